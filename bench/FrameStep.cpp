@@ -1,10 +1,12 @@
 // bench-deps: engine_async engine_core
-// One frame step with 1,000 active behaviours and 1,000 task continuations waiting on frames.
+// One frame step with 1,000 active behaviours and 1,000 task continuations waiting on frames;
+// and a parent chain built link by link, whose time per link must not grow with its depth.
 #include "engine/async/Delay.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +41,29 @@ void BM_FrameStep(benchmark::State& state)
     engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
+
+// Each link made where it stands, put under the last one keeping its world place, with a
+// behaviour: the rate per link stays the same at every depth.
+void BM_DeepParentChain(benchmark::State& state)
+{
+    engine::Log::SetConsoleEnabled(false);
+    const int depth = int(state.range(0));
+    for (auto _ : state) {
+        engine::Engine engine;
+        engine::Transform* last = engine::SceneObject::Create("link")->GetTransform();
+        for (int i = 1; i < depth; ++i) {
+            engine::SceneObject* link = engine::SceneObject::Create("link");
+            link->GetTransform()->SetPosition({float(i), 0, 0});
+            link->GetTransform()->SetParent(last, true);
+            link->AddComponent<Spinner>();
+            last = link->GetTransform();
+        }
+        benchmark::DoNotOptimize(last->Position());
+    }
+    state.SetItemsProcessed(state.iterations() * depth);
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_DeepParentChain)->Arg(10000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -221,6 +221,11 @@ engine::Task<> InitialSettings::RunUpdatePath()
         auto* service = scope ? scope->UpdateAppService() : nullptr;
         if (!service) throw std::runtime_error("InitialSettings: UpdateAppScope has no update service");
         co_await service->ValidateAppVersionAsync(token);
+    } catch (const engine::OperationCanceledException&) {
+        // The intro went (the app is closing) while the check ran: nothing failed, and there is
+        // no scene to open any more.
+        engine::Log::Info("InitialSettings: the version check ended with the intro");
+        co_return;
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }

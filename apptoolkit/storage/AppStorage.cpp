@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/net/Hash128.h"
 #include "engine/render/Texture2D.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace PelloMi {
 namespace {
@@ -72,7 +74,10 @@ std::optional<std::string> AppStorage::LoadJSON(AppSection section, const std::s
         engine::Log::Error("AppStorage: refused file name: " + fileName);
         return std::nullopt;
     }
-    engine::Files::RemoveTemporaries(path);
+    // A save killed between its temporary file and the rename: a whole JSON text is taken.
+    engine::Files::TakeNewerTemporary(path, [](std::string_view text) {
+        return engine::JsonDepthWithin(text) && nlohmann::json::accept(text.begin(), text.end());
+    }, "AppStorage");
     auto text = engine::Files::Read(path);
     if (!text) engine::Log::Error("NO such a file: " + path);
     return text;

@@ -269,7 +269,7 @@ TEST_F(StartupTest, SecondStartupMakesOnlyAnotherRateUsController)
 
 // The scope is a run-wide singleton that never comes back once destroyed, so every case of the
 // update path shares one.
-TEST_F(StartupTest, ForceUpdateAwaitsTheCheckAndLoadsWithoutTheFadeWhateverItsOutcome)
+TEST_F(StartupTest, ForceUpdateAwaitsTheCheckWhateverItsOutcomeAndAnIntroGoneMeanwhileIsNoError)
 {
     auto* scope = engine::SceneObject::Create("Scope")->AddComponent<TestScope>();
     engine::Object::KeepAcrossSceneLoads(scope->GetSceneObject());
@@ -310,6 +310,23 @@ TEST_F(StartupTest, ForceUpdateAwaitsTheCheckAndLoadsWithoutTheFadeWhateverItsOu
         EXPECT_EQ(ActiveSceneName(), target);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.logged));
     }
+
+    // The intro goes (the app closes) while the check is still under way: that cancellation is
+    // no error, and no scene is opened after it.
+    log->Clear();
+    scope->Use(service);
+    auto* closing = MakeIntro();
+    closing->_forceUpdateEnabled = true;
+    closing->animationName = "long";
+    closing->sceneToLoad = ActiveSceneName() == "MainMenu" ? "Intro" : "MainMenu";
+    const std::string before = ActiveSceneName();
+    Step(1);
+    closing->OnEndRigbone(nullptr);
+    Step(2);
+    engine::Object::Destroy(closing->GetSceneObject());
+    Step(60);
+    EXPECT_EQ(ActiveSceneName(), before);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << "nothing is logged as an error";
 }
 
 TEST_F(StartupTest, IntroWithoutSkeletonDataLeavesAtOnce)

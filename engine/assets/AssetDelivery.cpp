@@ -9,7 +9,9 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -50,7 +52,11 @@ void OperationStateBase::Finish(bool succeeded, std::string failure)
     done = true;
     status = succeeded ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
     error = succeeded ? std::string() : std::move(failure);
-    if (!succeeded) Log::Error(debugName.empty() ? error : debugName + ": " + error);
+    if (!succeeded) {
+        const std::string line = debugName.empty() ? error : debugName + ": " + error;
+        if (holderReports) Log::Warning(line);
+        else Log::Error(line);
+    }
     auto callbacks = std::move(completed);
     completed.clear();
     for (auto& c : callbacks) c();
@@ -292,6 +298,7 @@ struct AssetDeliveryState {
     std::vector<std::function<void()>> next;    // run in the next frame
     std::vector<std::function<bool()>> polls;   // run every frame until they answer true
     std::vector<std::shared_ptr<LoadedScene>> scenes;
+    std::function<std::string(const std::string& url)> localCopy;
 
     void Later(std::function<void()> work) { next.push_back(std::move(work)); }
 
@@ -319,6 +326,8 @@ struct AssetDeliveryService {
         _phase = engine.AddPhaseCallback(FramePhase::Async, [weak] {
             if (auto s = weak.lock()) s->Step();
         });
+        // A fault of a game's content names the document its scene was read from.
+        ContentFaults::SetSceneNamer([](const Scene* scene) { return AssetDelivery::AddressOf(scene); });
         _unloaded = SceneManager::AddSceneUnloadedListener([weak](Scene* scene) {
             auto s = weak.lock();
             if (!s) return;
@@ -354,6 +363,7 @@ struct AssetDeliveryService {
         state->scenes.clear();
         state->locators.clear();
         state->initialization.reset();
+        state->localCopy = nullptr;
     }
     Engine& _engine;
     std::shared_ptr<AssetDeliveryState> state;
@@ -372,6 +382,15 @@ std::shared_ptr<AssetDeliveryState> StateOrNull()
 {
     if (!Engine::HasCurrent()) return nullptr;
     return Engine::Current().Service<detail::AssetDeliveryService>().state;
+}
+
+// The file on this machine that holds the bundle at address `id` already, or "".
+std::string LocalCopyOf(const AssetDeliveryState& state, const std::string& id)
+{
+    if (!state.localCopy || !IsUrl(id) || IsFileUrl(id)) return {};
+    std::string path = state.localCopy(id);
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec) ? path : std::string();
 }
 
 template <class T>
@@ -439,6 +458,32 @@ void FinishBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const st
     for (auto& w : waiters) w(ok, error);
 }
 
+void StartBundleDownload(const std::shared_ptr<AssetDeliveryState>& state, const std::shared_ptr<BundleEntry>& entry,
+                         uint32_t crc)
+{
+    const ResourceLocation& location = *entry->location;
+    CachedAssetBundle cached{entry->name, BundleHashOf(location)};
+    auto request = std::make_shared<WebRequest>(ToUrl(location.InternalId), WebRequest::kHttpVerbGET,
+                                                std::make_shared<DownloadHandlerAssetBundle>(location.InternalId, cached, crc),
+                                                nullptr);
+    // A bundle may take long on a slow link: only a stall (the idle time-out) ends it.
+    request->SetTotalTimeoutEnabled(false);
+    entry->request = request;
+    auto op = request->SendWebRequest();
+    std::weak_ptr<AssetDeliveryState> weak = state;
+    op->OnCompleted([weak, entry](WebRequestAsyncOperation& done) {
+        auto s = weak.lock();
+        if (!s || !s->alive) return;
+        WebRequest& r = done.GetWebRequest();
+        auto bundle = DownloadHandlerAssetBundle::GetContent(r);
+        std::string error;
+        if (r.GetResult() != WebRequestResult::Success || !bundle)
+            error = "Unable to load bundle " + entry->name + " from " + r.Url() + ": " +
+                    (r.Error().empty() ? std::string("no bundle") : r.Error());
+        FinishBundleLoad(s, entry, r.GetResult() == WebRequestResult::Success ? bundle : nullptr, error);
+    });
+}
+
 void StartBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const std::shared_ptr<BundleEntry>& entry)
 {
     entry->loading = true;
@@ -461,26 +506,22 @@ void StartBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const std
         });
         return;
     }
-    CachedAssetBundle cached{entry->name, BundleHashOf(location)};
-    auto request = std::make_shared<WebRequest>(ToUrl(location.InternalId), WebRequest::kHttpVerbGET,
-                                                std::make_shared<DownloadHandlerAssetBundle>(location.InternalId, cached, crc),
-                                                nullptr);
-    // A bundle may take long on a slow link: only a stall (the idle time-out) ends it.
-    request->SetTotalTimeoutEnabled(false);
-    entry->request = request;
-    auto op = request->SendWebRequest();
-    std::weak_ptr<AssetDeliveryState> weak = state;
-    op->OnCompleted([weak, entry](WebRequestAsyncOperation& done) {
-        auto s = weak.lock();
-        if (!s || !s->alive) return;
-        WebRequest& r = done.GetWebRequest();
-        auto bundle = DownloadHandlerAssetBundle::GetContent(r);
-        std::string error;
-        if (r.GetResult() != WebRequestResult::Success || !bundle)
-            error = "Unable to load bundle " + entry->name + " from " + r.Url() + ": " +
-                    (r.Error().empty() ? std::string("no bundle") : r.Error());
-        FinishBundleLoad(s, entry, r.GetResult() == WebRequestResult::Success ? bundle : nullptr, error);
-    });
+    if (std::string copy = LocalCopyOf(*state, location.InternalId); !copy.empty()) {
+        // Stored already by the content cache: read, not downloaded again, unless it is damaged.
+        state->Later([state, entry, copy, crc] {
+            auto content = Files::Read(copy);
+            std::vector<uint8_t> bytes;
+            if (content) bytes.assign(content->begin(), content->end());
+            if (content && (!crc || AssetBundle::ComputeCrc(bytes) == crc) && AssetBundle::IsValidArchive(bytes)) {
+                FinishBundleLoad(state, entry, AssetBundle::LoadFromMemory(std::move(bytes), entry->name), std::string());
+                return;
+            }
+            Log::Warning("AssetDelivery: the stored copy of " + entry->name + " at " + copy + " is damaged; downloading it");
+            StartBundleDownload(state, entry, crc);
+        });
+        return;
+    }
+    StartBundleDownload(state, entry, crc);
 }
 
 // Takes a reference on every bundle and calls `done` once all are loaded (or one failed; then
@@ -739,6 +780,11 @@ int AssetDelivery::LoadedBundleCount()
 // ---------------------------------------------------------------------------------------------
 // Downloads
 
+void AssetDelivery::SetLocalCopyFinder(std::function<std::string(const std::string& url)> find)
+{
+    if (auto state = StateOrNull()) state->localCopy = std::move(find);
+}
+
 AsyncOperationHandle<int64_t> AssetDelivery::GetDownloadSizeAsync(const std::string& key)
 {
     return GetDownloadSizeAsync(std::vector<std::string>{key});
@@ -754,8 +800,9 @@ AsyncOperationHandle<int64_t> AssetDelivery::GetDownloadSizeAsync(const std::vec
     if (!error.empty()) return FailLater(state, op, error);
     int64_t size = 0;
     for (auto& b : bundles) {
-        // Bundles on this machine, in memory or in the bundle cache cost nothing.
-        if (!IsUrl(b->InternalId) || IsCached(*b)) continue;
+        // Bundles on this machine, in memory, in the bundle cache or stored by a content cache
+        // cost nothing.
+        if (!IsUrl(b->InternalId) || IsCached(*b) || !LocalCopyOf(*state, b->InternalId).empty()) continue;
         if (auto it = state->bundles.find(b->InternalId); it != state->bundles.end() && it->second->bundle) continue;
         size += b->Data ? b->Data->BundleSize : 0;
     }
@@ -791,7 +838,7 @@ AsyncOperationHandleVoid AssetDelivery::DownloadDependenciesAsync(const std::vec
     };
     auto progress = std::make_shared<Progress>();
     for (auto& b : bundles) {
-        if (!IsUrl(b->InternalId) || IsCached(*b)) continue;
+        if (!IsUrl(b->InternalId) || IsCached(*b) || !LocalCopyOf(*state, b->InternalId).empty()) continue;
         auto request = WebRequest::Get(ToUrl(b->InternalId));
         request->SetTotalTimeoutEnabled(false); // as a bundle load: only a stall ends it
         progress->downloads.push_back({b, std::move(request), b->Data ? b->Data->BundleSize : 0});
@@ -979,6 +1026,7 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(const std::str
         if (!locations.empty()) return LoadSceneAsync(locations.front(), mode, activateOnLoad, priority);
     }
     auto op = NewOperation<SceneInstance>("LoadSceneAsync(" + key + ")");
+    op->holderReports = true; // the scene loader's caller says what became of its game
     return FailLater(state, op, state ? "No scene location found for key \"" + key + "\"" : "no engine is running");
 }
 
@@ -987,6 +1035,7 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
 {
     auto state = StateOrNull();
     auto op = NewOperation<SceneInstance>("LoadSceneAsync(" + (location ? location->PrimaryKey : std::string()) + ")");
+    op->holderReports = true;
     if (!state) return FailLater(nullptr, op, "no engine is running");
     if (!location) return FailLater(state, op, "no scene location");
     std::vector<std::shared_ptr<ResourceLocation>> bundles;
@@ -1033,12 +1082,19 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
         };
         if (op->released) return fail("released before it loaded");
         std::optional<std::string> text;
+        // A document is weighed before it is read: damaged content must not fill the memory.
+        std::string large;
         if (entries.empty()) {
             auto path = LocalPath(location->InternalId);
-            if (!path.empty()) text = Files::Read(path);
+            std::error_code ec;
+            const auto size = path.empty() ? 0 : std::filesystem::file_size(path, ec);
+            if (!ec) large = DocumentTooLarge(size_t(size));
+            if (!path.empty() && large.empty()) text = Files::Read(path);
         } else if (auto bundle = BundleHolding(entries, location->InternalId)) {
-            text = bundle->ReadText(location->InternalId);
+            if (auto size = bundle->EntrySize(location->InternalId)) large = DocumentTooLarge(size_t(*size));
+            if (large.empty()) text = bundle->ReadText(location->InternalId);
         }
+        if (!large.empty()) return fail(location->InternalId + ": " + large);
         if (!text) return fail("the scene \"" + location->InternalId + "\" is in none of its bundles");
         std::string why;
         auto document = SceneDocument::Parse(*text, &why, location->InternalId);
@@ -1046,7 +1102,7 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
         auto builder = [document, record](Scene& scene) {
             record->scene = &scene;
             std::string failure;
-            if (!document->Instantiate(nullptr, nullptr, nullptr, &failure)) throw std::runtime_error(failure);
+            if (!document->Instantiate(nullptr, nullptr, nullptr, &failure)) throw SceneBuildFailure(failure);
         };
         auto load = SceneManager::LoadSceneFromBuilder(sceneName, builder, mode);
         if (!load) return fail("the scene load could not start");

@@ -49,6 +49,12 @@ public:
     static AsyncOperationHandle<std::vector<std::shared_ptr<ResourceLocation>>> LoadResourceLocationsAsync(
         const std::string& key, const std::string& typeName = {});
 
+    // Where a bundle of the server already lies on this machine, by its address: a content
+    // cache that mirrors the server's bundles answers the file holding one ("" for none). A
+    // bundle found so costs no download and is read from that file (and downloaded after all
+    // when the file turns out damaged). One finder per engine; an empty one removes it.
+    static void SetLocalCopyFinder(std::function<std::string(const std::string& url)> find);
+
     // Bytes still to download for the bundles the keys need (0 when all are cached).
     static AsyncOperationHandle<int64_t> GetDownloadSizeAsync(const std::string& key);
     static AsyncOperationHandle<int64_t> GetDownloadSizeAsync(const std::vector<std::string>& keys);

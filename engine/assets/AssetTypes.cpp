@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataAssets.h"
 #include "engine/audio/AudioAssets.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/AssetDecoders.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/SceneDocument.h"
@@ -36,7 +37,13 @@ void RegisterBuiltIns()
 {
     AssetDecoders::Register<TextAsset>(
         "TextAsset", {".txt", ".json", ".bytes"},
-        [](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string&) {
+        [](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error) -> std::shared_ptr<TextAsset> {
+            // Texts a game reads as documents are bounded like its documents; raw bytes are not.
+            const bool text = !source.name.ends_with(".bytes");
+            if (std::string large = DocumentTooLarge(bytes.size()); text && !large.empty()) {
+                error = large;
+                return nullptr;
+            }
             return std::make_shared<TextAsset>(source.BaseName(), bytes);
         });
     AssetDecoders::Register<SceneDocument>(

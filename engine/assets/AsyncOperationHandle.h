@@ -41,6 +41,8 @@ struct OperationStateBase {
     std::vector<std::function<void()>> completed;
     int references = 1;
     bool released = false;
+    // A failure whose holder reports it (a scene load): noted as a warning, not an error.
+    bool holderReports = false;
     // What the operation holds (bundles, scenes); run once, at the last Release.
     std::function<void()> onRelease;
 

@@ -334,13 +334,17 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
     std::vector<Ref<SceneObject>> made; // everything, for the way back
     made.reserve(n);
     engine.BeginActivationBatch();
-    auto fail = [&](std::string message) {
-        error = options.where.empty() ? std::move(message) : options.where + ": " + message;
+    // Everything made is taken away again; `located` says where the document went wrong.
+    auto undo = [&](std::string located) {
+        error = std::move(located);
         for (auto it = made.rbegin(); it != made.rend(); ++it)
             if (*it) Object::DestroyImmediate(it->Get());
         engine.EndActivationBatch();
         created.clear();
         return false;
+    };
+    auto fail = [&](std::string message) {
+        return undo(options.where.empty() ? std::move(message) : options.where + ": " + message);
     };
 
     // Objects.
@@ -392,6 +396,7 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
         }
 
     FieldReadContext context;
+    context.readsContent = options.content;
     context.resolveReference = [&](const Json& value, ReferenceField& field, std::string& why) {
         Object* target = nullptr;
         if (auto ext = value.find("ext"); ext != value.end() && ext->is_number_unsigned() && options.externals) {
@@ -489,7 +494,7 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
                 if (auto* b = dynamic_cast<Behaviour*>(comp)) b->SetEnabled(*c.enabled);
         }
     }
-    if (context.Failed()) return fail(context.error);
+    if (context.Failed()) return undo(context.error); // it names the document, object and component
     for (size_t i = 0; i < n; ++i)
         if (model.objects[i].active && !*model.objects[i].active) objects[i]->SetActive(false);
     created = objects;

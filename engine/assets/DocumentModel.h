@@ -61,8 +61,9 @@ struct BuildOptions {
     // For copies: objects outside the copied tree and the assets the original held.
     const std::vector<Object*>* externals = nullptr;
     const std::vector<std::shared_ptr<void>>* shared = nullptr;
-    std::string where; // name of the document, for messages
-    int depth = 0;     // prefab nesting
+    std::string where;    // name of the document, for messages
+    int depth = 0;        // prefab nesting
+    bool content = true;  // read from a document (not a copy of live objects): the content rules hold
 };
 
 // Creates the objects inside one activation batch. On failure everything made is destroyed

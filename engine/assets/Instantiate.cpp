@@ -29,6 +29,7 @@ SceneObject* Instantiate(SceneObject* original, Transform* parent, bool instanti
     options.externals = &externals;
     options.shared = &shared;
     options.where = "Instantiate \"" + original->Name() + "\"";
+    options.content = false; // the values are the original's, whatever they are
     std::vector<SceneObject*> created;
     std::string error;
     if (!detail::BuildModel(model, options, created, error)) {

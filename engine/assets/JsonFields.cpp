@@ -1,9 +1,12 @@
 #include "engine/assets/JsonFields.h"
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cstdint>
 
 namespace engine::detail {
 
@@ -16,6 +19,15 @@ bool ResolveAssetKey(const Json& value, AssetField& field, IAssetResolver* resol
     else {
         why = "an asset must be a key or {\"asset\": \"<key>\"}";
         return false;
+    }
+    // A key names an entry of the game's own content; one that climbs out of it names nothing.
+    for (size_t at = key.find(".."); at != std::string::npos; at = key.find("..", at + 1)) {
+        const bool starts = at == 0 || key[at - 1] == '/' || key[at - 1] == '\\';
+        const bool ends = at + 2 == key.size() || key[at + 2] == '/' || key[at + 2] == '\\';
+        if (starts && ends) {
+            why = "the asset key \"" + key.substr(0, 200) + "\" climbs out of the game's content (\"..\")";
+            return false;
+        }
     }
     std::string reason;
     auto asset = resolver ? resolver->ResolveAsset(key, field.type, reason) : nullptr;
@@ -70,9 +82,16 @@ void JsonFieldReader::Visit(const char* name, int64_t& value)
 {
     const Json* v = Lookup(name);
     if (!v) return;
-    if (v->is_number_integer()) value = v->get<int64_t>();
-    else if (v->is_number_float() && v->get<double>() == double(int64_t(v->get<double>()))) value = int64_t(v->get<double>());
-    else _context.Fail(PathOf(name), "expected a whole number");
+    if (v->is_number_unsigned() && v->get<uint64_t>() > uint64_t(INT64_MAX))
+        return _context.Fail(PathOf(name), "the number " + v->dump() + " is too large for a whole-number field");
+    if (v->is_number_integer()) {
+        value = v->get<int64_t>();
+        return;
+    }
+    // A whole number written with a fraction part ("3.0"), within the range of whole numbers.
+    const double d = v->is_number_float() ? v->get<double>() : 0.5;
+    if (d >= -9.2e18 && d <= 9.2e18 && d == double(int64_t(d))) value = int64_t(d);
+    else _context.Fail(PathOf(name), v->is_number() ? "expected a whole number, not " + v->dump() : "expected a whole number");
 }
 
 void JsonFieldReader::Visit(const char* name, double& value)
@@ -88,25 +107,34 @@ void JsonFieldReader::Visit(const char* name, std::string& value)
     const Json* v = Lookup(name);
     if (!v) return;
     if (!v->is_string()) return _context.Fail(PathOf(name), "expected a text");
-    value = v->get<std::string>();
+    const auto& text = v->get_ref<const std::string&>();
+    if (_context.readsContent && text.size() > kMaxTextBytes)
+        return _context.Fail(PathOf(name), "a text of " + std::to_string(text.size()) + " bytes, more than the " +
+                                               std::to_string(kMaxTextBytes) + " a text field may hold");
+    value = text;
 }
 
 bool JsonFieldReader::Floats(const Json& value, float* out, int count, const char* const* keys)
 {
+    // A part beyond the range of floats is no part of a vector either.
+    auto part = [](const Json& v, float& into) {
+        if (!v.is_number()) return false;
+        const double d = v.get<double>();
+        if (!(d >= -double(FLT_MAX) && d <= double(FLT_MAX))) return false;
+        into = float(d);
+        return true;
+    };
     if (value.is_array()) {
         if (int(value.size()) != count) return false;
-        for (int i = 0; i < count; ++i) {
-            if (!value[size_t(i)].is_number()) return false;
-            out[i] = value[size_t(i)].get<float>();
-        }
+        for (int i = 0; i < count; ++i)
+            if (!part(value[size_t(i)], out[i])) return false;
         return true;
     }
     if (value.is_object()) {
         for (int i = 0; i < count; ++i) {
             auto it = value.find(keys[i]);
             if (it == value.end()) continue; // missing parts keep their value
-            if (!it->is_number()) return false;
-            out[i] = it->get<float>();
+            if (!part(*it, out[i])) return false;
         }
         return true;
     }

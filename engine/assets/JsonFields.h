@@ -27,7 +27,8 @@ struct FieldReadContext {
     std::function<bool(const Json& value, AssetField& field, std::string& error)> resolveAsset;
     std::string error;
     bool warnUnknown = true;
-    std::string where; // the document object and component, for messages
+    bool readsContent = true; // a document of content, not a copy of live objects
+    std::string where;        // the document object and component, for messages
 
     bool Failed() const { return !error.empty(); }
     void Fail(const std::string& path, const std::string& message)
@@ -67,6 +68,8 @@ public:
     void VisitArray(const char* name, ArrayField& field) override;
     void VisitEnum(const char* name, EnumField& field) override;
     void VisitMap(const char* name, MapField& field) override;
+    void Refuse(const char* name, const std::string& why) override { _context.Fail(PathOf(name), why); }
+    bool ReadsContent() const override { return _context.readsContent; }
 
     // Names of keys the type never asked for.
     void ReportUnknownKeys(const char* typeName);

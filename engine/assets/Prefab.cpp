@@ -18,6 +18,7 @@ std::shared_ptr<Prefab> Prefab::Parse(std::string_view text, std::string* error,
         if (error) *error = (name.empty() ? std::string("prefab") : name) + ": " + why;
         return nullptr;
     };
+    if (std::string large = DocumentTooLarge(text.size()); !large.empty()) return fail(large);
     if (!JsonDepthWithin(text)) return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     auto json = detail::Json::parse(text, nullptr, false);
     if (json.is_discarded()) return fail("not valid JSON");
@@ -32,6 +33,7 @@ std::shared_ptr<Prefab> Prefab::Parse(std::string_view text, std::string* error,
         }
     if (roots != 1) return fail("a prefab needs exactly one root object, not " + std::to_string(roots));
     prefab->_name = !prefab->_model->name.empty() ? prefab->_model->name : name;
+    prefab->_content = true;
     return prefab;
 }
 
@@ -51,6 +53,7 @@ SceneObject* Prefab::Instantiate(Transform* parent, IAssetResolver* resolver, st
     options.parent = parent;
     options.resolver = resolver;
     options.where = "prefab \"" + _name + "\"";
+    options.content = _content;
     std::vector<SceneObject*> created;
     std::string why;
     if (!detail::BuildModel(*_model, options, created, why)) {

@@ -78,6 +78,7 @@ private:
                             IAssetResolver* resolver) const;
     std::unique_ptr<detail::DocModel> _model;
     std::string _name;
+    bool _content = false; // read from a document, not made from live objects
     int _root = 0;
 };
 

@@ -19,6 +19,7 @@ std::shared_ptr<SceneDocument> SceneDocument::Parse(std::string_view text, std::
         if (error) *error = (name.empty() ? std::string("scene document") : name) + ": " + why;
         return nullptr;
     };
+    if (std::string large = DocumentTooLarge(text.size()); !large.empty()) return fail(large);
     if (!JsonDepthWithin(text)) return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     auto json = detail::Json::parse(text, nullptr, false);
     if (json.is_discarded()) return fail("not valid JSON");
@@ -26,6 +27,7 @@ std::shared_ptr<SceneDocument> SceneDocument::Parse(std::string_view text, std::
     std::string why;
     if (!detail::ParseModel(json, *doc->_model, why)) return fail(why);
     doc->_name = !doc->_model->name.empty() ? doc->_model->name : name;
+    doc->_source = std::move(name);
     return doc;
 }
 
@@ -46,7 +48,8 @@ bool SceneDocument::Validate(const Registry& registry, std::string* error) const
 {
     std::string why;
     if (detail::ValidateModel(*_model, registry, why)) return true;
-    if (error) *error = (_name.empty() ? "" : _name + ": ") + why;
+    const std::string& where = _source.empty() ? _name : _source;
+    if (error) *error = (where.empty() ? "" : where + ": ") + why;
     return false;
 }
 
@@ -56,7 +59,7 @@ bool SceneDocument::Instantiate(Transform* parent, IAssetResolver* resolver, std
     detail::BuildOptions options;
     options.parent = parent;
     options.resolver = resolver;
-    options.where = _name;
+    options.where = _source.empty() ? _name : _source;
     std::vector<SceneObject*> created;
     std::string why;
     if (!detail::BuildModel(*_model, options, created, why)) {

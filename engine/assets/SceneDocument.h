@@ -68,6 +68,7 @@ private:
     SceneDocument();
     std::unique_ptr<detail::DocModel> _model;
     std::string _name;
+    std::string _source; // the file it was read from, named in its messages
 };
 
 } // namespace engine

@@ -69,6 +69,8 @@ private:
     bool _enabledCalled = false; // OnEnable ran and OnDisable has not yet
     static constexpr unsigned char kWithoutUpdate = 1, kWithoutLateUpdate = 2, kWithoutFixedUpdate = 4;
     unsigned char _withoutPhase = 0;
+    // Where each of the engine's lists holds it (all, unstarted, then the three phases).
+    size_t _engineSlots[5] = {};
     std::unordered_map<std::string, std::function<void()>> _methods;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/BackgroundWrites.h"
+#include "engine/core/ContentFaults.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -16,6 +17,25 @@
 #include <stdexcept>
 
 namespace engine {
+
+// Each list knows where it holds a behaviour: a scene of many behaviours goes down without a
+// search per behaviour and list.
+namespace {
+constexpr int kAllSlot = 0, kUnstartedSlot = 1, kFirstPhaseSlot = 2;
+
+void Place(std::vector<Behaviour*>& list, Behaviour* behaviour, size_t& slot)
+{
+    slot = list.size();
+    list.push_back(behaviour);
+}
+
+bool Forget(std::vector<Behaviour*>& list, Behaviour* behaviour, size_t slot)
+{
+    if (slot >= list.size() || list[slot] != behaviour) return false;
+    list[slot] = nullptr;
+    return true;
+}
+} // namespace
 
 namespace {
 Engine* g_current = nullptr;
@@ -87,13 +107,18 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::ReportException(Behaviour* behaviour, const char* what, std::exception_ptr error)
 {
+    std::string line;
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Log::Error("Exception in " + TypeNameOf(behaviour) + "." + what + ": " + e.what());
+        line = "Exception in " + TypeNameOf(behaviour) + "." + what + ": " + e.what();
     } catch (...) {
-        Log::Error("Exception in " + TypeNameOf(behaviour) + "." + what);
+        line = "Exception in " + TypeNameOf(behaviour) + "." + what;
     }
+    Log::Error(line);
+    // A game whose component failed on its content cannot be trusted to reach its end.
+    const SceneObject* owner = behaviour ? behaviour->GetSceneObject() : nullptr;
+    ContentFaults::Notify(owner ? owner->GetScene() : nullptr, line);
 }
 
 // ---------------------------------------------------------------- frame
@@ -142,7 +167,10 @@ void Engine::Step(float dt)
             Guard(b, "Start", [&] { b->Start(); });
         }
     }
-    if (startedAny) std::erase_if(_unstarted, [](Behaviour* b) { return !b || b->_started; });
+    if (startedAny) {
+        std::erase_if(_unstarted, [](Behaviour* b) { return !b || b->_started; });
+        Renumber(_unstarted, kUnstartedSlot);
+    }
     RunPhaseCalls(0, Behaviour::kWithoutUpdate, "Update", [](Behaviour* b) { b->Update(); });
     RunPhase(FramePhase::Update);
     RunPosted();
@@ -220,25 +248,25 @@ Scene& Engine::CreationScene()
     return *_scenes.front();
 }
 
+
+void Engine::Renumber(std::vector<Behaviour*>& list, int which)
+{
+    for (size_t i = 0; i < list.size(); ++i) list[i]->_engineSlots[which] = i;
+}
+
 void Engine::RegisterBehaviour(Behaviour* behaviour)
 {
-    _behaviours.push_back(behaviour);
-    _unstarted.push_back(behaviour);
-    for (auto& list : _phased) list.push_back(behaviour);
+    Place(_behaviours, behaviour, behaviour->_engineSlots[kAllSlot]);
+    Place(_unstarted, behaviour, behaviour->_engineSlots[kUnstartedSlot]);
+    for (int i = 0; i < 3; ++i) Place(_phased[i], behaviour, behaviour->_engineSlots[kFirstPhaseSlot + i]);
 }
 
 void Engine::UnregisterBehaviour(Behaviour* behaviour)
 {
-    auto forget = [&](std::vector<Behaviour*>& list) {
-        auto it = std::find(list.begin(), list.end(), behaviour);
-        if (it == list.end()) return false;
-        *it = nullptr;
-        return true;
-    };
-    if (forget(_behaviours)) _behavioursDirty = true;
-    if (!behaviour->_started) forget(_unstarted);
-    for (auto& list : _phased)
-        if (forget(list)) _phasedDirty = true;
+    if (Forget(_behaviours, behaviour, behaviour->_engineSlots[kAllSlot])) _behavioursDirty = true;
+    if (Forget(_unstarted, behaviour, behaviour->_engineSlots[kUnstartedSlot])) _behavioursDirty = true;
+    for (int i = 0; i < 3; ++i)
+        if (Forget(_phased[i], behaviour, behaviour->_engineSlots[kFirstPhaseSlot + i])) _phasedDirty = true;
 }
 
 template <class Call>
@@ -261,12 +289,16 @@ void Engine::CompactBehaviours()
         _phasedDirty = false;
         const unsigned char without[3] = {Behaviour::kWithoutUpdate, Behaviour::kWithoutLateUpdate,
                                           Behaviour::kWithoutFixedUpdate};
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             std::erase_if(_phased[i], [&](Behaviour* b) { return !b || (b->_withoutPhase & without[i]); });
+            Renumber(_phased[i], kFirstPhaseSlot + i);
+        }
     }
     if (!_behavioursDirty) return;
     std::erase(_behaviours, nullptr);
+    Renumber(_behaviours, kAllSlot);
     std::erase(_unstarted, nullptr);
+    Renumber(_unstarted, kUnstartedSlot);
     _behavioursDirty = false;
 }
 

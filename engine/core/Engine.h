@@ -199,6 +199,7 @@ private:
     std::vector<Behaviour*> _unstarted;
     std::vector<Behaviour*> _phased[3];
     bool _phasedDirty = false;
+    static void Renumber(std::vector<Behaviour*>& list, int which);
     template <class Call>
     void RunPhaseCalls(int list, unsigned char without, const char* what, Call&& call);
     int _activationDepth = 0;

@@ -99,6 +99,9 @@ void Engine::PerformLoad(PendingSceneOp& op)
     BeginActivationBatch();
     try {
         op.builder(*raw);
+    } catch (const SceneBuildFailure& e) {
+        op.operation->_error = std::string("Scene '") + op.name + "' failed to build: " + e.what();
+        Log::Warning(op.operation->_error);
     } catch (const std::exception& e) {
         op.operation->_error = std::string("Scene '") + op.name + "' failed to build: " + e.what();
         Log::Error(op.operation->_error);

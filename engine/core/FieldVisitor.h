@@ -5,16 +5,21 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <charconv>
 #include <concepts>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -129,6 +134,32 @@ public:
     virtual void VisitArray(const char* name, ArrayField& field) = 0;
     virtual void VisitEnum(const char* name, EnumField& field) = 0;
     virtual void VisitMap(const char* name, MapField& field) = 0;
+    // A value read into a field that cannot hold it (a number outside the field's range, a
+    // count below -1 or beyond what any game shows): a reader reports it, and the field keeps its
+    // value. Only values the visitor brings are judged; other visitors never meet one.
+    virtual void Refuse(const char* /*name*/, const std::string& /*why*/) {}
+    // Whether the values come from a document of content (a scene, prefab or data asset read
+    // from its text) rather than from live objects being copied: the count rule holds for those.
+    virtual bool ReadsContent() const { return false; }
+
+    // The most things a count field may ask for.
+    static constexpr int64_t kMaxCount = 100000;
+    // Whether a whole-number field counts things: the last word of its name is "count",
+    // "counts" or "amount" ("count", "_itemCount", "roundsCount", "startAmount"; not "Counter",
+    // "account" or "_countSecondStepDelay"). Such a field is never below -1 (its "none").
+    static bool CountsThings(const char* name)
+    {
+        const std::string_view text(name);
+        size_t start = text.size();
+        // Back to the start of the last word: a separator, or a capital after a small letter.
+        while (start > 0 && IsLetter(text[start - 1])) {
+            --start;
+            if (start > 0 && text[start] >= 'A' && text[start] <= 'Z' && text[start - 1] >= 'a' && text[start - 1] <= 'z') break;
+        }
+        std::string word;
+        for (char c : text.substr(start)) word += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return word == "count" || word == "counts" || word == "amount";
+    }
 
     template <class T>
     FieldVisitor& operator()(const char* name, T& field)
@@ -138,6 +169,34 @@ public:
     }
 
 private:
+    static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+    // Why `value` cannot go into a whole-number field of type T named `name`; empty when it can.
+    template <class T>
+    static std::string IntegerRefusal(const char* name, int64_t value, bool content)
+    {
+        bool fits;
+        if constexpr (std::is_signed_v<T>)
+            fits = value >= int64_t(std::numeric_limits<T>::min()) && value <= int64_t(std::numeric_limits<T>::max());
+        else
+            fits = value >= 0 && uint64_t(value) <= uint64_t(std::numeric_limits<T>::max());
+        if (!fits)
+            return "the number " + std::to_string(value) + " does not fit the field (" +
+                   std::to_string(int64_t(std::numeric_limits<T>::min())) + " to " +
+                   std::to_string(uint64_t(std::numeric_limits<T>::max())) + ")";
+        if (!content || !CountsThings(name)) return {};
+        // -1 is the usual "none" of a count; anything further below counts nothing.
+        if (value < -1) return "a count cannot be negative (" + std::to_string(value) + ")";
+        if (value > kMaxCount)
+            return "a count of " + std::to_string(value) + " is more than the " + std::to_string(kMaxCount) + " a game may ask for";
+        return {};
+    }
+    // Whether a number read as a double fits a float field.
+    static bool FitsFloat(double value)
+    {
+        return value >= -double(std::numeric_limits<float>::max()) && value <= double(std::numeric_limits<float>::max());
+    }
+
     template <class T>
     void Dispatch(const char* name, T& field)
     {
@@ -149,16 +208,32 @@ private:
                         [](void* slot, int64_t value) { *static_cast<T*>(slot) = static_cast<T>(value); }};
             VisitEnum(name, f);
         } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-            int64_t value = static_cast<int64_t>(field);
+            const int64_t before = static_cast<int64_t>(field);
+            int64_t value = before;
             Visit(name, value);
+            // Only a value the visitor brought is judged: a field keeps its own value as it is.
+            if constexpr (std::is_integral_v<T>) {
+                const std::string why = value == before ? std::string() : IntegerRefusal<T>(name, value, ReadsContent());
+                if (!why.empty()) return Refuse(name, why);
+            }
             field = static_cast<T>(value);
         } else if constexpr (std::is_floating_point_v<T>) {
-            double value = static_cast<double>(field);
+            const double before = static_cast<double>(field);
+            double value = before;
             Visit(name, value);
+            if constexpr (std::is_same_v<T, float>) {
+                if (std::bit_cast<uint64_t>(value) != std::bit_cast<uint64_t>(before) && !FitsFloat(value))
+                    return Refuse(name, "a number beyond the range of the field");
+            }
             field = static_cast<T>(value);
         } else if constexpr (std::is_same_v<T, Vector2Int>) {
-            Vector2 value(float(field.x), float(field.y));
+            const Vector2 before(float(field.x), float(field.y));
+            Vector2 value = before;
             Visit(name, value);
+            auto fits = [](float part) { return std::fabs(part) <= 2147483520.0f; }; // the largest float below 2^31
+            auto brought = [](float now, float was) { return std::bit_cast<uint32_t>(now) != std::bit_cast<uint32_t>(was); };
+            if ((brought(value.x, before.x) && !fits(value.x)) || (brought(value.y, before.y) && !fits(value.y)))
+                return Refuse(name, "a whole-number vector's parts must lie within the range of whole numbers");
             field = Vector2Int{int(value.x), int(value.y)};
         } else if constexpr (std::is_same_v<T, Color32>) {
             Color value(field.r / 255.0f, field.g / 255.0f, field.b / 255.0f, field.a / 255.0f);

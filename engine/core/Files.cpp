@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace engine::Files {
 
@@ -144,14 +145,18 @@ bool WipeFile(const std::filesystem::path& path)
     return ok;
 }
 
-int RemoveTemporaries(const std::filesystem::path& path, bool wipe)
+namespace {
+
+// The temporary files WriteAtomic named after `path` ("<name>.tmp<pid>-<n>") that writers of
+// other processes left; this process's own may still be in use.
+std::vector<std::filesystem::path> LeftTemporaries(const std::filesystem::path& path)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const std::string prefix = path.filename().string() + ".tmp";
     const std::string own = prefix + std::to_string(::getpid()) + "-";
-    int removed = 0;
+    std::vector<fs::path> found;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name.rfind(own, 0) == 0) continue;
@@ -164,10 +169,59 @@ int RemoveTemporaries(const std::filesystem::path& path, bool wipe)
         if (dash == std::string_view::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1))) continue;
         std::error_code one;
         if (!fs::is_regular_file(fs::symlink_status(it->path(), one))) continue;
-        if (wipe) WipeFile(it->path());
-        if (fs::remove(it->path(), one)) ++removed;
+        found.push_back(it->path());
+    }
+    return found;
+}
+
+} // namespace
+
+int RemoveTemporaries(const std::filesystem::path& path, bool wipe)
+{
+    int removed = 0;
+    for (const auto& temporary : LeftTemporaries(path)) {
+        std::error_code one;
+        if (wipe) WipeFile(temporary);
+        if (std::filesystem::remove(temporary, one)) ++removed;
     }
     return removed;
+}
+
+bool TakeNewerTemporary(const std::filesystem::path& path, const std::function<bool(std::string_view)>& whole,
+                        std::string_view owner)
+{
+    namespace fs = std::filesystem;
+    auto temporaries = LeftTemporaries(path);
+    if (temporaries.empty()) return false;
+    std::error_code ec;
+    const bool present = fs::exists(path, ec);
+    const auto fileTime = present ? fs::last_write_time(path, ec) : fs::file_time_type::min();
+    // Newest first: the last write that reached its temporary is the record to keep.
+    std::vector<std::pair<fs::file_time_type, fs::path>> byTime;
+    for (auto& temporary : temporaries) {
+        std::error_code one;
+        auto time = fs::last_write_time(temporary, one);
+        byTime.emplace_back(one ? fs::file_time_type::min() : time, std::move(temporary));
+    }
+    std::sort(byTime.begin(), byTime.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const std::string who(owner);
+    bool taken = false;
+    for (const auto& [time, temporary] : byTime) {
+        if (!taken && whole && (!present || time >= fileTime)) {
+            auto content = Read(temporary);
+            if (content && whole(*content) && Rename(temporary, path)) {
+                Log::Warning(who + ": took " + temporary.filename().string() +
+                             ", a newer record whose write was cut off before it replaced " + path.filename().string());
+                taken = true;
+                continue;
+            }
+        }
+        std::error_code one;
+        if (fs::remove(temporary, one) && whole && !taken && (!present || time >= fileTime))
+            Log::Warning(who + ": removed " + temporary.filename().string() +
+                         ", a write that was cut off and cannot be checked whole");
+    }
+    return taken;
 }
 
 bool WriteDurably(const std::filesystem::path& path, std::string_view content)

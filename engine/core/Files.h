@@ -25,6 +25,14 @@ bool WriteReplacing(const std::filesystem::path& path, std::string_view content)
 // overwritten with zeros and forced to the disk before it goes (for secrets). Returns how
 // many were removed. Stores call it when they open their file.
 int RemoveTemporaries(const std::filesystem::path& path, bool wipe = false);
+// What a writer killed after its temporary file was written but before the rename left: the
+// newest temporary of `path` (of another process) that is not older than `path`, or stands
+// where `path` is missing, and that `whole` accepts as a complete record, is moved over `path`;
+// every other temporary is removed, as is every one when `whole` is empty (content that cannot
+// be checked). `owner` names the caller in the log lines. True when a temporary was taken.
+// Stores whose records can be checked call it when they open their file.
+bool TakeNewerTemporary(const std::filesystem::path& path, const std::function<bool(std::string_view)>& whole,
+                        std::string_view owner);
 // Overwrites a regular file in place with zeros, forced to the disk; false on any failure.
 bool WipeFile(const std::filesystem::path& path);
 // Moves a damaged file aside as "<name>.damaged-<n>" (the first free n) so that no later write

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -6,6 +8,20 @@ namespace engine {
 // Nesting deeper than this is refused before parsing: parsed values are walked, copied and
 // written back out recursively, and text from outside must not be able to exhaust the stack.
 inline constexpr int kMaxJsonDepth = 256;
+
+// What a document read from content (a scene, a prefab, a data asset, a text) may weigh, and one
+// text field in it: far beyond anything a game holds, so that damaged content is refused before
+// it is parsed instead of filling the memory.
+inline constexpr size_t kMaxDocumentBytes = size_t(16) << 20;
+inline constexpr size_t kMaxTextBytes = size_t(256) << 10;
+
+// Why a document of `size` bytes is refused; empty when it is within the bound.
+inline std::string DocumentTooLarge(size_t size)
+{
+    if (size <= kMaxDocumentBytes) return {};
+    return "the document is " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxDocumentBytes) +
+           " a document may hold";
+}
 
 // The deepest nesting of arrays and objects in `text`, counted in one pass without recursion
 // (brackets inside strings do not count). Stops counting once past `stopAbove`.

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ private:
 
 // Loads and unloads scenes from registered builders (or any builder function). Reached
 // through the static calls, which act on the current engine.
+// Thrown by a scene's builder whose load is waited for by an owner that reports the failure
+// (the asset-delivery system hands it to whoever loads the scene): noted as a warning only.
+class SceneBuildFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class SceneManager {
 public:
     // Synchronous loads take effect at the end of the current frame (at once outside a frame).

@@ -37,32 +37,23 @@ SceneObject::~SceneObject()
     while (!_components.empty()) _components.pop_back();
 }
 
-bool SceneObject::FindActiveInHierarchy() const
+void SceneObject::RefreshActiveInHierarchy()
 {
-    // The ancestors' answers are kept too, so that a change costs one walk for a whole subtree.
-    // Up to the nearest ancestor whose answer is current, then down again: a parent chain may be
-    // deeper than recursion on the thread's stack allows.
-    std::vector<const SceneObject*> chain{this};
-    for (;;) {
-        Transform* parent = chain.back()->_transform ? chain.back()->_transform->Parent() : nullptr;
-        if (!parent) break;
-        const SceneObject* above = parent->GetSceneObject();
-        if (above->_activeVersion == s_structureVersion) {
-            chain.push_back(above);
-            break;
-        }
-        chain.push_back(above);
+    // An object's answer depends only on its own flag and its parent's answer: where an answer
+    // stays, nothing below it changes. A stack of its own, since a parent chain may be far
+    // deeper than the thread's stack allows recursion.
+    std::vector<SceneObject*> pending{this};
+    while (!pending.empty()) {
+        SceneObject* object = pending.back();
+        pending.pop_back();
+        Transform* parent = object->_transform ? object->_transform->Parent() : nullptr;
+        const bool active = object->_activeSelf && (!parent || parent->GetSceneObject()->_activeInHierarchy);
+        if (active == object->_activeInHierarchy) continue;
+        object->_activeInHierarchy = active;
+        if (!object->_transform) continue;
+        for (Transform* child : object->_transform->Children())
+            if (SceneObject* below = child->GetSceneObject()) pending.push_back(below);
     }
-    bool active = true;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const SceneObject* object = *it;
-        if (object->_activeVersion != s_structureVersion) {
-            object->_activeInHierarchy = object->_activeSelf && active;
-            object->_activeVersion = s_structureVersion;
-        }
-        active = object->_activeInHierarchy;
-    }
-    return _activeInHierarchy;
 }
 
 void SceneObject::SetActive(bool active)
@@ -71,6 +62,7 @@ void SceneObject::SetActive(bool active)
     bool was = ActiveInHierarchy();
     _activeSelf = active;
     StructureChanged();
+    RefreshActiveInHierarchy();
     bool now = ActiveInHierarchy();
     if (was != now) Engine::Current().ActivationChanged(this, now);
 }

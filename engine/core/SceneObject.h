@@ -44,12 +44,9 @@ public:
     void SetLayer(int layer) { _layer = layer; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    // Kept from the last time it was found, until StructureVersion() moves on.
-    bool ActiveInHierarchy() const
-    {
-        if (_activeVersion == s_structureVersion) return _activeInHierarchy;
-        return FindActiveInHierarchy();
-    }
+    // Kept current by every change of an active flag or a parent, so asking costs nothing
+    // however deep the object sits.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     // Grows with every change of a parent, an active flag, an enabled switch or the components
@@ -132,7 +129,9 @@ private:
     SceneObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
     static std::vector<SceneObject*> AllObjects(bool includeInactive);
     void ChangeScene(Scene* scene);
-    bool FindActiveInHierarchy() const;
+    // Sets this object's answer, and those of the objects below it, from its parent's; stops
+    // below an object whose answer stays as it was.
+    void RefreshActiveInHierarchy();
 
     static inline std::uint64_t s_structureVersion = 1;
 
@@ -142,8 +141,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
-    mutable bool _activeInHierarchy = false;
-    mutable std::uint64_t _activeVersion = 0;
+    bool _activeInHierarchy = true;
     std::vector<std::unique_ptr<Component>> _components;
 };
 

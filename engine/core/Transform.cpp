@@ -16,15 +16,33 @@ Transform::~Transform()
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    for (Transform* child : _children) child->_parent = nullptr;
+    for (Transform* child : _children) {
+        child->_parent = nullptr;
+        child->ForgetWorld();
+        if (SceneObject* object = child->GetSceneObject()) object->RefreshActiveInHierarchy();
+    }
+}
+
+void Transform::ForgetWorld()
+{
+    if (!_worldKnown) return; // nothing below is known either
+    std::vector<Transform*> pending{this};
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        if (!t->_worldKnown) continue;
+        t->_worldKnown = false;
+        for (Transform* child : t->_children) pending.push_back(child);
+    }
 }
 
 void Transform::NotifyChanged()
 {
     ++s_geometryVersion;
+    ForgetWorld();
     // Only the transform that moved hears of it: what lies below keeps its own local place (a
     // rect transform's anchored position follows from its parent's rectangle, which a move
-    // leaves as it is), and world matrices are kept by the geometry version. A scrolled list
+    // leaves as it is), and its world values are worked out again when asked. A scrolled list
     // of thousands of objects costs one call, not one per object below.
     OnTransformChanged();
 }
@@ -47,68 +65,34 @@ void Transform::SetLocalScale(Vector3 s)
     NotifyChanged();
 }
 
-namespace {
-
-// Calls `visit` for each transform from the root down to `t`, without recursion. World matrices
-// and rotations are asked for every drawn object each frame: a usual chain stays in a buffer on
-// the stack, only a very deep one takes the heap.
-template <class Visit>
-void VisitFromRoot(const Transform* t, Visit&& visit)
+void Transform::KnowWorld() const
 {
-    constexpr size_t kInline = 64;
-    const Transform* shallow[kInline];
-    std::vector<const Transform*> deep;
-    size_t count = 0;
-    for (; t; t = t->Parent(), ++count) {
-        if (count < kInline) {
-            shallow[count] = t;
-            continue;
+    if (_worldKnown) return;
+    // From the nearest known ancestor (or the root) down, without recursion: a parent chain may
+    // be deeper than the thread's stack allows. Most asks find the parent known already.
+    auto know = [](const Transform& t) {
+        const Matrix4x4 local = Matrix4x4::TRS(t._localPosition, t._localRotation, t._localScale);
+        if (const Transform* p = t._parent) {
+            t._worldMatrix = p->_worldMatrix * local;
+            t._worldRotation = (p->_worldRotation * t._localRotation).Normalized();
+            t._worldScale = Vector3::Scale(t._localScale, p->_worldScale);
+        } else {
+            t._worldMatrix = local;
+            t._worldRotation = t._localRotation;
+            t._worldScale = t._localScale;
         }
-        if (deep.empty()) deep.assign(shallow, shallow + kInline);
-        deep.push_back(t);
-    }
-    const Transform* const* chain = count <= kInline ? shallow : deep.data();
-    for (size_t i = count; i-- > 0;) visit(*chain[i]);
+        t._worldKnown = true;
+    };
+    if (!_parent || _parent->_worldKnown) return know(*this);
+    std::vector<const Transform*> unknown;
+    for (const Transform* t = this; t && !t->_worldKnown; t = t->_parent) unknown.push_back(t);
+    for (auto it = unknown.rbegin(); it != unknown.rend(); ++it) know(**it);
 }
-
-} // namespace
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
-    if (!_parent) return Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    const std::uint64_t geometry = s_geometryVersion, structure = SceneObject::StructureVersion();
-    auto current = [&](const Transform* t) { return t->_worldGeometry == geometry && t->_worldStructure == structure; };
-    if (current(this)) return _world;
-    // Up to the nearest ancestor whose kept matrix is current (or past the root), then down
-    // again keeping each: the drawn objects of a frame share their parents' matrices. With a
-    // stack of its own: a parent chain may be deeper than recursion on the thread's stack allows.
-    constexpr size_t kInline = 64;
-    const Transform* shallow[kInline];
-    std::vector<const Transform*> deep;
-    size_t count = 0;
-    const Transform* above = this;
-    for (; above && !current(above); above = above->_parent, ++count) {
-        if (count < kInline) {
-            shallow[count] = above;
-            continue;
-        }
-        if (deep.empty()) deep.assign(shallow, shallow + kInline);
-        deep.push_back(above);
-    }
-    const Transform* const* chain = count <= kInline ? shallow : deep.data();
-    Matrix4x4 m;
-    bool root = above == nullptr;
-    if (!root) m = above->_world;
-    for (size_t i = count; i-- > 0;) {
-        const Transform& t = *chain[i];
-        const Matrix4x4 local = Matrix4x4::TRS(t._localPosition, t._localRotation, t._localScale);
-        m = root ? local : m * local;
-        root = false;
-        t._world = m;
-        t._worldGeometry = geometry;
-        t._worldStructure = structure;
-    }
-    return m;
+    KnowWorld();
+    return _worldMatrix;
 }
 
 Vector3 Transform::Position() const
@@ -124,13 +108,8 @@ void Transform::SetPosition(Vector3 p)
 Quaternion Transform::Rotation() const
 {
     if (!_parent) return _localRotation;
-    Quaternion r;
-    bool root = true;
-    VisitFromRoot(this, [&](const Transform& t) {
-        r = root ? t._localRotation : (r * t._localRotation).Normalized();
-        root = false;
-    });
-    return r;
+    KnowWorld();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q)
@@ -140,9 +119,9 @@ void Transform::SetRotation(Quaternion q)
 
 Vector3 Transform::LossyScale() const
 {
-    Vector3 s = _localScale;
-    for (Transform* p = _parent; p; p = p->_parent) s = Vector3::Scale(s, p->_localScale);
-    return s;
+    if (!_parent) return _localScale;
+    KnowWorld();
+    return _worldScale;
 }
 
 void Transform::Translate(Vector3 delta, Space space)
@@ -175,6 +154,7 @@ void Transform::AttachTo(Transform* parent)
         _parent->OnChildrenChanged();
     }
     _parent = parent;
+    ForgetWorld(); // at once: what runs below may already ask where it now stands
     SceneObject::StructureChanged();
     if (parent) {
         parent->_children.push_back(this);
@@ -182,6 +162,7 @@ void Transform::AttachTo(Transform* parent)
         if (parent->GetSceneObject()->GetScene() != GetSceneObject()->GetScene())
             GetSceneObject()->ChangeScene(parent->GetSceneObject()->GetScene());
     }
+    if (SceneObject* object = GetSceneObject()) object->RefreshActiveInHierarchy();
     OnParentChanged();
     NotifyChanged();
 }
@@ -189,7 +170,8 @@ void Transform::AttachTo(Transform* parent)
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
     if (parent == _parent || parent == this) return;
-    if (parent && parent->IsChildOf(this)) return; // no cycles
+    // No cycles; a transform with nothing below it cannot be above the new parent.
+    if (parent && !_children.empty() && parent->IsChildOf(this)) return;
     SceneObject* obj = GetSceneObject();
     bool wasActive = obj->ActiveInHierarchy();
     if (worldPositionStays) {

@@ -83,18 +83,25 @@ private:
     friend class SceneObject;
     friend class Scene;
     void AttachTo(Transform* parent);
+    // Works out the world matrix, rotation and scale of this transform and of the ancestors whose
+    // own are not known, from the nearest known one down: each is worked out once per change.
+    void KnowWorld() const;
+    // The world values of this transform and of every one below it are to be worked out again.
+    void ForgetWorld();
 
     static inline std::uint64_t s_geometryVersion = 1;
 
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
-    // The world matrix as last worked out, current while neither the geometry version nor the
-    // structure version (a new parent) has moved on since.
-    mutable Matrix4x4 _world;
-    mutable std::uint64_t _worldGeometry = 0, _worldStructure = 0;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    // Known only while nothing above or at this transform moved since they were worked out; a
+    // known transform's ancestors are known too, so forgetting stops where it finds none.
+    mutable Matrix4x4 _worldMatrix;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _worldScale;
+    mutable bool _worldKnown = false;
 };
 
 } // namespace engine

@@ -240,6 +240,17 @@ std::optional<std::vector<uint8_t>> AssetBundle::ReadBytes(const std::string& en
     return bytes;
 }
 
+std::optional<uint64_t> AssetBundle::EntrySize(const std::string& entry) const
+{
+    if (!_loaded || !_archive || !_archive->zip) return std::nullopt;
+    zip_int64_t index = zip_name_locate(_archive->zip, entry.c_str(), 0);
+    if (index < 0) return std::nullopt;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(_archive->zip, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return std::nullopt;
+    return uint64_t(st.size);
+}
+
 std::optional<std::string> AssetBundle::ReadText(const std::string& entry) const
 {
     auto bytes = ReadBytes(entry);

@@ -50,6 +50,8 @@ public:
     bool Contains(const std::string& entry) const;
     // The bytes of an entry; nothing when absent, unreadable or the bundle is unloaded.
     std::optional<std::vector<uint8_t>> ReadBytes(const std::string& entry) const;
+    // The size an entry says it has once unpacked, read before any of it is; nothing when absent.
+    std::optional<uint64_t> EntrySize(const std::string& entry) const;
     std::optional<std::string> ReadText(const std::string& entry) const;
 
     // Typed loads, by a loader registered for T or else by T's AssetDecoders entry (assets

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFile.h"
 
@@ -197,7 +198,10 @@ void LocalNotifications::SetClock(Clock clock)
 void LocalNotifications::Load()
 {
     BackgroundWrites::Wait(_path); // a schedule still being written is what is read
-    Files::RemoveTemporaries(_path); // left by a save that was killed
+    // A save killed between its temporary file and the rename: a whole document is taken.
+    Files::TakeNewerTemporary(_path, [](std::string_view text) {
+        return JsonDepthWithin(text) && json::accept(text.begin(), text.end());
+    }, Owner);
     auto doc = platform_detail::LoadDocument(_path, Owner, true, &_unreadable);
     if (!doc) return;
     // One bad record is dropped with a log line; the others are kept.

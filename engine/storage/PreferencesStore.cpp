@@ -114,6 +114,38 @@ std::int32_t IntFromJson(const json& v)
     return static_cast<std::int32_t>(i);
 }
 
+// The entries of a store file's text; throws (Damaged or the parser's error) when it is not one.
+std::map<std::string, std::variant<std::int32_t, float, std::string>, std::less<>> ParseStore(std::string_view text)
+{
+    using Value = std::variant<std::int32_t, float, std::string>;
+    if (!JsonDepthWithin(text)) throw Damaged("nested too deep");
+    json doc = json::parse(text);
+    if (!doc.is_object()) throw Damaged("not an object");
+    auto format = doc.find("format");
+    if (format == doc.end() || !format->is_number_integer() || format->get<std::int64_t>() != FormatVersion)
+        throw Damaged("unknown format");
+    auto entries = doc.find("entries");
+    if (entries == doc.end() || !entries->is_array()) throw Damaged("no entries");
+    std::map<std::string, Value, std::less<>> values;
+    for (const json& e : *entries) {
+        if (!e.is_object()) throw Damaged("entry is not an object");
+        std::string key = TakeText(e, "key", "keyHex");
+        auto type = e.find("type");
+        if (type == e.end() || !type->is_string()) throw Damaged("entry has no type");
+        const auto& t = type->get_ref<const std::string&>();
+        if (t == "string") {
+            values[key] = TakeText(e, "value", "valueHex");
+            continue;
+        }
+        auto v = e.find("value");
+        if (v == e.end()) throw Damaged("entry has no value");
+        if (t == "int") values[key] = IntFromJson(*v);
+        else if (t == "float") values[key] = FloatFromJson(*v);
+        else throw Damaged("unknown type " + t);
+    }
+    return values;
+}
+
 } // namespace
 
 PreferencesStore::PreferencesStore(std::filesystem::path file) : _path(std::move(file)) {}
@@ -133,39 +165,22 @@ void PreferencesStore::Load() const
     std::error_code ec;
     auto folder = _path.parent_path();
     _folderExistedAtLoad = folder.empty() || std::filesystem::is_directory(folder, ec);
-    Files::RemoveTemporaries(_path); // left by a save that was killed
+    // A save killed after its temporary file was written and before the rename is taken.
+    Files::TakeNewerTemporary(_path, [](std::string_view text) {
+        try {
+            ParseStore(text);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }, "Preferences");
 
     bool present = std::filesystem::exists(_path, ec) || std::filesystem::is_symlink(_path, ec);
     if (!present) return; // first run
     std::string reason;
     if (auto text = Files::Read(_path)) {
         try {
-            if (!JsonDepthWithin(*text)) throw Damaged("nested too deep");
-            json doc = json::parse(*text);
-            if (!doc.is_object()) throw Damaged("not an object");
-            auto format = doc.find("format");
-            if (format == doc.end() || !format->is_number_integer() || format->get<std::int64_t>() != FormatVersion)
-                throw Damaged("unknown format");
-            auto entries = doc.find("entries");
-            if (entries == doc.end() || !entries->is_array()) throw Damaged("no entries");
-            std::map<std::string, Value, std::less<>> values;
-            for (const json& e : *entries) {
-                if (!e.is_object()) throw Damaged("entry is not an object");
-                std::string key = TakeText(e, "key", "keyHex");
-                auto type = e.find("type");
-                if (type == e.end() || !type->is_string()) throw Damaged("entry has no type");
-                const auto& t = type->get_ref<const std::string&>();
-                if (t == "string") {
-                    values[key] = TakeText(e, "value", "valueHex");
-                    continue;
-                }
-                auto v = e.find("value");
-                if (v == e.end()) throw Damaged("entry has no value");
-                if (t == "int") values[key] = IntFromJson(*v);
-                else if (t == "float") values[key] = FloatFromJson(*v);
-                else throw Damaged("unknown type " + t);
-            }
-            _values = std::move(values);
+            _values = ParseStore(*text);
             return;
         } catch (const json::exception& e) {
             reason = e.what();

@@ -254,6 +254,56 @@ std::string ScanAndMask(std::string_view text, std::string_view mask, const LogM
     return out;
 }
 
+// Parts of a multipart form ("Content-Disposition: form-data; name=\"password\"", a blank
+// line, the value up to the next boundary line): a part whose name is secret loses its value.
+// The part headers are left to the scan that follows.
+std::string MaskMultipart(std::string_view text, std::string_view mask, const LogMasker::Names& extra)
+{
+    static constexpr std::string_view header = "content-disposition:";
+    const std::string lowered = Lower(text);
+    if (lowered.find(header) == std::string::npos) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    for (size_t at = lowered.find(header); at != std::string::npos; at = lowered.find(header, at + 1)) {
+        if (at < copied) continue;
+        size_t lineEnd = lowered.find('\n', at);
+        if (lineEnd == std::string::npos) break;
+        // The part's name, quoted or bare, from its disposition line.
+        std::string_view line = std::string_view(lowered).substr(at, lineEnd - at);
+        size_t nameAt = line.find("name=");
+        while (nameAt != std::string_view::npos && nameAt > 0 && IsKeyChar(line[nameAt - 1]))
+            nameAt = line.find("name=", nameAt + 1); // not "filename="
+        if (nameAt == std::string_view::npos) continue;
+        size_t from = at + nameAt + 5, to = from;
+        if (to < text.size() && text[to] == '"') {
+            to = text.find('"', ++from);
+            if (to == std::string_view::npos || to > lineEnd) continue;
+        } else {
+            while (to < lineEnd && text[to] != ';' && text[to] != '\r' && !IsSpace(text[to])) ++to;
+        }
+        if (!LogMaskerFieldIs(text.substr(from, to - from), extra)) continue;
+        // The value starts after the blank line that ends the part's headers.
+        size_t blank = lowered.find("\n\r\n", lineEnd - 1), bare = lowered.find("\n\n", lineEnd - 1);
+        size_t valueAt = std::string::npos;
+        if (blank != std::string::npos && (bare == std::string::npos || blank < bare)) valueAt = blank + 3;
+        else if (bare != std::string::npos) valueAt = bare + 2;
+        if (valueAt == std::string::npos) {
+            // Cut before the value: nothing of it to show.
+            out.append(text.substr(copied));
+            return out;
+        }
+        size_t valueEnd = lowered.find("\n--", valueAt);
+        if (valueEnd == std::string::npos) valueEnd = text.size();
+        else if (valueEnd > valueAt && text[valueEnd - 1] == '\r') --valueEnd;
+        out.append(text.substr(copied, valueAt - copied));
+        out += mask;
+        copied = valueEnd;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
 int HexValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -499,7 +549,7 @@ std::string LogMasker::MaskBody(std::string_view text, int maxBytes, const Rules
         MaskJson(json, mask, rules.fields, 0);
         masked = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     } else {
-        masked = ScanAndMask(text, mask, rules.fields);
+        masked = ScanAndMask(MaskMultipart(text, mask, rules.fields), mask, rules.fields);
     }
     masked = MaskEmails(ValueShapes::Mask(masked, mask), rules);
     if (maxBytes >= 0 && masked.size() > size_t(maxBytes))
@@ -509,7 +559,8 @@ std::string LogMasker::MaskBody(std::string_view text, int maxBytes, const Rules
 
 std::string LogMasker::MaskFragment(std::string_view text, const Rules& rules)
 {
-    return MaskEmails(ValueShapes::Mask(ScanAndMask(text, rules.mask, rules.fields), rules.mask), rules);
+    const std::string parts = MaskMultipart(text, rules.mask, rules.fields);
+    return MaskEmails(ValueShapes::Mask(ScanAndMask(parts, rules.mask, rules.fields), rules.mask), rules);
 }
 
 } // namespace Httx::Loggers

@@ -35,7 +35,8 @@ struct LogMasker {
     // The values of sensitive query and fragment parameters, and a password in the address.
     static std::string MaskUrl(const std::string& url, const Rules& rules = DefaultRules());
     // The whole text of a body, masked (parsed as JSON, else as a form, else scanned for
-    // "key": value and key=value pairs), then cut after `maxBytes` bytes with "..." added.
+    // multipart parts, "key": value and key=value pairs), then cut after `maxBytes` bytes with
+    // "..." added.
     static std::string MaskBody(std::string_view text, int maxBytes, const Rules& rules = DefaultRules());
     // The same scan on text that may be cut already (a body excerpt): no parsing.
     static std::string MaskFragment(std::string_view text, const Rules& rules = DefaultRules());

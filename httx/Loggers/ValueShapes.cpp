@@ -29,13 +29,77 @@ size_t JwtEnd(std::string_view text, size_t i)
     return RunOf(text, payload + 1, IsBase64Url);
 }
 
-bool StartsWithBearer(std::string_view text, size_t i)
+// `word` at `i`, any letter case, not the end of a longer word.
+bool StartsWithWord(std::string_view text, size_t i, std::string_view word)
 {
-    static constexpr std::string_view word = "bearer";
     if (i + word.size() > text.size() || (i > 0 && IsAlnum(text[i - 1]))) return false;
     for (size_t k = 0; k < word.size(); ++k)
         if (std::tolower(static_cast<unsigned char>(text[i + k])) != word[k]) return false;
     return true;
+}
+
+// Past what stands between a scheme word and its credential: blanks, "+", "%20", a colon or
+// an equals sign, a line break, and the word "token" ("bearer token abc...").
+size_t SkipSeparators(std::string_view text, size_t k)
+{
+    for (bool word = false;;) {
+        if (k < text.size() && (text[k] == ' ' || text[k] == '\t' || text[k] == '+' || text[k] == ':' || text[k] == '=' ||
+                                text[k] == '\r' || text[k] == '\n'))
+            ++k;
+        else if (text.substr(k, 3) == "%20")
+            k += 3;
+        else if (!word && StartsWithWord(text, k, "token") && k + 5 < text.size() && !IsAlnum(text[k + 5]))
+            k += 5, word = true;
+        else
+            return k;
+    }
+}
+
+bool HasDigit(std::string_view text)
+{
+    for (char c : text)
+        if (std::isdigit(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
+int Base64Value(char c)
+{
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+' || c == '-') return 62;
+    if (c == '/' || c == '_') return 63;
+    return -1;
+}
+
+// Whether `text` is Base64 of "user:password": printable once decoded, with a colon.
+bool DecodesToCredentials(std::string_view text)
+{
+    while (!text.empty() && text.back() == '=') text.remove_suffix(1);
+    unsigned bits = 0, buffer = 0;
+    bool colon = false;
+    for (char c : text) {
+        int v = Base64Value(c);
+        if (v < 0) return false;
+        buffer = (buffer << 6) | unsigned(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            unsigned char byte = (buffer >> bits) & 0xFF;
+            if (byte < 0x20 || byte == 0x7F) return false;
+            colon |= byte == ':';
+        }
+    }
+    return colon;
+}
+
+// A credential after "Bearer" or "Basic": long, or short with a digit in it, or (for Basic)
+// what Base64 of "user:password" reads as. "The bearer of news" and "basic settings" stay.
+bool LooksLikeCredential(std::string_view token, bool basic)
+{
+    if (token.size() >= 4 && (HasDigit(token) || token.back() == '=')) return true;
+    if (basic) return token.size() >= 4 && DecodesToCredentials(token);
+    return token.size() >= 8;
 }
 
 } // namespace
@@ -52,17 +116,13 @@ std::string ValueShapes::Mask(std::string_view text, std::string_view mask)
             i = end - 1;
             continue;
         }
-        if (StartsWithBearer(text, i)) {
-            size_t k = i + 6;
-            while (k < text.size()) {
-                if (text[k] == ' ' || text[k] == '\t' || text[k] == '+') ++k;
-                else if (text.substr(k, 3) == "%20") k += 3;
-                else break;
-            }
-            if (k == i + 6) continue;
+        const bool bearer = StartsWithWord(text, i, "bearer"), basic = !bearer && StartsWithWord(text, i, "basic");
+        if (bearer || basic) {
+            const size_t word = bearer ? 6 : 5;
+            size_t k = SkipSeparators(text, i + word);
+            if (k == i + word) continue;
             size_t end = RunOf(text, k, IsTokenChar);
-            // "the bearer of news" is no credential; tokens are long.
-            if (end - k < 8) continue;
+            if (!LooksLikeCredential(text.substr(k, end - k), basic)) continue;
             out.append(text.substr(copied, k - copied));
             out += mask;
             copied = end;

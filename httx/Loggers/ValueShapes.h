@@ -6,8 +6,9 @@
 namespace Httx::Loggers {
 
 // Secrets known by their shape rather than by the name they stand under: signed web tokens
-// ("eyJ...", three dot-separated base64url parts, also cut after the second) and the token
-// after the word "Bearer" (a space, "+" or "%20" between). Used by LogMasker on every text it
+// ("eyJ...", three dot-separated base64url parts, also cut after the second) and the
+// credential after the word "Bearer" or "Basic" in any letter case (blanks, "+", "%20", a colon,
+// an equals sign, a line break or the word "token" between). Used by LogMasker on every text it
 // masks, whatever form the text has.
 struct ValueShapes {
     static std::string Mask(std::string_view text, std::string_view mask);

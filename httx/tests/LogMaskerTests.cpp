@@ -21,7 +21,16 @@ TEST(LogMaskerShapes, APlantedSecretNeverAppears)
     struct Shape {
         const char* name;
         std::function<std::string()> masked;
-        std::string kept; // a neighbour that must survive
+        std::string kept;        // a neighbour that must survive
+        std::string hidden = {}; // the secret as it is written there, when not as planted
+    };
+    // A form posted as multipart, its parts as a browser writes them.
+    auto multipart = [&](const std::string& breaks) {
+        const std::string b = "--XyZ" + breaks;
+        return b + "Content-Disposition: form-data; name=\"user\"" + breaks + breaks + "kid" + breaks + b +
+               "Content-Disposition: form-data; name=\"password\"" + breaks + "Content-Type: text/plain" + breaks + breaks +
+               s + breaks + b + "Content-Disposition: form-data; name=\"page\"" + breaks + breaks + "2" + breaks + "--XyZ--" +
+               breaks;
     };
     const Shape shapes[] = {
         {"json field", [&] { return LogMasker::MaskBody(R"({"password":")" + s + R"(","user":"kid"})", -1); }, "kid"},
@@ -94,6 +103,18 @@ TEST(LogMaskerShapes, APlantedSecretNeverAppears)
         {"jwt in a plain header", [&] { return LogMasker::MaskHeader("X-Debug", "t=" + jwt); }, "t="},
         {"bearer in free text", [&] { return LogMasker::MaskFragment("request failed with Bearer " + s + " for kid"); }, "for kid"},
         {"bearer in a json value", [&] { return LogMasker::MaskBody(R"({"sent":"bearer )" + s + R"("})", -1); }, "sent"},
+        {"multipart form field", [&] { return LogMasker::MaskBody(multipart("\r\n"), -1); }, "name=\"page\"\r\n\r\n2"},
+        {"multipart form field, bare line feeds", [&] { return LogMasker::MaskBody(multipart("\n"), -1); }, "\n\nkid\n"},
+        {"multipart excerpt cut inside the value",
+         [&] { const auto body = multipart("\r\n"); return LogMasker::MaskFragment(body.substr(0, body.find(s) + 9)); }, "kid"},
+        {"multipart bare part name", [&] { return LogMasker::MaskFragment("--b\nContent-Disposition: form-data; name=token\n\n" + s + "\n--b--"); }, "--b--"},
+        {"basic credentials in free text", [&] { return LogMasker::MaskFragment("sign-in refused for Basic a2lkOlMzY3IzdFBsYW50ZWQ= from kid"); }, "from kid", "a2lkOlMzY3IzdFBsYW50ZWQ"},
+        {"basic credentials without padding, lower case", [&] { return LogMasker::MaskFragment("sent basic cGFyZW50OnNlc2FtZQ"); }, "sent basic", "cGFyZW50OnNlc2FtZQ"},
+        {"basic with a plain secret", [&] { return LogMasker::MaskFragment("refused: Basic " + s + " for kid"); }, " for kid"},
+        {"lower-case bearer after a line break", [&] { return LogMasker::MaskFragment("authorisation was\nbearer\n" + s); }, "was"},
+        {"lower-case bearer token, so named", [&] { return LogMasker::MaskFragment("retry with bearer token " + s + " now"); }, " now"},
+        {"lower-case bearer after a colon", [&] { return LogMasker::MaskFragment("scheme bearer:" + s); }, "scheme"},
+        {"lower-case bearer, short token", [&] { return LogMasker::MaskFragment("bearer 7f3a9c and more"); }, "and more", "7f3a9c"},
         {"bearer in a query", [&] { return LogMasker::MaskUrl("https://h/p?h=Bearer%20" + s + "&x=1"); }, "x=1"},
     };
     for (const auto& shape : shapes) {
@@ -101,6 +122,9 @@ TEST(LogMaskerShapes, APlantedSecretNeverAppears)
         EXPECT_EQ(out.find(s), std::string::npos) << shape.name << ": " << out;
         EXPECT_EQ(out.find(s.substr(0, 8)), std::string::npos) << shape.name << ": " << out;
         EXPECT_EQ(out.find("918273645"), std::string::npos) << shape.name << ": " << out;
+        if (!shape.hidden.empty()) {
+            EXPECT_EQ(out.find(shape.hidden), std::string::npos) << shape.name << ": " << out;
+        }
         if (!shape.kept.empty()) {
             EXPECT_NE(out.find(shape.kept), std::string::npos) << shape.name << ": " << out;
         }
@@ -125,6 +149,8 @@ TEST(LogMaskerShapes, WhatIsNoSecretStaysAsItWas)
         "status: 200, message: ok",
         "Error: not found",
         "the bearer of good news",
+        "basic settings and the bearer token expired",
+        "Content-Disposition: form-data; name=\"level\"\r\n\r\n3\r\n--b--",
         "eyJust a word.and.more",
         "<level>3</level><name>kid</name>",
         "level=3&page=2 and more text",

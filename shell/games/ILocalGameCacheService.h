@@ -27,6 +27,9 @@ public:
     virtual void Delete(const std::string& gameId) = 0;
     // True when the stored catalog and every bundle it names exist.
     virtual bool IsAllFilesValid(const std::string& gameId) = 0;
+    // How far the download of the game's bundles has come (0 to 1); below 0 while none runs.
+    // The scene's content comes down once, here: this is what a game's tile shows.
+    virtual float DownloadProgress(const std::string& /*gameId*/) const { return -1; }
 };
 
 } // namespace Velmora

@@ -15,6 +15,7 @@
 #include "shell/settings/AppSettings.h"
 
 #include "apptoolkit/sound/BackgroundMusic.h"
+#include "engine/async/Delay.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/ResourceLocation.h"
@@ -267,12 +268,28 @@ engine::Task<bool> LoadConfigGameDatabase::Run(std::shared_ptr<Game> request)
                 co_return false;
             }
             auto download = _localGameCacheService->TryDownloadGameAsync(request->id);
+            // The scene's content comes down here, once: its tile shows how far, frame by frame.
+            while (!download.IsCompleted()) {
+                const float fraction = _localGameCacheService->DownloadProgress(request->id);
+                if (fraction >= 0) _onDownloadProgress.Raise(request->id, fraction);
+                auto frame = engine::Tasks::NextFrame();
+                co_await frame;
+                if (!*alive) co_return false;
+            }
             const bool downloaded = co_await download;
             if (!*alive) co_return false;
             _isGameLoading = false;
             _loadingGame.reset();
             if (!downloaded) {
                 engine::Log::Error("Failed to download game: " + request->id);
+                co_return false;
+            }
+            // A cancel asked while the content came down ends the load here, as it would at the
+            // scene step: the second pass would clear it, and nothing else comes down to stop.
+            if (_cancelLoadingRequested) {
+                _cancelLoadingRequested = false;
+                _queuedGameToLoad.reset();
+                _onFailed.Raise(request->id);
                 co_return false;
             }
             auto again = Run(request);

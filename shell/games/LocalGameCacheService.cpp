@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
@@ -118,6 +119,15 @@ LocalGameCacheService::LocalGameCacheService(
 {
     if (!_platformsService) _platformsService = std::make_shared<PelloMi::Utils::Environment::KernPlatformsService>();
     if (!_storageService) _storageService = std::make_shared<PelloMi::Utils::Environment::DesktopStorageService>();
+    // The bundles stored here are the server's, at their server paths: the asset-delivery
+    // system reads a game's scene content from here instead of downloading it a second time.
+    std::weak_ptr<bool> alive = _alive;
+    engine::AssetDelivery::SetLocalCopyFinder([this, alive](const std::string& url) -> std::string {
+        auto on = alive.lock();
+        if (!on || !*on) return {};
+        auto local = LocalPathOf(url);
+        return local ? local->string() : std::string();
+    });
 }
 
 LocalGameCacheService::~LocalGameCacheService()
@@ -316,23 +326,44 @@ engine::Task<bool> LocalGameCacheService::DownloadGameBundles(GameData gameData,
 {
     auto alive = _alive;
     const auto ids = InternalIds(catalogJson);
+    auto progress = std::make_shared<BundleProgress>();
+    progress->count = int(std::count_if(ids.begin(), ids.end(), [](const std::string& id) { return EndsWith(id, ".bundle"); }));
+    _bundleProgress[gameData.gameId] = progress;
+    bool ok = true;
     for (const auto& id : ids) {
         if (!EndsWith(id, ".bundle")) continue;
         auto target = BundleAddress(gameData, id);
         if (!target) {
             engine::Log::Error("[LocalGameCacheService] the bundle " + id + " of " + gameData.gameId +
                                " lies outside the content server or the cache; the download is refused");
-            co_return false;
+            ok = false;
+            break;
         }
-        auto one = DownloadBundle(target->first, target->second, token);
-        if (!co_await one || !*alive) co_return false;
+        auto one = DownloadBundle(target->first, target->second, token, progress);
+        ok = co_await one;
+        if (!*alive) co_return false;
+        if (!ok) break;
     }
+    if (auto found = _bundleProgress.find(gameData.gameId); found != _bundleProgress.end() && found->second == progress)
+        _bundleProgress.erase(found);
+    if (!ok) co_return false;
     engine::Log::Info(gameData.gameId + " All AssetBundles downloaded successfully!");
     co_return true;
 }
 
+float LocalGameCacheService::DownloadProgress(const std::string& gameId) const
+{
+    auto found = _bundleProgress.find(gameId);
+    if (found == _bundleProgress.end()) return -1;
+    const BundleProgress& p = *found->second;
+    if (p.count == 0) return 0;
+    const float current = p.current ? p.current->DownloadProgress() : 0.0f;
+    return std::clamp((float(p.done) + current) / float(p.count), 0.0f, 1.0f);
+}
+
 engine::Task<bool> LocalGameCacheService::DownloadBundle(std::string url, fs::path localPath,
-                                                         engine::CancellationToken token)
+                                                         engine::CancellationToken token,
+                                                         std::shared_ptr<BundleProgress> progress)
 {
     std::error_code ec;
     fs::create_directories(localPath.parent_path(), ec);
@@ -340,15 +371,21 @@ engine::Task<bool> LocalGameCacheService::DownloadBundle(std::string url, fs::pa
                                                         std::make_shared<engine::DownloadHandlerFile>(localPath), nullptr);
     request->SetMaxBodyBytes(engine::WebRequest::DefaultMaxBundleBodyBytes);
     request->SetTotalTimeoutEnabled(false);
+    if (progress) progress->current = request;
     auto send = request->SendAsync(token);
     engine::WebRequestResult result = engine::WebRequestResult::ConnectionError;
     try {
         result = co_await send;
     } catch (const engine::OperationCanceledException&) {
+        if (progress) progress->current.reset();
         request->Dispose();
         throw;
     }
     const bool ok = result == engine::WebRequestResult::Success;
+    if (progress) {
+        progress->current.reset();
+        if (ok) ++progress->done;
+    }
     if (ok) engine::Log::Info("Downloaded: " + url);
     else engine::Log::Error("Error downloading " + url + ": " + request->Error());
     request->Dispose();

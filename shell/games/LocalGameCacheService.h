@@ -15,6 +15,10 @@
 
 class AppSettings;
 
+namespace engine {
+class WebRequest;
+}
+
 namespace PelloMi::Utils::Environment {
 class IPlatformsService;
 class IStorageService;
@@ -67,6 +71,7 @@ public:
     bool IsLoadingGame(const std::string& gameId) const override { return _loadingGames.contains(gameId); }
     void Delete(const std::string& gameId) override;
     bool IsAllFilesValid(const std::string& gameId) override;
+    float DownloadProgress(const std::string& gameId) const override;
     void Dispose() override;
 
     // Where the game's catalog lies below `root` (the cache root or the content base).
@@ -81,8 +86,16 @@ public:
                                                                                const std::string& internalId) const;
 
 private:
+    // The bundles of one game's download: how many there are, how many are in, the one coming.
+    struct BundleProgress {
+        int count = 0;
+        int done = 0;
+        std::shared_ptr<engine::WebRequest> current;
+    };
+
     engine::Task<bool> DownloadGameBundles(GameData gameData, std::string catalogJson, engine::CancellationToken token);
-    engine::Task<bool> DownloadBundle(std::string url, std::filesystem::path localPath, engine::CancellationToken token);
+    engine::Task<bool> DownloadBundle(std::string url, std::filesystem::path localPath, engine::CancellationToken token,
+                                      std::shared_ptr<BundleProgress> progress = nullptr);
     engine::Task<bool> DownloadFile(std::string url, std::filesystem::path destinationPath,
                                     engine::CancellationToken token, bool downloadHash);
     engine::Task<bool> RunDownload(GameData gameData, engine::CancellationToken token);
@@ -104,6 +117,7 @@ private:
     std::shared_ptr<PelloMi::Utils::Environment::IStorageService> _storageService;
     std::shared_ptr<IGamesIconsDataBase> _gamesIconsDataBase;
     std::map<std::string, engine::CancellationTokenSource> _loadingGames;
+    std::map<std::string, std::shared_ptr<BundleProgress>> _bundleProgress;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -21,6 +21,7 @@
 #include "apptoolkit/sound/AudioManager.h"
 #include "apptoolkit/sound/SoundEffect.h"
 #include "engine/async/Delay.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -119,6 +120,24 @@ void UICanvasGame::Construct(std::shared_ptr<SaveUserData> saveUserData,
     _screenBlocker = std::move(screenBlocker);
 }
 
+void UICanvasGame::Awake()
+{
+    // From its making on: the game scene loads (and may fail on its content) before Start.
+    engine::Ref<UICanvasGame> self(this);
+    _faultListener = engine::ContentFaults::AddListener([self](const engine::Scene* scene, const std::string&) {
+        if (auto* canvas = self.Get()) canvas->OnContentFault(scene);
+    });
+}
+
+void UICanvasGame::OnContentFault(const engine::Scene* scene)
+{
+    // The canvas's own objects (its scene is the one kept across loads) are no game content.
+    if (_leaving || _finishCounted || (scene && scene == GetSceneObject()->GetScene())) return;
+    engine::Log::Info("[UICanvasGame] the game's content cannot be played; back to the menu");
+    LogEvent("game_left");
+    LeaveGame();
+}
+
 void UICanvasGame::Start()
 {
     engine::Object::KeepAcrossSceneLoads(GetSceneObject());
@@ -143,6 +162,7 @@ void UICanvasGame::Update()
 
 void UICanvasGame::OnDestroy()
 {
+    engine::ContentFaults::RemoveListener(_faultListener);
     _destroyed.Cancel();
     Subscribe(false);
     WireButtons(false);

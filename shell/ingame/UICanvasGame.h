@@ -92,6 +92,10 @@ public:
     void ShowBackButton(float duration);
     void HideBackButton(float duration);
 
+    // A fault of the running game's content (engine::ContentFaults): the game cannot be played
+    // to its end, so the canvas leaves it by its back road, once.
+    void OnContentFault(const engine::Scene* scene);
+
     bool IsReplay() const { return _isReplay; }
     engine::SceneObject* CurrentAnimationEndGame() const { return _currentAnimationEndGame.Get(); }
 
@@ -107,6 +111,7 @@ public:
     }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -150,6 +155,7 @@ private:
     // The hub's finish of this game reached the store already (through the progress service).
     bool _finishCounted = false;
     engine::CancellationTokenSource _destroyed;
+    int _faultListener = 0;
 };
 
 } // namespace Velmora::InGame

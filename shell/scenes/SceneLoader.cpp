@@ -275,8 +275,9 @@ engine::Task<SceneHandle> SceneLoader::LoadKeyAndUncover(std::string sceneKey, e
     Check(life);
     if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
         // The cover stays: the caller holds the failed handle and decides what comes next.
-        engine::Log::Error("[SceneLoader] Loading scene by key \"" + sceneKey + "\" failed: " +
-                           handle.OperationException());
+        // A warning: the caller holds the failed handle and reports what became of its load.
+        engine::Log::Warning("[SceneLoader] Loading scene by key \"" + sceneKey + "\" failed: " +
+                             handle.OperationException());
         co_return handle;
     }
     co_await engine::Tasks::NextFrame(token);

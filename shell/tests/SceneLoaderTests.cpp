@@ -309,7 +309,7 @@ TEST_F(SceneLoaderTest, AGameSceneThatFailsToLoadLeavesTheCoverToTheCaller)
     Step(20, kDt);
     EXPECT_EQ(Alpha(), 1);
     EXPECT_EQ(Count("finished"), 0);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[SceneLoader] Loading scene by key \"no_such_key\" failed"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "[SceneLoader] Loading scene by key \"no_such_key\" failed"));
 }
 
 TEST_F(SceneLoaderTest, DisposingCancelsRunningLoads)

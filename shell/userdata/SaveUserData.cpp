@@ -55,6 +55,15 @@ template <class T, class Read>
 std::optional<T> LoadSaveFile(const char* name, Read read)
 {
     const auto path = SaveUserDataPath(name);
+    // A finish whose write was cut off between its temporary file and the rename is not lost.
+    engine::Files::TakeNewerTemporary(path, [&](std::string_view text) {
+        try {
+            read(text);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }, "SaveUserData");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     auto text = engine::Files::Read(path);

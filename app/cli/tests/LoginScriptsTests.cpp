@@ -68,6 +68,9 @@ until /SelectChildAvatarScreen/Skip
 wait 30
 tap /SelectChildAvatarScreen/Skip
 )";
+// Until the main menu the last step opens, however long the server takes (a script line's wait
+// for an object counts no frame in which a request is in flight), then its entrance.
+constexpr const char* kUntilTheMenu = "until MainMenuCanvas/MainScreen/Groups 1200\nwait 60\n";
 
 std::string LoginActiveScene()
 {
@@ -266,6 +269,40 @@ TEST_F(LoginRunTest, TheDevserverScriptWalksThePasswordResetAndSignsIn)
     // The sign-in came from the keyboard: the script never taps the sign-in button.
     EXPECT_FALSE(log->Contains("tap LoginCanvas/Column/Screens/LoginScreen/SignIn"));
     EXPECT_TRUE(log->Contains(": key Return"));
+}
+
+// Under load the sign-in's answer may take longer than any fixed number of frames: the script
+// waits for the menu it opens, so an answer held back for 600 frames (twice the old fixed wait)
+// still ends in the menu's shot.
+TEST_F(LoginRunTest, TheDevserverScriptWaitsForASlowSignInAnswer)
+{
+    velmora::devserver::Fault stall;
+    stall.method = "POST";
+    stall.path = "users/login";
+    stall.kind = velmora::devserver::FaultKind::Stall;
+    server->AddFault(stall);
+    engine::testing::ShotWatch watch;
+    watch.Watch({{"login-devserver-7-menu.png", "MainMenuCanvas/MainScreen/Groups"}});
+    ASSERT_TRUE(Launch({}, "scripts/inputs/login-devserver.input"));
+    auto signInSent = [&] {
+        for (const auto& request : server->Requests())
+            if (request.target == "/v1.2/users/login") return true;
+        return false;
+    };
+    std::optional<int> status;
+    int heldFor = 0;
+    for (int i = 0; i < 20000 && !status; ++i) {
+        Step();
+        if (heldFor >= 0 && signInSent() && ++heldFor == 600) {
+            server->ClearFaults();
+            heldFor = -1;
+        }
+        status = launcher->ExitStatus();
+    }
+    EXPECT_EQ(heldFor, -1) << "the sign-in was held back";
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    watch.ExpectAllShown();
+    EXPECT_EQ(LoginActiveScene(), "MainMenu");
 }
 
 // The roads of the login flow from the stored token and the server's answer.
@@ -490,7 +527,7 @@ tap /SelectChildAgeScreen/Back
 until /WelcomeScreen/GetStarted
 wait 30
 tap /WelcomeScreen/GetStarted
-)" + std::string(kSkipEveryStep) + "wait 240");
+)" + std::string(kSkipEveryStep) + kUntilTheMenu);
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
     EXPECT_TRUE(log->Contains("[OnboardingService] apply profile"));
     const auto sent = Sent();
@@ -648,7 +685,7 @@ TEST_F(LoginScreensTest, TheMenuComesUpLandscapeAfterThePhonesPortraitLogin)
         Play(R"(until /WelcomeScreen/GetStarted 1200
 wait 60
 tap /WelcomeScreen/GetStarted
-)" + std::string(kSkipEveryStep) + "wait 300\nshot " + shot);
+)" + std::string(kSkipEveryStep) + kUntilTheMenu + "shot " + shot);
         EXPECT_EQ(LoginActiveScene(), "MainMenu");
         EXPECT_TRUE(engine::testing::ShowsNow("MainMenuCanvas/MainScreen/Groups"));
         EXPECT_EQ(log->Contains("[ScreenOrientationService] set PORTRAIT"), device.turnsPortrait);

@@ -138,9 +138,9 @@ protected:
         return games;
     }
 
-    // Bundles under the game's folder on the server: the content cache's request of each is
-    // served whole; the engine's, the second, sends half and the rest once the server is
-    // released, so the download stands still half done.
+    // The game's content comes down once, into the content cache, one bundle after another: its
+    // first bundle is served whole, its second only once the server is released, so the download
+    // stands still half done.
     void HoldDownloadOf(const GameData& game)
     {
         std::lock_guard lock(holdMutex);
@@ -152,16 +152,14 @@ protected:
             std::lock_guard lock(holdMutex);
             if (heldFolder.empty() || !req.path.starts_with(heldFolder) || !req.path.ends_with(".bundle"))
                 return Handling::Unhandled;
-            if (++bundleRequests[req.path] != 2) return Handling::Unhandled;
+            if (++bundleRequests[heldFolder] != 2) return Handling::Unhandled;
         }
         auto bytes = engine::Files::Read(engine::testing::BinaryDir() / "content-server" / req.path.substr(9));
         if (!bytes) return Handling::Unhandled;
         auto body = std::make_shared<std::string>(std::move(*bytes));
         res.set_content_provider(body->size(), "application/octet-stream",
                                  [this, body](size_t offset, size_t, httplib::DataSink& sink) {
-                                     const size_t half = body->size() / 2;
-                                     if (offset < half) return sink.write(body->data() + offset, half - offset);
-                                     halfSent = true;
+                                     held = true;
                                      srv.WaitForRelease();
                                      return sink.write(body->data() + offset, body->size() - offset);
                                  });
@@ -171,7 +169,7 @@ protected:
     std::mutex holdMutex;
     std::string heldFolder;
     std::map<std::string, int> bundleRequests;
-    std::atomic<bool> halfSent{false};
+    std::atomic<bool> held{false};
 };
 
 TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePositions)
@@ -203,18 +201,18 @@ TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePo
     Touch(tile->_button->GetSceneObject());
     EXPECT_TRUE(log->Contains("[GamesService] select: " + game.gameId));
 
-    // Half the scene's bundle is in: the panel is in and the ring shows the progress.
-    ASSERT_TRUE(StepUntil([&] { return halfSent.load() && !progress.empty(); }, 6000)) << "no download under way";
-    // The half the server sent has arrived (the download's pace, not a count of frames).
-    ASSERT_TRUE(StepUntil([&] { return progress.back() >= 0.4f; }, 6000)) << "the half sent did not arrive";
+    // The first of its two bundles is in: the panel is in and the ring shows the progress.
+    ASSERT_TRUE(StepUntil([&] { return held.load() && !progress.empty(); }, 6000)) << "no download under way";
+    // The bundle the server sent has arrived (the download's pace, not a count of frames).
+    ASSERT_TRUE(StepUntil([&] { return progress.back() >= 0.4f; }, 6000)) << "the first bundle did not arrive";
     Step(40);
     EXPECT_NEAR(tile->_loadingPanel->Alpha(), 1.0f, 1e-4);
     EXPECT_GT(progress.back(), 0.0f);
     EXPECT_LT(progress.back(), 1.0f);
     EXPECT_NEAR(tile->_loadingProgress->ArcLength(), progress.back(), 0.02f);
-    EXPECT_NEAR(progress.back(), 0.5f, 0.1f) << "each bundle half sent";
-    // The cache's completion came before this download: the tile's first report of its game.
-    EXPECT_EQ(StartedGames(), (std::vector<std::string>{game.gameId}));
+    EXPECT_NEAR(progress.back(), 0.5f, 0.05f) << "one of its two bundles";
+    // The tile reports its game once the content is in.
+    EXPECT_TRUE(StartedGames().empty());
     auto screen = engine::SoftwareRenderer::Get().RenderFrame();
     ASSERT_TRUE(screen);
     ExpectHalfRingOverTheIcon(*screen, tile);
@@ -265,7 +263,7 @@ TEST_F(MainMenuRunTest, ForParentsStopsAHeldDownloadAndAnotherTileThenOpensItsOw
     const std::string firstId = GameIdOf(first), secondId = GameIdOf(second);
     HoldDownloadOf(std::dynamic_pointer_cast<GameInfoEx>(first->CurrentGameInfo())->Data);
     Touch(first->_button->GetSceneObject());
-    ASSERT_TRUE(StepUntil([&] { return halfSent.load(); }, 6000)) << "no download under way";
+    ASSERT_TRUE(StepUntil([&] { return held.load(); }, 6000)) << "no download under way";
 
     // For parents while it downloads; the gate is closed without its answer.
     Touch(engine::SceneObject::Find("ForParentsButton"));

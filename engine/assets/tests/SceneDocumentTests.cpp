@@ -4,6 +4,7 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/tests/TestComponents.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -245,6 +246,59 @@ TEST_F(SceneDocumentTest, MalformedDocumentsFailClearlyAndLoadNothing)
     auto extra = Parse(R"({"objects": [{"components": [{"type": "Mover", "fields": {"_speeed": 3}}]}]})");
     EXPECT_TRUE(extra->Instantiate(nullptr, nullptr, nullptr, &error));
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "no field \"_speeed\""));
+}
+
+// What a component cannot hold is refused with the file, the object, the component and the
+// field: numbers beyond a field's range, counts below zero or beyond any game, outsized texts,
+// keys that climb out of the content, and documents too large to read.
+TEST_F(SceneDocumentTest, ContentAComponentCannotHoldIsRefusedWithItsField)
+{
+    struct Case {
+        std::string fields;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"("_count": -3)", "Mover._count: a count cannot be negative (-3)"},
+        {R"("_count": 2000000)", "Mover._count: a count of 2000000 is more than the 100000"},
+        {R"("_count": 9223372036854775807)", "Mover._count: the number 9223372036854775807 does not fit the field"},
+        {R"("_count": 18446744073709551615)", "Mover._count: the number 18446744073709551615 is too large"},
+        {R"("_count": 1e300)", "Mover._count: expected a whole number"},
+        {R"("_speed": 1e300)", "Mover._speed: a number beyond the range of the field"},
+        {R"("_direction": [1e300, 0, 0])", "Mover._direction: expected [x, y, z]"},
+        {R"("_limits": {"steps": [1, 1e30]})", "Mover._limits.steps[1]: expected a whole number"},
+        {R"("_label": ")" + std::string(300 * 1024, 'x') + "\"", "Mover._label: a text of 307200 bytes, more than the 262144"},
+        {R"("_notes": "../../../../etc/passwd")", "Mover._notes: the asset key \"../../../../etc/passwd\" climbs out"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto doc = SceneDocument::Parse(R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {)" + c.fields + "}}]}]}",
+                                        &error, "Games/level/Main.kern");
+        ASSERT_TRUE(doc) << error;
+        EXPECT_FALSE(doc->Instantiate(nullptr, nullptr, nullptr, &error));
+        EXPECT_THAT(error, HasSubstr(c.message)) << c.fields.substr(0, 80);
+        EXPECT_THAT(error, HasSubstr("Games/level/Main.kern object 0 (\"A\")")) << "the file and the object";
+        EXPECT_EQ(error.find("Main.kern: Games/level/Main.kern"), std::string::npos) << "the file once: " << error.substr(0, 200);
+    }
+    std::string error;
+    const std::string large = R"({"objects": [{"name": ")" + std::string(kMaxDocumentBytes, 'x') + "\"}]}";
+    EXPECT_FALSE(SceneDocument::Parse(large, &error, "Games/level/Main.kern"));
+    EXPECT_THAT(error, HasSubstr("Games/level/Main.kern: the document is " + std::to_string(large.size()) +
+                                 " bytes, more than the 16777216 a document may hold"));
+
+    // A count's "none" (-1) stands, and so does a field's own value when the document leaves it out.
+    {
+        auto doc = SceneDocument::Parse(R"({"objects": [{"name": "B", "components": [{"type": "Mover", "fields": {"_count": -1}}]}]})",
+                                        &error, "Games/level/Main.kern");
+        ASSERT_TRUE(doc) << error;
+        EXPECT_TRUE(doc->Instantiate(nullptr, nullptr, nullptr, &error)) << error;
+    }
+
+    // The values of live objects are copied as they stand: the count rule is for content only.
+    auto* original = SceneObject::Create("Live")->AddComponent<Mover>();
+    original->_count = -7;
+    SceneObject* copy = Instantiate(original->GetSceneObject(), nullptr, false);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetComponent<Mover>()->_count, -7);
 }
 
 TEST_F(SceneDocumentTest, ScenesLoadAdditivelyAndByNameOrBuildIndex)

@@ -3,7 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <optional>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -172,3 +176,60 @@ TEST_F(FilesTest, AnAtomicWriteThatFailsPartWayLeavesThePreviousFileWhole)
 }
 
 } // namespace
+
+// A writer killed after its temporary file and before the rename leaves the temporary behind;
+// the next start takes it when it is whole and not older than the file, else removes it.
+TEST_F(FilesTest, AWriteKilledBeforeItsRenameIsTakenWhenItsRecordIsWhole)
+{
+    using namespace std::chrono_literals;
+    // Whole records here are the texts that end in "}".
+    const auto whole = [](std::string_view text) { return !text.empty() && text.back() == '}'; };
+    struct Left {
+        std::string content;
+        fs::file_time_type::duration age; // against the file's time (negative: newer)
+        bool ownProcess = false;
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> file; // the file as it stands; none when missing
+        std::vector<Left> left;
+        bool checkable;
+        std::string after; // the file's content afterwards ("" when none)
+        std::vector<std::string> names; // what the folder holds afterwards
+        bool taken;
+    };
+    const std::string own = std::to_string(::getpid());
+    const Case cases[] = {
+        {"a whole newer record is taken", "{old}", {{"{new}", -2s}}, true, "{new}", {"settings.json"}, true},
+        {"a record of the same time is taken", "{old}", {{"{new}", 0s}}, true, "{new}", {"settings.json"}, true},
+        {"a cut-off newer record goes", "{old}", {{"{ne", -2s}}, true, "{old}", {"settings.json"}, false},
+        {"an older whole record goes", "{old}", {{"{older}", 5s}}, true, "{old}", {"settings.json"}, false},
+        {"a record where the file is missing is taken", std::nullopt, {{"{first}", 0s}}, true, "{first}", {"settings.json"}, true},
+        {"of two, the newest whole one is taken", "{old}", {{"{one}", -2s}, {"{two}", -4s}, {"{thr", -6s}}, true, "{two}",
+         {"settings.json"}, true},
+        {"without a check every one goes", "{old}", {{"{new}", -2s}}, false, "{old}", {"settings.json"}, false},
+        {"this process's own is left alone", "{old}", {{"{mine}", -2s, true}}, true, "{old}",
+         {"settings.json", "settings.json.tmp" + own + "-7"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.file) {
+            ASSERT_TRUE(Files::WriteAtomic(target, *c.file));
+        }
+        const auto base = c.file ? fs::last_write_time(target) : fs::file_time_type::clock::now();
+        int n = 0;
+        for (const auto& left : c.left) {
+            const auto name = target.string() + ".tmp" + (left.ownProcess ? own + "-7" : "4194304-" + std::to_string(n++));
+            ASSERT_TRUE(Files::WriteDurably(name, left.content));
+            fs::last_write_time(name, base - left.age);
+        }
+        const bool taken = Files::TakeNewerTemporary(target, c.checkable ? std::function<bool(std::string_view)>(whole) : nullptr, "Test");
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(Files::Read(target).value_or(""), c.after);
+        auto names = FolderNames();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.names);
+    }
+}

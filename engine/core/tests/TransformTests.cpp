@@ -183,4 +183,59 @@ TEST_F(TransformTest, AParentChainFiftyThousandDeepIsWalkedWithoutRecursion)
     }
 }
 
+// A chain built link by link as a scene builds it: each link made where it stands, put under
+// the last one keeping its world place, a behaviour added. Each step sees its parent's world
+// place and activity as they were worked out for the step before, so the build is linear in
+// its depth.
+TEST_F(TransformTest, AParentChainTwoHundredThousandDeepIsBuiltLinkByLink)
+{
+    constexpr int kDepth = 200000;
+    int disabled = 0, destroyed = 0;
+    std::vector<Transform*> links{SceneObject::Create("link-0")->GetTransform()};
+    links.reserve(kDepth);
+    for (int i = 1; i < kDepth; ++i) {
+        SceneObject* link = SceneObject::Create("link");
+        link->GetTransform()->SetPosition({float(i), 0, 0});
+        link->GetTransform()->SetParent(links.back(), i % 2 == 0);
+        if (i % 2 == 1) link->GetTransform()->SetLocalPosition({1, 0, 0});
+        auto* probe = link->AddComponent<DepthProbe>();
+        probe->disabled = &disabled;
+        probe->destroyed = &destroyed;
+        links.push_back(link->GetTransform());
+    }
+    Step();
+    Transform* last = links.back();
+    for (int i : {1, 2, kDepth / 2, kDepth - 1}) {
+        EXPECT_EQ(links[size_t(i)]->LocalPosition().x, 1.0f) << i;
+        EXPECT_EQ(links[size_t(i)]->Position().x, float(i)) << i;
+        EXPECT_EQ(links[size_t(i)]->Parent(), links[size_t(i) - 1]) << i;
+    }
+    EXPECT_TRUE(last->IsChildOf(links[0]));
+    EXPECT_EQ(last->Root(), links[0]);
+
+    // A move at the top reaches the end; so does a link switched off half way down, and only
+    // below it.
+    links[0]->SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(last->Position().x, 5.0f + float(kDepth - 1));
+    links[kDepth / 2]->GetSceneObject()->SetActive(false);
+    EXPECT_TRUE(links[kDepth / 2 - 1]->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_FALSE(links[kDepth / 2 + 1]->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_FALSE(last->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_EQ(disabled, kDepth / 2);
+    links[kDepth / 2]->GetSceneObject()->SetActive(true);
+    EXPECT_TRUE(last->GetSceneObject()->ActiveInHierarchy());
+
+    // The end moved to the top and back keeps its world place; no link can take one below it.
+    last->SetParent(links[0], true);
+    EXPECT_EQ(last->Position().x, 5.0f + float(kDepth - 1));
+    last->SetParent(links[kDepth - 2], true);
+    EXPECT_EQ(last->LocalPosition().x, 1.0f);
+    links[kDepth / 2]->SetParent(last);
+    EXPECT_EQ(links[kDepth / 2]->Parent(), links[kDepth / 2 - 1]);
+
+    Object::Destroy(links[0]->GetSceneObject());
+    Step();
+    EXPECT_EQ(destroyed, kDepth - 1);
+}
+
 } // namespace

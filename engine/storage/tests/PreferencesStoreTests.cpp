@@ -137,6 +137,32 @@ TEST_F(PreferencesStoreTest, TemporariesOfKilledSavesAreRemovedAtOpen)
     EXPECT_TRUE(std::filesystem::exists(other));
 }
 
+// A save killed after its temporary file was written whole and before the rename: the next
+// open takes the newer values.
+TEST_F(PreferencesStoreTest, ASaveKilledBeforeItsRenameIsTakenAtOpen)
+{
+    {
+        PreferencesStore first(File());
+        first.SetInt("DEV", 1);
+        ASSERT_TRUE(first.Save());
+        first.SetInt("DEV", 2);
+        first.SetString("DownloadsGames", "{}");
+        auto killed = Files::SystemOperations();
+        const auto left = File().string() + ".tmp424242-8";
+        killed.rename = [left](const char* from, const char*) {
+            Files::WriteDurably(left, Files::Read(from).value_or(""));
+            return -1;
+        };
+        Files::ScopedOperations kill(killed);
+        EXPECT_FALSE(first.Save());
+        first.Discard();
+    }
+    PreferencesStore second(File());
+    EXPECT_EQ(second.GetInt("DEV"), 2);
+    EXPECT_EQ(second.GetString("DownloadsGames"), "{}");
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp424242-8"));
+}
+
 TEST_F(PreferencesStoreTest, UnsavedValuesAreWrittenWhenTheStoreIsDestroyed)
 {
     {

@@ -43,6 +43,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 namespace GameContents::Fakes {
 void Register(engine::Registry& registry);
 }
@@ -213,7 +216,10 @@ TEST_F(GameSessionTest, AFirstSelectDownloadsEverythingAndASecondNothing)
     EXPECT_FALSE(loader->IsGameLoading());
     EXPECT_EQ(loader->LoadingGameId(), std::nullopt);
     EXPECT_THAT(loader->GameSceneKey(), ::testing::HasSubstr("Main.kern"));
-    EXPECT_FALSE(progress.empty()); // the engine's bundle cache was empty
+    // The scene's content came down once, into the content cache, and showed how far it had come.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LE(progress.back(), 1.0f);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Main");
     EXPECT_TRUE(engine::SceneObject::Find("FakeFinishGame"));
     EXPECT_TRUE(fs::is_directory(fs::path(cache->LocalCachePath()) / "v2/sort_by_size/sort_by_size_1/Android"));
@@ -258,6 +264,47 @@ TEST_F(GameSessionTest, WithoutAPreviousAppSceneLeavingTheGameOpensTheSceneItRep
     auto again = loader->UnloadActiveGame();
     ASSERT_TRUE(Finish(again));
     EXPECT_EQ(scenes->calls.back(), "previous");
+}
+
+// The first opening of a game: the content cache downloads its catalog and bundles, and the
+// loader loads the catalog from the server again (as it always does), but each bundle comes
+// down once: the scene's content is read from what the cache stored. A stored bundle that
+// turns out damaged is downloaded after all, and the game still opens.
+TEST_F(GameSessionTest, AFirstOpeningDownloadsEachBundleOnce)
+{
+    auto served = [&](const std::string& id) {
+        std::map<std::string, int> counts;
+        std::lock_guard lock(hitsMutex);
+        for (auto& [path, count] : hits)
+            if (path.find("/" + id + "/") != std::string::npos) counts[fs::path(path).filename().string()] = count;
+        return counts;
+    };
+    ASSERT_TRUE(Select("sort_by_size_1"));
+    auto counts = served("sort_by_size_1");
+    EXPECT_EQ(counts["sort_by_size_1.json"], 2) << "the cache's download and the loader's load";
+    int bundles = 0;
+    for (auto& [name, count] : counts)
+        if (name.ends_with(".bundle")) {
+            ++bundles;
+            EXPECT_EQ(count, 1) << name;
+        }
+    EXPECT_GE(bundles, 2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Main");
+    EXPECT_FALSE(progress.empty()) << "the one download shows its progress";
+
+    // Stored, then damaged: that bundle alone comes down a second time.
+    auto unload = loader->UnloadActiveGame();
+    ASSERT_TRUE(Finish(unload));
+    ASSERT_TRUE(Finish(loader->PreLoadGame(Game("videos_1"))));
+    const fs::path stored = fs::path(cache->LocalCachePath()) / "videos/videos_1/Android/videos_1_scenes_all.bundle";
+    ASSERT_TRUE(fs::exists(stored));
+    ASSERT_TRUE(engine::Files::WriteAtomic(stored, "not a bundle"));
+    ASSERT_TRUE(Select("videos_1"));
+    counts = served("videos_1");
+    EXPECT_EQ(counts["videos_1_scenes_all.bundle"], 2);
+    EXPECT_EQ(counts["common_videos_all.bundle"], 1);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the stored copy of videos_1_scenes_all.bundle"));
+    EXPECT_TRUE(engine::SceneObject::Find("FakeFinishGame"));
 }
 
 TEST_F(GameSessionTest, AVideoGameRecordsItsBundles)
@@ -320,6 +367,18 @@ TEST_F(GameSessionTest, QueueAndGuard)
     EXPECT_EQ(events.back(), "failed fakes_1");
     EXPECT_FALSE(loader->IsGameLoading());
     EXPECT_FALSE(loader->IsGameLoaded());
+
+    // A cancel while a game's content comes down ends the load once it is in: nothing else
+    // comes down after it to stop, and the stored game stays for the next time.
+    events.clear();
+    auto stopped = loader->LoadGame(Game("endless_drawing_page_1"), true);
+    loader->CancelLoading();
+    ASSERT_TRUE(Finish(stopped));
+    EXPECT_FALSE(stopped.Result());
+    EXPECT_EQ(events.back(), "failed endless_drawing_page_1");
+    EXPECT_FALSE(loader->IsGameLoading());
+    EXPECT_FALSE(loader->IsGameLoaded());
+    EXPECT_TRUE(cache->IsAllFilesValid("endless_drawing_page_1"));
 }
 
 TEST_F(GameSessionTest, FailuresEndTheLoadAndAGoodSelectFollows)

@@ -25,6 +25,8 @@
 #include "protocol/GameEventManager.h"
 
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -405,6 +407,48 @@ TEST_F(FinishRoadTest, SignedOutTheGameIsRecordedOnTheDeviceOnly)
     store->OnFinish(profile, {profile});
     Step();
     EXPECT_EQ(store->GetLocalData().completeData.packGames, "{\"pack_a\":[\"g1\",\"g1\"]}");
+}
+
+// A kill just after a finish: its save file's temporary is written, the rename never comes.
+// The next start keeps that play when the temporary is whole and drops a cut-off one.
+TEST_F(FinishRoadTest, AFinishKilledBeforeItsSaveFileIsRenamedIsKeptAtTheNextStart)
+{
+    for (bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole" : "cut off");
+        store->ClearAll();
+        store->SetCurrentRoomId("pack_a");
+        games->gameId = "g1";
+        store->OnFinish(profile, {profile});
+        Step();
+        games->gameId = "g2";
+        {
+            auto killed = engine::Files::SystemOperations();
+            killed.rename = [whole](const char* from, const char*) {
+                // What the killed process left: its temporary, under its own number.
+                std::string left = from;
+                const auto tmp = left.rfind(".tmp");
+                left.replace(tmp + 4, left.find('-', tmp) - tmp - 4, "4194304");
+                auto text = engine::Files::Read(from).value_or("");
+                if (!whole) text.resize(text.size() / 2);
+                engine::Files::WriteDurably(left, text);
+                errno = EIO;
+                return -1;
+            };
+            engine::Files::ScopedOperations kill(killed);
+            store->OnFinish(profile, {profile});
+            Step();
+        }
+        auto next = std::make_shared<SaveUserData>(gamesApi, account, rooms, blocker, internet, maintenance, games);
+        next->Load(nullptr, {});
+        EXPECT_TRUE(next->CheckSaveGame("pack_a", "g1"));
+        EXPECT_EQ(next->CheckSaveGame("pack_a", "g2"), whole);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(engine::Application::PersistentDataPath()))
+            if (entry.path().filename().string().starts_with("localdata.json")) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"localdata.json"}) << "no temporary is left behind";
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
+                                  whole ? "SaveUserData: took localdata.json.tmp4194304-" : "cannot be checked whole"));
+    }
 }
 
 TEST_F(FinishRoadTest, AnAcceptedPostLeavesNothingCached)

@@ -2,6 +2,7 @@
 
 #include "GameContents/kits/lesson_template/sound/SoundManager.h"
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Sequence.h"
@@ -14,6 +15,13 @@ std::shared_ptr<FlipSettings> CardFlipSettings::Get(int id) const
 {
     if (id < 1 || id > int(_settingsList.size()) || !_settingsList[std::size_t(id - 1)]) {
         engine::Log::Error("Ther are no card flip settings with given id");
+        // A card that cannot turn leaves the lesson stuck: the scene's content is at fault, once.
+        if (!_faultReported) {
+            _faultReported = true;
+            engine::ContentFaults::Report(GetSceneObject(), "CardFlipSettings \"" + Name() + "\"", "_settingsList",
+                                          "no flip settings with the id " + std::to_string(id) + " (" +
+                                              std::to_string(_settingsList.size()) + " given)");
+        }
         return nullptr;
     }
     return _settingsList[std::size_t(id - 1)];

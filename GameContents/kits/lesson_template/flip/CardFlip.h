@@ -79,6 +79,9 @@ public:
 
 protected:
     SecondInstance SecondInstanceRule() const override { return SecondInstance::StayUnregistered; }
+
+private:
+    mutable bool _faultReported = false;
 };
 
 // Turns a card between its front and back image. The base class only raises the begin event;

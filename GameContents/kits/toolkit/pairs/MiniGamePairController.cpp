@@ -5,6 +5,7 @@
 #include "GameContents/kits/toolkit/utilities/GameUtility.h"
 #include "GameContents/kits/toolkit/utilities/TransformExtension.h"
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -67,9 +68,9 @@ void MiniGamePairController::Listen(engine::Transform* parentForHolders, engine:
 void MiniGamePairController::StartFirstPair()
 {
     if (groups.empty()) {
-        engine::Log::Warning("MiniGamePairController \"" + Name() + "\": no pairs to play; the game goes on");
+        // A drag game without a pair has no game in it: reported, and not completed as if played.
         inInteraction = true;
-        if (_onComplete) _onComplete();
+        engine::ContentFaults::Report(GetSceneObject(), "MiniGamePairController \"" + Name() + "\"", "groups", "no pair to play");
         return;
     }
     StartRoutine(TakeNewGamePair());

@@ -4,10 +4,13 @@
 #include "GameContents/kits/toolkit/utilities/VectorExtension.h"
 
 #include "engine/assets/Instantiate.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "protocol/GameEventManager.h"
+
+#include <algorithm>
 
 namespace GameContents::Toolkit {
 
@@ -17,6 +20,11 @@ void GameLogic::OnDisable() { engine::Time::SetTimeScale(1); }
 
 engine::Routine GameLogic::Routine()
 {
+    // A scene whose runner has no step to play has no game in it: reported, never finished.
+    if (std::none_of(elements.begin(), elements.end(), [](const auto& element) { return bool(element); })) {
+        engine::ContentFaults::Report(GetSceneObject(), "GameLogic \"" + Name() + "\"", "elements", "no step to play");
+        co_return;
+    }
     engine::Time::SetTimeScale(timeScale);
     for (auto& element : elements)
         if (element) element->GetSceneObject()->SetActive(false);
@@ -38,7 +46,6 @@ void GameLogic::NextElement()
         ++_currentElementIndex;
     }
     if (_currentElementIndex >= int(elements.size())) {
-        if (elements.empty()) engine::Log::Warning("GameLogic \"" + Name() + "\": no elements; the game ends at once");
         GameComplete();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "GameContents/kits/toolkit/steps/SimpleSteps.h"
 
+#include "engine/core/ContentFaults.h"
+
 namespace GameContents::Toolkit::test {
 namespace {
 
@@ -82,17 +84,19 @@ TEST_F(RunnerTest, ReenablingRestartsAtTheFirstStep)
     EXPECT_EQ(ProbeStep::started[3].substr(0, 1), "B");
 }
 
-// Downloaded scene data may hold no steps or unset ones: the run goes on to one finish.
+// Downloaded scene data may hold unset steps: the run skips them and goes on to one finish. A
+// list with no step set holds no game: that is a content fault, and nothing finishes.
 struct BadListCase {
     const char* name;
     int unsetBefore;
     bool withStep;
     const char* logLine;
+    int finishes;
 };
 
 class RunnerBadListTest : public KitTest, public ::testing::WithParamInterface<BadListCase> {};
 
-TEST_P(RunnerBadListTest, LogsAndFinishesOnce)
+TEST_P(RunnerBadListTest, SkipsUnsetStepsAndReportsAListWithoutAny)
 {
     const auto& c = GetParam();
     std::vector<GameLogicElementBase*> steps(size_t(c.unsetBefore), nullptr);
@@ -102,17 +106,21 @@ TEST_P(RunnerBadListTest, LogsAndFinishesOnce)
         steps.push_back(s);
     }
     steps.push_back(nullptr);
+    int faults = 0;
+    const int listener = engine::ContentFaults::AddListener([&](const engine::Scene*, const std::string&) { ++faults; });
     auto* runner = Runner(c.withStep || c.unsetBefore ? steps : std::vector<GameLogicElementBase*>{});
     Start(runner);
     Step(3);
-    EXPECT_EQ(hub->Count("finish"), 1);
+    engine::ContentFaults::RemoveListener(listener);
+    EXPECT_EQ(hub->Count("finish"), c.finishes);
+    EXPECT_EQ(faults, 1 - c.finishes);
     EXPECT_TRUE(log->Contains(c.logLine)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, RunnerBadListTest,
-                         ::testing::Values(BadListCase{"Empty", 0, false, "no elements"},
-                                           BadListCase{"UnsetAroundAStep", 2, true, "is not set; skipped"},
-                                           BadListCase{"OnlyUnset", 2, false, "is not set; skipped"}),
+                         ::testing::Values(BadListCase{"Empty", 0, false, "elements: no step to play", 0},
+                                           BadListCase{"UnsetAroundAStep", 2, true, "is not set; skipped", 1},
+                                           BadListCase{"OnlyUnset", 2, false, "elements: no step to play", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunnerTest, TwoModulesKeepTheirHooksAndStepCopiesApart)

@@ -1,0 +1,357 @@
+// Damaged content down the menu road: the sample games of five kits, each scene document damaged
+// in one of eight ways on a copy of the packed content server, opened from the main menu as a
+// child opens them and played by their own fixtures. None may hang: a game that cannot be
+// played is refused before it opens, or leaves by the in-game canvas's back road, back in the
+// menu, with one error line that names the file (or the object and component), the field and
+// what was wrong; a damage the game can live with leaves it playable to its one finish.
+#include "app/cli/Launcher.h"
+#include "protocol/GameEventManager.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/net/AssetBundle.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/ServedWait.h"
+#include "engine/testing/TreePaths.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmora::DamagedContent {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+enum class Outcome { Refused, Left, Finished };
+
+const char* NameOf(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Refused: return "refused before it opened";
+    case Outcome::Left: return "left by the back road";
+    case Outcome::Finished: return "played to its finish";
+    }
+    return "";
+}
+
+// A field of a component of the scene: a component type and a field name.
+struct Target {
+    const char* component;
+    const char* field;
+};
+
+// One kit's sample and the fields of the kit's components (the loaders of the game's content)
+// that the damages go to: a number, a field taken out, a list, a count (or the nearest thing to
+// one the kit has) and an asset key.
+struct Kit {
+    const char* name;
+    const char* game;
+    const char* mechanic;
+    Target number, missing, list, count, key;
+    // What the damages the reader cannot judge alone come to (the others are all refused).
+    Outcome missingOutcome, negativeOutcome, emptyOutcome;
+};
+
+// One way of damaging a scene document, and what a kit's game comes to with it.
+struct Damage {
+    const char* name;
+    Outcome (*expected)(const Kit& kit);
+    // Changes the scene document's text; returns the field the error line must name (none when
+    // the file alone is named).
+    std::function<Target(std::string& text, const Kit& kit)> apply;
+};
+
+ordered_json* FindComponent(ordered_json& scene, const std::string& type)
+{
+    for (auto& object : scene["objects"])
+        for (auto& component : object["components"])
+            if (component.value("type", "") == type) return &component;
+    return nullptr;
+}
+
+// Applies `change` to the fields of the first component of `type` in the document text.
+void Change(std::string& text, const std::string& type, const std::function<void(ordered_json& fields)>& change)
+{
+    auto scene = ordered_json::parse(text);
+    ordered_json* component = FindComponent(scene, type);
+    EXPECT_TRUE(component) << "the scene has no " << type;
+    if (!component) return;
+    change((*component)["fields"]);
+    text = scene.dump(1);
+}
+
+const Damage kDamages[] = {
+    {"truncated JSON", [](const Kit&) { return Outcome::Refused; },
+     [](std::string& text, const Kit&) {
+         text.resize(text.size() / 2);
+         return Target{"", ""};
+     }},
+    {"a wrong type", [](const Kit&) { return Outcome::Refused; },
+     [](std::string& text, const Kit& kit) {
+         Change(text, kit.number.component, [&](ordered_json& f) { f[kit.number.field] = "soon"; });
+         return kit.number;
+     }},
+    {"a missing field", [](const Kit& kit) { return kit.missingOutcome; },
+     [](std::string& text, const Kit& kit) {
+         Change(text, kit.missing.component, [&](ordered_json& f) { f.erase(kit.missing.field); });
+         return kit.missing;
+     }},
+    {"a huge number", [](const Kit&) { return Outcome::Refused; },
+     [](std::string& text, const Kit& kit) {
+         Change(text, kit.number.component, [&](ordered_json& f) { f[kit.number.field] = 1e300; });
+         return kit.number;
+     }},
+    {"a negative count", [](const Kit& kit) { return kit.negativeOutcome; },
+     [](std::string& text, const Kit& kit) {
+         Change(text, kit.count.component, [&](ordered_json& f) { f[kit.count.field] = -3; });
+         return kit.count;
+     }},
+    {"an empty list", [](const Kit& kit) { return kit.emptyOutcome; },
+     [](std::string& text, const Kit& kit) {
+         Change(text, kit.list.component, [&](ordered_json& f) { f[kit.list.field] = ordered_json::array(); });
+         return kit.list;
+     }},
+    {"a ../ path", [](const Kit&) { return Outcome::Refused; },
+     [](std::string& text, const Kit& kit) {
+         Change(text, kit.key.component, [&](ordered_json& f) { f[kit.key.field] = "../../../../../etc/passwd"; });
+         return kit.key;
+     }},
+    {"a 100 MB string", [](const Kit&) { return Outcome::Refused; },
+     [](std::string& text, const Kit&) {
+         auto scene = ordered_json::parse(text);
+         scene["objects"][0]["name"] = std::string(size_t(100) << 20, 'x');
+         text = scene.dump();
+         return Target{"", ""};
+     }},
+};
+
+const Kit kKits[] = {
+    {"toolkit", "toolkit_centred_tap", "tap", {"ToolkitCentredTap.GameLogic", "firstDelay"},
+     {"ToolkitCentredTap.GameLogic", "elements"}, {"ToolkitCentredTap.GameLogic", "elements"},
+     {"ToolkitCentredTap.StandartTapHandler", "loops"}, {"ToolkitCentredTap.StandartTapHandler", "wrong"}, Outcome::Left,
+     Outcome::Finished, Outcome::Left},
+    {"find_a_match", "find_a_match_drag", "find_a_match",
+     {"Fenwarlo_find_a_match_c2b26f73.FindMatchGamePair", "delayBeforePuzzles"},
+     {"Fenwarlo_find_a_match_c2b26f73.FindMatchGamePair", "groups"},
+     {"Fenwarlo_find_a_match_c2b26f73.FindMatchGamePair", "groups"},
+     {"Fenwarlo_find_a_match_c2b26f73.FindMatchElementActivator", "finalSibling"},
+     {"Fenwarlo_find_a_match_c2b26f73.FindMatchHandler", "startDragClip"}, Outcome::Left, Outcome::Finished, Outcome::Left},
+    {"sort_by_color", "sort_by_color_pairs", "sort_by_color",
+     {"Fenwarlo_sort_by_color_8c3af454.SortByColorGamePair", "delayBeforePuzzles"},
+     {"Fenwarlo_sort_by_color_8c3af454.SortByColorGamePair", "groups"},
+     {"Fenwarlo_sort_by_color_8c3af454.SortByColorGamePair", "groups"},
+     {"Fenwarlo_sort_by_color_8c3af454.SortByColorType1ElementActivator", "finalSibling"},
+     {"Fenwarlo_sort_by_color_8c3af454.SortByColorHandler", "startDragClip"}, Outcome::Left, Outcome::Finished, Outcome::Left},
+    {"mazes", "maze_tap", "maze", {"Fenwarlo_maze_af74f2d2.MazeLoader", "columns"}, {"Fenwarlo_maze_af74f2d2.MazeLoader", "wall"},
+     {"Fenwarlo_maze_af74f2d2.GameLogic", "elements"}, {"Fenwarlo_maze_af74f2d2.MazeLoader", "rows"},
+     {"Fenwarlo_maze_af74f2d2.MazeLoader", "floor"}, Outcome::Finished, Outcome::Finished, Outcome::Left},
+    {"lesson_template", "phonics_card_flip", "phonics", {"LessonTemplate.HintsManager", "_hintTimeOut"},
+     {"LessonTemplate.CardFlipSettings", "_settingsList"}, {"LessonTemplate.CardFlipSettings", "_settingsList"},
+     {"LessonTemplate.CardFlipperH", "_settingsId"}, {"LessonTemplate.Sounds", "G"}, Outcome::Left, Outcome::Finished,
+     Outcome::Left},
+};
+
+// The scene document of a packed game: its bundle and its entry.
+struct SceneEntry {
+    fs::path bundle;
+    std::string address;
+};
+
+std::vector<SceneEntry> ScenesOf(const fs::path& gameFolder)
+{
+    std::vector<SceneEntry> found;
+    for (const auto& platform : fs::directory_iterator(gameFolder)) {
+        if (!platform.is_directory()) continue;
+        for (const auto& file : fs::directory_iterator(platform.path())) {
+            if (file.path().extension() != ".bundle") continue;
+            zip_t* zip = zip_open(file.path().c_str(), ZIP_RDONLY, nullptr);
+            if (!zip) continue;
+            for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+                std::string name = zip_get_name(zip, zip_uint64_t(i), 0);
+                if (name.ends_with(".kern")) found.push_back({file.path(), name});
+            }
+            zip_close(zip);
+        }
+    }
+    return found;
+}
+
+std::string ReadEntry(const SceneEntry& scene)
+{
+    zip_t* zip = zip_open(scene.bundle.c_str(), ZIP_RDONLY, nullptr);
+    zip_stat_t st;
+    zip_stat(zip, scene.address.c_str(), 0, &st);
+    std::string text(size_t(st.size), '\0');
+    zip_file_t* file = zip_fopen(zip, scene.address.c_str(), 0);
+    zip_fread(file, text.data(), text.size());
+    zip_fclose(file);
+    zip_close(zip);
+    return text;
+}
+
+// Writes the entry back into its bundle and tells the catalog beside it the bundle's new CRC,
+// size and version, as the packer would have.
+void WriteEntry(const SceneEntry& scene, const std::string& text)
+{
+    zip_t* zip = zip_open(scene.bundle.c_str(), 0, nullptr);
+    ASSERT_TRUE(zip);
+    char* copy = static_cast<char*>(malloc(text.size() ? text.size() : 1));
+    std::copy(text.begin(), text.end(), copy);
+    zip_source_t* source = zip_source_buffer(zip, copy, text.size(), 1);
+    ASSERT_GE(zip_file_add(zip, scene.address.c_str(), source, ZIP_FL_OVERWRITE), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+    std::ifstream in(scene.bundle, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const fs::path catalog = scene.bundle.parent_path() / (scene.bundle.parent_path().parent_path().filename().string() + ".json");
+    std::ifstream catalogIn(catalog);
+    auto document = ordered_json::parse(catalogIn);
+    for (auto& location : document["m_Locations"]) {
+        auto& data = location["data"];
+        if (!data.is_object() || data.value("bundleName", "") != scene.bundle.filename().string()) continue;
+        const uint32_t crc = engine::AssetBundle::ComputeCrc(bytes);
+        char hash[33];
+        std::snprintf(hash, sizeof hash, "%08x%08x%08x%08x", crc, crc, crc, unsigned(bytes.size()));
+        data["crc"] = crc;
+        data["bundleSize"] = bytes.size();
+        data["hash"] = hash; // a new version: no cached copy of the old one is taken for it
+    }
+    std::ofstream(catalog) << document.dump(1);
+}
+
+// The packed content server, seen through links, but for one game's folder, which is copied so
+// that it can be damaged.
+fs::path ServerWithACopyOf(const fs::path& packed, const fs::path& into, const std::string& mechanic, const std::string& game)
+{
+    fs::create_directories(into);
+    for (const auto& entry : fs::directory_iterator(packed)) {
+        if (entry.path().filename() != mechanic) {
+            fs::create_directory_symlink(entry.path(), into / entry.path().filename());
+            continue;
+        }
+        fs::create_directories(into / mechanic);
+        for (const auto& inner : fs::directory_iterator(entry.path())) {
+            if (inner.path().filename() == game) fs::copy(inner.path(), into / mechanic / game, fs::copy_options::recursive);
+            else if (inner.is_directory()) fs::create_directory_symlink(inner.path(), into / mechanic / inner.path().filename());
+            else fs::create_symlink(inner.path(), into / mechanic / inner.path().filename());
+        }
+    }
+    return into / mechanic / game;
+}
+
+class DamagedContentTest : public engine::test::EngineTest, public ::testing::WithParamInterface<Kit> {
+protected:
+    static int& Finishes()
+    {
+        static int count = 0;
+        return count;
+    }
+    static void CountFinish() { ++Finishes(); }
+};
+
+TEST_P(DamagedContentTest, NoDamagedSceneOpensAGameThatCannotEndAndOneLineSaysWhy)
+{
+    const Kit& kit = GetParam();
+    const fs::path packed = engine::testing::BinaryDir() / "content-server";
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(std::string(kit.name) + ": " + damage.name);
+        const fs::path run = engine::test::MakeTempDir(std::string("velmora-damaged-") + kit.game);
+        const fs::path gameFolder = ServerWithACopyOf(packed, run / "server", kit.mechanic, kit.game);
+        Target damaged{"", ""};
+        std::string address;
+        for (const auto& scene : ScenesOf(gameFolder)) {
+            std::string text = ReadEntry(scene);
+            damaged = damage.apply(text, kit);
+            address = scene.address;
+            WriteEntry(scene, text);
+        }
+        ASSERT_FALSE(address.empty()) << "no scene document in " << gameFolder;
+        if (HasFatalFailure()) return;
+
+        // A device of its own: nothing cached from the case before.
+        dataDir = run / "data";
+        RestartEngine();
+        log->Clear();
+        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / kit.game / "play.input";
+        auto options = Cli::CommandLine::Parse({"--play", kit.game, "--input", fixture.string(), "--cdn-url",
+                                                "file://" + (run / "server").string(), "--data", dataDir.string()});
+        ASSERT_EQ(options.error, "");
+        auto launcher = std::make_unique<Cli::Launcher>(options, run);
+        std::string why;
+        ASSERT_TRUE(launcher->Start(why)) << why;
+        Finishes() = 0;
+        GameEventManager::OnFinish().Add(&CountFinish);
+        const int& finishes = Finishes();
+
+        // Refused (the road fails), left again (the menu is the active scene once more and the
+        // canvas is gone), or finished; bounded by game time: never a hang.
+        bool opened = false;
+        auto* road = launcher->Play();
+        const std::string gameScene = fs::path(address).stem().string();
+        auto outcome = [&]() -> std::optional<Outcome> {
+            if (finishes > 0) return Outcome::Finished;
+            // Refused: the road could not start it (its scene did not load).
+            if (road->GetState() == Cli::MenuRoad::State::Failed) return Outcome::Refused;
+            auto* active = engine::SceneManager::GetActiveScene();
+            if (road->GetState() == Cli::MenuRoad::State::Playing && active && active->Name() == gameScene) opened = true;
+            if (opened && active && active->Name() == road->MenuScene() && !engine::SceneObject::Find("CanvasGames"))
+                return Outcome::Left;
+            return std::nullopt;
+        };
+        const bool ended = engine::test::StepUntilServed(*engine, [&] { return outcome().has_value(); }, 6000);
+        EXPECT_TRUE(ended) << "the damaged game neither stayed shut, nor came back to the menu, nor finished; the "
+                           << "fixture: " << launcher->Player()->Failure();
+        const Outcome expected = damage.expected(kit);
+        std::printf("[ case     ] %s, %s: %s\n", kit.name, damage.name, ended ? NameOf(*outcome()) : "stuck");
+        EXPECT_EQ(outcome().value_or(Outcome::Finished), expected)
+            << "expected " << NameOf(expected) << ", was " << (ended ? NameOf(*outcome()) : "stuck");
+        engine::test::StepUntilServed(*engine, [] { return false; }, 30);
+        GameEventManager::OnFinish().Remove(&CountFinish);
+        if (expected == Outcome::Finished) {
+            EXPECT_EQ(finishes, 1);
+        } else {
+            EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), road->MenuScene());
+            if (expected == Outcome::Left) {
+                EXPECT_TRUE(log->Contains("[UICanvasGame] the game's content cannot be played; back to the menu"));
+            }
+            // One line names the file (or the object and component), the field and what was wrong.
+            std::vector<std::string> errors;
+            for (const auto& entry : log->Entries())
+                if (entry.level == engine::LogLevel::Error && !entry.message.starts_with("Play: ") &&
+                    !entry.message.starts_with("Input script line"))
+                    errors.push_back(entry.message);
+            const std::string file = fs::path(address).filename().string();
+            const std::string field = damaged.field, component = damaged.component;
+            const std::string type = component.substr(component.rfind('.') + 1);
+            const auto says = std::count_if(errors.begin(), errors.end(), [&](const std::string& line) {
+                return (line.find(file) != std::string::npos || (!type.empty() && line.find(type) != std::string::npos)) &&
+                       (field.empty() || line.find(field) != std::string::npos);
+            });
+            EXPECT_EQ(says, 1) << [&] {
+                std::string all;
+                for (const auto& line : errors) all += "\n  " + line.substr(0, 400);
+                return "error lines:" + all;
+            }();
+        }
+        launcher.reset();
+        std::error_code ec;
+        fs::remove_all(run, ec);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kits, DamagedContentTest, ::testing::ValuesIn(kKits),
+                         [](const ::testing::TestParamInfo<Kit>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Velmora::DamagedContent
