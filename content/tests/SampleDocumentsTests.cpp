@@ -134,16 +134,19 @@ TEST_F(SampleDocumentsTest, EverySamplesDocumentsNameOnlyFieldsTheirComponentsHa
 {
     std::vector<std::string> problems;
     int documents = 0;
-    // The games of the packed list that have content of their own.
+    // Every game with content of its own (the packed list is made from these folders) but the
+    // folders packed for a kit's own tests, whose components only those tests register.
     const fs::path content = engine::testing::SourceDir() / "content";
     std::ifstream listed(content / "games.json");
     const Json catalogue = Json::parse(listed, nullptr, false);
     ASSERT_FALSE(catalogue.is_discarded());
+    std::set<std::string> notListed;
+    for (const auto& id : catalogue.value("notListed", Json::array()))
+        if (id.is_string()) notListed.insert(id.get<std::string>());
     std::vector<fs::path> games;
-    for (const auto& game : catalogue.value("games", Json::array())) {
-        const fs::path folder = content / "games" / game.value("gameId", std::string());
-        if (fs::exists(folder / "game.json")) games.push_back(folder);
-    }
+    for (const auto& folder : fs::directory_iterator(content / "games"))
+        if (fs::exists(folder.path() / "game.json") && !notListed.contains(folder.path().filename().string()))
+            games.push_back(folder.path());
     std::sort(games.begin(), games.end());
     for (const auto& game : games) {
         std::ifstream in(game / "game.json");

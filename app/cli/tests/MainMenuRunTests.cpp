@@ -344,7 +344,8 @@ TEST_F(MainMenuRunTest, ATapWithTheContentServerGoneFadesTheRingOutAndKeepsTheMe
     Touch(tile->_button->GetSceneObject());
     ASSERT_TRUE(StepUntil([&] { return log->Contains("[GamePresenter] !!!!! OnDownloadFailed " + id); }, 6000))
         << "the failed download was never reported";
-    EXPECT_TRUE(log->Contains("Failed to download game: " + id));
+    // The loader sees the download end on the frame after the tile hears of it.
+    EXPECT_TRUE(StepUntil([&] { return log->Contains("Failed to download game: " + id); }, 30));
     Step(30);
     EXPECT_NEAR(tile->_loadingPanel->Alpha(), 0.0f, 1e-4);
     EXPECT_EQ(GameScenesLoaded(), 0);

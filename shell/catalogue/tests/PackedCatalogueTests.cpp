@@ -74,12 +74,12 @@ std::map<std::string, bool> Samples()
     return samples;
 }
 
-// Listed for the loader: the placeholder, the fallback of a listed game whose content cannot be
-// had. No menu shows it.
-const std::set<std::string> kNotShown{"fakes_1"};
-// Packed for their own tests, listed nowhere: the lesson kit's fixture and the game-session
-// samples (their scenes are the placeholder's component).
-const std::set<std::string> kNotListed{"lesson_fixture", "sort_by_size_1", "videos_1", "endless_drawing_page_1"};
+// Listed for the loader, shown in no menu: the placeholder (the fallback of a listed game whose
+// content cannot be had) and the game-session stand-ins (their scenes are the placeholder's
+// component), which the app opens only when asked for by id.
+const std::set<std::string> kNotShown{"fakes_1", "sort_by_size_1", "videos_1", "endless_drawing_page_1"};
+// Packed for its own tests, listed nowhere: the lesson kit's fixture.
+const std::set<std::string> kNotListed{"lesson_fixture"};
 
 TEST_F(PackedCatalogueTest, TheGamesListIsEveryContentFolderButTheTestsOwn)
 {
@@ -255,7 +255,7 @@ TEST_F(PackedCatalogueTest, TheRoomsOfThePath)
     std::vector<std::string> first;
     for (const auto& entry : rooms->roomsLearning[0]->games) first.push_back(entry.gameId);
     first.resize(6);
-    EXPECT_THAT(first, ElementsAre("tap_apple_count", "find_a_match_cloud_clips", "tap_burst", "find_a_match_cloud_frame",
+    EXPECT_THAT(first, ElementsAre("tap_apple_count", "find_a_match_carried_centred_tap", "tap_burst", "find_a_match_carried_colours",
                                    "endless_game_1", "tap_candies"));
 }
 

@@ -407,16 +407,20 @@ engine::Routine GameMain::ShowBallCrtn(int round)
         auto* column = task.GetColumnByNumber(task.targetColumnNumbersList[k]);
         engine::Ref<ColumnControllerNew> target(column);
         const int step = int(k);
-        co_await FlyAlong(ball, points, [target, step] {
+        // The flight made before the wait: GCC 12 destroys the temporaries of a co_await's
+        // own expression twice (here the Refs in the call's arguments).
+        engine::Routine flight = FlyAlong(ball, points, [target, step] {
             if (target) target->Highlight();
             if (auto* gen = Gen()) PlaySound(gen->BallTouchSound(step));
         });
+        co_await std::move(flight);
     }
     if (ball) {
         std::vector<engine::Vector3> points{ball->GetTransform()->Position()};
         if (const auto* path = task.toGroundPath ? task.toGroundPath->PathWaypoints() : nullptr)
             points.insert(points.end(), path->begin(), path->end());
-        co_await FlyAlong(ball, points, nullptr);
+        engine::Routine down = FlyAlong(ball, points, nullptr);
+        co_await std::move(down);
     }
     EnableTouch(true);
     if (auto* hints = Hints()) hints->UnpauseHintTimer();

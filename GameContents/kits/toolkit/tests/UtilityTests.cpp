@@ -61,7 +61,12 @@ TEST(Objects, IfNotNullCallsOnlyOnAnObject)
     EXPECT_EQ(ObjectExtension::IfNotNull(none, [](int* p) { return *p; }, [] { return 9; }), 9);
 }
 
-class UtilityTest : public KitTest {};
+class UtilityTest : public KitTest {
+protected:
+    // What the routines count lives as long as the fixture: a routine still held when the test
+    // body ends runs once more in the tear-down's frame.
+    int frames = 0, again = 0;
+};
 
 TEST_F(UtilityTest, SetParentTransformPutsTheObjectAtTheOriginWithUnitScale)
 {
@@ -106,7 +111,6 @@ engine::Routine Count(int* frames)
 TEST_F(UtilityTest, SharedRoutinesOutliveTheirStarterButNotTheScene)
 {
     engine->GetRegistry().RegisterScene("Next", [](engine::Scene&) {});
-    int frames = 0;
     auto* starter = engine::SceneObject::Create("Starter");
     (void)starter;
     context->Begin(Count(&frames));
@@ -118,7 +122,6 @@ TEST_F(UtilityTest, SharedRoutinesOutliveTheirStarterButNotTheScene)
     const int atUnload = frames;
     Step(5);
     EXPECT_EQ(frames, atUnload);
-    int again = 0;
     context->Begin(Count(&again));
     Step(2);
     EXPECT_GE(again, 2) << "the next routine gets a new holder";
