@@ -162,13 +162,26 @@ TexturesUtilities::Texture2DPtr ReadBack(const engine::RenderTexture& source)
 }
 } // namespace
 
+PictureWrites TexturesUtilities::RunWrite(std::function<bool()> write)
+{
+    PictureWrites writes;
+    auto job = [state = writes._state, write = std::move(write)] {
+        const bool written = write();
+        std::lock_guard lock(state->mutex);
+        state->written = written;
+        state->finished = true;
+        state->done.notify_all();
+    };
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().Service<engine::WorkerPool>().Enqueue(std::move(job));
+    else job();
+    return writes;
+}
+
 PictureWrites TexturesUtilities::SaveInBackground(RenderTexturePtr rendered, std::filesystem::path picture,
                                                   TextureSize pictureSize, std::filesystem::path icon, TextureSize cropSize,
                                                   TextureSize iconSize)
 {
-    PictureWrites writes;
-    auto state = writes._state;
-    auto job = [state, rendered, picture, pictureSize, icon, cropSize, iconSize] {
+    auto write = [rendered, picture, pictureSize, icon, cropSize, iconSize] {
         const engine::RenderTexture& source = *rendered;
         // As Resize, Crop and Resize again do it, each only when the size differs.
         auto resized = HasSize(source, pictureSize) ? nullptr : BlitInto(source, pictureSize, {1, 1}, {0, 0});
@@ -184,34 +197,19 @@ PictureWrites TexturesUtilities::SaveInBackground(RenderTexturePtr rendered, std
             auto small = HasSize(square, iconSize) ? nullptr : BlitInto(square, iconSize, {1, 1}, {0, 0});
             written = WritePng(*ReadBack(small ? *small : square), icon);
         }
-        std::lock_guard lock(state->mutex);
-        state->written = written;
-        state->finished = true;
-        state->done.notify_all();
+        return written;
     };
-    if (engine::Engine::HasCurrent()) engine::Engine::Current().Service<engine::WorkerPool>().Enqueue(std::move(job));
-    else job();
-    return writes;
+    return RunWrite(std::move(write));
 }
 
 PictureWrites TexturesUtilities::WritePngsInBackground(std::vector<std::pair<Texture2DPtr, std::filesystem::path>> pictures)
 {
-    PictureWrites writes;
-    auto state = writes._state;
-    auto job = [state, pictures = std::move(pictures)] {
-        bool written = true;
-        for (const auto& [texture, path] : pictures) {
-            written = texture && WritePng(*texture, path);
-            if (!written) break;
-        }
-        std::lock_guard lock(state->mutex);
-        state->written = written;
-        state->finished = true;
-        state->done.notify_all();
+    auto write = [pictures = std::move(pictures)] {
+        for (const auto& [texture, path] : pictures)
+            if (!texture || !WritePng(*texture, path)) return false;
+        return true;
     };
-    if (engine::Engine::HasCurrent()) engine::Engine::Current().Service<engine::WorkerPool>().Enqueue(std::move(job));
-    else job();
-    return writes;
+    return RunWrite(std::move(write));
 }
 
 TexturesUtilities::Texture2DPtr TexturesUtilities::LoadAndResize(const std::filesystem::path& fullPath, int textureWidth,

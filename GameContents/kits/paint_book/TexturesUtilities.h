@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -80,6 +81,10 @@ public:
                                           std::filesystem::path icon, TextureSize cropSize, TextureSize iconSize);
     // Whether a picture file is there (a folder of that name is not).
     static bool PictureExists(const std::filesystem::path& fullPath);
+
+private:
+    // Runs `write` on the worker pool (at once without an engine); the writes hear its outcome.
+    static PictureWrites RunWrite(std::function<bool()> write);
 };
 
 } // namespace GameContents::PaintBook

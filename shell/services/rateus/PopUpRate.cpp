@@ -82,7 +82,10 @@ PopUpRate* PopUpRate::Instance()
     }
     PopUpRate* popup = root ? root->GetComponent<PopUpRate>() : nullptr;
     if (!popup) {
-        engine::Log::Warning(std::string("No usable ") + BlueprintName + " blueprint in the resources; the built-in popup is used.");
+        // Appended, not added up: GCC 12 at -O2 misreads the bounds of a chain of string sums.
+        std::string warning = "No usable ";
+        warning.append(BlueprintName).append(" blueprint in the resources; the built-in popup is used.");
+        engine::Log::Warning(warning);
         if (root) engine::Object::Destroy(root);
         root = BuildDefaultPopup();
         popup = root->GetComponent<PopUpRate>();
