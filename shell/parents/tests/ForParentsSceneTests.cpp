@@ -246,6 +246,9 @@ TEST_F(ForParentsSceneTest, TheSettingsSwitchesShowOnAndOffByKnobAndColour)
             EXPECT_GT(int(c.r), 120);
         }
     }
+    // The music as it was, for the tests after this one.
+    Tap("BgMusicToggle");
+    EXPECT_EQ(toggle->IsOn(), startsOn);
 }
 
 // An adult at a keyboard types the gate's sum: the typed first digit shows in its slot like a
