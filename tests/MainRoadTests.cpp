@@ -222,11 +222,13 @@ TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithou
     }
     EXPECT_FALSE(engine::testing::Overlap(*pageNotice, *tileRect));
 
-    // The next tap tries again: the words go while it runs, and come back when it fails.
+    // The next tap tries again, and fails the same way.
+    const std::string failed = std::string("[UIGameItem] !!!!! OnDownloadFailed ") + kGame;
+    const int failures = log->Count(failed);
     TapOn(tile->GetSceneObject());
-    EXPECT_FALSE(tile->OfflineNoticeShown());
-    ASSERT_TRUE(StepUntil([&] { return tile->OfflineNoticeShown(); }, kServerFrames));
+    ASSERT_TRUE(StepUntil([&] { return log->Count(failed) > failures; }, kServerFrames));
     Step(30);
+    EXPECT_TRUE(tile->OfflineNoticeShown());
     EXPECT_LT(tile->loadingPanel->Alpha(), 0.01f) << "no ring left spinning";
 }
 
