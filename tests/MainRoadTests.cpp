@@ -25,6 +25,7 @@
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/ArcShape.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "tools/devserver/Faults.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     // 1. The intro, then the login scene; the guest's onboarding makes a child profile.
     OnboardAsGuest();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(log->Contains("[OnboardingService] apply profile Mia"));
+    EXPECT_TRUE(log->Contains("[OnboardingService] apply profile -Stripped-")) << "the name stays out of the log";
     auto profile = Service<IUserProfilesService>()->Current();
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->name.value_or(""), "Mia");
@@ -194,7 +195,41 @@ TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithou
     EXPECT_FALSE(log->Contains(std::string(kGame) + " All AssetBundles downloaded successfully!"));
     EXPECT_FALSE(Service<SaveUserData>()->CheckSaveGame(kPackRoom, kGame));
     EXPECT_LT(tile->loadingPanel->Alpha(), 0.01f) << "the tile's ring is gone";
+
+    // The tile and its page say why in words; the page's notice keeps clear of its title, its
+    // back button and the tiles.
+    auto* pageNoticeObject = engine::SceneObject::Find("CategoryCanvas/OfflineNotice");
+    ASSERT_TRUE(tile->OfflineNoticeShown());
+    ASSERT_TRUE(pageNoticeObject && pageNoticeObject->ActiveInHierarchy());
+    auto textOf = [](engine::SceneObject* notice) {
+        auto* text = notice ? notice->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->GetText() : std::string();
+    };
+    EXPECT_EQ(textOf(tile->offlineNotice.Get()), "No internet connection");
+    EXPECT_EQ(textOf(pageNoticeObject), "No internet connection");
     Shot("fault-content-server-down", tile->GetSceneObject());
+    EXPECT_TRUE(engine::testing::ShowsNow("CategoryCanvas/OfflineNotice/Text"));
+    auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+    auto tileNotice = engine::testing::ScreenRectOf(tile->offlineNotice.Get());
+    auto pageNotice = engine::testing::ScreenRectOf(pageNoticeObject);
+    ASSERT_TRUE(tileRect && tileNotice && pageNotice);
+    EXPECT_TRUE(engine::testing::ShowsNow(*tileNotice, "the tile's notice"));
+    EXPECT_TRUE(engine::testing::Inside(*tileNotice, *tileRect, "the tile's notice"));
+    for (const char* other : {"CategoryCanvas/Title", "CategoryCanvas/BackButton"}) {
+        auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(other), false);
+        ASSERT_TRUE(rect) << other;
+        EXPECT_FALSE(engine::testing::Overlap(*pageNotice, *rect)) << other;
+    }
+    EXPECT_FALSE(engine::testing::Overlap(*pageNotice, *tileRect));
+
+    // The next tap tries again, and fails the same way.
+    const std::string failed = std::string("[UIGameItem] !!!!! OnDownloadFailed ") + kGame;
+    const int failures = log->Count(failed);
+    TapOn(tile->GetSceneObject());
+    ASSERT_TRUE(StepUntil([&] { return log->Count(failed) > failures; }, kServerFrames));
+    Step(30);
+    EXPECT_TRUE(tile->OfflineNoticeShown());
+    EXPECT_LT(tile->loadingPanel->Alpha(), 0.01f) << "no ring left spinning";
 }
 
 // Step 6 with the devserver failing the sign-in (a server error, an answer of the wrong shape,

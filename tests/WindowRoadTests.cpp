@@ -71,7 +71,7 @@ TEST_F(WindowRoadTest, TheReadmesFirstParagraphWithTheMouseAndKeyboardAtTheWindo
     OnboardAsGuest();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(log->Contains("[ScreenOrientationService] set PORTRAIT"));
-    EXPECT_TRUE(log->Contains("[OnboardingService] apply profile Mia"));
+    EXPECT_TRUE(log->Contains("[OnboardingService] apply profile -Stripped-")) << "the name stays out of the log";
     auto profile = Service<IUserProfilesService>()->Current();
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->name.value_or(""), "Mia") << "the name typed at the keyboard";

@@ -109,7 +109,8 @@ ParentalGateMath* ParentalGateBuilder::Build()
     for (char32_t digit = U'0'; digit <= U'9'; ++digit) math->numbersSprite.push_back(GlyphSprite(font, digit, kDigitPixels));
     auto* task = Node("Task", panel, {800, 130}, {0, 185});
     const char* names[] = {"LeftTens", "LeftOnes", "Plus", "RightTens", "RightOnes", "Equals", "Answer1", "Answer2"};
-    const float xs[] = {-330, -260, -170, -80, -10, 90, 200, 290};
+    // Left of centre: the clear button stands right of the second answer slot.
+    const float xs[] = {-370, -300, -210, -120, -50, 50, 160, 250};
     engine::Image* line[8] = {};
     for (int i = 0; i < 8; ++i) {
         auto* obj = Node(names[i], task, {70, 100}, {xs[i], 0});
@@ -148,7 +149,7 @@ ParentalGateMath* ParentalGateBuilder::Build()
         gate->numberButtons.emplace_back(button);
     }
     gate->closeButton = GateButton("Close", panel, {90, 90}, {385, 305}, engine::Color(0.85f, 0.3f, 0.3f, 1), "X", 44);
-    auto* clear = GateButton("Clear", panel, {110, 80}, {330, 185}, engine::Color(0.95f, 0.6f, 0.2f, 1), "<", 48);
+    auto* clear = GateButton("Clear", panel, {110, 80}, {350, 185}, engine::Color(0.95f, 0.6f, 0.2f, 1), "<", 48);
     clear->GetSceneObject()->AddComponent<engine::CanvasGroup>();
     gate->clearAnswerButton = clear;
 

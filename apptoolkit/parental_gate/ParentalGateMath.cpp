@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Localization.h"
 #include "engine/tween/Sequence.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 
 #include <string>
@@ -272,6 +274,24 @@ void ParentalGateMath::OnNumberPressed(int digit)
     math->Input(digit);
     // The check may have ended this task already (touch off): the button follows the input.
     EnableClearButton(math->HasInput(), true);
+}
+
+void ParentalGateMath::Update()
+{
+    // An adult at a keyboard types the sum: the digit keys (the row's and the keypad's) press
+    // the keypad's buttons, and Backspace the clear button while it shows.
+    if (!_owner || !isPopupShown || !touchEnabled || _closing) return;
+    if (engine::InputField::TakesKeys()) return;
+    for (int digit = 0; digit < 10 && touchEnabled; ++digit) {
+        if (engine::Input::GetKeyDown(engine::KeyCode(int(engine::KeyCode::Alpha0) + digit)) ||
+            engine::Input::GetKeyDown(engine::KeyCode(int(engine::KeyCode::Keypad0) + digit)))
+            OnNumberPressed(digit);
+    }
+    if (!touchEnabled) return;
+    auto* math = mathController.Get();
+    if (math && math->HasInput() &&
+        (engine::Input::GetKeyDown(engine::KeyCode::Backspace) || engine::Input::GetKeyDown(engine::KeyCode::Delete)))
+        OnClearButton();
 }
 
 void ParentalGateMath::OnMathCompleted(bool right)

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
@@ -174,6 +175,74 @@ TEST_F(ParentalGateTest, TheClearButtonShowsOnlyWithOneDigit)
     EXPECT_EQ(Slot(MathController::FirstAnswer)->GetSprite(), nullptr);
     EXPECT_EQ(math->ActiveCursor(), math->CursorOf(MathController::FirstAnswer));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "clean answers"));
+}
+
+// At a keyboard the digit keys (the row's or the keypad's) answer as the on-screen keys do and
+// Backspace clears a lone digit; keys count only while the gate takes touches, and not while a
+// text field is being typed into.
+TEST_F(ParentalGateTest, TypedDigitsAnswerAsTheKeypadDoes)
+{
+    using engine::KeyCode;
+    auto row = [](int d) { return KeyCode(int(KeyCode::Alpha0) + d); };
+    auto pad = [](int d) { return KeyCode(int(KeyCode::Keypad0) + d); };
+    struct Case {
+        const char* name;
+        std::vector<KeyCode> keys;
+        int input;     // the number typed, -1 for none
+        int successes;
+        bool newTask;  // a wrong sum
+    } cases[] = {
+        {"row 4 7", {row(4), row(7)}, 47, 1, false},
+        {"keypad 4 7", {pad(4), pad(7)}, 47, 1, false},
+        {"row 4, keypad 8", {row(4), pad(8)}, -1, 0, true},
+        {"one digit waits", {pad(4)}, 4, 0, false},
+        {"backspace clears it", {row(4), KeyCode::Backspace}, -1, 0, false},
+        {"letters do nothing", {KeyCode::A, KeyCode::Space}, -1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        successes = failures = 0;
+        Open();
+        SetTask(40, 7);
+        for (KeyCode key : c.keys) {
+            engine::InputSimulator::KeyPress(key);
+            Step(5);
+        }
+        if (c.newTask) {
+            EXPECT_FALSE(gate->TouchEnabled()) << "the panel shakes";
+            ASSERT_TRUE(StepUntil([this] { return gate->TouchEnabled(); }, 180));
+            EXPECT_EQ(math->InputValue(), -1);
+        } else if (c.successes) {
+            Step(90);
+        } else {
+            EXPECT_EQ(math->InputValue(), c.input);
+        }
+        EXPECT_EQ(successes, c.successes);
+        EXPECT_EQ(failures, 0);
+        if (!c.successes) gate->Show(nullptr, nullptr, false);
+        failures = 0;
+    }
+
+    // While the panel slides in, keys are ignored like taps.
+    gate->Show([this] { ++successes; }, [this] { ++failures; }, true);
+    Step(2);
+    ASSERT_FALSE(gate->TouchEnabled());
+    engine::InputSimulator::KeyPress(row(4));
+    Step(2);
+    EXPECT_EQ(math->InputValue(), -1);
+
+    // A field being typed into keeps its digits.
+    ASSERT_TRUE(StepUntil([this] { return gate->TouchEnabled(); }, 120));
+    auto* fieldObject = SceneObject::CreateWith<engine::RectTransform>("Field");
+    auto* field = fieldObject->AddComponent<engine::InputField>();
+    Step(1);
+    field->ActivateInputField();
+    Step(1);
+    engine::InputSimulator::KeyStroke(row(4), "4");
+    Step(2);
+    EXPECT_EQ(math->InputValue(), -1);
+    EXPECT_EQ(field->GetText(), "4");
+    field->DeactivateInputField();
 }
 
 TEST_F(ParentalGateTest, TheBackgroundClosesOnlyOnceTouchIsOn)

@@ -8,10 +8,17 @@
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiRuntime.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -137,6 +144,73 @@ void InputField::UpdateLabel()
         t->SetText(DisplayText());
     }
     if (Graphic* p = _placeholder.Get()) p->SetEnabled(_text.empty());
+    // A change shows the caret at once, where the next character goes.
+    _caretClock = 0;
+    if (_editing) UpdateCaret();
+}
+
+bool InputField::CaretShown() const
+{
+    const Image* caret = _caret.Get();
+    return caret && caret->GetSceneObject()->ActiveSelf() && caret->Enabled();
+}
+
+void InputField::UpdateCaret()
+{
+    Text* text = _textComponent.Get();
+    if (!text || _readOnly) {
+        HideCaret();
+        return;
+    }
+    Transform* parent = text->GetTransform();
+    if (Image* old = _caret.Get(); old && old->GetTransform()->Parent() != parent) {
+        Object::Destroy(old->GetSceneObject());
+        _caret = nullptr;
+    }
+    if (!_caret) {
+        SceneObject* obj = SceneObject::CreateWith<RectTransform>("Caret", parent);
+        auto* image = obj->AddComponent<Image>();
+        image->SetRaycastTarget(false);
+        _caret = image;
+    }
+    Image* caret = _caret.Get();
+    auto* rect = dynamic_cast<RectTransform*>(caret->GetTransform());
+    auto* textRect = text->GetRectTransform();
+    if (!rect || !textRect) return;
+
+    // Where the last line ends, in the text's own space (its pivot at the origin).
+    const float fontSize = float(text->EffectiveFontSize());
+    const TextLayout layout = text->Layout();
+    float x = 0, centre = 0, height = TextMetrics::LineHeight(fontSize, text->GetFont().get());
+    if (layout.lines.empty() || (layout.lines.size() == 1 && layout.lines[0].width <= 0)) {
+        // No text: one empty line placed by the alignment.
+        const Rect r = textRect->GetRect();
+        x = r.XMin() + r.width * AnchorColumn(text->Alignment());
+        const float top = r.YMax() - (r.height - height) * AnchorRow(text->Alignment());
+        centre = top - height * 0.5f;
+    } else {
+        const int last = int(layout.lines.size()) - 1;
+        const Vector2 origin = text->LineOrigin(layout, last);
+        const TextLine& line = layout.lines[size_t(last)];
+        if (line.height > 0) height = line.height;
+        x = origin.x + line.width;
+        centre = origin.y - height * 0.5f;
+    }
+    const Vector2 pivot = textRect->Pivot();
+    rect->SetAll(pivot, pivot, {0, 0.5f}, {x, centre}, {std::max(2.0f, std::round(fontSize * 0.08f)), height * 0.85f});
+    Color colour = text->Color();
+    colour.a = 1;
+    caret->SetColor(colour);
+    caret->GetTransform()->SetAsLastSibling();
+    // On for the first half of each period, off for the second.
+    const bool on = std::fmod(_caretClock, 2 * CaretBlinkSeconds) < CaretBlinkSeconds;
+    caret->GetSceneObject()->SetActive(true);
+    caret->SetEnabled(on);
+}
+
+void InputField::HideCaret()
+{
+    if (Image* caret = _caret.Get()) caret->GetSceneObject()->SetActive(false);
 }
 
 void InputField::AppendText(const std::string& utf8)
@@ -162,11 +236,13 @@ void InputField::ActivateInputField()
     _editing = true;
     _editStartFrame = Time::FrameCount();
     _original = _text;
+    _caretClock = 0;
     UiRuntime::Get().editingField = this;
     if (!_readOnly) {
         TouchScreenKeyboard::Open(KeyboardFor(_contentType));
         UiRuntime::Get().keyboardOwner = this;
     }
+    UpdateCaret();
     _onBeginEdit.Invoke();
 }
 
@@ -176,6 +252,7 @@ void InputField::EndEdit(EndEditReason reason)
 {
     if (!_editing) return;
     _editing = false;
+    HideCaret();
     auto& ui = UiRuntime::Get();
     if (ui.editingField.Get() == this) ui.editingField = nullptr;
     if (ui.keyboardOwner.Get() == this) {
@@ -239,6 +316,13 @@ void InputField::OnSubmit(BaseEventData& eventData)
 void InputField::Update()
 {
     if (!_editing) return;
+    _caretClock += Time::UnscaledDeltaTime();
+    ReadKeys();
+    if (_editing) UpdateCaret();
+}
+
+void InputField::ReadKeys()
+{
     EventSystem* es = EventSystem::Current();
     if (es && es->CurrentSelectedSceneObject() && es->CurrentSelectedSceneObject() != GetSceneObject()) {
         EndEdit(EndEditReason::Deselect);

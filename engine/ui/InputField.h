@@ -8,6 +8,7 @@
 namespace engine {
 
 class Graphic;
+class Image;
 class Text;
 
 // A text entry: selecting it begins editing (and opens the on-screen keyboard); typed text
@@ -61,6 +62,12 @@ public:
     void Backspace();
     // What the text component shows: the text, or a dot per character for passwords.
     std::string DisplayText() const;
+    // The caret: a thin bar of the text's colour at the end of the text (where typing goes),
+    // a child of the text component named "Caret", shown while the field is focused. It blinks
+    // on the frame loop's unscaled time, and shows at once after each change of the text.
+    static constexpr float CaretBlinkSeconds = 0.5f; // shown, then hidden, for this long each
+    Image* Caret() const { return _caret.Get(); }
+    bool CaretShown() const;
 
     UIEvent<const std::string&>& OnValueChanged() { return _onValueChanged; }
     UIEvent<>& OnBeginEdit() { return _onBeginEdit; }
@@ -94,6 +101,9 @@ private:
     void EndEdit(EndEditReason reason);
     // A key ended the edit: the rest of this frame's keys are still the field's.
     void EndEditByKey(EndEditReason reason);
+    void ReadKeys();
+    void UpdateCaret();
+    void HideCaret();
 
     std::string _text;
     std::string _original;
@@ -108,6 +118,8 @@ private:
     Ref<InputField> _next;
     bool _editing = false;
     int _editStartFrame = -1;
+    Ref<Image> _caret;
+    float _caretClock = 0; // seconds since the caret last came on
     UIEvent<const std::string&> _onValueChanged;
     UIEvent<> _onBeginEdit;
     UIEvent<const std::string&, EndEditReason> _onEndEdit;

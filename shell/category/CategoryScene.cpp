@@ -52,6 +52,24 @@ void CategoryScene::Build(engine::Scene&)
     title->SetRaycastTarget(false);
     controller->_title = title;
 
+    // Beside the title, out of the list's way: the page's word that its games' server is out
+    // of reach.
+    auto* notice = CategoryRect("OfflineNotice", rootRect, {1, 1}, {1, 1}, {-235, -60}, {430, 84});
+    auto* noticeBand = notice->GetSceneObject()->AddComponent<engine::RectangleShape>();
+    noticeBand->SetColor(engine::Color(0.13f, 0.17f, 0.3f, 0.92f));
+    noticeBand->SetRaycastTarget(false);
+    auto* noticeText = CategoryRect("Text", notice, {0, 0}, {1, 1}, {0, 0}, {-24, -12})->GetSceneObject()->AddComponent<engine::Text>();
+    noticeText->SetText(UIGameItem::NoConnectionText);
+    noticeText->SetFontSize(34);
+    noticeText->SetResizeTextForBestFit(true);
+    noticeText->SetResizeTextMinSize(16);
+    noticeText->SetResizeTextMaxSize(34);
+    noticeText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    noticeText->SetColor(engine::Color(1, 1, 1, 1));
+    noticeText->SetRaycastTarget(false);
+    notice->GetSceneObject()->SetActive(false);
+    controller->_offlineNotice = notice->GetSceneObject();
+
     // The same arrow as the games' own back button.
     auto* back = CategoryRect("BackButton", rootRect, {0, 1}, {0, 1}, {100, -60}, {110, 110});
     back->GetSceneObject()->AddComponent<engine::Image>()->SetSprite(PackedArt::Sprite(BackPicture));

@@ -9,6 +9,7 @@
 #include "shell/games/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/games/IGamesService.h"
+#include "shell/games/ILocalGameCacheService.h"
 #include "shell/scenes/IThemesService.h"
 #include "shell/gameitem/UIGameItem.h"
 #include "shell/gamelists/GameListRecords.h"
@@ -17,6 +18,7 @@
 #include "shell/services/analytics/IEventsCustom.h"
 #include "shell/services/rateus/IRateUsService.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
@@ -68,6 +70,7 @@ void ContentSceneController::Inject(engine::di::Container& container)
     _gamesService = container.TryResolve<IGamesService>();
     _rateUsService = container.TryResolve<IRateUsService>();
     _sceneLoader = container.TryResolve<ISceneLoader>();
+    _localGameCache = container.TryResolve<ILocalGameCacheService>();
 }
 
 void ContentSceneController::Start()
@@ -77,6 +80,12 @@ void ContentSceneController::Start()
         _saveUserData->saveProgressGame = true;
     }
     if (auto* back = _backButton.Get()) back->OnClick().AddListener(this, &ContentSceneController::Back);
+    if (auto* notice = _offlineNotice.Get()) notice->SetActive(false);
+    if (_gameLoader) {
+        _gameLoader->OnFailed().Add(this, &ContentSceneController::OnGameFailed);
+        _gameLoader->OnStartDownload().Add(this, &ContentSceneController::OnGameStartDownload);
+        _listensToLoader = true;
+    }
     if (_categoryService && _gamesBarDatabase) {
         const SubCategoryIDs current = _categoryService->CurrentSubCategory();
         for (const auto& bar : _gamesBarDatabase->CategoryBars()) {
@@ -122,6 +131,33 @@ void ContentSceneController::Show(std::vector<GameData> ids)
         }));
     list->SetTotalCount(int(_records.size()));
     list->RefillCells(0);
+}
+
+bool ContentSceneController::OfflineNoticeShown() const
+{
+    const auto* notice = _offlineNotice.Get();
+    return notice && notice->ActiveSelf();
+}
+
+void ContentSceneController::OnDestroy()
+{
+    if (!_listensToLoader || !_gameLoader) return;
+    _gameLoader->OnFailed().Remove(this, &ContentSceneController::OnGameFailed);
+    _gameLoader->OnStartDownload().Remove(this, &ContentSceneController::OnGameStartDownload);
+    _listensToLoader = false;
+}
+
+void ContentSceneController::OnGameFailed(std::string gameId)
+{
+    const bool ours = std::any_of(_records.begin(), _records.end(), [&](const GameData& g) { return g.gameId == gameId; });
+    if (!ours || !_localGameCache || !_localGameCache->LastFailureUnreachable(gameId)) return;
+    engine::Log::Warning("[ContentSceneController] the content server cannot be reached for " + gameId);
+    if (auto* notice = _offlineNotice.Get()) notice->SetActive(true);
+}
+
+void ContentSceneController::OnGameStartDownload(std::string)
+{
+    if (auto* notice = _offlineNotice.Get()) notice->SetActive(false);
 }
 
 void ContentSceneController::Back()

@@ -20,6 +20,7 @@ class ICategoryService;
 class IGameLoader;
 class IGamesDatabase;
 class IGamesService;
+class ILocalGameCacheService;
 class IRateUsService;
 class ISceneLoader;
 class IThemesService;
@@ -42,6 +43,9 @@ public:
     Velmora::SceneReference _sceneMainMenu;
     engine::Ref<engine::Button> _backButton;
     engine::Ref<engine::RecycledScrollList> rotalist;
+    // The page's notice that the content server cannot be reached: shown when a game of the
+    // page failed to come down for that, hidden when the next download starts; may be absent.
+    engine::Ref<engine::SceneObject> _offlineNotice;
 
     void Inject(engine::di::Container& container) override;
     void Back();
@@ -49,21 +53,25 @@ public:
     const std::vector<Velmora::GameData>& Shown() const { return _records; }
     // The title shown under a game's tile (the localized text "game.<id>"); empty without one.
     static std::string GameTitle(const std::string& gameId);
+    bool OfflineNoticeShown() const;
 
     const char* TypeName() const override { return "ContentSceneController"; }
     template <class V>
     void Fields(V& v)
     {
-        v("_title", _title)("_sceneMainMenu", _sceneMainMenu)("_backButton", _backButton)("rotalist", rotalist);
+        v("_title", _title)("_sceneMainMenu", _sceneMainMenu)("_backButton", _backButton)("rotalist", rotalist)("_offlineNotice", _offlineNotice);
     }
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     std::vector<Velmora::GameData> GetIds(const std::vector<Velmora::GameDataEndless>& entries,
                                           const std::string& packId) const;
     void Show(std::vector<Velmora::GameData> ids);
+    void OnGameFailed(std::string gameId);
+    void OnGameStartDownload(std::string gameId);
 
     engine::di::Container* _container = nullptr;
     std::shared_ptr<Velmora::IGameLoader> _gameLoader;
@@ -78,6 +86,8 @@ private:
     std::shared_ptr<Velmora::IGamesService> _gamesService;
     std::shared_ptr<Velmora::IRateUsService> _rateUsService;
     std::shared_ptr<Velmora::ISceneLoader> _sceneLoader;
+    std::shared_ptr<Velmora::ILocalGameCacheService> _localGameCache;
+    bool _listensToLoader = false;
     std::optional<Velmora::GamePageData> _gamePageData;
     std::vector<Velmora::GameData> _gameIDs;
     std::vector<Velmora::GameData> _records;

@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectangleShape.h"
+#include "engine/ui/Text.h"
 
 namespace Velmora {
 
@@ -84,6 +85,25 @@ UIGameItem* GameItemTemplate::Build(engine::Transform* parent, engine::Vector2 s
     ring->SetColor(engine::Color(1, 1, 1, 1));
     ring->SetRaycastTarget(false);
     item->loadingProgress = ring;
+
+    // Said over the lower half of the tile when its game's server could not be reached.
+    auto* notice = GameItemPart("OfflineNotice", root, {0.5f, 0.3f}, {size.x * 0.94f, size.y * 0.42f});
+    auto* band = notice->GetSceneObject()->AddComponent<engine::RectangleShape>();
+    band->SetColor(engine::Color(0.13f, 0.17f, 0.3f, 0.9f));
+    band->SetRaycastTarget(false);
+    auto* words = GameItemPart("Text", notice, {0.5f, 0.5f}, {size.x * 0.86f, size.y * 0.36f})
+                      ->GetSceneObject()
+                      ->AddComponent<engine::Text>();
+    words->SetText(UIGameItem::NoConnectionText);
+    words->SetFontSize(int(size.x * 0.12f));
+    words->SetResizeTextForBestFit(true);
+    words->SetResizeTextMinSize(12);
+    words->SetResizeTextMaxSize(int(size.x * 0.12f));
+    words->SetAlignment(engine::TextAnchor::MiddleCenter);
+    words->SetColor(engine::Color(1, 1, 1, 1));
+    words->SetRaycastTarget(false);
+    notice->GetSceneObject()->SetActive(false);
+    item->offlineNotice = notice->GetSceneObject();
     return item;
 }
 

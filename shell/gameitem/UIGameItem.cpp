@@ -13,6 +13,7 @@
 #include "shell/games/IGameLoader.h"
 #include "shell/games/IGamesIconsDataBase.h"
 #include "shell/games/IGamesService.h"
+#include "shell/games/ILocalGameCacheService.h"
 #include "shell/scenes/IThemesService.h"
 #include "shell/services/analytics/IEventsCustom.h"
 #include "shell/settings/AppSettings.h"
@@ -48,6 +49,7 @@ void UIGameItem::Inject(engine::di::Container& container)
     _analytcsCustom = container.TryResolve<Analytics::IEventsCustom>();
     _gamesBarDatabase = container.TryResolve<GamesBarDatabase>();
     _themesService = container.TryResolve<IThemesService>();
+    _localGameCache = container.TryResolve<ILocalGameCacheService>();
     // Last: the waiting fills and enables resume once the store is here.
     _saveUserData = container.TryResolve<SaveUserData>();
 }
@@ -154,6 +156,7 @@ engine::Task<> UIGameItem::FillAsync(GameData gameData)
     co_await WaitForInjection();
     if (!self) co_return;
     engine::Log::Info("[UIGameItem] !!!!! ScrollCellContent " + gameData.gameId);
+    if (!_gameData || _gameData->gameId != gameData.gameId) ShowOfflineNotice(false);
     _gameData = std::move(gameData);
     GameData& data = *_gameData;
     if (auto* badge = category.Get()) {
@@ -249,11 +252,13 @@ void UIGameItem::ScrollCellReturn()
     }
     if (auto* mark = passedIcon.Get()) mark->SetActive(false);
     if (auto* mark = newIcon.Get()) mark->SetActive(false);
+    ShowOfflineNotice(false);
 }
 
 void UIGameItem::OnClick()
 {
     if (!_gameData || !_gamesService) return;
+    ShowOfflineNotice(false);
     ClickAsync(_gameData->gameId).Forget();
 }
 
@@ -304,9 +309,21 @@ void UIGameItem::HideLoadingUI()
 
 bool UIGameItem::IsOwnEvent(const std::string& gameId) const { return _gameData && _gameData->gameId == gameId; }
 
+bool UIGameItem::OfflineNoticeShown() const
+{
+    const auto* notice = offlineNotice.Get();
+    return notice && notice->ActiveSelf();
+}
+
+void UIGameItem::ShowOfflineNotice(bool shown)
+{
+    if (auto* notice = offlineNotice.Get(); notice && notice->ActiveSelf() != shown) notice->SetActive(shown);
+}
+
 void UIGameItem::OnStartDownload(std::string gameId)
 {
     if (!IsOwnEvent(gameId)) return;
+    ShowOfflineNotice(false);
     FadePanel(1);
 }
 
@@ -323,6 +340,8 @@ void UIGameItem::OnDownloadFailed(std::string gameId)
     engine::Log::Info("[UIGameItem] !!!!! OnDownloadFailed " + gameId);
     HideLoadingUI();
     _isLoadingStarted = false;
+    // The ring stops either way; a server that could not be reached is also said in words.
+    if (_localGameCache && _localGameCache->LastFailureUnreachable(gameId)) ShowOfflineNotice(true);
     engine::Log::Info("[UIGameItem] s_isLoadingGameOnThisPage FALSE");
 }
 

@@ -30,6 +30,7 @@ class GamesBarDatabase;
 class IGameLoader;
 class IGamesIconsDataBase;
 class IGamesService;
+class ILocalGameCacheService;
 class IThemesService;
 class ITexture2DHandle;
 class IUserProfilesService;
@@ -45,6 +46,8 @@ class IEventsCustom;
 class UIGameItem : public engine::Behaviour, public engine::di::IInjectable {
 public:
     static constexpr float FadedTint = 2.0f / 3.0f;
+    // What a tile and its page say when the game's content server cannot be reached.
+    static constexpr const char* NoConnectionText = "No internet connection";
 
     engine::Ref<engine::RawImage> image;
     engine::Ref<engine::Image> iconState;
@@ -59,6 +62,9 @@ public:
     std::shared_ptr<engine::Sprite> missingIcon;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
     engine::Ref<engine::Image> category;
+    // Shown over the tile when its game's download found no content server, until the next
+    // tap or fill; may be absent.
+    engine::Ref<engine::SceneObject> offlineNotice;
 
     void Inject(engine::di::Container& container) override;
 
@@ -83,6 +89,7 @@ public:
     const std::optional<GameData>& Data() const { return _gameData; }
     bool HoldsIcon() const { return _loadedIconHandle != nullptr; }
     bool IsLoadingStarted() const { return _isLoadingStarted; }
+    bool OfflineNoticeShown() const;
 
     const char* TypeName() const override { return "UIGameItem"; }
     template <class V>
@@ -91,7 +98,7 @@ public:
         v("image", image)("iconState", iconState)("button", button)("loadingProgress", loadingProgress)(
             "loadingPanel", loadingPanel)("passedIcon", passedIcon)("newIcon", newIcon)("debugContainer", debugContainer)(
             "debugText", debugText)("rectangle", rectangle)("missingIcon", missingIcon)("rigVisual", rigVisual)(
-            "category", category);
+            "category", category)("offlineNotice", offlineNotice);
     }
 
 protected:
@@ -111,6 +118,7 @@ private:
     void ReadMarks(GameData& data) const;
     void FadePanel(float alpha);
     void ClearNewLabels();
+    void ShowOfflineNotice(bool shown);
 
     std::optional<GameData> _gameData;
     std::shared_ptr<AppSettings> _appSettings;
@@ -123,6 +131,7 @@ private:
     std::shared_ptr<Analytics::IEventsCustom> _analytcsCustom;
     std::shared_ptr<GamesBarDatabase> _gamesBarDatabase;
     std::shared_ptr<IThemesService> _themesService;
+    std::shared_ptr<ILocalGameCacheService> _localGameCache;
     bool _isLoadingStarted = false;
     engine::Tween _tweenUpdateProgress;
     std::shared_ptr<ITexture2DHandle> _loadedIconHandle;

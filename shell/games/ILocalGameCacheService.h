@@ -30,6 +30,9 @@ public:
     // How far the download of the game's bundles has come (0 to 1); below 0 while none runs.
     // The scene's content comes down once, here: this is what a game's tile shows.
     virtual float DownloadProgress(const std::string& /*gameId*/) const { return -1; }
+    // True when the game's latest download ended because the content server could not be
+    // reached (no connection, or no answer from it), so the child can be told so in words.
+    virtual bool LastFailureUnreachable(const std::string& /*gameId*/) const { return false; }
 };
 
 } // namespace Velmora

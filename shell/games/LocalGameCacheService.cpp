@@ -256,11 +256,14 @@ engine::Task<bool> LocalGameCacheService::TryDownloadGameAsync(std::string gameI
         if (IsAllFilesValid(gameId)) co_return true;
         Delete(gameId);
     }
+    _unreachable.erase(gameId);
     if (!_internetManager->IsInternetWorking()) {
         engine::Log::Error("No connection. Can't load bundles from server");
+        _unreachable.insert(gameId);
         co_return false;
     }
     if (IsLoadingGame(gameId)) co_return false;
+    const int connectionErrorsBefore = _connectionErrors;
 
     engine::CancellationTokenSource source;
     auto token = source.Token();
@@ -277,6 +280,7 @@ engine::Task<bool> LocalGameCacheService::TryDownloadGameAsync(std::string gameI
     }
     if (!*alive) co_return false;
     if (!complete) Delete(gameId);
+    if (!complete && _connectionErrors > connectionErrorsBefore) _unreachable.insert(gameId);
     RemoveLoadingGame(gameId);
     if (complete) _loadingFinished.Raise(gameId);
     else _loadingFailed.Raise(gameId);
@@ -365,6 +369,7 @@ engine::Task<bool> LocalGameCacheService::DownloadBundle(std::string url, fs::pa
                                                          engine::CancellationToken token,
                                                          std::shared_ptr<BundleProgress> progress)
 {
+    auto alive = _alive;
     std::error_code ec;
     fs::create_directories(localPath.parent_path(), ec);
     auto request = std::make_shared<engine::WebRequest>(url, engine::WebRequest::kHttpVerbGET,
@@ -382,6 +387,7 @@ engine::Task<bool> LocalGameCacheService::DownloadBundle(std::string url, fs::pa
         throw;
     }
     const bool ok = result == engine::WebRequestResult::Success;
+    if (result == engine::WebRequestResult::ConnectionError && *alive) ++_connectionErrors;
     if (progress) {
         progress->current.reset();
         if (ok) ++progress->done;
@@ -394,6 +400,7 @@ engine::Task<bool> LocalGameCacheService::DownloadBundle(std::string url, fs::pa
 
 engine::Task<LoadFileResult> LocalGameCacheService::LoadFile(std::string url)
 {
+    auto alive = _alive;
     auto request = engine::WebRequest::Get(url);
     auto send = request->SendAsync();
     auto result = co_await send;
@@ -404,6 +411,7 @@ engine::Task<LoadFileResult> LocalGameCacheService::LoadFile(std::string url)
         file.Content.assign(data.begin(), data.end());
         file.FileSize = data.size();
     } else {
+        if (result == engine::WebRequestResult::ConnectionError && *alive) ++_connectionErrors;
         engine::Log::Error("Error downloading " + url + ": " + request->Error());
     }
     request->Dispose();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class AppSettings;
@@ -72,6 +73,7 @@ public:
     void Delete(const std::string& gameId) override;
     bool IsAllFilesValid(const std::string& gameId) override;
     float DownloadProgress(const std::string& gameId) const override;
+    bool LastFailureUnreachable(const std::string& gameId) const override { return _unreachable.contains(gameId); }
     void Dispose() override;
 
     // Where the game's catalog lies below `root` (the cache root or the content base).
@@ -119,6 +121,10 @@ private:
     std::map<std::string, engine::CancellationTokenSource> _loadingGames;
     std::map<std::string, std::shared_ptr<BundleProgress>> _bundleProgress;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Requests that found no server (connection errors), and the games whose latest download
+    // ended with one.
+    int _connectionErrors = 0;
+    std::set<std::string> _unreachable;
 };
 
 } // namespace Velmora::GameLoader

@@ -65,6 +65,8 @@ const Color kPrimary(0.22f, 0.6f, 0.95f);
 const Color kSecondary(0.98f, 0.74f, 0.2f);
 const Color kQuiet(0.85f, 0.88f, 0.93f);
 const Color kSelected(0.35f, 0.8f, 0.45f);
+// The avatar row's page, as a share of the row's width: the neighbours show beside it.
+constexpr float AvatarPageShare = 0.42f;
 
 RectTransform* RectOf(SceneObject* o) { return static_cast<RectTransform*>(o->GetTransform()); }
 
@@ -432,10 +434,13 @@ void LoginSceneBuilder::Build(engine::Scene&)
     auto* chosen = Node("SelectedAvatar", avatarObject, 0.3f, 0.56f, 0.7f, 0.8f);
     avatar->_selectedAvatar = Paint(chosen, Color(1, 1, 1));
     avatar->_selectedAvatar->SetPreserveAspect(true);
+    // The row shows that it scrolls: a page is under half the row's width, so the avatars
+    // beside the chosen one show cut at the row's edges.
     auto* scroll = Node("Avatars", avatarObject, 0.05f, 0.3f, 0.95f, 0.5f);
-    auto* viewport = Fill("Viewport", scroll);
-    viewport->AddComponent<engine::RectMask2D>();
-    Paint(viewport, Color(1, 1, 1, 0.01f), true);
+    auto* window = Fill("Window", scroll);
+    window->AddComponent<engine::RectMask2D>();
+    Paint(window, Color(1, 1, 1, 0.01f), true);
+    auto* viewport = Node("Viewport", window, 0.5f - AvatarPageShare / 2, 0, 0.5f + AvatarPageShare / 2, 1);
     auto* content = SceneObject::CreateWith<RectTransform>("Content", viewport->GetTransform());
     RectOf(content)->SetAll({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
@@ -444,6 +449,7 @@ void LoginSceneBuilder::Build(engine::Scene&)
     scrollRect->SetHorizontal(true);
     scrollRect->SetVertical(false);
     avatar->_scrollSnap = scroll->AddComponent<engine::ScrollSnap>();
+    avatar->_scrollSnap->SetPanelSpacing(24);
     {
         auto* panel = SceneObject::CreateWith<RectTransform>("AvatarPanel", avatarObject->GetTransform());
         RectOf(panel)->SetSizeDelta({300, 300});

@@ -2,6 +2,7 @@
 
 #include "shell/accounts/ILocalStorageService.h"
 #include "shell/login/ILoginService.h"
+#include "shell/rest/RestLogMasking.h"
 #include "shell/userdata/IUserAccountService.h"
 #include "shell/userdata/IUserProfilesService.h"
 #include "shell/userdata/SaveUserData.h"
@@ -74,7 +75,8 @@ bool OnboardingService::IsOnboardingRequired() const
 
 void OnboardingService::ApplyProfile()
 {
-    engine::Log::Info("[OnboardingService] apply profile " + _profile->name.value_or(""));
+    // A child's name stays out of the log, as in the REST lines.
+    engine::Log::Info(std::string("[OnboardingService] apply profile ") + Rest::RestLogMasking::Stripped);
     if (!_userAccountService->IsLoggedIn()) {
         const auto& profiles = _userProfilesService->Profiles();
         if (std::find(profiles.begin(), profiles.end(), _profile) == profiles.end())

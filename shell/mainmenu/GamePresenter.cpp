@@ -10,6 +10,7 @@
 #include "shell/games/IGameLoader.h"
 #include "shell/games/IGamesIconsDataBase.h"
 #include "shell/games/IGamesService.h"
+#include "shell/games/ILocalGameCacheService.h"
 #include "shell/scenes/IThemesService.h"
 #include "shell/services/analytics/IEventsCustom.h"
 #include "shell/userdata/CheckSessions.h"
@@ -25,7 +26,7 @@ GamePresenter::GamePresenter(std::shared_ptr<IGamesIconsDataBase> icons, std::sh
                              std::shared_ptr<SaveUserData> saveUserData, std::shared_ptr<CategoryesGame> categoryesGame,
                              std::shared_ptr<Analytics::IEventsCustom> analytcsCustom,
                              std::shared_ptr<GamesBarDatabase> bars, std::shared_ptr<IThemesService> themes,
-                             IGameView* view, GameData gameData)
+                             std::shared_ptr<ILocalGameCacheService> localGameCache, IGameView* view, GameData gameData)
     : View(view), GameData_(std::move(gameData)),
       _icon(std::make_shared<engine::reactive::ReactiveProperty<std::shared_ptr<engine::Texture>>>()),
       _categoryIcon(std::make_shared<engine::reactive::ReactiveProperty<std::shared_ptr<engine::Sprite>>>()),
@@ -33,7 +34,7 @@ GamePresenter::GamePresenter(std::shared_ptr<IGamesIconsDataBase> icons, std::sh
       _gamesIconsDataBase(std::move(icons)), _gameLoader(std::move(gameLoader)), _gamesService(std::move(gamesService)),
       _userProfilesService(std::move(profiles)), _saveUserData(std::move(saveUserData)),
       _categoryesGame(std::move(categoryesGame)), _analytcsCustom(std::move(analytcsCustom)),
-      _gamesBarDatabase(std::move(bars)), _themesService(std::move(themes))
+      _gamesBarDatabase(std::move(bars)), _themesService(std::move(themes)), _localGameCache(std::move(localGameCache))
 {
     if (auto* v = View.Get()) v->OnClick().Add(this, &GamePresenter::OnViewOnClick);
     _gameLoader->OnFailed().Add(this, &GamePresenter::OnDownloadFailed);
@@ -73,7 +74,11 @@ engine::Task<> GamePresenter::ShowAsync()
     if (_categoryesGame) _categoryIcon->SetValue(_categoryesGame->GetCategoryTexture(GameData_.gameId));
 }
 
-void GamePresenter::OnViewOnClick(std::shared_ptr<GameInfo>) { ClickAsync(GameData_.gameId).Forget(); }
+void GamePresenter::OnViewOnClick(std::shared_ptr<GameInfo>)
+{
+    if (auto* v = View.Get()) v->ShowOfflineNotice(false);
+    ClickAsync(GameData_.gameId).Forget();
+}
 
 engine::Task<> GamePresenter::ClickAsync(std::string gameId)
 {
@@ -84,7 +89,10 @@ engine::Task<> GamePresenter::ClickAsync(std::string gameId)
 void GamePresenter::OnStartDownload(std::string id)
 {
     if (id != GameData_.gameId) return;
-    if (auto* v = View.Get()) v->ShowLoadingUI();
+    if (auto* v = View.Get()) {
+        v->ShowOfflineNotice(false);
+        v->ShowLoadingUI();
+    }
 }
 
 void GamePresenter::ProgressLoading(std::string id, float value)
@@ -97,7 +105,11 @@ void GamePresenter::OnDownloadFailed(std::string id)
 {
     if (id != GameData_.gameId) return;
     engine::Log::Info("[GamePresenter] !!!!! OnDownloadFailed " + id);
-    if (auto* v = View.Get()) v->HideLoadingUI();
+    if (auto* v = View.Get()) {
+        v->HideLoadingUI();
+        // The ring stops either way; a server out of reach is also said in words.
+        if (_localGameCache && _localGameCache->LastFailureUnreachable(id)) v->ShowOfflineNotice(true);
+    }
 }
 
 void GamePresenter::OnComplete(std::string id)

@@ -16,6 +16,7 @@ class GamesBarDatabase;
 class IGameLoader;
 class IGamesIconsDataBase;
 class IGamesService;
+class ILocalGameCacheService;
 class IThemesService;
 class ITexture2DHandle;
 class IUserProfilesService;
@@ -32,13 +33,14 @@ class GamePresenter final : public IGamePresenter, public std::enable_shared_fro
 public:
     using Dependencies = engine::di::Deps<IGamesIconsDataBase, IGameLoader, IGamesService, IUserProfilesService,
                                           SaveUserData, CategoryesGame, Analytics::IEventsCustom, GamesBarDatabase,
-                                          IThemesService>;
+                                          IThemesService, engine::di::Optional<ILocalGameCacheService>>;
 
     GamePresenter(std::shared_ptr<IGamesIconsDataBase> icons, std::shared_ptr<IGameLoader> gameLoader,
                   std::shared_ptr<IGamesService> gamesService, std::shared_ptr<IUserProfilesService> profiles,
                   std::shared_ptr<SaveUserData> saveUserData, std::shared_ptr<CategoryesGame> categoryesGame,
                   std::shared_ptr<Analytics::IEventsCustom> analytcsCustom, std::shared_ptr<GamesBarDatabase> bars,
-                  std::shared_ptr<IThemesService> themes, IGameView* view, GameData gameData);
+                  std::shared_ptr<IThemesService> themes, std::shared_ptr<ILocalGameCacheService> localGameCache,
+                  IGameView* view, GameData gameData);
     ~GamePresenter() override;
 
     ViewRef<IGameView> View;
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<Analytics::IEventsCustom> _analytcsCustom;
     std::shared_ptr<GamesBarDatabase> _gamesBarDatabase;
     std::shared_ptr<IThemesService> _themesService;
+    std::shared_ptr<ILocalGameCacheService> _localGameCache;
     std::shared_ptr<ITexture2DHandle> _iconTextureHandle;
     bool _disposed = false;
     bool _listensForComplete = true;

@@ -65,6 +65,7 @@ engine::Task<> GameView::ShowAsync(std::shared_ptr<GameInfo> gameInfo, engine::C
     engine::Ref<GameView> self(this);
     const bool firstShow = _gameInfo == nullptr;
     const bool changeOfGame = !gameInfo || !gameInfo->Equals(_gameInfo.get());
+    if (changeOfGame) ShowOfflineNotice(false); // a pooled tile takes another game
     auto* cover = _transitionView.Get();
     const bool covered = changeOfGame && !firstShow && cover;
     if (covered) {
@@ -133,6 +134,17 @@ void GameView::FadeLoadingPanel(float alpha, float duration)
     // longer fade-out still running would hide the ring of that download.
     _tweenLoadingPanel.Kill();
     if (_loadingPanel) _tweenLoadingPanel = engine::DOFade(_loadingPanel, alpha, duration);
+}
+
+void GameView::ShowOfflineNotice(bool shown)
+{
+    if (auto* notice = _offlineNotice.Get(); notice && notice->ActiveSelf() != shown) notice->SetActive(shown);
+}
+
+bool GameView::OfflineNoticeShown() const
+{
+    const auto* notice = _offlineNotice.Get();
+    return notice && notice->ActiveSelf();
 }
 
 void GameView::Hide()

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::ArcShape> _loadingProgress;
     engine::Ref<engine::CanvasGroup> _loadingPanel;
     engine::Ref<Scenes::TransitionViewAbstract> _transitionView;
+    // Shown over the tile after its game's content server could not be reached; may be absent.
+    engine::Ref<engine::SceneObject> _offlineNotice;
 
     engine::EventAccessor<std::shared_ptr<GameInfo>> OnClick() override { return engine::EventAccessor(_onClick); }
     const std::shared_ptr<GameInfo>& CurrentGameInfo() const { return _gameInfo; }
@@ -35,6 +37,8 @@ public:
     void ShowLoadingUI() override;
     void HideLoadingUI() override;
     void Hide() override;
+    void ShowOfflineNotice(bool shown) override;
+    bool OfflineNoticeShown() const;
     void FadeIn();
     void Dispose() override { _disposables.Clear(); }
 
@@ -44,7 +48,7 @@ public:
     {
         v("_icon", _icon)("_newIcon", _newIcon)("_passedIcon", _passedIcon)("_categoryIcon", _categoryIcon)(
             "_button", _button)("_loadingProgress", _loadingProgress)("_loadingPanel", _loadingPanel)(
-            "_transitionView", _transitionView);
+            "_transitionView", _transitionView)("_offlineNotice", _offlineNotice);
     }
 
 protected:

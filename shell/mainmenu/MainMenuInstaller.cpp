@@ -17,6 +17,7 @@
 #include "shell/layout/MenuOrientationManager.h"
 #include "shell/layout/SafeAreaManager.h"
 #include "shell/mainmenu/GamePresenter.h"
+#include "shell/games/ILocalGameCacheService.h"
 #include "shell/mainmenu/GamesGroupPresenter.h"
 #include "shell/mainmenu/GroupsPresenter.h"
 #include "shell/mainmenu/LearningPathViewsService.h"

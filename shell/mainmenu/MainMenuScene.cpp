@@ -3,6 +3,7 @@
 #include "shell/catalogue/MainMenuViewData.h"
 #include "shell/catalogue/ThematicChoiceCanvas.h"
 #include "shell/catalogue/ThemeComponents.h"
+#include "shell/gameitem/UIGameItem.h"
 #include "shell/mainmenu/GameView.h"
 #include "shell/mainmenu/GamesGroupItem.h"
 #include "shell/mainmenu/GamesGroupView.h"
@@ -216,6 +217,20 @@ GameView* BuildGameTileTemplate(engine::Transform* parent)
     ring->SetColor(engine::Color(1, 1, 1, 1));
     ring->SetRaycastTarget(false);
     view->_loadingProgress = ring;
+    // Said over the lower half of the tile when its game's server could not be reached.
+    auto* notice = MenuBox("OfflineNotice", rect, {0.5f, 0.3f}, {0, 0}, {s * 0.94f, s * 0.42f});
+    MenuShape(notice->GetSceneObject(), engine::Color(0.13f, 0.17f, 0.3f, 0.9f));
+    auto* words = MenuBox("Text", notice, {0.5f, 0.5f}, {0, 0}, {s * 0.86f, s * 0.36f})->GetSceneObject()->AddComponent<engine::Text>();
+    words->SetText(UIGameItem::NoConnectionText);
+    words->SetFontSize(int(s * 0.12f));
+    words->SetResizeTextForBestFit(true);
+    words->SetResizeTextMinSize(12);
+    words->SetResizeTextMaxSize(int(s * 0.12f));
+    words->SetAlignment(engine::TextAnchor::MiddleCenter);
+    words->SetColor(engine::Color(1, 1, 1, 1));
+    words->SetRaycastTarget(false);
+    notice->GetSceneObject()->SetActive(false);
+    view->_offlineNotice = notice->GetSceneObject();
     obj->AddComponent<ScrollPoolEvents>();
     obj->AddComponent<GamesGroupItem>();
     return view;

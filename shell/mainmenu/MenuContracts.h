@@ -63,6 +63,8 @@ public:
     virtual void ShowLoadingUI() = 0;
     virtual void HideLoadingUI() = 0;
     virtual void Hide() = 0;
+    // The tile's words that its game's content server cannot be reached.
+    virtual void ShowOfflineNotice(bool /*shown*/) {}
 };
 
 class IGamePresenter : public engine::IDisposable {

@@ -1,5 +1,7 @@
 #include "shell/parents/ParentsLayout.h"
 
+#include "shell/parents/SwitchKnob.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectangleShape.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -91,12 +94,29 @@ engine::Toggle* ParentsLayout::ToggleRow(const std::string& name, SceneObject* p
     auto* row = Node(name + "Row", parent, {1100, 90}, position);
     auto* label = Label(row, "Caption", caption, 34, {800, 90}, {-150, 0});
     label->SetAlignment(engine::TextAnchor::MiddleLeft);
+    // A switch: a grey pill when off; when on, the pill fills with the accent colour (the
+    // toggle's own graphic) and the white knob stands at its right end.
     auto* obj = Node(name, row, {130, 64}, {470, 0});
-    auto* track = Fill(obj, engine::Color(0.8f, 0.84f, 0.9f, 1), true);
+    auto* track = obj->AddComponent<engine::RectangleShape>();
+    track->SetColor(engine::Color(0.72f, 0.75f, 0.81f, 1));
+    track->SetCornerRadius(32);
     auto* toggle = obj->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(track);
-    auto* check = Node("Checkmark", obj, {120, 54}, {0, 0});
-    toggle->SetGraphic(Fill(check, Accent));
+    auto* check = Node("Checkmark", obj, {130, 64}, {0, 0});
+    auto* fill = check->AddComponent<engine::RectangleShape>();
+    fill->SetColor(Accent);
+    fill->SetCornerRadius(32);
+    fill->SetRaycastTarget(false);
+    toggle->SetGraphic(fill);
+    auto* knobObject = Node("Knob", obj, {52, 52}, {-33, 0});
+    auto* knobShape = knobObject->AddComponent<engine::RectangleShape>();
+    knobShape->SetColor(engine::Color::White());
+    knobShape->SetCornerRadius(26);
+    knobShape->SetRaycastTarget(false);
+    auto* knob = obj->AddComponent<SwitchKnob>();
+    knob->toggle = toggle;
+    knob->knob = Rect(knobObject);
+    knob->travel = 33;
     return toggle;
 }
 

@@ -5,6 +5,8 @@
 
 #include "shell/login/IRegistrationService.h"
 #include "shell/accounts/LocalStorageService.h"
+#include "shell/accounts/Profile.h"
+#include "shell/userdata/IUserProfilesService.h"
 #include "shell/login/SignUpController.h"
 #include "shell/login/SignUpScreen.h"
 #include "shell/login/UIInputViewModel.h"
@@ -220,8 +222,11 @@ TEST_F(LoginRunTest, TheGuestScriptOnboardsMiaAndOpensTheMainMenu)
     // The name typed key by key arrives whole: no key of it moved the selection away.
     const auto lines = log->Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.ends_with("[OnboardingService] apply profile Mia");
-    }));
+        return line.ends_with("[OnboardingService] apply profile -Stripped-");
+    })) << "the child's name stays out of the log";
+    auto profiles = engine::di::ProjectContext::Get().GetContainer().TryResolve<IUserProfilesService>();
+    ASSERT_TRUE(profiles && profiles->Current());
+    EXPECT_EQ(profiles->Current()->name.value_or(""), "Mia");
     EXPECT_TRUE(log->Contains("Scene loaded: MainMenu"));
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
     for (const char* name : {"1-welcome", "2-age", "3-topics", "4-name", "5-avatar"}) {

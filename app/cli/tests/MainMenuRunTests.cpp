@@ -344,14 +344,36 @@ TEST_F(MainMenuRunTest, ATapWithTheContentServerGoneFadesTheRingOutAndKeepsTheMe
     Touch(tile->_button->GetSceneObject());
     ASSERT_TRUE(StepUntil([&] { return log->Contains("[GamePresenter] !!!!! OnDownloadFailed " + id); }, 6000))
         << "the failed download was never reported";
-    // The loader sees the download end on the frame after the tile hears of it.
-    EXPECT_TRUE(StepUntil([&] { return log->Contains("Failed to download game: " + id); }, 30));
+    // The cache's failure reaches the tile a frame before the loader's own line.
+    EXPECT_TRUE(StepUntil([&] { return log->Contains("Failed to download game: " + id); }, 60));
     Step(30);
     EXPECT_NEAR(tile->_loadingPanel->Alpha(), 0.0f, 1e-4);
     EXPECT_EQ(GameScenesLoaded(), 0);
     EXPECT_TRUE(StartedGames().empty());
     EXPECT_TRUE(Groups()) << "the menu stays";
     EXPECT_FALSE(Service<IGameLoader>()->IsGameLoading());
+
+    // The tile says why in words, inside its frame, until the next tap tries again.
+    ASSERT_TRUE(tile->OfflineNoticeShown());
+    auto* words = tile->_offlineNotice->GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->GetText(), "No internet connection");
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                               "main-menu-server-down.png"));
+    auto frame = engine::RenderTexture::ScreenBuffer();
+    ASSERT_TRUE(frame);
+    auto noticeRect = engine::testing::ScreenRectOf(tile->_offlineNotice.Get());
+    auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+    ASSERT_TRUE(noticeRect && tileRect);
+    EXPECT_TRUE(engine::testing::Shows(*frame, words->GetSceneObject()));
+    EXPECT_TRUE(engine::testing::Inside(*noticeRect, *tileRect, "the tile's notice"));
+    const std::string failed = "[GamePresenter] !!!!! OnDownloadFailed " + id;
+    const int failures = log->Count(failed);
+    Touch(tile->_button->GetSceneObject());
+    ASSERT_TRUE(StepUntil([&] { return log->Count(failed) > failures; }, 6000)) << "the next tap tries again";
+    Step(30);
+    EXPECT_TRUE(tile->OfflineNoticeShown()) << "and says so again";
+    EXPECT_NEAR(tile->_loadingPanel->Alpha(), 0.0f, 1e-4) << "no ring left spinning";
 }
 
 // A row's title picture (the best games' star, a pack row's bar) stands in its title's band and

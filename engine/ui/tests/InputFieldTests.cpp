@@ -231,6 +231,57 @@ TEST_F(InputFieldTest, ContentTypesAndLimitsFilterText)
     EXPECT_EQ(field->TextComponent()->GetText(), "******");
 }
 
+// The caret stands where the next character goes, blinks on the frame loop's time, comes on at
+// once when the text changes and is gone once editing ends.
+TEST_F(InputFieldTest, AFocusedFieldShowsABlinkingCaretAtTheEndOfItsText)
+{
+    Text* label = field->TextComponent();
+    auto caretX = [&] {
+        auto* rect = static_cast<RectTransform*>(field->Caret()->GetTransform());
+        return rect->AnchoredPosition().x;
+    };
+    EXPECT_FALSE(field->CaretShown()) << "no caret before the field is focused";
+    Tap({500, 500});
+    ASSERT_TRUE(field->IsFocused());
+    ASSERT_TRUE(field->Caret());
+    EXPECT_TRUE(field->CaretShown());
+    EXPECT_EQ(field->Caret()->GetTransform()->Parent(), label->GetTransform());
+    EXPECT_FLOAT_EQ(caretX(), RectOf(label->GetSceneObject())->GetRect().XMin()) << "an empty field has it at the start";
+    const float emptyX = caretX();
+
+    InputSimulator::TypeText("abc");
+    Step();
+    EXPECT_EQ(field->GetText(), "abc");
+    const TextLayout layout = label->Layout();
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_FLOAT_EQ(caretX(), emptyX + layout.lines[0].width) << "after the last character";
+    EXPECT_GT(field->Caret()->GetRectTransform()->GetRect().height, 0);
+
+    // Blinking: off after the shown half, on again after the hidden half.
+    const int half = int(InputField::CaretBlinkSeconds / kFrame);
+    Step(half + 2);
+    EXPECT_FALSE(field->CaretShown());
+    Step(half + 2);
+    EXPECT_TRUE(field->CaretShown());
+    Step(half + 2);
+    ASSERT_FALSE(field->CaretShown());
+    InputSimulator::KeyPress(KeyCode::Backspace);
+    Step();
+    EXPECT_TRUE(field->CaretShown()) << "a change shows it at once";
+    EXPECT_LT(caretX(), emptyX + layout.lines[0].width);
+
+    // Once editing ends the caret goes; a read-only field has none.
+    field->DeactivateInputField();
+    EXPECT_FALSE(field->CaretShown());
+    Step();
+    EXPECT_FALSE(field->CaretShown()) << "gone once editing ended";
+    EventSystem::Current()->SetSelectedSceneObject(nullptr);
+    field->SetReadOnly(true);
+    Tap({500, 500});
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_FALSE(field->CaretShown()) << "nothing can be typed into a read-only field";
+}
+
 TEST_F(InputFieldTest, AFieldThatIsNotInteractableDoesNotEdit)
 {
     field->SetInteractable(false);

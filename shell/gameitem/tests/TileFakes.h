@@ -5,6 +5,7 @@
 #include "shell/games/IGameLoader.h"
 #include "shell/games/IGamesIconsDataBase.h"
 #include "shell/games/IGamesService.h"
+#include "shell/games/ILocalGameCacheService.h"
 #include "shell/userdata/IUserProfilesService.h"
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/services/analytics/IEventsCustom.h"
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,28 @@ public:
 
 private:
     std::vector<std::shared_ptr<Profile>> _profiles;
+};
+
+// A content cache that only tells which games' downloads found no server.
+class UnreachableCache final : public ILocalGameCacheService {
+public:
+    engine::EventAccessor<std::string> LoadingStarted() override { return engine::EventAccessor<std::string>(_none); }
+    engine::EventAccessor<std::string> LoadingFinished() override { return engine::EventAccessor<std::string>(_none); }
+    engine::EventAccessor<std::string> LoadingFailed() override { return engine::EventAccessor<std::string>(_none); }
+    bool IsLoading() const override { return false; }
+    const std::string& LocalCachePath() const override { return _path; }
+    engine::Task<bool> TryUpdateGameAsync(std::string) override { co_return false; }
+    engine::Task<bool> TryDownloadGameAsync(std::string) override { co_return false; }
+    bool IsLoadingGame(const std::string&) const override { return false; }
+    void Delete(const std::string&) override {}
+    bool IsAllFilesValid(const std::string&) override { return false; }
+    bool LastFailureUnreachable(const std::string& gameId) const override { return unreachable.contains(gameId); }
+
+    std::set<std::string> unreachable;
+
+private:
+    engine::Event<std::string> _none;
+    std::string _path;
 };
 
 } // namespace Velmora::TileTesting

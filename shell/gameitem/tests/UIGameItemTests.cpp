@@ -13,8 +13,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Velmora {
 namespace {
@@ -45,6 +48,7 @@ protected:
         container.Bind<CategoryesGame>().FromInstance(std::make_shared<CategoryesGame>());
         container.Bind<GamesBarDatabase>().FromInstance(std::make_shared<GamesBarDatabase>());
         container.Bind<SaveUserData>().FromInstance(save);
+        container.Bind<ILocalGameCacheService>().FromInstance(std::shared_ptr<ILocalGameCacheService>(cache));
         root = engine::SceneObject::CreateWith<engine::RectTransform>("Root")->GetTransform();
     }
 
@@ -77,6 +81,7 @@ protected:
     std::shared_ptr<RecordingEvents> events;
     std::shared_ptr<NewGamesThemes> themes;
     std::shared_ptr<SaveUserData> save;
+    std::shared_ptr<UnreachableCache> cache = std::make_shared<UnreachableCache>();
     engine::Transform* root = nullptr;
 };
 
@@ -207,6 +212,48 @@ TEST_F(UIGameItemTest, ProgressTweensFromWhereTheRingStands)
     Step(20);
     EXPECT_EQ(tile->loadingProgress->ArcLength(), 0.0f);
     EXPECT_NEAR(tile->loadingPanel->Alpha(), 0.0f, 1e-4);
+}
+
+// The words come only for the tile's own game and only when its server was out of reach; the
+// next tap, another game in the cell or an emptied cell takes them away.
+TEST_F(UIGameItemTest, AFailedDownloadSaysNoInternetOnlyWhenTheServerWasOutOfReach)
+{
+    auto* tile = MakeTile();
+    tile->ScrollCellContent(Game("g"));
+    Step(2);
+    ASSERT_TRUE(tile->offlineNotice);
+    EXPECT_FALSE(tile->OfflineNoticeShown());
+    loader->failed.Raise("g");
+    EXPECT_FALSE(tile->OfflineNoticeShown()) << "the server answered: no such words";
+    cache->unreachable = {"g", "x"};
+    loader->failed.Raise("x");
+    EXPECT_FALSE(tile->OfflineNoticeShown()) << "another game's failure";
+    loader->failed.Raise("g");
+    EXPECT_TRUE(tile->OfflineNoticeShown());
+    auto* words = tile->offlineNotice->GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->GetText(), "No internet connection");
+
+    struct Way {
+        const char* name;
+        std::function<void()> away;
+    };
+    const Way ways[] = {
+        {"a tap", [&] { tile->OnClick(); }},
+        {"the download starting", [&] { loader->start.Raise("g"); }},
+        {"another game", [&] { tile->ScrollCellContent(Game("h")); }},
+        {"the cell emptied", [&] { tile->ScrollCellReturn(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        tile->ScrollCellContent(Game("g"));
+        Step(2);
+        loader->failed.Raise("g");
+        ASSERT_TRUE(tile->OfflineNoticeShown());
+        way.away();
+        Step(2);
+        EXPECT_FALSE(tile->OfflineNoticeShown());
+    }
 }
 
 TEST_F(UIGameItemTest, FillingATileWhoseGameDownloadsShowsTheLoadingLookUntilEmptied)

@@ -218,6 +218,7 @@ TEST_F(LocalGameCacheServiceTest, FailuresLeaveNothingBehindAndAGoodDownloadFoll
         if (*c.logLine) {
             EXPECT_TRUE(log->Contains(c.logLine)) << ::testing::PrintToString(log->Lines());
         }
+        EXPECT_FALSE(cache->LastFailureUnreachable(id)) << "the server answered";
         EXPECT_FALSE(fs::exists(content.parent_path() / "x.bundle"));
     }
     auto alert = engine::NativeDialogs::Desktop().Top();
@@ -247,6 +248,24 @@ TEST_F(LocalGameCacheServiceTest, OfflineNothingStartsAndACompleteGameStaysUsabl
     events.clear();
     EXPECT_TRUE(Download("fakes_1"));
     EXPECT_TRUE(events.empty());
+}
+
+// A download that found no content server, or no connection at all, is marked as such (the tile
+// and its page say so in words); one the server answered, or a later good one, is not.
+TEST_F(LocalGameCacheServiceTest, AServerOutOfReachMarksTheGamesFailureUntilTheNextTry)
+{
+    internet->online = false;
+    EXPECT_FALSE(Download("fakes_1"));
+    EXPECT_TRUE(cache->LastFailureUnreachable("fakes_1")) << "offline";
+    EXPECT_FALSE(cache->LastFailureUnreachable("videos_1")) << "only the game that was asked for";
+    internet->online = true;
+    ASSERT_TRUE(Download("fakes_1"));
+    EXPECT_FALSE(cache->LastFailureUnreachable("fakes_1")) << "a good download clears it";
+
+    srv.Stop();
+    EXPECT_FALSE(Download("videos_1"));
+    EXPECT_TRUE(cache->LastFailureUnreachable("videos_1")) << "the server is down";
+    EXPECT_TRUE(log->Contains("Error downloading "));
 }
 
 TEST_F(LocalGameCacheServiceTest, UpdatesFollowTheServersHash)

@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "shell/parents/profiles/ProfileForm.h"
 #include "shell/parents/profiles/TabProfiles.h"
+#include "shell/rest/RestLogMasking.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/services/IMaintenanceMode.h"
 #include "shell/services/ScreenBlocker.h"
@@ -84,7 +85,7 @@ void TabProfilesEdit::OnDatePicker()
         const auto text = ProfileForm::FormatDate(date);
         ProfileForm::SetTextOf(screen->_dateInput.Get(), text);
         screen->_birthdayDate = date;
-        engine::Log::Info(text);
+        engine::Log::Info(std::string("[TabProfilesEdit] birth date picked: ") + Rest::RestLogMasking::Stripped);
     });
 }
 

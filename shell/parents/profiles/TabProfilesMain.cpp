@@ -226,7 +226,8 @@ engine::Task<> TabProfilesMain::SelectProfileRoutine(std::string udid)
     DestroyActiveChildren(gameFavoriteConteiner.Get());
     if (!toggled) co_return;
 
-    engine::Log::Info(toggled->name.value_or(""));
+    // The profile by its id: a child's name stays out of the log.
+    engine::Log::Info("[TabProfilesMain] select profile " + toggled->uuid.value_or(""));
     profiles->SelectProfile(toggled->uuid.value_or(""));
     const std::string shownUuid = shown ? shown->uuid.value_or("") : "";
     if (storage) {

@@ -35,12 +35,17 @@
 #include "engine/testing/TreePaths.h"
 #include "tools/devserver/MakerServicesForTests.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiModule.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -188,6 +193,104 @@ TEST_F(ForParentsSceneTest, InDevelopmentModeTheDeveloperTabSwitchesTheStoredSet
     EXPECT_EQ(engine::Preferences::GetInt("FAKE_GAME"), 1);
     Tap("DeveloperModeToggle");
     EXPECT_EQ(engine::Preferences::GetInt("DEV"), 0);
+}
+
+// Each settings switch says its state: on, the track is the accent colour with the knob at its
+// right end; off, the track is grey with the knob at its left end.
+TEST_F(ForParentsSceneTest, TheSettingsSwitchesShowOnAndOffByKnobAndColour)
+{
+    Open();
+    Tap("SideMenuSettings");
+    auto* toggleObject = SceneObject::Find("BgMusicToggle");
+    ASSERT_TRUE(toggleObject);
+    auto* toggle = toggleObject->GetComponent<engine::Toggle>();
+    auto* knobTransform = toggleObject->GetTransform()->Find("Knob");
+    auto* captionTransform = toggleObject->GetTransform()->Parent()->Find("Caption");
+    ASSERT_TRUE(toggle && knobTransform && captionTransform);
+    auto* knob = knobTransform->GetSceneObject();
+    auto* caption = captionTransform->GetSceneObject();
+    struct Look {
+        bool on;
+        const char* shot;
+    };
+    const bool startsOn = toggle->IsOn();
+    for (const Look look : {Look{startsOn, startsOn ? "parents-settings-on.png" : "parents-settings-off.png"},
+                            Look{!startsOn, startsOn ? "parents-settings-off.png" : "parents-settings-on.png"}}) {
+        SCOPED_TRACE(look.shot);
+        if (toggle->IsOn() != look.on) Tap("BgMusicToggle");
+        ASSERT_EQ(toggle->IsOn(), look.on);
+        Step(30); // the knob's slide and the fill's fade
+        auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(frame);
+        Shot(look.shot, "BgMusicToggle");
+        auto track = engine::testing::ScreenRectOf(toggleObject, false);
+        auto knobRect = engine::testing::ScreenRectOf(knob);
+        auto captionRect = engine::testing::ScreenRectOf(caption, false);
+        ASSERT_TRUE(track && knobRect && captionRect);
+        EXPECT_TRUE(engine::testing::Inside(*knobRect, *track, "the knob"));
+        EXPECT_FALSE(engine::testing::Overlap(*track, *captionRect)) << "the switch keeps clear of its caption";
+        const int knobCentre = knobRect->x + knobRect->width / 2;
+        const int trackCentre = track->x + track->width / 2;
+        if (look.on) {
+            EXPECT_GT(knobCentre, trackCentre) << "on: the knob at the right end";
+        } else {
+            EXPECT_LT(knobCentre, trackCentre) << "off: the knob at the left end";
+        }
+        // The track's colour on the side the knob left: blue when on, grey when off.
+        const int sampleX = look.on ? track->x + track->width / 5 : track->x + track->width * 4 / 5;
+        const auto c = frame->Texel(sampleX, track->y + track->height / 2);
+        if (look.on) {
+            EXPECT_GT(int(c.b) - int(c.r), 80) << "an accent-blue track when on";
+        } else {
+            EXPECT_LT(std::abs(int(c.b) - int(c.r)), 40) << "a grey track when off";
+            EXPECT_GT(int(c.r), 120);
+        }
+    }
+    // The music as it was, for the tests after this one.
+    Tap("BgMusicToggle");
+    EXPECT_EQ(toggle->IsOn(), startsOn);
+}
+
+// An adult at a keyboard types the gate's sum: the typed first digit shows in its slot like a
+// tapped one, and the second opens what the gate guards.
+TEST_F(ForParentsSceneTest, TheGateTakesTypedDigits)
+{
+    Open();
+    Tap("SideMenuHelp");
+    const size_t opened = engine::Application::OpenedUrls().size();
+    Tap("PrivacyButton");
+    auto* gate = ParentalGateMathUtils::ParentalGateMath::instance.Get();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(StepUntil([gate] { return gate->TouchEnabled(); }, 120));
+    auto* math = gate->mathController.Get();
+    const int sum = math->_answer();
+    engine::InputSimulator::KeyPress(engine::KeyCode(int(engine::KeyCode::Alpha0) + sum / 10));
+    Step(20); // the clear button's entry
+    EXPECT_EQ(math->InputValue(), sum / 10);
+    ASSERT_GE(math->numbersImage.size(), 6u);
+    auto* slot = math->numbersImage[4].Get();
+    ASSERT_TRUE(slot && slot->GetSprite());
+    shownKeys.Check("parents-gate-typed-digit.png");
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                               "parents-gate-typed-digit.png"));
+    auto slotRect = engine::testing::ScreenRectOf(slot->GetSceneObject(), false);
+    auto panel = engine::testing::ScreenRectOf(gate->popupTransform->GetSceneObject(), false);
+    ASSERT_TRUE(slotRect && panel);
+    EXPECT_TRUE(engine::testing::ShowsNow(*panel, "the gate's panel"));
+    EXPECT_TRUE(engine::testing::ShowsNow(*slotRect, "the typed digit"));
+    EXPECT_TRUE(engine::testing::Inside(*slotRect, *panel, "the typed digit"));
+    // The clear button, shown for the lone digit, keeps off both answer slots.
+    auto clear = engine::testing::ScreenRectOf(gate->clearAnswerButton->GetSceneObject(), false);
+    auto second = engine::testing::ScreenRectOf(math->numbersImage[5]->GetSceneObject(), false);
+    ASSERT_TRUE(clear && second);
+    EXPECT_TRUE(engine::testing::ShowsNow(*clear, "the clear button"));
+    EXPECT_FALSE(engine::testing::Overlap(*clear, *slotRect));
+    EXPECT_FALSE(engine::testing::Overlap(*clear, *second));
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), opened);
+    // The keypad's keys count the same as the row's.
+    engine::InputSimulator::KeyPress(engine::KeyCode(int(engine::KeyCode::Keypad0) + sum % 10));
+    ASSERT_TRUE(StepUntil([&] { return engine::Application::OpenedUrls().size() == opened + 1; }, 180));
+    EXPECT_EQ(engine::Application::OpenedUrls().back(), "https://pellomi.net/privacy-policy/");
 }
 
 TEST_F(ForParentsSceneTest, PrivacyOpensOnlyThroughTheGateAndOncePerSecond)

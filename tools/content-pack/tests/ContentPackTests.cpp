@@ -518,7 +518,9 @@ TEST(Parallel, EveryIndexRunsOnceAndTheLowestFailureIsTheOneReported)
             EXPECT_STREQ(e.what(), "index 120");
         }
         // On one thread the work stops at the failure (on more, others may be past it by then).
-        if (threads == 1) EXPECT_EQ(started.load(), 121u) << "the work stopped after the failure";
+        if (threads == 1) {
+            EXPECT_EQ(started.load(), 121u) << "the work stopped after the failure";
+        }
     }
     EXPECT_GE(CoresAvailable(), 1u);
     ParallelFor(0, 4, [](size_t) { ADD_FAILURE() << "nothing to run"; });
