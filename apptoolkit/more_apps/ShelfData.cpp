@@ -190,7 +190,9 @@ engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
                 // Written beside and renamed: a cut-off write never replaces the cached copy. On
                 // the writer thread, the routine waiting frame by frame for it.
                 const auto write = engine::BackgroundWrites::WriteTracked(file, fetch->Text());
-                co_await engine::WaitUntil{[write] { return write.Done(); }};
+                // Named before the wait: GCC 12 destroys a co_await's own temporaries twice.
+                engine::WaitUntil stored{[write] { return write.Done(); }};
+                co_await stored;
                 if (!write.Written()) engine::Log::Error(fileName + ": Error: the content document could not be stored");
                 break;
             }
@@ -273,7 +275,8 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
             const auto& data = request.GetDownloadHandler()->Data();
             const auto write = engine::BackgroundWrites::WriteTracked(
                 file, std::string(reinterpret_cast<const char*>(data.data()), data.size()));
-            co_await engine::WaitUntil{[write] { return write.Done(); }};
+            engine::WaitUntil stored{[write] { return write.Done(); }};
+            co_await stored;
             break;
         }
         engine::Log::Warning("Error while downloading texture: " + request.Error());
