@@ -12,14 +12,19 @@
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/Image.h"
 #include "protocol/GameEventManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,6 +81,43 @@ protected:
         if (mid.then) mid.then();
         return true;
     }
+
+    static bool NearColour(engine::Color32 a, engine::Color32 b)
+    {
+        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+    }
+
+    // The object's picture is drawn (its middle changes when it is hidden) and its corner lets what
+    // lies behind it show through, where a picture that lost its transparency draws a square.
+    static void ExpectClearCorner(engine::SceneObject* object, const std::string& name)
+    {
+        ASSERT_TRUE(object) << name;
+        engine::Behaviour* drawn = nullptr;
+        if (auto* image = object->GetComponent<engine::Image>()) {
+            ASSERT_TRUE(image->GetSprite() && image->GetSprite()->GetTexture()) << name << " has a picture";
+            drawn = image;
+        } else if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) {
+            ASSERT_TRUE(sprite->GetSprite() && sprite->GetSprite()->GetTexture()) << name << " has a picture";
+            drawn = sprite;
+        }
+        ASSERT_TRUE(drawn) << name << " draws a picture";
+        const auto rect = engine::testing::ScreenRectOf(object, false);
+        ASSERT_TRUE(rect && rect->width >= 16 && rect->height >= 16) << name;
+        const int cx = rect->x + 3, cy = rect->y + 3;
+        const int mx = rect->x + rect->width / 2, my = rect->y + rect->height / 2;
+        auto shown = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(shown);
+        const engine::Color32 cornerShown = shown->Texel(cx, cy), middleShown = shown->Texel(mx, my);
+        drawn->SetEnabled(false);
+        auto behind = engine::SoftwareRenderer::Get().RenderFrame();
+        drawn->SetEnabled(true);
+        ASSERT_TRUE(behind);
+        const engine::Color32 cornerBehind = behind->Texel(cx, cy), middleBehind = behind->Texel(mx, my);
+        engine::SoftwareRenderer::Get().RenderFrame(); // the screen as it was, for the checks after
+        EXPECT_TRUE(NearColour(cornerShown, cornerBehind)) << "what lies behind " << name << " shows at its corner";
+        EXPECT_FALSE(NearColour(middleShown, middleBehind)) << name << " itself is drawn";
+    }
+    static void ExpectClearCorner(const std::string& name) { ExpectClearCorner(engine::SceneObject::Find(name), name); }
 
     // Draws the frame now, saves it as screenshots/<file> and returns the screen it shows.
     static const engine::RenderTexture& Shoot(const std::string& file)
