@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"introduction_tap_count", "Small2(Clone)", {"Small2(Clone)", "Presenter"}, false},
                       StageCase{"introduction_tap_objects", "EggItem", {"EggItem", "Presenter"}, false},
                       StageCase{"connect_the_dots_stars", "HeartDot0", {"HeartDot0"}, false},
-                      StageCase{"find_a_match_episode", "Answer0", {"Character0", "Podium", "Bubble", "Answer0"}, true, {"Answer0"}},
+                      StageCase{"find_a_match_episode", "Bubble", {"Character0", "Podium", "Bubble", "Answer0"}, true, {"Answer0"}},
                       StageCase{"find_a_match_second", "BubblePicture", {"BubbleFrame", "BubblePicture"}},
                       StageCase{"find_a_match_tap", "Apple", {"CloudFrame", "Apple"}},
                       StageCase{"toolkit_centred_tap", "Item0", {"Item0"}},

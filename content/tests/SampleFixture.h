@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 namespace Velmora::Cli::test {
 
@@ -87,9 +88,10 @@ protected:
         return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
     }
 
-    // The object's picture is drawn (its middle changes when it is hidden) and its corner lets what
-    // lies behind it show through, where a picture that lost its transparency draws a square.
-    static void ExpectClearCorner(engine::SceneObject* object, const std::string& name)
+    // The object's picture is drawn (hiding it changes a fair part of what it covers, unless
+    // `coveredByAPicture` over it) and its corner lets what lies behind it show through, where a
+    // picture that lost its transparency draws a square.
+    static void ExpectClearCorner(engine::SceneObject* object, const std::string& name, bool coveredByAPicture = false)
     {
         ASSERT_TRUE(object) << name;
         engine::Behaviour* drawn = nullptr;
@@ -103,19 +105,31 @@ protected:
         ASSERT_TRUE(drawn) << name << " draws a picture";
         const auto rect = engine::testing::ScreenRectOf(object, false);
         ASSERT_TRUE(rect && rect->width >= 16 && rect->height >= 16) << name;
+        auto sample = [&](const engine::RenderTexture& frame) {
+            std::vector<engine::Color32> texels;
+            for (int y = rect->y + 1; y < rect->y + rect->height - 1; y += 3)
+                for (int x = rect->x + 1; x < rect->x + rect->width - 1; x += 3)
+                    texels.push_back(frame.Texel(std::clamp(x, 0, frame.Width() - 1), std::clamp(y, 0, frame.Height() - 1)));
+            return texels;
+        };
         const int cx = rect->x + 3, cy = rect->y + 3;
-        const int mx = rect->x + rect->width / 2, my = rect->y + rect->height / 2;
-        auto shown = engine::SoftwareRenderer::Get().RenderFrame();
-        ASSERT_TRUE(shown);
-        const engine::Color32 cornerShown = shown->Texel(cx, cy), middleShown = shown->Texel(mx, my);
+        auto shownFrame = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(shownFrame);
+        const engine::Color32 cornerShown = shownFrame->Texel(cx, cy);
+        const auto shown = sample(*shownFrame);
         drawn->SetEnabled(false);
-        auto behind = engine::SoftwareRenderer::Get().RenderFrame();
+        auto behindFrame = engine::SoftwareRenderer::Get().RenderFrame();
         drawn->SetEnabled(true);
-        ASSERT_TRUE(behind);
-        const engine::Color32 cornerBehind = behind->Texel(cx, cy), middleBehind = behind->Texel(mx, my);
+        ASSERT_TRUE(behindFrame);
+        const engine::Color32 cornerBehind = behindFrame->Texel(cx, cy);
+        const auto behind = sample(*behindFrame);
         engine::SoftwareRenderer::Get().RenderFrame(); // the screen as it was, for the checks after
         EXPECT_TRUE(NearColour(cornerShown, cornerBehind)) << "what lies behind " << name << " shows at its corner";
-        EXPECT_FALSE(NearColour(middleShown, middleBehind)) << name << " itself is drawn";
+        if (!coveredByAPicture) {
+            size_t changed = 0;
+            for (size_t k = 0; k < shown.size(); ++k) changed += !NearColour(shown[k], behind[k]);
+            EXPECT_GE(changed * 8, shown.size()) << name << " itself is drawn";
+        }
     }
     static void ExpectClearCorner(const std::string& name) { ExpectClearCorner(engine::SceneObject::Find(name), name); }
 

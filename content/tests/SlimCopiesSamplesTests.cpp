@@ -108,7 +108,7 @@ TEST_P(SlimCopiesSampleTest, ItsFixturePlaysItToOneFinish)
                 auto* item = engine::SceneObject::Find(name);
                 ASSERT_TRUE(item && item->GetTransform()->ChildCount() > 0) << name;
                 auto* picture = item->GetTransform()->GetChild(0)->GetSceneObject();
-                ExpectClearCorner(item, name);
+                ExpectClearCorner(item, name, true);
                 ExpectClearCorner(picture, std::string(name) + "'s picture");
                 auto* image = picture->GetComponent<engine::Image>();
                 ASSERT_TRUE(image && image->GetSprite());

@@ -157,7 +157,10 @@ public:
 class NewGamesThemes final : public Testing::TestThemes {
 public:
     std::shared_ptr<RoomEndlessData> room;
+    bool seasonal = false; // a build with the seasonal look, no choice made yet: the offer shows
     std::shared_ptr<RoomEndlessData> NewGamesEndlessData() const override { return room; }
+    bool IsThematicsEnabled() const override { return seasonal; }
+    bool HasChoice() const override { return !seasonal; }
 };
 
 // One selected child profile.
