@@ -32,6 +32,8 @@ constexpr Named kNames[] = {
     {"cutlery", 0x1F374}, {"croissant", 0x1F950},
     // people
     {"person", 0x1F9D1}, {"construction_worker", 0x1F477},
+    // post
+    {"package", 0x1F4E6}, {"incoming_envelope", 0x1F4E8}, {"postbox", 0x1F4EE},
     // animal faces
     {"cat", 0x1F431}, {"dog", 0x1F436}, {"mouse", 0x1F42D}, {"hamster", 0x1F439}, {"rabbit", 0x1F430},
     {"fox", 0x1F98A}, {"bear", 0x1F43B}, {"panda", 0x1F43C}, {"koala", 0x1F428}, {"tiger", 0x1F42F},
