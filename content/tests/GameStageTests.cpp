@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <fstream>
 #include <utility>
 #include <optional>
@@ -58,7 +60,14 @@ TEST_P(GameStageTest, TheStageFillsTheViewAndHoldsWhatTheGameShows)
         }
         for (const char* name : c.pictures) ExpectClearCorner(name);
     };
-    const MidPlayShot shot{std::string(c.id) + "-stage.png", c.midPlay, check};
+    // The episode's stage is shot once its pictures have faded in.
+    std::function<bool()> opaque;
+    if (std::string(c.id) == "find_a_match_episode") opaque = [&] {
+        auto* object = engine::SceneObject::Find(c.midPlay);
+        auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+        return !image || image->Color().a > 0.99f;
+    };
+    const MidPlayShot shot{std::string(c.id) + "-stage.png", c.midPlay, check, opaque};
     PlayFixture(c.id, c.onTheRunner, &shot, 6000);
     EXPECT_TRUE(checked);
 }
@@ -89,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"introduction_tap_count", "Small2(Clone)", {"Small2(Clone)", "Presenter"}, false},
                       StageCase{"introduction_tap_objects", "EggItem", {"EggItem", "Presenter"}, false},
                       StageCase{"connect_the_dots_stars", "HeartDot0", {"HeartDot0"}, false},
-                      StageCase{"find_a_match_episode", "Bubble", {"Character0", "Podium", "Bubble", "Answer0"}, true, {"Answer0"}},
+                      StageCase{"find_a_match_episode", "Answer0", {"Character0", "Podium", "Bubble", "Answer0"}, true, {"Answer0"}},
                       StageCase{"find_a_match_second", "BubblePicture", {"BubbleFrame", "BubblePicture"}},
                       StageCase{"find_a_match_tap", "Apple", {"CloudFrame", "Apple"}},
                       StageCase{"toolkit_centred_tap", "Item0", {"Item0"}},

@@ -40,6 +40,7 @@ protected:
         std::string file;
         std::string shows;
         std::function<void()> then = {}; // checks on the frame just shot
+        std::function<bool()> ready = {}; // when set, the frames count only while it holds
     };
 
     void SetUp() override
@@ -72,7 +73,8 @@ protected:
         const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
         // Shown, grown to a size and wholly on the screen for half a second: past the intro's
         // fades and the pieces' slide-in.
-        if (!rect || rect->width < 16 || rect->height < 16 || !engine::testing::Inside(*rect, screen)) {
+        if (!rect || rect->width < 16 || rect->height < 16 || !engine::testing::Inside(*rect, screen) ||
+            (mid.ready && !mid.ready())) {
             _shownFrames = 0;
             return false;
         }

@@ -41,6 +41,7 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiModule.h"
 
@@ -418,12 +419,18 @@ TEST_F(IntroSceneTest, TheIntroDrawsItsLogoAndTheLoginSceneItsBackground)
     ASSERT_TRUE(engine::test::StepUntilServed(
         *engine,
         [&] {
-            const auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(panel), false);
+            auto* transition = PelloMi::SceneTransition::Registered();
+            auto* overlay = transition ? transition->imageForTransition() : nullptr;
+            if (overlay && overlay->Color().a > 0) return false; // the turn happens behind the white fade
+            auto* shown = engine::SceneObject::Find(panel);
+            auto* group = shown ? shown->GetComponent<engine::CanvasGroup>() : nullptr;
+            if (group && group->Alpha() < 0.99f) return false; // still fading in
+            const auto rect = engine::testing::ScreenRectOf(shown, false);
             return rect && engine::testing::Inside(*rect, held);
         },
-        120))
+        300))
         << "the welcome panel never came to lie on the turned screen";
-    Step(10);
+    Step(30);
     auto login = shoot("login");
     EXPECT_TRUE(engine::testing::Shows(*login, start));
     for (const char* path : {panel, start}) {

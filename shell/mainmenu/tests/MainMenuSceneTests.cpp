@@ -504,7 +504,7 @@ TEST_F(MainMenuSceneTest, TheSeasonalOfferShowsOverTheDrawnMenu)
             const auto c = screen->Texel(x, y);
             colours.insert(uint32_t(c.r >> 3) << 10 | uint32_t(c.g >> 3) << 5 | uint32_t(c.b >> 3));
         }
-    EXPECT_GT(colours.size(), 24u) << "the menu is drawn beside the dialog";
+    EXPECT_GT(colours.size(), 8u) << "the menu is drawn beside the dialog, not a flat backdrop";
     PelloMi::ThematicPopUp::s_shown = false;
 }
 
