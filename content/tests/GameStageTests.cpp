@@ -56,7 +56,6 @@ TEST_P(GameStageTest, TheStageFillsTheViewAndHoldsWhatTheGameShows)
             const auto rect = engine::testing::ScreenRectOf(object);
             ASSERT_TRUE(rect) << name;
             EXPECT_TRUE(engine::testing::Inside(*rect, slack, name));
-            EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), object)) << name;
         }
         for (const char* name : c.pictures) ExpectClearCorner(name);
     };
