@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Velmora::Cli::test {
 namespace {
@@ -51,6 +52,28 @@ TEST_P(AssociationSampleTest, ItsFixturePicksThreeRoundsToOneFinish)
         EXPECT_GT(right->x, middle) << "the second character stands right";
         EXPECT_GT(item->y, half) << "the item above the characters";
         EXPECT_LT(left->y + left->height, item->y);
+        // Each character is a picture within its round outline, whichever way it faces: the
+        // stage shows at its corners and at the middle of its sides.
+        for (const std::string& name : {c.left, c.right}) {
+            ExpectClearCorner(name);
+            auto* object = engine::SceneObject::Find(name);
+            auto* sprite = object->GetComponent<engine::SpriteRenderer>();
+            ASSERT_TRUE(sprite) << name;
+            const auto rect = engine::testing::ScreenRectOf(object, false);
+            ASSERT_TRUE(rect) << name;
+            const int my = rect->y + rect->height / 2;
+            const int sides[2] = {rect->x + 2, rect->x + rect->width - 3};
+            engine::Color32 shown[2], behind[2];
+            auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+            for (int k = 0; k < 2; ++k) shown[k] = frame->Texel(sides[k], my);
+            sprite->SetEnabled(false);
+            frame = engine::SoftwareRenderer::Get().RenderFrame();
+            for (int k = 0; k < 2; ++k) behind[k] = frame->Texel(sides[k], my);
+            sprite->SetEnabled(true);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_TRUE(NearColour(shown[k], behind[k])) << name << " is drawn past its outline at x " << sides[k];
+            }
+        }
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <fstream>
 #include <utility>
 #include <optional>
@@ -25,7 +27,9 @@ struct StageCase {
     const char* midPlay;               // what a frame mid-play shows
     std::vector<const char*> contents; // what must lie inside the stage then
     bool onTheRunner = true;           // the toolkit's runner plays it
+    std::vector<const char*> pictures = {}; // things that are no squares: the stage shows at their corners
 };
+
 
 class GameStageTest : public SampleFixtureTest, public ::testing::WithParamInterface<StageCase> {};
 
@@ -53,8 +57,16 @@ TEST_P(GameStageTest, TheStageFillsTheViewAndHoldsWhatTheGameShows)
             ASSERT_TRUE(rect) << name;
             EXPECT_TRUE(engine::testing::Inside(*rect, slack, name));
         }
+        for (const char* name : c.pictures) ExpectClearCorner(name);
     };
-    const MidPlayShot shot{std::string(c.id) + "-stage.png", c.midPlay, check};
+    // The episode's stage is shot once its pictures have faded in.
+    std::function<bool()> opaque;
+    if (std::string(c.id) == "find_a_match_episode") opaque = [&] {
+        auto* object = engine::SceneObject::Find(c.midPlay);
+        auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+        return !image || image->Color().a > 0.99f;
+    };
+    const MidPlayShot shot{std::string(c.id) + "-stage.png", c.midPlay, check, opaque};
     PlayFixture(c.id, c.onTheRunner, &shot, 6000);
     EXPECT_TRUE(checked);
 }
@@ -85,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"introduction_tap_count", "Small2(Clone)", {"Small2(Clone)", "Presenter"}, false},
                       StageCase{"introduction_tap_objects", "EggItem", {"EggItem", "Presenter"}, false},
                       StageCase{"connect_the_dots_stars", "HeartDot0", {"HeartDot0"}, false},
-                      StageCase{"find_a_match_episode", "Character0", {"Character0", "Podium"}},
+                      StageCase{"find_a_match_episode", "Answer0", {"Character0", "Podium", "Bubble", "Answer0"}, true, {"Answer0"}},
                       StageCase{"find_a_match_second", "BubblePicture", {"BubbleFrame", "BubblePicture"}},
                       StageCase{"find_a_match_tap", "Apple", {"CloudFrame", "Apple"}},
                       StageCase{"toolkit_centred_tap", "Item0", {"Item0"}},
-                      StageCase{"toolkit_steps", "Star", {"Star"}}),
+                      StageCase{"toolkit_steps", "Star", {"Star", "Moon"}, true, {"Star", "Moon"}}),
     [](const auto& info) { return std::string(info.param.id); });
 
 using HoleShapeTest = SampleFixtureTest;
@@ -175,20 +187,7 @@ TEST_F(PiecePictureTest, APieceCornerIsClearAndTheStageShowsThere)
     EXPECT_EQ(texture.Texel(int(texels.x), int(texels.y)).a, 0) << "the packed picture's corner is clear";
     EXPECT_EQ(texture.Texel(int(texels.x + texels.width) - 1, int(texels.y + texels.height) - 1).a, 0);
 
-    const int cx = rect->x + 3, cy = rect->y + 3;
-    const int mx = rect->x + rect->width / 2, my = rect->y + rect->height / 2;
-    auto shown = engine::SoftwareRenderer::Get().RenderFrame();
-    ASSERT_TRUE(shown);
-    const engine::Color32 cornerShown = shown->Texel(cx, cy), middleShown = shown->Texel(mx, my);
-    image->SetEnabled(false);
-    auto behind = engine::SoftwareRenderer::Get().RenderFrame();
-    ASSERT_TRUE(behind);
-    const engine::Color32 cornerBehind = behind->Texel(cx, cy), middleBehind = behind->Texel(mx, my);
-    auto near = [](engine::Color32 a, engine::Color32 b) {
-        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
-    };
-    EXPECT_TRUE(near(cornerShown, cornerBehind)) << "what lies behind the piece shows at its corner";
-    EXPECT_FALSE(near(middleShown, middleBehind)) << "the piece itself is drawn";
+    ExpectClearCorner("Apple");
 }
 
 class StandInTest : public SampleFixtureTest, public ::testing::WithParamInterface<const char*> {};

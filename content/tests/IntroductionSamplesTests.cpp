@@ -2,6 +2,8 @@
 // mid-way, and each down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,22 +33,60 @@ TEST_F(IntroductionSampleTest, TheProfessionsLessonPresentsEachFigureInSceneOrde
     const std::vector<std::string> figures = {"Postman", "Doctor", "Singer", "Artist", "Collector", "Balloon"};
     std::vector<std::string> order;
     bool doctorKeptIntoTheSinger = false, doctorGoneBySinger = true, presenterLow = false;
-    MidPlayShot mid{"introduction_professions-postman.png", "Postman", [&] {
-                        // The presenter waits in its corner, below the centre, while the postman works.
-                        auto* presenter = engine::SceneObject::Find("Presenter");
-                        auto rect = engine::testing::ScreenRectOf(presenter, false);
-                        ASSERT_TRUE(rect);
-                        presenterLow = rect->y + rect->height / 2 < engine::Screen::Height() / 2;
-                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), presenter));
-                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), "PostmanBackground"));
-                    }};
-    PlayFixture("introduction_professions", false, &mid, 4000, [&] {
+    // Shot in the postman's demonstration, once he holds out the parcel he brings.
+    int holding = 0;
+    bool shot = false;
+    auto shootThePostman = [&] {
+        auto* postman = engine::SceneObject::Find("Postman");
+        auto* graphic = postman && postman->ActiveInHierarchy() ? postman->GetComponent<engine::SkeletonGraphic>() : nullptr;
+        auto* skeleton = graphic ? graphic->GetSkeleton() : nullptr;
+        auto* parcel = skeleton ? skeleton->FindSlot("parcel") : nullptr;
+        holding = parcel && parcel->GetAttachment() ? holding + 1 : 0;
+        if (shot || holding < 10) return;
+        shot = true;
+        const auto& frame = Shoot("introduction_professions-postman.png");
+        // The presenter waits in its corner, below the centre, while the postman works.
+        auto* presenter = engine::SceneObject::Find("Presenter");
+        auto rect = engine::testing::ScreenRectOf(presenter, false);
+        ASSERT_TRUE(rect);
+        presenterLow = rect->y + rect->height / 2 < engine::Screen::Height() / 2;
+        EXPECT_TRUE(engine::testing::Shows(frame, presenter));
+        EXPECT_TRUE(engine::testing::Shows(frame, postman));
+        // His street covers the whole screen, whatever its shape.
+        auto* street = engine::SceneObject::Find("PostmanBackground");
+        ASSERT_TRUE(street);
+        const auto streetRect = engine::testing::ScreenRectOf(street, false);
+        ASSERT_TRUE(streetRect);
+        const engine::RectInt view{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        EXPECT_TRUE(engine::testing::Inside(view, *streetRect, "the screen")) << "the postman's street fills the screen";
+        // The parcel is drawn: hiding it changes the picture.
+        std::vector<engine::Color32> with;
+        for (int y = 0; y < frame.Height(); y += 3)
+            for (int x = 0; x < frame.Width(); x += 3) with.push_back(frame.Texel(x, y));
+        const auto* held = parcel->GetAttachment();
+        parcel->SetAttachment(nullptr);
+        auto without = engine::SoftwareRenderer::Get().RenderFrame();
+        parcel->SetAttachment(held);
+        ASSERT_TRUE(without);
+        int changed = 0;
+        size_t k = 0;
+        for (int y = 0; y < without->Height(); y += 3)
+            for (int x = 0; x < without->Width(); x += 3, ++k) {
+                const auto a = with[k], b = without->Texel(x, y);
+                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+            }
+        EXPECT_GT(changed, 300) << "the parcel shows";
+        engine::SoftwareRenderer::Get().RenderFrame();
+    };
+    PlayFixture("introduction_professions", false, nullptr, 4000, [&] {
+        shootThePostman();
         for (const auto& f : figures)
             if (Active(f) && std::find(order.begin(), order.end(), f) == order.end()) order.push_back(f);
         if (Active("Doctor") && Active("SingerBackground")) doctorKeptIntoTheSinger = true;
         if (Active("Doctor") && Active("Singer")) doctorGoneBySinger = false;
     });
     EXPECT_EQ(order, figures) << "the scene's order, not the list's";
+    EXPECT_TRUE(shot) << "the postman never held out his parcel";
     EXPECT_TRUE(presenterLow);
     EXPECT_TRUE(doctorKeptIntoTheSinger) << "the kept doctor stays until the singer comes in";
     EXPECT_TRUE(doctorGoneBySinger);

@@ -54,8 +54,19 @@ TEST_P(MatchGroupsSampleTest, ItsFixturePlaysItToOneFinish)
     int showingsAtDoors = -1, showingsAtFirstTask = -1, showingsAtEnd = 0;
     bool bananaLostItsTrigger = false;
     auto eachFrame = [&] {
-        if (auto* layer = engine::SceneObject::Find("DragLayer"); layer && layer->GetTransform()->ChildCount() > 0)
-            ++framesOnTheLayer;
+        if (auto* layer = engine::SceneObject::Find("DragLayer"); layer && layer->GetTransform()->ChildCount() > 0) {
+            // While the first piece is in hand, the holes show the shapes of the pieces they take.
+            if (framesOnTheLayer++ == 0 && id != "find_a_match_doors_hinted") {
+                engine::SoftwareRenderer::Get().RenderFrame();
+                EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                           (id + "-drag.png")));
+                for (const char* name : {"CatHole", "DogHole"}) {
+                    const auto hole = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
+                    ASSERT_TRUE(hole) << name;
+                    EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), *hole, name));
+                }
+            }
+        }
         // The module's registered blocker (the tag that started last), as its cloud game raises it.
         bool up = false;
         if (auto* runner = engine::SceneObject::FindObjectOfType<GameContents::Toolkit::GameLogic>())
@@ -105,6 +116,13 @@ TEST_P(MatchGroupsSampleTest, ItsFixturePlaysItToOneFinish)
         ASSERT_TRUE(cloud && picture);
         EXPECT_GE(picture->x, cloud->x);
         EXPECT_LE(picture->x + picture->width, cloud->x + cloud->width) << "the picture lies inside the cloud";
+        // The drag stage took its holes with it: no hole waits for a piece the tap game does not have.
+        for (const char* name : {"CatHole", "DogHole"}) {
+            const auto hole = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
+            ASSERT_TRUE(hole) << name;
+            EXPECT_FALSE(engine::testing::Shows(frame, *hole, name)) << name << " still shows after its stage";
+        }
+        for (const char* name : {"Banana", "Cherries"}) ExpectClearCorner(name);
     };
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);

@@ -17,8 +17,10 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -285,6 +287,36 @@ TEST_F(PlatformerSampleTest, TheRunnerFixtureLosesItsLivesRestartsAndLeavesByBac
             else
                 EXPECT_GT(rect->y, height * 3 / 4) << "the counters stand at the top";
         }
+        // The in-game canvas's buttons keep their corners: no counter lies under one.
+        for (const char* button : {"BackButton", "RepetitionButton", "IconMegafon"}) {
+            auto* object = engine::SceneObject::Find(button);
+            if (!object || !object->ActiveInHierarchy()) continue;
+            const auto buttonRect = engine::testing::ScreenRectOf(object, false);
+            if (!buttonRect) continue;
+            for (const char* path : {"Canvas/Game/Bar", "Canvas/Game/Life", "Canvas/Game/Lives", "Canvas/Game/Score"}) {
+                const auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(path));
+                ASSERT_TRUE(rect) << path;
+                EXPECT_FALSE(engine::testing::Overlap(*rect, *buttonRect)) << path << " under " << button;
+            }
+        }
+        // The meadow's tiles meet edge to edge across the whole width, none drawn over another.
+        std::vector<std::pair<int, int>> spans;
+        for (auto* tile : engine::SceneObject::Find("Canvas/Game/World")->GetTransform()->Children()) {
+            if (!tile->GetSceneObject()->Name().starts_with("Sky")) continue;
+            const auto rect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+            if (rect && rect->x < engine::Screen::Width() && rect->x + rect->width > 0)
+                spans.emplace_back(rect->x, rect->x + rect->width);
+        }
+        std::sort(spans.begin(), spans.end());
+        ASSERT_FALSE(spans.empty());
+        EXPECT_LE(spans.front().first, 0) << "the meadow reaches the left edge";
+        int reached = spans.front().second;
+        for (std::size_t k = 1; k < spans.size(); ++k) {
+            EXPECT_LE(spans[k].first, reached + 1) << "a gap in the meadow at x " << reached;
+            EXPECT_GE(spans[k].first, reached - 3) << "a tile drawn over its neighbour at x " << spans[k].first;
+            reached = std::max(reached, spans[k].second);
+        }
+        EXPECT_GE(reached, engine::Screen::Width()) << "the meadow reaches the right edge";
     });
     std::error_code ec;
     if (!launcher) {

@@ -12,17 +12,23 @@
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/Image.h"
 #include "protocol/GameEventManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 namespace Velmora::Cli::test {
 
@@ -34,6 +40,7 @@ protected:
         std::string file;
         std::string shows;
         std::function<void()> then = {}; // checks on the frame just shot
+        std::function<bool()> ready = {}; // when set, the frames count only while it holds
     };
 
     void SetUp() override
@@ -66,7 +73,8 @@ protected:
         const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
         // Shown, grown to a size and wholly on the screen for half a second: past the intro's
         // fades and the pieces' slide-in.
-        if (!rect || rect->width < 16 || rect->height < 16 || !engine::testing::Inside(*rect, screen)) {
+        if (!rect || rect->width < 16 || rect->height < 16 || !engine::testing::Inside(*rect, screen) ||
+            (mid.ready && !mid.ready())) {
             _shownFrames = 0;
             return false;
         }
@@ -76,6 +84,56 @@ protected:
         if (mid.then) mid.then();
         return true;
     }
+
+    static bool NearColour(engine::Color32 a, engine::Color32 b)
+    {
+        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+    }
+
+    // The object's picture is drawn (hiding it changes a fair part of what it covers, unless
+    // `coveredByAPicture` over it) and its corner lets what lies behind it show through, where a
+    // picture that lost its transparency draws a square.
+    static void ExpectClearCorner(engine::SceneObject* object, const std::string& name, bool coveredByAPicture = false)
+    {
+        ASSERT_TRUE(object) << name;
+        engine::Behaviour* drawn = nullptr;
+        if (auto* image = object->GetComponent<engine::Image>()) {
+            ASSERT_TRUE(image->GetSprite() && image->GetSprite()->GetTexture()) << name << " has a picture";
+            drawn = image;
+        } else if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) {
+            ASSERT_TRUE(sprite->GetSprite() && sprite->GetSprite()->GetTexture()) << name << " has a picture";
+            drawn = sprite;
+        }
+        ASSERT_TRUE(drawn) << name << " draws a picture";
+        const auto rect = engine::testing::ScreenRectOf(object, false);
+        ASSERT_TRUE(rect && rect->width >= 16 && rect->height >= 16) << name;
+        auto sample = [&](const engine::RenderTexture& frame) {
+            std::vector<engine::Color32> texels;
+            for (int y = rect->y + 1; y < rect->y + rect->height - 1; y += 3)
+                for (int x = rect->x + 1; x < rect->x + rect->width - 1; x += 3)
+                    texels.push_back(frame.Texel(std::clamp(x, 0, frame.Width() - 1), std::clamp(y, 0, frame.Height() - 1)));
+            return texels;
+        };
+        const int cx = rect->x + 3, cy = rect->y + 3;
+        auto shownFrame = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(shownFrame);
+        const engine::Color32 cornerShown = shownFrame->Texel(cx, cy);
+        const auto shown = sample(*shownFrame);
+        drawn->SetEnabled(false);
+        auto behindFrame = engine::SoftwareRenderer::Get().RenderFrame();
+        drawn->SetEnabled(true);
+        ASSERT_TRUE(behindFrame);
+        const engine::Color32 cornerBehind = behindFrame->Texel(cx, cy);
+        const auto behind = sample(*behindFrame);
+        engine::SoftwareRenderer::Get().RenderFrame(); // the screen as it was, for the checks after
+        EXPECT_TRUE(NearColour(cornerShown, cornerBehind)) << "what lies behind " << name << " shows at its corner";
+        if (!coveredByAPicture) {
+            size_t changed = 0;
+            for (size_t k = 0; k < shown.size(); ++k) changed += !NearColour(shown[k], behind[k]);
+            EXPECT_GE(changed * 8, shown.size()) << name << " itself is drawn";
+        }
+    }
+    static void ExpectClearCorner(const std::string& name) { ExpectClearCorner(engine::SceneObject::Find(name), name); }
 
     // Draws the frame now, saves it as screenshots/<file> and returns the screen it shows.
     static const engine::RenderTexture& Shoot(const std::string& file)

@@ -3,6 +3,10 @@
 // frame shot mid-play that must show what the child sorts.
 #include "content/tests/SampleFixture.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Velmora::Cli::test {
 namespace {
 
@@ -15,8 +19,43 @@ class SizeAmountSampleTest : public SampleFixtureTest, public ::testing::WithPar
 
 TEST_P(SizeAmountSampleTest, ItsFixturePlaysItToOneFinish)
 {
-    const MidPlayShot shot{std::string(GetParam().id) + ".png", GetParam().shows};
-    PlayFixture(GetParam().id, false, &shot, 8000);
+    const std::string id = GetParam().id;
+    if (id != "sort_by_amount_columns") {
+        const MidPlayShot shot{id + ".png", GetParam().shows};
+        PlayFixture(id, false, &shot, 8000);
+        ExpectNoSecondFinish();
+        return;
+    }
+    // The columns game is shot once its row has come to rest for the child's taps: every column
+    // of the round on the screen, side by side, none over another.
+    const engine::RectInt view{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    int still = 0;
+    bool shot = false;
+    PlayFixture(id, false, nullptr, 8000, [&] {
+        if (shot) return;
+        std::vector<std::pair<std::string, engine::RectInt>> columns;
+        for (int n = 1; n <= 10; ++n) {
+            auto* column = engine::SceneObject::Find("CanvasSortByAmountType4/Columns/Item" + std::to_string(n));
+            if (!column || !column->ActiveInHierarchy()) continue;
+            const auto rect = engine::testing::ScreenRectOf(column, false);
+            if (rect) columns.emplace_back(column->Name(), *rect);
+        }
+        bool apart = columns.size() >= 2;
+        for (size_t a = 0; a < columns.size() && apart; ++a) {
+            apart = engine::testing::Inside(columns[a].second, view);
+            for (size_t b = a + 1; b < columns.size() && apart; ++b)
+                apart = !engine::testing::Overlap(columns[a].second, columns[b].second);
+        }
+        still = apart ? still + 1 : 0;
+        if (still < 30) return;
+        shot = true;
+        const auto& frame = Shoot(id + ".png");
+        EXPECT_GE(columns.size(), 3u);
+        for (const auto& [name, rect] : columns) {
+            EXPECT_TRUE(engine::testing::Shows(frame, rect, name));
+        }
+    });
+    EXPECT_TRUE(shot) << "the columns never stood side by side";
     ExpectNoSecondFinish();
 }
 

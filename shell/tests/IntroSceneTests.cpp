@@ -1,3 +1,4 @@
+#include "shell/layout/LoginScreenOrientationManager.h"
 #include "shell/services/IScreenOrientation.h"
 #include "shell/services/ScreenBlocker.h"
 #include "shell/startup/ForceUpdatePopUp.h"
@@ -28,6 +29,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/ScreenSettings.h"
 #include "engine/render/RenderHooks.h"
@@ -39,6 +41,7 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiModule.h"
 
@@ -404,8 +407,37 @@ TEST_F(IntroSceneTest, TheIntroDrawsItsLogoAndTheLoginSceneItsBackground)
                    (!transition || !transition->IsInputBlocked()) && (!overlay || overlay->Color().a <= 0);
         },
         900));
+    // On a phone the login scene is laid out for portrait and turns the screen: the device turns
+    // as a held phone does, and the shot waits for the turned layout.
+    auto* turner = LoginScreenOrientationManager::Instance();
+    ASSERT_TRUE(turner);
+    const engine::RectInt held = turner->DefaultOrientation() == LoginScreenOrientationManager::Orientation::Portrait
+                                     ? engine::RectInt{0, 0, 1080, 1920}
+                                     : engine::RectInt{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    engine::Screen::SetResolution(held.width, held.height);
+    const char* panel = "LoginCanvas/Column/Screens/WelcomeScreen";
+    ASSERT_TRUE(engine::test::StepUntilServed(
+        *engine,
+        [&] {
+            auto* transition = PelloMi::SceneTransition::Registered();
+            auto* overlay = transition ? transition->imageForTransition() : nullptr;
+            if (overlay && overlay->Color().a > 0) return false; // the turn happens behind the white fade
+            auto* shown = engine::SceneObject::Find(panel);
+            auto* group = shown ? shown->GetComponent<engine::CanvasGroup>() : nullptr;
+            if (group && group->Alpha() < 0.99f) return false; // still fading in
+            const auto rect = engine::testing::ScreenRectOf(shown, false);
+            return rect && engine::testing::Inside(*rect, held);
+        },
+        300))
+        << "the welcome panel never came to lie on the turned screen";
+    Step(30);
     auto login = shoot("login");
     EXPECT_TRUE(engine::testing::Shows(*login, start));
+    for (const char* path : {panel, start}) {
+        const auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(path));
+        ASSERT_TRUE(rect) << path;
+        EXPECT_TRUE(engine::testing::Inside(*rect, held, path)) << "not cut by the screen's edge";
+    }
     EXPECT_EQ(ActiveScene(), ShellScenes::Login);
     EXPECT_NE(frames[0], frames[1]) << "the logo has grown and the stars come out";
     EXPECT_NE(frames[1], frames[2]) << "the login scene replaced the intro";

@@ -29,7 +29,11 @@ constexpr Named kNames[] = {
     {"pizza", 0x1F355}, {"sandwich", 0x1F96A}, {"soup", 0x1F372}, {"salad", 0x1F957}, {"cake", 0x1F382},
     {"cupcake", 0x1F9C1}, {"cookie", 0x1F36A}, {"doughnut", 0x1F369}, {"ice_cream", 0x1F366}, {"lollipop", 0x1F36D},
     {"candy", 0x1F36C}, {"chocolate", 0x1F36B}, {"honey", 0x1F36F}, {"milk", 0x1F95B}, {"juice", 0x1F9C3},
-    {"cutlery", 0x1F374},
+    {"cutlery", 0x1F374}, {"croissant", 0x1F950},
+    // people
+    {"person", 0x1F9D1}, {"construction_worker", 0x1F477},
+    // post
+    {"package", 0x1F4E6}, {"incoming_envelope", 0x1F4E8}, {"postbox", 0x1F4EE},
     // animal faces
     {"cat", 0x1F431}, {"dog", 0x1F436}, {"mouse", 0x1F42D}, {"hamster", 0x1F439}, {"rabbit", 0x1F430},
     {"fox", 0x1F98A}, {"bear", 0x1F43B}, {"panda", 0x1F43C}, {"koala", 0x1F428}, {"tiger", 0x1F42F},

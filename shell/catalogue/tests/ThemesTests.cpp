@@ -18,6 +18,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/render/RenderHooks.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
@@ -286,8 +287,10 @@ TEST_F(ThematicChoiceCanvasTest, TheOfferShowsOnceARunOverTheMenuAndNeverHoldsIt
     Step(40);
     EXPECT_TRUE(popup->IsPopupShowed);
     EXPECT_TRUE(log->Contains("[ThematicPopUp] MUTING BG SOUND"));
-    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / "thematic-offer.png"));
-    EXPECT_TRUE(engine::testing::ShowsNow(std::string(ThematicChoiceCanvas::Name) + "/Panel"));
+    // Its shot over the drawn menu is the menu's own test's.
+    auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(engine::testing::Shows(*frame, std::string(ThematicChoiceCanvas::Name) + "/Panel"));
     auto* close = engine::SceneObject::Find(std::string(ThematicChoiceCanvas::Name) + "/Panel/ThematicPopUpClose");
     ASSERT_NE(close, nullptr);
     close->GetComponent<engine::Button>()->OnClick().Invoke();

@@ -104,21 +104,27 @@ public:
     int live = 0;
     std::vector<std::pair<std::string, engine::TaskCompletionSource<std::shared_ptr<ITexture2DHandle>>>> pending;
 
+    std::map<std::string, std::string> iconPaths; // by game: the icon's path on the content server, as asked
+
     engine::Task<std::shared_ptr<ITexture2DHandle>> Load(const GameData& gameData, engine::CancellationToken) override
     {
+        iconPaths[gameData.gameId] = gameData.icon;
         pending.emplace_back(gameData.gameId, engine::TaskCompletionSource<std::shared_ptr<ITexture2DHandle>>());
         return pending.back().second.GetTask();
     }
-    // Answers the oldest request for the game with a fresh share; false when none waits.
-    bool Answer(const std::string& gameId)
+    // Answers the oldest request for the game with a fresh share of `picture`, by default an
+    // opaque dark red one, so a drawn icon can be told from its frame; false when none waits.
+    bool Answer(const std::string& gameId, std::shared_ptr<engine::Texture2D> picture = nullptr)
     {
         for (auto it = pending.begin(); it != pending.end(); ++it)
             if (it->first == gameId) {
                 auto source = it->second;
                 pending.erase(it);
-                // An opaque dark red picture, so a drawn icon can be told from its frame.
-                auto texture = std::make_shared<engine::Texture2D>(4, 4);
-                texture->SetPixels(std::vector<engine::Color>(16, engine::Color(0.5f, 0.05f, 0.05f, 1)));
+                auto texture = std::move(picture);
+                if (!texture) {
+                    texture = std::make_shared<engine::Texture2D>(4, 4);
+                    texture->SetPixels(std::vector<engine::Color>(16, engine::Color(0.5f, 0.05f, 0.05f, 1)));
+                }
                 source.TrySetResult(std::shared_ptr<ITexture2DHandle>(std::make_shared<Share>(this, texture)));
                 return true;
             }
@@ -153,7 +159,10 @@ public:
 class NewGamesThemes final : public Testing::TestThemes {
 public:
     std::shared_ptr<RoomEndlessData> room;
+    bool seasonal = false; // a build with the seasonal look, no choice made yet: the offer shows
     std::shared_ptr<RoomEndlessData> NewGamesEndlessData() const override { return room; }
+    bool IsThematicsEnabled() const override { return seasonal; }
+    bool HasChoice() const override { return !seasonal; }
 };
 
 // One selected child profile.

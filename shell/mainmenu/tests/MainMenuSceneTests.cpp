@@ -19,6 +19,10 @@
 #include "shell/mainmenu/MainMenuScene.h"
 #include "shell/mainmenu/PackView.h"
 #include "shell/mainmenu/PacksGroupView.h"
+#include "shell/catalogue/ThematicChoiceCanvas.h"
+#include "apptoolkit/thematic/ThematicPopUp.h"
+#include "shell/startup/PackedTexts.h"
+#include "shell/testing/ShownKeysCheck.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -73,6 +77,18 @@ protected:
     void AnswerIcons()
     {
         while (!icons->pending.empty()) icons->Answer(icons->pending.front().first);
+        Step();
+    }
+    // As the app answers them: each tile's icon as the content server holds it.
+    void AnswerIconsWithTheirPictures()
+    {
+        const auto server = engine::testing::BinaryDir() / "content-server";
+        while (!icons->pending.empty()) {
+            const std::string id = icons->pending.front().first;
+            auto picture = engine::testing::LoadPicture(server / icons->iconPaths[id].substr(1));
+            EXPECT_TRUE(picture) << "the packed icon of " << id << " at " << icons->iconPaths[id];
+            icons->Answer(id, picture);
+        }
         Step();
     }
 
@@ -417,8 +433,11 @@ TEST_F(MainMenuSceneTest, APackOpensItsCategoryWhoseTilesStartGamesAndBackReturn
 TEST_F(MainMenuSceneTest, DrawsTheMenuWithADownloadHalfDone)
 {
     engine::InstallRenderHooks();
+    // The menu as the app sets it up: its packed texts, and each tile's icon as the content
+    // server holds it.
+    ASSERT_GT(PackedTexts::Load(), 0);
     OpenMenu();
-    AnswerIcons();
+    AnswerIconsWithTheirPictures();
     auto tiles = FirstRowTiles();
     ASSERT_FALSE(tiles.empty());
     auto* tile = tiles[0];
@@ -432,6 +451,61 @@ TEST_F(MainMenuSceneTest, DrawsTheMenuWithADownloadHalfDone)
                                                                "main-menu.png"));
     ExpectHalfRingOverTheIcon(*screen, tile);
     EXPECT_TRUE(engine::testing::Shows(*screen, tile->GetSceneObject()));
+    EXPECT_EQ(TestSupport::ShownKeys(), std::vector<std::string>{}) << "every label shows its text";
+    // The other tiles show their games' pictures, not one flat colour each.
+    const engine::RectInt view{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    int pictures = 0;
+    for (auto* other : tiles) {
+        if (other == tile || !other->_icon) continue;
+        const auto rect = engine::testing::ScreenRectOf(other->_icon->GetSceneObject(), false);
+        if (!rect) continue;
+        const int x0 = std::max(rect->x, view.x), x1 = std::min(rect->x + rect->width, view.x + view.width);
+        const int y0 = std::max(rect->y, view.y), y1 = std::min(rect->y + rect->height, view.y + view.height);
+        if (x1 - x0 < 40 || y1 - y0 < 40) continue;
+        ++pictures;
+        std::set<uint32_t> colours;
+        for (int y = y0; y < y1; y += 4)
+            for (int x = x0; x < x1; x += 4) {
+                const auto c = screen->Texel(x, y);
+                colours.insert(uint32_t(c.r >> 4) << 8 | uint32_t(c.g >> 4) << 4 | uint32_t(c.b >> 4));
+            }
+        EXPECT_GT(colours.size(), 12u) << GameIdOf(other) << "'s icon is a picture";
+    }
+    EXPECT_GT(pictures, 0);
+}
+
+// The seasonal offer of a build with the seasonal look, over the menu as the app draws it.
+TEST_F(MainMenuSceneTest, TheSeasonalOfferShowsOverTheDrawnMenu)
+{
+    engine::InstallRenderHooks();
+    PelloMi::ThematicPopUp::s_shown = false;
+    themes->seasonal = true;
+    ASSERT_GT(PackedTexts::Load(), 0);
+    OpenMenu();
+    AnswerIconsWithTheirPictures();
+    Step(40);
+    auto* popup = engine::SceneObject::FindObjectOfType<PelloMi::ThematicPopUp>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->IsPopupShowed);
+    auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                               "thematic-offer.png"));
+    auto* panel = engine::SceneObject::Find(std::string(ThematicChoiceCanvas::Name) + "/Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(engine::testing::Shows(*screen, panel));
+    EXPECT_EQ(TestSupport::ShownKeys(), std::vector<std::string>{});
+    // Around the dialog the menu shows: its header and rows, not a flat backdrop.
+    const auto dialog = engine::testing::ScreenRectOf(panel, false);
+    ASSERT_TRUE(dialog);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < screen->Height(); y += 6)
+        for (int x = 0; x < dialog->x; x += 6) {
+            const auto c = screen->Texel(x, y);
+            colours.insert(uint32_t(c.r >> 3) << 10 | uint32_t(c.g >> 3) << 5 | uint32_t(c.b >> 3));
+        }
+    EXPECT_GT(colours.size(), 8u) << "the menu is drawn beside the dialog, not a flat backdrop";
+    PelloMi::ThematicPopUp::s_shown = false;
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/input/InputSimulator.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace GameContents::QuillonCompany_math_fdc67f9d {
@@ -70,6 +72,40 @@ protected:
         return nullptr;
     }
 
+    // The spread of brightness inside what an object covers on the screen just drawn: a text or
+    // a digit on its card stands out from the card by that much.
+    static int Contrast(const engine::Component* about)
+    {
+        const auto rect = about ? engine::testing::ScreenRectOf(about->GetSceneObject()) : std::nullopt;
+        if (!rect) return -1;
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        int low = 255, high = 0;
+        for (int y = rect->y + 4; y < rect->y + rect->height - 4; y += 2)
+            for (int x = rect->x + 4; x < rect->x + rect->width - 4; x += 2) {
+                if (x < 0 || y < 0 || x >= screen.Width() || y >= screen.Height()) continue;
+                const auto c = screen.Texel(x, y);
+                const int luma = (c.r * 3 + c.g * 6 + c.b) / 10;
+                low = std::min(low, luma);
+                high = std::max(high, luma);
+            }
+        return high - low;
+    }
+    // An open task reads clearly: its numbers and the offered cards stand out, the gap shows,
+    // and the dimmed grid behind still reads as cards with their equations.
+    void ExpectReadable(GameMain* gm)
+    {
+        for (const auto& n : gm->Row()->_numberCardsList) {
+            EXPECT_GE(Contrast(n.Get()), 120) << "the equation's " << n->MyNumber();
+        }
+        for (const auto& c : gm->Movables()) {
+            EXPECT_GE(Contrast(c.Get()), 120) << "the offered " << c->MyNumber();
+        }
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), Gap(gm)->GetSceneObject())) << "the gap";
+        for (const auto& card : gm->Cards()) {
+            EXPECT_GE(Contrast(card.Get()), 80) << "a dimmed task card still reads";
+        }
+    }
+
     // Opens the next card, checks what it offers, refuses a wrong card, drops the right one and
     // waits until the card has turned; false (with failures) when the level did not play so.
     bool PlayNextCard(GameMain* gm, bool screenshot = false)
@@ -84,7 +120,10 @@ protected:
             ADD_FAILURE() << "the task did not arrive";
             return false;
         }
-        if (screenshot) Screenshot("math-fdc67f9d-level", gm->Row());
+        if (screenshot) {
+            Screenshot("math-fdc67f9d-level", gm->Row());
+            ExpectReadable(gm);
+        }
         auto* gap = Gap(gm);
         // The two other numbers are never the equation's own.
         std::set<int> equation;
