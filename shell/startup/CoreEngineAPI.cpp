@@ -53,7 +53,10 @@ CoreEngineAPI* CoreEngineAPI::Instance()
         if (project.IsBuilt()) {
             project.GetContainer().Inject(*made);
         } else {
-            engine::Log::Warning(std::string(FullName) + ": the app-wide container is not built; no avatar can be given");
+            // Appended, not added up: GCC 12 at -O2 misreads the bounds of a temporary string's sum.
+            std::string warning = FullName;
+            warning.append(": the app-wide container is not built; no avatar can be given");
+            engine::Log::Warning(warning);
         }
         engine::Object::KeepAcrossSceneLoads(obj);
         state.instance = made;

@@ -70,7 +70,9 @@ engine::Task<> RigboneProvider::WaitAnimation(const std::string& key, bool loop)
     auto done = std::make_shared<bool>(false);
     auto keep = entry->shared_from_this();
     entry->OnComplete().Add([done](engine::TrackEntry*) { *done = true; });
-    co_await engine::Tasks::WaitUntil([done] { return *done; });
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    auto awaited = engine::Tasks::WaitUntil([done] { return *done; });
+    co_await awaited;
 }
 
 engine::SceneObject* HintController::MakeHand(engine::Vector3 at)

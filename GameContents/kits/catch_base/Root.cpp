@@ -40,7 +40,9 @@ void Root::Start()
 namespace {
 engine::Routine AwaitGame(engine::Task<> game)
 {
-    co_await engine::WaitUntil{[game] { return game.IsCompleted(); }};
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    engine::WaitUntil awaited{[game] { return game.IsCompleted(); }};
+    co_await awaited;
     if (!game.IsCompletedSuccessfully()) {
         try {
             game.Result();

@@ -88,7 +88,9 @@ engine::Routine Shape::ClickerAppearDemoCrnt()
         else ++*counter;
         co_await engine::WaitForSeconds{delay};
     }
-    co_await engine::WaitUntil{[counter, awaited] { return *counter >= awaited; }};
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    engine::WaitUntil allShown{[counter, awaited] { return *counter >= awaited; }};
+    co_await allShown;
     if (auto* first = ClickerAt(0)) {
         first->Activate();
         if (revealing) _waitingClicker = first;

@@ -191,7 +191,9 @@ engine::Routine ShapesGame::ShowShape(bool firstShow)
     InitializeLetterBubbles();
     if (Revealing()) {
         co_await BubbleAppearCrnt({});
-        co_await engine::WaitUntil{[shape] { return !shape || shape->InitialDemoComplete(); }};
+        // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+        engine::WaitUntil awaited{[shape] { return !shape || shape->InitialDemoComplete(); }};
+        co_await awaited;
         if (!shape) co_return;
         GameFlow::SetShowHintButtonAfterMegaphone(true);
         SpeakTaskThenReleaseHints();
@@ -202,7 +204,8 @@ engine::Routine ShapesGame::ShowShape(bool firstShow)
         }
         auto waiting = std::make_shared<bool>(true);
         StartRoutine(BubbleAppearCrnt([waiting] { *waiting = false; }));
-        co_await engine::WaitWhile{[waiting, shape] { return *waiting || (shape && !shape->InitialDemoComplete()); }};
+        engine::WaitWhile awaited2{[waiting, shape] { return *waiting || (shape && !shape->InitialDemoComplete()); }};
+        co_await awaited2;
         if (!shape) co_return;
         PlayTaskSoundOfShapeInitially();
     }

@@ -223,8 +223,11 @@ void Load::LoadByName(const std::string& name) { StartRoutine(LoadByNameRoutine(
 engine::Routine Load::LoadByNameRoutine(std::string name)
 {
     const fs::path picture = path + name + ".png";
-    if (!DataManager::cindralCaches().empty() && !PictureThere(picture))
-        co_await engine::WaitUntil{[this, name] { return MoveOldCache(name); }};
+    if (!DataManager::cindralCaches().empty() && !PictureThere(picture)) {
+        // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+        engine::WaitUntil awaited{[this, name] { return MoveOldCache(name); }};
+        co_await awaited;
+    }
     if (!PictureThere(picture)) co_return;
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     auto texture = TexturesUtilities::LoadAndResize(picture, w, h, true);

@@ -213,8 +213,11 @@ engine::Routine SaveLoadManager::OutlineLoadRoutine(std::string name)
 {
     textureName = name;
     const fs::path picture = PicturePath(name);
-    if (!DataManager::cindralCaches().empty() && !Exists(picture))
-        co_await engine::WaitUntil{[this, name] { return MoveOldCache(name); }};
+    if (!DataManager::cindralCaches().empty() && !Exists(picture)) {
+        // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+        engine::WaitUntil awaited{[this, name] { return MoveOldCache(name); }};
+        co_await awaited;
+    }
     ClearUnderlay();
     ClearBoard();
     co_await engine::WaitForSeconds{0.01f};
@@ -248,7 +251,8 @@ engine::Routine SaveLoadManager::LoadRoutine(std::string name)
     if (!DataManager::cindralCaches().empty() && !Exists(picture)) {
         const std::string item = gallery ? name : indexItem;
         if (frame) frame->SetActive(false);
-        co_await engine::WaitUntil{[this, item] { return MoveOldCache(item); }};
+        engine::WaitUntil awaited2{[this, item] { return MoveOldCache(item); }};
+        co_await awaited2;
     }
     if (!gallery) {
         if (manager) manager->textureName = indexItem;
@@ -503,7 +507,8 @@ engine::Routine SaveLoadManager::RenderAndWrite(std::string name, std::string ic
     _writes = TexturesUtilities::SaveInBackground(target, PicturePath(name), {w, h}, IconPath(iconName), {side, side},
                                                   {kIconSide, kIconSide});
     const PictureWrites writes = *_writes;
-    co_await engine::WaitUntil{[writes] { return writes.Done(); }};
+    engine::WaitUntil awaited3{[writes] { return writes.Done(); }};
+    co_await awaited3;
     engine::RenderTexture::ReleaseTemporary(target);
 }
 
@@ -664,7 +669,10 @@ engine::Routine SaveLoadManager::ScrollingSaveRoutine()
     std::optional<PictureWrites> writes;
     if (plain && manager && manager->newTexture)
         writes = _writes = TexturesUtilities::WritePngsInBackground({{manager->newTexture, PicturePath(name)}});
-    if (writes) co_await engine::WaitUntil{[writes] { return writes->Done(); }};
+    if (writes) {
+        engine::WaitUntil awaited4{[writes] { return writes->Done(); }};
+        co_await awaited4;
+    }
     const bool written = writes && writes->Written();
     if (!written) engine::Log::Error("[SaveLoadManager] the picture \"" + name + "\" was not saved");
     co_await engine::WaitForSeconds{0.3f};

@@ -115,7 +115,9 @@ engine::Routine SceneManager::LoadWithDelay(std::string key)
     if (second && handles.IsValid()) engine::AssetDelivery::Release(handles);
     auto handle = engine::AssetDelivery::LoadAssetOfTypeAsync(std::type_index(typeid(engine::Prefab)), key);
     if (second) handles = handle;
-    co_await engine::WaitUntil{[handle] { return handle.IsDone(); }};
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    engine::WaitUntil awaited{[handle] { return handle.IsDone(); }};
+    co_await awaited;
     _fetching = false;
     handles = handle;
     if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {

@@ -188,7 +188,9 @@ engine::Routine LetterGame::IntroCrnt()
         auto introEnded = std::make_shared<bool>(false);
         auto* sounds = LessonTemplate::Sounds::Inst();
         PlayVoice(sounds && sounds->S ? sounds->S->_introSound : nullptr, true, [introEnded] { *introEnded = true; });
-        co_await engine::WaitUntil{[introEnded] { return *introEnded; }};
+        // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+        engine::WaitUntil awaited{[introEnded] { return *introEnded; }};
+        co_await awaited;
     }
     if (voice) voice->ShowHintButtonAfterMegaphone = true;
     co_await engine::WaitForSeconds{1.0f};
@@ -207,7 +209,8 @@ engine::Routine LetterGame::TopLineAppearCrnt(engine::Transform* from)
     demo._commonStartTrans = from;
     demo._demoFinishCallback = [topDone] { *topDone = true; };
     demo.StartRoutine(demo.AppearAll());
-    co_await engine::WaitUntil{[topDone] { return *topDone; }};
+    engine::WaitUntil awaited2{[topDone] { return *topDone; }};
+    co_await awaited2;
 }
 
 engine::Routine LetterGame::LettersAppearCrnt(float delay)
@@ -218,7 +221,8 @@ engine::Routine LetterGame::LettersAppearCrnt(float delay)
         co_await engine::WaitForSeconds{delay};
     }
     const int count = int(_lmList.size());
-    co_await engine::WaitUntil{[appeared, count] { return *appeared >= count; }};
+    engine::WaitUntil awaited3{[appeared, count] { return *appeared >= count; }};
+    co_await awaited3;
     SetUserInteraction(true);
     for (const auto& lm : _lmList)
         if (lm->InMo) lm->InMo->SetInteractable(true);
@@ -274,7 +278,8 @@ engine::Routine LetterGame::EndLevelCrnt()
         if (gen) SoundManager::Play(gen->_objectAppear);
         co_await engine::WaitForSeconds{Se->DropDelay()};
     }
-    co_await engine::WaitUntil{[fallen, n] { return *fallen >= n - 1; }};
+    engine::WaitUntil awaited4{[fallen, n] { return *fallen >= n - 1; }};
+    co_await awaited4;
 
     co_await StartRoutine(ArrowsShowCrtn());
 
@@ -282,7 +287,8 @@ engine::Routine LetterGame::EndLevelCrnt()
     auto wordEnded = std::make_shared<bool>(false), lit = std::make_shared<bool>(false);
     PlayVoice(_finalShape->MyWordSound(), false, [wordEnded] { *wordEnded = true; });
     StartRoutine(ArrowHighlightCrtn([lit] { *lit = true; }));
-    co_await engine::WaitUntil{[wordEnded, lit] { return *wordEnded && *lit; }};
+    engine::WaitUntil awaited5{[wordEnded, lit] { return *wordEnded && *lit; }};
+    co_await awaited5;
 
     for (const auto& d : _dashables)
         if (d) d->Disappear();
@@ -296,17 +302,21 @@ engine::Routine LetterGame::EndLevelCrnt()
         if (gen) SoundManager::Play(gen->_objectAppear);
         co_await engine::WaitForSeconds{Se->DropDelay()};
     }
-    co_await engine::WaitUntil{[rowFallen, n] { return *rowFallen >= n; }};
+    engine::WaitUntil awaited6{[rowFallen, n] { return *rowFallen >= n; }};
+    co_await awaited6;
 
     auto shown = std::make_shared<bool>(false);
     _finalShape->ShowPhrase([shown] { *shown = true; });
-    co_await engine::WaitUntil{[shown] { return *shown; }};
+    engine::WaitUntil awaited7{[shown] { return *shown; }};
+    co_await awaited7;
     auto phraseEnded = std::make_shared<bool>(false);
     PlayVoice(_finalShape->MyPhraseSound(), false, [phraseEnded] { *phraseEnded = true; });
-    co_await engine::WaitUntil{[phraseEnded] { return *phraseEnded; }};
+    engine::WaitUntil awaited8{[phraseEnded] { return *phraseEnded; }};
+    co_await awaited8;
     auto gone = std::make_shared<bool>(false);
     _finalShape->Disappear([gone] { *gone = true; });
-    co_await engine::WaitUntil{[gone] { return *gone; }};
+    engine::WaitUntil awaited9{[gone] { return *gone; }};
+    co_await awaited9;
     ++_finalShapeIndex;
     CheckNextLevel();
 }
@@ -415,7 +425,8 @@ engine::Routine LetterGame::StartWordLevelCrnt()
     co_await TopLineAppearCrnt(_layout ? static_cast<engine::Transform*>(_layout->TopOutScreen.Get()) : nullptr);
     co_await engine::WaitForSeconds{Se->LmAppearDelayTime()};
     co_await LettersAppearCrnt(Se->LmAppearDelayTime());
-    co_await engine::WaitUntil{[self] { return !self || self->_introSoundPlayed; }};
+    engine::WaitUntil awaited10{[self] { return !self || self->_introSoundPlayed; }};
+    co_await awaited10;
     if (!AnyChoiceHeld())
         if (auto* h = Hints()) h->UnpauseHintTimer();
 }
@@ -431,7 +442,8 @@ engine::Routine LetterGame::HighlightCrnt(std::function<void()> callback)
         card->Highlight([lit] { ++*lit; });
         co_await engine::WaitForSeconds{Se->HighlightDelay()};
     }
-    co_await engine::WaitUntil{[lit, n] { return *lit >= n; }};
+    engine::WaitUntil awaited11{[lit, n] { return *lit >= n; }};
+    co_await awaited11;
     if (callback) callback();
 }
 
@@ -451,7 +463,8 @@ engine::Routine LetterGame::EndWordLevelCrnt()
         engine::DOMoveY(c->GetTransform(), lineY, Se->DropTime()).SetEase(Se->DropEase()).OnComplete([dropped] { ++*dropped; });
         co_await engine::WaitForSeconds{Se->DropDelay()};
     }
-    co_await engine::WaitUntil{[dropped, n] { return *dropped >= n; }};
+    engine::WaitUntil awaited12{[dropped, n] { return *dropped >= n; }};
+    co_await awaited12;
 
     _finalShape->Appear();
     StartRoutine(HighlightCrnt({}));
@@ -479,7 +492,8 @@ engine::Routine LetterGame::EndWordLevelCrnt()
         else onFlipped();
         co_await engine::WaitForSeconds{Se->FinalFlipDelay()};
     }
-    co_await engine::WaitUntil{[hidden, pictureGone, n] { return *hidden >= n || *pictureGone; }};
+    engine::WaitUntil awaited13{[hidden, pictureGone, n] { return *hidden >= n || *pictureGone; }};
+    co_await awaited13;
     ++_finalShapeIndex;
     CheckNextLevel();
 }
@@ -489,7 +503,8 @@ engine::Routine LetterGame::FinishGameCrt()
     auto* sounds = LessonTemplate::Sounds::Inst();
     auto ended = std::make_shared<bool>(false);
     PlayVoice(sounds && sounds->S ? sounds->S->_outroSound : nullptr, false, [ended] { *ended = true; });
-    co_await engine::WaitUntil{[ended] { return *ended; }};
+    engine::WaitUntil awaited14{[ended] { return *ended; }};
+    co_await awaited14;
     if (_finished) co_return;
     _finished = true;
     GameEventManager::TriggerFinish();

@@ -44,7 +44,9 @@ void ChooseItemGame::CheckSceneData(
 
 engine::Routine ChooseItemGame::PlayTask(engine::AudioClipPtr audioClip, FollowUp callback, float delay)
 {
-    co_await PlayAudio(std::move(audioClip), [this, callback] { return AfterLine(callback); }, delay, false);
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    auto awaited = PlayAudio(std::move(audioClip), [this, callback] { return AfterLine(callback); }, delay, false);
+    co_await std::move(awaited);
 }
 
 engine::Routine ChooseItemGame::AfterLine(FollowUp callback)

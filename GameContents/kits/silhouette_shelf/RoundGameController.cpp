@@ -486,7 +486,11 @@ engine::Routine RoundGameController::EndFunRound()
             item->GetTransform()->SetPosition(kAway);
         }
     }
-    if (idle) co_await engine::WaitUntil{[idle] { return idle->IsComplete() || idle->IsDisposed(); }};
+    if (idle) {
+        // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+        engine::WaitUntil awaited{[idle] { return idle->IsComplete() || idle->IsDisposed(); }};
+        co_await awaited;
+    }
     RestartClock();
     if (figure) figure->GetSceneObject()->SetActive(false);
     if (_round < kRounds - 1) {

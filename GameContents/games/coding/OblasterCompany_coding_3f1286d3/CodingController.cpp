@@ -62,7 +62,9 @@ engine::Task<> GameControllerBase::PlayTaskSoundAsync(engine::AudioClipPtr sound
     GameEventManager::TriggerShowIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
     const int id = engine::SoundManager::PlaySound(sound, 1, false, nullptr);
-    co_await engine::Tasks::WaitWhile([id] { return engine::SoundManager::IsPlaying(id); });
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    auto awaited = engine::Tasks::WaitWhile([id] { return engine::SoundManager::IsPlaying(id); });
+    co_await awaited;
     GameEventManager::TriggerHideIconMegafone();
     if (showRepeatBBtnAfter) GameEventManager::TriggerShowButtonRepetition();
     StartHintTimer();

@@ -138,7 +138,9 @@ engine::Routine HintController::ShowTapHintCotask(engine::Ref<engine::Transform>
         if (!state) break;
         auto entry = state->SetAnimation(0, "tap", false);
         if (!entry) break;
-        co_await engine::WaitUntil{[entry] { return entry->IsComplete(); }};
+        // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+        engine::WaitUntil awaited{[entry] { return entry->IsComplete(); }};
+        co_await awaited;
     }
     timer = 0;
     StopAnimating();

@@ -28,7 +28,9 @@ std::string Lower(std::string text)
 engine::Task<> AwaitRoutine(engine::Behaviour* owner, engine::Routine routine)
 {
     auto handle = owner->StartRoutine(std::move(routine));
-    co_await engine::Tasks::WaitWhile([handle] { return handle.IsRunning(); });
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    auto awaited = engine::Tasks::WaitWhile([handle] { return handle.IsRunning(); });
+    co_await awaited;
 }
 } // namespace
 

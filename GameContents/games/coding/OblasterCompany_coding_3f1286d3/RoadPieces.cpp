@@ -143,7 +143,11 @@ engine::Task<> CarRigboneAnimationController::CrashCarAsync()
     auto* skeleton = carRigbone.Get();
     if (auto* state = skeleton ? skeleton->GetAnimationState() : nullptr) {
         auto entry = state->SetAnimation(0, crashAnimName, false);
-        if (entry) co_await engine::Tasks::WaitUntil([entry] { return entry->IsComplete(); });
+        if (entry) {
+            // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+            auto awaited = engine::Tasks::WaitUntil([entry] { return entry->IsComplete(); });
+            co_await awaited;
+        }
     }
     if (!self) co_return;
     GetTransform()->SetLocalPosition(engine::Vector3(0, 0, 0));

@@ -74,7 +74,9 @@ engine::Routine ShapesGame::ShowShape(bool firstShow)
     engine::Ref<Shape> shape = OpenCurrentShape();
     if (!shape) co_return;
     SpeakTask();
-    co_await engine::WaitUntil{[shape] { return !shape || shape->InitialDemoComplete(); }};
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    engine::WaitUntil awaited{[shape] { return !shape || shape->InitialDemoComplete(); }};
+    co_await awaited;
     if (shape && !firstShow) shape->ShowFirstStar();
 }
 

@@ -227,10 +227,12 @@ engine::Routine GameMain::StartGameCrtn()
         if (character) character->Flip(talk, Emotion::Stars, false);
         co_await Say(_sounds->intro2);
     }
-    co_await waitFor([character](Callback done) {
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    auto awaited = waitFor([character](Callback done) {
         if (character) character->MoveToCorner(done);
         else done();
     });
+    co_await std::move(awaited);
     if (character) character->SetIdle();
     const int n = _countedObject ? _countedObject->MyNumber() : 0;
     auto* layout = Layout::Inst();
@@ -240,10 +242,11 @@ engine::Routine GameMain::StartGameCrtn()
             if (auto* obj = blueprint->Instantiate(layout && layout->BigNumberCont ? layout->BigNumberCont.Get() : nullptr))
                 big = obj->GetComponent<IntroductionKit::BigNumber>();
     engine::Ref<IntroductionKit::BigNumber> bigRef = big;
-    co_await waitFor([bigRef](Callback done) {
+    auto awaited2 = waitFor([bigRef](Callback done) {
         if (bigRef) bigRef->Appear(done);
         else done();
     });
+    co_await std::move(awaited2);
     talk();
     co_await Say(_sounds ? _sounds->_voiceIntroduceNumber : nullptr);
     if (character) character->SetIdle();

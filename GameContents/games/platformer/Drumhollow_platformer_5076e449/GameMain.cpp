@@ -209,7 +209,9 @@ engine::Routine GameMain::InitializeSortGameMode()
     };
     if (blackout) blackout->BlackoutAndReturn({}, half);
     else half();
-    co_await engine::WaitUntil{[ready] { return *ready; }};
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    engine::WaitUntil awaited{[ready] { return *ready; }};
+    co_await awaited;
     if (auto* backdrop = _sortingBackground.Get()) backdrop->SetActive(true);
 
     _usedTrashSortableList = {};
@@ -251,7 +253,8 @@ engine::Routine GameMain::InitializeSortGameMode()
     if (auto* row = _hlgSort.Get()) row->SetElementsFrameLong(pieceRects, true, false, [rowDone] { *rowDone = true; });
     else *rowDone = true;
     if (auto* row = _hlgCans.Get()) row->SetElementsFrameLong(canRects, true, false, {});
-    co_await engine::WaitUntil{[rowDone] { return *rowDone; }};
+    engine::WaitUntil awaited2{[rowDone] { return *rowDone; }};
+    co_await awaited2;
 
     SortingVoice();
     auto inMo = Settings::Inst ? Settings::Inst->InMo : nullptr;
@@ -352,7 +355,8 @@ engine::Routine GameMain::LevelEnd()
                                             if (auto* backdrop = game->_sortingBackground.Get()) backdrop->SetActive(false);
                                     });
     else *done = true;
-    co_await engine::WaitUntil{[done] { return *done; }};
+    engine::WaitUntil awaited3{[done] { return *done; }};
+    co_await awaited3;
     StartRoutine(InitializeBoatGameMode());
 }
 

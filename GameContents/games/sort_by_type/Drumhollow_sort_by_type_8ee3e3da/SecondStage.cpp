@@ -59,7 +59,9 @@ engine::Routine SecondStage::Run(engine::TaskCompletionSource<> done)
     // More cards than the wait allows for: the next round waits for the clearing, so that it
     // does not hide the next round's slot.
     if (!*cleared) engine::Log::Warning("[SecondStage] the clearing outlasts its wait: the next round waits for it");
-    co_await engine::WaitUntil{[cleared] { return *cleared; }};
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    engine::WaitUntil awaited{[cleared] { return *cleared; }};
+    co_await awaited;
     if (auto* pool = itemPool.Get()) pool->SetPool().DeSpawnAll();
     done.TrySetResult();
 }

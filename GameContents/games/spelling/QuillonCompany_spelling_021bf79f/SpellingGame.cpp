@@ -190,7 +190,9 @@ engine::Routine SpellingGame::StartGameCrtn()
         for (const auto& ls : _lsList) demo._transformsList.emplace_back(ls->GetTransform());
         demo._demoFinishCallback = [arrived] { *arrived = true; };
         demo.StartRoutine(demo.AppearAll());
-        co_await engine::WaitUntil{[arrived] { return *arrived; }};
+        // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+        engine::WaitUntil awaited{[arrived] { return *arrived; }};
+        co_await awaited;
     } else {
         for (int i = 0; i < n; ++i) {
             auto* slot = _layoutForLs ? _layoutForLs->GetElement(i) : nullptr;
@@ -209,7 +211,8 @@ engine::Routine SpellingGame::StartGameCrtn()
         ls->Highlight([highlighted] { ++*highlighted; });
         co_await engine::WaitForSeconds{(ls->Se ? ls->Se->_highlightTime : 0.0f) * 0.7f};
     }
-    co_await engine::WaitUntil{[highlighted, target] { return *highlighted >= target; }};
+    engine::WaitUntil awaited2{[highlighted, target] { return *highlighted >= target; }};
+    co_await awaited2;
 
     co_await engine::WaitForSeconds{Se->LsToLmWaitAppearTime()};
 
@@ -229,7 +232,8 @@ engine::Routine SpellingGame::StartGameCrtn()
         if (lm->InMo) lm->InMo->SetInteractable(true);
     _inPlay = true;
 
-    co_await engine::WaitUntil{[introSoundsPlayed] { return *introSoundsPlayed; }};
+    engine::WaitUntil awaited3{[introSoundsPlayed] { return *introSoundsPlayed; }};
+    co_await awaited3;
 
     LockHintManipulations = false;
     const bool held = std::any_of(_lmList.begin(), _lmList.end(), [](const auto& lm) { return lm && lm->InMo && lm->InMo->IsBeingHold(); });
@@ -254,7 +258,8 @@ engine::Routine SpellingGame::PlayIntroSoundsCrtn(Callback callback)
             *ended = true;
             if (noTask && callback) callback();
         });
-        co_await engine::WaitUntil{[ended] { return *ended; }};
+        engine::WaitUntil awaited4{[ended] { return *ended; }};
+        co_await awaited4;
     }
     if (voice) voice->ShowHintButtonAfterMegaphone = true;
     Speak(_finalShape->TaskSound() ? _finalShape->TaskSound() : defaultTask, false, callback);
@@ -300,7 +305,8 @@ engine::Routine SpellingGame::HideUnnededLMs()
         co_await engine::WaitForSeconds{Se->LsHideInterval()};
     }
     const int expected = int(_lmList.size()) - 1;
-    co_await engine::WaitUntil{[hidden, expected] { return *hidden >= expected; }};
+    engine::WaitUntil awaited5{[hidden, expected] { return *hidden >= expected; }};
+    co_await awaited5;
 }
 
 engine::Routine SpellingGame::TaskFinishDemo()
@@ -326,7 +332,8 @@ engine::Routine SpellingGame::TaskFinishDemo()
         engine::DOMoveY(ls->GetTransform(), y, dropTime).SetEase(dropEase).OnComplete([dropped] { ++*dropped; });
         co_await engine::WaitForSeconds{engine::ClipSeconds(ls->MySound())};
     }
-    co_await engine::WaitUntil{[dropped, n] { return *dropped >= n; }};
+    engine::WaitUntil awaited6{[dropped, n] { return *dropped >= n; }};
+    co_await awaited6;
 
     _finalShape->Activate();
     if (_playIntroSoundsCrtn) StopRoutine(*_playIntroSoundsCrtn);
@@ -350,7 +357,8 @@ engine::Routine SpellingGame::TaskFinishDemo()
         engine::DOMoveY(ls->GetTransform(), bottomY, hideTime).SetEase(hideEase).OnComplete([gone] { ++*gone; });
         co_await engine::WaitForSeconds{Se->LsHideInterval()};
     }
-    co_await engine::WaitUntil{[gone, n] { return *gone >= n; }};
+    engine::WaitUntil awaited7{[gone, n] { return *gone >= n; }};
+    co_await awaited7;
 
     _finalShape->Deactivate();
     co_await engine::WaitForSeconds{Se->WaitBeforeNextTask()};

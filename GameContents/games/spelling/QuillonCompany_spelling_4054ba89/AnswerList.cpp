@@ -388,7 +388,9 @@ engine::Routine LetterGame::StartLevelCrtn()
 
     auto introDone = std::make_shared<bool>(false);
     Speak(GetIntroSound(), [introDone] { *introDone = true; });
-    co_await engine::WaitUntil{[introDone] { return *introDone; }};
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    engine::WaitUntil awaited{[introDone] { return *introDone; }};
+    co_await awaited;
 
     engine::Log::Info("Split");
     const float lsY = _layout && _layout->TopLettersReplaced ? _layout->TopLettersReplaced->Position().y : 0.0f;
@@ -474,11 +476,13 @@ engine::Routine LetterGame::EndLevelCrnt()
     auto waiting = std::make_shared<bool>(true);
     _curentAnswer->Appear();
     Speak(_curentAnswer->PhraseSound(), [waiting] { *waiting = false; });
-    co_await engine::WaitUntil{[waiting] { return !*waiting; }};
+    engine::WaitUntil awaited2{[waiting] { return !*waiting; }};
+    co_await awaited2;
     co_await engine::WaitForSeconds{Se->_answerShowTime};
     *waiting = true;
     _curentAnswer->Disappear([waiting] { *waiting = false; });
-    co_await engine::WaitUntil{[waiting] { return !*waiting; }};
+    engine::WaitUntil awaited3{[waiting] { return !*waiting; }};
+    co_await awaited3;
     for (const auto& ls : _lsList)
         if (ls) engine::Object::Destroy(ls->GetSceneObject());
     for (const auto& lm : _lmList)

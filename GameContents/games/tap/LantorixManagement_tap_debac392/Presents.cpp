@@ -262,7 +262,9 @@ engine::Routine PresentGameScenario::DelayedCheck(std::string id, engine::Ref<en
     bool finish = false;
     if (_iteration < int(tasks.size()) - 1) ++_iteration;
     else finish = true;
-    co_await engine::WaitWhile{[audioSource] { return audioSource && audioSource->IsPlaying(); }};
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    engine::WaitWhile awaited{[audioSource] { return audioSource && audioSource->IsPlaying(); }};
+    co_await awaited;
     StartRoutine(PlayAudio(false, false, finish));
     --objectsCountDic[id];
 }

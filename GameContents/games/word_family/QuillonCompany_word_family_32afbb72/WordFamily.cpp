@@ -304,11 +304,14 @@ engine::Routine PuzzleRight::HighlightAndNameLettersCrtn()
         if (!l) continue;
         auto done = std::make_shared<bool>(false);
         l->Highlight([done] { *done = true; });
-        co_await engine::WaitUntil{[done] { return *done; }};
+        // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+        engine::WaitUntil awaited{[done] { return *done; }};
+        co_await awaited;
     }
     for (const auto& l : _myLetters)
         if (l) l->Highlight(nullptr);
-    co_await engine::WaitUntil{[soundEnded] { return *soundEnded; }};
+    engine::WaitUntil awaited2{[soundEnded] { return *soundEnded; }};
+    co_await awaited2;
     _highlightAndNameCrnt.reset();
     if (auto* game = GameMain::Inst()) game->IntroSoundPlayed();
 }
@@ -447,7 +450,8 @@ engine::Routine GameMain::StartExplanationDemoCrtn()
     auto ended = std::make_shared<bool>(false);
     auto* spec = WfSpec();
     Speak(spec ? spec->_introSound : nullptr, true, [ended] { *ended = true; });
-    co_await engine::WaitUntil{[ended] { return *ended; }};
+    engine::WaitUntil awaited3{[ended] { return *ended; }};
+    co_await awaited3;
     _puzzleRight->HighlightAndNameLetters();
 }
 
@@ -594,16 +598,19 @@ engine::Routine GameMain::DemoLettersEnd(PuzzleLeft* pl, Callback callback)
     engine::Ref<PuzzleLeft> left = pl;
     auto a = std::make_shared<bool>(false);
     pl->HighlightLetters([a] { *a = true; });
-    co_await engine::WaitUntil{[a] { return *a; }};
+    engine::WaitUntil awaited4{[a] { return *a; }};
+    co_await awaited4;
     auto b = std::make_shared<bool>(false);
     if (_puzzleRight) _puzzleRight->HighlightLetters([b] { *b = true; });
     else *b = true;
-    co_await engine::WaitUntil{[b] { return *b; }};
+    engine::WaitUntil awaited5{[b] { return *b; }};
+    co_await awaited5;
     auto c = std::make_shared<bool>(false);
     if (left) left->HighlightLetters(nullptr);
     if (_puzzleRight) _puzzleRight->HighlightLetters([c] { *c = true; });
     else *c = true;
-    co_await engine::WaitUntil{[c] { return *c; }};
+    engine::WaitUntil awaited6{[c] { return *c; }};
+    co_await awaited6;
     if (callback) callback();
 }
 
@@ -617,11 +624,13 @@ engine::Routine GameMain::AnswerFoundCrnt(PuzzleLeft* plIn)
     auto sounds = std::make_shared<bool>(false), letters = std::make_shared<bool>(false);
     DemoAllSoundsEnd(pl.Get(), [sounds] { *sounds = true; });
     StartRoutine(DemoLettersEnd(pl.Get(), [letters] { *letters = true; }));
-    co_await engine::WaitUntil{[sounds, letters] { return *sounds && *letters; }};
+    engine::WaitUntil awaited7{[sounds, letters] { return *sounds && *letters; }};
+    co_await awaited7;
     auto faded = std::make_shared<bool>(false);
     if (shape) shape->FadeOut([faded] { *faded = true; });
     else *faded = true;
-    co_await engine::WaitUntil{[faded] { return *faded; }};
+    engine::WaitUntil awaited8{[faded] { return *faded; }};
+    co_await awaited8;
     if (_puzzleGhost) _puzzleGhost->GetSceneObject()->SetActive(false);
     if (pl) pl->GetSceneObject()->SetActive(false);
     if (_aswrsCount < int(FinalShapeList.size())) {

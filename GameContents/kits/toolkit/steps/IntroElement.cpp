@@ -38,8 +38,11 @@ engine::Routine IntroElement::PlayItself()
     GameEventManager::TriggerShowIconMegafone();
     ModuleContext& context = Context();
     const int id = GameUtility::PlayAudioClip2D(context, introAudio);
-    if (waitWhilePlaying)
-        co_await engine::WaitWhile{[&context, id] { return GameUtility::IsAudioClipCodePlaying(context, id); }};
+    if (waitWhilePlaying) {
+        // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+        engine::WaitWhile awaited{[&context, id] { return GameUtility::IsAudioClipCodePlaying(context, id); }};
+        co_await awaited;
+    }
     if (!self) co_return;
     GameEventManager::TriggerHideIconMegafone();
     Complete();

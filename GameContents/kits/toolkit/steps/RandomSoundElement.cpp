@@ -48,16 +48,19 @@ engine::Routine RandomSoundElement::PlayRandomAsync()
             ModuleContext& context = Context();
             const int playing = id;
             float left = length;
-            co_await engine::WaitUntil{[&context, playing, &left] {
+            // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+            engine::WaitUntil awaited{[&context, playing, &left] {
                 if (GameUtility::IsAudioClipCodePlaying(context, playing)) return true;
                 left -= engine::Time::DeltaTime();
                 return left < 0;
             }};
+            co_await awaited;
         }
     } else if (waitUntilEndOfPlay) {
         ModuleContext& context = Context();
         const int playing = id;
-        co_await engine::WaitWhile{[&context, playing] { return GameUtility::IsAudioClipCodePlaying(context, playing); }};
+        engine::WaitWhile awaited2{[&context, playing] { return GameUtility::IsAudioClipCodePlaying(context, playing); }};
+        co_await awaited2;
     }
     blocked = false;
 }

@@ -208,7 +208,9 @@ engine::Routine PlayerHelp::ClickRepetitionRoutine()
     auto clip = context.voice.lastClip.lock();
     _id = clip ? GameUtility::PlayAudioClip2D(context, clip) : -1;
     const int playing = _id;
-    co_await engine::WaitWhile{[&context, playing] { return GameUtility::IsAudioClipCodePlaying(context, playing); }};
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    engine::WaitWhile awaited{[&context, playing] { return GameUtility::IsAudioClipCodePlaying(context, playing); }};
+    co_await awaited;
     _blocked = false;
     if (overlay) {
         GameEventManager::TriggerHideIconMegafone();
