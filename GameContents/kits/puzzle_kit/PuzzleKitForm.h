@@ -14,6 +14,7 @@ enum class PuzzleKitForm {
     MixCreature,   // four channels, the replay's subscription kept, a hand that taps twice
     BoardPuzzle,   // four channels, a guarded replay, a moving hand, slower tween values
     DrawingBook,   // four channels, a voice awaited until its channel falls silent, a guarded replay
+    CardAssociation, // the card association's voice: an intro, the game's sound calls, a replay the game allows
 };
 
 inline std::span<const engine::EnumName> EnumNames(PuzzleKitForm)
@@ -23,7 +24,8 @@ inline std::span<const engine::EnumName> EnumNames(PuzzleKitForm)
                                                  {PuzzleKitForm::CatchItems, "CatchItems"},
                                                  {PuzzleKitForm::MixCreature, "MixCreature"},
                                                  {PuzzleKitForm::BoardPuzzle, "BoardPuzzle"},
-                                                 {PuzzleKitForm::DrawingBook, "DrawingBook"}};
+                                                 {PuzzleKitForm::DrawingBook, "DrawingBook"},
+                                                 {PuzzleKitForm::CardAssociation, "CardAssociation"}};
     return names;
 }
 
