@@ -161,7 +161,7 @@ private:
     void FinishGame();
     engine::RoutineHandle _cotask;
     int _caught = 0;
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &FlowerSpawner::PlayRep};
 };
 
 // The endless form of the bee scene: no bar and no end. After the intro voice flowers fall without
