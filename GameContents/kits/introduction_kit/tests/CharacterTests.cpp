@@ -313,7 +313,9 @@ TEST_F(CharacterTest, TheLetterLessonsOpeningLeavesThePresenterInItsCornerByEith
         ASSERT_GE(started, 0) << "the corner move was played";
         // At least the 0.6 s corner animation, then 0.3 s.
         EXPECT_GE(float(engine::Time::FrameCount() - started) / 60.0f, 0.9f - 1.5f / 60.0f);
-        if (move == Steps::CornerMove::HideFromCenter) EXPECT_NEAR(Y(), character->CornerHeight(), 1e-3f);
+        if (move == Steps::CornerMove::HideFromCenter) {
+            EXPECT_NEAR(Y(), character->CornerHeight(), 1e-3f);
+        }
         EXPECT_TRUE(log->Contains("no first intro voice"));
     }
 }
