@@ -28,16 +28,19 @@ engine::Task<> Root::PlayClip(std::shared_ptr<CatchModule> module, engine::Audio
 
 void Root::Awake() { RandomCollectionExtension::Reseed(); }
 
-void Root::Start()
+template class BasicRoot<Stage, Settings>;
+
+namespace detail {
+
+void StartTransport(RigboneProvider* transport)
 {
-    if (auto* t = transport.Get()) t->StartAnimation("s", false);
-    for (auto& image : bg)
-        if (auto* i = image.Get(); i && settings) i->SetSprite(settings->itemBg);
-    if (settings && settings->music) engine::SoundManager::PlayMusic(settings->music, 1.0f, true, false);
-    Game();
+    if (transport) transport->StartAnimation("s", false);
 }
 
-namespace {
+void PlayMusic(const engine::AudioClipPtr& music) { engine::SoundManager::PlayMusic(music, 1.0f, true, false); }
+
+void NoStage() { engine::Log::Warning("[Root] no stage or settings to play"); }
+
 engine::Routine AwaitGame(engine::Task<> game)
 {
     // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
@@ -53,16 +56,7 @@ engine::Routine AwaitGame(engine::Task<> game)
     }
     GameEventManager::TriggerFinish();
 }
-} // namespace
 
-void Root::Game()
-{
-    auto* s = stage.Get();
-    if (!s || !settings) {
-        engine::Log::Warning("[Root] no stage or settings to play");
-        return;
-    }
-    StartRoutine(AwaitGame(s->StartGame(settings)));
-}
+} // namespace detail
 
 } // namespace GameContents::CatchBase

@@ -3,39 +3,6 @@
 
 namespace GameContents::ConnectTheDots {
 
-std::span<const engine::EnumName> EnumNames(LetterType)
-{
-    static constexpr engine::EnumName names[] = {
-        {LetterType::A, "A"},
-        {LetterType::B, "B"},
-        {LetterType::C, "C"},
-        {LetterType::D, "D"},
-        {LetterType::E, "E"},
-        {LetterType::F, "F"},
-        {LetterType::G, "G"},
-        {LetterType::H, "H"},
-        {LetterType::I, "I"},
-        {LetterType::J, "J"},
-        {LetterType::K, "K"},
-        {LetterType::L, "L"},
-        {LetterType::M, "M"},
-        {LetterType::N, "N"},
-        {LetterType::O, "O"},
-        {LetterType::P, "P"},
-        {LetterType::Q, "Q"},
-        {LetterType::R, "R"},
-        {LetterType::S, "S"},
-        {LetterType::T, "T"},
-        {LetterType::U, "U"},
-        {LetterType::V, "V"},
-        {LetterType::W, "W"},
-        {LetterType::X, "X"},
-        {LetterType::Y, "Y"},
-        {LetterType::Z, "Z"},
-    };
-    return names;
-}
-
 std::span<const engine::EnumName> EnumNames(ShapeType)
 {
     static constexpr engine::EnumName names[] = {

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "engine/core/FieldVisitor.h"
 
 #include <cstdint>
@@ -7,8 +8,6 @@
 namespace GameContents::ConnectTheDots {
 
 // The letters that label clickers and bubbles.
-enum class LetterType : std::int32_t { A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
-
-std::span<const engine::EnumName> EnumNames(LetterType);
+using LetterType = LessonTemplate::LetterType;
 
 } // namespace GameContents::ConnectTheDots

@@ -33,10 +33,10 @@ void RoundGameBase::MakeHintAndStartMusic()
         auto* hand = common->Cursor()->Instantiate(_canvas.Get());
         auto* graphic = hand ? hand->GetComponent<engine::SkeletonGraphic>() : nullptr;
         if (!graphic) engine::Log::Error("GameController: the hint hand has no animated graphic; no hints");
-        _hint = std::make_unique<Hint>(graphic);
+        _hint = std::make_unique<Hint>(graphic, HintSettings());
     } else {
         engine::Log::Error("GameController: no hint hand template; no hints");
-        _hint = std::make_unique<Hint>(nullptr);
+        _hint = std::make_unique<Hint>(nullptr, HintSettings());
     }
     if (common && common->BgMusic()) _musicId = engine::SoundManager::PlayMusic(common->BgMusic(), 1.0f, true, true);
 }

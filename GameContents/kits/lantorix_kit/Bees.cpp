@@ -118,15 +118,10 @@ void FlowerSpawner::Start()
     canSpawn = true;
     StartRoutine(PlaySound(_introAudio, true, true));
     ShowOrHideSlider(true);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &FlowerSpawner::PlayRep);
-    _listening = true;
+    _repeat.Subscribe();
 }
 
-void FlowerSpawner::OnDestroy()
-{
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &FlowerSpawner::PlayRep);
-    _listening = false;
-}
+void FlowerSpawner::OnDestroy() { _repeat.Listen(false); }
 
 void FlowerSpawner::RestartHand()
 {
@@ -232,9 +227,7 @@ void FlowerSpawner::AddIteration()
         if (full) {
             // Two catches can both end their steps full; the scene ends once.
             if (!spawner->canSpawn) return;
-            if (spawner->_listening)
-                GameEventManager::OnButtonRepetitionClick().Remove(spawner, &FlowerSpawner::PlayRep);
-            spawner->_listening = false;
+            spawner->_repeat.Listen(false);
             if (auto* flowers = spawner->flowersParent.Get()) flowers->GetSceneObject()->SetActive(false);
             if (auto* raycaster = spawner->_graphicRaycaster.Get()) raycaster->SetEnabled(false);
             spawner->canSpawn = false;

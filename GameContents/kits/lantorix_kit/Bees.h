@@ -1,6 +1,6 @@
 #pragma once
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
-#include "GameContents/kits/lantorix_kit/RepeatPress.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -161,7 +161,7 @@ private:
     void FinishGame();
     engine::RoutineHandle _cotask;
     int _caught = 0;
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &FlowerSpawner::PlayRep};
 };
 
 // The endless form of the bee scene: no bar and no end. After the intro voice flowers fall without
@@ -189,7 +189,7 @@ public:
     void ResetTimer() { RestartHand(); }
     int Catches() const { return _catches; }
     void OnPop(FlowerController* flower);
-    bool Listening() const { return _press.On(); }
+    bool Listening() const { return _press.Subscribed(); }
 
 protected:
     void Start() override;
@@ -202,7 +202,7 @@ private:
     void PlayRep();
     engine::Routine PlaySound(engine::AudioClipPtr clip);
     engine::Routine PlayRepAudio();
-    RepeatPress<EndlessFlowerSpawner> _press{this, &EndlessFlowerSpawner::PlayRep};
+    CountingKit::RepeatSubscription _press{this, &EndlessFlowerSpawner::PlayRep};
     int _catches = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
-#include "GameContents/kits/lantorix_kit/RepeatPress.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -280,7 +280,7 @@ public:
     bool MayFinish() const { return !form.wholeGame || isGameStarted; }
     // The water has passed every piece: the round is handed back, or the outro ends the game.
     void WaterRunEnded();
-    bool Listening() const { return _press.On(); }
+    bool Listening() const { return _press.Subscribed(); }
 
 protected:
     void Start() override;
@@ -291,7 +291,7 @@ protected:
 private:
     engine::Routine PlayAudio(engine::AudioClipPtr clip);
     void Listen(bool on) { _press.Listen(on); }
-    RepeatPress<PipeGameScenario> _press{this, &PipeGameScenario::ShowHelpButton};
+    CountingKit::RepeatSubscription _press{this, &PipeGameScenario::ShowHelpButton};
     bool _blocking = false;
 };
 

@@ -2,7 +2,7 @@
 // What the studio's sky tap games (the rain drops, the sun's clouds) share: the pulsing tappable
 // item that flies in to its place, the flower that turns and then idles, and the round's voice
 // sequence with its repetition press, the hint placement and the one finish.
-#include "GameContents/kits/lantorix_kit/RepeatPress.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -133,7 +133,7 @@ public:
     // The press: the round's task voice alone.
     void RepeatTask();
     void CanTap(bool state);
-    bool Listening() const { return _press.On(); }
+    bool Listening() const { return _press.Subscribed(); }
     bool Finished() const { return _finished; }
 
 protected:
@@ -152,7 +152,7 @@ protected:
 
 private:
     // Once at most: the praise's end and the next task's voice would otherwise both add it.
-    RepeatPress<SkyTapGame> _press{this, &SkyTapGame::RepeatTask};
+    CountingKit::RepeatSubscription _press{this, &SkyTapGame::RepeatTask};
     bool _stopOnlyWhenPlaying;
     bool _finished = false;
 };

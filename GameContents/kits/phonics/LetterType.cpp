@@ -1,39 +1,31 @@
 #include "GameContents/kits/phonics/LetterType.h"
 #include "GameContents/kits/phonics/PhonicsForm.h"
 
+#include "GameContents/kits/lesson_template/util/Alphabet.h"
+
+#include <array>
+#include <utility>
+
 namespace GameContents::Phonics {
+
+namespace {
+// The kit's A to Z names with SH in its place after S.
+constexpr const char* PhonicsLetterName(int index)
+{
+    const int sh = int(LetterType::SH);
+    if (index < sh) return LessonTemplate::detail::kLetterNames[index];
+    return index == sh ? "SH" : LessonTemplate::detail::kLetterNames[index - 1];
+}
+template <std::size_t... I>
+constexpr std::array<engine::EnumName, sizeof...(I)> PhonicsLetterNames(std::index_sequence<I...>)
+{
+    return {engine::EnumName(static_cast<LetterType>(I), PhonicsLetterName(int(I)))...};
+}
+} // namespace
 
 std::span<const engine::EnumName> EnumNames(LetterType)
 {
-    static constexpr engine::EnumName names[] = {
-        {LetterType::A, "A"},
-        {LetterType::B, "B"},
-        {LetterType::C, "C"},
-        {LetterType::D, "D"},
-        {LetterType::E, "E"},
-        {LetterType::F, "F"},
-        {LetterType::G, "G"},
-        {LetterType::H, "H"},
-        {LetterType::I, "I"},
-        {LetterType::J, "J"},
-        {LetterType::K, "K"},
-        {LetterType::L, "L"},
-        {LetterType::M, "M"},
-        {LetterType::N, "N"},
-        {LetterType::O, "O"},
-        {LetterType::P, "P"},
-        {LetterType::Q, "Q"},
-        {LetterType::R, "R"},
-        {LetterType::S, "S"},
-        {LetterType::SH, "SH"},
-        {LetterType::T, "T"},
-        {LetterType::U, "U"},
-        {LetterType::V, "V"},
-        {LetterType::W, "W"},
-        {LetterType::X, "X"},
-        {LetterType::Y, "Y"},
-        {LetterType::Z, "Z"},
-    };
+    static constexpr auto names = PhonicsLetterNames(std::make_index_sequence<27>{});
     return names;
 }
 

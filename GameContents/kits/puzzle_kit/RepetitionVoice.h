@@ -40,16 +40,41 @@ public:
 
     int Subscriptions() const { return _subscriptions; }
 
+    // The card association's form: the voices play through the game's own sound calls, a round
+    // opens with its intro under the megaphone, and the press is heard from the game's guard on
+    // (while enabled) and taken only when the guard allows; a taken press is not heard again
+    // until the replay's timer has run as many milliseconds as the clip has whole seconds.
+    using PlayCall = std::function<void(const engine::AudioClipPtr& clip, float volume)>;
+    using PlayAsyncCall = std::function<engine::Routine(engine::AudioClipPtr clip, float volume)>;
+    void UseSoundCalls(PlayCall play, PlayAsyncCall playAsync);
+    void SetReplayGuard(std::function<bool()> canReplay);
+    // The round's voices, without subscribing.
+    void SetVoice(const ObjectVoice& objectVoice);
+    void PlayIntro();
+    // The card association's press: the replay when the guard allows it.
+    void PlayTaskButton();
+    bool Listening() const { return _subscriptions > 0; }
+    bool Interactable() const { return interactable; }
+
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     engine::Routine WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback);
     engine::Routine GuardedReplay();
+    engine::Routine CardsReplay();
+    void OnRepetitionPress();
+    void Play(const engine::AudioClipPtr& clip, float volume);
+    void Listen(bool on);
     void Subscribe();
     void Unsubscribe();
     int _subscriptions = 0;
+    bool _voiceGiven = false;
+    PlayCall _play;
+    PlayAsyncCall _playAsync;
+    std::function<bool()> _canReplay;
 };
 
 } // namespace GameContents::PuzzleKit

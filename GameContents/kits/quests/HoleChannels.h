@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/quests/Registration.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -9,9 +10,10 @@ class Transform;
 
 namespace GameContents::Quests {
 
-// The 33 channels of the pony quests whose holes report themselves, in declaration order. Each
+// The 33 channels of the pony quests, in declaration order; the two hole channels carry the hole
+// that took the drop, or nothing in the taps quest's form (`HoleDone` = Registration<>). Each
 // module derives its own `Events` from it, so each has channels of its own.
-template <class Module>
+template <class Module, class HoleDone = Registration<engine::Transform*>>
 struct HoleChannels {
     static inline Registration<> OnGameStart;
     static inline Registration<> OnGameOver;
@@ -34,8 +36,8 @@ struct HoleChannels {
     static inline Registration<> OnHelpStart;
     static inline Registration<> OnHelpStop;
     static inline Registration<> OnHoleTrack;
-    static inline Registration<engine::Transform*> OnHoleFirstDone;
-    static inline Registration<engine::Transform*> OnHoleSecondDone;
+    static inline HoleDone OnHoleFirstDone;
+    static inline HoleDone OnHoleSecondDone;
     static inline Registration<> OnTaskFirst;
     static inline Registration<> OnTaskSecond;
     static inline Registration<> OnTaskThird;
@@ -50,12 +52,20 @@ struct HoleChannels {
     // Every channel without an argument, in declaration order.
     static std::vector<Registration<>*> Plain()
     {
-        return {&OnGameStart, &OnGameOver, &OnScrollMove, &OnQuestFirstStart, &OnQuestFirstFinish,
-                &OnQuestSecondStart, &OnQuestSecondFinish, &OnQuestThirdStart, &OnQuestThirdFinish,
-                &OnQuestFourthStart, &OnQuestFourthFinish, &OnFlyBee, &OnClickBee, &OnHelpDragUp,
-                &OnHelpDragDownPink, &OnHelpDragDownOrange, &OnHelpClick, &OnHelpReset, &OnHelpStart, &OnHelpStop,
-                &OnHoleTrack, &OnTaskFirst, &OnTaskSecond, &OnTaskThird, &OnTaskThirdTwo, &OnTaskFinish,
-                &OnTaskTwo, &OnTaskBee, &OnOrange, &OnPonySleep, &OnRepitButton};
+        std::vector<Registration<>*> plain{&OnGameStart, &OnGameOver, &OnScrollMove, &OnQuestFirstStart,
+                                           &OnQuestFirstFinish, &OnQuestSecondStart, &OnQuestSecondFinish,
+                                           &OnQuestThirdStart, &OnQuestThirdFinish, &OnQuestFourthStart,
+                                           &OnQuestFourthFinish, &OnFlyBee, &OnClickBee, &OnHelpDragUp,
+                                           &OnHelpDragDownPink, &OnHelpDragDownOrange, &OnHelpClick, &OnHelpReset,
+                                           &OnHelpStart, &OnHelpStop, &OnHoleTrack};
+        if constexpr (std::is_same_v<HoleDone, Registration<>>) {
+            plain.push_back(&OnHoleFirstDone);
+            plain.push_back(&OnHoleSecondDone);
+        }
+        for (auto* channel : {&OnTaskFirst, &OnTaskSecond, &OnTaskThird, &OnTaskThirdTwo, &OnTaskFinish, &OnTaskTwo,
+                              &OnTaskBee, &OnOrange, &OnPonySleep, &OnRepitButton})
+            plain.push_back(channel);
+        return plain;
     }
 };
 

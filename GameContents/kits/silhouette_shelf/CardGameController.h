@@ -12,7 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "GameContents/kits/silhouette_shelf/RepeatSubscription.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include <string>
 #include <vector>
@@ -136,7 +136,7 @@ private:
 
     CardForm _form = CardForm::MaskedThree;
     FillTheRowBase::IdleHand _hand;
-    RepeatSubscription<CardGameController> _repeat{this};
+    CountingKit::RepeatSubscription _repeat{this, &CardGameController::OnRepeat};
     bool _finished = false;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "GameContents/kits/silhouette_shelf/RepeatSubscription.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include <string>
 #include <vector>
@@ -109,7 +109,7 @@ private:
     bool HasBorder() const { return _form != ShelfForm::Ocean; }
 
     ShelfForm _form = ShelfForm::ThreeItems;
-    RepeatSubscription<GameController> _repeat{this};
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
     bool _finished = false;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "GameContents/kits/silhouette_shelf/RepeatSubscription.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include <limits>
 #include <string>
@@ -119,7 +119,7 @@ private:
 
     FillTheRowBase::IdleHand _hand;
     engine::RoutineHandle cotask;
-    RepeatSubscription<GameControllerForGeography> _repeat{this};
+    CountingKit::RepeatSubscription _repeat{this, &GameControllerForGeography::OnRepeat};
     bool _finished = false;
 };
 

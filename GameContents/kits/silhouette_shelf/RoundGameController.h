@@ -11,7 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "GameContents/kits/silhouette_shelf/RepeatSubscription.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include <string>
 #include <vector>
@@ -141,7 +141,7 @@ private:
 
     RoundForm _form = RoundForm::IntroSound;
     FillTheRowBase::IdleHand _hand;
-    RepeatSubscription<RoundGameController> _repeat{this};
+    CountingKit::RepeatSubscription _repeat{this, &RoundGameController::OnRepeat};
 };
 
 } // namespace GameContents::SilhouetteShelf

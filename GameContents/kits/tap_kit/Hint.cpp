@@ -33,7 +33,7 @@ void Hint::Show(float x, float y, float z)
     auto* object = cursor->GetSceneObject();
     object->SetActive(true);
     object->GetTransform()->SetPosition({x, y, z});
-    object->GetTransform()->SetAsLastSibling();
+    if (_settings.raiseOnShow) object->GetTransform()->SetAsLastSibling();
     const int showing = _showing;
     PlayOnce("tap", [this, showing] {
         if (showing == _showing) Hide();

@@ -17,11 +17,13 @@ public:
     static constexpr float kFadeOut = 0.3f;
 
     // How the tracing games' copies differ: the fade out (0.2 s in the stroke games), empty
-    // animations set on track 0 by Stop, and Stop killing the running sequence.
+    // animations set on track 0 by Stop, and Stop killing the running sequence; the placing
+    // games' glide keeps the hand's place among its siblings.
     struct Settings {
         float fadeOut = kFadeOut;
         bool emptyOnStop = false;
         bool killSequenceOnStop = false;
+        bool raiseOnShow = true;
     };
 
     // Kept hidden.

@@ -18,16 +18,19 @@ namespace GameContents::TapKit {
 // order; OnComplete once all have completed. A configuration that fails is logged with its key
 // and status and the loader stays waiting; a clip that fails still counts. Every load is held
 // until Dispose. `Data` is made from the configuration by `make` and gets the clips by name;
-// with `logsEachLoad` every request is logged ("loader.load type: ... path: ...").
+// with `logsEachLoad` every request is logged ("loader.load type: ... path: ..."). A game whose
+// clips depend on its configuration gives `keysOf`, asked once the data is made, in place of
+// `soundKeys`.
 template <class Config, class Common, class Data>
 class KeyedLoader {
 public:
     using Make = std::function<std::shared_ptr<Data>(const std::string& gameType, const Config& config)>;
+    using KeysOf = std::function<std::vector<std::string>(const Data& data)>;
 
     KeyedLoader(const GameTemplateData& templateData, std::vector<std::string> soundKeys, Make make,
-                bool logsEachLoad = false)
+                bool logsEachLoad = false, KeysOf keysOf = nullptr)
         : _gameType(templateData.id), _localPath(templateData.id), _soundKeys(std::move(soundKeys)), _make(std::move(make)),
-          _logsEachLoad(logsEachLoad)
+          _keysOf(std::move(keysOf)), _logsEachLoad(logsEachLoad)
     {
         engine::Log::Info("Game Type: " + templateData.mechanics + " : " + templateData.id);
         LoadConfigs();
@@ -81,7 +84,7 @@ private:
     void LoadSounds()
     {
         _count = 0;
-        _soundPaths = _soundKeys;
+        _soundPaths = _keysOf && _itemData ? _keysOf(*_itemData) : _soundKeys;
         for (const std::string& key : _soundPaths) Logged("AudioClip", key);
         _loads.LoadClips(
             _soundPaths,
@@ -103,6 +106,7 @@ private:
     std::string _commonPath = "Common";
     std::vector<std::string> _soundKeys;
     Make _make;
+    KeysOf _keysOf;
     bool _logsEachLoad = false;
     bool _completed = false;
     AssetLoads _loads;

@@ -19,22 +19,6 @@ TaskVoice::TaskVoice(engine::Behaviour* host, std::function<engine::AudioClipPtr
 {
 }
 
-TaskVoice::~TaskVoice() { Unsubscribe(); }
-
-void TaskVoice::Subscribe()
-{
-    if (_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &TaskVoice::OnRepeat);
-    _subscribed = true;
-}
-
-void TaskVoice::Unsubscribe()
-{
-    if (!_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &TaskVoice::OnRepeat);
-    _subscribed = false;
-}
-
 void TaskVoice::OnRepeat() { PlayTask(); }
 
 void TaskVoice::PlayTask()

@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Routine.h"
 
@@ -22,7 +24,6 @@ public:
     // `host` runs the waits; `clip` gives the task voice (looked up each time); `ended` runs
     // when a voice has ended, after the repeat button is back.
     TaskVoice(engine::Behaviour* host, std::function<engine::AudioClipPtr()> clip, std::function<void()> ended);
-    ~TaskVoice();
     TaskVoice(const TaskVoice&) = delete;
     TaskVoice& operator=(const TaskVoice&) = delete;
 
@@ -38,9 +39,9 @@ public:
     bool keepSubscription = false;
     int id = kNoVoice;
 
-    void Subscribe();
-    void Unsubscribe();
-    bool Subscribed() const { return _subscribed; }
+    void Subscribe() { _repeat.Subscribe(); }
+    void Unsubscribe() { _repeat.Unsubscribe(); }
+    bool Subscribed() const { return _repeat.Subscribed(); }
     // The repeat press: the voice again, the megaphone while it speaks.
     void PlayTask();
     // The voice has ended: the repeat button back, the subscription taken again.
@@ -54,8 +55,8 @@ private:
     engine::Behaviour* _host;
     std::function<engine::AudioClipPtr()> _clip;
     std::function<void()> _ended;
-    bool _subscribed = false;
     bool _closed = false;
+    CountingKit::RepeatSubscription _repeat{this, &TaskVoice::OnRepeat};
 };
 
 } // namespace GameContents::TapKit

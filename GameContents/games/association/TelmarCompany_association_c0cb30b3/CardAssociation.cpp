@@ -29,85 +29,6 @@ engine::Routine Await(engine::Tween tween)
 }
 } // namespace
 
-// --- the voice ------------------------------------------------------------------------------
-
-void RepetitionVoice::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &RepetitionVoice::PlayTaskButton);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &RepetitionVoice::PlayTaskButton);
-    _listening = on;
-}
-
-void RepetitionVoice::OnEnable() { Listen(true); }
-void RepetitionVoice::OnDisable() { Listen(false); }
-
-void RepetitionVoice::PlayIntro()
-{
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    if (voice) AudioClipExtensions::PlaySound(voice->Intro, voice->Volume, false);
-}
-
-void RepetitionVoice::PlayTask()
-{
-    if (!voice) return;
-    AudioClipExtensions::PlaySound(voice->Task, voice->Volume, false);
-    StartRoutine(TaskTimer(engine::ClipSeconds(voice->Task)));
-}
-
-engine::Routine RepetitionVoice::TaskTimer(float seconds)
-{
-    co_await engine::WaitForSeconds{seconds};
-    TaskPlayHandler();
-}
-
-void RepetitionVoice::TaskPlayHandler()
-{
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-}
-
-void RepetitionVoice::MegafonIcon(bool active)
-{
-    if (active) {
-        GameEventManager::TriggerShowIconMegafone();
-        GameEventManager::TriggerHideButtonRepetition();
-    } else {
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-    }
-}
-
-void RepetitionVoice::RepetitionDisappear()
-{
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
-}
-
-void RepetitionVoice::PlayTaskButton()
-{
-    Listen(false);
-    auto* controller = gameController.Get();
-    if (!controller || controller->taskSoundIsPlaying || !voice) {
-        Listen(true);
-        return;
-    }
-    StartRoutine(Replay());
-}
-
-engine::Routine RepetitionVoice::Replay()
-{
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    const auto clip = voice->Task;
-    co_await AudioClipExtensions::PlaySoundAsync(clip, voice->Volume, false);
-    StartRoutine(TaskTimer(engine::ClipSeconds(clip)));
-    // As many milliseconds as the clip has whole seconds.
-    co_await engine::WaitForSeconds{WholeSeconds(clip) / 1000.0f};
-    Listen(true);
-}
-
 // --- a card ---------------------------------------------------------------------------------
 
 void CardController::OnMouseDown()
@@ -188,10 +109,10 @@ int GameController::CurrentMatch() const
 
 void GameController::InitSoundVoice(engine::AudioClipPtr intro, engine::AudioClipPtr task)
 {
-    auto v = std::make_shared<ObjectVoice>();
-    v->Intro = std::move(intro);
-    v->Task = std::move(task);
-    if (auto* voice = repetitionVoice.Get()) voice->Init(v);
+    ObjectVoice v;
+    v.Intro = std::move(intro);
+    v.Task = std::move(task);
+    if (auto* voice = repetitionVoice.Get()) voice->SetVoice(v);
 }
 
 void GameController::Start()
@@ -214,7 +135,18 @@ void GameController::Start()
 
 engine::Routine GameController::Opening()
 {
-    if (auto* voice = repetitionVoice.Get()) voice->SetController(this);
+    if (auto* voice = repetitionVoice.Get()) {
+        voice->UseSoundCalls([](const engine::AudioClipPtr& clip,
+                                float volume) { AudioClipExtensions::PlaySound(clip, volume, false); },
+                             [](engine::AudioClipPtr clip, float volume) {
+                                 return AudioClipExtensions::PlaySoundAsync(std::move(clip), volume, false);
+                             });
+        // A press is taken only while the round's own task voice is not playing.
+        voice->SetReplayGuard([self = engine::Ref<GameController>(this)] {
+            auto* controller = self.Get();
+            return controller && !controller->taskSoundIsPlaying;
+        });
+    }
     taskSoundIsPlaying = true;
     InitSoundVoice(round1IntroSound, round1TaskSound);
     if (auto* voice = repetitionVoice.Get()) voice->PlayIntro();

@@ -1,5 +1,7 @@
 #pragma once
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/puzzle_kit/AudioAssets.h"
+#include "GameContents/kits/puzzle_kit/RepetitionVoice.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioClip.h"
@@ -17,11 +19,8 @@ using HintController = CountingKit::HintDragController;
 
 class GameController;
 
-// A round's pair of voices.
-struct ObjectVoice {
-    engine::AudioClipPtr Intro, Task;
-    float Volume = 1.0f;
-};
+// A round's pair of voices (the intro and the task; no voice about the object).
+using ObjectVoice = PuzzleKit::ObjectVoice;
 
 // A character's match id.
 class PlayerController : public engine::Behaviour {
@@ -35,34 +34,9 @@ public:
     }
 };
 
-// The task voice of a round, the megaphone and repeat button around it, and the repeat press.
-class RepetitionVoice : public engine::Behaviour {
-public:
-    engine::Ref<GameController> gameController;
-    std::shared_ptr<ObjectVoice> voice;
-    bool interactable = true;
-
-    void SetController(GameController* controller) { gameController = controller; }
-    void Init(std::shared_ptr<ObjectVoice> v) { voice = std::move(v); }
-    bool Interactable() const { return interactable; }
-    void PlayIntro();
-    void PlayTask();
-    void TaskPlayHandler();
-    void MegafonIcon(bool active);
-    void RepetitionDisappear();
-    void PlayTaskButton();
-    bool Listening() const { return _listening; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Listen(bool on);
-    engine::Routine TaskTimer(float seconds);
-    engine::Routine Replay();
-    bool _listening = false;
-};
+// The task voice of a round, the megaphone and repeat button around it, and the repeat press:
+// the puzzle kit's voice in the card association's form.
+using RepetitionVoice = PuzzleKit::RepetitionVoice;
 
 // One picture card: tapped, it plays out as the right card or wobbles and swaps the cards.
 class CardController : public engine::Behaviour, public engine::IMouseHandler {

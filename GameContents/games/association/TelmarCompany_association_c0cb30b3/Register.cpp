@@ -2,6 +2,7 @@
 
 #include "GameContents/games/association/TelmarCompany_association_c0cb30b3/CardAssociation.h"
 #include "GameContents/kits/counting_kit/HintHand.h"
+#include "GameContents/kits/counting_kit/KitRegistration.h"
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -14,7 +15,7 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<GameController>("GameController");
     module.RegisterComponent<CardController>("CardController");
     module.RegisterComponent<PlayerController>("PlayerController");
-    module.RegisterComponent<RepetitionVoice>("RepetitionVoice");
+    CountingKit::RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", PuzzleKit::PuzzleKitForm::CardAssociation);
     module.RegisterComponent<HintController>("HintController");
     module.RegisterComponent<CountingKit::HintDrag>("Hint");
 }

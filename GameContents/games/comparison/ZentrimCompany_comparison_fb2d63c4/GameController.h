@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/fill_the_row_base/RepeatSubscription.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/ClipLookup.h"
 #include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -121,7 +122,7 @@ private:
     static float SpriteWidth(const engine::SceneObject* object);
     static float SpriteHeight(const engine::SceneObject* object);
 
-    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_comparison_fb2d63c4

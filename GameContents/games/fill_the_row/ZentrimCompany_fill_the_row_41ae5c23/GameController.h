@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/fill_the_row_base/RepeatSubscription.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/ClipLookup.h"
 #include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -127,7 +128,7 @@ protected:
     void StartHint();
     void StopHint();
     // The repeat handler on the hub, never twice.
-    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnButtonRepetitionClick};
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnButtonRepetitionClick};
     void Snap(engine::SceneObject* piece, engine::SceneObject* gap, bool inputBack);
     void Placed(engine::SceneObject* piece, engine::SceneObject* gap);
     void MakePieces(const std::vector<std::string>& names);

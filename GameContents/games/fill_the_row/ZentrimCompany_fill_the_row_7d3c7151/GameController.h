@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/fill_the_row_base/RepeatSubscription.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/ClipLookup.h"
 #include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -107,7 +108,7 @@ private:
     engine::AudioClipPtr Named(const std::string& name) const;
     engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
 
-    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151

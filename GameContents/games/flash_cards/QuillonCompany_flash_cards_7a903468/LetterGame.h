@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/ShapeMover.h"
 #include "GameContents/kits/lesson_template/flip/CardFlip.h"
@@ -24,7 +25,7 @@
 
 namespace GameContents::QuillonCompany_flash_cards_7a903468 {
 
-enum class LetterType { A = 0, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
+using LetterType = LessonTemplate::LetterType;
 
 class CardPictureSettings : public LessonTemplate::SceneSingleton<CardPictureSettings> {
 public:

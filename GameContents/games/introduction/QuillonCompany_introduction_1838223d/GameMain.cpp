@@ -116,13 +116,7 @@ void GameMain::AdjustObjectForLetter()
 engine::Routine GameMain::IntroCrtn()
 {
     auto intro = [this](int i) { return _sounds ? _sounds->GetIntroSound(i) : nullptr; };
-    engine::Ref<IntroductionKit::Character> character = _character;
-    co_await IntroVoices(character, intro(0), intro(1), intro(2), Emotion::Hearts, Emotion::Question);
-    auto busy = NewFlag(true);
-    if (character) character->MoveToCorner(Set(busy, false));
-    else *busy = false;
-    while (*busy) co_await engine::NextFrame{};
-    co_await engine::WaitForSeconds{0.3f};
+    return IntroToCorner(_character, intro(0), intro(1), intro(2), Emotion::Hearts, Emotion::Question, CornerMove::Move);
 }
 
 engine::Routine GameMain::MainCrtn()

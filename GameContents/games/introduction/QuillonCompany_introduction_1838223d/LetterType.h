@@ -1,11 +1,13 @@
 #pragma once
+#include "GameContents/kits/lesson_template/util/Alphabet.h"
+
 #include <optional>
 #include <string_view>
 
 namespace GameContents::QuillonCompany_introduction_1838223d {
 
 // The 26 Latin letters, in alphabetical order.
-enum class LetterType { A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
+using LetterType = LessonTemplate::LetterType;
 
 // The letter a one-character text names, in either case; none for anything else.
 inline std::optional<LetterType> ParseLetterType(char c)

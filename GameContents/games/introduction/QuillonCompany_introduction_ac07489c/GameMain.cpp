@@ -85,14 +85,7 @@ engine::Routine GameMain::MainCrtn()
 engine::Routine GameMain::IntroCrtn()
 {
     auto intro = [this](int i) { return _sounds ? _sounds->GetIntroSound(i) : nullptr; };
-    engine::Ref<IntroductionKit::Character> character = _character;
-    co_await IntroVoices(character, intro(0), intro(1), intro(2), Emotion::Stars, Emotion::Question);
-    // A flip still running ends in the corner move's own flip.
-    auto busy = NewFlag(true);
-    if (character) character->HideFromCenterToCorner(Set(busy, false));
-    else *busy = false;
-    while (*busy) co_await engine::NextFrame{};
-    co_await engine::WaitForSeconds{0.3f};
+    return IntroToCorner(_character, intro(0), intro(1), intro(2), Emotion::Stars, Emotion::Question, CornerMove::HideFromCenter);
 }
 
 engine::Routine GameMain::ShowObjectsCrtn()

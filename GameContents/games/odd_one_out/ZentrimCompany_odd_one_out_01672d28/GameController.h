@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/fill_the_row_base/RepeatSubscription.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/ClipLookup.h"
 #include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -81,7 +82,7 @@ private:
         return FillTheRowBase::RoundClipAt(list, _round, what);
     }
 
-    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_odd_one_out_01672d28

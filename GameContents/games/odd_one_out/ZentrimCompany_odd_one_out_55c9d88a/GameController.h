@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/fill_the_row_base/RepeatSubscription.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/ClipLookup.h"
 #include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -76,7 +77,7 @@ private:
     void Place(engine::SceneObject* object, engine::Transform* slot, bool odd);
     engine::AudioClipPtr Named(const std::string& name) const;
 
-    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnButtonRepetitionClick};
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnButtonRepetitionClick};
 };
 
 } // namespace GameContents::ZentrimCompany_odd_one_out_55c9d88a

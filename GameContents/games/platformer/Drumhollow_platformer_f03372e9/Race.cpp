@@ -62,28 +62,6 @@ engine::Routine Light::Animation()
     }
 }
 
-void Root::Start()
-{
-    if (auto* t = transport.Get()) t->StartAnimation("s", false);
-    for (auto& image : bg)
-        if (auto* i = image.Get(); i && settings) i->SetSprite(settings->itemBg);
-    if (settings && settings->music) engine::SoundManager::PlayMusic(settings->music, 1.0f, true, false);
-    auto* s = stage.Get();
-    if (!s || !settings) {
-        engine::Log::Warning("[Root] no stage or settings to play");
-        return;
-    }
-    struct Game {
-        static engine::Routine Await(engine::Task<> game)
-        {
-            co_await Awaiting(game);
-            if (game.IsCompletedSuccessfully()) GameEventManager::TriggerFinish();
-            else engine::Log::Warning("[Root] the race ended without its praise");
-        }
-    };
-    StartRoutine(Game::Await(s->StartGame(settings)));
-}
-
 float Stage::LaneY(int lane) const
 {
     if (lane < 0 || lane >= int(slotView.size()) || !slotView[std::size_t(lane)]) return H() / 2;

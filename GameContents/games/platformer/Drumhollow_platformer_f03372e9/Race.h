@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/catch_base/CatchModule.h"
+#include "GameContents/kits/catch_base/Root.h"
 #include "GameContents/kits/catch_base/Settings.h"
 
 #include "engine/async/CancellationToken.h"
@@ -143,21 +144,6 @@ private:
 };
 
 // The race scene's entry: the transport, background, music and the race; finish after the praise.
-class Root : public engine::Behaviour {
-public:
-    std::shared_ptr<Settings> settings;
-    engine::Ref<Stage> stage;
-    std::vector<engine::Ref<engine::Image>> bg;
-    engine::Ref<CatchBase::RigboneProvider> transport;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("settings", settings)("stage", stage)("bg", bg)("transport", transport);
-    }
-
-protected:
-    void Start() override;
-};
+using Root = CatchBase::BasicRoot<Stage, Settings>;
 
 } // namespace GameContents::Drumhollow_platformer_f03372e9

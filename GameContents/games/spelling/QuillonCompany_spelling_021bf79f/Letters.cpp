@@ -23,8 +23,6 @@ using LessonTemplate::HLGHelper;
 using LessonTemplate::MurrelSoundHelper;
 using LessonTemplate::SoundManager;
 
-std::span<const engine::EnumName> EnumNames(LetterType) { return LessonTemplate::AlphabetNames<LetterType>(); }
-
 std::span<const engine::EnumName> EnumNames(GameMode)
 {
     static constexpr engine::EnumName names[] = {{GameMode::AllLetters, "AllLetters"},

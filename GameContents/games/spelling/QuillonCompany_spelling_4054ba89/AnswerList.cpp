@@ -27,8 +27,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::MurrelSoundHelper;
 using LessonTemplate::SoundManager;
 
-std::span<const engine::EnumName> EnumNames(LetterType) { return LessonTemplate::AlphabetNames<LetterType>(); }
-
 LetterType LetterOf(char c) { return LessonTemplate::LetterOfChar<LetterType>(c); }
 
 namespace {

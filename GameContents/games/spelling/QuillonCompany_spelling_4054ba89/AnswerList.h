@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
@@ -24,8 +25,7 @@ namespace GameContents::QuillonCompany_spelling_4054ba89 {
 
 using Callback = std::function<void()>;
 
-enum class LetterType : std::int32_t { A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
-std::span<const engine::EnumName> EnumNames(LetterType);
+using LetterType = LessonTemplate::LetterType;
 // A character read case-insensitively; anything but A to Z reads as A.
 LetterType LetterOf(char c);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/fill_the_row_base/RepeatSubscription.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/ClipLookup.h"
 #include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/core/Behaviour.h"
@@ -82,7 +83,7 @@ private:
     engine::Routine PlayOutro();
     engine::Routine ShowHint();
 
-    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_spot_the_difference_2bf5f661

@@ -1,6 +1,6 @@
 #pragma once
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
-#include "GameContents/kits/lantorix_kit/RepeatPress.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -129,7 +129,7 @@ public:
     void FinishGame();
     engine::Routine FinishGameInvoke();
     void PlayFruit(engine::AudioClipPtr clip);
-    bool Listening() const { return _press.On(); }
+    bool Listening() const { return _press.Subscribed(); }
     int Counted() const { return _counted; }
 
 protected:
@@ -141,7 +141,7 @@ protected:
 private:
     void Listen(bool on) { _press.Listen(on); }
     void Arm();
-    LantorixKit::RepeatPress<SortGameScenario> _press{this, &SortGameScenario::PlayRep};
+    CountingKit::RepeatSubscription _press{this, &SortGameScenario::PlayRep};
     int _counted = 0;
 };
 

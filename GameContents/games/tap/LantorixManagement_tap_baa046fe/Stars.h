@@ -1,6 +1,6 @@
 #pragma once
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
-#include "GameContents/kits/lantorix_kit/RepeatPress.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "GameContents/kits/tappable_kit/EditorCurve.h"
 #include "engine/audio/AudioClip.h"
@@ -178,7 +178,7 @@ public:
     // Strictly inside the catch area: above `down`, below `up`, right of `rightSide` and left of
     // `leftSide` (the scene's names).
     bool InCatchArea(engine::Vector3 p) const;
-    bool Listening() const { return _press.On(); }
+    bool Listening() const { return _press.Subscribed(); }
     int Caught() const { return _caught; }
 
 protected:
@@ -188,7 +188,7 @@ protected:
 private:
     void Listen(bool on) { _press.Listen(on); }
     void End();
-    LantorixKit::RepeatPress<StarSpawner> _press{this, &StarSpawner::PlayRep};
+    CountingKit::RepeatSubscription _press{this, &StarSpawner::PlayRep};
     bool _finished = false;
     int _caught = 0;
 };

@@ -281,7 +281,7 @@ void PresentGameScenario::PlayLastTaskAudio()
 
 engine::Routine PresentGameScenario::PlayLastTaskAudioCotask()
 {
-    return LantorixKit::PlayRepeatVoice(_audio, lastTaskAudio, [this] { _press.Listen(true); });
+    return CountingKit::PlayRepeatVoice(_audio, lastTaskAudio, [this] { _press.Listen(true); });
 }
 
 void PresentGameScenario::StartHelp()

@@ -3,7 +3,7 @@
 // picture and voice of its id; a voice asks for an id and the child pops every balloon that
 // carries it; once every task is done the presents open, the outro plays and the play finishes.
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
-#include "GameContents/kits/lantorix_kit/RepeatPress.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -191,7 +191,7 @@ public:
     // Tapping on or off for the whole game: the canvas's UI ray caster.
     void SetTapping(bool on);
     bool Tapping() const;
-    bool Listening() const { return _press.On(); }
+    bool Listening() const { return _press.Subscribed(); }
     // Whether `id` is one the balloons can carry (the template knows it).
     bool KnowsId(const std::string& id) const;
 
@@ -207,7 +207,7 @@ private:
     void CreateBalloon();
     void CheckSceneData();
     static engine::AudioClipPtr ClipAt(const std::vector<engine::AudioClipPtr>& clips, int i);
-    LantorixKit::RepeatPress<PresentGameScenario> _press{this, &PresentGameScenario::PlayLastTaskAudio};
+    CountingKit::RepeatSubscription _press{this, &PresentGameScenario::PlayLastTaskAudio};
 };
 
 } // namespace GameContents::LantorixManagement_tap_debac392

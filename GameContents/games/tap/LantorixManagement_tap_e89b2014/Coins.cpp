@@ -149,7 +149,7 @@ void Game::PlayRep()
 
 engine::Routine Game::PlayRepAudio()
 {
-    return LantorixKit::PlayRepeatVoice(_audioSource1, repAudio, [this] { _press.Listen(true); });
+    return CountingKit::PlayRepeatVoice(_audioSource1, repAudio, [this] { _press.Listen(true); });
 }
 
 // BaloonObject -------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // The coins and balloons game: a balloon rises, pops at a tap into a group of coins that fly into
 // the current row of the grid; nine coins bring the number tablet, then the next balloon.
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
-#include "GameContents/kits/lantorix_kit/RepeatPress.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "GameContents/kits/tappable_kit/EditorCurve.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -159,7 +159,7 @@ public:
     void PlayAudio(const engine::AudioClipPtr& audioClip);
     // The slot of coin `coinId` in the current row, or none (logged) when the scene has none.
     GridElement* SlotOf(int coinId) const;
-    bool Listening() const { return _press.On(); }
+    bool Listening() const { return _press.Subscribed(); }
 
 protected:
     void Awake() override;
@@ -170,7 +170,7 @@ private:
     engine::Routine DelayedSpawnBalloons();
     engine::Routine CoinsCountChecker();
     engine::Routine PlayRepAudio();
-    LantorixKit::RepeatPress<Game> _press{this, &Game::PlayRep};
+    CountingKit::RepeatSubscription _press{this, &Game::PlayRep};
 };
 
 } // namespace GameContents::LantorixManagement_tap_e89b2014

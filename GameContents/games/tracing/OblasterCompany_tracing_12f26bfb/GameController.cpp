@@ -66,7 +66,7 @@ void GameController::OnDestroy()
 void GameController::LoadHandler()
 {
     _loader->OnComplete.Remove(this, &GameController::LoadHandler);
-    _commomData = _loader->GetCommonData();
+    _commomData = _loader->CommonData();
     _miniGameData = _loader->ItemData();
     if (!_commomData || !_miniGameData) return;
     Init();

@@ -21,10 +21,6 @@
 namespace GameContents::OblasterCompany_tracing_12f26bfb {
 
 namespace {
-const char* LoadStatus(engine::AsyncOperationStatus status)
-{
-    return status == engine::AsyncOperationStatus::Succeeded ? "Succeeded" : "Failed";
-}
 engine::Image* TileImage(engine::SceneObject* o) { return o ? o->GetComponent<engine::Image>() : nullptr; }
 } // namespace
 
@@ -50,45 +46,19 @@ void MiniGameData::Destroy()
 }
 
 Loader::Loader(const GameTemplateData& templateData)
+    : KeyedLoader(
+          templateData, {},
+          [](const std::string&, const MiniGameConfig& config) {
+              return std::make_shared<MiniGameData>(config._item, config._item2);
+          },
+          false,
+          [localPath = templateData.id](const MiniGameData& data) {
+              std::vector<std::string> keys;
+              for (const char* name : {"tap", "intro", "end", "task", "happy"}) keys.push_back(localPath + "/Audio/" + name + ".mp3");
+              if (data.Item2()) keys.push_back(localPath + "/Audio/happy_2.mp3");
+              return keys;
+          })
 {
-    OnComplete.Add([] {});
-    _gameType = templateData.id;
-    _localPath = templateData.id;
-    engine::Log::Info("Game Type: " + templateData.mechanics + " : " + templateData.id);
-    auto done = [this] {
-        if (++_count == 2) LoadSounds();
-    };
-    _loads.Load<MiniGameConfig>(_localPath + "/MiniGameConfig.asset",
-                                [this, done](engine::AsyncOperationStatus status, std::shared_ptr<MiniGameConfig> config) {
-                                    engine::Log::Info(std::string("[MiniGameConfig] has loaded. Status: ") + LoadStatus(status));
-                                    if (status != engine::AsyncOperationStatus::Succeeded || !config) return;
-                                    _itemData = std::make_shared<MiniGameData>(config->_item, config->_item2);
-                                    done();
-                                });
-    _loads.Load<CommonData>(_commonPath + "/CommonData.asset",
-                            [this, done](engine::AsyncOperationStatus status, std::shared_ptr<CommonData> common) {
-                                engine::Log::Info(std::string("[CommonData] has loaded. Status: ") + LoadStatus(status));
-                                if (status != engine::AsyncOperationStatus::Succeeded || !common) return;
-                                _commonData = common;
-                                done();
-                            });
-}
-
-void Loader::LoadSounds()
-{
-    _count = 0;
-    _soundPaths.clear();
-    for (const char* name : {"tap", "intro", "end", "task", "happy"}) _soundPaths.push_back(_localPath + "/Audio/" + name + ".mp3");
-    if (_itemData->Item2()) _soundPaths.push_back(_localPath + "/Audio/happy_2.mp3");
-    const int total = int(_soundPaths.size());
-    for (const auto& key : _soundPaths)
-        _loads.Load<engine::AudioClip>(key, [this, total](engine::AsyncOperationStatus status, engine::AudioClipPtr clip) {
-            ++_count;
-            if (status == engine::AsyncOperationStatus::Succeeded && clip && _itemData) _itemData->AddSound(clip->Name(), clip);
-            if (_count != total) return;
-            engine::Log::Info("[" + std::to_string(total) + "] sounds were loaded");
-            OnComplete.Raise();
-        });
 }
 
 Character::Character(engine::SceneObject* view, engine::AudioClipPtr move, engine::AudioClipPtr joy)

@@ -1,7 +1,7 @@
 #pragma once
 #include "GameContents/games/tracing/OblasterCompany_tracing_12f26bfb/RoadData.h"
 
-#include "GameContents/kits/tap_kit/AssetLoads.h"
+#include "GameContents/kits/tap_kit/KeyedLoader.h"
 #include "GameContents/kits/tap_kit/Entity.h"
 #include "GameContents/kits/tap_kit/Hint.h"
 
@@ -21,27 +21,11 @@ class TrackEntry;
 
 namespace GameContents::OblasterCompany_tracing_12f26bfb {
 
-// Loads the road game's two configurations at once, then its voices.
-class Loader {
+// Loads the road game's two configurations at once, then its voices (the second character's
+// cheer only with a second road).
+class Loader : public TapKit::KeyedLoader<MiniGameConfig, CommonData, MiniGameData> {
 public:
     explicit Loader(const GameTemplateData& templateData);
-    engine::Event<> OnComplete;
-    const std::shared_ptr<MiniGameData>& ItemData() const { return _itemData; }
-    const std::shared_ptr<CommonData>& GetCommonData() const { return _commonData; }
-    const std::vector<std::string>& SoundPaths() const { return _soundPaths; }
-    void Dispose() { _loads.Dispose(); }
-
-private:
-    void LoadSounds();
-
-    std::vector<std::string> _soundPaths;
-    std::shared_ptr<MiniGameData> _itemData;
-    std::shared_ptr<CommonData> _commonData;
-    int _count = 0;
-    std::string _gameType;
-    std::string _localPath;
-    std::string _commonPath = "Common";
-    TapKit::AssetLoads _loads;
 };
 
 // A road's character: jumps from tile to tile, cheers at the end, shakes at a wrong tile.

@@ -30,8 +30,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::MurrelSoundHelper;
 using LessonTemplate::SoundManager;
 
-std::span<const engine::EnumName> EnumNames(LetterType) { return LessonTemplate::AlphabetNames<LetterType>(); }
-
 namespace {
 HintsManager* WfHints() { return HintsManager::Inst(); }
 LessonTemplate::SoundsGen* WfGen()

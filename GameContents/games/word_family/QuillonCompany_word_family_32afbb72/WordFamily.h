@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -28,8 +29,7 @@ namespace GameContents::QuillonCompany_word_family_32afbb72 {
 using Callback = std::function<void()>;
 using SpritePtr = std::shared_ptr<engine::Sprite>;
 
-enum class LetterType : std::int32_t { A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
-std::span<const engine::EnumName> EnumNames(LetterType);
+using LetterType = LessonTemplate::LetterType;
 
 class PuzzleSettings {
 public:

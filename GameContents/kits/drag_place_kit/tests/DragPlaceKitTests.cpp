@@ -3,7 +3,6 @@
 #include "GameContents/kits/drag_place_kit/Calculations.h"
 #include "GameContents/kits/drag_place_kit/DraggableItem.h"
 #include "GameContents/kits/drag_place_kit/DriftExtension.h"
-#include "GameContents/kits/drag_place_kit/Hint.h"
 #include "GameContents/kits/drag_place_kit/NumberRound.h"
 #include "GameContents/kits/drag_place_kit/RightPanel.h"
 #include "GameContents/kits/drag_place_kit/Snippets.h"
@@ -300,38 +299,6 @@ TEST_F(DragPlaceKitTest, CardsAndSlotsDrawTheirNumbersAsDigitRowsAndASlotReplace
     EXPECT_EQ(common.NumberSound(4), nullptr);
     EXPECT_TRUE(log->Contains("no voice of number 4"));
     EXPECT_EQ(common.GetRandomCompliment(), nullptr);
-}
-
-// The hand: shown at the card, it fades in, waits, glides to the slot, releases and fades away.
-TEST_F(DragPlaceKitTest, TheHandTapsAtTheCardGlidesToTheSlotAndFadesAway)
-{
-    auto data = engine::SkeletonData::FromJson(R"({"skeleton": {"width": 10, "height": 10},
-        "bones": [{"name": "root"}],
-        "animations": {"tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1.6, "x": 0.9, "y": 0.9}]}}},
-                       "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.9, "y": 0.9}, {"time": 0.2, "x": 1, "y": 1}]}}}}})");
-    ASSERT_TRUE(data);
-    auto* handRt = Rect("Hand", {0, 0}, {40, 40});
-    auto* cursor = handRt->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
-    cursor->SetSkeletonDataAsset(data);
-    cursor->Initialize();
-    Hint hint(cursor);
-    EXPECT_FALSE(hint.Shown());
-    const engine::Vector3 from{-2, -1, 0}, to{2, 1, 0};
-    hint.Show(from, to);
-    EXPECT_TRUE(hint.Shown());
-    EXPECT_EQ(cursor->GetTransform()->Position(), from);
-    Step(12);
-    EXPECT_NEAR(cursor->Color().a, 1.0f, 1e-3f);
-    Step(36); // 0.8 s: the glide starts
-    EXPECT_EQ(cursor->GetTransform()->Position(), from);
-    Step(43);
-    EXPECT_NEAR((cursor->GetTransform()->Position() - to).Magnitude(), 0.0f, 1e-3f);
-    EXPECT_TRUE(hint.Shown()) << "releasing, then fading";
-    ASSERT_TRUE(StepUntil([&] { return !hint.Shown(); }, 60));
-    EXPECT_NEAR(cursor->Color().a, 1.0f, 1e-3f) << "opaque again for the next show";
-    hint.Destroy();
-    Step();
-    EXPECT_FALSE(engine::SceneObject::Find("Hand"));
 }
 
 } // namespace

@@ -76,6 +76,22 @@ engine::Routine IntroVoices(engine::Ref<Character> character, engine::AudioClipP
     if (character) character->SetIdle();
 }
 
+engine::Routine IntroToCorner(engine::Ref<Character> character, engine::AudioClipPtr first, engine::AudioClipPtr second,
+                              engine::AudioClipPtr third, Emotion secondEmotion, Emotion thirdEmotion, CornerMove move)
+{
+    co_await IntroVoices(character, first, second, third, secondEmotion, thirdEmotion);
+    // A flip still running ends in the corner move's own flip.
+    auto busy = NewFlag(true);
+    if (auto* c = character.Get()) {
+        if (move == CornerMove::Move) c->MoveToCorner(Set(busy, false));
+        else c->HideFromCenterToCorner(Set(busy, false));
+    } else {
+        *busy = false;
+    }
+    while (*busy) co_await engine::NextFrame{};
+    co_await engine::WaitForSeconds{0.3f};
+}
+
 void SetShowHintButtonAfterMegaphone(bool show)
 {
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = show;

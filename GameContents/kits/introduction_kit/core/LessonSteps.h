@@ -30,6 +30,12 @@ engine::Routine FlipAndSay(engine::Ref<Character> character, engine::AudioClipPt
 // its length; the presenter is left idle. A missing first voice is logged and takes no time.
 engine::Routine IntroVoices(engine::Ref<Character> character, engine::AudioClipPtr first, engine::AudioClipPtr second,
                             engine::AudioClipPtr third, Emotion secondEmotion, Emotion thirdEmotion);
+// How the presenter leaves the centre for its corner after the greeting.
+enum class CornerMove { Move, HideFromCenter };
+// The letter lessons' opening: the greeting, then the presenter to its corner (waited for) and
+// 0.3 s.
+engine::Routine IntroToCorner(engine::Ref<Character> character, engine::AudioClipPtr first, engine::AudioClipPtr second,
+                              engine::AudioClipPtr third, Emotion secondEmotion, Emotion thirdEmotion, CornerMove move);
 // Whether the voice player brings the repeat button up when its megaphone goes down.
 void SetShowHintButtonAfterMegaphone(bool show);
 

@@ -1,4 +1,5 @@
 #include "GameContents/kits/introduction_kit/character/Character.h"
+#include "GameContents/kits/introduction_kit/core/LessonSteps.h"
 
 #include "GameContents/kits/lesson_template/core/Layout.h"
 #include "GameContents/kits/lesson_template/sound/SoundManager.h"
@@ -9,9 +10,11 @@
 #include "engine/anim/SkeletonClip.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
 #include <memory>
 
 namespace GameContents::IntroductionKit::test {
@@ -280,6 +283,41 @@ TEST_F(CharacterTest, AMissingAnimationIsLoggedAndCompletesOnTheNextFrame)
     EXPECT_GT(emotions[int(Emotion::Like)], 0);
     EXPECT_GT(emotions[int(Emotion::Greetings)], 0);
     EXPECT_EQ(emotions[int(Emotion::Emphasis)] + emotions[int(Emotion::Stars)], 200);
+}
+
+// The letter lessons' opening: without voices (the first one's lack logged), the greeting's
+// flips, then the presenter in its corner by either move, and 0.3 s more.
+TEST_F(CharacterTest, TheLetterLessonsOpeningLeavesThePresenterInItsCornerByEitherMove)
+{
+    struct Then {
+        static engine::Routine Done(engine::Routine opening, bool* done)
+        {
+            co_await std::move(opening);
+            *done = true;
+        }
+    };
+    for (auto move : {Steps::CornerMove::Move, Steps::CornerMove::HideFromCenter}) {
+        SCOPED_TRACE(int(move));
+        const auto p = character->GetTransform()->Position();
+        character->GetTransform()->SetPosition({p.x, 0.0f, p.z});
+        bool done = false;
+        character->StartRoutine(
+            Then::Done(Steps::IntroToCorner(character, nullptr, nullptr, nullptr, Emotion::Hearts, Emotion::Question, move), &done));
+        int started = -1;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (started < 0 && Track(1) == "to_corner") started = engine::Time::FrameCount();
+                return done;
+            },
+            600));
+        ASSERT_GE(started, 0) << "the corner move was played";
+        // At least the 0.6 s corner animation, then 0.3 s.
+        EXPECT_GE(float(engine::Time::FrameCount() - started) / 60.0f, 0.9f - 1.5f / 60.0f);
+        if (move == Steps::CornerMove::HideFromCenter) {
+            EXPECT_NEAR(Y(), character->CornerHeight(), 1e-3f);
+        }
+        EXPECT_TRUE(log->Contains("no first intro voice"));
+    }
 }
 
 } // namespace

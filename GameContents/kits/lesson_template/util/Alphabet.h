@@ -2,6 +2,7 @@
 #include "engine/core/FieldVisitor.h"
 
 #include <array>
+#include <cstdint>
 #include <cctype>
 #include <span>
 #include <utility>
@@ -26,6 +27,11 @@ std::span<const engine::EnumName> AlphabetNames()
     static constexpr auto names = detail::AlphabetOf<E>(std::make_index_sequence<26>{});
     return names;
 }
+
+// The letters A to Z: the one letter enumeration of the kit's letter lessons (the phonics kit
+// keeps its own, with SH).
+enum class LetterType : std::int32_t { A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
+inline std::span<const engine::EnumName> EnumNames(LetterType) { return AlphabetNames<LetterType>(); }
 
 // A character read case-insensitively as a letter; anything but A to Z reads as A.
 template <class E>

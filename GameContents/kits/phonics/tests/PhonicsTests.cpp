@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace GameContents::Phonics::test {
 namespace {
@@ -28,6 +29,20 @@ TEST(PhonicsLetters, TheAlphabetHasSHBetweenSAndTAndFatnessIsTheNameLength)
     EXPECT_EQ(int(L::Z), 26);
     EXPECT_EQ(LettersInitializer::GetLetterTypeFatness(L::SH), 2);
     EXPECT_EQ(LettersInitializer::GetLetterTypeFatness(L::Q), 1);
+}
+
+TEST(PhonicsLetters, EachLetterIsNamedAsDeclaredWithSHInItsPlace)
+{
+    const auto names = EnumNames(L::A);
+    ASSERT_EQ(names.size(), 27u);
+    std::string all;
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i].value, std::int64_t(i));
+        all += std::string(names[i].name) + " ";
+    }
+    EXPECT_EQ(all, "A B C D E F G H I J K L M N O P Q R S SH T U V W X Y Z ");
+    EXPECT_EQ(LetterName(L::SH), "SH");
+    EXPECT_EQ(LetterName(L::T), "T");
 }
 
 struct ChoiceCase {

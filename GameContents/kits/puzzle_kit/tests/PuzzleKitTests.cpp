@@ -158,6 +158,61 @@ TEST_F(PuzzleKitTest, TheFormsReplayAsTheirRowSays)
     }
 }
 
+// The card association's form: heard once its game gives the guard, a press taken only when
+// the guard allows; the voices go through the game's calls, the megaphone goes a clip's length
+// after the replay has played, and the press is heard again a moment after the replay.
+TEST_F(PuzzleKitTest, TheCardAssociationsVoiceReplaysOnlyWhenItsGameAllows)
+{
+    MakeKit(PuzzleKitForm::CardAssociation);
+    std::vector<std::string> played;
+    repetition->UseSoundCalls([&played](const engine::AudioClipPtr& clip, float) { played.push_back(clip->Name()); },
+                              [&played](engine::AudioClipPtr clip, float) {
+                                  played.push_back(clip->Name());
+                                  return WaitSeconds(LengthOf(clip));
+                              });
+    hub->entries.clear();
+    Press();
+    EXPECT_FALSE(repetition->Listening()) << "not heard before the game's guard";
+    bool allowed = false;
+    repetition->SetReplayGuard([&allowed] { return allowed; });
+    EXPECT_TRUE(repetition->Listening());
+    repetition->SetVoice(voice);
+    repetition->PlayIntro();
+    EXPECT_THAT(hub->Events(), ElementsAre("hideRepeat", "showMegafone"));
+    EXPECT_THAT(played, ElementsAre("intro"));
+    Press();
+    Step();
+    EXPECT_THAT(played, ElementsAre("intro")) << "refused while the game's voice plays";
+    EXPECT_TRUE(repetition->Listening());
+
+    allowed = true;
+    hub->entries.clear();
+    Press();
+    EXPECT_FALSE(repetition->Listening());
+    EXPECT_THAT(hub->Events(), ElementsAre("hideRepeat", "showMegafone"));
+    EXPECT_THAT(played, ElementsAre("intro", "task"));
+    Press();
+    EXPECT_THAT(played, ElementsAre("intro", "task")) << "not heard during the replay";
+    ASSERT_TRUE(StepUntil([&] { return repetition->Listening(); }, Frames(2) + 5));
+    EXPECT_EQ(hub->Count("hideMegafone"), 0);
+    const int heard = engine::Time::FrameCount();
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("showRepeat") == 1; }, Frames(2) + 5));
+    EXPECT_NEAR(float(engine::Time::FrameCount() - heard) / 60.0f, 2.0f, 3.0f / 60.0f);
+    EXPECT_THAT(hub->Events(), ElementsAre("hideRepeat", "showMegafone", "hideMegafone", "showRepeat"));
+
+    // The round's task: its voice, the button back after its length; the press stays heard.
+    hub->entries.clear();
+    repetition->PlayTask();
+    EXPECT_THAT(played, ElementsAre("intro", "task", "task"));
+    Step(Frames(2) + 2);
+    EXPECT_THAT(hub->Events(), ElementsAre("hideMegafone", "showRepeat"));
+    EXPECT_TRUE(repetition->Listening());
+    repetition->GetSceneObject()->SetActive(false);
+    EXPECT_FALSE(repetition->Listening());
+    repetition->GetSceneObject()->SetActive(true);
+    EXPECT_TRUE(repetition->Listening());
+}
+
 TEST_F(PuzzleKitTest, TheGuardedReplayTakesNoSecondClickWhileItsClipLasts)
 {
     MakeKit(PuzzleKitForm::BoardPuzzle);

@@ -1,5 +1,6 @@
 // The quest bus: listener order and identity, the do-nothing listener, changes during a raise,
 // and listeners whose component is gone.
+#include "GameContents/kits/quests/HoleChannels.h"
 #include "GameContents/kits/quests/Registration.h"
 
 #include "engine/core/Behaviour.h"
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,26 @@ TEST_F(RegistrationSceneTest, AForgottenListenerOfADestroyedComponentIsNeverCall
     Step();
     channel.Invoke();
     EXPECT_EQ(Forgetful::heard, 1);
+}
+
+struct TransformHoles : HoleChannels<TransformHoles> {};
+struct PlainHoles : HoleChannels<PlainHoles, Registration<>> {};
+
+// The holes that report nothing stand among the plain channels in their place; each module's
+// channels are its own.
+TEST(HoleChannelsTest, PlainChannelsByFormAndOfTheirOwnModule)
+{
+    const auto withTransform = TransformHoles::Plain();
+    const auto plain = PlainHoles::Plain();
+    EXPECT_EQ(withTransform.size(), 31u);
+    ASSERT_EQ(plain.size(), 33u);
+    EXPECT_EQ(plain[21], &PlainHoles::OnHoleFirstDone);
+    EXPECT_EQ(plain[22], &PlainHoles::OnHoleSecondDone);
+    EXPECT_EQ(plain[23], &PlainHoles::OnTaskFirst);
+    EXPECT_EQ(plain.back(), &PlainHoles::OnRepitButton);
+    std::set<Registration<>*> all(plain.begin(), plain.end());
+    all.insert(withTransform.begin(), withTransform.end());
+    EXPECT_EQ(all.size(), 64u);
 }
 
 } // namespace

@@ -323,6 +323,44 @@ TEST_F(EntityTest, TheGlidingHintWaitsAtItsStartThenGlidesAndReleasesAtItsEnd)
     EXPECT_TRUE(obj->ActiveSelf());
 }
 
+// The placing games' hand: shown at the card, it fades in, waits, glides to the slot, releases and fades away.
+TEST_F(EntityTest, ThePlacingGamesHandTapsAtTheCardGlidesToTheSlotAndFadesAwayInItsPlace)
+{
+    auto data = engine::SkeletonData::FromJson(R"({"skeleton": {"width": 10, "height": 10},
+        "bones": [{"name": "root"}],
+        "animations": {"tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1.6, "x": 0.9, "y": 0.9}]}}},
+                       "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.9, "y": 0.9}, {"time": 0.2, "x": 1, "y": 1}]}}}}})");
+    ASSERT_TRUE(data);
+    auto* handObj = engine::SceneObject::CreateWith<engine::RectTransform>("Hand", canvas);
+    static_cast<engine::RectTransform*>(handObj->GetTransform())->SetSizeDelta({40, 40});
+    ImageAt("Other", {10, 10, 0});
+    auto* cursor = handObj->AddComponent<engine::SkeletonGraphic>();
+    cursor->SetSkeletonDataAsset(data);
+    cursor->Initialize();
+    Hint::Settings placing;
+    placing.raiseOnShow = false;
+    Hint hint(cursor, placing);
+    EXPECT_FALSE(hint.IsShown());
+    const int place = handObj->GetTransform()->GetSiblingIndex();
+    const engine::Vector3 from{-2, -1, 0}, to{2, 1, 0};
+    hint.Show(from, to);
+    EXPECT_TRUE(hint.IsShown());
+    EXPECT_EQ(cursor->GetTransform()->Position(), from);
+    EXPECT_EQ(handObj->GetTransform()->GetSiblingIndex(), place) << "left in its place";
+    Step(12);
+    EXPECT_NEAR(cursor->Color().a, 1.0f, 1e-3f);
+    Step(36); // 0.8 s: the glide starts
+    EXPECT_EQ(cursor->GetTransform()->Position(), from);
+    Step(43);
+    EXPECT_NEAR((cursor->GetTransform()->Position() - to).Magnitude(), 0.0f, 1e-3f);
+    EXPECT_TRUE(hint.IsShown()) << "releasing, then fading";
+    ASSERT_TRUE(StepUntil([&] { return !hint.IsShown(); }, 60));
+    EXPECT_NEAR(cursor->Color().a, 1.0f, 1e-3f) << "opaque again for the next show";
+    hint.Destroy();
+    Step();
+    EXPECT_FALSE(engine::SceneObject::Find("Hand"));
+}
+
 TEST_F(EntityTest, ItemsAppearGrowingAndRaiseTheirLandingOnTop)
 {
     auto* view = ImageAt("Item0", {100, 100, 0});

@@ -33,6 +33,7 @@ protected:
         game = obj->AddComponent<GameController>();
         auto* voiceObj = engine::SceneObject::Create("Voice");
         game->repetitionVoice = voiceObj->AddComponent<RepetitionVoice>();
+        game->repetitionVoice->form = PuzzleKit::PuzzleKitForm::CardAssociation;
         game->round1TaskSound = TestClip("t1", 2.9f);
         game->round2TaskSound = TestClip("t2", 1.5f);
         game->round3TaskSound = TestClip("t3", 1.5f);

@@ -238,10 +238,10 @@ TEST_F(NumberOrderingTest, TheIdleHandPointsFromACardToItsFirstSlotAndRepeats)
     // The copy made from the template in code keeps no skeleton: it is given its animations.
     hint->Cursor()->SetSkeletonDataAsset(handData);
     hint->Cursor()->Initialize(true);
-    EXPECT_FALSE(hint->Shown());
+    EXPECT_FALSE(hint->IsShown());
     Step(170);
-    EXPECT_FALSE(hint->Shown());
-    ASSERT_TRUE(StepUntil([&] { return hint->Shown(); }, 30));
+    EXPECT_FALSE(hint->IsShown());
+    ASSERT_TRUE(StepUntil([&] { return hint->IsShown(); }, 30));
     const auto start = engine::Vector2(hint->Cursor()->GetTransform()->Position());
     bool onACard = false;
     for (const auto& card : game->PanelItems())
@@ -252,8 +252,8 @@ TEST_F(NumberOrderingTest, TheIdleHandPointsFromACardToItsFirstSlotAndRepeats)
     const bool toFirstFour = (end - engine::Vector2(SlotAt(0)->GetTransform()->Position())).Magnitude() < 1e-3f;
     const bool toSix = (end - engine::Vector2(SlotAt(2)->GetTransform()->Position())).Magnitude() < 1e-3f;
     EXPECT_TRUE(toFirstFour || toSix) << "never to the second four";
-    ASSERT_TRUE(StepUntil([&] { return !hint->Shown(); }, 60));
-    ASSERT_TRUE(StepUntil([&] { return hint->Shown(); }, 200)) << "again after the idle time";
+    ASSERT_TRUE(StepUntil([&] { return !hint->IsShown(); }, 60));
+    ASSERT_TRUE(StepUntil([&] { return hint->IsShown(); }, 200)) << "again after the idle time";
 
     // A touch stops the timer; a drop outside every slot sends the card home without a sound.
     auto* six = CardOf(6);

@@ -276,7 +276,7 @@ TEST_F(PipesTest, RepeatPlaysTheTaskAndTheHandPointsAtTheFirstSlotOfTheColour)
     EXPECT_FALSE(SoundPlaying(settings->_intro));
     auto* hand = ArmedHand(game);
     ASSERT_TRUE(hand);
-    ASSERT_TRUE(StepUntil([&] { return hand->Shown(); }, 700));
+    ASSERT_TRUE(StepUntil([&] { return hand->IsShown(); }, 700));
     EXPECT_NEAR(engine::Time::FrameCount() - start, 8 * 60, 3) << "8 s after the task began";
 }
 

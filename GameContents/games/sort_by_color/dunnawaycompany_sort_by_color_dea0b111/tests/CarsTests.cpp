@@ -322,11 +322,11 @@ TEST_F(CarsTest, RepeatPlaysTheRoundsTaskAndTheHandShowsEveryEightSeconds)
     auto* hand = ArmedHand(game);
     ASSERT_TRUE(hand);
     const int start = engine::Time::FrameCount();
-    ASSERT_TRUE(StepUntil([&] { return hand->Shown(); }, 700));
+    ASSERT_TRUE(StepUntil([&] { return hand->IsShown(); }, 700));
     const int first = engine::Time::FrameCount();
     EXPECT_NEAR(first - start, 8 * 60, 3) << "8 s after the voice";
-    ASSERT_TRUE(StepUntil([&] { return !hand->Shown(); }, 300));
-    ASSERT_TRUE(StepUntil([&] { return hand->Shown(); }, 700));
+    ASSERT_TRUE(StepUntil([&] { return !hand->IsShown(); }, 300));
+    ASSERT_TRUE(StepUntil([&] { return hand->IsShown(); }, 700));
     EXPECT_NEAR(engine::Time::FrameCount() - first, 8 * 60, 3) << "and every 8 s";
     // A touch stops the timer; a drop that leaves items unplaced starts it again.
     auto* pink = ItemOf(0);
@@ -334,10 +334,10 @@ TEST_F(CarsTest, RepeatPlaysTheRoundsTaskAndTheHandShowsEveryEightSeconds)
     engine::InputSimulator::TouchDown(0, from);
     Step(600);
     hand->Stop();
-    EXPECT_FALSE(hand->Shown()) << "no hand while an item is held";
+    EXPECT_FALSE(hand->IsShown()) << "no hand while an item is held";
     engine::InputSimulator::TouchUp(0);
     const int dropped = engine::Time::FrameCount();
-    ASSERT_TRUE(StepUntil([&] { return hand->Shown(); }, 700));
+    ASSERT_TRUE(StepUntil([&] { return hand->IsShown(); }, 700));
     EXPECT_NEAR(engine::Time::FrameCount() - dropped, 8 * 60, 3);
 }
 

@@ -360,18 +360,18 @@ TEST_F(BoxesTest, TheHandPointsFromAnUnplacedPictureToItsBox)
     const int start = engine::Time::FrameCount();
     auto* hand = ArmedHand(game);
     ASSERT_TRUE(hand);
-    ASSERT_TRUE(StepUntil([&] { return hand->Shown(); }, 700));
+    ASSERT_TRUE(StepUntil([&] { return hand->IsShown(); }, 700));
     EXPECT_NEAR(engine::Time::FrameCount() - start, 8 * 60, 3);
     DragTo(Unplaced(Size::Big), BoxOf(Size::Big));
     Step(80);
-    ASSERT_TRUE(StepUntil([&] { return !hand->Shown(); }, 400));
+    ASSERT_TRUE(StepUntil([&] { return !hand->IsShown(); }, 400));
     auto* small = Unplaced(Size::Small);
     for (int show = 0; show < 3; ++show) {
-        ASSERT_TRUE(StepUntil([&] { return hand->Shown(); }, 700));
+        ASSERT_TRUE(StepUntil([&] { return hand->IsShown(); }, 700));
         Step();
         EXPECT_LT((hand->Cursor()->GetTransform()->Position() - small->GetTransform()->Position()).Magnitude(), 1e-3f)
             << "at the unplaced picture";
-        ASSERT_TRUE(StepUntil([&] { return !hand->Shown(); }, 400));
+        ASSERT_TRUE(StepUntil([&] { return !hand->IsShown(); }, 400));
     }
 }
 

@@ -199,7 +199,7 @@ TEST_F(ProfessionsTest, FiveRoundsOfWrongThenRightDropsPlayToOneFinish)
     EXPECT_TRUE(Playing(settings->_outro)) << "the closing voice goes on";
     Step(900);
     EXPECT_EQ(hub->Count("finish"), 1);
-    EXPECT_FALSE(game->HintHand()->Shown()) << "no hand after the fifth round";
+    EXPECT_FALSE(game->HintHand()->IsShown()) << "no hand after the fifth round";
 }
 
 // Dropped with its centre just outside the place, the right card glides home without a sound,
@@ -236,7 +236,7 @@ TEST_F(ProfessionsTest, ADropJustOutsideThePlaceGoesHomeSilentlyAndRestartsTheId
     }
     const int sounds = engine::SoundManager::AudioCount();
     Step(300); // the idle time would have run out meanwhile, had the press not stopped it
-    EXPECT_FALSE(hint->Shown());
+    EXPECT_FALSE(hint->IsShown());
     engine::InputSimulator::TouchUp(0);
     Step();
     EXPECT_FALSE(right->IsLocked());
@@ -245,8 +245,8 @@ TEST_F(ProfessionsTest, ADropJustOutsideThePlaceGoesHomeSilentlyAndRestartsTheId
     EXPECT_NEAR((right->GetTransform()->LocalPosition() - home).Magnitude(), 0.0f, 1e-3f);
     EXPECT_TRUE(wrong->IsInteractable());
     Step(int(8.0f * 60) - 40);
-    EXPECT_FALSE(hint->Shown());
-    ASSERT_TRUE(StepUntil([&] { return hint->Shown(); }, 20)) << "8 s after the drop";
+    EXPECT_FALSE(hint->IsShown());
+    ASSERT_TRUE(StepUntil([&] { return hint->IsShown(); }, 20)) << "8 s after the drop";
 }
 
 // In round 0 the repetition button is hidden while the intro speaks and shown after it; the
@@ -266,15 +266,15 @@ TEST_F(ProfessionsTest, TheIntroThenTheRepeatPlaysTheFirstTaskAndTheHandPointsAt
     UntilPlayable();
     const int enabled = engine::Time::FrameCount();
     EXPECT_EQ(hub->Count("showRepeat"), 2) << "at the start and after the intro";
-    ASSERT_TRUE(StepUntil([&] { return hint->Shown(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return hint->IsShown(); }, 600));
     EXPECT_NEAR(float(engine::Time::FrameCount() - enabled) * kFrame, 8.0f, 0.05f);
     EXPECT_EQ(engine::Vector2(hint->Cursor()->GetTransform()->Position()),
               engine::Vector2(Item(true)->GetTransform()->Position()));
     Step(92);
     EXPECT_EQ(engine::Vector2(hint->Cursor()->GetTransform()->Position()),
               engine::Vector2(SlotAt(0)->GetTransform()->Position()));
-    ASSERT_TRUE(StepUntil([&] { return !hint->Shown(); }, 60));
-    ASSERT_TRUE(StepUntil([&] { return hint->Shown(); }, 8 * 60)) << "again";
+    ASSERT_TRUE(StepUntil([&] { return !hint->IsShown(); }, 60));
+    ASSERT_TRUE(StepUntil([&] { return hint->IsShown(); }, 8 * 60)) << "again";
 
     const int megaphones = hub->Count("showMegafone");
     GameEventManager::TriggerButtonRepetitionClick();

@@ -1,22 +1,8 @@
-#include "GameContents/kits/fill_the_row_base/RepeatSubscription.h"
+#include "GameContents/kits/fill_the_row_base/ClipLookup.h"
 
 #include "engine/core/Log.h"
-#include "protocol/GameEventManager.h"
 
 namespace GameContents::FillTheRowBase {
-
-void RepeatSubscription::Subscribe()
-{
-    if (_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(_listener);
-    _subscribed = true;
-}
-
-void RepeatSubscription::Unsubscribe()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(_listener);
-    _subscribed = false;
-}
 
 namespace {
 
