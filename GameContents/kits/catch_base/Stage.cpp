@@ -236,7 +236,11 @@ void Stage::Repetition() { StartRoutine(RepetitionRoutine()); }
 engine::Routine Stage::RepetitionRoutine()
 {
     GameEventManager::TriggerHideButtonRepetition();
-    co_await Awaiting(Root::PlayClip(module, _settings ? _settings->task : nullptr, true));
+    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    {
+        auto awaitedCall = Awaiting(Root::PlayClip(module, _settings ? _settings->task : nullptr, true));
+        co_await std::move(awaitedCall);
+    }
     GameEventManager::TriggerShowButtonRepetition();
 }
 

@@ -58,7 +58,10 @@ engine::Routine Shape::InitialDemoCrtn()
     InitializeProperties();
     if (Revealing()) {
         auto* se = Se();
-        co_await FadeInOutlineCrtn(se ? se->ShadowFadeMaxTime() : 0.0f, se ? se->OutlineFadeMaxTime() : 0.0f);
+        {
+            auto awaitedCall = FadeInOutlineCrtn(se ? se->ShadowFadeMaxTime() : 0.0f, se ? se->OutlineFadeMaxTime() : 0.0f);
+            co_await std::move(awaitedCall);
+        }
     }
     SetInitialDemoComplete();
 }

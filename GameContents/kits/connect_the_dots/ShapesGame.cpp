@@ -147,11 +147,14 @@ engine::Routine ShapesGame::BubbleAppearCrnt(std::function<void()> completeActio
         auto landed = std::make_shared<bool>(false);
         const auto at = clicker->GetTransform()->Position();
         bubble->MoveToPos(engine::Vector2(at.x, at.y), [landed](Bubble*) { *landed = true; });
-        co_await engine::WaitUntil{[landed, ref = used[i]] { return *landed || !ref; }};
+        engine::WaitUntil home{[landed, ref = used[i]] { return *landed || !ref; }};
+        co_await home;
         if (i > 0 && used[i - 1]) used[i - 1]->Popup(true);
     }
     if (!used.empty()) {
-        co_await engine::WaitForSeconds{2 * Visuals::EffectDuration(bubbleSettings ? bubbleSettings->BubblePopPsPref() : nullptr)};
+        // Worked out before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+        const float seconds = 2 * Visuals::EffectDuration(bubbleSettings ? bubbleSettings->BubblePopPsPref() : nullptr);
+        co_await engine::WaitForSeconds{seconds};
         if (used.back()) used.back()->Popup(true);
     }
     if (completeAction) completeAction();

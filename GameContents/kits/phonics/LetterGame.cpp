@@ -245,7 +245,10 @@ engine::Routine LetterGame::StartLevelCrnt()
 
     _finalShape->Appear();
     engine::Canvas::ForceUpdateCanvases();
-    co_await TopLineAppearCrnt(_layout ? static_cast<engine::Transform*>(_layout->BottomOutScreen.Get()) : nullptr);
+    {
+        auto awaitedCall = TopLineAppearCrnt(_layout ? static_cast<engine::Transform*>(_layout->BottomOutScreen.Get()) : nullptr);
+        co_await std::move(awaitedCall);
+    }
     co_await LettersAppearCrnt(Se->LmAppearDelay());
 }
 
@@ -267,7 +270,9 @@ engine::Routine LetterGame::EndLevelCrnt()
     _repetitionButtonLocked = true;
     auto* sounds = LessonTemplate::Sounds::Inst();
     auto* gen = sounds && sounds->G ? sounds->G.get() : nullptr;
-    co_await engine::WaitForSeconds{engine::ClipSeconds(gen ? gen->_objectPut : nullptr)};
+    // Worked out before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    const float seconds = engine::ClipSeconds(gen ? gen->_objectPut : nullptr);
+    co_await engine::WaitForSeconds{seconds};
     const float bottomY = _layout && _layout->BottomOutScreen ? _layout->BottomOutScreen->Position().y : -20.0f;
     const int n = _finalShape->LetterSoundsCount();
 
@@ -422,7 +427,10 @@ engine::Routine LetterGame::StartWordLevelCrnt()
         if (self) self->_introSoundPlayed = true;
     });
     engine::Canvas::ForceUpdateCanvases();
-    co_await TopLineAppearCrnt(_layout ? static_cast<engine::Transform*>(_layout->TopOutScreen.Get()) : nullptr);
+    {
+        auto awaitedCall = TopLineAppearCrnt(_layout ? static_cast<engine::Transform*>(_layout->TopOutScreen.Get()) : nullptr);
+        co_await std::move(awaitedCall);
+    }
     co_await engine::WaitForSeconds{Se->LmAppearDelayTime()};
     co_await LettersAppearCrnt(Se->LmAppearDelayTime());
     engine::WaitUntil awaited10{[self] { return !self || self->_introSoundPlayed; }};

@@ -477,7 +477,9 @@ engine::Routine GameController::ShowItems(TaskAt task)
     if (taskFirst) {
         PlayTask();
         const IterationData* record = _miniGameData ? _miniGameData->Iteration(_currentIteration) : nullptr;
-        co_await engine::WaitForSeconds{engine::ClipSeconds(record ? record->Task() : nullptr)};
+        // Worked out before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+        const float seconds = engine::ClipSeconds(record ? record->Task() : nullptr);
+        co_await engine::WaitForSeconds{seconds};
     }
     auto* layer = ItemsLayer();
     const int children = layer ? layer->ChildCount() : 0;

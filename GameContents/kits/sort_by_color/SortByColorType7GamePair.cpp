@@ -148,7 +148,11 @@ engine::Routine SortByColorType7GamePair::ActionBeforeEndStageAsync()
     QueueEndVoice();
     // Pieces still held or travelling in the drag layer go before the others fade.
     const bool clearLayer = Context().Family<SortByColorFamily>().settings.type7ClearsZOrder;
-    co_await FadeAndSink(false, clearLayer ? std::function<void()>([this] { ClearZOrder(); }) : nullptr);
+    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    {
+        auto awaitedCall = FadeAndSink(false, clearLayer ? std::function<void()>([this] { ClearZOrder(); }) : nullptr);
+        co_await std::move(awaitedCall);
+    }
 }
 
 } // namespace GameContents::SortByColor

@@ -49,7 +49,11 @@ engine::Routine Shape::InitialDemoCrtn()
     co_await engine::NextFrame{};
     InitializeProperties();
     auto* se = Se();
-    co_await FadeInOutlineCrtn(se ? se->ShadowFadeMaxTime() : 0.0f, se ? se->OutlineFadeMaxTime() : 0.0f);
+    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    {
+        auto awaitedCall = FadeInOutlineCrtn(se ? se->ShadowFadeMaxTime() : 0.0f, se ? se->OutlineFadeMaxTime() : 0.0f);
+        co_await std::move(awaitedCall);
+    }
     SetInitialDemoComplete();
 }
 

@@ -240,7 +240,11 @@ engine::Routine GameMain::FinishCrtn()
     if (character) character->MoveToCenter(Set(busy, false));
     else *busy = false;
     while (*busy) co_await engine::NextFrame{};
-    co_await FlipAndSay(character, _sounds ? _sounds->finishClip1 : nullptr, Emotion::Stars);
+    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    {
+        auto awaitedCall = FlipAndSay(character, _sounds ? _sounds->finishClip1 : nullptr, Emotion::Stars);
+        co_await std::move(awaitedCall);
+    }
     if (_sounds && _sounds->finishClip2) {
         co_await FlipAndSay(character, _sounds->finishClip2, Emotion::Hearts);
         if (character) character->SetIdle();

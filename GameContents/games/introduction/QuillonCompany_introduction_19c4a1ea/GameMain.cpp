@@ -90,7 +90,11 @@ engine::Routine GameMain::StartGameCrtn()
     };
     if (character) character->Flip(talk, Emotion::Idle, true);
     SetHintShowing(false);
-    co_await Say(_sounds ? _sounds->intro1 : nullptr);
+    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    {
+        auto awaitedCall = Say(_sounds ? _sounds->intro1 : nullptr);
+        co_await std::move(awaitedCall);
+    }
     if (character) character->SetIdle();
     if (_sounds && _sounds->intro2) {
         if (character) character->Flip(talk, Emotion::Hearts, false);
@@ -115,7 +119,10 @@ engine::Routine GameMain::StartGameCrtn()
     while (*busy) co_await engine::NextFrame{};
 
     talk();
-    co_await Say(_sounds ? _sounds->_voiceIntroduceNumber : nullptr);
+    {
+        auto awaitedCall = Say(_sounds ? _sounds->_voiceIntroduceNumber : nullptr);
+        co_await std::move(awaitedCall);
+    }
     if (character) character->SetIdle();
     *busy = true;
     if (bigRef) bigRef->Disappear(Set(busy, false));
@@ -125,7 +132,10 @@ engine::Routine GameMain::StartGameCrtn()
     StartRoutine(CountablesAppearCrtn());
     talk();
     if (_sounds && _sounds->_voiceCallToCount) SetHintShowing(true);
-    co_await Say(_sounds ? _sounds->_voiceCallToCount : nullptr);
+    {
+        auto awaitedCall = Say(_sounds ? _sounds->_voiceCallToCount : nullptr);
+        co_await std::move(awaitedCall);
+    }
 
     RepetitionButtonLocked = false;
     *busy = true;
@@ -247,7 +257,10 @@ engine::Routine GameMain::AllCountedCrtn()
         if (character) character->Talk(0);
     };
     if (character) character->Flip(talk, IntroductionKit::Character::RandomPreFinishEmotion(), false);
-    co_await Say(_sounds ? _sounds->finishClip1 : nullptr);
+    {
+        auto awaitedCall = Say(_sounds ? _sounds->finishClip1 : nullptr);
+        co_await std::move(awaitedCall);
+    }
     if (_sounds && _sounds->finishClip2) co_await Say(_sounds->finishClip2);
     if (_sounds && _sounds->finishClip3) co_await Say(_sounds->finishClip3);
     *busy = true;

@@ -126,7 +126,11 @@ engine::Routine GameMain::FinishCrtn()
     while (*busy) co_await engine::NextFrame{};
 
     // Each closing voice with its flip; both must have ended before the next.
-    co_await FlipAndSay(character, _sounds ? _sounds->finishClip1 : nullptr, Emotion::Like);
+    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    {
+        auto awaitedCall = FlipAndSay(character, _sounds ? _sounds->finishClip1 : nullptr, Emotion::Like);
+        co_await std::move(awaitedCall);
+    }
     if (_sounds && _sounds->finishClip2) {
         co_await FlipAndSay(character, _sounds->finishClip2, Emotion::Greetings);
         if (character) character->SetIdle();

@@ -190,7 +190,11 @@ engine::Routine GameMain::StartGameCrtn()
         if (character) character->Talk(0);
     };
     if (character) character->Flip(talk, Emotion::Hearts, true);
-    co_await Say(_sounds ? _sounds->intro1 : nullptr);
+    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    {
+        auto awaitedCall = Say(_sounds ? _sounds->intro1 : nullptr);
+        co_await std::move(awaitedCall);
+    }
     if (_sounds && _sounds->intro2) co_await Say(_sounds->intro2);
     auto busy = NewFlag(true);
     if (character) {
@@ -224,7 +228,10 @@ engine::Routine GameMain::TaskCrtn()
             },
             Emotion::Question, false);
     SetHintShowing(true);
-    co_await Say(obj ? obj->VoiceTap() : nullptr);
+    {
+        auto awaitedCall = Say(obj ? obj->VoiceTap() : nullptr);
+        co_await std::move(awaitedCall);
+    }
     RepetitionButtonLocked = false;
     if (obj) obj->interactable = true;
     if (auto* hints = HintsManager::Inst()) {
@@ -252,7 +259,10 @@ engine::Routine GameMain::FinishTaskCtn()
             },
             Emotion::Emphasis, false);
     SetHintShowing(false);
-    co_await Say(item ? item->VoiceChangeItem() : nullptr);
+    {
+        auto awaitedCall = Say(item ? item->VoiceChangeItem() : nullptr);
+        co_await std::move(awaitedCall);
+    }
     if (character) {
         character->SetIdle();
         if (_currentObjectIndex < int(_objectsList.size()) - 1)
@@ -288,7 +298,10 @@ engine::Routine GameMain::FinishGameCrtn()
                 if (character) character->Talk(0);
             },
             Emotion::BigJoy, false);
-    co_await Say(_sounds ? _sounds->finishClip1 : nullptr);
+    {
+        auto awaitedCall = Say(_sounds ? _sounds->finishClip1 : nullptr);
+        co_await std::move(awaitedCall);
+    }
     if (_sounds && _sounds->finishClip2) co_await Say(_sounds->finishClip2);
     if (_sounds && _sounds->finishClip3) co_await Say(_sounds->finishClip3);
     *busy = true;

@@ -221,7 +221,10 @@ engine::Routine GameMain::StartGameCrtn()
     };
     if (character) character->Flip(talk, Emotion::Stars, true);
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = false;
-    co_await Say(_sounds ? _sounds->intro1 : nullptr);
+    {
+        auto awaitedCall = Say(_sounds ? _sounds->intro1 : nullptr);
+        co_await std::move(awaitedCall);
+    }
     if (character) character->SetIdle();
     if (_sounds && _sounds->intro2) {
         if (character) character->Flip(talk, Emotion::Stars, false);
@@ -248,7 +251,10 @@ engine::Routine GameMain::StartGameCrtn()
     });
     co_await std::move(awaited2);
     talk();
-    co_await Say(_sounds ? _sounds->_voiceIntroduceNumber : nullptr);
+    {
+        auto awaitedCall = Say(_sounds ? _sounds->_voiceIntroduceNumber : nullptr);
+        co_await std::move(awaitedCall);
+    }
     if (character) character->SetIdle();
     auto numberGone = NewFlag(), presenterGone = NewFlag();
     if (bigRef) bigRef->Disappear(Set(numberGone));
@@ -302,7 +308,10 @@ engine::Routine GameMain::ShowCountedObjectCrtn()
     else *busy = false;
     while (*busy) co_await engine::NextFrame{};
     if (character) character->Talk(0);
-    co_await Say(_sounds ? _sounds->_voiceCountConclusion : nullptr);
+    {
+        auto awaitedCall = Say(_sounds ? _sounds->_voiceCountConclusion : nullptr);
+        co_await std::move(awaitedCall);
+    }
     auto talkAfter = [character](Callback then) {
         return [character, then] {
             if (then) then();

@@ -278,7 +278,11 @@ engine::Routine GameMain::TaskCrtn()
     while (*appearing) co_await engine::NextFrame{};
     if (character) character->MakeQuestion();
     SetShowHintButtonAfterMegaphone(true);
-    co_await Talk(character, item ? item->TaskSound() : nullptr);
+    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    {
+        auto awaitedCall = Talk(character, item ? item->TaskSound() : nullptr);
+        co_await std::move(awaitedCall);
+    }
     RepetitionButtonLocked = false;
     if (_currentBox) _currentBox->SetAllowToOpen(true);
     if (auto* hints = HintsManager::Inst()) hints->UnpauseHintTimer();

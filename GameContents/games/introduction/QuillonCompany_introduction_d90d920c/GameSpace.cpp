@@ -217,7 +217,11 @@ engine::Routine GameSpace::FinishTaskCrnt(engine::Ref<SpaceBox> sb)
     }
     if (card) card->Appear({});
     if (character) character->MakeIdle();
-    co_await Talk(character, card ? card->sound : nullptr);
+    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    {
+        auto awaitedCall = Talk(character, card ? card->sound : nullptr);
+        co_await std::move(awaitedCall);
+    }
     if (character) {
         character->SetIdle();
         character->MakeIdle();

@@ -328,7 +328,11 @@ engine::Routine Stage::RepetitionRoutine()
     GameEventManager::OnButtonRepetitionClick().Remove(this, &Stage::Repetition);
     _listening = false;
     GameEventManager::TriggerHideButtonRepetition();
-    co_await Awaiting(CatchBase::Root::PlayClip(module, _settings ? _settings->task : nullptr, true));
+    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    {
+        auto awaitedCall = Awaiting(CatchBase::Root::PlayClip(module, _settings ? _settings->task : nullptr, true));
+        co_await std::move(awaitedCall);
+    }
     GameEventManager::TriggerShowButtonRepetition();
     GameEventManager::OnButtonRepetitionClick().Add(this, &Stage::Repetition);
     _listening = true;

@@ -196,7 +196,9 @@ engine::Routine ToyController::WaitForComplimentToFinish()
 
 engine::Routine ToyController::InitHint()
 {
-    co_await engine::WaitForSeconds{CountingKit::LengthOf(soundController ? soundController->CurrentVoiceClip() : nullptr)};
+    // Worked out before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    const float seconds = CountingKit::LengthOf(soundController ? soundController->CurrentVoiceClip() : nullptr);
+    co_await engine::WaitForSeconds{seconds};
     InitHelper();
 }
 

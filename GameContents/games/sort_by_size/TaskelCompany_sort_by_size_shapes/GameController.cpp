@@ -101,7 +101,9 @@ void GameController::Update()
 
 engine::Routine GameController::InitHint()
 {
-    co_await engine::WaitForSeconds{CountingKit::LengthOf(voiceSource ? voiceSource->Clip() : nullptr)};
+    // Worked out before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    const float seconds = CountingKit::LengthOf(voiceSource ? voiceSource->Clip() : nullptr);
+    co_await engine::WaitForSeconds{seconds};
     InitHelper();
 }
 

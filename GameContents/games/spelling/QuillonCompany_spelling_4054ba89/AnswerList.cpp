@@ -382,7 +382,9 @@ engine::Routine LetterGame::StartLevelCrtn()
     }
     auto* g = Gen();
     if (g) SoundManager::Play(g->_wordAppearSound);
-    co_await engine::WaitForSeconds{engine::ClipSeconds(g ? g->_wordAppearSound : nullptr)};
+    // Worked out before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
+    const float seconds = engine::ClipSeconds(g ? g->_wordAppearSound : nullptr);
+    co_await engine::WaitForSeconds{seconds};
 
     auto introDone = std::make_shared<bool>(false);
     Speak(GetIntroSound(), [introDone] { *introDone = true; });

@@ -169,7 +169,9 @@ TEST_F(RainTest, TheRandomDropIsOneNotYetInTheCloudOrTheFirstWhenAllAreIn)
     all[2]->isDroped = true;
     for (int i = 0; i < 10; ++i) EXPECT_EQ(game->GetRandomDrop(), all[1]->GetTransform());
     all[1]->isDroped = true;
-    EXPECT_EQ(game->GetRandomDrop(), game->rainDrops.front()->GetTransform());
+    // Picked first: the pick shuffles the list, and the two sides of a check are read in either order.
+    auto* picked = game->GetRandomDrop();
+    EXPECT_EQ(picked, game->rainDrops.front()->GetTransform());
 }
 
 TEST_F(RainTest, ShortListsAreLoggedAtTheStartAndTheMissingClipsAreSilent)

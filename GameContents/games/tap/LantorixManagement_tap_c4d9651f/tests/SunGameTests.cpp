@@ -236,7 +236,9 @@ TEST_F(SunGameTest, TheHandsCloudIsTheLastUntappedOneOrTheFirstWhenAllAreTapped)
     all[0]->isDroped = all[1]->isDroped = all[3]->isDroped = true;
     for (int i = 0; i < 10; ++i) EXPECT_EQ(game->GetRandomCloud(), all[2]->GetTransform());
     all[2]->isDroped = true;
-    EXPECT_EQ(game->GetRandomCloud(), game->clouds.front()->GetTransform());
+    // Picked first: the pick shuffles the list, and the two sides of a check are read in either order.
+    auto* picked = game->GetRandomCloud();
+    EXPECT_EQ(picked, game->clouds.front()->GetTransform());
     EXPECT_EQ(game->currentHelperDrop.Get(), game->clouds.front().Get());
 }
 
