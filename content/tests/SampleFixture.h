@@ -7,9 +7,14 @@
 
 #include "engine/assets/ContentServer.h"
 #include "engine/async/WorkerPool.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
@@ -18,16 +23,23 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "protocol/GameEventManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Velmora::Cli::test {
@@ -48,9 +60,25 @@ protected:
         EngineTest::SetUp();
         FinishFrames().clear();
         GameEventManager::OnFinish().Add(&CountFinish);
+        ButtonsInUse() = {};
+        GameEventManager::OnShowButtonRepetition().Add(&RepeatShown);
+        GameEventManager::OnShowIconMegafone().Add(&MegafonShown);
+        GameEventManager::OnShowButtonBack().Add(&BackShown);
+        GameEventManager::OnHideButtonBack().Add(&BackHidden);
+        // Every shot of a game, however its test takes it, keeps the canvas's corners clear.
+        _shotSink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
+            static constexpr std::string_view kWritten = "Screenshot written: ";
+            if (entry.message.rfind(kWritten, 0) != 0 || !InAGame()) return;
+            ExpectClearOfCanvasButtons(std::filesystem::path(entry.message.substr(kWritten.size())).filename().string());
+        });
     }
     void TearDown() override
     {
+        engine::Log::RemoveSink(_shotSink);
+        GameEventManager::OnShowButtonRepetition().Remove(&RepeatShown);
+        GameEventManager::OnShowIconMegafone().Remove(&MegafonShown);
+        GameEventManager::OnShowButtonBack().Remove(&BackShown);
+        GameEventManager::OnHideButtonBack().Remove(&BackHidden);
         launcher.reset();
         GameEventManager::OnFinish().Remove(&CountFinish);
         engine::ContentServer::SetDefaultUrl("");
@@ -141,6 +169,129 @@ protected:
         engine::SoftwareRenderer::Get().RenderFrame();
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
         return *engine::RenderTexture::ScreenBuffer();
+    }
+
+    // The in-game canvas's buttons over the game's top corners (back, repeat, megaphone), on this
+    // screen, as the shell's template lays them out: a game played by itself has no canvas, but
+    // its things must keep clear of where the canvas puts them.
+    static std::vector<std::pair<std::string, engine::RectInt>> CanvasButtons()
+    {
+        std::ifstream in(engine::testing::SourceDir() / "content" / "resources" / "CanvasGames.prefab.json");
+        const auto document = nlohmann::json::parse(in, nullptr, false);
+        std::vector<std::pair<std::string, engine::RectInt>> out;
+        if (document.is_discarded()) {
+            ADD_FAILURE() << "the in-game canvas's template does not read";
+            return out;
+        }
+        const float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+        int found = 0;
+        float scale = 1;
+        for (const auto& object : document["objects"])
+            if (object.value("id", "") == "root")
+                for (const auto& component : object["components"])
+                    if (component.value("type", "") == "CanvasScaler") {
+                        const auto& f = component["fields"];
+                        const float m = f["_match"].get<float>();
+                        scale = std::pow(w / f["_referenceResolution"][0].get<float>(), 1 - m) *
+                                std::pow(h / f["_referenceResolution"][1].get<float>(), m);
+                    }
+        for (const auto& object : document["objects"]) {
+            const std::string id = object.value("id", "");
+            if (id != "back" && id != "repeat" && id != "megafon") continue;
+            ++found;
+            // A button the game keeps away gives the corner to the game: the back button while
+            // the game has it hidden, the repeat button and the megaphone once the game shows them.
+            const auto& use = ButtonsInUse();
+            if ((id == "back" && use.backHidden) || (id == "repeat" && !use.repeat) || (id == "megafon" && !use.megafon))
+                continue;
+            const auto& f = object["transform"]["fields"];
+            const float cx = f["_anchorMin"][0].get<float>() * w + f["_anchoredPosition"][0].get<float>() * scale;
+            const float cy = f["_anchorMin"][1].get<float>() * h + f["_anchoredPosition"][1].get<float>() * scale;
+            const float sw = f["_sizeDelta"][0].get<float>() * scale, sh = f["_sizeDelta"][1].get<float>() * scale;
+            out.emplace_back(object.value("name", id), engine::RectInt{int(std::lround(cx - sw / 2)), int(std::lround(cy - sh / 2)),
+                                                                      int(std::lround(sw)), int(std::lround(sh))});
+        }
+        EXPECT_EQ(found, 3) << "the template's back, repeat and megaphone";
+        return out;
+    }
+
+    // Every active thing a child can tap, drag or drop onto now, with its rect on the screen: the
+    // objects with an enabled collider, interactable UI controls, and UI pictures that take a
+    // pointer. A catcher that spans the stage (a quarter of the screen or more) is no thing.
+    static std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> InteractiveItems()
+    {
+        std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> out;
+        const long screenArea = long(engine::Screen::Width()) * engine::Screen::Height();
+        auto add = [&](const engine::SceneObject* object, std::optional<engine::RectInt> rect) {
+            if (!rect || rect->width <= 0 || rect->height <= 0) return;
+            if (4L * rect->width * rect->height >= screenArea) return;
+            // Nor is a band across the whole stage (a lane, a palette strip).
+            if (10 * rect->width >= 9 * engine::Screen::Width() || 10 * rect->height >= 9 * engine::Screen::Height()) return;
+            out.emplace_back(object, *rect);
+        };
+        engine::Camera* camera = engine::Camera::Main();
+        auto boundsOnScreen = [&](const engine::Bounds& b) -> std::optional<engine::RectInt> {
+            if (!camera) return std::nullopt;
+            const engine::Vector3 p0 = camera->WorldToScreenPoint(b.Min()), p1 = camera->WorldToScreenPoint(b.Max());
+            const float x0 = std::min(p0.x, p1.x), y0 = std::min(p0.y, p1.y);
+            const float x1 = std::max(p0.x, p1.x), y1 = std::max(p0.y, p1.y);
+            return engine::RectInt{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
+                                   int(std::ceil(y1 - std::floor(y0)))};
+        };
+        for (auto* transform : engine::SceneObject::FindObjectsOfType<engine::Transform>()) {
+            const engine::SceneObject* object = transform->GetSceneObject();
+            if (!object->ActiveInHierarchy()) continue;
+            // The shell's own canvas, when the game runs under it.
+            const engine::Transform* root = transform;
+            while (root->Parent()) root = root->Parent();
+            if (root->GetSceneObject()->Name() == "CanvasGames") continue;
+            bool taken = false;
+            for (auto* collider : object->GetComponents<engine::Collider2D>())
+                if (!taken && collider->IsActiveAndEnabled()) {
+                    add(object, boundsOnScreen(collider->GetBounds()));
+                    taken = true;
+                }
+            for (auto* collider : object->GetComponents<engine::Collider>())
+                if (!taken && collider->IsActiveAndEnabled()) {
+                    add(object, boundsOnScreen(collider->GetBounds()));
+                    taken = true;
+                }
+            if (taken || !dynamic_cast<const engine::RectTransform*>(transform)) continue;
+            bool takesPointer = false;
+            for (const auto& component : object->Components()) {
+                auto* behaviour = dynamic_cast<const engine::Behaviour*>(component.get());
+                if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
+                if (auto* selectable = dynamic_cast<const engine::Selectable*>(behaviour)) {
+                    takesPointer = takesPointer || selectable->IsInteractable();
+                    continue;
+                }
+                takesPointer = takesPointer || dynamic_cast<const engine::IPointerDownHandler*>(behaviour) ||
+                               dynamic_cast<const engine::IPointerClickHandler*>(behaviour) ||
+                               dynamic_cast<const engine::IBeginDragHandler*>(behaviour) ||
+                               dynamic_cast<const engine::IDropHandler*>(behaviour);
+            }
+            if (takesPointer) add(object, engine::testing::ScreenRectOf(object, false));
+        }
+        return out;
+    }
+
+    static std::string PathOfObject(const engine::SceneObject* object)
+    {
+        std::string path = object->Name();
+        for (const engine::Transform* t = object->GetTransform()->Parent(); t; t = t->Parent())
+            path = t->GetSceneObject()->Name() + "/" + path;
+        return path;
+    }
+
+    // No thing a child plays with lies under the canvas's back, repeat or megaphone button.
+    static void ExpectClearOfCanvasButtons(const std::string& shot)
+    {
+        const auto buttons = CanvasButtons();
+        for (const auto& [object, rect] : InteractiveItems())
+            for (const auto& [button, place] : buttons)
+                EXPECT_FALSE(engine::testing::Overlap(rect, place))
+                    << shot << ": " << PathOfObject(object) << " at (" << rect.x << "," << rect.y << " "
+                    << rect.width << "x" << rect.height << ") lies under the in-game canvas's " << button;
     }
 
     // Opens the sample with its fixture (or the given script) as the player's script, before the
@@ -305,6 +456,15 @@ protected:
         EXPECT_EQ(FinishFrames().size(), 1u);
     }
 
+    // A game is on the screen: opened by itself, or under the shell's canvas down the menu road.
+    bool InAGame() const
+    {
+        if (launcher && launcher->Game()) return true;
+        auto* canvas = engine::SceneObject::Find("CanvasGames");
+        return canvas && canvas->ActiveInHierarchy();
+    }
+
+    int _shotSink = 0;
     int _shownFrames = 0;
     int _lineAtFinish = 0; // the fixture's line being played when the game finished
 
@@ -316,7 +476,23 @@ protected:
 
     std::unique_ptr<Launcher> launcher;
 
+    // Which of the canvas's corner buttons the game has called up through the hub so far.
+    struct CornerButtons {
+        bool backHidden = false;
+        bool repeat = false;
+        bool megafon = false;
+    };
+    static CornerButtons& ButtonsInUse()
+    {
+        static CornerButtons use;
+        return use;
+    }
+
 private:
+    static void RepeatShown() { ButtonsInUse().repeat = true; }
+    static void MegafonShown() { ButtonsInUse().megafon = true; }
+    static void BackShown(float) { ButtonsInUse().backHidden = false; }
+    static void BackHidden(float) { ButtonsInUse().backHidden = true; }
     static void CountFinish() { FinishFrames().push_back(engine::Time::FrameCount()); }
     static int& BackPresses()
     {
