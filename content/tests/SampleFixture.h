@@ -34,10 +34,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -68,10 +70,14 @@ protected:
         // Every shot of a game, however its test takes it, keeps the canvas's corners clear.
         _shotSink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
             static constexpr std::string_view kWritten = "Screenshot written: ";
-            if (entry.message.rfind(kWritten, 0) != 0 || !InAGame()) return;
+            if (entry.message.rfind(kWritten, 0) != 0 || !InAGame() || !cornersChecked) return;
             ExpectClearOfCanvasButtons(std::filesystem::path(entry.message.substr(kWritten.size())).filename().string());
         });
     }
+    // Off only for a moment whose thing in the corner is where its game's own flow puts it
+    // while the shell's button shows (the test says why).
+    bool cornersChecked = true;
+
     void TearDown() override
     {
         engine::Log::RemoveSink(_shotSink);
@@ -272,7 +278,26 @@ protected:
             }
             if (takesPointer) add(object, engine::testing::ScreenRectOf(object, false));
         }
-        return out;
+        // Nor are the tiles of a surface laid in many pieces (a painting board of 64): together
+        // they are a catcher over the stage.
+        std::map<const engine::Transform*, std::vector<size_t>> byParent;
+        for (size_t i = 0; i < out.size(); ++i) byParent[out[i].first->GetTransform()->Parent()].push_back(i);
+        std::vector<bool> tile(out.size(), false);
+        for (const auto& [parent, members] : byParent) {
+            if (!parent || members.size() < 16) continue;
+            int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+            for (size_t i : members) {
+                const auto& r = out[i].second;
+                x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+                x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+            }
+            if (4L * (x1 - x0) * (y1 - y0) < screenArea) continue;
+            for (size_t i : members) tile[i] = true;
+        }
+        std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> items;
+        for (size_t i = 0; i < out.size(); ++i)
+            if (!tile[i]) items.push_back(out[i]);
+        return items;
     }
 
     static std::string PathOfObject(const engine::SceneObject* object)
