@@ -41,6 +41,22 @@ struct Values {
     Color32 Colour() { return Color32(Next(), Next(), Next(), Next()); }
 };
 
+// A run over `texels` (w by h) with a random texel window, tint and draw mode.
+template <class Next>
+BilinearRun RandomRun(std::vector<Color32>& texels, int w, int h, Next& next, Values& v)
+{
+    BilinearRun run;
+    run.texels = texels.data();
+    run.stride = w;
+    run.lox = next(w);
+    run.hix = run.lox + next(w - run.lox);
+    run.loy = next(h);
+    run.hiy = run.loy + next(h - run.loy);
+    run.tint = next(3) == 0 ? Color32(255, 255, 255, 255) : v.Colour();
+    run.replace = next(6) == 0;
+    return run;
+}
+
 TEST(PixelOpsTest, MixedTexelsMatchTheIntegerFormula)
 {
     Values v;
@@ -305,15 +321,7 @@ TEST(PixelOpsTest, BilinearRunsFromTheirRowsPlanesDrawAsFromTheirPositions)
         const int w = 1 + next(100), h = 1 + next(100);
         std::vector<Color32> texels(size_t(w) * size_t(h));
         for (auto& t : texels) t = next(4) == 0 ? Color32(0, 0, 0, 0) : v.Colour();
-        BilinearRun run;
-        run.texels = texels.data();
-        run.stride = w;
-        run.lox = next(w);
-        run.hix = run.lox + next(w - run.lox);
-        run.loy = next(h);
-        run.hiy = run.loy + next(h - run.loy);
-        run.tint = next(3) == 0 ? Color32(255, 255, 255, 255) : v.Colour();
-        run.replace = next(6) == 0;
+        BilinearRun run = RandomRun(texels, w, h, next, v);
         const int count = 1 + next(i % 10 == 0 ? 700 : 150);
         BilinearRowPlanes planes;
         planes.x0 = next(2000) - 100;
@@ -365,15 +373,7 @@ TEST(PixelOpsTest, BilinearRowsDrawEachRowAsItsOwnRunDoes)
         std::vector<Color32> texels(size_t(w) * size_t(h));
         for (size_t t = 0; t < texels.size(); ++t)
             texels[t] = next(4) == 0 ? Color32(0, 0, 0, 0) : (next(3) == 0 ? Color32(10, 200, 30, 255) : v.Colour());
-        BilinearRun run;
-        run.texels = texels.data();
-        run.stride = w;
-        run.lox = next(w);
-        run.hix = run.lox + next(w - run.lox);
-        run.loy = next(h);
-        run.hiy = run.loy + next(h - run.loy);
-        run.tint = next(3) == 0 ? Color32(255, 255, 255, 255) : v.Colour();
-        run.replace = next(6) == 0;
+        BilinearRun run = RandomRun(texels, w, h, next, v);
         const int count = 1 + next(i % 10 == 0 ? 900 : 200), rows = 1 + next(40), pitch = count + next(5);
         const int step = i % 40 == 0 ? 1400 : next(800) - 400, start = next((w + 4) * 256) - 2 * 256;
         std::vector<int> sx(static_cast<size_t>(count)), sy(static_cast<size_t>(count)), rowPositions(static_cast<size_t>(rows));
