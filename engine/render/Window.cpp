@@ -16,6 +16,9 @@
 #include <SDL.h>
 #endif
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -108,6 +111,20 @@ bool DrawsInHardware(SDL_Renderer* renderer)
     for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software"})
         if (by.find(software) != std::string::npos) return false;
     return true;
+}
+
+// Keeps the graphics drivers a renderer loaded (Mesa's "dri/" objects) loaded after it ends. A
+// driver unloaded with its renderer leaves what it kept for the process without a name for the
+// leak checker, which then can no longer tell the system's memory from the app's.
+void KeepGraphicsDriversLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* path = info->dlpi_name;
+            if (path && std::strstr(path, "/dri/")) dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 // Whether a renderer takes textures in the frame's own byte order as they are.
@@ -388,6 +405,7 @@ bool Window::Open(const std::string& title, int width, int height)
     const std::string way = present ? present : "";
     if (way != "surface") {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+        if (s.renderer) KeepGraphicsDriversLoaded();
         if (s.renderer && !(TakesFrameBytes(s.renderer) && (way == "texture" || DrawsInHardware(s.renderer)))) {
             SDL_DestroyRenderer(s.renderer);
             s.renderer = nullptr;
