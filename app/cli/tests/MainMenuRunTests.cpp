@@ -422,26 +422,35 @@ TEST_F(MainMenuRunTest, RowTitlePicturesStayInTheirBandAndTheHeaderShowsTheSignI
                                                                "main-menu-header.png"));
 }
 
+// The script runs from the test's own folder, so its shots land there and no other run of the
+// same script (another build's suite, a developer's scripts/run) writes or removes them meanwhile;
+// they are copied beside the other screenshots afterwards.
 TEST_F(MainMenuRunTest, TheMenuScriptShootsTheMenuAndOpensTheTappedGame)
 {
-    const auto shot = engine::testing::SourceDir() / "build" / "screenshots" / "menu.png";
-    std::error_code ec;
-    std::filesystem::remove(shot, ec);
-    CommandLine options = CommandLine::Parse({"--scene", "Menu", "--cdn-url", srv.Url("/content"), "--input",
-                                              "scripts/inputs/menu-tap-game.input"});
+    const auto script = engine::testing::SourceDir() / "scripts/inputs/menu-tap-game.input";
+    CommandLine options =
+        CommandLine::Parse({"--scene", "Menu", "--cdn-url", srv.Url("/content"), "--input", script.string()});
     ASSERT_EQ(options.error, "");
     engine::testing::ShotWatch watch;
     watch.Watch("menu.png", "GameView");
     watch.Watch("menu-tapped-game.png", "CanvasGames/BackButton");
-    launcher = std::make_unique<Launcher>(options, engine::testing::SourceDir());
+    launcher = std::make_unique<Launcher>(options, folder);
     std::string why;
     ASSERT_TRUE(launcher->Start(why)) << why;
-    ASSERT_TRUE(StepUntil([&] { return launcher->ExitStatus().has_value(); }, 20000));
+    ASSERT_TRUE(StepUntil([&] { return launcher->ExitStatus().has_value(); }, 20000))
+        << "the script did not end: " << (launcher->Player() ? launcher->Player()->Failure() : "no player");
     EXPECT_EQ(*launcher->ExitStatus(), 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
     EXPECT_EQ(GameScenesLoaded(), 1);
-    EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_EQ(StartedGames().size(), 1u);
+    const auto shots = engine::testing::BinaryDir() / "screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(shots, ec);
+    for (const char* name : {"menu.png", "menu-tapped-game.png"}) {
+        const auto shot = folder / "build/screenshots" / name;
+        ASSERT_TRUE(std::filesystem::exists(shot)) << name;
+        std::filesystem::copy_file(shot, shots / name, std::filesystem::copy_options::overwrite_existing, ec);
+    }
 }
 
 // The placeholder, opened as a listed game is (the games service from the menu), is left by the
