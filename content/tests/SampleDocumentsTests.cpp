@@ -1,6 +1,7 @@
 // The documents of every sample (its scenes and prefabs, as the packer puts them in its bundles
 // unchanged) name only fields their components and transforms have. A field the component
 // lacks is an editor value the game never gets: loading drops it with no more than a warning.
+#include "app/cli/InputScript.h"
 #include "app/cli/Launcher.h"
 
 #include "engine/core/Component.h"
@@ -166,6 +167,30 @@ TEST_F(SampleDocumentsTest, EverySamplesDocumentsNameOnlyFieldsTheirComponentsHa
     std::string all;
     for (const auto& p : problems) all += "\n  " + p;
     EXPECT_TRUE(problems.empty()) << problems.size() << " fields no component reads:" << all;
+}
+
+// Every fixture seeds the game's random draws before it waits on or touches anything, so a
+// sample plays the same way in every run: unseeded, a shuffled shelf or a randomly timed
+// balloon now and then put a mid-play shot on another moment than the one its test asserts.
+TEST(SampleFixturesTest, EveryFixtureSeedsTheGamesRandomDrawsFirst)
+{
+    std::vector<std::string> unseeded;
+    int fixtures = 0;
+    for (const auto& folder : fs::directory_iterator(engine::testing::SourceDir() / "content" / "games")) {
+        const fs::path file = folder.path() / "play.input";
+        if (!fs::exists(file)) continue;
+        ++fixtures;
+        std::string why;
+        const auto script = InputScript::Load(file, why);
+        ASSERT_TRUE(script) << file << ": " << why;
+        if (script->commands.empty() || script->commands.front().kind != ScriptCommand::Kind::Seed)
+            unseeded.push_back(folder.path().filename().string());
+    }
+    EXPECT_GT(fixtures, 250);
+    std::sort(unseeded.begin(), unseeded.end());
+    std::string all;
+    for (const auto& id : unseeded) all += " " + id;
+    EXPECT_TRUE(unseeded.empty()) << unseeded.size() << " fixtures do not start with a seed:" << all;
 }
 
 } // namespace
