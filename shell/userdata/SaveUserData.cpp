@@ -1,5 +1,6 @@
 #include "shell/userdata/SaveUserData.h"
 
+#include "shell/userdata/ICurrentGame.h"
 #include "shell/userdata/IUserAccountService.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/services/IInternetManager.h"
