@@ -8,7 +8,7 @@
 #include "GameContents/kits/math_kit/lesson/CoveredEquationLesson.h"
 #include "engine/core/SceneObject.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/ContentBase.h"
 #include "engine/audio/AudioModule.h"
@@ -19,7 +19,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <benchmark/benchmark.h>
 

@@ -23,7 +23,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <benchmark/benchmark.h>
 

@@ -443,6 +443,8 @@ function(velmora_check_layers)
   set(outside app apptoolkit bench content/games engine fuzz httx protocol shell tests tools)
   list(JOIN outside " " outside_line)
   string(APPEND manifest "outside ${outside_line}\n")
+  # The engine's concerns and the shell's features each include one another one way only.
+  string(APPEND manifest "oneway engine shell\n")
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers.txt CONTENT "${manifest}" @ONLY)
   set(globs "")
   foreach(dir GameContents ${outside})

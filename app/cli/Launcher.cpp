@@ -12,7 +12,7 @@
 
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/video/VideoModule.h"
 #include "engine/assets/AssetDelivery.h"
@@ -27,8 +27,8 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/painting/PaintingModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/painting/PaintingModule.h"
+#include "engine/media/UiModule.h"
 
 #include <atomic>
 #include <cerrno>

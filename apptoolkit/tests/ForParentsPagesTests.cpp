@@ -26,7 +26,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/testing/EngineTest.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 #include "engine/render/Sprite.h"
 

@@ -14,7 +14,7 @@
 #include "engine/testing/TestServer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>

@@ -2,7 +2,7 @@
 #include "apptoolkit/transition/SceneTransition.h"
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestServer.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <nlohmann/json.hpp>
 

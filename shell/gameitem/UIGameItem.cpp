@@ -17,7 +17,7 @@
 #include "shell/scenes/IThemesService.h"
 #include "shell/services/analytics/IEventsCustom.h"
 #include "shell/settings/AppSettings.h"
-#include "shell/userdata/CheckSessions.h"
+#include "shell/login/CheckSessions.h"
 
 #include "apptoolkit/sound/AudioManager.h"
 #include "engine/anim/SkeletonGraphic.h"

@@ -21,7 +21,7 @@ class GamesService final : public IGamesService {
 public:
     using Dependencies =
         engine::di::Deps<IInternetManager, IGameLoader, IGamesDatabase, ICategoryService, ISceneLoader, SaveUserData>;
-    using Interfaces = engine::di::Contracts<IGamesService>;
+    using Interfaces = engine::di::Contracts<IGamesService, ICurrentGame>;
 
     GamesService(std::shared_ptr<IInternetManager> internetManager, std::shared_ptr<IGameLoader> gameLoader,
                  std::shared_ptr<IGamesDatabase> gamesDatabase, std::shared_ptr<ICategoryService> categoryService,

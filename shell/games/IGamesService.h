@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/userdata/ICurrentGame.h"
+
 #include "engine/async/Task.h"
 
 #include <string>
@@ -6,10 +8,8 @@
 namespace Velmora {
 
 // How the menus start a game: by id, remembering the current and the last one.
-class IGamesService {
+class IGamesService : public ICurrentGame {
 public:
-    virtual ~IGamesService() = default;
-    virtual const std::string& CurrentGameId() const = 0;
     virtual const std::string& LastGameId() const = 0;
     virtual bool IsLoadingGame(const std::string& gameId) const = 0;
     // True when the loader opened the game (or queued it).

@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/catalogue/GameData.h"
+#include "shell/catalogue/OpenLearningRoom.h"
 
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/assets/SceneInstance.h"
@@ -53,9 +54,10 @@ public:
     // Where the completed game's icon waits before its flight.
     static constexpr engine::Vector2 PrevIconPosition{-64.8f, 2.0f};
 
-    // The selected room, carried between scenes: its id without spaces ("Room3") and its record.
+    // The selected room, carried between scenes: its id without spaces ("Room3") and its record
+    // (kept with the catalogue, where the user data reads it too).
     static inline std::string RoomName;
-    static inline std::shared_ptr<Velmora::RoomLearningData> RoomLearningData;
+    static inline std::shared_ptr<Velmora::RoomLearningData>& RoomLearningData = OpenLearningRoom::room;
     // A game of the room ended without the progress reward; the room reads and clears it.
     static inline bool IsEndGame = false;
 

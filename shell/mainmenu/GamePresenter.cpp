@@ -13,7 +13,7 @@
 #include "shell/games/ILocalGameCacheService.h"
 #include "shell/scenes/IThemesService.h"
 #include "shell/services/analytics/IEventsCustom.h"
-#include "shell/userdata/CheckSessions.h"
+#include "shell/login/CheckSessions.h"
 
 #include "apptoolkit/sound/AudioManager.h"
 #include "engine/core/Log.h"

@@ -37,7 +37,7 @@
 #include "shell/services/rateus/RateUsInstaller.h"
 #include "shell/settings/AppSettings.h"
 #include "shell/startup/ForceUpdatePopUp.h"
-#include "shell/userdata/CheckSessions.h"
+#include "shell/login/CheckSessions.h"
 #include "shell/startup/IntroSceneController.h"
 #include "shell/startup/IntroSceneExit.h"
 #include "shell/startup/LanguageService.h"

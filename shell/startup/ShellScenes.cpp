@@ -5,7 +5,7 @@
 #include "shell/scenes/SceneBuild.h"
 #include "shell/startup/IntroSceneController.h"
 #include "shell/startup/IntroSceneExit.h"
-#include "shell/userdata/CheckSessions.h"
+#include "shell/login/CheckSessions.h"
 
 #include "apptoolkit/parental_gate/ParentalGateBuilder.h"
 #include "apptoolkit/platform/ServiceAddresses.h"

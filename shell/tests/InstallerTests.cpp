@@ -4,6 +4,7 @@
 #include "shell/accounts/IApiProfileService.h"
 #include "shell/accounts/IApiUserService.h"
 #include "shell/accounts/ILocalStorageService.h"
+#include "shell/userdata/ICurrentGame.h"
 #include "shell/userdata/SaveUserData.h"
 #include "shell/installers/APIServicesInstaller.h"
 #include "shell/installers/AnalyticsInstaller.h"
@@ -12,6 +13,7 @@
 #include "shell/installers/ThematicInstaller.h"
 #include "shell/scenes/IThemesService.h"
 #include "shell/games/ICategoryService.h"
+#include "shell/games/IGamesService.h"
 #include "shell/catalogue/LearningPathLoader.h"
 #include "engine/core/Resources.h"
 #include "shell/layout/GameResolutionScaleData.h"
@@ -177,6 +179,8 @@ TEST_F(InstallerTest, TheProjectContainerAnswersEveryBoundService)
     EXPECT_NE(c.Resolve<ILocalStorageService>(), nullptr);
     EXPECT_NE(c.Resolve<IMaintenanceMode>(), nullptr);
     EXPECT_NE(c.Resolve<SaveUserData>(), nullptr);
+    // The store records a finished game under the games service's current game.
+    EXPECT_EQ(c.Resolve<ICurrentGame>(), c.Resolve<IGamesService>());
     using ResolutionData::GameResolutionScaleData;
     EXPECT_NE(c.Resolve<PelloMi::IResolutionDataProvider<GameResolutionScaleData>>(), nullptr);
     EXPECT_EQ(c.Resolve<ITransition>(), c.Resolve<Scenes::WhiteScreenSceneTransitionView>());

@@ -43,7 +43,7 @@
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <set>
 #include <string>

@@ -23,7 +23,7 @@
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 using namespace Velmora;
 using Velmora::Internet::ITimeScaleController;

@@ -1,7 +1,7 @@
 #include "shell/userdata/SaveUserData.h"
 
+#include "shell/userdata/ICurrentGame.h"
 #include "shell/userdata/IUserAccountService.h"
-#include "shell/games/IGamesService.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/accounts/JsonCodec.h"
@@ -91,14 +91,14 @@ SaveUserData::SaveUserData(std::shared_ptr<IApiGamesService> apiGamesService,
                            std::shared_ptr<IUserAccountService> userAccountService,
                            std::shared_ptr<RoomsDatabase> roomsDatabase, std::shared_ptr<IScreenBlocker> screenBlocker,
                            std::shared_ptr<IInternetManager> internetManager,
-                           std::shared_ptr<IMaintenanceMode> maintenanceMode, std::shared_ptr<IGamesService> gamesService)
+                           std::shared_ptr<IMaintenanceMode> maintenanceMode, std::shared_ptr<ICurrentGame> currentGame)
     : _apiGamesService(std::move(apiGamesService)),
       _userAccountService(std::move(userAccountService)),
       _roomsDatabase(std::move(roomsDatabase)),
       _screenBlocker(std::move(screenBlocker)),
       _internetManager(std::move(internetManager)),
       _maintenanceMode(std::move(maintenanceMode)),
-      _gamesService(std::move(gamesService))
+      _currentGame(std::move(currentGame))
 {
 }
 
@@ -131,13 +131,13 @@ bool SaveUserData::IsInternetWorking() const { return _internetManager && _inter
 
 std::string SaveUserData::CurrentGameId() const
 {
-    if (_gamesService) return _gamesService->CurrentGameId();
-    auto gamesService = _resolvedGamesService.lock();
-    if (!gamesService && _container) {
-        gamesService = _container->TryResolve<IGamesService>();
-        _resolvedGamesService = gamesService;
+    if (_currentGame) return _currentGame->CurrentGameId();
+    auto currentGame = _resolvedCurrentGame.lock();
+    if (!currentGame && _container) {
+        currentGame = _container->TryResolve<ICurrentGame>();
+        _resolvedCurrentGame = currentGame;
     }
-    return gamesService ? gamesService->CurrentGameId() : std::string();
+    return currentGame ? currentGame->CurrentGameId() : std::string();
 }
 
 Data& SaveUserData::GetActiveData()

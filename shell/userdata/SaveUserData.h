@@ -21,7 +21,7 @@ namespace Velmora {
 
 struct GameDataRoomLearning;
 class IApiGamesService;
-class IGamesService;
+class ICurrentGame;
 class IInternetManager;
 class IMaintenanceMode;
 class IScreenBlocker;
@@ -54,9 +54,9 @@ public:
     SaveUserData(std::shared_ptr<IApiGamesService> apiGamesService, std::shared_ptr<IUserAccountService> userAccountService,
                  std::shared_ptr<RoomsDatabase> roomsDatabase, std::shared_ptr<IScreenBlocker> screenBlocker,
                  std::shared_ptr<IInternetManager> internetManager, std::shared_ptr<IMaintenanceMode> maintenanceMode,
-                 std::shared_ptr<IGamesService> gamesService);
-    // From the container: the games service is looked up when first needed, since the games
-    // service reaches this store through the game loader and the category service.
+                 std::shared_ptr<ICurrentGame> currentGame);
+    // From the container: the current game (the games service) is looked up when first needed,
+    // since the games service reaches this store through the game loader and the category service.
     SaveUserData(std::shared_ptr<IApiGamesService> apiGamesService, std::shared_ptr<IUserAccountService> userAccountService,
                  std::shared_ptr<RoomsDatabase> roomsDatabase, std::shared_ptr<IScreenBlocker> screenBlocker,
                  std::shared_ptr<IInternetManager> internetManager, std::shared_ptr<IMaintenanceMode> maintenanceMode,
@@ -169,9 +169,9 @@ private:
     std::shared_ptr<IScreenBlocker> _screenBlocker;
     std::shared_ptr<IInternetManager> _internetManager;
     std::shared_ptr<IMaintenanceMode> _maintenanceMode;
-    std::shared_ptr<IGamesService> _gamesService;
+    std::shared_ptr<ICurrentGame> _currentGame;
     // Held weakly: the games service owns, through its loader, a path back to this store.
-    mutable std::weak_ptr<IGamesService> _resolvedGamesService;
+    mutable std::weak_ptr<ICurrentGame> _resolvedCurrentGame;
     engine::di::Container* _container = nullptr;
     IUserProfilesService* _userProfilesService = nullptr;
     LocalData _localData;

@@ -6,8 +6,8 @@
 #include "shell/accounts/IApiGamesService.h"
 #include "shell/userdata/IUserAccountService.h"
 #include "shell/userdata/IUserProfilesService.h"
+#include "shell/catalogue/OpenLearningRoom.h"
 #include "shell/catalogue/RoomLearningData.h"
-#include "shell/learningpath/LearningPathController.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/services/IMaintenanceMode.h"
 #include "shell/services/ScreenBlocker.h"
@@ -214,7 +214,7 @@ void SaveUserData::SaveToLocalComplete()
     CompleteData& record = _localData.completeData;
     if (currentTypeRoom == TypeRoom::LearningPath && saveProgressGame) {
         int count = 0;
-        if (auto room = LearningPathController::RoomLearningData)
+        if (auto room = OpenLearningRoom::room)
             count = GetCountCompletedStoryGames(roomId, room->GetGamesWithoutEndless());
         const int story = CurrentStoryId();
         record.currentStoryId = story;
@@ -243,7 +243,7 @@ CompleteData SaveUserData::CreateCompleteData(const std::shared_ptr<Profile>& pr
         if (saveProgressGame) {
             const int story = _profileData.currentStoryId;
             int count = 0;
-            if (auto room = LearningPathController::RoomLearningData)
+            if (auto room = OpenLearningRoom::room)
                 count = GetCountCompletedStoryGames(roomId, room->GetGamesWithoutEndless());
             engine::Log::Info("Completed story games: " + std::to_string(count));
             record.currentStoryId = story;

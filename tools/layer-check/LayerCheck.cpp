@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <tuple>
 #include <regex>
 #include <sstream>
 
@@ -97,6 +99,47 @@ std::vector<std::string> CheckLayers(const std::filesystem::path& root, const st
     return broken;
 }
 
+std::vector<std::string> CheckOneWayFolders(const std::filesystem::path& root, const std::string& top)
+{
+    // The first include (by file, then line) from each folder into each other one.
+    struct Reach {
+        std::string file;
+        Include inc;
+    };
+    std::map<std::pair<std::string, std::string>, Reach> reaches;
+    const std::string prefix = top + "/";
+    ForEachSource(root, top, [&](const std::string& file, const std::filesystem::path& full) {
+        const std::filesystem::path rel(file);
+        std::vector<std::string> parts;
+        for (const auto& part : rel) parts.push_back(part.string());
+        // A folder's tests may reach anything they exercise.
+        if (parts.size() < 3 || std::find(parts.begin(), parts.end(), "tests") != parts.end()) return;
+        const std::string& from = parts[1];
+        for (const auto& inc : QuotedIncludes(full)) {
+            if (inc.path.compare(0, prefix.size(), prefix) != 0) continue;
+            const auto end = inc.path.find('/', prefix.size());
+            if (end == std::string::npos) continue;
+            const std::string to = inc.path.substr(prefix.size(), end - prefix.size());
+            if (to == from) continue;
+            auto [it, added] = reaches.try_emplace({from, to}, Reach{file, inc});
+            if (!added && std::tie(file, inc.line) < std::tie(it->second.file, it->second.inc.line))
+                it->second = Reach{file, inc};
+        }
+    });
+    std::vector<std::string> broken;
+    for (const auto& [pair, there] : reaches) {
+        if (pair.first > pair.second) continue;
+        auto back = reaches.find({pair.second, pair.first});
+        if (back == reaches.end()) continue;
+        const Reach& b = back->second;
+        broken.push_back(Line(there.file, there.inc,
+                              "the folders " + prefix + pair.first + " and " + prefix + pair.second +
+                                  " include each other (" + b.file + ":" + std::to_string(b.inc.line) +
+                                  " includes \"" + b.inc.path + "\")"));
+    }
+    return broken;
+}
+
 LayerManifest ReadLayerManifest(const std::filesystem::path& manifest, std::string& error)
 {
     LayerManifest out;
@@ -114,6 +157,10 @@ LayerManifest ReadLayerManifest(const std::filesystem::path& manifest, std::stri
         if (!(words >> kind)) continue;
         if (kind == "outside") {
             for (std::string f; words >> f;) out.outsideFolders.push_back(f);
+            continue;
+        }
+        if (kind == "oneway") {
+            for (std::string f; words >> f;) out.oneWayFolders.push_back(f);
             continue;
         }
         LayerUnit unit;

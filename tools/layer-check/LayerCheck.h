@@ -24,11 +24,18 @@ struct LayerUnit {
 std::vector<std::string> CheckLayers(const std::filesystem::path& root, const std::vector<LayerUnit>& units,
                                      const std::vector<std::string>& outsideFolders);
 
-// What the build writes: the units, one a line ("kit|module NAME FOLDER [ALLOWED...]"), and the
-// folders outside GameContents/ that must not include a module ("outside FOLDER...").
+// The folders directly under `top` (engine/, shell/) include one another one way only: answers one
+// line per pair of them that include each other outside their tests, at the first include of the
+// pair's first folder, naming one include back.
+std::vector<std::string> CheckOneWayFolders(const std::filesystem::path& root, const std::string& top);
+
+// What the build writes: the units, one a line ("kit|module NAME FOLDER [ALLOWED...]"), the
+// folders outside GameContents/ that must not include a module ("outside FOLDER..."), and the
+// folders whose sub-folders include one another one way only ("oneway FOLDER...").
 struct LayerManifest {
     std::vector<LayerUnit> units;
     std::vector<std::string> outsideFolders;
+    std::vector<std::string> oneWayFolders;
 };
 LayerManifest ReadLayerManifest(const std::filesystem::path& manifest, std::string& error);
 

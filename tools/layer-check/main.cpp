@@ -19,6 +19,10 @@ int main(int argc, char** argv)
         return 2;
     }
     auto broken = Velmora::Tools::CheckLayers(argv[1], manifest.units, manifest.outsideFolders);
+    for (const auto& top : manifest.oneWayFolders) {
+        auto pairs = Velmora::Tools::CheckOneWayFolders(argv[1], top);
+        broken.insert(broken.end(), pairs.begin(), pairs.end());
+    }
     for (const auto& line : broken) std::cerr << line << "\n";
     if (!broken.empty()) {
         std::cerr << "layer check: " << broken.size() << " include(s) break the layers\n";

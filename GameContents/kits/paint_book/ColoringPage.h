@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/painting/PaintMask.h"
+#include "engine/painting/PaintMask.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "protocol/GameTemplateData.h"
 

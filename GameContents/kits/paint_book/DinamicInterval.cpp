@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/painting/PaintScreenHit.h"
+#include "engine/painting/PaintScreenHit.h"
 
 namespace GameContents::PaintBook {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
-#include "engine/render/painting/PaintBrush.h"
-#include "engine/render/painting/PaintScreenHit.h"
+#include "engine/painting/PaintBrush.h"
+#include "engine/painting/PaintScreenHit.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"

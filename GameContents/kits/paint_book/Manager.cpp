@@ -9,7 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/painting/PaintableTexture.h"
+#include "engine/painting/PaintableTexture.h"
 
 namespace GameContents::PaintBook {
 

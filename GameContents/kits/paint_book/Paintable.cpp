@@ -7,8 +7,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/painting/Paintable.h"
-#include "engine/render/painting/PaintableTexture.h"
+#include "engine/painting/Paintable.h"
+#include "engine/painting/PaintableTexture.h"
 
 namespace GameContents::PaintBook {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/painting/PaintBrush.h"
+#include "engine/painting/PaintBrush.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace GameContents::PaintBook {

@@ -26,7 +26,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/painting/PaintableTexture.h"
+#include "engine/painting/PaintableTexture.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TargetTweens.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/painting/PaintableTexture.h"
+#include "engine/painting/PaintableTexture.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "GameContents/kits/paint_book/SettingsController.h"
 
 #include "engine/core/Registry.h"
-#include "engine/render/painting/PaintBrush.h"
-#include "engine/render/painting/PaintScreenHit.h"
+#include "engine/painting/PaintBrush.h"
+#include "engine/painting/PaintScreenHit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

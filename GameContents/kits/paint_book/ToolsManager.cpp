@@ -13,7 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/painting/PaintBrush.h"
+#include "engine/painting/PaintBrush.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 

@@ -17,7 +17,7 @@
 #include "shell/mainmenu/tests/MenuTiles.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/scenes/SceneId.h"
-#include "shell/userdata/CheckSessions.h"
+#include "shell/login/CheckSessions.h"
 
 #include "app/cli/ScreenObjects.h"
 #include "protocol/GameEventManager.h"

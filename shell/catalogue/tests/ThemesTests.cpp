@@ -25,7 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gtest/gtest.h>

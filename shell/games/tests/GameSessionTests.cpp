@@ -10,12 +10,12 @@
 #include "shell/ingame/UICanvasGame.h"
 #include "shell/startup/RegisterShell.h"
 #include "protocol/GameEventManager.h"
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/core/Resources.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "shell/tests/TestThemes.h"
 
 #include "shell/accounts/LocalStorageService.h"
@@ -423,12 +423,13 @@ protected:
     {
         GameSessionTest::SetUp();
         RegisterCanvasTemplateTypes(engine->GetRegistry());
-        // The store knows the current game through the games service, as in the app.
+        // The store knows the current game through the games service, bound as the current game
+        // too, as in the app.
         saveUserData = std::make_shared<SaveUserData>(nullptr, nullptr, nullptr, nullptr, internet, nullptr, container);
         service = std::make_shared<GamesService>(internet, loader, database, category, scenes, saveUserData);
         container.Bind<SaveUserData>().FromInstance(saveUserData);
         container.Bind<IGameLoader>().FromInstance(std::static_pointer_cast<IGameLoader>(loader));
-        container.Bind<IGamesService>().FromInstance(std::static_pointer_cast<IGamesService>(service));
+        container.Bind<IGamesService, ICurrentGame>().FromInstance(std::static_pointer_cast<IGamesService>(service));
         container.Bind<AppSettings>().FromInstance(settings);
         container.Bind<GamesBarDatabase>().FromInstance(Catalogue::LoadPackedData<GamesBarDatabase>("GamesBarDatabase"));
         container.Bind<ITransition>().FromInstance(std::static_pointer_cast<ITransition>(transition));

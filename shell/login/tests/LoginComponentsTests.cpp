@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <gtest/gtest.h>
 

@@ -41,7 +41,7 @@
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <gtest/gtest.h>
 

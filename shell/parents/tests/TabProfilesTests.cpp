@@ -43,7 +43,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 namespace Velmora::Rest::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace Velmora::Rest;

@@ -8,7 +8,7 @@
 #include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/learningpath/LearningPathController.h"
-#include "shell/userdata/CheckSessions.h"
+#include "shell/login/CheckSessions.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"

@@ -13,7 +13,7 @@
 #include "shell/userdata/SaveUserData.h"
 #include "shell/games/IGameLoader.h"
 #include "shell/catalogue/RoomLearningData.h"
-#include "shell/userdata/CheckSessions.h"
+#include "shell/login/CheckSessions.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"

@@ -6,7 +6,7 @@
 #include "shell/catalogue/DownloadsGamesData.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/learningpath/LearningPathController.h"
-#include "shell/userdata/CheckSessions.h"
+#include "shell/login/CheckSessions.h"
 #include "shell/userdata/UserAccountService.h"
 #include "shell/userdata/UserProfilesService.h"
 

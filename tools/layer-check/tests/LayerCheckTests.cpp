@@ -73,14 +73,35 @@ TEST_F(LayerCheckTest, EachBrokenRuleNamesTheFileTheLineAndTheInclude)
                             "only GameContents/ and the generated registry include a module"));
 }
 
+TEST_F(LayerCheckTest, TwoFoldersThatIncludeEachOtherAreNamedOnceWithAnIncludeEachWay)
+{
+    // ui and render reach each other (render at two places, the first one named); core is reached
+    // one way only; a folder's tests and a file beside the folders count for nothing.
+    Write("engine/ui/Image.cpp", "#include \"engine/ui/Image.h\"\n#include \"engine/core/Log.h\"\n"
+                                 "#include \"engine/render/Sprite.h\"\n");
+    Write("engine/render/Canvas.cpp", "#include \"engine/core/Log.h\"\n#include \"engine/ui/Image.h\"\n");
+    Write("engine/render/Batch.cpp", "#include \"engine/ui/Graphic.h\"\n");
+    Write("engine/render/tests/DrawTests.cpp", "#include \"engine/physics/Physics.h\"\n");
+    Write("engine/physics/Raycast.cpp", "#include \"engine/render/Camera.h\"\n");
+    Write("engine/Engine.h", "#include \"engine/render/Camera.h\"\n");
+    EXPECT_THAT(CheckOneWayFolders(root, "engine"),
+                ElementsAre("engine/render/Batch.cpp:1: includes \"engine/ui/Graphic.h\": the folders engine/render and "
+                            "engine/ui include each other (engine/ui/Image.cpp:3 includes \"engine/render/Sprite.h\")"));
+    // Taken away, the pair is gone.
+    Write("engine/ui/Image.cpp", "#include \"engine/ui/Image.h\"\n");
+    EXPECT_THAT(CheckOneWayFolders(root, "engine"), ::testing::IsEmpty());
+    EXPECT_THAT(CheckOneWayFolders(root, "shell"), ::testing::IsEmpty()) << "a folder that is not there";
+}
+
 TEST_F(LayerCheckTest, TheManifestReadsUnitsAndRefusesAnUnknownKind)
 {
     Write("layers.txt", "kit alpha GameContents/kits/alpha GameContents/kits/beta\n\nmodule one GameContents/games/tap/one\n"
-                        "outside shell bench\n");
+                        "outside shell bench\noneway engine shell\n");
     std::string error;
     auto manifest = ReadLayerManifest(root / "layers.txt", error);
     ASSERT_EQ(error, "");
     EXPECT_THAT(manifest.outsideFolders, ElementsAre("shell", "bench"));
+    EXPECT_THAT(manifest.oneWayFolders, ElementsAre("engine", "shell"));
     const auto& units = manifest.units;
     ASSERT_EQ(units.size(), 2u);
     EXPECT_EQ(units[0].kind, Kind::Kit);
@@ -93,7 +114,8 @@ TEST_F(LayerCheckTest, TheManifestReadsUnitsAndRefusesAnUnknownKind)
     EXPECT_THAT(error, HasSubstr("bad.txt:1: unknown kind \"game\""));
 }
 
-// The tree itself keeps its layers (the build checks it too, before it links the app).
+// The tree itself keeps its layers and its folders' directions (the build checks it too, before it
+// links the app).
 TEST(LayerCheckTree, TheTreeAsBuiltKeepsItsLayers)
 {
     std::string error;
@@ -102,6 +124,11 @@ TEST(LayerCheckTree, TheTreeAsBuiltKeepsItsLayers)
     EXPECT_GT(manifest.units.size(), 200u);
     EXPECT_FALSE(manifest.outsideFolders.empty());
     EXPECT_THAT(CheckLayers(VELMORA_SOURCE_ROOT, manifest.units, manifest.outsideFolders), ::testing::IsEmpty());
+    EXPECT_THAT(manifest.oneWayFolders, ElementsAre("engine", "shell"));
+    for (const auto& top : manifest.oneWayFolders) {
+        SCOPED_TRACE(top);
+        EXPECT_THAT(CheckOneWayFolders(VELMORA_SOURCE_ROOT, top), ::testing::IsEmpty());
+    }
 }
 
 } // namespace

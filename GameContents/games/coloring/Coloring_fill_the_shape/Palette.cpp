@@ -5,7 +5,7 @@
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/painting/PaintBrush.h"
+#include "engine/painting/PaintBrush.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/ui/PointerEventData.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/painting/PaintableTexture.h"
+#include "engine/painting/PaintableTexture.h"
 #include "engine/core/SceneObject.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/painting/PaintBrush.h"
+#include "engine/painting/PaintBrush.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace GameContents::Coloring_fill_the_shape {

@@ -4,7 +4,7 @@
 #include "GameContents/kits/board_game_kit/KitRegistration.h"
 #include "GameContents/kits/board_game_kit/ObjectsPool.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -13,7 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "GameContents/kits/catch_base/CatchModule.h"
 #include "GameContents/kits/catch_base/KitRegistration.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSystem.h"
@@ -19,7 +19,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // with box colliders under the controller, touches by the input simulator.
 #include "GameContents/kits/dynamic_items_shelf/GameControllerDynamicItems.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,7 +18,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 

@@ -3,7 +3,7 @@
 // input switch and the idle hand.
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -2,12 +2,12 @@
 // A fresh engine with a module registering the instrument kit's pieces under "Kit".
 #include "GameContents/kits/instrument_kit/KitRegistration.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioModule.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
@@ -19,7 +19,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "engine/audio/AudioClip.h"
 #include "protocol/GameEventManager.h"
 

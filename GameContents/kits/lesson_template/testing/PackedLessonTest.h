@@ -5,7 +5,7 @@
 #include "GameContents/kits/lesson_template/tests/DragSupport.h"
 #include "GameContents/kits/lesson_template/tests/LessonTest.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/ContentBase.h"
 #include "engine/audio/AudioSource.h"

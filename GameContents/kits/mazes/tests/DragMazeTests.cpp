@@ -14,7 +14,7 @@
 
 #include "GameContents/kits/toolkit/tests/KitTest.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputSimulator.h"

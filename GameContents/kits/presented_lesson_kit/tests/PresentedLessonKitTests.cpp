@@ -4,7 +4,7 @@
 #include "GameContents/kits/presented_lesson_kit/TaskVoice.h"
 #include "GameContents/kits/presented_lesson_kit/TeacherElement.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"

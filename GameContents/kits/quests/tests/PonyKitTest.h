@@ -10,13 +10,13 @@
 #include "GameContents/kits/quests/PonyController.h"
 #include "GameContents/kits/quests/ScrollController.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>

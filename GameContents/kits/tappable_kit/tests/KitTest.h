@@ -5,7 +5,7 @@
 #include "GameContents/kits/tappable_kit/HintCursor.h"
 #include "GameContents/kits/tappable_kit/KitRegistration.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkeletonData.h"
@@ -21,7 +21,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>

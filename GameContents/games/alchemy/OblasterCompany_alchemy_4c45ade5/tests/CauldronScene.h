@@ -2,7 +2,7 @@
 // The cauldron's scene built by hand on an overlay canvas (world units are screen pixels):
 // "CanvasAlchemyType1" with "Back" holding the background, the engine (its two slot markers and
 // its smoke) and the shelf with six item images; the engine's skeleton is each test's own.
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <string>
 #include <vector>

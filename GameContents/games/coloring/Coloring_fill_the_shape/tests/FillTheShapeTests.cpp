@@ -9,7 +9,7 @@
 
 #include "GameContents/kits/paint_book/DinamicInterval.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Registry.h"
@@ -21,12 +21,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/painting/PaintBrush.h"
-#include "engine/render/painting/PaintScreenHit.h"
-#include "engine/render/painting/PaintableTexture.h"
+#include "engine/painting/PaintBrush.h"
+#include "engine/painting/PaintScreenHit.h"
+#include "engine/painting/PaintableTexture.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 

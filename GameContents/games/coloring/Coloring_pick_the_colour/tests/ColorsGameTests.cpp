@@ -2,13 +2,13 @@
 #include "GameContents/games/coloring/Coloring_pick_the_colour/ColorsGame.h"
 #include "GameContents/games/coloring/Coloring_pick_the_colour/Register.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>

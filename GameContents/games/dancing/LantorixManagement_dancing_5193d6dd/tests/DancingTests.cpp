@@ -5,7 +5,7 @@
 #include "GameContents/games/dancing/LantorixManagement_dancing_5193d6dd/PopElements.h"
 #include "GameContents/games/dancing/LantorixManagement_dancing_5193d6dd/Register.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonClip.h"
 #include "engine/anim/SkeletonData.h"
@@ -29,7 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 namespace GameContents::Fenwarlo_find_a_match_8c0c65ae::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "GameContents/kits/instrument_kit/tests/ModuleTest.h"
 #include "GameContents/kits/instrument_kit/TuneFX.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -25,7 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_969c0b6d/Game.h"
 #include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_969c0b6d/Register.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioResources.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 

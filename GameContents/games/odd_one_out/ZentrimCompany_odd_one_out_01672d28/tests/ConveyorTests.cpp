@@ -2,7 +2,7 @@
 // taps by the input simulator, the hub's events recorded.
 #include "GameContents/games/odd_one_out/ZentrimCompany_odd_one_out_01672d28/GameController.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/audio/AudioClip.h"
@@ -22,7 +22,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 

@@ -7,7 +7,7 @@
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest239.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -19,7 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/GameEventManager.h"
 
 #include <gmock/gmock.h>

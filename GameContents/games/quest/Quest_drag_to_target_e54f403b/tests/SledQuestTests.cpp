@@ -13,7 +13,7 @@
 
 #include "GameContents/kits/counting_kit/HintHand.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
@@ -27,7 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 

@@ -6,7 +6,7 @@
 #include "GameContents/games/sequencing/ZentrimCompany_sequencing_7b1ef51a/Register.h"
 #include "GameContents/games/sequencing/ZentrimCompany_sequencing_7b1ef51a/SlotsController.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioResources.h"

@@ -5,7 +5,7 @@
 #include "GameContents/games/sequencing/ZentrimCompany_sequencing_f714eb44/Register.h"
 #include "GameContents/games/sequencing/ZentrimCompany_sequencing_f714eb44/tests/Rigs.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioResources.h"

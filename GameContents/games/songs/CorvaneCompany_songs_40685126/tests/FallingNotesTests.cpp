@@ -4,7 +4,7 @@
 #include "GameContents/games/songs/CorvaneCompany_songs_40685126/FallingNotes.h"
 #include "GameContents/games/songs/CorvaneCompany_songs_40685126/Register.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gtest/gtest.h>

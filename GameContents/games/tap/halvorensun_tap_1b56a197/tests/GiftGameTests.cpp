@@ -11,7 +11,7 @@
 #include "GameContents/kits/lesson_template/tests/LessonTest.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/input/InputSimulator.h"

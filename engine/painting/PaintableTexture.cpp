@@ -1,4 +1,4 @@
-#include "engine/render/painting/PaintableTexture.h"
+#include "engine/painting/PaintableTexture.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -10,8 +10,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/painting/PaintBrush.h"
-#include "engine/render/painting/PaintMask.h"
+#include "engine/painting/PaintBrush.h"
+#include "engine/painting/PaintMask.h"
 
 #include <algorithm>
 #include <cmath>

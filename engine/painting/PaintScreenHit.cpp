@@ -1,4 +1,4 @@
-#include "engine/render/painting/PaintScreenHit.h"
+#include "engine/painting/PaintScreenHit.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -6,9 +6,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/painting/PaintBrush.h"
-#include "engine/render/painting/PaintableTexture.h"
-#include "engine/render/painting/Paintable.h"
+#include "engine/painting/PaintBrush.h"
+#include "engine/painting/PaintableTexture.h"
+#include "engine/painting/Paintable.h"
 
 #include <algorithm>
 #include <cmath>

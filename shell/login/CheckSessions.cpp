@@ -1,4 +1,4 @@
-#include "shell/userdata/CheckSessions.h"
+#include "shell/login/CheckSessions.h"
 
 #include "shell/accounts/ErrorCodes.h"
 #include "shell/accounts/IApiUserService.h"

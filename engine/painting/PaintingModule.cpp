@@ -1,12 +1,12 @@
-#include "engine/render/painting/PaintingModule.h"
+#include "engine/painting/PaintingModule.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"
-#include "engine/render/painting/PaintBrush.h"
-#include "engine/render/painting/PaintMask.h"
-#include "engine/render/painting/PaintScreenHit.h"
-#include "engine/render/painting/Paintable.h"
-#include "engine/render/painting/PaintableTexture.h"
+#include "engine/painting/PaintBrush.h"
+#include "engine/painting/PaintMask.h"
+#include "engine/painting/PaintScreenHit.h"
+#include "engine/painting/Paintable.h"
+#include "engine/painting/PaintableTexture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/ui/UiModule.h"
+#include "engine/media/UiModule.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"

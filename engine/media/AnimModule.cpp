@@ -1,4 +1,4 @@
-#include "engine/anim/AnimModule.h"
+#include "engine/media/AnimModule.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"

@@ -1,9 +1,9 @@
-#include "engine/render/painting/PaintBrush.h"
+#include "engine/painting/PaintBrush.h"
 
 #include "engine/core/Maths.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
-#include "engine/render/painting/PaintableTexture.h"
+#include "engine/painting/PaintableTexture.h"
 
 #include <algorithm>
 #include <cmath>
