@@ -29,6 +29,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RecycledScrollList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -41,6 +42,9 @@ namespace {
 using engine::RectTransform;
 using engine::SceneObject;
 using engine::Vector2;
+
+// From one room's tile to the next on the map: the fifth tile stands cut by the view's edge.
+constexpr float RoomTileStep = 280;
 
 } // namespace
 
@@ -85,8 +89,11 @@ void LearningPathScenes::BuildMap(engine::Scene&)
     RectTransform* canvas = SceneBuild::Base(engine::Color(0.78f, 0.9f, 0.98f));
     auto* map = SceneObject::Create("LearningPathMapController")->AddComponent<LearningPathMapController>();
 
-    // The row of tiles in a horizontal scroll view on the left.
+    // The row of tiles in a horizontal scroll view on the left. The view clips its row, so the
+    // rooms past its right edge stay out of the side panel; the step between tiles leaves the
+    // next room cut at that edge, which shows the row scrolls on.
     auto* viewRect = SceneBuild::Rect("Scroll View", canvas, {1200, 420}, {-300, 0});
+    viewRect->GetSceneObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = viewRect->GetSceneObject()->AddComponent<engine::ScrollRect>();
     auto* content = SceneBuild::Rect("Content", viewRect, {100, 420});
     content->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -118,7 +125,7 @@ void LearningPathScenes::BuildMap(engine::Scene&)
             tile->newImage = SceneBuild::Image("New", bg->GetTransform(), {50, 50}, engine::Color(0.95f, 0.3f, 0.3f), {95, 95});
             tile->newImage->SetRaycastTarget(false);
             map->rooms.push_back(tile);
-            x += 300;
+            x += RoomTileStep;
         }
     content->SetSizeDelta({x, 420});
 

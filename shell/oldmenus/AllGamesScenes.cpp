@@ -184,6 +184,12 @@ void AllGamesScenes::BuildSearch(engine::Scene&)
     auto* fieldText = SceneBuild::Label("Text", fieldImage->GetTransform(), {860, 90}, 40);
     fieldText->SetAlignment(engine::TextAnchor::MiddleLeft);
     field->SetTextComponent(fieldText);
+    // An empty field says what it is for.
+    auto* hint = SceneBuild::Label("Placeholder", fieldImage->GetTransform(), {860, 90}, 40);
+    hint->SetAlignment(engine::TextAnchor::MiddleLeft);
+    hint->SetColor(engine::Color(0.55f, 0.58f, 0.66f));
+    hint->SetText(SearchHint);
+    field->SetPlaceholder(hint);
     field->OnEndEdit().AddListener(controller, &AllGameScreenController::OnInputEndSearch);
     controller->_searchInputField = field;
     auto* list = engine::SceneObject::Create("SimpleGameList")->AddComponent<SimpleGameList>();
