@@ -115,15 +115,25 @@ void LearningPathScenes::BuildMap(engine::Scene&)
             tile->_background.push_back(bg);
             tile->selectImage = SceneBuild::Image("Select", bg->GetTransform(), {260, 260}, engine::Color(1, 0.8f, 0.2f));
             tile->selectImage->SetRaycastTarget(false);
-            auto* ring = SceneBuild::Image("ProgressRing", bg->GetTransform(), {200, 200}, engine::Color(0.3f, 0.75f, 0.4f));
+            // The room's picture over its progress, which shows as a band growing round it; the
+            // room's number or progress under the picture.
+            auto* ring = SceneBuild::Image("ProgressRing", bg->GetTransform(), {184, 184}, engine::Color(0.3f, 0.75f, 0.4f), {0, 22});
             ring->SetType(engine::Image::Type::Filled);
             ring->SetFillMethod(engine::Image::FillMethod::Radial360);
             ring->SetFillAmount(0);
             ring->SetRaycastTarget(false);
             tile->progressImage = ring;
-            tile->progress = SceneBuild::Label("Progress", bg->GetTransform(), {200, 80}, 56);
-            tile->newImage = SceneBuild::Image("New", bg->GetTransform(), {50, 50}, engine::Color(0.95f, 0.3f, 0.3f), {95, 95});
+            auto* picture = SceneBuild::Image("Picture", bg->GetTransform(), {160, 160}, engine::Color(1, 1, 1), {0, 22});
+            picture->SetSprite(room->icon);
+            picture->SetPreserveAspect(true);
+            picture->SetRaycastTarget(false);
+            if (!room->icon) picture->SetEnabled(false);
+            tile->progress = SceneBuild::Label("Progress", bg->GetTransform(), {200, 48}, 40, {0, -90});
+            tile->newImage = SceneBuild::Image("New", bg->GetTransform(), {84, 36}, engine::Color(0.9f, 0.22f, 0.2f), {68, 96});
             tile->newImage->SetRaycastTarget(false);
+            auto* word = SceneBuild::Label("Label", tile->newImage->GetTransform(), {84, 36}, 24);
+            word->SetColor(engine::Color(1, 1, 1));
+            word->SetText(NewMarkText);
             map->rooms.push_back(tile);
             x += RoomTileStep;
         }

@@ -226,6 +226,23 @@ TEST_F(LearningPathRunTest, TheMapsRoomRowStaysInItsViewBesideThePanel)
         cut += rect->x < edge - 20 && rect->x + rect->width > edge + 20;
     }
     EXPECT_EQ(cut, 1);
+    // Each room wholly in view shows its picture, with its number or progress under it.
+    int pictures = 0;
+    for (auto& tile : map->rooms) {
+        const auto rect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+        if (!rect || !engine::testing::Inside(*rect, *viewRect)) continue;
+        auto* picture = tile->GetTransform()->Find("Picture");
+        ASSERT_TRUE(picture);
+        auto* image = picture->GetSceneObject()->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->GetSprite()) << tile->roomLearningData->roomId << " has its picture";
+        EXPECT_TRUE(engine::testing::Shows(*frame, picture->GetSceneObject())) << tile->roomLearningData->roomId;
+        const auto pictureRect = engine::testing::ScreenRectOf(picture->GetSceneObject(), false);
+        const auto labelRect = engine::testing::ScreenRectOf(tile->progress->GetSceneObject(), false);
+        ASSERT_TRUE(pictureRect && labelRect);
+        EXPECT_FALSE(engine::testing::Overlap(*pictureRect, *labelRect)) << tile->roomLearningData->roomId;
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 4);
     // Between the view's edge and the panel only the map's ground shows: no room is drawn past
     // the view.
     const int gapLeft = edge + 2, gapRight = panelRect->x - 2;
