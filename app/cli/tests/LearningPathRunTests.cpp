@@ -338,7 +338,7 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Screens, OlderScreensTest,
                          ::testing::Values(OlderScreen{"AllGames", "PackTile(Clone)", "all-games-grid.png", "PackTile(Clone)", 120, "PackTile(Clone)"},
-                                           OlderScreen{"AllGamesSearch", "SearchField", "all-games-search.png", "Placeholder", 120, nullptr},
+                                           OlderScreen{"AllGamesSearch", "SearchField", "all-games-search.png", "Placeholder", 480, nullptr},
                                            OlderScreen{"Educators", "Game1", "educators.png", "Game1", 120, "Category"},
                                            OlderScreen{"KidsZone", "ScrollView_rect", "kids-zone-train.png", "ScrollView_rect", 120, "1"},
                                            OlderScreen{"Gifts", "Spot1", "gifts.png", "Gift(Clone)", 120, "Gift(Clone)"},
