@@ -277,11 +277,13 @@ ShelfCanvasController* ShelfLayout::BuildShelfButton(SceneObject* canvas)
     auto* iconObj = Placed("Icon", buttonObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {210, 210});
     auto* icon = Fill(iconObj, engine::Color::White());
     icon->SetPreserveAspect(true);
-    auto* badgeObj = Placed("Badge", buttonObj, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-30, -30}, {96, 96});
+    constexpr float badgeSide = 96, badgeInset = 30;
+    auto* badgeObj = Placed("Badge", buttonObj, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-badgeInset, -badgeInset}, {badgeSide, badgeSide});
     auto* badge = Fill(badgeObj, engine::Color::White());
     badge->SetPreserveAspect(true);
-    // Out of view until the shelf has an app to show.
-    RectOf(buttonObj)->SetAnchoredPosition({0, -ButtonSide});
+    // Out of view until the shelf has an app to show, the badge over its corner too (it has no
+    // picture yet and would show as a white square at the screen's bottom).
+    RectOf(buttonObj)->SetAnchoredPosition({0, -(ButtonSide + badgeSide)});
     auto* controller = area->AddComponent<ShelfCanvasController>();
     controller->shelfButtonRectTransform = RectOf(buttonObj);
     controller->image = icon;

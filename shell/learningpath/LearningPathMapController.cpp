@@ -89,9 +89,12 @@ void LearningPathMapController::Start()
                                              ScrollRectExtensions::Axis::Horizontal);
 
     auto profile = _userProfilesService ? _userProfilesService->Current() : nullptr;
-    if (profile && _avatarDatabase)
-        if (auto* pin = userAvatartPin.Get())
+    if (auto* pin = userAvatartPin.Get()) {
+        if (profile && _avatarDatabase)
             pin->SetSprite(_avatarDatabase->GetAvatar(profile->avatar.value_or(""), AvatarTypes::CircleMax));
+        // Without the child's avatar the pin shows nothing rather than an empty white square.
+        if (!pin->GetSprite()) pin->SetEnabled(false);
+    }
 
     for (auto& room : rooms) {
         auto* tile = room.Get();

@@ -29,6 +29,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RecycledScrollList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -41,6 +42,9 @@ namespace {
 using engine::RectTransform;
 using engine::SceneObject;
 using engine::Vector2;
+
+// From one room's tile to the next on the map: the fifth tile stands cut by the view's edge.
+constexpr float RoomTileStep = 280;
 
 } // namespace
 
@@ -85,8 +89,11 @@ void LearningPathScenes::BuildMap(engine::Scene&)
     RectTransform* canvas = SceneBuild::Base(engine::Color(0.78f, 0.9f, 0.98f));
     auto* map = SceneObject::Create("LearningPathMapController")->AddComponent<LearningPathMapController>();
 
-    // The row of tiles in a horizontal scroll view on the left.
+    // The row of tiles in a horizontal scroll view on the left. The view clips its row, so the
+    // rooms past its right edge stay out of the side panel; the step between tiles leaves the
+    // next room cut at that edge, which shows the row scrolls on.
     auto* viewRect = SceneBuild::Rect("Scroll View", canvas, {1200, 420}, {-300, 0});
+    viewRect->GetSceneObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = viewRect->GetSceneObject()->AddComponent<engine::ScrollRect>();
     auto* content = SceneBuild::Rect("Content", viewRect, {100, 420});
     content->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -108,17 +115,27 @@ void LearningPathScenes::BuildMap(engine::Scene&)
             tile->_background.push_back(bg);
             tile->selectImage = SceneBuild::Image("Select", bg->GetTransform(), {260, 260}, engine::Color(1, 0.8f, 0.2f));
             tile->selectImage->SetRaycastTarget(false);
-            auto* ring = SceneBuild::Image("ProgressRing", bg->GetTransform(), {200, 200}, engine::Color(0.3f, 0.75f, 0.4f));
+            // The room's picture over its progress, which shows as a band growing round it; the
+            // room's number or progress under the picture.
+            auto* ring = SceneBuild::Image("ProgressRing", bg->GetTransform(), {184, 184}, engine::Color(0.3f, 0.75f, 0.4f), {0, 22});
             ring->SetType(engine::Image::Type::Filled);
             ring->SetFillMethod(engine::Image::FillMethod::Radial360);
             ring->SetFillAmount(0);
             ring->SetRaycastTarget(false);
             tile->progressImage = ring;
-            tile->progress = SceneBuild::Label("Progress", bg->GetTransform(), {200, 80}, 56);
-            tile->newImage = SceneBuild::Image("New", bg->GetTransform(), {50, 50}, engine::Color(0.95f, 0.3f, 0.3f), {95, 95});
+            auto* picture = SceneBuild::Image("Picture", bg->GetTransform(), {160, 160}, engine::Color(1, 1, 1), {0, 22});
+            picture->SetSprite(room->icon);
+            picture->SetPreserveAspect(true);
+            picture->SetRaycastTarget(false);
+            if (!room->icon) picture->SetEnabled(false);
+            tile->progress = SceneBuild::Label("Progress", bg->GetTransform(), {200, 48}, 40, {0, -90});
+            tile->newImage = SceneBuild::Image("New", bg->GetTransform(), {84, 36}, engine::Color(0.9f, 0.22f, 0.2f), {68, 96});
             tile->newImage->SetRaycastTarget(false);
+            auto* word = SceneBuild::Label("Label", tile->newImage->GetTransform(), {84, 36}, 24);
+            word->SetColor(engine::Color(1, 1, 1));
+            word->SetText(NewMarkText);
             map->rooms.push_back(tile);
-            x += 300;
+            x += RoomTileStep;
         }
     content->SetSizeDelta({x, 420});
 

@@ -18,6 +18,8 @@ struct LearningPathScenes {
     static constexpr const char* PlayButton = "PlayButton";
     static constexpr const char* ContinueButton = "ContinueButton";
     static constexpr const char* IconFlightSound = "sfx/icon_flight";
+    // The word on a new room's mark on the map.
+    static constexpr const char* NewMarkText = "New";
 
     static void Register(engine::Registry& registry);
     // The map: one tile per room of the rooms database, the side panel, the pin, play and back.

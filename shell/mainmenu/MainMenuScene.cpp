@@ -83,6 +83,18 @@ engine::RectangleShape* MenuShape(engine::SceneObject* obj, engine::Color color,
     return shape;
 }
 
+const engine::Color TileInk(0.13f, 0.18f, 0.32f, 1);
+
+// The mark of a new pack or game: the word on a red label in the tile's top left corner.
+engine::SceneObject* NewBadge(engine::Transform* tile, engine::Vector2 position, float height)
+{
+    auto* badge = MenuBox("New", tile, {0, 1}, position, {height * 2.6f, height});
+    MenuShape(badge->GetSceneObject(), engine::Color(0.9f, 0.22f, 0.2f, 1));
+    MenuText("Label", badge, {0.5f, 0.5f}, {0, 0}, {height * 2.6f, height}, int(height * 0.7f), engine::Color(1, 1, 1, 1))
+        ->SetText(MainMenuScene::NewMarkText);
+    return badge->GetSceneObject();
+}
+
 // A row: its own canvas (switched off while off screen), its height for the list's layout and
 // its title.
 engine::SceneObject* MenuRow(const char* name, engine::Transform* parent, float height, GroupView*& group)
@@ -131,14 +143,13 @@ PackView* BuildPackTemplate(engine::Transform* parent)
     auto* pack = obj->AddComponent<PackView>();
     pack->_backgroundImage = background;
     pack->_button = button;
-    pack->_titleText = MenuText("Title", rect, {0.5f, 0}, {0, 40}, {400, 50}, 30, engine::Color(1, 1, 1, 1));
+    // The pack pictures' gradients fade to a pale bottom, where the title stands: dark letters.
+    pack->_titleText = MenuText("Title", rect, {0.5f, 0}, {0, 40}, {400, 50}, 30, TileInk);
     auto* tab = MenuBox("ProgressTab", rect, {1, 1}, {-60, -30}, {100, 44});
     MenuShape(tab->GetSceneObject(), engine::Color(0.1f, 0.15f, 0.3f, 0.8f));
     pack->_progresTab = tab->GetSceneObject();
     pack->_gamesCompletedText = MenuText("Completed", tab, {0.5f, 0.5f}, {0, 0}, {100, 44}, 26, engine::Color(1, 1, 1, 1));
-    auto* fresh = MenuBox("New", rect, {0, 1}, {40, -30}, {56, 34});
-    MenuShape(fresh->GetSceneObject(), engine::Color(1, 0.3f, 0.25f, 1));
-    pack->_isNewSceneObject = fresh->GetSceneObject();
+    pack->_isNewSceneObject = NewBadge(rect, {52, -30}, 30);
     auto* fade = MenuRect("LoadingFade", rect);
     fade->Stretch();
     pack->_loadingFade = fade->GetSceneObject()->AddComponent<engine::CanvasGroup>();
@@ -194,12 +205,15 @@ GameView* BuildGameTileTemplate(engine::Transform* parent)
     badge->SetRaycastTarget(false);
     badge->SetColor(engine::Color(1, 1, 1, 0));
     view->_categoryIcon = badge;
-    auto* fresh = MenuBox("New", rect, {0, 1}, {36, -24}, {56, 30});
-    MenuShape(fresh->GetSceneObject(), engine::Color(1, 0.3f, 0.25f, 1));
-    fresh->GetSceneObject()->SetActive(false);
-    view->_newIcon = fresh->GetSceneObject();
-    auto* passed = MenuBox("Passed", rect, {0, 0}, {30, 30}, {36, 36});
-    MenuShape(passed->GetSceneObject(), engine::Color(0.2f, 0.75f, 0.3f, 1));
+    auto* fresh = NewBadge(rect, {46, -24}, 26);
+    fresh->SetActive(false);
+    view->_newIcon = fresh;
+    // A played game wears a tick in its lower corner.
+    auto* passed = MenuBox("Passed", rect, {0, 0}, {36, 36}, {52, 52});
+    auto* tick = passed->GetSceneObject()->AddComponent<engine::Image>();
+    tick->SetSprite(PackedArt::Sprite(MainMenuScene::PassedPicture));
+    tick->SetPreserveAspect(true);
+    tick->SetRaycastTarget(false);
     passed->GetSceneObject()->SetActive(false);
     view->_passedIcon = passed->GetSceneObject();
     auto* panel = MenuRect("LoadingPanel", rect);

@@ -21,6 +21,9 @@ struct MainMenuScene {
     // The header's pictures of whether a parent is signed in.
     static constexpr const char* SignedInPicture = "catalogue/menu/signed_in";
     static constexpr const char* SignedOutPicture = "catalogue/menu/signed_out";
+    // The tick on a played game's tile and the word on a new one's label.
+    static constexpr const char* PassedPicture = "catalogue/menu/passed";
+    static constexpr const char* NewMarkText = "New";
 
     static void Build(engine::Scene& scene);
     static void Register(engine::Registry& registry);

@@ -65,14 +65,17 @@ engine::RecycledScrollList* GameTileList(RectTransform* parent)
     auto* list = view->GetSceneObject()->AddComponent<engine::RecycledScrollList>();
     list->SetVertical(true);
     list->SetHorizontal(false);
-    list->SetCellSize({1440, 220});
+    // The tiles stand in rows across the list, as many as its width holds.
+    list->SetCellSize({220, 220});
     list->SetSpacing(20);
+    list->SetCellsAcross(0);
+    list->SetPadding(20, 20);
     auto* listContent = SceneBuild::Rect("Content", view->GetTransform(), {1440, 0});
     listContent->SetAnchors({0.5f, 1}, {0.5f, 1});
     listContent->SetPivot({0.5f, 1});
     list->SetContent(listContent);
     list->SetCellFactory([](RectTransform* cellParent) {
-        auto* cell = SceneBuild::Rect("GameCell", cellParent, {1440, 220});
+        auto* cell = SceneBuild::Rect("GameCell", cellParent, {220, 220});
         GameItemTemplate::Build(cell, {200, 200}, nullptr);
         return cell->GetSceneObject();
     });
@@ -184,6 +187,12 @@ void AllGamesScenes::BuildSearch(engine::Scene&)
     auto* fieldText = SceneBuild::Label("Text", fieldImage->GetTransform(), {860, 90}, 40);
     fieldText->SetAlignment(engine::TextAnchor::MiddleLeft);
     field->SetTextComponent(fieldText);
+    // An empty field says what it is for.
+    auto* hint = SceneBuild::Label("Placeholder", fieldImage->GetTransform(), {860, 90}, 40);
+    hint->SetAlignment(engine::TextAnchor::MiddleLeft);
+    hint->SetColor(engine::Color(0.55f, 0.58f, 0.66f));
+    hint->SetText(SearchHint);
+    field->SetPlaceholder(hint);
     field->OnEndEdit().AddListener(controller, &AllGameScreenController::OnInputEndSearch);
     controller->_searchInputField = field;
     auto* list = engine::SceneObject::Create("SimpleGameList")->AddComponent<SimpleGameList>();

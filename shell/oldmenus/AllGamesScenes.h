@@ -18,6 +18,8 @@ struct AllGamesScenes {
     static constexpr const char* Search = "AllGamesSearch";
     static constexpr const char* PackTile = "PackTile";
     static constexpr const char* SearchField = "SearchField";
+    // What the empty search field shows.
+    static constexpr const char* SearchHint = "Search games";
     // The packs' pictures among the packed resources, by pack id.
     static constexpr const char* PackIconFolder = "catalogue/allgames/icons/";
 

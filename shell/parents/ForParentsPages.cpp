@@ -2,9 +2,12 @@
 
 #include "shell/accounts/ILocalStorageService.h"
 #include "shell/catalogue/DownloadsGamesData.h"
+#include "shell/catalogue/IGamesDatabase.h"
 #include "shell/parents/DownloadsRemoval.h"
+#include "shell/parents/GameIconLoader.h"
 #include "shell/parents/ParentsLayout.h"
 #include "shell/parents/ParentsPageTemplates.h"
+#include "shell/settings/AppSettings.h"
 
 #include "apptoolkit/for_parents/ForParentsController.h"
 #include "apptoolkit/for_parents/ParentalMetaRequester.h"
@@ -47,6 +50,12 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Velmora::Parents {
 
@@ -175,8 +184,23 @@ void FeedDownloads(const std::shared_ptr<pages::DownloadsContent>& downloads)
         auto data = text.empty() ? std::optional<DownloadsGamesData>() : DownloadsGamesData::FromJson(text);
         if (!data) co_return;
         *record = *data;
+        // Each kept game shows its icon, as its menu tile does.
+        auto& container = engine::di::ProjectContext::Get().GetContainer();
+        const auto games = container.TryResolve<IGamesDatabase>();
+        const auto settings = container.TryResolve<AppSettings>();
+        const std::string cdn = settings ? settings->CdnUrl() : std::string();
         std::vector<pages::DownloadsIcon> icons;
-        for (const auto& [gameId, info] : data->data) icons.emplace_back(gameId, nullptr);
+        for (const auto& [gameId, info] : data->data) {
+            std::string icon;
+            if (games) {
+                std::string lower = gameId;
+                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+                if (auto it = games->Games().find(lower); it != games->Games().end()) icon = it->second.icon;
+            }
+            std::shared_ptr<engine::Sprite> picture;
+            if (!icon.empty()) picture = co_await GameIconLoader::Load(cdn, icon);
+            icons.emplace_back(gameId, std::move(picture));
+        }
         downloads->SetPageContent(downloads->Heading, downloads->Paragraph, std::move(icons));
         downloads->OnUpdate.Raise();
     }(storage, record, downloads).Forget();

@@ -337,6 +337,8 @@ SceneObject* ParentsPageTemplates::Downloads(SceneObject* holder)
     items->AddComponent<pages::FlexibleGrid3in1Adjuster>();
     auto* item = L::Node("Item", items, {240, 240}, {0, 0});
     auto* itemImage = L::Fill(item, engine::Color::White(), true);
+    // The game's square icon keeps its shape in the grid's cell, whatever the cell's width.
+    itemImage->SetPreserveAspect(true);
     item->AddComponent<engine::Button>()->SetTargetGraphic(itemImage);
     auto* bin = L::Node("Bin", item, {88, 88}, {0, 0});
     L::Fill(bin, engine::Color(0.85f, 0.3f, 0.3f, 1));

@@ -20,18 +20,23 @@
 #include "engine/core/Transform.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -189,6 +194,70 @@ TEST_F(LearningPathRunTest, TheMapsRoadOpensTheRoomWithItsPlayObjectsAndWidthLin
     for (auto& object : room->endlessObject) EXPECT_NE(object->GetSceneObject()->GetComponent<UIGameItem>(), nullptr);
 }
 
+// The map as a child first sees it: the row of rooms stops at its view's edge, clear of the side
+// panel (the rooms past the edge are scrolled to, never drawn under or over the panel), and the
+// next room shows cut at that edge.
+TEST_F(LearningPathRunTest, TheMapsRoomRowStaysInItsViewBesideThePanel)
+{
+    const auto shots = engine::testing::BinaryDir() / "screenshots";
+    std::filesystem::create_directories(shots);
+    Launch("LearningPathMap");
+    Play("until PlayButton 1200\nwait 60\nshot " + (shots / "learning-path-map.png").string() + "\n");
+    ASSERT_TRUE(std::filesystem::exists(shots / "learning-path-map.png"));
+    auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(frame);
+    auto* map = engine::SceneObject::FindObjectOfType<LearningPathMapController>();
+    auto* view = engine::SceneObject::Find("Scroll View");
+    auto* panel = engine::SceneObject::Find("RightPanel");
+    ASSERT_TRUE(map && view && panel);
+    ASSERT_GE(map->rooms.size(), 6u) << "more rooms than the view holds";
+    const auto viewRect = engine::testing::ScreenRectOf(view, false);
+    const auto panelRect = engine::testing::ScreenRectOf(panel, false);
+    ASSERT_TRUE(viewRect && panelRect);
+    EXPECT_FALSE(engine::testing::Overlap(*viewRect, *panelRect));
+    EXPECT_TRUE(engine::testing::Shows(*frame, panel));
+    EXPECT_TRUE(engine::testing::Shows(*frame, *viewRect, "the row of rooms"));
+    EXPECT_TRUE(view->GetComponent<engine::RectMask2D>()) << "the view clips its row";
+    // Some room stands cut by the view's right edge: the row reads as one that scrolls on.
+    const int edge = viewRect->x + viewRect->width;
+    int cut = 0;
+    for (auto& tile : map->rooms) {
+        const auto rect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+        ASSERT_TRUE(rect);
+        cut += rect->x < edge - 20 && rect->x + rect->width > edge + 20;
+    }
+    EXPECT_EQ(cut, 1);
+    // Each room wholly in view shows its picture, with its number or progress under it.
+    int pictures = 0;
+    for (auto& tile : map->rooms) {
+        const auto rect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+        if (!rect || !engine::testing::Inside(*rect, *viewRect)) continue;
+        auto* picture = tile->GetTransform()->Find("Picture");
+        ASSERT_TRUE(picture);
+        auto* image = picture->GetSceneObject()->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->GetSprite()) << tile->roomLearningData->roomId << " has its picture";
+        EXPECT_TRUE(engine::testing::Shows(*frame, picture->GetSceneObject())) << tile->roomLearningData->roomId;
+        const auto pictureRect = engine::testing::ScreenRectOf(picture->GetSceneObject(), false);
+        const auto labelRect = engine::testing::ScreenRectOf(tile->progress->GetSceneObject(), false);
+        ASSERT_TRUE(pictureRect && labelRect);
+        EXPECT_FALSE(engine::testing::Overlap(*pictureRect, *labelRect)) << tile->roomLearningData->roomId;
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 4);
+    // Between the view's edge and the panel only the map's ground shows: no room is drawn past
+    // the view.
+    const int gapLeft = edge + 2, gapRight = panelRect->x - 2;
+    ASSERT_GT(gapRight, gapLeft);
+    const auto ground = frame->Texel(gapLeft, viewRect->y - 10);
+    int other = 0;
+    for (int y = viewRect->y; y < viewRect->y + viewRect->height; y += 3)
+        for (int x = gapLeft; x < gapRight; ++x) {
+            const auto c = frame->Texel(x, y);
+            other += std::abs(int(c.r) - int(ground.r)) + std::abs(int(c.g) - int(ground.g)) + std::abs(int(c.b) - int(ground.b)) > 12;
+        }
+    EXPECT_EQ(other, 0) << "rooms drawn outside their view";
+}
+
 // An active image with a packed picture on an object whose name begins with `name`, wholly on
 // the screen; null when there is none.
 engine::Image* PictureOn(const std::string& name)
@@ -270,7 +339,7 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Screens, OlderScreensTest,
                          ::testing::Values(OlderScreen{"AllGames", "PackTile(Clone)", "all-games-grid.png", "PackTile(Clone)", 120, "PackTile(Clone)"},
-                                           OlderScreen{"AllGamesSearch", "SearchField", "all-games-search.png", "SearchField", 120, nullptr},
+                                           OlderScreen{"AllGamesSearch", "SearchField", "all-games-search.png", "Placeholder", 480, nullptr},
                                            OlderScreen{"Educators", "Game1", "educators.png", "Game1", 120, "Category"},
                                            OlderScreen{"KidsZone", "ScrollView_rect", "kids-zone-train.png", "ScrollView_rect", 120, "1"},
                                            OlderScreen{"Gifts", "Spot1", "gifts.png", "Gift(Clone)", 120, "Gift(Clone)"},

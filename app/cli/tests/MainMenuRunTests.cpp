@@ -41,8 +41,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace Velmora::Cli {
 namespace {
@@ -51,6 +55,28 @@ using namespace Navigation::MainMenu;
 using namespace MenuTesting;
 using Handling = httplib::Server::HandlerResponse;
 
+
+// The contrast ratio between `ink` and the ground of `where` in `frame`: the median light of
+// the pixels there that are not the ink's own colour (the letters and their edges).
+double GroundContrast(const engine::Texture& frame, engine::RectInt where, engine::Color ink)
+{
+    auto light = [](double r, double g, double b) {
+        auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    std::vector<double> ground;
+    for (int y = std::max(where.y, 0); y < std::min(where.y + where.height, frame.Height()); y += 2)
+        for (int x = std::max(where.x, 0); x < std::min(where.x + where.width, frame.Width()); x += 2) {
+            const auto c = frame.Texel(x, y);
+            const double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
+            if (std::abs(r - ink.r) + std::abs(g - ink.g) + std::abs(b - ink.b) < 0.6) continue;
+            ground.push_back(light(r, g, b));
+        }
+    if (ground.empty()) return 0;
+    std::nth_element(ground.begin(), ground.begin() + long(ground.size() / 2), ground.end());
+    const double back = ground[ground.size() / 2], front = light(ink.r, ink.g, ink.b);
+    return (std::max(back, front) + 0.05) / (std::min(back, front) + 0.05);
+}
 
 class MainMenuRunTest : public Runs::ContentServerRun {
 protected:
@@ -413,6 +439,39 @@ TEST_F(MainMenuRunTest, RowTitlePicturesStayInTheirBandAndTheHeaderShowsTheSignI
     }
     EXPECT_GE(rows, 2);
     EXPECT_GT(badges, 0) << "the best games show their badges";
+
+    // Each pack's title reads against its picture: its letters stand out from the ground drawn
+    // around them, whatever the gradient.
+    const engine::RectInt screen{0, 0, frame->Width(), frame->Height()};
+    int titles = 0;
+    for (auto* pack : engine::SceneObject::FindObjectsOfType<PackView>()) {
+        auto* title = pack->_titleText.Get();
+        if (!title || !pack->GetSceneObject()->ActiveInHierarchy() || title->GetText().empty()) continue;
+        const auto rect = engine::testing::ScreenRectOf(title->GetSceneObject(), false);
+        if (!rect || !engine::testing::Inside(*rect, screen)) continue;
+        ++titles;
+        EXPECT_TRUE(engine::testing::Shows(*frame, title->GetSceneObject())) << title->GetText();
+        EXPECT_GE(GroundContrast(*frame, *rect, title->Color()), 3.0) << title->GetText() << " reads on its picture";
+        // The new mark says so in words and keeps clear of the progress tab.
+        auto* fresh = pack->_isNewSceneObject.Get();
+        auto* tab = pack->_progresTab.Get();
+        if (fresh && fresh->ActiveInHierarchy() && tab && tab->ActiveInHierarchy()) {
+            const auto freshRect = engine::testing::ScreenRectOf(fresh), tabRect = engine::testing::ScreenRectOf(tab);
+            ASSERT_TRUE(freshRect && tabRect);
+            EXPECT_FALSE(engine::testing::Overlap(*freshRect, *tabRect)) << title->GetText();
+            auto* words = fresh->GetComponentInChildren<engine::Text>();
+            EXPECT_TRUE(words && !words->GetText().empty()) << title->GetText() << "'s new mark has its word";
+        }
+    }
+    EXPECT_GE(titles, 3);
+    // The shelf button waits below the screen whole until it has an app to show: no corner of it
+    // (its badge has no picture yet) peeks in over the rows.
+    if (auto* badge = engine::SceneObject::Find("MainMenuCanvas/MainScreen/ShelfCanvas/ShelfButton/Badge"); badge && badge->ActiveInHierarchy()) {
+        auto* picture = badge->GetComponent<engine::Image>();
+        const auto rect = engine::testing::ScreenRectOf(badge, false);
+        ASSERT_TRUE(picture && rect);
+        if (!picture->GetSprite()) { EXPECT_LE(rect->y + rect->height, 0) << "the shelf's empty badge stays below the screen"; }
+    }
     auto* signedOut = engine::SceneObject::Find("SignedOut");
     ASSERT_TRUE(signedOut && signedOut->ActiveInHierarchy());
     EXPECT_TRUE(engine::testing::Shows(*frame, signedOut));

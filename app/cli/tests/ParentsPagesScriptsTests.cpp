@@ -28,6 +28,7 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,6 +66,8 @@ protected:
         EngineTest::SetUp();
         velmora::devserver::DevServerOptions options;
         options.makerDir = (engine::testing::BinaryDir() / "maker").string();
+        // The packed content server, for the games' icons (`--cdn-url` of Cdn()).
+        options.contentDir = (engine::testing::BinaryDir() / "content-server").string();
         options.log = [this](const std::string& line) {
             std::lock_guard lock(mutex);
             served.push_back(line);
@@ -83,6 +86,7 @@ protected:
         args.insert(args.end(), {"--services-url", server->BaseUrl(), "--scene", "ForParentsPages"});
         return StartLauncher(launcher, args, engine::testing::SourceDir(), script);
     }
+    std::string Cdn() const { return server->BaseUrl() + "/content"; }
     std::vector<std::string> TakeServed()
     {
         std::lock_guard lock(mutex);
@@ -173,26 +177,35 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
 TEST_F(ParentsPagesRunTest, TheDownloadsPageDeletesTheDownloadThroughTheHost)
 {
     DownloadsGamesData data;
-    data.data["game_a"] = {"game_a.bundle", "common.bundle"};
-    data.data["game_b"] = {"game_b.bundle", "common.bundle"};
+    // Two packed games, so each tile shows its game's icon from the content server.
+    const std::string first = "find_a_match_drag", second = "tap_rain";
+    data.data[first] = {first + ".bundle", "common.bundle"};
+    data.data[second] = {second + ".bundle", "common.bundle"};
     LocalStorageService storage;
     // Written off the frame thread: the start waits until it is on disk.
     auto written = storage.SetText(DownloadsGamesData::StorageKey, data.ToJson());
     ASSERT_TRUE(StepUntil([&] { return written.IsCompleted(); }, 600));
-    ASSERT_TRUE(Launch({"--screen", "2048x1536@264"}));
+    ASSERT_TRUE(Launch({"--screen", "2048x1536@264", "--cdn-url", Cdn()}));
     // The menu entry is tapped once it is drawn whole and uncovered, as a script's `until` waits.
     ASSERT_TRUE(StepUntil([] { return ScreenObjects::Inspect("Downloads").ready; }, 2000));
     Step(60);
     ASSERT_TRUE(engine::InputSimulator::TapOn("Downloads"));
-    ASSERT_TRUE(StepUntil([&] { return Shown("game_a") && Shown("game_b"); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return Shown(first) && Shown(second); }, 600));
     Step(30);
-    ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
+    // Each kept game is its icon, not an empty square.
+    for (const auto& id : {first, second}) {
+        auto* picture = engine::SceneObject::Find(id)->GetComponent<engine::Image>();
+        ASSERT_TRUE(picture) << id;
+        EXPECT_TRUE(picture->GetSprite()) << id << " shows its icon";
+    }
+    ASSERT_TRUE(engine::InputSimulator::TapOn(first));
     ASSERT_TRUE(StepUntil([&] { return Shown("Bin"); }, 600));
     Step(20);
     ASSERT_TRUE(Shown("Bin"));
     Shot("parents-pages-downloads-armed.png", "Bin");
-    ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
-    EXPECT_TRUE(StepUntil([] { return !engine::SceneObject::Find("game_a"); }, 600));
+    EXPECT_TRUE(engine::testing::ShowsNow(second)) << "the other game's icon";
+    ASSERT_TRUE(engine::InputSimulator::TapOn(first));
+    EXPECT_TRUE(StepUntil([&] { return !engine::SceneObject::Find(first); }, 600));
     std::string stored;
     [](LocalStorageService& s, std::string& out) -> engine::Task<> {
         out = co_await s.GetText(DownloadsGamesData::StorageKey);
@@ -200,8 +213,8 @@ TEST_F(ParentsPagesRunTest, TheDownloadsPageDeletesTheDownloadThroughTheHost)
     ASSERT_TRUE(StepUntil([&] { return !stored.empty(); }, 60));
     auto left = DownloadsGamesData::FromJson(stored);
     ASSERT_TRUE(left);
-    EXPECT_EQ(left->data.count("game_a"), 0u) << "the one delete path of the downloads tab";
-    EXPECT_EQ(left->data.count("game_b"), 1u);
+    EXPECT_EQ(left->data.count(first), 0u) << "the one delete path of the downloads tab";
+    EXPECT_EQ(left->data.count(second), 1u);
 }
 
 TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)

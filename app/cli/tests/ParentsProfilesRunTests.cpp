@@ -3,6 +3,8 @@
 #include "app/cli/Launcher.h"
 #include "shell/testing/ShownKeysCheck.h"
 
+#include "shell/catalogue/AvatarDatabase.h"
+#include "shell/parents/profiles/TabProfilesSelectAvatar.h"
 #include "shell/parents/profiles/UIViewUser.h"
 
 #include "engine/core/Files.h"
@@ -20,28 +22,16 @@
 #include "tools/devserver/DevServer.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmora::Cli {
 namespace {
 
-class ParentsProfilesRunTest : public engine::test::EngineTest {
-protected:
-    // Every screen a script shoots shows texts, not keys.
-    TestSupport::ShownKeysCheck shownKeys;
-};
-
-TEST_F(ParentsProfilesRunTest, TheSampleChildsItemDrawsItsAvatarPicture)
-{
-    velmora::devserver::DevServerOptions options;
-    options.seedPath = (engine::testing::SourceDir() / "tools/devserver/sample-seed.json").string();
-    options.api.passwordIterations = 1000;
-    options.log = [](const std::string&) {};
-    velmora::devserver::DevServer server(options);
-    server.Start();
-
-    const auto script = engine::testing::BinaryDir() / "parents-profile-avatar.input";
-    ASSERT_TRUE(engine::Files::WriteAtomic(script, R"(until Canvas/Tabs/TabAccount/LoginRegister/EmailField 1800
+// The script's start: the sample parent signs in on the account tab and opens the profiles tab.
+constexpr const char* SignInToProfiles = R"(until Canvas/Tabs/TabAccount/LoginRegister/EmailField 1800
 wait 90
 type Canvas/Tabs/TabAccount/LoginRegister/EmailField parent@velmora.test
 key next
@@ -54,20 +44,57 @@ wait 60
 tap SideMenuProfiles
 until Canvas/Tabs/TabProfiles/ProfilesMain 300
 wait 120
-shot build/screenshots/parents-profile-avatar.png
-)"));
-    CommandLine command = CommandLine::Parse({"--scene", "ForParents", "--api-url", server.BaseUrl()});
-    ASSERT_EQ(command.error, "");
-    command.input = script.string();
-    Launcher launcher(command, engine::testing::SourceDir());
-    std::string why;
-    ASSERT_TRUE(launcher.Start(why)) << why;
-    std::optional<int> status;
-    for (int i = 0; i < 6000 && !status; ++i) {
-        Step();
-        status = launcher.ExitStatus();
+)";
+
+class ParentsProfilesRunTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        velmora::devserver::DevServerOptions options;
+        options.seedPath = (engine::testing::SourceDir() / "tools/devserver/sample-seed.json").string();
+        options.api.passwordIterations = 1000;
+        options.log = [](const std::string&) {};
+        server = std::make_unique<velmora::devserver::DevServer>(options);
+        server->Start();
     }
-    ASSERT_EQ(status, 0) << launcher.Player()->Failure();
+    void TearDown() override
+    {
+        launcher.reset();
+        server->Stop();
+        EngineTest::TearDown();
+    }
+
+    // Plays `script` (named `name` in the test's folder) in `velmora --scene ForParents` against
+    // the devserver, to its end.
+    void Play(const std::string& name, const std::string& script)
+    {
+        const auto path = engine::testing::BinaryDir() / name;
+        ASSERT_TRUE(engine::Files::WriteAtomic(path, script));
+        CommandLine command = CommandLine::Parse({"--scene", "ForParents", "--api-url", server->BaseUrl()});
+        ASSERT_EQ(command.error, "");
+        command.input = path.string();
+        launcher = std::make_unique<Launcher>(command, engine::testing::SourceDir());
+        std::string why;
+        ASSERT_TRUE(launcher->Start(why)) << why;
+        std::optional<int> status;
+        for (int i = 0; i < 6000 && !status; ++i) {
+            Step();
+            status = launcher->ExitStatus();
+        }
+        ASSERT_EQ(status, 0) << launcher->Player()->Failure();
+    }
+
+    std::unique_ptr<velmora::devserver::DevServer> server;
+    std::unique_ptr<Launcher> launcher;
+    // Every screen a script shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
+};
+
+TEST_F(ParentsProfilesRunTest, TheSampleChildsItemDrawsItsAvatarPicture)
+{
+    ASSERT_NO_FATAL_FAILURE(Play("parents-profile-avatar.input",
+                                 std::string(SignInToProfiles) + "shot build/screenshots/parents-profile-avatar.png\n"));
 
     Parents::UIViewUser* mia = nullptr;
     for (auto* view : engine::SceneObject::FindObjectsOfType<Parents::UIViewUser>())
@@ -138,7 +165,54 @@ shot build/screenshots/parents-profile-avatar.png
     ASSERT_TRUE(nameRect && markRect && itemRect && topicsRect);
     EXPECT_FALSE(engine::testing::Overlap(*nameRect, *markRect));
     EXPECT_FALSE(engine::testing::Overlap(*itemRect, *topicsRect));
-    server.Stop();
+}
+
+// The avatar choice the edit screen opens: every avatar of the list stands on the screen at
+// once, each drawn, none over another or over the screen's caption and buttons.
+TEST_F(ParentsProfilesRunTest, TheAvatarChoiceShowsEveryAvatarAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Play("parents-profile-avatar-picker.input", std::string(SignInToProfiles) + R"(tap EditButton
+until Canvas/Tabs/TabProfiles/ProfilesEdit 300
+wait 60
+tap Canvas/Tabs/TabProfiles/ProfilesEdit/ChangeAvatarButton
+until Canvas/Tabs/TabProfiles/ProfilesSelectAvatar 300
+wait 90
+shot build/screenshots/parents-profile-avatar-picker.png
+)"));
+    auto* choice = engine::SceneObject::Find("Canvas/Tabs/TabProfiles/ProfilesSelectAvatar");
+    ASSERT_TRUE(choice && choice->ActiveInHierarchy());
+    auto* select = choice->GetComponent<Parents::TabProfilesSelectAvatar>();
+    ASSERT_TRUE(select && select->_avatarDatabase);
+    const auto& frame = *engine::RenderTexture::ScreenBuffer();
+    const engine::RectInt screen{0, 0, frame.Width(), frame.Height()};
+    auto rectOf = [](const char* path) {
+        auto* object = engine::SceneObject::Find(path);
+        return object ? engine::testing::ScreenRectOf(object) : std::nullopt;
+    };
+    const auto caption = rectOf("Canvas/Tabs/TabProfiles/ProfilesSelectAvatar/Caption");
+    const auto back = rectOf("Canvas/Tabs/TabProfiles/ProfilesSelectAvatar/BackButton");
+    const auto save = rectOf("Canvas/Tabs/TabProfiles/ProfilesSelectAvatar/SaveButton");
+    auto* menuObject = engine::SceneObject::Find("Canvas/SideMenu");
+    const auto menu = menuObject ? engine::testing::ScreenRectOf(menuObject, false) : std::nullopt;
+    ASSERT_TRUE(caption && back && save);
+    std::vector<engine::RectInt> shown;
+    for (auto& ref : select->_listAvatars) {
+        auto* item = ref.Get();
+        ASSERT_TRUE(item && item->avatar && item->avatar->GetSprite()) << "each choice draws its avatar's picture";
+        const auto rect = engine::testing::ScreenRectOf(item->avatar->GetSceneObject(), false);
+        ASSERT_TRUE(rect);
+        const std::string name = item->avatarData.name;
+        EXPECT_TRUE(engine::testing::Inside(*rect, screen, name));
+        EXPECT_TRUE(engine::testing::Shows(frame, item->avatar->GetSceneObject())) << name;
+        for (const auto& other : shown) EXPECT_FALSE(engine::testing::Overlap(*rect, other)) << name;
+        for (const auto& control : {*caption, *back, *save}) EXPECT_FALSE(engine::testing::Overlap(*rect, control)) << name;
+        if (menu) {
+            EXPECT_FALSE(engine::testing::Overlap(*rect, *menu)) << name << " beside the side menu";
+        }
+        shown.push_back(*rect);
+    }
+    EXPECT_EQ(shown.size(), select->_avatarDatabase->avatars.size());
+    EXPECT_GE(shown.size(), 6u);
 }
 
 } // namespace

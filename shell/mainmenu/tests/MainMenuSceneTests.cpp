@@ -39,6 +39,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/media/UiModule.h"
@@ -158,6 +159,13 @@ TEST_F(MainMenuSceneTest, TheBestGamesRowOffersUnplayedGamesBeforePlayedOnes)
         ASSERT_TRUE(info);
         EXPECT_EQ(save->CheckSaveGame(info->Data.categotyID, info->Data.gameId), i >= 2)
             << "tile " << i << ": " << info->Data.gameId;
+    }
+    // The mark a passed game's tile wears is the tick's picture, not a flat square.
+    for (auto* tile : tiles) {
+        auto* passed = tile->_passedIcon.Get();
+        ASSERT_TRUE(passed);
+        auto* tick = passed->GetComponent<engine::Image>();
+        EXPECT_TRUE(tick && tick->GetSprite());
     }
 }
 
