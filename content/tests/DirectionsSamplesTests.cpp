@@ -15,6 +15,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Velmora::Cli::test {
 namespace {
 
@@ -84,6 +87,16 @@ TEST_F(DirectionsSampleTest, TheLiftFixtureSendsTheLiftUpAndDownToOneFinish)
         shot = true;
         const auto& screen = Shoot(id + "-up.png");
         for (const char* name : {"LiftRig", "UpButton", "DownButton"}) EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        // The cabin in the shaft: its amber frame drawn inside the lift.
+        auto lift = engine::testing::ScreenRectOf(engine::SceneObject::Find("LiftRig"));
+        ASSERT_TRUE(lift);
+        int cabin = 0;
+        for (int y = std::max(0, lift->y); y < std::min(screen.Height(), lift->y + lift->height); y += 2)
+            for (int x = std::max(0, lift->x); x < std::min(screen.Width(), lift->x + lift->width); x += 2) {
+                const auto c = screen.Texel(x, y);
+                cabin += std::abs(int(c.r) - 0xFF) < 24 && std::abs(int(c.g) - 0xB3) < 24 && int(c.b) < 48;
+            }
+        EXPECT_GT(cabin, 200) << "the cabin is drawn";
         EXPECT_FALSE(game->TouchEnabled()) << "the lesson takes no touches while the lift moves";
     });
     if (HasFatalFailure()) return;

@@ -11,6 +11,7 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -89,6 +90,23 @@ TEST_F(PresentedLessonsSampleTest, TheClockFixtureFindsEachAskedClockToOneFinish
     const std::string id = "introduction_clock";
     bool clockShot = false, smallShot = false;
     int waited = 0;
+    // A clock shows its hands: pixels of the big hand's blue and the little hand's red on its face.
+    const auto expectHands = [](const engine::RenderTexture& screen, const char* name) {
+        auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+        ASSERT_TRUE(rect) << name;
+        int blue = 0, red = 0;
+        for (int y = std::max(0, rect->y); y < std::min(screen.Height(), rect->y + rect->height); ++y)
+            for (int x = std::max(0, rect->x); x < std::min(screen.Width(), rect->x + rect->width); ++x) {
+                const auto c = screen.Texel(x, y);
+                const auto near = [&c](int r, int g, int b) {
+                    return std::abs(int(c.r) - r) < 28 && std::abs(int(c.g) - g) < 28 && std::abs(int(c.b) - b) < 28;
+                };
+                blue += near(0x1E, 0x88, 0xE5);
+                red += near(0xE5, 0x39, 0x35);
+            }
+        EXPECT_GT(blue, 20) << name << ": the big hand";
+        EXPECT_GT(red, 20) << name << ": the little hand";
+    };
     PlayFixture(id, false, nullptr, 15000, [&] {
         auto* teacher = engine::SceneObject::FindObjectOfType<Clock::ClockTeacher>();
         if (!teacher || !teacher->mainClock) return;
@@ -97,12 +115,14 @@ TEST_F(PresentedLessonsSampleTest, TheClockFixtureFindsEachAskedClockToOneFinish
             const auto& screen = Shoot(id + "-clock.png");
             EXPECT_TRUE(engine::testing::Shows(screen, "MainClockRig"));
             EXPECT_FALSE(engine::testing::Shows(screen, "ClockRig0")) << "the small clocks wait";
+            expectHands(screen, "MainClockRig");
         }
         if (smallShot || teacher->Round() != 1 || !teacher->raycaster->Enabled() || ++waited < 20) return;
         smallShot = true;
         const auto& screen = Shoot(id + "-clocks.png");
         for (const char* name : {"ClockRig0", "ClockRig1", "ClockRig2", "Background"})
             EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        for (const char* name : {"ClockRig0", "ClockRig1", "ClockRig2"}) expectHands(screen, name);
         EXPECT_FALSE(engine::testing::Shows(screen, "MainClockRig")) << "faded away";
     });
     if (HasFatalFailure()) return;

@@ -28,6 +28,7 @@
 #include "protocol/testing/HubRecorder.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -402,7 +403,27 @@ TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThr
     Dragons::Events236::OnQuest_2_Home.AddListener(home);
     Dragons::Events236::OnHelp238Task_3_One.AddListener(pair);
     Dragons::Events236::OnGameOver236.AddListener(over);
+    bool cardsChecked = false;
     PlayFixture(id, false, nullptr, 10000, [&] {
+        // The crystal cards centred: the gear board the landscape carried away is off the screen,
+        // not over the dragon or cut by the left edge.
+        auto cardTwo = engine::SceneObject::Find("2b") ? engine::testing::ScreenRectOf(engine::SceneObject::Find("2b"))
+                                                        : std::nullopt;
+        if (!cardsChecked && cardTwo && std::abs(cardTwo->x + cardTwo->width / 2 - 1020) <= 1) {
+            cardsChecked = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                        "quest_dragon_238-cards.png"));
+            EXPECT_TRUE(engine::testing::ShowsNow("Dragon"));
+            EXPECT_TRUE(engine::testing::ShowsNow("Cards"));
+            const engine::RectInt screenRect{0, 0, 1920, 1080};
+            for (const char* name : {"Hole0", "Hole1", "Hole2", "Hole3", "Hole4", "Column"}) {
+                SCOPED_TRACE(name);
+                auto left = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+                ASSERT_TRUE(left);
+                EXPECT_FALSE(engine::testing::Overlap(*left, screenRect)) << "an earlier board's piece is still on the screen";
+            }
+        }
         auto* cannonObj = engine::SceneObject::Find("CannonTask");
         auto* cannon = cannonObj ? cannonObj->GetComponent<Dragons::Quest_1_238_Controller>() : nullptr;
         if (shot || !cannon || !cannon->isActive || cannon->index < 1 || cannon->finish) return;
@@ -430,6 +451,7 @@ TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThr
     Dragons::Events236::OnGameOver236.RemoveListener(over);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the cannon hit a target";
+    EXPECT_TRUE(cardsChecked) << "the crystal cards came to the middle";
     EXPECT_EQ(goes, 1) << "the dragon was sent off once";
     EXPECT_EQ(homes, 5) << "every number once";
     EXPECT_EQ(pairs, 3);

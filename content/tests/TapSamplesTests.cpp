@@ -704,11 +704,21 @@ TEST_F(WhackSampleTest, ItsFixtureHitsTwentyMolesToOneFinish)
 {
     Shot shot;
     std::set<std::string> skins;
+    int underTheBar = 0, upSeen = 0;
     PlayFixture("tap_whack", false, nullptr, 6000, [&] {
         auto* controller = engine::SceneObject::FindObjectOfType<WhackController>();
         if (!controller || !controller->Started() || controller->CanvasEmptied()) return;
         if (auto* up = controller->CurrentItem(); up && up->Graphic() && up->Graphic()->GetSkeleton() && up->Graphic()->GetSkeleton()->GetSkin())
             skins.insert(up->Graphic()->GetSkeleton()->GetSkin()->Name());
+        // A mole up in the top row stays below the bar.
+        if (auto* up = controller->CurrentItem(); up && up->View() && up->Animation() == "idle" && controller->GetBar()) {
+            auto mole = engine::testing::ScreenRectOf(up->View());
+            auto bar = engine::testing::ScreenRectOf(controller->GetBar()->View());
+            if (mole && bar) {
+                ++upSeen;
+                if (engine::testing::Overlap(*mole, *bar)) ++underTheBar;
+            }
+        }
         if (shot.taken || controller->Hits() < 10 || !controller->CurrentItem()) return;
         auto* up = controller->CurrentItem();
         if (up->Animation() != "idle") return;
@@ -719,6 +729,8 @@ TEST_F(WhackSampleTest, ItsFixtureHitsTwentyMolesToOneFinish)
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot.taken);
+    EXPECT_GT(upSeen, 0);
+    EXPECT_EQ(underTheBar, 0) << "frames with a mole drawn over the bar";
     EXPECT_EQ(log->Count("[GAME OVER]"), 1);
     EXPECT_FALSE(skins.count("default")) << "with three skins besides the first, the first never shows";
     EXPECT_GE(skins.size(), 2u);
@@ -1423,6 +1435,16 @@ TEST_F(GiftSampleTest, ThreeGiftsAreUnwrappedAndOpenedToShowThreeToysToOneFinish
         EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(),
                                            {int(box.x) - boxHalf, int(box.y) - boxHalf, 2 * boxHalf, 2 * boxHalf},
                                            "the box"));
+        // A cardboard box with its shading, not a flat square: many colours in its middle.
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::set<uint32_t> boxColours;
+        for (int y = int(box.y) - half; y < int(box.y) + half / 2; y += 4)
+            for (int x = int(box.x) - half; x < int(box.x) + half; x += 4) {
+                if (x < 0 || y < 0 || x >= frame.Width() || y >= frame.Height()) continue;
+                const auto c = frame.Texel(x, y);
+                boxColours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        EXPECT_GT(boxColours.size(), 24u) << "the box is drawn as a picture";
         EXPECT_FALSE(gift->CurrentRibbon()->GetSceneObject()->ActiveSelf()) << "the ribbon is off";
     });
     if (HasFatalFailure()) return;

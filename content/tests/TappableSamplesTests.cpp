@@ -267,6 +267,12 @@ TEST_F(TappableSampleTest, TheFishingSampleCatchesTappedFishUntilTheBackButton)
             if (fish->moving) shows.push_back(fish->GetSceneObject());
         shot = true;
         TakeShot("tap_fishing-midway.png", shows);
+        // The caught fish fly into the bucket: it stays clear of the in-game canvas's buttons.
+        auto bucket = engine::testing::ScreenRectOf(engine::SceneObject::Find("Bucket"));
+        ASSERT_TRUE(bucket);
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), *bucket, "the bucket"));
+        for (const auto& [button, place] : CanvasButtons())
+            EXPECT_FALSE(engine::testing::Overlap(*bucket, place)) << "the bucket lies under the canvas's " << button;
     });
     EXPECT_TRUE(shot) << "a line was seen out";
     EXPECT_EQ(caught, 1u) << "one caught fish waits in the bucket";
