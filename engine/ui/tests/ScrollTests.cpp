@@ -23,6 +23,18 @@ protected:
         canvas = MakeCanvas();
         Step();
     }
+    // A clamped list scrolling up and down, its content anchored to the top of the view.
+    static RecycledScrollList* MakeVerticalList(SceneObject* parent, Vector2 size, SceneObject*& listObject, SceneObject*& content)
+    {
+        listObject = MakeImage("List", parent, {0, 0}, size);
+        auto* list = listObject->AddComponent<RecycledScrollList>();
+        list->SetHorizontal(false);
+        list->SetMovementType(ScrollRect::MovementType::Clamped);
+        content = MakeRect("Content", listObject);
+        RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+        list->SetContent(RectOf(content));
+        return list;
+    }
     SceneObject* canvas = nullptr;
 };
 
@@ -36,13 +48,8 @@ public:
 
 TEST_F(ScrollTest, RecycledListBindsOnlyVisibleCellsAndReusesThem)
 {
-    SceneObject* listObject = MakeImage("List", canvas, {0, 0}, {300, 400}); // screen y 200..600
-    auto* list = listObject->AddComponent<RecycledScrollList>();
-    list->SetHorizontal(false);
-    list->SetMovementType(ScrollRect::MovementType::Clamped);
-    SceneObject* content = MakeRect("Content", listObject);
-    RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    list->SetContent(RectOf(content));
+    SceneObject *listObject = nullptr, *content = nullptr;
+    auto* list = MakeVerticalList(canvas, {300, 400}, listObject, content); // screen y 200..600
     list->SetCellSize({0, 100});
     list->SetCellFactory([](RectTransform* parent) {
         SceneObject* cell = SceneObject::CreateWith<RectTransform>("Cell", parent);
@@ -102,13 +109,8 @@ TEST_F(ScrollTest, RecycledListBindsOnlyVisibleCellsAndReusesThem)
 TEST_F(ScrollTest, ARecycledListMovedWithItsViewKeepsItsCellsAndFollowsChangesInTheView)
 {
     SceneObject* holder = MakeRect("Holder", canvas, {0, 0}, {300, 400});
-    SceneObject* listObject = MakeImage("List", holder, {0, 0}, {300, 400});
-    auto* list = listObject->AddComponent<RecycledScrollList>();
-    list->SetHorizontal(false);
-    list->SetMovementType(ScrollRect::MovementType::Clamped);
-    SceneObject* content = MakeRect("Content", listObject);
-    RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    list->SetContent(RectOf(content));
+    SceneObject *listObject = nullptr, *content = nullptr;
+    auto* list = MakeVerticalList(holder, {300, 400}, listObject, content);
     list->SetCellSize({0, 100});
     list->SetCellFactory([](RectTransform* parent) { return SceneObject::CreateWith<RectTransform>("Cell", parent); });
     list->SetTotalCount(50);
@@ -178,13 +180,8 @@ TEST_F(ScrollTest, RefreshBindsTheVisibleCellsAgain)
 // middle, each row a line of the list; only the rows in view are bound.
 TEST_F(ScrollTest, ARecycledListLaysItsCellsInRowsOfWhatItsWidthHolds)
 {
-    SceneObject* listObject = MakeImage("List", canvas, {0, 0}, {700, 250});
-    auto* list = listObject->AddComponent<RecycledScrollList>();
-    list->SetHorizontal(false);
-    list->SetMovementType(ScrollRect::MovementType::Clamped);
-    SceneObject* content = MakeRect("Content", listObject);
-    RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    list->SetContent(RectOf(content));
+    SceneObject *listObject = nullptr, *content = nullptr;
+    auto* list = MakeVerticalList(canvas, {700, 250}, listObject, content);
     list->SetCellSize({200, 100});
     list->SetSpacing(20);
     list->SetCellsAcross(0);
