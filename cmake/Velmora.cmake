@@ -49,12 +49,33 @@ function(velmora_unity_group target group)
   set(batch 0)
   foreach(source ${ARGN})
     set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group}_${batch})
+    set_property(TARGET ${target} APPEND PROPERTY VELMORA_UNITY_BATCHES_${group} ${group}_${batch})
     math(EXPR index "${index} + 1")
     if(index EQUAL size)
       set(index 0)
       math(EXPR batch "${batch} + 1")
     endif()
   endforeach()
+endfunction()
+
+# velmora_optimise_part(LIBRARY PART OPTIONS...): compile options for the sources of one part of
+# LIBRARY only (velmora_library_part), e.g. the checked build's -O1 for the renderer's pixel loops
+# without the rest of the library. A source with options of its own leaves its unity batch, so in
+# a unity build the options go on the part's batches instead; neither takes the library's
+# precompiled header, which is made with the library's own options.
+function(velmora_optimise_part library part)
+  get_property(sources TARGET ${library} PROPERTY VELMORA_PART_SOURCES_${part})
+  if(VELMORA_UNITY)
+    get_property(batches TARGET ${library} PROPERTY VELMORA_UNITY_BATCHES_${part})
+    list(REMOVE_DUPLICATES batches)
+    get_target_property(dir ${library} BINARY_DIR)
+    set(sources "")
+    foreach(batch ${batches})
+      list(APPEND sources ${dir}/CMakeFiles/${library}.dir/Unity/unity_${batch}_cxx.cxx)
+    endforeach()
+  endif()
+  set_source_files_properties(${sources} TARGET_DIRECTORY ${library}
+    PROPERTIES COMPILE_OPTIONS "${ARGN}" SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # With clang every target takes its precompiled header from one of two shared ones, made once:
@@ -65,7 +86,7 @@ endfunction()
 # a header made with other code-generation options (PIC or PIE, optimisation), so the targets the
 # checked build optimises (VELMORA_CHECKED_OPTIMISED) keep a header of their own. gcc checks more
 # of the command line against its headers, so there each target keeps its own as before.
-set(VELMORA_CHECKED_OPTIMISED engine_media engine_image engine_painting content_pack_lib)
+set(VELMORA_CHECKED_OPTIMISED engine_image engine_painting content_pack_lib)
 set(VELMORA_SHARED_PCH OFF)
 if(VELMORA_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(VELMORA_SHARED_PCH ON)
@@ -186,6 +207,12 @@ function(velmora_library_part library part)
     target_include_directories(${library} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   endif()
   target_sources(${library} PRIVATE ${A_SOURCES})
+  set(part_sources "")
+  foreach(source ${A_SOURCES})
+    get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND part_sources ${source})
+  endforeach()
+  set_property(TARGET ${library} PROPERTY VELMORA_PART_SOURCES_${part} ${part_sources})
   # The other parts are this library itself.
   set(deps "")
   foreach(dep ${A_DEPS})
