@@ -107,10 +107,12 @@ function(velmora_pch_hosts)
   endif()
 endfunction()
 
-# velmora_speed_up(TARGET [JSON] [TESTS]): unity batches and a precompiled header holding the
-# standard headers, plus nlohmann/json (JSON) and GoogleTest/GoogleMock (TESTS).
+# velmora_speed_up(TARGET [JSON] [TESTS] [HEADERS ...]): unity batches and a precompiled header
+# holding the standard headers, plus nlohmann/json (JSON) and GoogleTest/GoogleMock (TESTS). A
+# target with HEADERS (the project's own, included by most of its many translation units) makes
+# a header of its own holding them too.
 function(velmora_speed_up target)
-  cmake_parse_arguments(A "JSON;TESTS" "" "" ${ARGN})
+  cmake_parse_arguments(A "JSON;TESTS" "" "HEADERS" ${ARGN})
   if(VELMORA_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH_SIZE})
     # GCC warns about file-local types inside coroutine frames of any file that is not the
@@ -128,7 +130,13 @@ function(velmora_speed_up target)
   elseif(VELMORA_UNITY)
     set(units 1)
   endif()
-  if(VELMORA_SHARED_PCH AND NOT target IN_LIST VELMORA_CHECKED_OPTIMISED)
+  if(VELMORA_PCH AND A_HEADERS)
+    set(headers ${VELMORA_PCH_STD} <nlohmann/json.hpp>)
+    if(A_TESTS)
+      list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers} ${A_HEADERS})
+  elseif(VELMORA_SHARED_PCH AND NOT target IN_LIST VELMORA_CHECKED_OPTIMISED)
     velmora_pch_hosts()
     if(A_TESTS)
       target_precompile_headers(${target} REUSE_FROM velmora_pch_tests)
@@ -233,8 +241,9 @@ endfunction()
 # which); the tests and scripts/run name it in LSAN_OPTIONS.
 set(VELMORA_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0")
 
-# velmora_test(NAME SOURCES ... DEPS ... [LABELS ...]): a GoogleTest program registered with
-# CTest, its tests carrying the labels given (ctest -L / -LE).
+# velmora_test(NAME SOURCES ... DEPS ... [LABELS ...] [PCH_HEADERS ...]): a GoogleTest program
+# registered with CTest, its tests carrying the labels given (ctest -L / -LE); PCH_HEADERS as
+# velmora_speed_up's HEADERS.
 # In a module's folder (GameContents/games/<type>/<module>/) the module's tests join its game
 # type's one program, games_<type>_tests, which velmora_game_type(<type>) makes once the type's
 # modules are in: some two hundred programs of one or two files each were a fifth of a clean
@@ -243,7 +252,7 @@ function(velmora_test name)
   if(NOT VELMORA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS;PCH_HEADERS" ${ARGN})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(folder MATCHES "^GameContents/games/([^/]+)/[^/]+$" AND NOT A_LABELS)
     set(type ${CMAKE_MATCH_1})
@@ -258,7 +267,7 @@ function(velmora_test name)
     set_property(DIRECTORY APPEND PROPERTY VELMORA_TEST_DEPS ${A_DEPS})
     return()
   endif()
-  velmora_test_program(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS} LABELS ${A_LABELS})
+  velmora_test_program(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS} LABELS ${A_LABELS} PCH_HEADERS ${A_PCH_HEADERS})
 endfunction()
 
 # velmora_game_type(TYPE): once a game type's modules are in, its library's batches and header,
@@ -279,14 +288,14 @@ function(velmora_game_type type)
 endfunction()
 
 function(velmora_test_program name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS;PCH_HEADERS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} engine_testing GTest::gmock GTest::gtest_main)
   velmora_uses_json(json ${A_DEPS})
   if(json)
-    velmora_speed_up(${name} TESTS JSON)
+    velmora_speed_up(${name} TESTS JSON HEADERS ${A_PCH_HEADERS})
   else()
-    velmora_speed_up(${name} TESTS)
+    velmora_speed_up(${name} TESTS HEADERS ${A_PCH_HEADERS})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(labels "")
