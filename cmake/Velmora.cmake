@@ -78,10 +78,10 @@ function(velmora_optimise_part library part)
     PROPERTIES COMPILE_OPTIONS "${ARGN}" SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# With clang every target takes its precompiled header from one of two shared ones, made once:
-# the libraries' (position-independent code) and the test programs' (position-independent
-# executables, GoogleTest's definitions), each holding the standard headers, nlohmann/json and,
-# for the tests, GoogleTest and GoogleMock. Most targets compile one to three batches: each
+# With clang every target takes its precompiled header from one of the shared ones, made once:
+# the libraries' (position-independent code), the test programs' (position-independent
+# executables, GoogleTest's definitions) and the benchmarks', each holding the standard headers,
+# nlohmann/json and, for the tests, GoogleTest and GoogleMock (Google Benchmark for the others). Most targets compile one to three batches: each
 # parsed those headers afresh before, a quarter of a module test's processor time. clang refuses
 # a header made with other code-generation options (PIC or PIE, optimisation), so the targets the
 # checked build optimises (VELMORA_CHECKED_OPTIMISED) keep a header of their own. gcc checks more
@@ -104,6 +104,12 @@ function(velmora_pch_hosts)
     add_executable(velmora_pch_tests ${host})
     target_link_libraries(velmora_pch_tests PRIVATE GTest::gmock GTest::gtest)
     target_precompile_headers(velmora_pch_tests PRIVATE ${VELMORA_PCH_STD} <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  # The benchmark programs, one source each, parsed those headers and Google Benchmark's afresh.
+  if(VELMORA_BENCH)
+    add_executable(velmora_pch_bench ${host})
+    target_link_libraries(velmora_pch_bench PRIVATE benchmark::benchmark)
+    target_precompile_headers(velmora_pch_bench PRIVATE ${VELMORA_PCH_STD} <nlohmann/json.hpp> <benchmark/benchmark.h>)
   endif()
 endfunction()
 
@@ -316,6 +322,10 @@ function(velmora_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
+  if(VELMORA_SHARED_PCH)
+    velmora_pch_hosts()
+    target_precompile_headers(${name} REUSE_FROM velmora_pch_bench)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
