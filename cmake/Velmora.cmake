@@ -49,6 +49,7 @@ function(velmora_unity_group target group)
   set(batch 0)
   foreach(source ${ARGN})
     set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group}_${batch})
+    set_property(TARGET ${target} APPEND PROPERTY VELMORA_UNITY_BATCHES_${group} ${group}_${batch})
     math(EXPR index "${index} + 1")
     if(index EQUAL size)
       set(index 0)
@@ -57,15 +58,35 @@ function(velmora_unity_group target group)
   endforeach()
 endfunction()
 
-# With clang every target takes its precompiled header from one of two shared ones, made once:
-# the libraries' (position-independent code) and the test programs' (position-independent
-# executables, GoogleTest's definitions), each holding the standard headers, nlohmann/json and,
-# for the tests, GoogleTest and GoogleMock. Most targets compile one to three batches: each
+# velmora_optimise_part(LIBRARY PART OPTIONS...): compile options for the sources of one part of
+# LIBRARY only (velmora_library_part), e.g. the checked build's -O1 for the renderer's pixel loops
+# without the rest of the library. A source with options of its own leaves its unity batch, so in
+# a unity build the options go on the part's batches instead; neither takes the library's
+# precompiled header, which is made with the library's own options.
+function(velmora_optimise_part library part)
+  get_property(sources TARGET ${library} PROPERTY VELMORA_PART_SOURCES_${part})
+  if(VELMORA_UNITY)
+    get_property(batches TARGET ${library} PROPERTY VELMORA_UNITY_BATCHES_${part})
+    list(REMOVE_DUPLICATES batches)
+    get_target_property(dir ${library} BINARY_DIR)
+    set(sources "")
+    foreach(batch ${batches})
+      list(APPEND sources ${dir}/CMakeFiles/${library}.dir/Unity/unity_${batch}_cxx.cxx)
+    endforeach()
+  endif()
+  set_source_files_properties(${sources} TARGET_DIRECTORY ${library}
+    PROPERTIES COMPILE_OPTIONS "${ARGN}" SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# With clang every target takes its precompiled header from one of the shared ones, made once:
+# the libraries' (position-independent code), the test programs' (position-independent
+# executables, GoogleTest's definitions) and the benchmarks', each holding the standard headers,
+# nlohmann/json and, for the tests, GoogleTest and GoogleMock (Google Benchmark for the others). Most targets compile one to three batches: each
 # parsed those headers afresh before, a quarter of a module test's processor time. clang refuses
 # a header made with other code-generation options (PIC or PIE, optimisation), so the targets the
 # checked build optimises (VELMORA_CHECKED_OPTIMISED) keep a header of their own. gcc checks more
 # of the command line against its headers, so there each target keeps its own as before.
-set(VELMORA_CHECKED_OPTIMISED engine_media engine_image engine_painting content_pack_lib)
+set(VELMORA_CHECKED_OPTIMISED engine_image engine_painting content_pack_lib)
 set(VELMORA_SHARED_PCH OFF)
 if(VELMORA_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(VELMORA_SHARED_PCH ON)
@@ -84,12 +105,20 @@ function(velmora_pch_hosts)
     target_link_libraries(velmora_pch_tests PRIVATE GTest::gmock GTest::gtest)
     target_precompile_headers(velmora_pch_tests PRIVATE ${VELMORA_PCH_STD} <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h>)
   endif()
+  # The benchmark programs, one source each, parsed those headers and Google Benchmark's afresh.
+  if(VELMORA_BENCH)
+    add_executable(velmora_pch_bench ${host})
+    target_link_libraries(velmora_pch_bench PRIVATE benchmark::benchmark)
+    target_precompile_headers(velmora_pch_bench PRIVATE ${VELMORA_PCH_STD} <nlohmann/json.hpp> <benchmark/benchmark.h>)
+  endif()
 endfunction()
 
-# velmora_speed_up(TARGET [JSON] [TESTS]): unity batches and a precompiled header holding the
-# standard headers, plus nlohmann/json (JSON) and GoogleTest/GoogleMock (TESTS).
+# velmora_speed_up(TARGET [JSON] [TESTS] [HEADERS ...]): unity batches and a precompiled header
+# holding the standard headers, plus nlohmann/json (JSON) and GoogleTest/GoogleMock (TESTS). A
+# target with HEADERS (the project's own, included by most of its many translation units) makes
+# a header of its own holding them too.
 function(velmora_speed_up target)
-  cmake_parse_arguments(A "JSON;TESTS" "" "" ${ARGN})
+  cmake_parse_arguments(A "JSON;TESTS" "" "HEADERS" ${ARGN})
   if(VELMORA_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH_SIZE})
     # GCC warns about file-local types inside coroutine frames of any file that is not the
@@ -107,7 +136,13 @@ function(velmora_speed_up target)
   elseif(VELMORA_UNITY)
     set(units 1)
   endif()
-  if(VELMORA_SHARED_PCH AND NOT target IN_LIST VELMORA_CHECKED_OPTIMISED)
+  if(VELMORA_PCH AND A_HEADERS)
+    set(headers ${VELMORA_PCH_STD} <nlohmann/json.hpp>)
+    if(A_TESTS)
+      list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers} ${A_HEADERS})
+  elseif(VELMORA_SHARED_PCH AND NOT target IN_LIST VELMORA_CHECKED_OPTIMISED)
     velmora_pch_hosts()
     if(A_TESTS)
       target_precompile_headers(${target} REUSE_FROM velmora_pch_tests)
@@ -186,6 +221,12 @@ function(velmora_library_part library part)
     target_include_directories(${library} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   endif()
   target_sources(${library} PRIVATE ${A_SOURCES})
+  set(part_sources "")
+  foreach(source ${A_SOURCES})
+    get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND part_sources ${source})
+  endforeach()
+  set_property(TARGET ${library} PROPERTY VELMORA_PART_SOURCES_${part} ${part_sources})
   # The other parts are this library itself.
   set(deps "")
   foreach(dep ${A_DEPS})
@@ -206,8 +247,9 @@ endfunction()
 # which); the tests and scripts/run name it in LSAN_OPTIONS.
 set(VELMORA_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0")
 
-# velmora_test(NAME SOURCES ... DEPS ... [LABELS ...]): a GoogleTest program registered with
-# CTest, its tests carrying the labels given (ctest -L / -LE).
+# velmora_test(NAME SOURCES ... DEPS ... [LABELS ...] [PCH_HEADERS ...]): a GoogleTest program
+# registered with CTest, its tests carrying the labels given (ctest -L / -LE); PCH_HEADERS as
+# velmora_speed_up's HEADERS.
 # In a module's folder (GameContents/games/<type>/<module>/) the module's tests join its game
 # type's one program, games_<type>_tests, which velmora_game_type(<type>) makes once the type's
 # modules are in: some two hundred programs of one or two files each were a fifth of a clean
@@ -216,7 +258,7 @@ function(velmora_test name)
   if(NOT VELMORA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS;PCH_HEADERS" ${ARGN})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(folder MATCHES "^GameContents/games/([^/]+)/[^/]+$" AND NOT A_LABELS)
     set(type ${CMAKE_MATCH_1})
@@ -231,7 +273,7 @@ function(velmora_test name)
     set_property(DIRECTORY APPEND PROPERTY VELMORA_TEST_DEPS ${A_DEPS})
     return()
   endif()
-  velmora_test_program(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS} LABELS ${A_LABELS})
+  velmora_test_program(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS} LABELS ${A_LABELS} PCH_HEADERS ${A_PCH_HEADERS})
 endfunction()
 
 # velmora_game_type(TYPE): once a game type's modules are in, its library's batches and header,
@@ -252,14 +294,14 @@ function(velmora_game_type type)
 endfunction()
 
 function(velmora_test_program name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS;PCH_HEADERS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} engine_testing GTest::gmock GTest::gtest_main)
   velmora_uses_json(json ${A_DEPS})
   if(json)
-    velmora_speed_up(${name} TESTS JSON)
+    velmora_speed_up(${name} TESTS JSON HEADERS ${A_PCH_HEADERS})
   else()
-    velmora_speed_up(${name} TESTS)
+    velmora_speed_up(${name} TESTS HEADERS ${A_PCH_HEADERS})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(labels "")
@@ -280,6 +322,10 @@ function(velmora_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
+  if(VELMORA_SHARED_PCH)
+    velmora_pch_hosts()
+    target_precompile_headers(${name} REUSE_FROM velmora_pch_bench)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 

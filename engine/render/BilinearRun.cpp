@@ -84,9 +84,26 @@ void DrawScalarRows(Color32* to, int pitch, int count, const int* rowPositions, 
     }
 }
 
+// Sanitized, the helpers are left to the inliner: forced into the four entries, each with its
+// own checks, they made this one file two minutes of the checked build's compiling.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_RUN_FORCE_INLINE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_RUN_FORCE_INLINE 0
+#endif
+#endif
+#ifndef VELMORA_RUN_FORCE_INLINE
+#define VELMORA_RUN_FORCE_INLINE 1
+#endif
+
 #if defined(__SSE2__)
 #define VELMORA_RUN_AVX2 0
+#if VELMORA_RUN_FORCE_INLINE
 #define VELMORA_RUN_INLINE [[gnu::always_inline]] inline
+#else
+#define VELMORA_RUN_INLINE inline
+#endif
 #define VELMORA_RUN_ENTRY
 namespace sse2 {
 #include "engine/render/BilinearRunVector.inc"
@@ -96,7 +113,11 @@ namespace sse2 {
 #undef VELMORA_RUN_ENTRY
 
 #define VELMORA_RUN_AVX2 1
+#if VELMORA_RUN_FORCE_INLINE
 #define VELMORA_RUN_INLINE __attribute__((target("avx2"), always_inline)) inline
+#else
+#define VELMORA_RUN_INLINE __attribute__((target("avx2"))) inline
+#endif
 #define VELMORA_RUN_ENTRY __attribute__((target("avx2")))
 namespace avx2 {
 #include "engine/render/BilinearRunVector.inc"
@@ -105,6 +126,7 @@ namespace avx2 {
 #undef VELMORA_RUN_INLINE
 #undef VELMORA_RUN_ENTRY
 #endif
+#undef VELMORA_RUN_FORCE_INLINE
 
 struct Kernel {
     void (*run)(Color32*, int, const BilinearRun&);

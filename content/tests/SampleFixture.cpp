@@ -1,0 +1,424 @@
+// The fixture's bodies, compiled once for the whole program rather than in each sample's file
+// (the canvas template's JSON reading alone cost a second of every one).
+#include "content/tests/SampleFixture.h"
+
+namespace Velmora::Cli::test {
+
+void SampleFixtureTest::SetUp()
+{
+    EngineTest::SetUp();
+    FinishFrames().clear();
+    GameEventManager::OnFinish().Add(&CountFinish);
+    ButtonsInUse() = {};
+    GameEventManager::OnShowButtonRepetition().Add(&RepeatShown);
+    GameEventManager::OnShowIconMegafone().Add(&MegafonShown);
+    GameEventManager::OnShowButtonBack().Add(&BackShown);
+    GameEventManager::OnHideButtonBack().Add(&BackHidden);
+    // Every shot of a game, however its test takes it, keeps the canvas's corners clear.
+    _shotSink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
+        static constexpr std::string_view kWritten = "Screenshot written: ";
+        if (entry.message.rfind(kWritten, 0) != 0 || !InAGame() || !cornersChecked) return;
+        ExpectClearOfCanvasButtons(std::filesystem::path(entry.message.substr(kWritten.size())).filename().string());
+    });
+}
+
+void SampleFixtureTest::TearDown()
+{
+    engine::Log::RemoveSink(_shotSink);
+    GameEventManager::OnShowButtonRepetition().Remove(&RepeatShown);
+    GameEventManager::OnShowIconMegafone().Remove(&MegafonShown);
+    GameEventManager::OnShowButtonBack().Remove(&BackShown);
+    GameEventManager::OnHideButtonBack().Remove(&BackHidden);
+    launcher.reset();
+    GameEventManager::OnFinish().Remove(&CountFinish);
+    engine::ContentServer::SetDefaultUrl("");
+    EngineTest::TearDown();
+}
+
+void SampleFixtureTest::StepSettled()
+{
+    Step();
+    if (auto* pool = engine->FindService<engine::WorkerPool>()) pool->WaitIdle();
+}
+
+bool SampleFixtureTest::ShootWhenShown(const MidPlayShot& mid)
+{
+    engine::SceneObject* object = engine::SceneObject::Find(mid.shows);
+    if (!object || !object->ActiveInHierarchy()) return false;
+    auto rect = engine::testing::ScreenRectOf(object);
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    // Shown, grown to a size and wholly on the screen for half a second: past the intro's
+    // fades and the pieces' slide-in.
+    if (!rect || rect->width < 16 || rect->height < 16 || !engine::testing::Inside(*rect, screen) ||
+        (mid.ready && !mid.ready())) {
+        _shownFrames = 0;
+        return false;
+    }
+    if (++_shownFrames < 30) return false;
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / mid.file));
+    EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), object)) << mid.file;
+    if (mid.then) mid.then();
+    return true;
+}
+
+bool SampleFixtureTest::NearColour(engine::Color32 a, engine::Color32 b)
+{
+    return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+}
+
+void SampleFixtureTest::ExpectClearCorner(engine::SceneObject* object, const std::string& name, bool coveredByAPicture)
+{
+    ASSERT_TRUE(object) << name;
+    engine::Behaviour* drawn = nullptr;
+    if (auto* image = object->GetComponent<engine::Image>()) {
+        ASSERT_TRUE(image->GetSprite() && image->GetSprite()->GetTexture()) << name << " has a picture";
+        drawn = image;
+    } else if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) {
+        ASSERT_TRUE(sprite->GetSprite() && sprite->GetSprite()->GetTexture()) << name << " has a picture";
+        drawn = sprite;
+    }
+    ASSERT_TRUE(drawn) << name << " draws a picture";
+    const auto rect = engine::testing::ScreenRectOf(object, false);
+    ASSERT_TRUE(rect && rect->width >= 16 && rect->height >= 16) << name;
+    auto sample = [&](const engine::RenderTexture& frame) {
+        std::vector<engine::Color32> texels;
+        for (int y = rect->y + 1; y < rect->y + rect->height - 1; y += 3)
+            for (int x = rect->x + 1; x < rect->x + rect->width - 1; x += 3)
+                texels.push_back(frame.Texel(std::clamp(x, 0, frame.Width() - 1), std::clamp(y, 0, frame.Height() - 1)));
+        return texels;
+    };
+    const int cx = rect->x + 3, cy = rect->y + 3;
+    auto shownFrame = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(shownFrame);
+    const engine::Color32 cornerShown = shownFrame->Texel(cx, cy);
+    const auto shown = sample(*shownFrame);
+    drawn->SetEnabled(false);
+    auto behindFrame = engine::SoftwareRenderer::Get().RenderFrame();
+    drawn->SetEnabled(true);
+    ASSERT_TRUE(behindFrame);
+    const engine::Color32 cornerBehind = behindFrame->Texel(cx, cy);
+    const auto behind = sample(*behindFrame);
+    engine::SoftwareRenderer::Get().RenderFrame(); // the screen as it was, for the checks after
+    EXPECT_TRUE(NearColour(cornerShown, cornerBehind)) << "what lies behind " << name << " shows at its corner";
+    if (!coveredByAPicture) {
+        size_t changed = 0;
+        for (size_t k = 0; k < shown.size(); ++k) changed += !NearColour(shown[k], behind[k]);
+        EXPECT_GE(changed * 8, shown.size()) << name << " itself is drawn";
+    }
+}
+
+const engine::RenderTexture& SampleFixtureTest::Shoot(const std::string& file)
+{
+    engine::SoftwareRenderer::Get().RenderFrame();
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+    return *engine::RenderTexture::ScreenBuffer();
+}
+
+std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::CanvasButtons()
+{
+    std::ifstream in(engine::testing::SourceDir() / "content" / "resources" / "CanvasGames.prefab.json");
+    const auto document = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::pair<std::string, engine::RectInt>> out;
+    if (document.is_discarded()) {
+        ADD_FAILURE() << "the in-game canvas's template does not read";
+        return out;
+    }
+    const float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+    int found = 0;
+    float scale = 1;
+    for (const auto& object : document["objects"])
+        if (object.value("id", "") == "root")
+            for (const auto& component : object["components"])
+                if (component.value("type", "") == "CanvasScaler") {
+                    const auto& f = component["fields"];
+                    const float m = f["_match"].get<float>();
+                    scale = std::pow(w / f["_referenceResolution"][0].get<float>(), 1 - m) *
+                            std::pow(h / f["_referenceResolution"][1].get<float>(), m);
+                }
+    for (const auto& object : document["objects"]) {
+        const std::string id = object.value("id", "");
+        if (id != "back" && id != "repeat" && id != "megafon") continue;
+        ++found;
+        // A button the game keeps away gives the corner to the game: the back button while
+        // the game has it hidden, the repeat button and the megaphone once the game shows them.
+        const auto& use = ButtonsInUse();
+        if ((id == "back" && use.backHidden) || (id == "repeat" && !use.repeat) || (id == "megafon" && !use.megafon))
+            continue;
+        const auto& f = object["transform"]["fields"];
+        const float cx = f["_anchorMin"][0].get<float>() * w + f["_anchoredPosition"][0].get<float>() * scale;
+        const float cy = f["_anchorMin"][1].get<float>() * h + f["_anchoredPosition"][1].get<float>() * scale;
+        const float sw = f["_sizeDelta"][0].get<float>() * scale, sh = f["_sizeDelta"][1].get<float>() * scale;
+        out.emplace_back(object.value("name", id), engine::RectInt{int(std::lround(cx - sw / 2)), int(std::lround(cy - sh / 2)),
+                                                                  int(std::lround(sw)), int(std::lround(sh))});
+    }
+    EXPECT_EQ(found, 3) << "the template's back, repeat and megaphone";
+    return out;
+}
+
+std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtureTest::InteractiveItems()
+{
+    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> out;
+    const long screenArea = long(engine::Screen::Width()) * engine::Screen::Height();
+    auto add = [&](const engine::SceneObject* object, std::optional<engine::RectInt> rect) {
+        if (!rect || rect->width <= 0 || rect->height <= 0) return;
+        if (4L * rect->width * rect->height >= screenArea) return;
+        // Nor is a band across the whole stage (a lane, a palette strip).
+        if (10 * rect->width >= 9 * engine::Screen::Width() || 10 * rect->height >= 9 * engine::Screen::Height()) return;
+        out.emplace_back(object, *rect);
+    };
+    engine::Camera* camera = engine::Camera::Main();
+    auto boundsOnScreen = [&](const engine::Bounds& b) -> std::optional<engine::RectInt> {
+        if (!camera) return std::nullopt;
+        const engine::Vector3 p0 = camera->WorldToScreenPoint(b.Min()), p1 = camera->WorldToScreenPoint(b.Max());
+        const float x0 = std::min(p0.x, p1.x), y0 = std::min(p0.y, p1.y);
+        const float x1 = std::max(p0.x, p1.x), y1 = std::max(p0.y, p1.y);
+        return engine::RectInt{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
+                               int(std::ceil(y1 - std::floor(y0)))};
+    };
+    for (auto* transform : engine::SceneObject::FindObjectsOfType<engine::Transform>()) {
+        const engine::SceneObject* object = transform->GetSceneObject();
+        if (!object->ActiveInHierarchy()) continue;
+        // The shell's own canvas, when the game runs under it.
+        const engine::Transform* root = transform;
+        while (root->Parent()) root = root->Parent();
+        if (root->GetSceneObject()->Name() == "CanvasGames") continue;
+        bool taken = false;
+        for (auto* collider : object->GetComponents<engine::Collider2D>())
+            if (!taken && collider->IsActiveAndEnabled()) {
+                add(object, boundsOnScreen(collider->GetBounds()));
+                taken = true;
+            }
+        for (auto* collider : object->GetComponents<engine::Collider>())
+            if (!taken && collider->IsActiveAndEnabled()) {
+                add(object, boundsOnScreen(collider->GetBounds()));
+                taken = true;
+            }
+        if (taken || !dynamic_cast<const engine::RectTransform*>(transform)) continue;
+        bool takesPointer = false;
+        for (const auto& component : object->Components()) {
+            auto* behaviour = dynamic_cast<const engine::Behaviour*>(component.get());
+            if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
+            if (auto* selectable = dynamic_cast<const engine::Selectable*>(behaviour)) {
+                takesPointer = takesPointer || selectable->IsInteractable();
+                continue;
+            }
+            takesPointer = takesPointer || dynamic_cast<const engine::IPointerDownHandler*>(behaviour) ||
+                           dynamic_cast<const engine::IPointerClickHandler*>(behaviour) ||
+                           dynamic_cast<const engine::IBeginDragHandler*>(behaviour) ||
+                           dynamic_cast<const engine::IDropHandler*>(behaviour);
+        }
+        if (takesPointer) add(object, engine::testing::ScreenRectOf(object, false));
+    }
+    // Nor are the tiles of a surface laid in many pieces (a painting board of 64): together
+    // they are a catcher over the stage.
+    std::map<const engine::Transform*, std::vector<size_t>> byParent;
+    for (size_t i = 0; i < out.size(); ++i) byParent[out[i].first->GetTransform()->Parent()].push_back(i);
+    std::vector<bool> tile(out.size(), false);
+    for (const auto& [parent, members] : byParent) {
+        if (!parent || members.size() < 16) continue;
+        int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+        for (size_t i : members) {
+            const auto& r = out[i].second;
+            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+        }
+        if (4L * (x1 - x0) * (y1 - y0) < screenArea) continue;
+        for (size_t i : members) tile[i] = true;
+    }
+    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> items;
+    for (size_t i = 0; i < out.size(); ++i)
+        if (!tile[i]) items.push_back(out[i]);
+    return items;
+}
+
+std::string SampleFixtureTest::PathOfObject(const engine::SceneObject* object)
+{
+    std::string path = object->Name();
+    for (const engine::Transform* t = object->GetTransform()->Parent(); t; t = t->Parent())
+        path = t->GetSceneObject()->Name() + "/" + path;
+    return path;
+}
+
+void SampleFixtureTest::ExpectClearOfCanvasButtons(const std::string& shot)
+{
+    const auto buttons = CanvasButtons();
+    for (const auto& [object, rect] : InteractiveItems())
+        for (const auto& [button, place] : buttons)
+            EXPECT_FALSE(engine::testing::Overlap(rect, place))
+                << shot << ": " << PathOfObject(object) << " at (" << rect.x << "," << rect.y << " "
+                << rect.width << "x" << rect.height << ") lies under the in-game canvas's " << button;
+}
+
+void SampleFixtureTest::StartFixture(const std::string& id, std::filesystem::path fixture)
+{
+    namespace fs = std::filesystem;
+    const fs::path server = engine::testing::BinaryDir() / "content-server";
+    if (fixture.empty()) fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+    CommandLine options =
+        CommandLine::Parse({"--game", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
+    ASSERT_EQ(options.error, "");
+    launcher = std::make_unique<Launcher>(options, engine::testing::BinaryDir());
+    std::string why;
+    ASSERT_TRUE(launcher->Start(why)) << why;
+}
+
+void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, const MidPlayShot* mid, int maxFrames,
+                                    const std::function<void()>& eachFrame)
+{
+    StartFixture(id);
+    if (HasFatalFailure()) return;
+
+    const int start = engine::Time::FrameCount();
+    std::optional<int> status;
+    bool shot = false;
+    _shownFrames = 0;
+    _lineAtFinish = 0;
+    for (int i = 0; i < maxFrames && !status; ++i) {
+        StepSettled();
+        if (eachFrame) eachFrame();
+        if (_lineAtFinish == 0 && !FinishFrames().empty()) _lineAtFinish = std::max(1, launcher->Player()->Line());
+        status = launcher->ExitStatus();
+        if (mid && !shot) shot = ShootWhenShown(*mid);
+    }
+    if (mid) { EXPECT_TRUE(shot) << mid->shows << " never stood wholly on the screen"; }
+    ASSERT_EQ(status, 0) << "the fixture did not play to its end within " << maxFrames
+                         << " frames: " << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+    EXPECT_EQ(launcher->Player()->GetState(), ScriptPlayer::State::Finished);
+    ASSERT_EQ(FinishFrames().size(), 1u);
+    EXPECT_LE(FinishFrames()[0] - start, maxFrames);
+    EXPECT_TRUE(launcher->Game()->Finished());
+    if (onTheRunner) {
+        EXPECT_EQ(log->Count("GameComplete"), 1);
+    }
+    EXPECT_TRUE(log->Contains("Game finished: " + id));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    EXPECT_FALSE(log->Contains("has no atlas")) << "every skeleton of the sample is drawn";
+    EXPECT_FALSE(log->Contains("has no image for region")) << "every skeleton's pictures are packed";
+}
+
+std::optional<int> SampleFixtureTest::RunDownTheMenuRoad(const std::string& id, const std::filesystem::path& folder,
+                                                         int maxFrames, const std::function<void()>& eachFrame)
+{
+    namespace fs = std::filesystem;
+    const fs::path server = engine::testing::BinaryDir() / "content-server";
+    const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+    // A data folder of its own: tests run side by side and must not share one game cache.
+    CommandLine options = CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url",
+                                              "file://" + server.string(), "--data", (folder / "data").string()});
+    EXPECT_EQ(options.error, "");
+    launcher = std::make_unique<Launcher>(options, folder);
+    std::string why;
+    if (!launcher->Start(why)) {
+        ADD_FAILURE() << why;
+        launcher.reset();
+        return std::nullopt;
+    }
+    std::optional<int> status;
+    _lineAtFinish = 0;
+    for (int i = 0; i < maxFrames && !status; ++i) {
+        StepSettled();
+        if (eachFrame) eachFrame();
+        if (_lineAtFinish == 0 && !FinishFrames().empty()) _lineAtFinish = std::max(1, launcher->Player()->Line());
+        status = launcher->ExitStatus();
+    }
+    return status;
+}
+
+void SampleFixtureTest::PlayDownTheMenuRoad(const std::string& id, int maxFrames)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
+    const auto status = RunDownTheMenuRoad(id, folder, maxFrames);
+    std::error_code ec;
+    if (!launcher) {
+        fs::remove_all(folder, ec);
+        return;
+    }
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    // The end panel says its line once it has faded in, a second after the finish: a
+    // fixture may end within that second.
+    for (int i = 0; i < 90 && FinishFrames().size() == 1 && log->Count("UICanvasGame.OnFinish:") == 0; ++i) StepSettled();
+    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
+    EXPECT_EQ(FinishFrames().size(), 1u);
+    launcher.reset();
+    fs::remove_all(folder, ec);
+}
+
+std::filesystem::path SampleFixtureTest::FixtureWithoutBack(const std::string& id)
+{
+    namespace fs = std::filesystem;
+    const fs::path source = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+    const fs::path fixture = engine::test::MakeTempDir("velmora-" + id + "-alone") / "play.input";
+    std::ifstream in(source);
+    std::ofstream out(fixture);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("BackButton") == std::string::npos) out << line << "\n";
+    return fixture;
+}
+
+void SampleFixtureTest::LeaveByBackDownTheMenuRoad(const std::string& id, int maxFrames)
+{
+    namespace fs = std::filesystem;
+    BackPresses() = 0;
+    GameEventManager::OnButtonBackClick().Add(&CountBackPress);
+    const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
+    const auto status = RunDownTheMenuRoad(id, folder, maxFrames);
+    GameEventManager::OnButtonBackClick().Remove(&CountBackPress);
+    EXPECT_EQ(status, 0) << (launcher ? launcher->Player()->Failure() : "");
+    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    EXPECT_TRUE(FinishFrames().empty());
+    EXPECT_EQ(BackPresses(), 1);
+    launcher.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+void SampleFixtureTest::ExpectNoInputAfterTheFinish(const std::string& id)
+{
+    ASSERT_GT(_lineAtFinish, 0) << "the game finished";
+    std::string why;
+    auto script = InputScript::Load(engine::testing::SourceDir() / "content" / "games" / id / "play.input", why);
+    ASSERT_TRUE(script) << why;
+    int after = 0;
+    for (const auto& command : script->commands)
+        if (command.line > _lineAtFinish && command.kind != ScriptCommand::Kind::Wait &&
+            command.kind != ScriptCommand::Kind::Until)
+            ++after;
+    EXPECT_EQ(after, 0) << "commands after line " << _lineAtFinish << ", where the game had finished";
+}
+
+void SampleFixtureTest::ExpectNoSecondFinish()
+{
+    Step(120);
+    EXPECT_EQ(FinishFrames().size(), 1u);
+}
+
+bool SampleFixtureTest::InAGame() const
+{
+    if (launcher && launcher->Game()) return true;
+    auto* canvas = engine::SceneObject::Find("CanvasGames");
+    return canvas && canvas->ActiveInHierarchy();
+}
+
+std::vector<int>& SampleFixtureTest::FinishFrames()
+{
+    static std::vector<int> frames;
+    return frames;
+}
+
+SampleFixtureTest::CornerButtons& SampleFixtureTest::ButtonsInUse()
+{
+    static CornerButtons use;
+    return use;
+}
+
+int& SampleFixtureTest::BackPresses()
+{
+    static int n = 0;
+    return n;
+}
+
+} // namespace Velmora::Cli::test
