@@ -212,19 +212,7 @@ TEST_F(TapItemsTest, TheDoorsAndTheAskedItemsAreTheirOwnPictures)
     };
     auto items = [&] {
         itemsChecked = true;
-        const engine::Texture2D* shown[2] = {};
-        int k = 0;
-        for (const char* name : {"Cup", "Hat"}) {
-            auto* item = engine::SceneObject::Find(name);
-            ASSERT_TRUE(item && item->GetTransform()->ChildCount() > 0) << name;
-            auto* picture = item->GetTransform()->GetChild(0)->GetSceneObject();
-            ExpectClearCorner(item, name, true);
-            ExpectClearCorner(picture, std::string(name) + "'s picture");
-            auto* image = picture->GetComponent<engine::Image>();
-            ASSERT_TRUE(image && image->GetSprite());
-            shown[k++] = image->GetSprite()->GetTexture().get();
-        }
-        EXPECT_NE(shown[0], shown[1]) << "the cup and the hat show their own pictures";
+        ExpectSpotsUnderOwnPictures({"Cup", "Hat"});
     };
     // The speaking game's items, shot once both stand at full size on the screen.
     auto eachFrame = [&] {
