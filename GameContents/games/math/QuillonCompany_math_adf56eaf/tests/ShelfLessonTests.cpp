@@ -68,7 +68,7 @@ TEST_F(ShelfLessonTest, EveryProblemIsCountedAndAnsweredAndTheLessonFinishesOnce
                 for (int y = 0; y < texture.Height(); ++y)
                     for (int x = 0; x < texture.Width(); ++x) {
                         const engine::Color32 c = texture.Texel(x, y);
-                        if (c.a == 255) shades.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+                        if (c.a == 255) shades.insert((uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);
                     }
                 EXPECT_GT(shades.size(), 16u) << "an apple's picture";
             }
