@@ -3,9 +3,15 @@
 // each leaves a screenshot of its last frame.
 #include "content/tests/SampleFixture.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
+
+#include <optional>
+#include <string>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -26,7 +32,21 @@ TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
 {
     // A frame mid-play: what the child counts, on the screen.
     const MidPlayShot shot{std::string(GetParam()) + ".png", Counted(GetParam())};
-    PlayFixture(GetParam(), false, &shot);
+    // The balloons' pump lever stays on the screen however far it is pressed.
+    const bool balloons = std::string(GetParam()) == "counting_balloons";
+    int leverFrames = 0, leverOff = -1;
+    PlayFixture(GetParam(), false, &shot, 2400, [&] {
+        auto* lever = balloons ? engine::SceneObject::Find("Lever") : nullptr;
+        const auto rect = lever ? engine::testing::ScreenRectOf(lever, false) : std::nullopt;
+        if (!rect) return;
+        ++leverFrames;
+        const engine::RectInt view{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        if (leverOff < 0 && !engine::testing::Inside(*rect, view)) leverOff = engine::Time::FrameCount();
+    });
+    if (balloons) {
+        EXPECT_GT(leverFrames, 0);
+        EXPECT_EQ(leverOff, -1) << "the lever left the screen at frame " << leverOff;
+    }
     ExpectNoSecondFinish();
 }
 

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"introduction_tap_objects", "EggItem", {"EggItem", "Presenter"}, false},
                       StageCase{"connect_the_dots_stars", "HeartDot0", {"HeartDot0"}, false},
                       StageCase{"find_a_match_episode", "Answer0", {"Character0", "Podium", "Bubble", "Answer0"}, true, {"Answer0"}},
-                      StageCase{"find_a_match_second", "BubblePicture", {"BubbleFrame", "BubblePicture"}},
+                      StageCase{"find_a_match_second", "BubblePicture", {"BubbleFrame", "BubblePicture"}, true, {"BubbleFrame"}},
                       StageCase{"find_a_match_tap", "Apple", {"CloudFrame", "Apple"}},
                       StageCase{"toolkit_centred_tap", "Item0", {"Item0"}},
                       StageCase{"toolkit_steps", "Star", {"Star", "Moon"}, true, {"Star", "Moon"}}),
@@ -188,6 +188,49 @@ TEST_F(PiecePictureTest, APieceCornerIsClearAndTheStageShowsThere)
     EXPECT_EQ(texture.Texel(int(texels.x + texels.width) - 1, int(texels.y + texels.height) - 1).a, 0);
 
     ExpectClearCorner("Apple");
+}
+
+using TapItemsTest = SampleFixtureTest;
+
+// The tap games' items are pictures, not squares: each door of the door game is a door whose
+// own picture shows the stage at its corners, and in the speaking game the cup and the hat are
+// two pictures, each over a round spot (no plain square drawn over them).
+TEST_F(TapItemsTest, TheDoorsAndTheAskedItemsAreTheirOwnPictures)
+{
+    bool doorsChecked = false, itemsChecked = false;
+    auto settled = [](const char* name) {
+        return [name] {
+            auto* object = engine::SceneObject::Find(name);
+            return object && object->GetTransform()->LossyScale().x > 0.99f;
+        };
+    };
+    auto doors = [&] {
+        doorsChecked = true;
+        for (const char* name : {"DoorFrame0", "DoorFrame1"}) ExpectClearCorner(name);
+        // Before the doors close, the picture each hides stands in front of its door.
+        for (const char* name : {"Door0", "Door1"}) ExpectClearCorner(name);
+    };
+    auto items = [&] {
+        itemsChecked = true;
+        ExpectSpotsUnderOwnPictures({"Cup", "Hat"});
+    };
+    // The speaking game's items, shot once both stand at full size on the screen.
+    auto eachFrame = [&] {
+        if (itemsChecked || !settled("Cup")() || !settled("Hat")()) return;
+        const engine::RectInt view{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        for (const char* name : {"Cup", "Hat"}) {
+            auto* object = engine::SceneObject::Find(name);
+            if (!object || !object->ActiveInHierarchy()) return;
+            const auto rect = engine::testing::ScreenRectOf(object);
+            if (!rect || !engine::testing::Inside(*rect, view)) return;
+        }
+        Shoot("find_a_match_tap-items.png");
+        items();
+    };
+    const MidPlayShot doorShot{"find_a_match_tap-doors.png", "DoorFrame1", doors, settled("DoorFrame1")};
+    PlayFixture("find_a_match_tap", true, &doorShot, 6000, eachFrame);
+    EXPECT_TRUE(doorsChecked);
+    EXPECT_TRUE(itemsChecked);
 }
 
 class StandInTest : public SampleFixtureTest, public ::testing::WithParamInterface<const char*> {};

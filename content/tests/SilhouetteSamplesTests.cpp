@@ -97,6 +97,15 @@ protected:
                 if (card->GetTransform()->Position().y < -4.5f) continue; // waiting below
                 EXPECT_TRUE(engine::testing::Shows(screen, card.Get())) << card->Name();
                 ++inView;
+                // A masked card shows its picture through its frame, not a blank face.
+                auto* t = card->GetTransform();
+                if (t->ChildCount() > 0 && t->GetChild(0)->GetSceneObject()->Name() == "mask") {
+                    auto* mask = t->GetChild(0);
+                    for (int k = 0; k < mask->ChildCount(); ++k) {
+                        auto* part = mask->GetChild(k)->GetSceneObject();
+                        if (part->Name() == "main-item") ExpectClearCorner(part, card->Name() + "'s picture");
+                    }
+                }
             }
             EXPECT_GE(inView, 2);
             if (silhouettesDrawn)

@@ -3,6 +3,11 @@
 // frame shot mid-play that must show what the child sorts.
 #include "content/tests/SampleFixture.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/testing/ScreenChecks.h"
+
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +26,20 @@ TEST_P(SizeAmountSampleTest, ItsFixturePlaysItToOneFinish)
 {
     const std::string id = GetParam().id;
     if (id != "sort_by_amount_columns") {
-        const MidPlayShot shot{id + ".png", GetParam().shows};
+        std::function<void()> then;
+        // The clothes' slots show the shape of the piece each takes: darker in the middle than
+        // at their sides, where a plain slot is one colour.
+        if (id == "sort_by_size_clothing") then = [] {
+            const auto& frame = *engine::RenderTexture::ScreenBuffer();
+            for (const char* name : {"Slot0", "Slot1"}) {
+                const auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
+                ASSERT_TRUE(rect) << name;
+                const int y = rect->y + rect->height / 2;
+                EXPECT_FALSE(NearColour(frame.Texel(rect->x + rect->width / 2, y), frame.Texel(rect->x + rect->width / 8, y)))
+                    << name << " shows the shape of the piece it takes";
+            }
+        };
+        const MidPlayShot shot{id + ".png", GetParam().shows, then};
         PlayFixture(id, false, &shot, 8000);
         ExpectNoSecondFinish();
         return;

@@ -102,19 +102,7 @@ TEST_P(SlimCopiesSampleTest, ItsFixturePlaysItToOneFinish)
             EXPECT_TRUE(cup->x + cup->width <= hat->x || hat->x + hat->width <= cup->x) << "two items side by side";
             // Each item is a round spot under its own picture, neither a square: the stage shows
             // at their corners, and the cup and the hat are two pictures.
-            const engine::Texture2D* shown[2] = {};
-            int k = 0;
-            for (const char* name : {"Cup", "Hat"}) {
-                auto* item = engine::SceneObject::Find(name);
-                ASSERT_TRUE(item && item->GetTransform()->ChildCount() > 0) << name;
-                auto* picture = item->GetTransform()->GetChild(0)->GetSceneObject();
-                ExpectClearCorner(item, name, true);
-                ExpectClearCorner(picture, std::string(name) + "'s picture");
-                auto* image = picture->GetComponent<engine::Image>();
-                ASSERT_TRUE(image && image->GetSprite());
-                shown[k++] = image->GetSprite()->GetTexture().get();
-            }
-            EXPECT_NE(shown[0], shown[1]) << "the cup and the hat show their own pictures";
+            ExpectSpotsUnderOwnPictures({"Cup", "Hat"});
         }
     };
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};

@@ -4,6 +4,12 @@
 #include "GameContents/kits/math_kit/testing/WordProblemLessonTest.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+
+#include <cstdint>
+#include <set>
 
 namespace GameContents::QuillonCompany_math_adf56eaf {
 void Register(engine::Registry& registry);
@@ -51,7 +57,22 @@ TEST_F(ShelfLessonTest, EveryProblemIsCountedAndAnsweredAndTheLessonFinishesOnce
         int answers = 0;
         for (const auto& nm : gm->Offered()) answers += nm->MyNumber() == task.Answer();
         EXPECT_EQ(answers, 1);
-        if (level == 0) Screenshot("math-adf56eaf-level", gm->Offered().at(0).Get());
+        if (level == 0) {
+            Screenshot("math-adf56eaf-level", gm->Offered().at(0).Get());
+            // The things counted are pictures of apples, in many shades, not flat discs.
+            for (const auto& o : gm->Objects()) {
+                auto* image = o->GetSceneObject()->GetComponent<engine::Image>();
+                ASSERT_TRUE(image && image->GetSprite() && image->GetSprite()->GetTexture());
+                const auto& texture = *image->GetSprite()->GetTexture();
+                std::set<uint32_t> shades;
+                for (int y = 0; y < texture.Height(); ++y)
+                    for (int x = 0; x < texture.Width(); ++x) {
+                        const engine::Color32 c = texture.Texel(x, y);
+                        if (c.a == 255) shades.insert((uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);
+                    }
+                EXPECT_GT(shades.size(), 16u) << "an apple's picture";
+            }
+        }
 
         // Counting the objects by touch shows the answer in the box.
         auto* tracker = CountTracker::Inst();
