@@ -107,6 +107,23 @@ void SampleFixtureTest::ExpectClearCorner(engine::SceneObject* object, const std
     }
 }
 
+void SampleFixtureTest::ExpectSpotsUnderOwnPictures(const std::vector<const char*>& names)
+{
+    std::vector<const engine::Texture2D*> shown;
+    for (const char* name : names) {
+        auto* item = engine::SceneObject::Find(name);
+        ASSERT_TRUE(item && item->GetTransform()->ChildCount() > 0) << name;
+        auto* picture = item->GetTransform()->GetChild(0)->GetSceneObject();
+        ExpectClearCorner(item, name, true);
+        ExpectClearCorner(picture, std::string(name) + "'s picture");
+        auto* image = picture->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->GetSprite()) << name;
+        const engine::Texture2D* texture = image->GetSprite()->GetTexture().get();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), texture), 0) << name << " shows its own picture";
+        shown.push_back(texture);
+    }
+}
+
 const engine::RenderTexture& SampleFixtureTest::Shoot(const std::string& file)
 {
     engine::SoftwareRenderer::Get().RenderFrame();

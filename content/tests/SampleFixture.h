@@ -81,22 +81,7 @@ protected:
 
     // Tap items that are a round spot under a picture of their own (their first child): neither
     // is a square, so the stage shows at their corners, and no two items show the same picture.
-    static void ExpectSpotsUnderOwnPictures(const std::vector<const char*>& names)
-    {
-        std::vector<const engine::Texture2D*> shown;
-        for (const char* name : names) {
-            auto* item = engine::SceneObject::Find(name);
-            ASSERT_TRUE(item && item->GetTransform()->ChildCount() > 0) << name;
-            auto* picture = item->GetTransform()->GetChild(0)->GetSceneObject();
-            ExpectClearCorner(item, name, true);
-            ExpectClearCorner(picture, std::string(name) + "'s picture");
-            auto* image = picture->GetComponent<engine::Image>();
-            ASSERT_TRUE(image && image->GetSprite()) << name;
-            const engine::Texture2D* texture = image->GetSprite()->GetTexture().get();
-            EXPECT_EQ(std::count(shown.begin(), shown.end(), texture), 0) << name << " shows its own picture";
-            shown.push_back(texture);
-        }
-    }
+    static void ExpectSpotsUnderOwnPictures(const std::vector<const char*>& names);
 
     // Draws the frame now, saves it as screenshots/<file> and returns the screen it shows.
     static const engine::RenderTexture& Shoot(const std::string& file);
