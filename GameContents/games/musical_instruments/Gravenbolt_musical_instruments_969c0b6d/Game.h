@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/board_game_kit/IdleTapHint.h"
 #include "GameContents/kits/instrument_kit/TuneKey.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -80,6 +81,7 @@ private:
     void Unsubscribe();
 
     size_t _hintSupplier = 0;
+    CountingKit::RepeatSubscription _repeat{this, &Game::OnRepetitionClicked};
 };
 
 } // namespace GameContents::Gravenbolt_musical_instruments_969c0b6d
