@@ -50,7 +50,7 @@ void Game::Start()
     }
     SpreadPictures();
     StartRoutine(PlayGame());
-    if (auto* hint = hintController.Get()) _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+    if (auto* hint = hintController.Get()) _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
     Subscribe();
 }
 
@@ -84,10 +84,7 @@ void Game::Subscribe() { _repeat.Subscribe(); }
 void Game::Unsubscribe()
 {
     _repeat.Unsubscribe();
-    if (_hintSupplier) {
-        if (auto* hint = hintController.Get()) hint->RemoveSupplier(_hintSupplier);
-        _hintSupplier = 0;
-    }
+    _hintSupply.Withdraw();
 }
 
 void Game::updateTunesImagesPositions(const TunesSet& tunesSet)

@@ -80,7 +80,7 @@ private:
     void Subscribe();
     void Unsubscribe();
 
-    size_t _hintSupplier = 0;
+    BoardGameKit::HintSupply _hintSupply;
     CountingKit::RepeatSubscription _repeat{this, &Game::OnRepetitionClicked};
 };
 
