@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/quests/Registration.h"
 #include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/audio/AudioClip.h"
