@@ -31,6 +31,21 @@ void IdleTapHint::RemoveSupplier(size_t handle)
     if (it != OnHintShouldBeShown.rend()) OnHintShouldBeShown.erase(std::next(it).base());
 }
 
+void HintSupply::Supply(IdleTapHint* hint, IdleTapHint::Supplier supplier)
+{
+    Withdraw();
+    if (!hint) return;
+    _hint = hint;
+    _handle = hint->AddSupplier(std::move(supplier));
+}
+
+void HintSupply::Withdraw()
+{
+    if (auto* hint = _hint.Get(); hint && _handle) hint->RemoveSupplier(_handle);
+    _hint = nullptr;
+    _handle = 0;
+}
+
 engine::Component* IdleTapHint::Hand() const
 {
     if (auto* world = worldHandAnim.Get()) return world;

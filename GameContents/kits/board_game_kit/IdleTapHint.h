@@ -100,4 +100,21 @@ private:
     bool _emptyListLogged = false;
 };
 
+// A game's supplier on the idle hand, taken off the hand again when the game goes (or asks).
+class HintSupply {
+public:
+    HintSupply() = default;
+    ~HintSupply() { Withdraw(); }
+    HintSupply(const HintSupply&) = delete;
+    HintSupply& operator=(const HintSupply&) = delete;
+
+    // Replaces any earlier supply; no hand, nothing supplied.
+    void Supply(IdleTapHint* hint, IdleTapHint::Supplier supplier);
+    void Withdraw();
+
+private:
+    engine::Ref<IdleTapHint> _hint;
+    size_t _handle = 0;
+};
+
 } // namespace GameContents::BoardGameKit

@@ -2,6 +2,8 @@
 
 #include "protocol/GameEventManager.h"
 
+#include "engine/audio/SoundManager.h"
+
 namespace GameContents::CountingKit {
 
 RepeatSubscription::~RepeatSubscription()
@@ -11,7 +13,8 @@ RepeatSubscription::~RepeatSubscription()
 
 void RepeatSubscription::Subscribe()
 {
-    if (_subscribed) return;
+    // Removed first: it may still be there, and a second copy would answer one press twice.
+    GameEventManager::OnButtonRepetitionClick().Remove(_listener);
     GameEventManager::OnButtonRepetitionClick().Add(_listener);
     _subscribed = true;
 }
@@ -22,16 +25,18 @@ void RepeatSubscription::Unsubscribe()
     _subscribed = false;
 }
 
-engine::Routine PlayRepeatVoice(engine::Ref<engine::AudioSource> source, engine::AudioClipPtr clip,
-                                std::function<void()> heardAgain)
+engine::Routine SpeakTaskVoice(engine::AudioClipPtr clip, VoiceShow show, engine::Ref<engine::AudioSource> source,
+                               std::function<void()> heardAgain)
 {
+    if (!clip && show.nothingWithoutClip) co_return;
     if (auto* s = source.Get(); s && clip) s->PlayOneShot(clip);
+    else if (!source && !source.IsDestroyed() && clip) engine::SoundManager::PlaySound(clip);
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     if (heardAgain) heardAgain();
     GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
+    if (show.repeatAfter) GameEventManager::TriggerShowButtonRepetition();
 }
 
 } // namespace GameContents::CountingKit

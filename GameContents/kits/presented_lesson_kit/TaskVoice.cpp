@@ -36,16 +36,4 @@ void TaskVoiceElement::HideButtonRepetition()
     GameEventManager::TriggerShowIconMegafone();
 }
 
-void TaskVoiceElement::AddRepetitionListener()
-{
-    // Once: a second listener would answer one press twice.
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &TaskVoiceElement::PlayRepetition);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &TaskVoiceElement::PlayRepetition);
-}
-
-void TaskVoiceElement::RemoveRepetitionListener()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &TaskVoiceElement::PlayRepetition);
-}
-
 } // namespace GameContents::PresentedLessonKit

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/presented_lesson_kit/MasterRound.h"
 
 #include "engine/audio/AudioClip.h"
@@ -23,11 +24,14 @@ public:
     void HideButtonRepetition();
 
 protected:
-    void AddRepetitionListener();
-    void RemoveRepetitionListener();
+    void AddRepetitionListener() { _repeatPress.Subscribe(); }
+    void RemoveRepetitionListener() { _repeatPress.Unsubscribe(); }
     bool SourcePlaying() const { return _audioSource && _audioSource->IsPlaying(); }
     void OnDisable() override { RemoveRepetitionListener(); }
     void OnDestroy() override { RemoveRepetitionListener(); }
+
+private:
+    CountingKit::RepeatSubscription _repeatPress{this, &TaskVoiceElement::PlayRepetition};
 };
 
 } // namespace GameContents::PresentedLessonKit

@@ -192,6 +192,17 @@ struct PonyQuestProfile {
 
 using PonyQuestProfilePtr = std::shared_ptr<const PonyQuestProfile>;
 
+// The task voices of the quests whose stations ask by the four help channels: drag up, drag down
+// pink, click, drag down orange.
+template <class E>
+std::vector<VoiceEntry> HelpChannelVoicesOf()
+{
+    return {{VoiceClip::Task11, &E::OnHelpDragUp},
+            {VoiceClip::Task21, &E::OnHelpDragDownPink},
+            {VoiceClip::Task31, &E::OnHelpClick},
+            {VoiceClip::Task32, &E::OnHelpDragDownOrange}};
+}
+
 // The kit's channels bound to those a module's `Events` declares by the same name; a channel the
 // module does not declare stays null.
 #define VELMORA_QUEST_BIND(name)                                                                                    \

@@ -58,6 +58,37 @@ struct KeptSlide {
     void Drop(engine::Transform* piece);
 };
 
+// A station's piece that hears its module's channels while it is enabled.
+class WiredPiece : public engine::Behaviour {
+protected:
+    void OnEnable() override { Wire(true); }
+    void OnDisable() override { Wire(false); }
+    void OnDestroy() override { Wire(false); }
+    virtual void Wire(bool) {}
+};
+
+// A station's dragged piece, with the scene fields every one has (its own Fields name those it reads).
+class DraggedPiece : public WiredPiece,
+                     public engine::IBeginDragHandler,
+                     public engine::IDragHandler,
+                     public engine::IEndDragHandler {
+public:
+    float distance = 0, speed = 1;
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<engine::Canvas> canvas;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::RectTransform> rectTransform;
+    bool finish = false;
+    KeptSlide slide;
+};
+
+// A station's hole, whose touches (and so the drops it takes) its station turns on with Ready.
+class DropHole : public WiredPiece, public engine::IDropHandler {
+public:
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    void Ready() { TakeTouches(canvasGroup, true); }
+};
+
 // The track's hole: it keeps the first piece dropped on it and tells the module's channels.
 template <class Events>
 class TrackHole : public engine::Behaviour, public engine::IDropHandler {

@@ -207,14 +207,6 @@ void BugSpawner::OnTap(int id, int bugId)
 
 // --- the scene ------------------------------------------------------------------------------
 
-void GameScController::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &GameScController::PlayRep);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &GameScController::PlayRep);
-    _listening = on;
-}
-
 void GameScController::Start()
 {
     StartRoutine(PlayAudio(introAudio, true, true));

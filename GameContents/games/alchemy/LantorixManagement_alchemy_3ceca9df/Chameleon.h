@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -163,8 +164,8 @@ private:
     engine::Routine PlayAudio(engine::AudioClipPtr clip, bool thenSlider, bool isNeedRep);
     engine::Routine PlayRepAudio();
     engine::Routine FinishGame();
-    void Listen(bool on);
-    bool _listening = false;
+    void Listen(bool on) { _repeat.Listen(on); }
+    CountingKit::RepeatSubscription _repeat{this, &GameScController::PlayRep};
     bool _ending = false;
     int _eaten = 0;
 };

@@ -186,14 +186,6 @@ HintController* GameController::Hint() const
     return HintController::Live();
 }
 
-void GameController::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepetitionClicked);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepetitionClicked);
-    _listening = on;
-}
-
 void GameController::Start()
 {
     if (bgMusic) engine::SoundManager::PlayMusic(bgMusic, 1.0f, true, false);

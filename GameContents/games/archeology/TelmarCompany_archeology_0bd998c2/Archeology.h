@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/board_game_kit/IdleHintNotifier.h"
 #include "GameContents/kits/game_controller_base/DragAndDropSystem.h"
 #include "GameContents/kits/game_controller_base/DragConditions.h"
@@ -121,8 +122,8 @@ private:
     engine::Routine CrackEndedAsync();
     engine::Routine StageChangingAsync();
     engine::Routine Replay();
-    void Listen(bool on);
-    bool _listening = false;
+    void Listen(bool on) { _repeat.Listen(on); }
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepetitionClicked};
 };
 
 // One laid-out place of the bar's column.

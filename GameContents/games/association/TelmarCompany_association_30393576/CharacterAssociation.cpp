@@ -127,14 +127,6 @@ void PlayerController::Colliders(bool on)
         if (auto* p = PlayerAt(i)) p->EnableInteraction(on);
 }
 
-void PlayerController::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &PlayerController::OnRepetitionClicked);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &PlayerController::OnRepetitionClicked);
-    _listening = on;
-}
-
 void PlayerController::OnDestroy() { Listen(false); }
 
 void PlayerController::Start() { StartRoutine(Opening()); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/board_game_kit/IdleHintNotifier.h"
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -94,8 +95,8 @@ private:
     engine::Routine PlayTaskSoundAsync(engine::AudioClipPtr clip, bool showRepeatAfterSound);
     void OnRightCharacterClicked(Players* player);
     void Colliders(bool on);
-    void Listen(bool on);
-    bool _listening = false;
+    void Listen(bool on) { _repeat.Listen(on); }
+    CountingKit::RepeatSubscription _repeat{this, &PlayerController::OnRepetitionClicked};
     bool _finished = false;
 };
 

@@ -211,14 +211,14 @@ void Book::Start()
         chapter->GetSceneObject()->SetActive(false);
     }
     InputHandler::OnTouchUp.Add(this, &Book::OnPointerUp);
-    if (auto* hint = hintController.Get()) _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+    if (auto* hint = hintController.Get()) _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
     CheckContent();
 }
 
 Book::~Book()
 {
     InputHandler::OnTouchUp.Remove(this, &Book::OnPointerUp);
-    if (auto* hint = hintController.Get(); hint && _hintSupplier) hint->RemoveSupplier(_hintSupplier);
+    _hintSupply.Withdraw();
     for (auto& ref : pageViewers)
         if (auto* chapter = ref.Get()) chapter->OnViewingCompleted.Remove(this, &Book::OnPageViewingCompleted);
 }

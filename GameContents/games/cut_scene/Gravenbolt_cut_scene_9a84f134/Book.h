@@ -145,7 +145,7 @@ private:
     PageViewer* Current() const;
     void CheckContent() const;
     static void FadeIn(engine::Image* image);
-    size_t _hintSupplier = 0;
+    BoardGameKit::HintSupply _hintSupply;
     // A chapter is opening behind its flash or open: the icons wait.
     bool _chapterOpen = false;
 };

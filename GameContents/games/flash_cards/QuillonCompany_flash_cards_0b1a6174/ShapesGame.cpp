@@ -350,14 +350,12 @@ void GameEnd::ShowButtons()
 void ShapesGame::Start()
 {
     StartGame();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &ShapesGame::OnRepetitionClickHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void ShapesGame::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &ShapesGame::OnRepetitionClickHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void ShapesGame::Update()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/ShapeMover.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -347,7 +348,7 @@ private:
     // left with a field that takes nothing.
     void EndOnFault(const std::string& why);
     std::optional<engine::RoutineHandle> _fullTaskCrtn;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &ShapesGame::OnRepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_flash_cards_0b1a6174

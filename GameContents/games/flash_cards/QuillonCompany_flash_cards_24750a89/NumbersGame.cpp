@@ -195,8 +195,7 @@ void CardGame::SetRaycaster(bool on)
 
 void CardGame::Start()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &CardGame::OnRepetitionClickHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     SetRaycaster(false);
     if (auto* hints = Hints()) hints->PauseHintTimer();
     engine::Canvas::ForceUpdateCanvases();
@@ -207,8 +206,7 @@ void CardGame::Start()
 
 void CardGame::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &CardGame::OnRepetitionClickHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void CardGame::Update()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/appear/LSAppearDemo.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/Checkables.h"
@@ -163,7 +164,7 @@ protected:
 private:
     void SetRaycaster(bool on);
     engine::Transform* PictureCell(int i) const;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &CardGame::OnRepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_flash_cards_24750a89

@@ -226,14 +226,12 @@ void CardGame::Start()
     InteractionAllowed = false;
     InitializeTheGame();
     StartRoutine(PlayIntroSounds());
-    GameEventManager::OnButtonRepetitionClick().Add(this, &CardGame::OnRepetitionClickHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void CardGame::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &CardGame::OnRepetitionClickHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void CardGame::Update()

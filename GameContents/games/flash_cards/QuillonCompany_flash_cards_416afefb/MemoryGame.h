@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/flip/CardFlipperMirror.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -196,7 +197,7 @@ private:
     engine::Routine ShowIncorrectAnswerCotask();
     float FirstFlipTime() const;
     bool _repetitionButtonLocked = false;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &CardGame::OnRepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_flash_cards_416afefb

@@ -398,14 +398,12 @@ void CardGame::Start()
         if (auto* v = VoiceOver::Inst()) v->PlayInterruptableSound(game->_taskSound, true, false, false, done);
         else done();
     });
-    GameEventManager::OnButtonRepetitionClick().Add(this, &CardGame::RepetitionSoundHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void CardGame::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &CardGame::RepetitionSoundHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void CardGame::Update()

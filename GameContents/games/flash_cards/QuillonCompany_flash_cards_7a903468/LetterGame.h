@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/ShapeMover.h"
@@ -244,7 +245,7 @@ protected:
 
 private:
     void SetRaycaster(bool on);
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &CardGame::RepetitionSoundHandler};
 };
 
 } // namespace GameContents::QuillonCompany_flash_cards_7a903468

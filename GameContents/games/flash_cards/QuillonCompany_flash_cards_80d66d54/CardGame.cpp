@@ -39,8 +39,7 @@ const LessonTemplate::SoundsGen* Gen()
 
 void CardGame::Start()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &CardGame::OnRepetitionClickHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     if (!Se) engine::Log::Error("Settings is missing");
     engine::Canvas::ForceUpdateCanvases();
     StartRoutine(StartGameCrtn());
@@ -49,8 +48,7 @@ void CardGame::Start()
 
 void CardGame::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &CardGame::OnRepetitionClickHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void CardGame::Update()

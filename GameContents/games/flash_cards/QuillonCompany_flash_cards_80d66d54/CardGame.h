@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_80d66d54/AlbumDemo.h"
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_80d66d54/Card.h"
 
@@ -66,7 +67,7 @@ private:
 
     bool _repetitionButtonLocked = false;
     bool _taskSoundPlayed = false;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &CardGame::OnRepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_flash_cards_80d66d54

@@ -134,8 +134,7 @@ void SecoundNumbersRound::StartGame()
 {
     StartRoutine(StartGameDelayed());
     StartRoutine(PlayNumberAnimation(0, apearAnimation, {}));
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &SecoundNumbersRound::PlayRepetition);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &SecoundNumbersRound::PlayRepetition);
+    _repeat.Subscribe();
     if (auto* hand = _helperPointerw.Get()) hand->StartCount();
 }
 
@@ -198,7 +197,7 @@ engine::Routine SecoundNumbersRound::FinishRound()
     PlayOnce(finishAudio);
     if (finishAudio) co_await engine::WaitForSeconds{finishAudio->Length()};
     GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &SecoundNumbersRound::PlayRepetition);
+    _repeat.Unsubscribe();
     if (auto* scenario = _mainNumbersScenario.Get()) scenario->FinishRound();
 }
 

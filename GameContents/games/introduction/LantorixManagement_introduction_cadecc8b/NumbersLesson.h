@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 #include "GameContents/kits/presented_lesson_kit/MasterRound.h"
 #include "GameContents/kits/presented_lesson_kit/TeacherElement.h"
@@ -152,6 +153,7 @@ private:
     engine::Routine FinishRound();
     engine::Routine DelayedPlayRepetiion();
     void PlayOnce(const engine::AudioClipPtr& clip);
+    CountingKit::RepeatSubscription _repeat{this, &SecoundNumbersRound::PlayRepetition};
 };
 
 // A ball of the grid: its button says the next number once.

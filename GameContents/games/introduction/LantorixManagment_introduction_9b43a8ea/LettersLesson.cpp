@@ -149,7 +149,7 @@ void WordHandler::OnDisable() { OnAudioPlayEnded.Clear(); }
 
 void WordHandler::OnDestroy()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &WordHandler::PlayTask);
+    _repeat.Unsubscribe();
 }
 
 LetterHandler* WordHandler::LetterAt(int i) const
@@ -234,8 +234,7 @@ void WordHandler::AfterInit()
 {
     OnAudioPlayEnded.Remove(this, &WordHandler::AfterInit);
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &WordHandler::PlayTask);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &WordHandler::PlayTask);
+    _repeat.Subscribe();
     OnLettersInitCompleted.Raise();
     if (auto* hand = helper.Get())
         if (auto* letter = LetterAt(currentLetter)) hand->GetTransform()->SetPosition(letter->GetTransform()->Position());
@@ -274,7 +273,7 @@ void WordHandler::CheckLetter(int letterIndex)
         });
         return;
     }
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &WordHandler::PlayTask);
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     tapped->OnLetterAudioEnded.Add([self] {
         if (auto* w = self.Get()) w->WordSpelled();

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 #include "GameContents/kits/presented_lesson_kit/TeacherBase.h"
 
@@ -181,6 +182,7 @@ protected:
 private:
     LetterHandler* LetterAt(int i) const;
     void WordSpelled();
+    CountingKit::RepeatSubscription _repeat{this, &WordHandler::PlayTask};
 };
 
 // The lesson: the teacher's introduction, then one round per card: the task line, the choice,

@@ -48,8 +48,7 @@ void GameMain::Start()
 void GameMain::CleanUp()
 {
     if (CountedObject::Lesson == this) CountedObject::Lesson = nullptr;
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameMain::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameMain::Update()
@@ -64,8 +63,7 @@ void GameMain::InitializeStuff()
         return !o;
     });
     if (auto* hints = HintsManager::Inst()) hints->PauseHintTimer();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameMain::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     auto* sounds = Sounds::Inst();
     _sounds = sounds ? sounds->S : nullptr;
     SetHintShowing(false);

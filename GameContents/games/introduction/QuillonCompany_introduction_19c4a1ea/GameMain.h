@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/introduction_kit/character/Character.h"
 #include "GameContents/kits/introduction_kit/number/Numbers.h"
 #include "GameContents/kits/lesson_template/appear/LineAppearDemo.h"
@@ -60,7 +61,7 @@ private:
     engine::Routine WaitSound(float seconds);
     engine::Routine AllCountedCrtn();
     engine::Routine DisappearObjectsCrtn();
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionButtonHandler};
 };
 
 } // namespace GameContents::QuillonCompany_introduction_19c4a1ea

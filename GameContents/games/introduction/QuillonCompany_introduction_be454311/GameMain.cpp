@@ -132,14 +132,12 @@ void GameMain::Start()
     InitializeObjects();
     SetHintShowing(false);
     StartRoutine(StartGameCrtn());
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameMain::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameMain::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameMain::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameMain::Update()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/introduction_kit/character/Character.h"
 #include "GameContents/kits/introduction_kit/number/NumberSettings.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
@@ -87,7 +88,7 @@ private:
     engine::Routine TaskCrtn();
     engine::Routine FinishTaskCtn();
     engine::Routine FinishGameCrtn();
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionButtonHandler};
 };
 
 } // namespace GameContents::QuillonCompany_introduction_be454311

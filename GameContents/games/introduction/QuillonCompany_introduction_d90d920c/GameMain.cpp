@@ -212,14 +212,12 @@ void GameMain::Start()
     });
     StartRoutine(StartGameCrnt());
     if (auto* hints = HintsManager::Inst()) hints->SetShowAllowedIfReady(false);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameMain::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameMain::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameMain::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameMain::Update()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/Settings.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 
@@ -117,7 +118,7 @@ private:
     engine::Routine StartGameCrnt();
     engine::Routine TaskCrtn();
     engine::Routine FinishTaskCrnt();
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionButtonHandler};
 };
 
 } // namespace GameContents::QuillonCompany_introduction_d90d920c

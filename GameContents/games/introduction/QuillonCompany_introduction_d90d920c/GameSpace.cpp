@@ -121,14 +121,12 @@ void GameSpace::Start()
         engine::Log::Error("GameSpace: " + std::to_string(_taskSounds.size()) + " task voices for " +
                            std::to_string(_spaceBoxList.size()) + " boxes; the tasks past them go unspoken");
     StartRoutine(StartGameCrnt());
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameSpace::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameSpace::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameSpace::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameSpace::Update()

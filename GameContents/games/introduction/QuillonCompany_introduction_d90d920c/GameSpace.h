@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/Settings.h"
 #include "GameContents/kits/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -92,7 +93,7 @@ private:
     engine::Routine TaskCrtn();
     engine::Routine FinishTaskCrnt(engine::Ref<SpaceBox> sb);
     void BlockInput(bool isTrue);
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameSpace::RepetitionButtonHandler};
 };
 
 } // namespace GameContents::QuillonCompany_introduction_d90d920c

@@ -56,14 +56,12 @@ void GameMain::Start()
     });
     StartRoutine(StartGameCrtn());
     if (_movableBackground) _movableBackground->GetSceneObject()->SetActive(false);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameMain::RepetitionClickHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameMain::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameMain::RepetitionClickHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameMain::Update()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/games/math/QuillonCompany_math_676e9004/GameSettings.h"
 #include "GameContents/games/math/QuillonCompany_math_676e9004/Movable.h"
 #include "GameContents/games/math/QuillonCompany_math_676e9004/Podium.h"
@@ -80,7 +81,7 @@ private:
     bool _taskSoundPlayed = false;
     bool _repetitionButtonLocked = false;
     int _currentTaskIndex = 0;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_math_676e9004

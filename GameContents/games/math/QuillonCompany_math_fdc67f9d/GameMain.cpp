@@ -87,16 +87,14 @@ void GameMain::Start()
 {
     if (auto* hints = HintsManager::Inst()) hints->PauseHintTimer();
     MathKit::INumberCardLesson::SetCurrent(this);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameMain::OnRepetitionClickHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     CheckTasks();
     StartRoutine(StartLevelCrtn());
 }
 
 void GameMain::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameMain::OnRepetitionClickHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameMain::Update()

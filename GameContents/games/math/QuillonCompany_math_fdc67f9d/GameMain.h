@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/games/math/QuillonCompany_math_fdc67f9d/Card.h"
 #include "GameContents/games/math/QuillonCompany_math_fdc67f9d/GameSettings.h"
 
@@ -104,7 +105,7 @@ private:
     std::vector<engine::Ref<NumberCard>> _ncMovableList;
     bool _repetitionButtonLocked = false;
     bool _taskArrived = false;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameMain::OnRepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_math_fdc67f9d

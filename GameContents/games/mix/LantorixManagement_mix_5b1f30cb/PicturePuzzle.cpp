@@ -206,14 +206,6 @@ void PuzzleLevelOne::Raycasting(bool on)
     if (auto* r = _graphicRaycaster.Get()) r->SetEnabled(on);
 }
 
-void PuzzleLevelOne::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &PuzzleLevelOne::OnButtonRepetitionHandler);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &PuzzleLevelOne::OnButtonRepetitionHandler);
-    _listening = on;
-}
-
 void PuzzleLevelOne::OnDisable() { Listen(false); }
 
 void PuzzleLevelOne::OnDestroy()

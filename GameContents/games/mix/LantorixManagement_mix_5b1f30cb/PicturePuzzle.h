@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/IStage.h"
 #include "GameContents/kits/lantorix_kit/MainMixScenario.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
@@ -171,8 +172,8 @@ private:
     engine::Routine EndLevelHadler();
     void Completed();
     void Raycasting(bool on);
-    void Listen(bool on);
-    bool _listening = false;
+    void Listen(bool on) { _repeat.Listen(on); }
+    CountingKit::RepeatSubscription _repeat{this, &PuzzleLevelOne::OnButtonRepetitionHandler};
     bool _ended = false;
 };
 

@@ -208,14 +208,6 @@ void ForestScenario::Start()
                                  " is not active; it can never be doused and the stage never ends");
 }
 
-void ForestScenario::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &ForestScenario::PlayHelp);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &ForestScenario::PlayHelp);
-    _listening = on;
-}
-
 void ForestScenario::OnDestroy()
 {
     Listen(false);
@@ -364,14 +356,6 @@ engine::Routine LakeScenario::FinishRound()
 }
 
 // --- the puzzle stage -----------------------------------------------------------------------
-
-void PuzzleGameScenario::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &PuzzleGameScenario::PlayHelp);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &PuzzleGameScenario::PlayHelp);
-    _listening = on;
-}
 
 void PuzzleGameScenario::OnDestroy() { Listen(false); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/IStage.h"
 #include "GameContents/kits/lantorix_kit/MainMixScenario.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
@@ -140,8 +141,8 @@ private:
     engine::Routine OutroFlow();
     engine::Routine FinishRound();
     void StartRound();
-    void Listen(bool on);
-    bool _listening = false;
+    void Listen(bool on) { _repeat.Listen(on); }
+    CountingKit::RepeatSubscription _repeat{this, &ForestScenario::PlayHelp};
     bool _ended = false;
 };
 
@@ -203,8 +204,8 @@ private:
     engine::Routine RepeatFlow();
     engine::Routine StartRound();
     engine::Routine EndFlow();
-    void Listen(bool on);
-    bool _listening = false;
+    void Listen(bool on) { _repeat.Listen(on); }
+    CountingKit::RepeatSubscription _repeat{this, &PuzzleGameScenario::PlayHelp};
 };
 
 } // namespace GameContents::LantorixManagement_mix_6162e4bd

@@ -19,13 +19,13 @@ void Game::Start()
     if (auto* state = anim.Get() ? anim->GetAnimationState() : nullptr) state->OnComplete().Add(this, &Game::animCompleted);
     if (auto* hint = hintController.Get()) {
         hint->StartTimer();
-        _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
     }
 }
 
 Game::~Game()
 {
-    if (auto* hint = hintController.Get(); hint && _hintSupplier) hint->RemoveSupplier(_hintSupplier);
+    _hintSupply.Withdraw();
     if (auto* state = anim.Get() ? anim->GetAnimationState() : nullptr) state->OnComplete().Remove(this, &Game::animCompleted);
     if (auto* group = buttonsGroup.Get()) {
         group->OnButtonSelected.Remove(this, &Game::OnButtonSelected);

@@ -51,7 +51,7 @@ protected:
 
 private:
     void ClearPerformer();
-    size_t _hintSupplier = 0;
+    BoardGameKit::HintSupply _hintSupply;
 };
 
 } // namespace GameContents::Gravenbolt_musical_instruments_38729540

@@ -6,7 +6,7 @@ namespace GameContents::Gravenbolt_musical_instruments_71576a16 {
 
 Saxophone::~Saxophone()
 {
-    if (auto* hint = hintTapController.Get(); hint && _supplier) hint->RemoveSupplier(_supplier);
+    _hintSupply.Withdraw();
 }
 
 void Saxophone::Start()
@@ -14,7 +14,7 @@ void Saxophone::Start()
     WindInstrument::Start();
     if (auto* hint = hintTapController.Get()) {
         hint->StartTimer();
-        _supplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
     }
 }
 

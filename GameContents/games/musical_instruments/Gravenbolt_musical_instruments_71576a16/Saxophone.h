@@ -29,7 +29,7 @@ protected:
     std::string OwnerName() const override { return "Saxophone"; }
 
 private:
-    size_t _supplier = 0;
+    BoardGameKit::HintSupply _hintSupply;
 };
 
 } // namespace GameContents::Gravenbolt_musical_instruments_71576a16

@@ -69,7 +69,7 @@ void DJPanel::Start()
     }
     if (auto* hint = hintTapController.Get()) {
         hint->StartTimer();
-        _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
     }
 }
 
@@ -77,7 +77,7 @@ DJPanel::~DJPanel()
 {
     for (auto& ref : buttons)
         if (auto* pad = ref.Get()) pad->OnButtonClicked.Remove(this, &DJPanel::OnButtonClicked);
-    if (auto* hint = hintTapController.Get(); hint && _hintSupplier) hint->RemoveSupplier(_hintSupplier);
+    _hintSupply.Withdraw();
 }
 
 void DJPanel::OnButtonClicked(int index)

@@ -75,7 +75,7 @@ protected:
     void Start() override;
 
 private:
-    size_t _hintSupplier = 0;
+    BoardGameKit::HintSupply _hintSupply;
 };
 
 } // namespace GameContents::Gravenbolt_musical_instruments_8b9c9ec5

@@ -1,6 +1,5 @@
 #include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_969c0b6d/Game.h"
 
-#include "GameContents/kits/board_game_kit/TaskVoice.h"
 
 #include "protocol/GameEventManager.h"
 
@@ -51,7 +50,7 @@ void Game::Start()
     }
     SpreadPictures();
     StartRoutine(PlayGame());
-    if (auto* hint = hintController.Get()) _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+    if (auto* hint = hintController.Get()) _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
     Subscribe();
 }
 
@@ -80,20 +79,12 @@ void Game::SpreadPictures()
 
 void Game::OnDestroy() { Unsubscribe(); }
 
-void Game::Subscribe()
-{
-    // Registered at most once at any time.
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &Game::OnRepetitionClicked);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &Game::OnRepetitionClicked);
-}
+void Game::Subscribe() { _repeat.Subscribe(); }
 
 void Game::Unsubscribe()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &Game::OnRepetitionClicked);
-    if (_hintSupplier) {
-        if (auto* hint = hintController.Get()) hint->RemoveSupplier(_hintSupplier);
-        _hintSupplier = 0;
-    }
+    _repeat.Unsubscribe();
+    _hintSupply.Withdraw();
 }
 
 void Game::updateTunesImagesPositions(const TunesSet& tunesSet)
@@ -147,7 +138,7 @@ void Game::OnKeyTouched(PianoKey*)
 
 void Game::OnRepetitionClicked()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &Game::OnRepetitionClicked);
+    _repeat.Unsubscribe();
     StartRoutine(PlayTaskSound(roundVoice, true));
 }
 
@@ -161,7 +152,10 @@ engine::Transform* Game::OnHintShouldBeShown()
 engine::Routine Game::PlayTaskSound(engine::AudioClipPtr sound, bool showRepeatAfterSound)
 {
     if (!sound) co_return;
-    co_await BoardGameKit::TaskVoice::Play(std::move(sound), showRepeatAfterSound);
+    CountingKit::VoiceShow show;
+    show.repeatAfter = showRepeatAfterSound;
+    auto voice = CountingKit::SpeakTaskVoice(std::move(sound), show);
+    co_await std::move(voice);
     // Also after the closing voice, whose repeat button stays hidden.
     Subscribe();
 }

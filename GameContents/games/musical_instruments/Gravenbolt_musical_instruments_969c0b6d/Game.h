@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/board_game_kit/IdleTapHint.h"
 #include "GameContents/kits/instrument_kit/TuneKey.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -79,7 +80,8 @@ private:
     void Subscribe();
     void Unsubscribe();
 
-    size_t _hintSupplier = 0;
+    BoardGameKit::HintSupply _hintSupply;
+    CountingKit::RepeatSubscription _repeat{this, &Game::OnRepetitionClicked};
 };
 
 } // namespace GameContents::Gravenbolt_musical_instruments_969c0b6d

@@ -8,8 +8,7 @@ namespace GameContents::Gravenbolt_musical_instruments_aa68c882 {
 
 Game::~Game()
 {
-    if (_hintSupplier)
-        if (auto* hint = hintController.Get()) hint->RemoveSupplier(_hintSupplier);
+    _hintSupply.Withdraw();
 }
 
 void Game::Start()
@@ -27,7 +26,7 @@ void Game::Start()
     }
     if (auto* hint = hintController.Get()) {
         hint->StartTimer();
-        _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
     }
 }
 

@@ -40,7 +40,7 @@ protected:
     void Start() override;
 
 private:
-    size_t _hintSupplier = 0;
+    BoardGameKit::HintSupply _hintSupply;
     InstrumentKit::TargetDraw _drawTarget{"hint places"};
 };
 

@@ -31,16 +31,13 @@ void Game::Start()
     }
     if (auto* hint = hintController.Get()) {
         hint->StartTimer();
-        _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
     }
 }
 
 void Game::Unsubscribe()
 {
-    if (_hintSupplier) {
-        if (auto* hint = hintController.Get()) hint->RemoveSupplier(_hintSupplier);
-        _hintSupplier = 0;
-    }
+    _hintSupply.Withdraw();
 }
 
 void Game::OnStringTouched(StringButton* st)

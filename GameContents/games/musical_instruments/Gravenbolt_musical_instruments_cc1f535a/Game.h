@@ -56,7 +56,7 @@ private:
     void PlayBubble();
     void Unsubscribe();
 
-    size_t _hintSupplier = 0;
+    BoardGameKit::HintSupply _hintSupply;
     InstrumentKit::TargetDraw _drawTarget{"strings"};
 };
 

@@ -55,7 +55,7 @@ void Game::Start()
     }
     if (auto* hint = hintController.Get()) {
         hint->StartTimer();
-        _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
     }
     if (auto* tunes = tunesAnim.Get()) tunes->GetSceneObject()->SetActive(false);
     if (auto* state = StateOf(equalizerAnim.Get())) state->OnStart().Add(this, &Game::AnimationStateOnStart);
@@ -63,7 +63,7 @@ void Game::Start()
 
 Game::~Game()
 {
-    if (auto* hint = hintController.Get(); hint && _hintSupplier) hint->RemoveSupplier(_hintSupplier);
+    _hintSupply.Withdraw();
     if (auto* state = StateOf(equalizerAnim.Get())) state->OnStart().Remove(this, &Game::AnimationStateOnStart);
     if (auto* speed = speedToggleGroup.Get()) {
         speed->OnButtonSelected.Remove(this, &Game::OnSpeedButtonSelected);

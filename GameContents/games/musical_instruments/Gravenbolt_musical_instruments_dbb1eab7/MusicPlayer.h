@@ -76,7 +76,7 @@ private:
     void ResetHint();
     void ShowPlayPauseButton(int index, bool show);
     static void PlayLooping(engine::SkeletonGraphic* anim, const char* name);
-    size_t _hintSupplier = 0;
+    BoardGameKit::HintSupply _hintSupply;
 };
 
 // The restart button's look: pressed while a finger is on it and it can be used.

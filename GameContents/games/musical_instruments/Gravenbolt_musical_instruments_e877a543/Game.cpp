@@ -8,8 +8,7 @@ namespace GameContents::Gravenbolt_musical_instruments_e877a543 {
 
 Game::~Game()
 {
-    if (_hintSupplier)
-        if (auto* hint = hintController.Get()) hint->RemoveSupplier(_hintSupplier);
+    _hintSupply.Withdraw();
 }
 
 void Game::Start()
@@ -42,7 +41,7 @@ void Game::Start()
     }
     if (auto* hint = hintController.Get()) {
         hint->StartTimer();
-        _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
     }
 }
 

@@ -68,7 +68,7 @@ private:
     ChordStringSounds ChordAt(int index) const;
     void PlayBubble();
 
-    size_t _hintSupplier = 0;
+    BoardGameKit::HintSupply _hintSupply;
     InstrumentKit::TargetDraw _drawTarget{"strings"};
 };
 

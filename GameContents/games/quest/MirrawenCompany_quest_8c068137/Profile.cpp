@@ -9,11 +9,7 @@ Quests::PonyQuestProfilePtr Profile()
     static const Quests::PonyQuestProfilePtr profile = [] {
         auto p = std::make_shared<Quests::PonyQuestProfile>();
         p->channels = Quests::ChannelsOf<Events>();
-        using Quests::VoiceClip;
-        p->voices = {{VoiceClip::Task11, &Events::OnHelpDragUp},
-                     {VoiceClip::Task21, &Events::OnHelpDragDownPink},
-                     {VoiceClip::Task31, &Events::OnHelpClick},
-                     {VoiceClip::Task32, &Events::OnHelpDragDownOrange}};
+        p->voices = Quests::HelpChannelVoicesOf<Events>();
         using Quests::FingerAnimation;
         using Quests::FingerShow;
         p->hints = {{&Events::OnHelpDragUp, {}, 1, FingerAnimation::Up, false, 0, FingerShow::AfterPause},

@@ -13,24 +13,14 @@
 namespace GameContents::MirrawenCompany_quest_8c068137 {
 
 // The first station: a lock that slides down and opens when dragged up high enough.
-class LockController : public engine::Behaviour,
-                       public engine::IBeginDragHandler,
-                       public engine::IDragHandler,
-                       public engine::IEndDragHandler {
+class LockController : public Quests::DraggedPiece {
 public:
     LockController();
 
     static constexpr double kOpen = 1.6;
     static constexpr float kCoolDelay = 0.5f;
 
-    float distance = 0, speed = 1;
-    engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr touch, finishsound, cool;
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    bool finish = false;
-    Quests::KeptSlide slide;
 
     template <class V>
     void Fields(V& v)
@@ -46,33 +36,18 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
-protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
 };
 
 // A cloud dragged down and dropped into its hole: the pink one of the second station, and the
 // orange one of the third, which moves only once the bee has left.
-class CloudController : public engine::Behaviour,
-                        public engine::IBeginDragHandler,
-                        public engine::IDragHandler,
-                        public engine::IEndDragHandler {
+class CloudController : public Quests::DraggedPiece {
 public:
     static constexpr double kTop = 2.1;
     static constexpr float kDockTime = 0.1f;
 
-    float distance = 0, speed = 1;
-    engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr tuoch, soundFinish, cool;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::Canvas> canvas;
-    bool finish = false;
-    Quests::KeptSlide slide;
 
     void Finish(engine::Transform* hole);
     void SoundCool() { Quests::PlayOnce(audioSource, cool); }
@@ -81,10 +56,6 @@ public:
 
 protected:
     CloudController();
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-    virtual void Wire(bool on) = 0;
     // What slides and docks.
     virtual engine::RectTransform* Slid() const { return rectTransform.Get(); }
     virtual bool Moves() const { return !finish; }

@@ -9,11 +9,7 @@ Quests::PonyQuestProfilePtr Profile()
     static const Quests::PonyQuestProfilePtr profile = [] {
         auto p = std::make_shared<Quests::PonyQuestProfile>();
         p->channels = Quests::ChannelsOf<Events>();
-        using Quests::VoiceClip;
-        p->voices = {{VoiceClip::Task11, &Events::OnHelpDragUp},
-                     {VoiceClip::Task21, &Events::OnHelpDragDownPink},
-                     {VoiceClip::Task31, &Events::OnHelpClick},
-                     {VoiceClip::Task32, &Events::OnHelpDragDownOrange}};
+        p->voices = Quests::HelpChannelVoicesOf<Events>();
         using Quests::FingerAnimation;
         p->hints = {{&Events::OnHelpDragUp, {-0.3f, 0.3f, 0}, 1, FingerAnimation::Tap},
                     {&Events::OnHelpDragDownPink, {4.8f, 2.2f, 0}, 2, FingerAnimation::Tap},

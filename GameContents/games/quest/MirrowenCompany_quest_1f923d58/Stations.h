@@ -18,7 +18,7 @@
 namespace GameContents::MirrowenCompany_quest_1f923d58 {
 
 // Station 1: three presses on the obstacle, which then rides off and drops out of view.
-class FirstQuest : public engine::Behaviour, public engine::IPointerClickHandler {
+class FirstQuest : public Quests::WiredPiece, public engine::IPointerClickHandler {
 public:
     FirstQuest();
 
@@ -53,19 +53,16 @@ public:
     bool Done() const { return _done; }
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override { SetPresses(false); }
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void SetPresses(bool on);
     bool _done = false;
 };
 
 // Station 2: one press; the figure's in and out animations, then the obstacle rides off.
-class SecondQuest : public engine::Behaviour, public engine::IPointerClickHandler {
+class SecondQuest : public Quests::WiredPiece, public engine::IPointerClickHandler {
 public:
     SecondQuest();
 
@@ -97,19 +94,16 @@ public:
     bool Done() const { return _done; }
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void SetPresses(bool on);
     bool _done = false;
 };
 
 // Station 3: three presses lift the obstacle, which flies off; then the brick must be dragged aside.
-class ThirdQuest : public engine::Behaviour, public engine::IPointerClickHandler {
+class ThirdQuest : public Quests::WiredPiece, public engine::IPointerClickHandler {
 public:
     ThirdQuest();
 
@@ -149,32 +143,19 @@ public:
     void OnPointerClick(engine::PointerEventData& eventData) override;
     bool Done() const { return _done; }
 
-protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void SetPresses(bool on);
     bool _done = false;
 };
 
 // The brick of station 3: freed for dragging, dragged sideways past its finish point it slides away.
-class BrickController : public engine::Behaviour,
-                        public engine::IBeginDragHandler,
-                        public engine::IDragHandler,
-                        public engine::IEndDragHandler {
+class BrickController : public Quests::DraggedPiece {
 public:
     static constexpr float kBackTime = 1.0f;
 
-    engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr touch;
     float stop = 0, finishPoint = 0;
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    bool finish = false;
     float startPos = 0;
 
     template <class V>
@@ -191,13 +172,10 @@ public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void SetDrags(bool on);
 };
 

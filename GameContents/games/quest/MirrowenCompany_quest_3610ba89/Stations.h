@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/quests/Registration.h"
 #include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/audio/AudioClip.h"
@@ -21,22 +22,8 @@ using Quests::Registration;
 
 // A piece dragged up and down by the pointer's movement in its canvas's units; its own touches are
 // off while it is held, so a release lands on the hole underneath.
-class DragPiece : public engine::Behaviour,
-                  public engine::IBeginDragHandler,
-                  public engine::IDragHandler,
-                  public engine::IEndDragHandler {
-public:
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    bool finish = false;
-
+class DragPiece : public Quests::DraggedPiece {
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-    virtual void Wire(bool on) = 0;
     void Start() override { Quests::TakeTouches(canvasGroup, false); }
     void MoveVertically(const engine::PointerEventData& eventData) { MoveVertically(rectTransform.Get(), eventData); }
     void MoveVertically(engine::RectTransform* piece, const engine::PointerEventData& eventData);
@@ -50,9 +37,7 @@ public:
     static constexpr float kDockTime = 0.3f;
     static constexpr float kBob = 0.25f;
 
-    float distance = 0, speed = 1;
     engine::AudioClipPtr touch, finishsound;
-    Quests::KeptSlide slide;
 
     template <class V>
     void Fields(V& v)
@@ -78,7 +63,6 @@ public:
     static constexpr float kDockTime = 0.3f;
     static constexpr float kCoolDelay = 0.5f;
 
-    float distance = 0, speed = 1;
     engine::AudioClipPtr touch, finishsound, cool;
 
     Item_2_Quest_1();
@@ -114,18 +98,12 @@ public:
 };
 
 // A hole takes a drop only while its own touches are on (a hole without a group always does).
-class Hole : public engine::Behaviour, public engine::IDropHandler {
+class Hole : public Quests::DropHole {
 public:
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void OnDrop(engine::PointerEventData& eventData) override;
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override;
-    virtual void Wire(bool) {}
     virtual void Take(engine::PointerEventData& eventData) = 0;
 };
 

@@ -14,25 +14,14 @@ namespace GameContents::MirrowenCompany_quest_6bf2dea2 {
 
 // What every bridge piece does with a drag: it moves only up and down, by the pointer's movement
 // in its canvas's units.
-class PieceBase : public engine::Behaviour,
-                  public engine::IBeginDragHandler,
-                  public engine::IDragHandler,
-                  public engine::IEndDragHandler {
+class PieceBase : public Quests::DraggedPiece {
 public:
-    engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr touch, tuoch, finishsound, soundFinish, cool;
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    bool finish = false;
 
     void SoundCool() { Quests::PlayOnce(audioSource, cool); }
 
 protected:
     PieceBase() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-    virtual void Wire(bool on) = 0;
     float Dy(const engine::PointerEventData& eventData) const { return Quests::CanvasDelta(eventData, canvas).y; }
     static void RaiseBy(engine::RectTransform* piece, float dy);
 };
@@ -42,9 +31,6 @@ class FirstQuest : public PieceBase {
 public:
     static constexpr float kDockTime = 0.3f;
     static constexpr float kCoolDelay = 0.5f;
-
-    float distance = 0, speed = 1;
-    engine::Ref<engine::RectTransform> rectTransform;
 
     template <class V>
     void Fields(V& v)
@@ -66,7 +52,7 @@ protected:
 };
 
 // The second station's pair of platforms: whichever piece is dragged, the other moves the other way.
-class SecondQuest : public engine::Behaviour {
+class SecondQuest : public Quests::WiredPiece {
 public:
     SecondQuest();
     ~SecondQuest() override;
@@ -97,13 +83,8 @@ public:
     void SoundCool1() { Quests::PlayOnce(audioSource, cool1); }
     void SoundCool2() { Quests::PlayOnce(audioSource, cool2); }
 
-protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
 };
 
 // The second station's pieces; the first also tells when it is placed.
@@ -200,18 +181,12 @@ protected:
 };
 
 // The holes: a drop on one reports it with its own transform, once; some open only when asked.
-class HoleBase : public engine::Behaviour, public engine::IDropHandler {
+class HoleBase : public Quests::DropHole {
 public:
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void ReadyOnHole(engine::Transform*) { Ready(); }
     void OnDrop(engine::PointerEventData& eventData) override;
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-    virtual void Wire(bool) {}
     virtual void Report() = 0;
     // Holes that open when asked take their group at the start.
     void TakeGroup();

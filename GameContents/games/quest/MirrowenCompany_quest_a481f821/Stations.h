@@ -17,10 +17,7 @@
 namespace GameContents::MirrowenCompany_quest_a481f821 {
 
 // The garage station: the item slides in and bobs; dragged left to the garage, it parks.
-class FirstQuest : public engine::Behaviour,
-                   public engine::IBeginDragHandler,
-                   public engine::IDragHandler,
-                   public engine::IEndDragHandler {
+class FirstQuest : public Quests::DraggedPiece {
 public:
     FirstQuest();
 
@@ -30,14 +27,8 @@ public:
     static constexpr float kCoolDelay = 0.5f;
 
     engine::Ref<engine::RectTransform> _point, _hole;
-    float distance = 0, speed = 1, block = 0, finishPos = 0;
-    engine::Ref<engine::AudioSource> audioSource;
+    float block = 0, finishPos = 0;
     engine::AudioClipPtr skate, touch, finishsound, cool;
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    bool finish = false;
-    Quests::KeptSlide slide;
 
     template <class V>
     void Fields(V& v)
@@ -58,20 +49,14 @@ public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override { Quests::TakeTouches(canvasGroup, false); }
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
 };
 
 // The hole station: the animated item slides in and bobs; dragged up and dropped on the hole.
-class SecondQuest : public engine::Behaviour,
-                    public engine::IBeginDragHandler,
-                    public engine::IDragHandler,
-                    public engine::IEndDragHandler {
+class SecondQuest : public Quests::DraggedPiece {
 public:
     SecondQuest();
 
@@ -80,17 +65,10 @@ public:
     static constexpr float kDockTime = 0.1f;
     static constexpr float kCoolDelay = 0.5f;
 
-    float distance = 0, speed = 1;
     engine::Ref<engine::RectTransform> hole;
-    engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr tuoch, soundFinish, cool;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
     std::string idleAnimation, inAnimation, outAnimation;
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    Quests::KeptSlide slide;
-    bool finish = false;
 
     template <class V>
     void Fields(V& v)
@@ -110,20 +88,12 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
-protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
 };
 
 // The bee station's item: it moves only once the bee has gone, and is dropped on the second hole.
-class ThirdQuest : public engine::Behaviour,
-                   public engine::IBeginDragHandler,
-                   public engine::IDragHandler,
-                   public engine::IEndDragHandler {
+class ThirdQuest : public Quests::DraggedPiece {
 public:
     ThirdQuest();
 
@@ -131,14 +101,7 @@ public:
     static constexpr float kDockTime = 0.2f;
     static constexpr float kCoolDelay = 0.2f;
 
-    float distance = 0, speed = 1;
-    engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr tuoch, soundFinish, cool;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::Canvas> canvas;
-    Quests::KeptSlide slide;
-    bool finish = false;
     bool bee = false;
 
     template <class V>
@@ -159,13 +122,10 @@ public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override { Quests::TakeTouches(canvasGroup, false); }
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     bool _homed = false;
 };
 
@@ -181,21 +141,17 @@ private:
 using HoleTrckControll = Quests::TrackHole<Events>;
 
 // The second hole: it takes drops only once the bee has gone, and reports the first one.
-class HoleTwoController : public engine::Behaviour, public engine::IDropHandler {
+class HoleTwoController : public Quests::DropHole {
 public:
-    engine::Ref<engine::CanvasGroup> canvasGroup;
 
     void OutBee() { Quests::TakeTouches(canvasGroup, true); }
     void OnDrop(engine::PointerEventData& eventData) override;
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     bool _used = false;
 };
 

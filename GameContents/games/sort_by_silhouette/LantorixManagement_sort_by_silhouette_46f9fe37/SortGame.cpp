@@ -70,14 +70,6 @@ engine::Routine StarterScriptMarrowin::Disaseble()
 
 // --- the scenario ---------------------------------------------------------------------------
 
-void SortGameScenario::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &SortGameScenario::PlayHelp);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &SortGameScenario::PlayHelp);
-    _listening = on;
-}
-
 void SortGameScenario::Start()
 {
     Listen(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/lantorix_kit/SnapPuzzle.h"
 
@@ -135,9 +136,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Listen(bool on);
+    void Listen(bool on) { _repeat.Listen(on); }
     engine::Routine CloseWhenVoiceFree();
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &SortGameScenario::PlayHelp};
     bool _finished = false;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/appear/LSAppearDemo.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
@@ -352,7 +353,7 @@ private:
     int _currentAnswerCount = 0;
     int _shapesCompletedCount = 0;
     std::optional<engine::RoutineHandle> _playIntroSoundsCrtn;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &SpellingGame::RepetitionClickHandler};
     bool _inPlay = false;
 };
 

@@ -35,8 +35,7 @@ void SpellingGame::Start()
         engine::Log::Error("SpellingGame: no game settings; using the defaults");
         Se = std::make_shared<SpellingGameSettings>();
     }
-    GameEventManager::OnButtonRepetitionClick().Add(this, &SpellingGame::RepetitionClickHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     if (_finalShapesList.empty()) engine::Log::Error("SpellingGame: the scene has no words");
     else StartRoutine(StartGameCrtn());
     if (auto* voice = MurrelSoundHelper::Inst()) voice->ShowHintButtonAfterMegaphone = false;
@@ -44,8 +43,7 @@ void SpellingGame::Start()
 
 void SpellingGame::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &SpellingGame::RepetitionClickHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void SpellingGame::Update()

@@ -58,14 +58,6 @@ void SecoundStage::OnDisable()
 
 void SecoundStage::OnDestroy() { Listen(false); }
 
-void SecoundStage::Listen(bool on)
-{
-    if (on == _listening) return;
-    _listening = on;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &SecoundStage::PlayRep);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &SecoundStage::PlayRep);
-}
-
 void SecoundStage::SetAnimation(const std::vector<std::string>& names, int side)
 {
     if (side < 0 || size_t(side) >= names.size()) {

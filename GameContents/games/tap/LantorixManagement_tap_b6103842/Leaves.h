@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 // The leaves game: a character idles through the intro voice, the stage zooms and fades to the
 // second stage where leaves fall in pairs; a tapped leaf flies into the character's mouth on its
 // side and fills the bar; a full bar fades back to the first stage and the play finishes.
@@ -75,7 +76,7 @@ public:
     void ResetAnimation();
     void AddPointsToStatusBar(int side);
     void PlayRep();
-    bool Listening() const { return _listening; }
+    bool Listening() const { return _repeat.Subscribed(); }
 
 protected:
     void Start() override;
@@ -86,8 +87,9 @@ private:
     engine::Routine DelayedCloseWindow();
     engine::Routine PlayRepAudio();
     void SetAnimation(const std::vector<std::string>& names, int side);
-    void Listen(bool on);
-    bool _listening = false, _eating = false;
+    void Listen(bool on) { _repeat.Listen(on); }
+    bool _eating = false;
+    CountingKit::RepeatSubscription _repeat{this, &SecoundStage::PlayRep};
 };
 
 class FunGameMainScenario : public engine::Behaviour {

@@ -256,14 +256,6 @@ void BirdGameEventHandler::OnDestroy()
     WireJumps(false);
 }
 
-void BirdGameEventHandler::Listen(bool on)
-{
-    if (on == _listening) return;
-    _listening = on;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &BirdGameEventHandler::RepeatTask);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &BirdGameEventHandler::RepeatTask);
-}
-
 void BirdGameEventHandler::WireJumps(bool on)
 {
     if (on == _wiredJumps) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 // The bird tree jump game: the left and right buttons make the bird hop onto the branch on that
 // side of the next tree part while the tree steps down. A plain branch scores; an empty side or
 // a spike ends the play; a breakable branch scores but breaks 2 s after the landing unless the
@@ -201,7 +202,7 @@ public:
     engine::Routine WaitForBreak(engine::Ref<BranchState> branch);
 
     // RepeatTask listens to the repetition press.
-    bool Listening() const { return _listening; }
+    bool Listening() const { return _repeat.Subscribed(); }
     // A play is under way (from its start to its game over).
     bool InPlay() const { return _inPlay; }
 
@@ -213,9 +214,10 @@ protected:
 private:
     void StartHints();
     void StopHands();
-    void Listen(bool on);
+    void Listen(bool on) { _repeat.Listen(on); }
     void WireJumps(bool on);
-    bool _listening = false, _wiredJumps = false, _inPlay = false;
+    bool _wiredJumps = false, _inPlay = false;
+    CountingKit::RepeatSubscription _repeat{this, &BirdGameEventHandler::RepeatTask};
     // Grows at every game over: hint sequences of an ended play arm nothing.
     int _hintSequence = 0;
     engine::RoutineHandle _voice;

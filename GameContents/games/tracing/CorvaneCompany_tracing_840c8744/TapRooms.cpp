@@ -104,8 +104,7 @@ int GameController::RoomsToPlay() const { return std::min(kRooms, int(rooms.size
 
 void GameController::Start()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);
-    _subscribed = true;
+    _repeat.Subscribe();
     if (bacMysik) engine::SoundManager::PlayMusic(bacMysik, 1.0f, true, false);
     // Fewer than three rooms would send the game past the list: it ends after the last one.
     if (int(rooms.size()) < kRooms)
@@ -118,8 +117,7 @@ void GameController::Start()
 
 void GameController::OnDestroy()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
-    _subscribed = false;
+    _repeat.Unsubscribe();
     for (auto& room : rooms)
         if (room) room->OnStageComplite.Remove(this, &GameController::CheckStage);
 }
@@ -149,8 +147,7 @@ void GameController::SetUpStage()
 
 void GameController::PlayTask()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
-    _subscribed = false;
+    _repeat.Unsubscribe();
     if (cotask.IsRunning()) StopRoutine(cotask);
     cotask = StartRoutine(Task());
 }
@@ -164,8 +161,7 @@ engine::Routine GameController::Task()
     co_await engine::WaitForSeconds{engine::ClipSeconds(voiceOver)};
     GameEventManager::TriggerShowButtonRepetition();
     GameEventManager::TriggerHideIconMegafone();
-    if (!_subscribed) GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameController::CheckStage(Room* room)

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -115,7 +116,7 @@ protected:
 private:
     engine::Routine Task();
     engine::RoutineHandle cotask;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameController::PlayTask};
 };
 
 } // namespace GameContents::CorvaneCompany_tracing_840c8744

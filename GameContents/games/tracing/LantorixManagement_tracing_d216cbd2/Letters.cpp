@@ -430,14 +430,12 @@ void LetterElmnt::Init(RoundEngine* roundEngine)
     Fill();
     _roundEngine = roundEngine;
     GetSceneObject()->SetActive(true);
-    if (!_subscribed) GameEventManager::OnButtonRepetitionClick().Add(this, &LetterElmnt::PlayHelp);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void LetterElmnt::OnDestroy()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &LetterElmnt::PlayHelp);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void LetterElmnt::OnEnable()
@@ -498,8 +496,7 @@ void LetterElmnt::FinishSubLetter(int index, engine::Vector3 position)
 void LetterElmnt::End()
 {
     engine::DOScale(GetTransform(), 0.0f, 0.5f).OnComplete([this] {
-        if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &LetterElmnt::PlayHelp);
-        _subscribed = false;
+        _repeat.Unsubscribe();
         if (_roundEngine) _roundEngine->FillLetter();
         GetSceneObject()->SetActive(false);
     });
@@ -516,12 +513,10 @@ engine::Routine LetterElmnt::OnPlayHelp()
 {
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &LetterElmnt::PlayHelp);
-    _subscribed = false;
+    _repeat.Unsubscribe();
     if (taskSound && _audioSource) _audioSource->PlayOneShot(taskSound);
     co_await engine::WaitForSeconds{engine::ClipSeconds(taskSound)};
-    if (!_subscribed) GameEventManager::OnButtonRepetitionClick().Add(this, &LetterElmnt::PlayHelp);
-    _subscribed = true;
+    _repeat.Subscribe();
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -238,7 +239,7 @@ private:
     engine::Routine PlayAudio(engine::AudioClipPtr clip);
     engine::Routine OnPlayHelp();
     void ShowRepBtn();
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &LetterElmnt::PlayHelp};
 };
 
 } // namespace GameContents::LantorixManagement_tracing_d216cbd2

@@ -28,19 +28,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::SoundsGen;
 using LessonTemplate::VoiceOver;
 
-HintTarget WashedObject::HintTargetOf(int instrument) const
-{
-    switch (CurrentInstrument(instrument)) {
-    case CurrentInstrument::Shower: return HintTarget::Shower;
-    case CurrentInstrument::Soap: return HintTarget::Shampoo;
-    case CurrentInstrument::Sponge: return HintTarget::Sponge;
-    case CurrentInstrument::HairDrier: return HintTarget::HairDryer;
-    case CurrentInstrument::Iron:
-    case CurrentInstrument::Brush: break;
-    }
-    return HintTarget::Iron;
-}
-
 void WashedObject::StartChain() { StartRoutine(InitializeDirtCrnt()); }
 
 // ---- stage reports
@@ -51,19 +38,9 @@ void WashedObject::AllDirtCleaned()
     StartRoutine(SoapStageCrtn(int(CurrentInstrument::Soap), true, true));
 }
 
-void WashedObject::AllSoaped()
-{
-    BeginStage(SpongeStageCrtn(int(CurrentInstrument::Sponge)));
-}
-
 void WashedObject::AllFoamAppeared()
 {
     BeginStage(RinseStageCrtn(int(CurrentInstrument::Shower), true));
-}
-
-void WashedObject::AllFoamDisappeared()
-{
-    BeginStage(DryStageCrtn(int(CurrentInstrument::HairDrier)));
 }
 
 void WashedObject::AllDried(Callback finishCallback)

@@ -9,6 +9,13 @@ namespace GameContents::QuillonCompany_washing_137a5b54 {
 // iron), then the finish animation.
 class WashedObject : public WashingKit::WashedObject {
 public:
+    WashedObject()
+    {
+        // The brush's row points at the iron too.
+        using enum WashingKit::HintTarget;
+        _hintTargets = {Shower, Shampoo, Sponge, HairDryer, Iron, Iron};
+    }
+
     template <class V>
     void Fields(V& v)
     {
@@ -16,9 +23,7 @@ public:
     }
 
     void AllDirtCleaned() override;
-    void AllSoaped() override;
     void AllFoamAppeared() override;
-    void AllFoamDisappeared() override;
     void AllDried(Callback finishCallback) override;
     void AllBrushed() override;
 
@@ -26,7 +31,6 @@ public:
 
 protected:
     void StartChain() override;
-    WashingKit::HintTarget HintTargetOf(int instrument) const override;
 
 private:
     void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }

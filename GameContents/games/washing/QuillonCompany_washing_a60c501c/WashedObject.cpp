@@ -28,20 +28,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::SoundsGen;
 using LessonTemplate::VoiceOver;
 
-HintTarget WashedObject::HintTargetOf(int instrument) const
-{
-    switch (CurrentInstrument(instrument)) {
-    case CurrentInstrument::Shower: return HintTarget::Shower;
-    case CurrentInstrument::Soap: return HintTarget::Shampoo;
-    case CurrentInstrument::Sponge: return HintTarget::Sponge;
-    case CurrentInstrument::Rag: return HintTarget::Rag;
-    case CurrentInstrument::Roller: return HintTarget::Roller;
-    case CurrentInstrument::HairDrier: return HintTarget::HairDryer;
-    case CurrentInstrument::Brush: break;
-    }
-    return HintTarget::Brush;
-}
-
 void WashedObject::StartChain() { StartRoutine(InitializeDirtCrnt()); }
 
 // ---- stage reports
@@ -51,11 +37,6 @@ void WashedObject::AllDirtCleaned()
     RepetitionButtonLocked = true;
     ResetAndHideHint();
     StartRoutine(AllDirtCleanedCrtn());
-}
-
-void WashedObject::AllSoaped()
-{
-    BeginStage(SpongeStageCrtn(int(CurrentInstrument::Sponge)));
 }
 
 void WashedObject::AllFoamAppeared()

@@ -9,7 +9,12 @@ namespace GameContents::QuillonCompany_washing_a60c501c {
 // wipe the second wet layer with the rag, then the shine and the finish animation.
 class WashedObject : public WashingKit::WashedObject {
 public:
-    WashedObject() { _skeletonSwapForm = WashingKit::SkeletonSwapForm::CrossFade; }
+    WashedObject()
+    {
+        _skeletonSwapForm = WashingKit::SkeletonSwapForm::CrossFade;
+        using enum WashingKit::HintTarget;
+        _hintTargets = {Shower, Shampoo, Sponge, Rag, Roller, HairDryer, Brush};
+    }
 
     template <class V>
     void Fields(V& v)
@@ -19,7 +24,6 @@ public:
     }
 
     void AllDirtCleaned() override;
-    void AllSoaped() override;
     void AllFoamAppeared() override;
     void AllFoamDisappeared() override;
     void AllDried(Callback finishCallback) override;
@@ -30,7 +34,6 @@ public:
 
 protected:
     void StartChain() override;
-    WashingKit::HintTarget HintTargetOf(int instrument) const override;
 
 private:
     void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }

@@ -26,18 +26,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::SoundsGen;
 using LessonTemplate::VoiceOver;
 
-HintTarget WashedObject::HintTargetOf(int instrument) const
-{
-    switch (CurrentInstrument(instrument)) {
-    case CurrentInstrument::Shower: return HintTarget::Shower;
-    case CurrentInstrument::Soap: return HintTarget::Shampoo;
-    case CurrentInstrument::Sponge: return HintTarget::Sponge;
-    case CurrentInstrument::HairDrier: return HintTarget::HairDryer;
-    case CurrentInstrument::Brush: break;
-    }
-    return HintTarget::Brush;
-}
-
 void WashedObject::StartChain() { StartRoutine(InitializeDirtCrnt()); }
 
 // ---- stage reports: each locks the repeat, puts the hint away and opens the next stage
@@ -47,14 +35,10 @@ void WashedObject::AllDirtCleaned()
     BeginStage(SoapStageCrtn(int(CurrentInstrument::Soap), false, true));
 }
 
-void WashedObject::AllSoaped() { BeginStage(SpongeStageCrtn(int(CurrentInstrument::Sponge))); }
-
 void WashedObject::AllFoamAppeared()
 {
     BeginStage(RinseStageCrtn(int(CurrentInstrument::Shower), RinseColliders::BeforeSoapFinish));
 }
-
-void WashedObject::AllFoamDisappeared() { BeginStage(DryStageCrtn(int(CurrentInstrument::HairDrier))); }
 
 void WashedObject::AllDried(Callback finishCallback)
 {

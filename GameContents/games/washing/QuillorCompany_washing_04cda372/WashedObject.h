@@ -15,6 +15,8 @@ public:
     {
         _voiceWaitForm = WashingKit::VoiceWaitForm::WaitThenTimeTest;
         _soapInLogLine = "activate first part soap";
+        using enum WashingKit::HintTarget;
+        _hintTargets = {Shower, Shampoo, Sponge, HairDryer, Brush};
     }
 
     template <class V>
@@ -24,9 +26,7 @@ public:
     }
 
     void AllDirtCleaned() override;
-    void AllSoaped() override;
     void AllFoamAppeared() override;
-    void AllFoamDisappeared() override;
     void AllDried(Callback finishCallback) override;
     void AllBrushed() override;
 
@@ -35,7 +35,6 @@ public:
 
 protected:
     void StartChain() override;
-    WashingKit::HintTarget HintTargetOf(int instrument) const override;
 
 private:
     void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }

@@ -33,8 +33,7 @@ void Game::OnDestroy()
 
 void Game::Unsubscribe()
 {
-    if (_listensToRepetition) GameEventManager::OnButtonRepetitionClick().Remove(this, &Game::OnRepetitionClicked);
-    _listensToRepetition = false;
+    _repeat.Unsubscribe();
     for (auto* p : {player1.Get(), player2.Get()}) {
         if (!p) continue;
         p->OnMoveCompleted.Remove(this, &Game::OnPlayerMoveCompleted);
@@ -71,17 +70,17 @@ void Game::ResetHint()
 
 engine::Routine Game::PlayTaskSound(engine::AudioClipPtr sound, bool showRepeatAfterSound)
 {
-    if (!sound) co_return;
-    GameEventManager::TriggerShowIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
-    engine::SoundManager::PlaySound(sound);
-    co_await engine::WaitForSeconds{sound->Length()};
-    GameEventManager::TriggerHideIconMegafone();
-    if (showRepeatAfterSound) {
-        if (!plainForm)
+    CountingKit::VoiceShow show;
+    show.repeatAfter = showRepeatAfterSound;
+    show.nothingWithoutClip = true;
+    std::function<void()> heard;
+    // The voice helper's press guard opens again with the button.
+    if (showRepeatAfterSound && !plainForm)
+        heard = [] {
             if (auto* voice = Voice()) voice->RepetitionButtonDoesNothing = false;
-        GameEventManager::TriggerShowButtonRepetition();
-    }
+        };
+    auto voice = CountingKit::SpeakTaskVoice(std::move(sound), show, {}, std::move(heard));
+    co_await std::move(voice);
 }
 
 engine::Routine Game::StartGame()
@@ -132,10 +131,7 @@ engine::Routine Game::StartGame()
         hint->ResetTimer();
         hint->StartTimer();
     }
-    if (!_listensToRepetition) {
-        GameEventManager::OnButtonRepetitionClick().Add(this, &Game::OnRepetitionClicked);
-        _listensToRepetition = true;
-    }
+    _repeat.Subscribe();
 }
 
 engine::Routine Game::PlayAdditionalIntrosCrtn()

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/board_game_kit/IdleTapHint.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/board_game_kit/snakes/Board.h"
 #include "GameContents/kits/board_game_kit/snakes/Pieces.h"
 
@@ -88,7 +89,7 @@ private:
     void Unsubscribe();
     void SetButtons(bool interactable);
 
-    bool _listensToRepetition = false;
+    CountingKit::RepeatSubscription _repeat{this, &Game::OnRepetitionClicked};
 };
 
 } // namespace GameContents::BoardGameKit::Snakes

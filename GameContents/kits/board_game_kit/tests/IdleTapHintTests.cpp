@@ -107,6 +107,30 @@ TEST_F(IdleTapHintTest, TheLastSupplierAnswers)
     EXPECT_TRUE(hint->OnHintShouldBeShown.empty());
 }
 
+// A game's supply: one supplier on the hand at a time, taken off by Withdraw or when the supply
+// goes, and harmless once the hand is gone.
+TEST_F(IdleTapHintTest, AGamesSupplyKeepsOneSupplierAndTakesItOffWhenItGoes)
+{
+    auto* hint = MakeHint(HintTargetSource::Supplier);
+    auto* a = Target("A", {10, 0, 0});
+    {
+        HintSupply supply;
+        supply.Supply(hint, [a] { return a; });
+        supply.Supply(hint, [a] { return a; });
+        EXPECT_EQ(hint->OnHintShouldBeShown.size(), 1u);
+        supply.Withdraw();
+        EXPECT_TRUE(hint->OnHintShouldBeShown.empty());
+        supply.Withdraw();
+        supply.Supply(nullptr, [a] { return a; });
+        supply.Supply(hint, [a] { return a; });
+    }
+    EXPECT_TRUE(hint->OnHintShouldBeShown.empty());
+    HintSupply outlives;
+    outlives.Supply(hint, [a] { return a; });
+    engine::Object::DestroyImmediate(hint->GetSceneObject());
+    outlives.Withdraw();
+}
+
 // The hand taps as many loops as its setting says, hides, and the next showing comes 8 s after
 // it hid, not after it appeared.
 TEST_F(IdleTapHintTest, LoopsThenHidesAndWaitsEightSecondsFromTheHiding)

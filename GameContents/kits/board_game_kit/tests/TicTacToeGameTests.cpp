@@ -18,6 +18,8 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "protocol/testing/HubRecorder.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 namespace GameContents::BoardGameKit::TicTacToe::test {
@@ -170,7 +172,8 @@ TEST_F(TicTacToeTest, TheOpeningWaitsForTheCoin)
 {
     MakeGame();
     Step();
-    EXPECT_EQ(hub->Events(), (std::vector<std::string>{"showMegafone", "hideRepeat"}));
+    // Two switches of the shell in one frame: which comes first shows nowhere.
+    EXPECT_THAT(hub->Events(), ::testing::UnorderedElementsAre("showMegafone", "hideRepeat"));
     EXPECT_FALSE(anim->icon1->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(coin->Interactable());
     TapCell(4);

@@ -1,4 +1,3 @@
-#include "GameContents/kits/board_game_kit/TaskVoice.h"
 #include "GameContents/kits/board_game_kit/tic_tac_toe/Game.h"
 
 #include "engine/audio/SoundManager.h"
@@ -23,8 +22,7 @@ void Game::OnDestroy()
 
 void Game::Detach()
 {
-    if (_listensToRepetition) GameEventManager::OnButtonRepetitionClick().Remove(this, &Game::OnRepetitionClicked);
-    _listensToRepetition = false;
+    _repeat.Unsubscribe();
     for (auto& cell : boardCells)
         if (auto* c = cell.Get()) c->OnCellClicked.Remove(this, &Game::OnCellClicked);
 }
@@ -45,14 +43,16 @@ void Game::Start()
     StartRoutine(StartAfterIntroPlayed(introVoice));
     StartRoutine([](Game* self) -> engine::Routine {
         co_await engine::NextFrame{};
-        GameEventManager::OnButtonRepetitionClick().Add(self, &Game::OnRepetitionClicked);
-        self->_listensToRepetition = true;
+        self->_repeat.Subscribe();
     }(this));
 }
 
 engine::Routine Game::PlayTaskSound(engine::AudioClipPtr sound, bool showRepeatAfterSound)
 {
-    return TaskVoice::Play(std::move(sound), showRepeatAfterSound);
+    CountingKit::VoiceShow show;
+    show.repeatAfter = showRepeatAfterSound;
+    show.nothingWithoutClip = true;
+    return CountingKit::SpeakTaskVoice(std::move(sound), show);
 }
 
 void Game::OnRepetitionClicked()

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/board_game_kit/IdleTapHint.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/board_game_kit/tic_tac_toe/BoardCell.h"
 #include "GameContents/kits/board_game_kit/tic_tac_toe/GameAnimManager.h"
 #include "GameContents/kits/board_game_kit/tic_tac_toe/Logic.h"
@@ -88,7 +89,7 @@ private:
 
     size_t _coinSupplier = 0;
     size_t _cellSupplier = 0;
-    bool _listensToRepetition = false;
+    CountingKit::RepeatSubscription _repeat{this, &Game::OnRepetitionClicked};
     // The play-again form: a voice the repeat press started is playing.
     bool _repeatVoicePlaying = false;
 };

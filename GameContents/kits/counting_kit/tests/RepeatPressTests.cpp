@@ -73,6 +73,29 @@ TEST(RepeatSubscriptionTest, ListenFollowsTheVoiceAndAGoneOwnerLeavesTheHub)
     EXPECT_EQ(presses.count, 1);
 }
 
+// A finish or a back clears the hub's repeat handlers: a game that asks again afterwards (a
+// replayed round, the voice's end) is heard again, and only once.
+TEST(RepeatSubscriptionTest, AFinishOrBackClearsTheHandlerAndTheNextSubscribeAddsItAgain)
+{
+    for (auto clear : {&GameEventManager::TriggerFinish, &GameEventManager::TriggerButtonBackClick}) {
+        Presses presses;
+        RepeatSubscription repeat(&presses, &Presses::OnRepeat);
+        repeat.Subscribe();
+        clear();
+        GameEventManager::TriggerButtonRepetitionClick();
+        EXPECT_EQ(presses.count, 0);
+        repeat.Subscribe();
+        repeat.Subscribe();
+        GameEventManager::TriggerButtonRepetitionClick();
+        EXPECT_EQ(presses.count, 1);
+        clear();
+        repeat.Listen(true);
+        GameEventManager::TriggerButtonRepetitionClick();
+        EXPECT_EQ(presses.count, 2);
+        repeat.Unsubscribe();
+    }
+}
+
 using ::testing::ElementsAre;
 
 class RepeatVoiceTest : public CountingKitTest {};
@@ -92,6 +115,34 @@ TEST_F(RepeatVoiceTest, TheMegaphoneShowsForTheClipAndTheGameListensAgainAtItsEn
     Step(20);
     EXPECT_THAT(atEnd, ElementsAre("hideRepeat", "showMegafone"));
     EXPECT_THAT(hub->Events(), ElementsAre("hideRepeat", "showMegafone", "hideMegafone", "showRepeat"));
+}
+
+// The closing voice leaves the button hidden; a voice that is missing shows nothing when asked to,
+// and otherwise shows the megaphone for no time.
+TEST_F(RepeatVoiceTest, TheShowSettingsKeepTheButtonHiddenOrSkipAMissingVoice)
+{
+    struct Case {
+        const char* name;
+        bool withClip;
+        VoiceShow show;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"closing voice", true, {false, false}, {"hideRepeat", "showMegafone", "hideMegafone"}},
+        {"missing voice, skipped", false, {true, true}, {}},
+        {"missing voice, shown", false, {true, false}, {"hideRepeat", "showMegafone", "hideMegafone", "showRepeat"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* obj = engine::SceneObject::Create("Game");
+        hub->entries.clear();
+        bool heard = false;
+        obj->AddComponent<engine::AudioSource>()->StartRoutine(
+            SpeakTaskVoice(c.withClip ? Clip("task", 0.5f) : nullptr, c.show, {}, [&] { heard = true; }));
+        Step(40);
+        EXPECT_EQ(hub->Events(), c.events);
+        EXPECT_EQ(heard, c.withClip || !c.show.nothingWithoutClip);
+    }
 }
 
 } // namespace

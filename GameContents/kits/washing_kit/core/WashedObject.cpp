@@ -305,6 +305,24 @@ engine::SceneObject* WashedObject::TargetObject(HintTarget target) const
     return c ? c->GetSceneObject() : nullptr;
 }
 
+HintTarget WashedObject::HintTargetOf(int instrument) const
+{
+    if (_hintTargets.empty()) return HintTarget::Brush;
+    if (instrument < 0 || std::size_t(instrument) >= _hintTargets.size()) return _hintTargets.back();
+    return _hintTargets[std::size_t(instrument)];
+}
+
+int WashedObject::InstrumentOf(HintTarget target) const
+{
+    for (std::size_t i = 0; i < _hintTargets.size(); ++i)
+        if (_hintTargets[i] == target) return int(i);
+    return -1;
+}
+
+void WashedObject::AllSoaped() { BeginStage(SpongeStageCrtn(InstrumentOf(HintTarget::Sponge))); }
+
+void WashedObject::AllFoamDisappeared() { BeginStage(DryStageCrtn(InstrumentOf(HintTarget::HairDryer))); }
+
 bool WashedObject::GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos,
                                     engine::SceneObject*& objectOnHint)
 {

@@ -105,9 +105,11 @@ public:
 
     // Stage reports of the parts the chain drives.
     virtual void AllDirtCleaned() = 0;
-    virtual void AllSoaped() = 0;
+    // Soaped: the sponge's stage.
+    virtual void AllSoaped();
     virtual void AllFoamAppeared() = 0;
-    virtual void AllFoamDisappeared() = 0;
+    // Rinsed: the hair drier's stage.
+    virtual void AllFoamDisappeared();
     virtual void AllDried(Callback finishCallback) = 0;
     virtual void AllBrushed() = 0;
 
@@ -124,8 +126,13 @@ public:
 protected:
     // The chain's first stage, started when the scene starts.
     virtual void StartChain() = 0;
-    // What the hint points at for an instrument of this game.
-    virtual HintTarget HintTargetOf(int instrument) const = 0;
+    // What the hint points at for an instrument of this game: its row of `_hintTargets`, the
+    // last row past the table.
+    virtual HintTarget HintTargetOf(int instrument) const;
+    // The instrument whose hint points at `target` (the first such row; -1 for none).
+    int InstrumentOf(HintTarget target) const;
+    // By instrument number, what the hint points at.
+    std::vector<HintTarget> _hintTargets;
 
     void Start() override;
     void Update() override;

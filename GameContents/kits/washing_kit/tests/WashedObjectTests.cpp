@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace GameContents::WashingKit::test {
 namespace {
 
@@ -236,6 +238,28 @@ TEST_F(WashedObjectTest, TheHintPointsAtTheInstrumentOfTheGamesTable)
     EXPECT_EQ(on, dryer->GetSceneObject());
     washed->target = HintTarget::Rag;
     EXPECT_FALSE(washed->GetHintPositions(start, end, on)) << "no rag in this scene";
+}
+
+// A chain's hint table: each instrument's row, the last row past the table, and the instrument
+// of a target found by its first row.
+struct TableWashedObject : RecordingWashedObject {
+    HintTarget Of(int instrument) const { return WashedObject::HintTargetOf(instrument); }
+    using WashedObject::InstrumentOf;
+    using WashedObject::_hintTargets;
+};
+
+TEST_F(WashedObjectTest, TheHintTablePointsEachInstrumentAtItsRowAndPastTheTableAtTheLast)
+{
+    auto& washed = *Make<TableWashedObject>("Table");
+    EXPECT_EQ(washed.Of(0), HintTarget::Brush) << "no table: the brush";
+    EXPECT_EQ(washed.InstrumentOf(HintTarget::Sponge), -1);
+    washed._hintTargets = {HintTarget::Shower, HintTarget::Shampoo, HintTarget::Sponge, HintTarget::Iron, HintTarget::Iron};
+    const std::pair<int, HintTarget> rows[] = {{0, HintTarget::Shower}, {2, HintTarget::Sponge}, {4, HintTarget::Iron},
+                                               {5, HintTarget::Iron},   {-1, HintTarget::Iron}};
+    for (auto [instrument, target] : rows) EXPECT_EQ(washed.Of(instrument), target) << instrument;
+    EXPECT_EQ(washed.InstrumentOf(HintTarget::Iron), 3);
+    EXPECT_EQ(washed.InstrumentOf(HintTarget::Shampoo), 1);
+    EXPECT_EQ(washed.InstrumentOf(HintTarget::Rag), -1);
 }
 
 } // namespace

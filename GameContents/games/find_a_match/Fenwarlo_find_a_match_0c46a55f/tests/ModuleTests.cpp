@@ -8,6 +8,7 @@
 #include "GameContents/kits/find_a_match/FindMatch7Logic.h"
 #include "GameContents/kits/find_a_match/FindMatch8Logic.h"
 #include "GameContents/kits/find_a_match/testing/ModuleRegistrationCheck.h"
+#include "GameContents/kits/find_a_match/testing/SiblingModulesTest.h"
 #include "GameContents/kits/toolkit/tests/KitTest.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,13 @@ namespace {
 using namespace GameContents::Toolkit;
 namespace other = GameContents::Fenwarlo_find_a_match_2fb8e22a;
 
-class SecondGroupModulesTest : public Toolkit::test::KitTest {
+class SecondGroupModulesTest : public FindAMatch::test::SiblingModulesTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
-        other::Register(engine->GetRegistry());
-        first = Toolkit::test::RegisteredModuleContext(engine->GetRegistry(), kTypePrefix);
-        second = Toolkit::test::RegisteredModuleContext(engine->GetRegistry(), other::kTypePrefix);
-        ASSERT_TRUE(first && second);
+        SiblingModulesTest::SetUp();
+        RegisterBoth({&Register, kTypePrefix}, {&other::Register, other::kTypePrefix});
     }
-    std::shared_ptr<ModuleContext> first, second;
 };
 
 TEST_F(SecondGroupModulesTest, EachRegistersTheFamiliesAndItsOwnGamesUnderItsPrefix)

@@ -8,6 +8,7 @@
 #include "GameContents/kits/find_a_match/FindMatch7Logic.h"
 #include "GameContents/kits/find_a_match/FindMatch8Logic.h"
 #include "GameContents/kits/find_a_match/testing/ModuleRegistrationCheck.h"
+#include "GameContents/kits/find_a_match/testing/SiblingModulesTest.h"
 #include "GameContents/kits/sort_by_color/SortByColorController.h"
 #include "GameContents/kits/sort_by_color/SortByColorGamePair.h"
 #include "GameContents/kits/sort_by_color/tests/SortByColorTestScene.h"
@@ -43,18 +44,13 @@ using ::testing::ElementsAre;
 using Toolkit::test::RecordingSound;
 namespace pointer = GameContents::Fenwarlo_find_a_match_70afd670;
 
-class ThirdGroupModulesTest : public Toolkit::test::KitTest {
+class ThirdGroupModulesTest : public FindAMatch::test::SiblingModulesTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
-        pointer::Register(engine->GetRegistry());
-        first = Toolkit::test::RegisteredModuleContext(engine->GetRegistry(), kTypePrefix);
-        second = Toolkit::test::RegisteredModuleContext(engine->GetRegistry(), pointer::kTypePrefix);
-        ASSERT_TRUE(first && second);
+        SiblingModulesTest::SetUp();
+        RegisterBoth({&Register, kTypePrefix}, {&pointer::Register, pointer::kTypePrefix});
     }
-    std::shared_ptr<ModuleContext> first, second;
 };
 
 TEST_F(ThirdGroupModulesTest, EachRegistersTheFamiliesAndItsOwnGamesUnderItsPrefix)

@@ -1,4 +1,7 @@
+// The first two find-a-match modules register the family's games by their own names, each on a
+// kit context of its own.
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_8c0c65ae/ModuleProfile.h"
+#include "GameContents/games/find_a_match/Fenwarlo_find_a_match_c2b26f73/ModuleProfile.h"
 
 #include "GameContents/kits/find_a_match/testing/ModuleRegistrationCheck.h"
 
@@ -6,17 +9,32 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace GameContents::Fenwarlo_find_a_match_8c0c65ae::test {
 namespace {
 
-class SecondModuleRegisterTest : public engine::test::EngineTest {};
+struct ModuleRow {
+    void (*registerModule)(engine::Registry&);
+    const std::string* prefix;
+    const char* name;
+};
 
-TEST_F(SecondModuleRegisterTest, TheGamesComeByTheModulesNamesOnAContextOfItsOwn)
+class FirstModulesRegisterTest : public engine::test::EngineTest, public ::testing::WithParamInterface<ModuleRow> {};
+
+TEST_P(FirstModulesRegisterTest, TheGamesComeByTheModulesNamesOnAContextOfItsOwn)
 {
     auto& registry = engine->GetRegistry();
-    Register(registry);
-    FindAMatch::test::ExpectTheFamilyOnTheModulesOwnContext(registry, kTypePrefix, "Fenwarlo_find_a_match_8c0c65ae");
+    GetParam().registerModule(registry);
+    FindAMatch::test::ExpectTheFamilyOnTheModulesOwnContext(registry, *GetParam().prefix, GetParam().name);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, FirstModulesRegisterTest,
+    ::testing::Values(ModuleRow{&Fenwarlo_find_a_match_c2b26f73::Register, &Fenwarlo_find_a_match_c2b26f73::kTypePrefix,
+                                "Fenwarlo_find_a_match_c2b26f73"},
+                      ModuleRow{&Register, &kTypePrefix, "Fenwarlo_find_a_match_8c0c65ae"}),
+    [](const ::testing::TestParamInfo<ModuleRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace GameContents::Fenwarlo_find_a_match_8c0c65ae::test
