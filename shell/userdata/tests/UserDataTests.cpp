@@ -535,9 +535,6 @@ TEST_F(FinishRoadTest, AHeldWriteHoldsUpNoFrameAndThePlayCountsOnceItIsOnTheDisk
         EXPECT_FALSE(counted()) << "counted before its record is on the disk";
         EXPECT_FALSE(std::filesystem::exists(engine::Application::PersistentDataPath() / file));
         release();
-        // The writer runs on the clock, the frames as fast as they step: the test (not the
-        // frame thread) waits for the disk before the frames that take the news.
-        engine::BackgroundWrites::WaitAll();
         EXPECT_TRUE(StepUntil(counted, 600));
         {
             std::lock_guard lock(mutex);
