@@ -32,8 +32,7 @@ public:
         friend class BackgroundWrites;
         std::shared_ptr<std::atomic<int>> _state = std::make_shared<std::atomic<int>>(0); // 0 waiting, 1 written, 2 failed
     };
-    // `done`, when given, runs on the writer thread as with Write, before Done() turns true.
-    static Tracked WriteTracked(std::filesystem::path path, std::string content, Done done = {});
+    static Tracked WriteTracked(std::filesystem::path path, std::string content);
     // Blocks until nothing is waiting or being written for `path` (before it is read back or
     // written by other means).
     static void Wait(const std::filesystem::path& path);

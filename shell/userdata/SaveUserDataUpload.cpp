@@ -18,7 +18,6 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace Velmora {
 
@@ -123,17 +122,7 @@ engine::Task<> SaveUserData::FinishRoutine(std::shared_ptr<Profile> profile, std
         SetSaveGame(CurrentRoomId(), CurrentGameId());
         SaveToLocalComplete();
     }
-    // Taken now: the room and the game may change while the record is being written.
-    const bool loggedIn = IsLoggedIn();
-    std::optional<CompleteData> made;
-    if (loggedIn && profile) made = CreateCompleteData(profile);
-    if (saveProgressGame) {
-        // The play counts once its record is on the disk: a kill from here on keeps it.
-        auto stored = WaitForWrites();
-        co_await stored;
-        if (!*alive) co_return;
-    }
-    if (!loggedIn) {
+    if (!IsLoggedIn()) {
         engine::Log::Info("Not logged in - do not send Complete!");
         co_return;
     }
@@ -141,7 +130,7 @@ engine::Task<> SaveUserData::FinishRoutine(std::shared_ptr<Profile> profile, std
         engine::Log::Warning("SaveUserData: no child profile is selected; the completion is not sent");
         co_return;
     }
-    CompleteData record = std::move(*made);
+    CompleteData record = CreateCompleteData(profile);
 
     auto sync = TryToSyncProgress(profiles);
     auto [synced, error] = co_await sync;
