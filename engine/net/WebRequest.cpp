@@ -334,6 +334,13 @@ int RequestsInFlight()
     return driver ? driver->ActiveCount() : 0;
 }
 
+int LocalRequestsInFlight()
+{
+    if (!Engine::HasCurrent()) return 0;
+    auto* driver = Engine::Current().FindService<detail::WebRequestDriver>();
+    return driver ? driver->LocalActiveCount() : 0;
+}
+
 void WebRequest::Abort()
 {
     if (!_sent || _done) return;

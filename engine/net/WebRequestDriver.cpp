@@ -24,6 +24,28 @@ void GlobalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// An address this machine answers: a file, or a loopback host (the name or the addresses).
+bool IsLocalUrl(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    if (!parsed) return false;
+    bool local = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && std::string_view(scheme) == "file")
+            local = true;
+        else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+            std::string_view h(host);
+            local = strcasecmp(host, "localhost") == 0 || h == "[::1]" || h.starts_with("127.");
+        }
+        curl_free(scheme);
+        curl_free(host);
+    }
+    curl_url_cleanup(parsed);
+    return local;
+}
+
 bool IsFileUrl(const std::string& url)
 {
     return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "file://", [](char a, char b) {
@@ -138,6 +160,7 @@ struct WebRequestDriver::Transfer {
     curl_off_t lastBytes = 0;
     curl_off_t dlNow = 0, dlTotal = 0, ulNow = 0, ulTotal = 0;
     bool finished = false; // ended; waiting to be swept
+    bool local = false;    // the current hop is answered by this machine
 };
 
 size_t WebRequestDriver::WriteCallback(char* data, size_t size, size_t count, void* user)
@@ -239,6 +262,7 @@ bool WebRequestDriver::Begin(Transfer& transfer)
 {
     Transfer* t = &transfer;
     WebRequest& r = *t->request;
+    t->local = IsLocalUrl(t->url);
     CURL* easy = curl_easy_init();
     if (!easy) return false;
     t->easy = easy;
@@ -429,6 +453,11 @@ void WebRequestDriver::Complete(Transfer& t, int curlCode)
         }
     }
     r.Finish(result, code, std::move(error), true);
+}
+
+int WebRequestDriver::LocalActiveCount() const
+{
+    return int(std::count_if(_transfers.begin(), _transfers.end(), [](const auto& t) { return t->local; }));
 }
 
 void WebRequestDriver::Sweep()

@@ -25,6 +25,8 @@ public:
     void Abort(WebRequest& request);
     void Step();
     int ActiveCount() const { return int(_transfers.size()); }
+    // Those of them whose current hop goes to this machine (a file, a loopback host).
+    int LocalActiveCount() const;
 
     struct Transfer;
 

@@ -1,8 +1,12 @@
 #pragma once
 // A wait for what a server or the disk gives, bounded by game time only: before each frame the
-// file work under way is finished, and frames stepped while a web request is in flight are not
-// counted against the bound, so slow answers on a loaded machine never run it out. (Requests end
-// by their own time-outs.) Header-only: for tests that link engine_net and engine_async.
+// file work under way is finished, and frames stepped while a request to the test's own servers
+// (this machine) is in flight are not counted against the bound, so slow answers on a loaded
+// machine never run it out. (Requests end by their own time-outs.) A request to an outside host
+// (the maker's statistics, unreachable in a test) does not hold the count: a lookup of its name
+// can take seconds each, and a game sends them one after another, so a wait for what never
+// comes would otherwise last as long as the game keeps sending. Header-only: for tests that link
+// engine_net and engine_async.
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Engine.h"
 #include "engine/net/RequestsInFlight.h"
@@ -21,7 +25,7 @@ inline bool StepUntilServed(Engine& engine, const std::function<bool()>& done, i
         if (counted >= maxFrames) return false;
         engine.Step(dt);
         settle();
-        if (RequestsInFlight() == 0) ++counted;
+        if (LocalRequestsInFlight() == 0) ++counted;
     }
     return true;
 }

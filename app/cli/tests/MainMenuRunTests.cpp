@@ -409,6 +409,13 @@ TEST_F(MainMenuRunTest, RowTitlePicturesStayInTheirBandAndTheHeaderShowsTheSignI
 {
     OpenMenu();
     ASSERT_FALSE(HasFatalFailure());
+    // The learning path's pack stays dimmed while its lessons load on the loader's thread (a
+    // loaded machine takes longer): the titles are read on the pictures once it is done.
+    ASSERT_TRUE(StepUntil([] {
+        for (auto* pack : engine::SceneObject::FindObjectsOfType<PackView>())
+            if (pack->IsLoading()) return false;
+        return true;
+    }, 6000)) << "the learning path never finished loading";
     Step(30);
     auto frame = engine::SoftwareRenderer::Get().RenderFrame();
     ASSERT_TRUE(frame);
