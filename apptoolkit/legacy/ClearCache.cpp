@@ -1,6 +1,7 @@
 #include "apptoolkit/legacy/ClearCache.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Log.h"
 #include "engine/net/BundleCache.h"
 
@@ -15,6 +16,8 @@ void ClearCache::OnButtonClicked()
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path folder = engine::Application::PersistentDataPath();
+    // A file still being written would come back after it is deleted.
+    engine::BackgroundWrites::WaitUnder(folder);
     std::vector<fs::path> entries;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
         entries.push_back(it->path());

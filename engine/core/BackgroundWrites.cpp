@@ -104,10 +104,13 @@ void BackgroundWrites::Write(std::filesystem::path path, std::string content, Do
     if (done) done(written);
 }
 
-BackgroundWrites::Tracked BackgroundWrites::WriteTracked(std::filesystem::path path, std::string content)
+BackgroundWrites::Tracked BackgroundWrites::WriteTracked(std::filesystem::path path, std::string content, Done done)
 {
     Tracked tracked;
-    Write(std::move(path), std::move(content), [state = tracked._state](bool written) { state->store(written ? 1 : 2); });
+    Write(std::move(path), std::move(content), [state = tracked._state, done = std::move(done)](bool written) {
+        if (done) done(written);
+        state->store(written ? 1 : 2);
+    });
     return tracked;
 }
 

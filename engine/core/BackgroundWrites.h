@@ -32,7 +32,8 @@ public:
         friend class BackgroundWrites;
         std::shared_ptr<std::atomic<int>> _state = std::make_shared<std::atomic<int>>(0); // 0 waiting, 1 written, 2 failed
     };
-    static Tracked WriteTracked(std::filesystem::path path, std::string content);
+    // `done`, when given, runs on the writer thread as with Write, before Done() turns true.
+    static Tracked WriteTracked(std::filesystem::path path, std::string content, Done done = {});
     // Blocks until nothing is waiting or being written for `path` (before it is read back or
     // written by other means).
     static void Wait(const std::filesystem::path& path);

@@ -23,17 +23,83 @@ namespace engine {
 namespace {
 constexpr int kAllSlot = 0, kUnstartedSlot = 1, kFirstPhaseSlot = 2;
 
+// Grows with every change of the behaviour lists and of what else decides who a frame calls
+// besides the structure version: a behaviour started or awoken.
+std::uint64_t g_callEdits = 1;
+
 void Place(std::vector<Behaviour*>& list, Behaviour* behaviour, size_t& slot)
 {
     slot = list.size();
     list.push_back(behaviour);
+    ++g_callEdits;
 }
 
 bool Forget(std::vector<Behaviour*>& list, Behaviour* behaviour, size_t slot)
 {
     if (slot >= list.size() || list[slot] != behaviour) return false;
     list[slot] = nullptr;
+    ++g_callEdits;
     return true;
+}
+
+// The places in one of the engine's lists that a frame's pass called, as they were when the
+// pass last read the whole list through. A menu keeps thousands of behaviours that never run
+// (rows' hidden parts, pooled cells, blueprints); while nothing that decides who is called has
+// changed (active flags, enabled switches, components and destruction move the structure
+// version, the rest g_callEdits), a pass goes through these alone.
+struct CalledPlaces {
+    std::uint64_t structure = 0, edits = 0;
+    size_t count = 0;
+    bool known = false;
+    std::vector<std::uint32_t> at;
+};
+// Per list: Update, LateUpdate, FixedUpdate, Start. For the engine that exists (one at a time).
+struct KeptCalls {
+    const Engine* engine = nullptr;
+    CalledPlaces lists[4];
+};
+KeptCalls g_keptCalls;
+CalledPlaces& KeptCallsOf(const Engine* engine, int list)
+{
+    if (g_keptCalls.engine != engine) g_keptCalls = KeptCalls{engine, {}};
+    return g_keptCalls.lists[list];
+}
+
+// Calls call(i) for the places i of `list` where callable(list[i]) holds, in order, as a read of
+// the whole list would; through the kept places while they still stand. A call that changes
+// what decides (it activates, starts or adds a behaviour) has the rest of the list read through.
+// With `growing`, entries added by the calls are reached too.
+template <class Callable, class Call>
+void CallThrough(const std::vector<Behaviour*>& list, CalledPlaces& kept, bool growing, Callable&& callable, Call&& call)
+{
+    const std::uint64_t structure = SceneObject::StructureVersion(), edits = g_callEdits;
+    const size_t count = list.size();
+    auto unchanged = [&] { return SceneObject::StructureVersion() == structure && g_callEdits == edits; };
+    auto end = [&] { return growing ? list.size() : count; };
+    if (kept.known && kept.structure == structure && kept.edits == edits && kept.count == count) {
+        for (const std::uint32_t i : kept.at) {
+            if (!callable(list[i])) continue;
+            call(size_t(i));
+            if (unchanged()) continue;
+            kept.known = false;
+            for (size_t j = size_t(i) + 1; j < end(); ++j)
+                if (callable(list[j])) call(j);
+            return;
+        }
+        return;
+    }
+    kept.at.clear();
+    bool clean = true;
+    for (size_t i = 0; i < end(); ++i) {
+        if (!callable(list[i])) continue;
+        if (clean) kept.at.push_back(std::uint32_t(i));
+        call(i);
+        if (clean && !unchanged()) clean = false;
+    }
+    kept.structure = structure;
+    kept.edits = edits;
+    kept.count = count;
+    kept.known = clean && list.size() == count;
 }
 } // namespace
 
@@ -74,6 +140,7 @@ Engine::Engine()
 
 Engine::~Engine()
 {
+    g_keptCalls = KeptCalls{}; // an engine made where this one was starts afresh
     _shuttingDown = true;
     Application::RemoveListener(_appListeners[0]);
     Application::RemoveListener(_appListeners[1]);
@@ -159,14 +226,16 @@ void Engine::Step(float dt)
 
     // Start runs once, before the first Update; behaviours made by a Start start too.
     bool startedAny = false;
-    for (size_t i = 0; i < _unstarted.size(); ++i) {
-        Behaviour* b = _unstarted[i];
-        if (b && !b->_started && b->_awoken && b->IsActiveAndEnabled() && !b->IsDestroying()) {
+    CallThrough(
+        _unstarted, KeptCallsOf(this, 3), true,
+        [](Behaviour* b) { return b && !b->_started && b->_awoken && b->IsActiveAndEnabled() && !b->IsDestroying(); },
+        [&](size_t i) {
+            Behaviour* b = _unstarted[i];
             b->_started = true;
+            ++g_callEdits;
             startedAny = true;
             Guard(b, "Start", [&] { b->Start(); });
-        }
-    }
+        });
     if (startedAny) {
         std::erase_if(_unstarted, [](Behaviour* b) { return !b || b->_started; });
         Renumber(_unstarted, kUnstartedSlot);
@@ -252,6 +321,7 @@ Scene& Engine::CreationScene()
 void Engine::Renumber(std::vector<Behaviour*>& list, int which)
 {
     for (size_t i = 0; i < list.size(); ++i) list[i]->_engineSlots[which] = i;
+    ++g_callEdits;
 }
 
 void Engine::RegisterBehaviour(Behaviour* behaviour)
@@ -273,14 +343,15 @@ template <class Call>
 void Engine::RunPhaseCalls(int list, unsigned char without, const char* what, Call&& call)
 {
     std::vector<Behaviour*>& behaviours = _phased[list];
-    const size_t count = behaviours.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours[i];
-        if (!b || !b->_started || !b->IsActiveAndEnabled() || b->IsDestroying()) continue;
-        Guard(b, what, [&] { call(b); });
-        // Read through the list: a behaviour destroyed by its own call is null there.
-        if (behaviours[i] && (behaviours[i]->_withoutPhase & without)) _phasedDirty = true;
-    }
+    CallThrough(
+        behaviours, KeptCallsOf(this, list), false,
+        [](Behaviour* b) { return b && b->_started && b->IsActiveAndEnabled() && !b->IsDestroying(); },
+        [&](size_t i) {
+            Behaviour* b = behaviours[i];
+            Guard(b, what, [&] { call(b); });
+            // Read through the list: a behaviour destroyed by its own call is null there.
+            if (behaviours[i] && (behaviours[i]->_withoutPhase & without)) _phasedDirty = true;
+        });
 }
 
 void Engine::CompactBehaviours()
@@ -331,6 +402,7 @@ void Engine::ActivateComponent(Behaviour* b)
     Ref<Behaviour> alive(b);
     if (!b->_awoken) {
         b->_awoken = true;
+        ++g_callEdits;
         Guard(b, "Awake", [&] { b->Awake(); });
     }
     if (alive && b->_enabled && !b->_enabledCalled && b->GetSceneObject()->ActiveInHierarchy() && !b->IsDestroying()) {

@@ -282,7 +282,7 @@ std::vector<RecycledScrollList::BoundCell> RecycledScrollList::VisibleCells() co
 
 RecycledScrollList::CellsKey RecycledScrollList::CellsKeyNow() const
 {
-    return {Transform::GeometryVersion(), SceneObject::StructureVersion(), _totalCount, _extraCells, _cellsAcross, _cells.size(),
+    return {PlacementNow(), SceneObject::StructureVersion(), _totalCount, _extraCells, _cellsAcross, _cells.size(),
             _cellSize, _spacing, _paddingStart, _paddingEnd, _cellTemplate.Get(), bool(_factory)};
 }
 

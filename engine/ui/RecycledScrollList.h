@@ -160,7 +160,8 @@ private:
     // What UpdateCells read, as it was when it last ran from LateUpdate: the same again while the
     // list rests, so the same cells stay bound.
     struct CellsKey {
-        std::uint64_t geometry = 0, structure = 0;
+        Placement placement;
+        std::uint64_t structure = 0;
         int total = 0, extra = 0, across = 0;
         size_t cells = 0;
         Vector2 cellSize;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -203,9 +204,44 @@ void ScrollRect::OnScroll(PointerEventData& eventData)
     UpdateBounds();
 }
 
+bool ScrollRect::Placement::operator==(const Placement& o) const
+{
+    if (geometry != o.geometry) return false;
+    // Exact: any change at all is worked out again (and a NaN never rests).
+    for (size_t i = 0; i < std::size(values); ++i)
+        if (!(values[i] == o.values[i])) return false;
+    return true;
+}
+
+ScrollRect::Placement ScrollRect::PlacementNow() const
+{
+    Placement key;
+    const RectTransform* view = ViewRect();
+    const RectTransform* content = _content.Get();
+    if (!view || !content) {
+        key.geometry = Transform::GeometryVersion();
+        return key;
+    }
+    float* v = key.values;
+    for (const Rect r : {view->GetRect(), content->GetRect()}) {
+        *v++ = r.x;
+        *v++ = r.y;
+        *v++ = r.width;
+        *v++ = r.height;
+    }
+    const Transform* t = content;
+    for (int i = 0; i < Placement::Depth && t && t != view; ++i, t = t->Parent()) {
+        const Vector3 p = t->LocalPosition(), s = t->LocalScale();
+        const Quaternion q = t->LocalRotation();
+        for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}) *v++ = f;
+    }
+    if (t != view) key.geometry = Transform::GeometryVersion();
+    return key;
+}
+
 ScrollRect::RestKey ScrollRect::KeyNow() const
 {
-    return {Transform::GeometryVersion(), SceneObject::StructureVersion(), _movementType, _horizontal, _vertical, _inertia};
+    return {PlacementNow(), SceneObject::StructureVersion(), _movementType, _horizontal, _vertical, _inertia};
 }
 
 void ScrollRect::LateUpdate()

@@ -135,10 +135,23 @@ protected:
     Vector2 _prevPosition;
     engine::Rect _prevContentBounds;
     engine::Rect _prevViewBounds;
-    // What LateUpdate read, as it was when it last ran: while a list rests and nothing anywhere
-    // has moved or changed since, its bounds, its offset and what it tells are the same again.
+    // The content's place in the view: the view's and the content's rectangles and the local
+    // places of the content and of what lies between it and the view. Everything the list works
+    // out lies in the view's space, so a list moved together with its view (a row of a scrolled
+    // menu) finds it as it was, and nothing of the world above is worked out for it. With the
+    // content not close below the view, the geometry version of the whole world stands for it.
+    struct Placement {
+        static constexpr int Depth = 4;
+        std::uint64_t geometry = 0;
+        float values[8 + 10 * Depth] = {};
+        bool operator==(const Placement&) const;
+    };
+    Placement PlacementNow() const;
+    // What LateUpdate read, as it was when it last ran: while a list rests and nothing in its
+    // placement has moved or changed since, its bounds, its offset and what it tells are the same.
     struct RestKey {
-        std::uint64_t geometry = 0, structure = 0;
+        Placement placement;
+        std::uint64_t structure = 0;
         MovementType movement = MovementType::Elastic;
         bool horizontal = false, vertical = false, inertia = false;
         bool operator==(const RestKey&) const = default;

@@ -6,6 +6,7 @@
 #include "shell/services/IInternetManager.h"
 #include "shell/accounts/JsonCodec.h"
 
+#include "engine/async/Delay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,8 @@ template <class T, class Read>
 std::optional<T> LoadSaveFile(const char* name, Read read)
 {
     const auto path = SaveUserDataPath(name);
+    // What is still being written is what is read.
+    engine::BackgroundWrites::Wait(path);
     // A finish whose write was cut off between its temporary file and the rename is not lost.
     engine::Files::TakeNewerTemporary(path, [&](std::string_view text) {
         try {
@@ -172,9 +175,22 @@ void SaveUserData::Write(const Data& data)
 {
     const bool local = &data == &_localData;
     const char* name = local ? LocalDataFile : UserDataFile;
-    const std::string text = local ? Json::Write(_localData) : Json::Write(_profileData);
-    if (!engine::Files::WriteAtomic(SaveUserDataPath(name), text))
-        engine::Log::Error(std::string("SaveUserData: could not write ") + name + ".json; the change is kept in memory");
+    std::string text = local ? Json::Write(_localData) : Json::Write(_profileData);
+    (local ? _localWrite : _accountWrite) = engine::BackgroundWrites::WriteTracked(
+        SaveUserDataPath(name), std::move(text), [name](bool written) {
+            if (!written)
+                engine::Log::Error(std::string("SaveUserData: could not write ") + name + ".json; the change is kept in memory");
+        });
+}
+
+engine::Task<> SaveUserData::WaitForWrites()
+{
+    auto stored = [local = _localWrite, account = _accountWrite] {
+        return (!local || local->Done()) && (!account || account->Done());
+    };
+    if (stored()) co_return;
+    auto wait = engine::Tasks::WaitUntil(stored);
+    co_await wait;
 }
 
 void SaveUserData::WriteLocal() { Write(_localData); }
@@ -361,6 +377,7 @@ void SaveUserData::Save()
 void SaveUserData::ClearAll()
 {
     for (const char* name : {LocalDataFile, UserDataFile}) {
+        engine::BackgroundWrites::Wait(SaveUserDataPath(name)); // or a write still waiting brings it back
         std::error_code error;
         std::filesystem::remove(SaveUserDataPath(name), error);
         if (error) engine::Log::Error(std::string("SaveUserData: could not delete ") + name + ".json: " + error.message());

@@ -5,6 +5,7 @@
 #include "shell/catalogue/MenuIds.h"
 
 #include "engine/async/Task.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/di/Deps.h"
 
 #include <memory>
@@ -152,7 +153,10 @@ private:
     std::string CurrentGameId() const;
     void WriteLocal();
     void WriteAccount();
+    // Hands the set's file to the writer thread; the frame thread never waits for the disk.
     void Write(const Data& data);
+    // Ends (frame by frame) once the last write of each file is on the disk or has failed.
+    engine::Task<> WaitForWrites();
     // Copies the game lists of `source` into `target`; room ids and the story stay.
     static void CopyFrom(Data& target, const Data* source);
     ProfileData CreateNewWithoutProgress() const;
@@ -176,6 +180,8 @@ private:
     IUserProfilesService* _userProfilesService = nullptr;
     LocalData _localData;
     ProfileData _profileData;
+    // The last write of each file; none before the first.
+    std::optional<engine::BackgroundWrites::Tracked> _localWrite, _accountWrite;
     // Keeps the store's routines from touching it once it is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Velmora {
 
@@ -122,7 +123,17 @@ engine::Task<> SaveUserData::FinishRoutine(std::shared_ptr<Profile> profile, std
         SetSaveGame(CurrentRoomId(), CurrentGameId());
         SaveToLocalComplete();
     }
-    if (!IsLoggedIn()) {
+    // Taken now: the room and the game may change while the record is being written.
+    const bool loggedIn = IsLoggedIn();
+    std::optional<CompleteData> made;
+    if (loggedIn && profile) made = CreateCompleteData(profile);
+    if (saveProgressGame) {
+        // The play counts once its record is on the disk: a kill from here on keeps it.
+        auto stored = WaitForWrites();
+        co_await stored;
+        if (!*alive) co_return;
+    }
+    if (!loggedIn) {
         engine::Log::Info("Not logged in - do not send Complete!");
         co_return;
     }
@@ -130,7 +141,7 @@ engine::Task<> SaveUserData::FinishRoutine(std::shared_ptr<Profile> profile, std
         engine::Log::Warning("SaveUserData: no child profile is selected; the completion is not sent");
         co_return;
     }
-    CompleteData record = CreateCompleteData(profile);
+    CompleteData record = std::move(*made);
 
     auto sync = TryToSyncProgress(profiles);
     auto [synced, error] = co_await sync;

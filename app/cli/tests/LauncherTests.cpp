@@ -175,7 +175,7 @@ TEST_F(LauncherTest, ADataFolderThatCannotBeUsedIsSaidAtTheStart)
 }
 
 // A start writes its files (preferences, the notification schedule, the bundle cache's
-// records) atomically and durably, but forces none of them to the disk on the frame thread: a
+// records, the child's progress) atomically and durably, but forces none of them to the disk on the frame thread: a
 // busy disk must not hold up a frame.
 TEST_F(LauncherTest, AStartForcesNoFileToTheDiskOnTheFrameThread)
 {
@@ -193,16 +193,10 @@ TEST_F(LauncherTest, AStartForcesNoFileToTheDiskOnTheFrameThread)
         if (fd >= 0) open[fd] = path;
         return fd;
     };
-    // The user data store's writes complete before the operation that writes returns (its
-    // callers go on with the file written): those are the frame thread's to wait for.
-    auto waitedFor = [](const std::string& file) {
-        const auto name = std::filesystem::path(file).filename().string();
-        return name.starts_with("localdata.json") || name.starts_with("userdata.json");
-    };
     ops.fsync = [&, real](int fd) {
         std::lock_guard lock(mutex);
         if (std::this_thread::get_id() != frameThread) ++elsewhere;
-        else if (starting && !waitedFor(open[fd])) onFrameThread.push_back(open[fd]);
+        else if (starting) onFrameThread.push_back(open[fd]);
         return real.fsync(fd);
     };
     engine::Files::ScopedOperations hooked(ops);

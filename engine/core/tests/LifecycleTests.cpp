@@ -188,6 +188,49 @@ TEST_F(LifecycleTest, OnlyBehavioursWithTheirOwnPhasesAreCalledInCreationOrder)
                                      "late.Update", "a.LateUpdate", "b.LateUpdate", "late.LateUpdate"));
 }
 
+// Among many behaviours that never run (switched off, never started), each frame calls exactly
+// those a read of every one would: one switched back on by an earlier one's Update in the same
+// frame, one switched off by it not, one started that frame, and the same again once nothing
+// changes between frames.
+TEST_F(LifecycleTest, AFrameAmongManyIdleBehavioursCallsThoseSwitchedOnAndOffMeanwhile)
+{
+    using namespace phases;
+    g_order.clear();
+    auto* a = SceneObject::Create("a")->AddComponent<Ticker>("a");
+    for (int i = 0; i < 300; ++i) {
+        auto* idle = SceneObject::Create("idle");
+        idle->AddComponent<Ticker>("idle");
+        idle->SetActive(false);
+    }
+    auto* b = SceneObject::Create("b")->AddComponent<Ticker>("b");
+    auto* c = SceneObject::Create("c")->AddComponent<Ticker>("c");
+    auto frame = [&](std::function<void()> inA) {
+        g_order.clear();
+        a->then = std::move(inA);
+        Step();
+        std::vector<std::string> updates;
+        for (const auto& call : g_order)
+            if (call.ends_with(".Update")) updates.push_back(call);
+        return updates;
+    };
+    EXPECT_THAT(frame({}), ElementsAre("a.Update", "b.Update", "c.Update"));
+    b->GetSceneObject()->SetActive(false);
+    EXPECT_THAT(frame({}), ElementsAre("a.Update", "c.Update"));
+    EXPECT_THAT(frame({}), ElementsAre("a.Update", "c.Update"));
+    EXPECT_THAT(frame([&] {
+        b->GetSceneObject()->SetActive(true);
+        c->SetEnabled(false);
+    }),
+                ElementsAre("a.Update", "b.Update"));
+    EXPECT_THAT(frame({}), ElementsAre("a.Update", "b.Update"));
+    EXPECT_THAT(frame([] { SceneObject::Create("d")->AddComponent<Ticker>("d"); }), ElementsAre("a.Update", "b.Update"));
+    EXPECT_THAT(frame({}), ElementsAre("a.Update", "b.Update", "d.Update"));
+    c->SetEnabled(true);
+    Object::DestroyImmediate(b->GetSceneObject());
+    EXPECT_THAT(frame({}), ElementsAre("a.Update", "c.Update", "d.Update"));
+    EXPECT_THAT(frame({}), ElementsAre("a.Update", "c.Update", "d.Update"));
+}
+
 TEST_F(LifecycleTest, UpdateRunsOnlyWhileActiveAndEnabled)
 {
     auto* r = Make("A");

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollSnap.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -22,6 +23,18 @@ protected:
         canvas = MakeCanvas();
         Step();
     }
+    // A clamped list scrolling up and down, its content anchored to the top of the view.
+    static RecycledScrollList* MakeVerticalList(SceneObject* parent, Vector2 size, SceneObject*& listObject, SceneObject*& content)
+    {
+        listObject = MakeImage("List", parent, {0, 0}, size);
+        auto* list = listObject->AddComponent<RecycledScrollList>();
+        list->SetHorizontal(false);
+        list->SetMovementType(ScrollRect::MovementType::Clamped);
+        content = MakeRect("Content", listObject);
+        RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+        list->SetContent(RectOf(content));
+        return list;
+    }
     SceneObject* canvas = nullptr;
 };
 
@@ -35,13 +48,8 @@ public:
 
 TEST_F(ScrollTest, RecycledListBindsOnlyVisibleCellsAndReusesThem)
 {
-    SceneObject* listObject = MakeImage("List", canvas, {0, 0}, {300, 400}); // screen y 200..600
-    auto* list = listObject->AddComponent<RecycledScrollList>();
-    list->SetHorizontal(false);
-    list->SetMovementType(ScrollRect::MovementType::Clamped);
-    SceneObject* content = MakeRect("Content", listObject);
-    RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    list->SetContent(RectOf(content));
+    SceneObject *listObject = nullptr, *content = nullptr;
+    auto* list = MakeVerticalList(canvas, {300, 400}, listObject, content); // screen y 200..600
     list->SetCellSize({0, 100});
     list->SetCellFactory([](RectTransform* parent) {
         SceneObject* cell = SceneObject::CreateWith<RectTransform>("Cell", parent);
@@ -95,6 +103,55 @@ TEST_F(ScrollTest, RecycledListBindsOnlyVisibleCellsAndReusesThem)
     EXPECT_EQ(visible(), (std::vector<int>{0, 1, 2}));
 }
 
+// A list works out what shows in its own view: moved together with its view (a row of a scrolled
+// menu) it binds and returns nothing, while its view grown, its content moved or scaled in the
+// view binds what now shows there.
+TEST_F(ScrollTest, ARecycledListMovedWithItsViewKeepsItsCellsAndFollowsChangesInTheView)
+{
+    SceneObject* holder = MakeRect("Holder", canvas, {0, 0}, {300, 400});
+    SceneObject *listObject = nullptr, *content = nullptr;
+    auto* list = MakeVerticalList(holder, {300, 400}, listObject, content);
+    list->SetCellSize({0, 100});
+    list->SetCellFactory([](RectTransform* parent) { return SceneObject::CreateWith<RectTransform>("Cell", parent); });
+    list->SetTotalCount(50);
+    list->RefillCells(0);
+    Step();
+    auto shown = [&] {
+        std::vector<int> out;
+        for (auto& c : list->VisibleCells()) out.push_back(c.index);
+        return out;
+    };
+    ASSERT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+    int changes = 0;
+    list->OnCellBound().Add([&](SceneObject*, int) { ++changes; });
+    list->OnCellReturned().Add([&](SceneObject*, int) { ++changes; });
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<int> shown;
+        bool binds;
+    };
+    const std::vector<Case> cases = {
+        {"the holder moved far down", [&] { RectOf(holder)->SetAnchoredPosition({0, -5000}); }, {0, 1, 2, 3}, false},
+        {"the holder turned and scaled", [&] {
+             RectOf(holder)->SetLocalScale({2, 2, 1});
+             RectOf(holder)->SetLocalEulerAngles({0, 0, 30});
+         }, {0, 1, 2, 3}, false},
+        {"the view grown", [&] { RectOf(listObject)->SetSizeDelta({300, 600}); }, {0, 1, 2, 3, 4, 5}, true},
+        {"the content moved in the view", [&] { RectOf(content)->SetAnchoredPosition({0, 250}); }, {2, 3, 4, 5, 6, 7, 8}, true},
+        {"the content scaled in the view", [&] { RectOf(content)->SetLocalScale({1, 0.5f, 1}); }, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        changes = 0;
+        c.change();
+        Step(2);
+        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(changes > 0, c.binds);
+    }
+}
+
 TEST_F(ScrollTest, RefreshBindsTheVisibleCellsAgain)
 {
     SceneObject* listObject = MakeImage("List", canvas, {0, 0}, {400, 100});
@@ -123,13 +180,8 @@ TEST_F(ScrollTest, RefreshBindsTheVisibleCellsAgain)
 // middle, each row a line of the list; only the rows in view are bound.
 TEST_F(ScrollTest, ARecycledListLaysItsCellsInRowsOfWhatItsWidthHolds)
 {
-    SceneObject* listObject = MakeImage("List", canvas, {0, 0}, {700, 250});
-    auto* list = listObject->AddComponent<RecycledScrollList>();
-    list->SetHorizontal(false);
-    list->SetMovementType(ScrollRect::MovementType::Clamped);
-    SceneObject* content = MakeRect("Content", listObject);
-    RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    list->SetContent(RectOf(content));
+    SceneObject *listObject = nullptr, *content = nullptr;
+    auto* list = MakeVerticalList(canvas, {700, 250}, listObject, content);
     list->SetCellSize({200, 100});
     list->SetSpacing(20);
     list->SetCellsAcross(0);

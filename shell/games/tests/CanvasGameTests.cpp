@@ -30,6 +30,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Prefab.h"
 #include "engine/async/Delay.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -106,6 +107,15 @@ public:
 
 class CanvasGameTest : public engine::test::EngineTest {
 protected:
+    // The store's files go to the writer thread, and a finish counts once its record is on the
+    // disk: here a disk that keeps up, with what was handed to it written before each frame.
+    void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            engine::BackgroundWrites::WaitAll();
+            EngineTest::Step();
+        }
+    }
     void SetUp() override
     {
         EngineTest::SetUp();

@@ -11,6 +11,7 @@
 #include "shell/startup/RegisterShell.h"
 #include "protocol/GameEventManager.h"
 #include "engine/media/AnimModule.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Resources.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderModule.h"
@@ -486,6 +487,9 @@ TEST_F(CanvasRoadTest, TheFinishIsStoredBeforeTheEndPanelAndNextReturnsToThePrev
     EXPECT_EQ(blocker->added, 1);
     EXPECT_FALSE(blocker->IsOn());
     EXPECT_TRUE(log->Contains("[UICanvasGame] OnButtonBackClick"));
+    // The play counts in the frame after its record is on the disk, however slow the disk was.
+    engine::BackgroundWrites::WaitAll();
+    Step();
     EXPECT_EQ(log->Count("Not logged in - do not send Complete!"), 1);
 }
 

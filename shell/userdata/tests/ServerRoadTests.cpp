@@ -11,6 +11,7 @@
 #include "shell/login/CheckSessions.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -65,10 +66,12 @@ protected:
         RestTest::TearDown();
     }
 
-    // One frame, after every request under way has had its answer.
+    // One frame, after every request under way has had its answer and every file handed to the
+    // writer thread is on the disk.
     void Frame()
     {
         engine->Service<engine::WorkerPool>().WaitIdle();
+        engine::BackgroundWrites::WaitAll();
         Step();
     }
     // Game time; answers that come back meanwhile are the machine's business.
@@ -135,6 +138,7 @@ TEST_F(ServerRoadTest, OfflineTheRecordWaitsThenGoesOutReconciledBeforeTheNextOn
 
     // A record from an older version claims more games than the room has.
     const auto path = engine::Application::PersistentDataPath() / "userdata.json";
+    engine::BackgroundWrites::Wait(path);
     auto document = nlohmann::json::parse(engine::Files::Read(path).value_or("{}"));
     document["CompleteDataCache"][0]["data"]["stories"][0]["completedGames"] = 9;
     ASSERT_TRUE(engine::Files::WriteAtomic(path, document.dump()));

@@ -11,6 +11,7 @@
 #include "shell/userdata/UserProfilesService.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -26,21 +27,33 @@
 
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace Velmora {
 namespace {
 
 using namespace UserDataTesting;
 
+// Both wait for what the writer thread still writes there, as the store's own reads do.
 std::string ReadData(const char* name)
 {
-    return engine::Files::Read(engine::Application::PersistentDataPath() / name).value_or("");
+    const auto path = engine::Application::PersistentDataPath() / name;
+    engine::BackgroundWrites::Wait(path);
+    return engine::Files::Read(path).value_or("");
 }
 
-bool DataExists(const char* name) { return std::filesystem::exists(engine::Application::PersistentDataPath() / name); }
+bool DataExists(const char* name)
+{
+    const auto path = engine::Application::PersistentDataPath() / name;
+    engine::BackgroundWrites::Wait(path);
+    return std::filesystem::exists(path);
+}
 
 class UserDataTest : public engine::test::EngineTest {
 protected:
@@ -72,6 +85,14 @@ protected:
     {
         account->SetUUID(uuid);
         account->SetAuthToken("token-1");
+    }
+    // A disk that keeps up: what the store handed to the writer thread is on it before each frame.
+    void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            engine::BackgroundWrites::WaitAll();
+            EngineTest::Step();
+        }
     }
     // Steps the frame loop for `seconds` of time at 60 frames a second.
     void StepSeconds(float seconds) { Step(int(seconds * 60.0f + 0.5f)); }
@@ -449,6 +470,91 @@ TEST_F(FinishRoadTest, AFinishKilledBeforeItsSaveFileIsRenamedIsKeptAtTheNextSta
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
                                   whole ? "SaveUserData: took localdata.json.tmp4194304-" : "cannot be checked whole"));
     }
+}
+
+// A disk that holds the finish's write: frames go on meanwhile, nothing of it is forced to the
+// disk on the frame thread, and the play counts (the road goes on: the upload, or the note that
+// nobody is signed in) only once the record is on the disk.
+TEST_F(FinishRoadTest, AHeldWriteHoldsUpNoFrameAndThePlayCountsOnceItIsOnTheDisk)
+{
+    const auto frameThread = std::this_thread::get_id();
+    for (bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+        store->ClearAll();
+        if (signedIn) SignedIn();
+        store->SetCurrentRoomId("pack_a");
+        const char* file = signedIn ? "userdata.json" : "localdata.json";
+        auto counted = [&] {
+            return signedIn ? !gamesApi->posts.empty() : log->Contains("Not logged in - do not send Complete!");
+        };
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool held = true;
+        int onFrameThread = 0, heldWrites = 0;
+        auto slow = engine::Files::SystemOperations();
+        const auto real = slow;
+        slow.fsync = [&, real](int fd) {
+            {
+                std::unique_lock lock(mutex);
+                if (std::this_thread::get_id() == frameThread) {
+                    ++onFrameThread;
+                } else {
+                    ++heldWrites;
+                    wake.notify_all();
+                    wake.wait(lock, [&] { return !held; });
+                }
+            }
+            return real.fsync(fd);
+        };
+        auto release = [&] {
+            {
+                std::lock_guard lock(mutex);
+                held = false;
+            }
+            wake.notify_all();
+        };
+        engine::Files::ScopedOperations hooked(slow);
+        // Whatever fails below, the writer is let go and done before the disk's calls are restored.
+        struct Let {
+            std::function<void()> go;
+            ~Let()
+            {
+                go();
+                engine::BackgroundWrites::WaitAll();
+            }
+        } let{release};
+
+        store->OnFinish(profile, {profile});
+        {
+            // Until the writer thread holds the record (unless it was written here instead).
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [&] { return heldWrites > 0 || onFrameThread > 0; });
+        }
+        for (int i = 0; i < 30; ++i) EngineTest::Step();
+        EXPECT_TRUE(store->CheckSaveGame("pack_a", "g1"));
+        EXPECT_FALSE(counted()) << "counted before its record is on the disk";
+        EXPECT_FALSE(std::filesystem::exists(engine::Application::PersistentDataPath() / file));
+        release();
+        // The writer runs on the clock, the frames as fast as they step: the test (not the
+        // frame thread) waits for the disk before the frames that take the news.
+        engine::BackgroundWrites::WaitAll();
+        EXPECT_TRUE(StepUntil(counted, 600));
+        {
+            std::lock_guard lock(mutex);
+            EXPECT_EQ(onFrameThread, 0);
+        }
+        EXPECT_NE(engine::Files::Read(engine::Application::PersistentDataPath() / file).value_or("").find("g1"),
+                  std::string::npos);
+    }
+}
+
+// A store made while the last one's record is still being written reads that record.
+TEST_F(FinishRoadTest, AStoreLoadedWhileTheRecordIsBeingWrittenReadsIt)
+{
+    store->OnFinish(profile, {profile});
+    auto next = std::make_shared<SaveUserData>(gamesApi, account, rooms, blocker, internet, maintenance, games);
+    next->Load(nullptr, {});
+    EXPECT_TRUE(next->CheckSaveGame("pack_a", "g1"));
 }
 
 TEST_F(FinishRoadTest, AnAcceptedPostLeavesNothingCached)
