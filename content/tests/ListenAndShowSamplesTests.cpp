@@ -28,7 +28,17 @@ using FaceRoot = GameContents::JorvStellmark_listen_and_show_17c596fa::Root_b_8;
 using DollGame = GameContents::VashmereCompany_dress_up_e196be0e::DressUpController;
 using GameContents::ListenAndShow::BtnScript;
 
-class ListenAndShowSampleTest : public SampleFixtureTest {};
+class ListenAndShowSampleTest : public SampleFixtureTest {
+protected:
+    // The frame shows `colour` at (dx, dy) from the middle of a part's spot, in units of a 100-wide spot.
+    static void ExpectColourBesideSpot(const engine::Texture& frame, const engine::RectInt& spot, float dx, float dy,
+                                       engine::Color32 colour, const char* what)
+    {
+        const float k = float(spot.width) / 100;
+        const auto c = frame.Texel(spot.x + spot.width / 2 + int(dx * k), spot.y + spot.height / 2 + int(dy * k));
+        EXPECT_TRUE(NearColour(c, colour)) << what;
+    }
+};
 
 // The four pictures stand in a row, each shown on its own place, none over another; every one
 // is asked for once, so all four are found by the end.
@@ -385,10 +395,7 @@ TEST_F(ListenAndShowSampleTest, TheBodyPartsFixturePlaysItToOneFinish)
         // A person, not flat blocks: hair over the head, a red mouth under it, a round hand below
         // the arm and a shoe at the other leg's foot, each just outside its part's spot.
         const auto near = [&](const char* part, float dx, float dy, engine::Color32 colour, const char* what) {
-            const auto& r = rects[part];
-            const float k = float(r.width) / 100;
-            const auto c = frame.Texel(r.x + r.width / 2 + int(dx * k), r.y + r.height / 2 + int(dy * k));
-            EXPECT_TRUE(NearColour(c, colour)) << what;
+            ExpectColourBesideSpot(frame, rects[part], dx, dy, colour, what);
         };
         near("BodyHead", 0, 75, {0x6B, 0x3E, 0x26}, "the hair");
         near("BodyHead", 0, -86, {0xC0, 0x39, 0x2B}, "the mouth");
@@ -439,10 +446,7 @@ TEST_F(ListenAndShowSampleTest, TheFacePartsFixturePlaysItToOneFinish)
         EXPECT_GT(rects["FaceEar"].x, rects["FaceRightEye"].x) << "the ear at the side";
         // A child's face: hair over the forehead, a brow over each eye, a pink cheek.
         const auto near = [&](const char* part, float dx, float dy, engine::Color32 colour, const char* what) {
-            const auto& r = rects[part];
-            const float k = float(r.width) / 100;
-            const auto c = frame.Texel(r.x + r.width / 2 + int(dx * k), r.y + r.height / 2 + int(dy * k));
-            EXPECT_TRUE(NearColour(c, colour)) << what;
+            ExpectColourBesideSpot(frame, rects[part], dx, dy, colour, what);
         };
         near("FaceNose", 0, 250, {0x6B, 0x3E, 0x26}, "the hair");
         near("FaceLeftEye", 0, 59, {0x6B, 0x3E, 0x26}, "the left brow");
