@@ -8,11 +8,38 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace PelloMi::MoreApps {
+namespace {
+
+// The middle of a picture in its frame's shape: a banner of any shape covers its frame.
+std::shared_ptr<engine::Sprite> CutToFrame(std::shared_ptr<engine::Sprite> picture, const engine::Image& frame)
+{
+    if (!picture || !picture->GetTexture()) return picture;
+    const engine::Rect box = frame.GetRectTransform()->GetRect();
+    const engine::Rect whole = picture->GetRect();
+    if (box.width <= 0 || box.height <= 0 || whole.width <= 0 || whole.height <= 0) return picture;
+    const float wanted = box.width / box.height, shape = whole.width / whole.height;
+    engine::Rect cut = whole;
+    if (shape > wanted * 1.01f) {
+        cut.width = whole.height * wanted;
+        cut.x += (whole.width - cut.width) / 2;
+    } else if (shape < wanted / 1.01f) {
+        cut.height = whole.width / wanted;
+        cut.y += (whole.height - cut.height) / 2;
+    } else {
+        return picture;
+    }
+    auto part = engine::Sprite::Create(picture->GetTexture(), cut, {0.5f, 0.5f}, picture->PixelsPerUnit());
+    return part ? part : picture;
+}
+
+} // namespace
 
 void ShelfItem::Awake()
 {
@@ -49,7 +76,7 @@ void ShelfItem::SetItemInfo(std::shared_ptr<engine::Sprite> itemIcon, const Shel
     appInfo = info;
     bundleId = info ? info->bundleId : std::string();
     url = info ? info->url : std::string();
-    if (icon) icon->SetSprite(std::move(itemIcon));
+    if (auto* picture = icon.Get()) picture->SetSprite(pictureFillsFrame ? CutToFrame(std::move(itemIcon), *picture) : std::move(itemIcon));
     if (title) title->SetText(info ? info->title : std::string());
     if (description) description->SetText(info ? info->description : std::string());
     const auto font = currentlyUsedFont();

@@ -43,6 +43,9 @@ public:
     bool canOpenApp = false;
     bool canPressButton = true;
     ItemType itemType = ItemType::SmallBanner;
+    // The picture is cut about its middle to its frame's shape and fills it (a banner), where a
+    // tile's icon is drawn whole inside its box.
+    bool pictureFillsFrame = false;
 
     // Every press of any tile: the app's bundle id, the tile's order (1 the big banner, sibling
     // index + 2 a small tile) and whether the app is installed.
@@ -65,7 +68,8 @@ public:
         v("url", url)("icon", icon)("title", title)("description", description)("bundleId", bundleId)(
             "featuredText", featuredText)("audioSource", audioSource)("clickSound", clickSound)("getNowButton", getNowButton)(
             "usedFontForThai", usedFontForThai)("usedFontForAll", usedFontForAll)("dontUseNativeWindow", dontUseNativeWindow)(
-            "canOpenApp", canOpenApp)("canPressButton", canPressButton)("itemType", itemType);
+            "canOpenApp", canOpenApp)("canPressButton", canPressButton)("itemType", itemType)(
+            "pictureFillsFrame", pictureFillsFrame);
     }
 
 protected:

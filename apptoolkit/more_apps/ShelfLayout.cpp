@@ -118,6 +118,7 @@ SceneObject* BigBanner(const char* name, SceneObject* parent, Vector2 size, floa
     auto* picture = Placed("Banner", banner, {0, 1}, {1, 1}, {0.5f, 1}, {0, -16}, {-32, pictureHeight});
     Fill(picture, kPicture);
     auto* item = TileParts(banner, picture, ShelfLayout::BigBannerButtonName, {260, 84}, 40, 30, -pictureHeight - 28);
+    item->pictureFillsFrame = true;
     auto* featured = Placed("Featured", banner, {0, 1}, {0, 1}, {0, 1}, {30, -30}, {220, 56});
     Fill(featured, kFeatured);
     item->featuredText = Label("Text", featured, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 30, engine::TextAnchor::MiddleCenter);

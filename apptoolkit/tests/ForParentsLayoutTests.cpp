@@ -185,12 +185,15 @@ TEST_F(ForParentsLayoutTest, TheMenuIsAColumnInLandscapeAndASlideInPanelInPortra
 
 TEST_F(ForParentsLayoutTest, MenuItemsShowTheirShortCaptionWithRoundedCornersOnlyOnALandscapeTablet)
 {
-    auto* item = Node("Item");
+    auto* item = Node("Item", nullptr, {120, 120});
     auto* adjuster = item->AddComponent<MenuItemAdjuster>();
+    // As the shell's menu lays it out: a row's band from left of the icon.
     auto* pointer = Node("Pointer", item, {300, 120});
+    RectOf(pointer)->SetAll({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {-30, 0}, {300, 120});
     auto* shape = pointer->AddComponent<engine::RectangleShape>();
     shape->SetCornerRadius({5, 5, 5, 5});
     auto* buttonObj = Node("Button", item);
+    RectOf(buttonObj)->Stretch();
     buttonObj->AddComponent<engine::Image>();
     adjuster->_button = buttonObj->AddComponent<PelloMi::UIKit::StateButton>();
     adjuster->_pointer = pointer;
@@ -217,6 +220,22 @@ TEST_F(ForParentsLayoutTest, MenuItemsShowTheirShortCaptionWithRoundedCornersOnl
         EXPECT_FLOAT_EQ(radii.z, c.radius);
         EXPECT_FLOAT_EQ(radii.w, 5);
         EXPECT_FLOAT_EQ(RectOf(buttonObj)->AnchoredPosition().y, c.y);
+        if (c.shortCaption) {
+            // The tile stands behind the raised icon, the same margin on every side.
+            const auto at = [](SceneObject* o) {
+                auto r = RectOf(o)->GetRect();
+                const auto p = RectOf(o)->LocalPosition();
+                return engine::Rect(p.x + r.x, p.y + r.y, r.width, r.height);
+            };
+            const auto tile = at(pointer), icon = at(buttonObj);
+            EXPECT_FLOAT_EQ(icon.x - tile.x, tile.x + tile.width - (icon.x + icon.width)) << "centred across";
+            EXPECT_FLOAT_EQ(icon.y - tile.y, tile.y + tile.height - (icon.y + icon.height)) << "centred up and down";
+            EXPECT_LE(tile.x, icon.x);
+            EXPECT_LE(tile.y, icon.y);
+        } else {
+            EXPECT_FLOAT_EQ(RectOf(pointer)->AnchoredPosition().x, -30) << "the row's band, left of the icon";
+            EXPECT_FLOAT_EQ(RectOf(pointer)->AnchoredPosition().y, 0);
+        }
         EXPECT_EQ(adjuster->_smallName->ActiveSelf(), c.shortCaption);
         EXPECT_EQ(adjuster->_itemName->ActiveSelf(), !c.shortCaption);
     }

@@ -212,6 +212,21 @@ TEST_F(InstrumentSampleTest, TheStringsGlowAsTheFingerStrumsAndTheSwitchSwapsThe
                 EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
             EXPECT_EQ(game->strings[0]->currentAudioClip, game->chordSounds_ON[0].chordSounds[0])
                 << "the on bank's first chord is on the strings";
+            // The strings lie on a guitar: its dark sound hole between the middle strings, the neck
+            // above the body with the page showing beside it (no flat board), and every lit
+            // string's glow, stretched as it rings, inside the screen.
+            const auto at = [&](int x, int yFromTop) { return screen.Texel(x, screen.Height() - 1 - yFromTop); };
+            EXPECT_TRUE(NearColour(at(960, 584), engine::Color32(0x4A, 0x2A, 0x12, 255))) << "the sound hole";
+            EXPECT_TRUE(NearColour(at(960, 272), engine::Color32(0x8A, 0x5A, 0x33, 255))) << "the neck";
+            for (int x : {560, 1360}) {
+                EXPECT_TRUE(NearColour(at(x, 272), engine::Color32(0xFF, 0xF3, 0xE0, 255))) << "the page beside the neck at " << x;
+            }
+            const engine::RectInt whole{0, 0, screen.Width(), screen.Height()};
+            for (const char* name : {"Glow0", "Glow1", "Glow2", "Glow3"}) {
+                const auto glow = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+                ASSERT_TRUE(glow) << name;
+                EXPECT_TRUE(engine::testing::Inside(*glow, whole, name));
+            }
         });
     });
     EXPECT_TRUE(chordInForce);

@@ -305,6 +305,21 @@ TEST_F(LantorixSampleTest, TheArcheologyFixtureDigsTheFourFindsAndPlacesThemToOn
                 EXPECT_NEAR(at[i].y, at[0].y, 1);
             }
             EXPECT_LT(at[0].y, engine::Screen::Height() / 2) << "on the ground, below the middle";
+            // The dig site behind them: blue sky above (no opened stone grown over the screen) and
+            // a layer of grey stones in the deep soil below the rocks.
+            const int w = screen.Width();
+            for (int x : {w / 8, w / 2, w * 7 / 8}) {
+                const auto sky = screen.Texel(x, screen.Height() - 60);
+                EXPECT_GT(int(sky.b), int(sky.r) + 40) << "the sky at x " << x;
+            }
+            int grey = 0, band = 0;
+            for (int y = 20; y < int(at[0].y) - 200; y += 6)
+                for (int x = 0; x < w; x += 6) {
+                    const auto c = screen.Texel(x, y);
+                    ++band;
+                    grey += std::abs(int(c.r) - int(c.b)) < 24 && std::abs(int(c.g) - int(c.b)) < 24 && c.r > 70 && c.r < 230;
+                }
+            EXPECT_GT(grey * 10, band) << "stones fill a tenth of the deep soil or more";
             still = 0;
         }
         auto* bar = engine::SceneObject::FindObjectOfType<Dig::SideBarController>();

@@ -28,7 +28,17 @@ using FaceRoot = GameContents::JorvStellmark_listen_and_show_17c596fa::Root_b_8;
 using DollGame = GameContents::VashmereCompany_dress_up_e196be0e::DressUpController;
 using GameContents::ListenAndShow::BtnScript;
 
-class ListenAndShowSampleTest : public SampleFixtureTest {};
+class ListenAndShowSampleTest : public SampleFixtureTest {
+protected:
+    // The frame shows `colour` at (dx, dy) from the middle of a part's spot, in units of a 100-wide spot.
+    static void ExpectColourBesideSpot(const engine::Texture& frame, const engine::RectInt& spot, float dx, float dy,
+                                       engine::Color32 colour, const char* what)
+    {
+        const float k = float(spot.width) / 100;
+        const auto c = frame.Texel(spot.x + spot.width / 2 + int(dx * k), spot.y + spot.height / 2 + int(dy * k));
+        EXPECT_TRUE(NearColour(c, colour)) << what;
+    }
+};
 
 // The four pictures stand in a row, each shown on its own place, none over another; every one
 // is asked for once, so all four are found by the end.
@@ -382,6 +392,15 @@ TEST_F(ListenAndShowSampleTest, TheBodyPartsFixturePlaysItToOneFinish)
         EXPECT_GT(rects["BodyHead"].y, rects["BodyChest"].y) << "the head above the chest";
         EXPECT_GT(rects["BodyChest"].y, rects["BodyLeg"].y) << "the chest above the leg";
         EXPECT_GT(rects["BodyArm"].x, rects["BodyChest"].x) << "the arm beside the chest";
+        // A person, not flat blocks: hair over the head, a red mouth under it, a round hand below
+        // the arm and a shoe at the other leg's foot, each just outside its part's spot.
+        const auto near = [&](const char* part, float dx, float dy, engine::Color32 colour, const char* what) {
+            ExpectColourBesideSpot(frame, rects[part], dx, dy, colour, what);
+        };
+        near("BodyHead", 0, 75, {0x6B, 0x3E, 0x26}, "the hair");
+        near("BodyHead", 0, -86, {0xC0, 0x39, 0x2B}, "the mouth");
+        near("BodyArm", -10, -120, {0xF6, 0xC9, 0xA0}, "the hand");
+        near("BodyLeg", -75, -42, {0x5B, 0x3A, 0x29}, "the shoe");
         const char* parts[] = {"BodyHead", "BodyChest", "BodyArm", "BodyLeg"};
         for (int i = 0; i < 4; ++i) {
             EXPECT_TRUE(engine::testing::Overlap(rects["BodyCharacter"], rects[parts[i]])) << parts[i] << " on the character";
@@ -425,6 +444,14 @@ TEST_F(ListenAndShowSampleTest, TheFacePartsFixturePlaysItToOneFinish)
         EXPECT_GT(rects["FaceRightEye"].y, rects["FaceNose"].y) << "the eyes above the nose";
         EXPECT_GT(rects["FaceNose"].y, rects["FaceMouth"].y) << "the nose above the mouth";
         EXPECT_GT(rects["FaceEar"].x, rects["FaceRightEye"].x) << "the ear at the side";
+        // A child's face: hair over the forehead, a brow over each eye, a pink cheek.
+        const auto near = [&](const char* part, float dx, float dy, engine::Color32 colour, const char* what) {
+            ExpectColourBesideSpot(frame, rects[part], dx, dy, colour, what);
+        };
+        near("FaceNose", 0, 250, {0x6B, 0x3E, 0x26}, "the hair");
+        near("FaceLeftEye", 0, 59, {0x6B, 0x3E, 0x26}, "the left brow");
+        near("FaceRightEye", 0, 59, {0x6B, 0x3E, 0x26}, "the right brow");
+        near("FaceLeftEye", -45, -150, {0xF4, 0xA6, 0xA0}, "the cheek");
     };
     bool last = false;
     const MidPlayShot shot{"listen_and_show_17c596fa_face.png", "FaceCharacter", check};

@@ -158,6 +158,23 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
         EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const std::string& l) { return l.find(".png 200") != std::string::npos; }),
                   10) << "the home picture, two icons and seven gallery pictures";
         Shot(std::string("parents-pages-") + c.name + ".png", "HomePage");
+        if (std::string(c.name) == "landscape-tablet") {
+            // The open page's highlight is a tile behind its raised icon, the icon in its middle.
+            int highlighted = 0;
+            for (auto* item : engine::SceneObject::FindObjectsOfType<fp::Pages::MenuItemAdjuster>()) {
+                auto* pointer = item->_pointer.Get();
+                auto* button = item->_button.Get();
+                if (!pointer || !button || !pointer->ActiveInHierarchy()) continue;
+                ++highlighted;
+                const auto tile = engine::testing::ScreenRectOf(pointer, false);
+                const auto icon = engine::testing::ScreenRectOf(button->GetSceneObject(), false);
+                ASSERT_TRUE(tile && icon);
+                EXPECT_TRUE(engine::testing::Inside(*icon, *tile, "the highlighted icon"));
+                EXPECT_NEAR(tile->x + tile->width / 2.0, icon->x + icon->width / 2.0, 2) << "centred across";
+                EXPECT_NEAR(tile->y + tile->height / 2.0, icon->y + icon->height / 2.0, 2) << "centred up and down";
+            }
+            EXPECT_EQ(highlighted, 1) << "the open page's item alone";
+        }
 
         launcher.reset();
         engine::Preferences::Save();

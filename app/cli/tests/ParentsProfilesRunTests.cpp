@@ -165,6 +165,25 @@ TEST_F(ParentsProfilesRunTest, TheSampleChildsItemDrawsItsAvatarPicture)
     ASSERT_TRUE(nameRect && markRect && itemRect && topicsRect);
     EXPECT_FALSE(engine::testing::Overlap(*nameRect, *markRect));
     EXPECT_FALSE(engine::testing::Overlap(*itemRect, *topicsRect));
+
+    // Each free place's add button is a round green key with a white plus: white at its middle,
+    // green beside the plus, and the page's white at its corner, not a green square.
+    int adds = 0;
+    for (auto* image : engine::SceneObject::FindObjectsOfType<engine::Image>()) {
+        auto* add = image->GetSceneObject();
+        if (!add->ActiveInHierarchy() || !add->Name().starts_with("AddProfile")) continue;
+        ++adds;
+        const auto box = engine::testing::ScreenRectOf(add, false);
+        ASSERT_TRUE(box);
+        const auto at = [&](float fx, float fy) {
+            return screen->Texel(box->x + int(float(box->width) * fx), box->y + int(float(box->height) * fy));
+        };
+        const auto middle = at(0.5f, 0.5f), beside = at(0.3f, 0.3f), corner = at(0.04f, 0.04f);
+        EXPECT_TRUE(middle.r > 235 && middle.g > 235 && middle.b > 235) << "the plus at the middle";
+        EXPECT_TRUE(int(beside.g) > int(beside.r) + 60 && int(beside.g) > int(beside.b) + 30) << "the green disc beside it";
+        EXPECT_TRUE(corner.r > 235 && corner.g > 235 && corner.b > 235) << "the page shows at the round key's corner";
+    }
+    EXPECT_GT(adds, 0) << "a signed-in account with room for more children shows an add button";
 }
 
 // The avatar choice the edit screen opens: every avatar of the list stands on the screen at

@@ -281,6 +281,12 @@ TEST_F(ShelfScreensTest, EachScreenGetsItsDesignBannerAndGrid)
         const auto bannerRect = engine::testing::ScreenRectOf(scene->bigBanner.Get(), false);
         ASSERT_TRUE(closeRect && bannerRect);
         EXPECT_FALSE(engine::testing::Overlap(*closeRect, *bannerRect));
+        // The banner's picture takes its frame's shape, so it covers the frame from side to side
+        // whatever the design's frame is.
+        const auto frameRect = engine::testing::ScreenRectOf(BigBanner(scene)->icon->GetSceneObject(), false);
+        ASSERT_TRUE(frameRect);
+        const auto picture = BigBanner(scene)->icon->GetSprite()->GetRect();
+        EXPECT_NEAR(picture.width / picture.height, float(frameRect->width) / float(frameRect->height), 0.03f);
     }
 }
 

@@ -76,8 +76,25 @@ void MenuItemAdjuster::UpdateLayout()
         auto radii = shape->CornerRadius();
         shape->SetCornerRadius({radii.x, radius, radius, radii.w});
     }
-    if (highlight) highlight->SetSizeDelta({tablet ? 140.0f : 600.0f, highlight->SizeDelta().y});
-    if (buttonRect) buttonRect->SetAnchoredPosition({buttonRect->AnchoredPosition().x, tablet ? 16.0f : 0.0f});
+    const float buttonRise = tablet ? 16.0f : 0.0f;
+    if (highlight) {
+        if (!_pointerRowPosition) _pointerRowPosition = highlight->AnchoredPosition();
+        const float width = tablet ? 140.0f : 600.0f;
+        highlight->SetSizeDelta({width, highlight->SizeDelta().y});
+        // On a landscape tablet the highlight is a tile behind the raised icon alone, centred on it
+        // (where its anchor and pivot are), not the row's band that starts left of the icon.
+        if (tablet) {
+            const auto item = GetRectTransform()->GetRect();
+            const auto anchor = highlight->AnchorMin();
+            const auto pivot = highlight->Pivot();
+            const float height = highlight->SizeDelta().y;
+            highlight->SetAnchoredPosition({(0.5f - anchor.x) * item.width - (0.5f - pivot.x) * width,
+                                            (0.5f - anchor.y) * item.height - (0.5f - pivot.y) * height + buttonRise});
+        } else {
+            highlight->SetAnchoredPosition(*_pointerRowPosition);
+        }
+    }
+    if (buttonRect) buttonRect->SetAnchoredPosition({buttonRect->AnchoredPosition().x, buttonRise});
     // The highlight redraws its rounded corners when shown again.
     if (pointer) {
         const bool shown = pointer->ActiveSelf();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 
@@ -32,6 +33,12 @@ public:
     void SetNameState(bool state);
     void UpdateLayout() override;
     void UpdateLayoutManually() { UpdateLayout(); }
+
+private:
+    // Where the blueprint put the highlight: a row's band on phones and portrait tablets.
+    std::optional<engine::Vector2> _pointerRowPosition;
+
+public:
 
     const char* TypeName() const override { return "MenuItemAdjuster"; }
     template <class V>

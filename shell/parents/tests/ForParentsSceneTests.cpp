@@ -174,6 +174,20 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
             EXPECT_TRUE(names.count("Drawing") && names.count("Colouring") && !names.count("Coloring"));
         }
         Shot(std::string("parents-") + pair[1] + ".png", pair[0]);
+        if (std::string(pair[1]) == "TabShelf") {
+            // The featured app's banner covers its frame from side to side: no band of the bare
+            // frame beside a narrower picture.
+            auto* banner = SceneObject::Find("Banner");
+            ASSERT_TRUE(banner && banner->ActiveInHierarchy());
+            const auto box = engine::testing::ScreenRectOf(banner, false);
+            ASSERT_TRUE(box);
+            const auto& frame = *engine::RenderTexture::ScreenBuffer();
+            for (int x : {box->x + 6, box->x + box->width / 2, box->x + box->width - 7}) {
+                const auto c = frame.Texel(x, box->y + box->height / 2);
+                EXPECT_FALSE(std::abs(int(c.r) - 230) < 8 && std::abs(int(c.g) - 235) < 8 && std::abs(int(c.b) - 245) < 8)
+                    << "the bare frame shows at x " << x;
+            }
+        }
     }
     for (const auto& entry : log->Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
