@@ -31,7 +31,9 @@ TEST_F(PresentedLessonsSampleTest, TheShapesFixtureDragsEachHatsShapeInToOneFini
     const std::string id = "introduction_shapes";
     bool shot = false;
     int waited = 0, rounds = 0;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 15000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* scenario = engine::SceneObject::FindObjectOfType<Shapes::IntroductionGameScenario>();
         if (!scenario) return;
         rounds = std::max(rounds, scenario->iteration);
@@ -43,6 +45,7 @@ TEST_F(PresentedLessonsSampleTest, TheShapesFixtureDragsEachHatsShapeInToOneFini
         EXPECT_FALSE(engine::testing::Shows(screen, "Shape1_star")) << "the second round waits";
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_EQ(rounds, 2);
     EXPECT_EQ(log->Count("IntroductionGameRound: "), 0);

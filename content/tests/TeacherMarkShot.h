@@ -4,10 +4,9 @@
 // its face.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/kits/presented_lesson_kit/TeacherBase.h"
-
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/input/Screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,19 +17,21 @@
 
 namespace Velmora::Cli::test::teacher_marks {
 
-// The teacher at rest (neither scaling in or out nor half way through a flip) with a mark on its
-// face slot, or null.
-inline GameContents::PresentedLessonKit::TeacherBase* AtRestWithAMark()
+// The teacher's rig (the skeleton with a body and a face slot for its marks) at rest (neither
+// scaling in or out nor half way through a flip) with a mark showing, or null.
+inline engine::SkeletonGraphic* AtRestWithAMark(const std::string& slotName = "emotions")
 {
-    auto* teacher = engine::SceneObject::FindObjectOfType<GameContents::PresentedLessonKit::TeacherBase>();
-    if (!teacher || !teacher->animator || !teacher->animator->IsActiveAndEnabled()) return nullptr;
-    auto* skeleton = teacher->animator->GetSkeleton();
-    if (!skeleton) return nullptr;
-    const auto* slot = skeleton->FindSlot(teacher->slotName);
-    const auto* body = skeleton->FindBone("body");
-    if (!slot || !slot->GetAttachment() || !body) return nullptr;
-    if (std::abs(body->ScaleX() - 1) > 0.02f || std::abs(body->ScaleY() - 1) > 0.02f) return nullptr;
-    return teacher;
+    for (auto* rig : engine::SceneObject::FindObjectsOfType<engine::SkeletonGraphic>()) {
+        if (!rig->IsActiveAndEnabled() || !rig->GetSkeleton()) continue;
+        auto* skeleton = rig->GetSkeleton();
+        const auto* slot = skeleton->FindSlot(slotName);
+        const auto* body = skeleton->FindBone("body");
+        if (!slot || !body) continue;
+        if (!slot->GetAttachment()) return nullptr;
+        if (std::abs(body->ScaleX() - 1) > 0.02f || std::abs(body->ScaleY() - 1) > 0.02f) return nullptr;
+        return rig;
+    }
+    return nullptr;
 }
 
 // Screen rect of a skeleton-space box of the teacher's rig (skeleton units are its rect's units).
@@ -46,17 +47,35 @@ inline std::optional<engine::RectInt> OnScreen(const engine::SkeletonGraphic& ri
     return engine::RectInt{left, bottom, int(std::lround((x1 - x0) * sx)), int(std::lround((y1 - y0) * sy))};
 }
 
+// The owl's face: the middle of its picture's upper half, in skeleton space.
+inline std::optional<engine::RectInt> FaceRect(const engine::SkeletonGraphic& rig)
+{
+    const auto* body = rig.GetSkeleton() ? rig.GetSkeleton()->FindBone("body") : nullptr;
+    if (!body) return std::nullopt;
+    const float cx = body->WorldX(), cy = body->WorldY();
+    return OnScreen(rig, cx - 70, cy - 10, cx + 70, cy + 100);
+}
+
+// The teacher has walked in: its face lies inside the screen.
+inline bool FaceOnScreen(const engine::SkeletonGraphic& rig)
+{
+    auto face = FaceRect(rig);
+    return face && face->x >= 0 && face->y >= 0 && face->x + face->width <= engine::Screen::Width() &&
+           face->y + face->height <= engine::Screen::Height();
+}
+
 // The mark shows in colours of its own where its slot draws it, and that place is clear of the
 // owl's face (the middle of its head: eyes and beak).
-inline void ExpectMarkBesideTheFace(const engine::RenderTexture& screen, GameContents::PresentedLessonKit::TeacherBase& teacher)
+inline void ExpectMarkBesideTheFace(const engine::RenderTexture& screen, engine::SkeletonGraphic& teacher,
+                                    const std::string& slotName = "emotions")
 {
-    auto* rig = teacher.animator.Get();
-    ASSERT_TRUE(rig && rig->GetSkeleton());
+    auto* rig = &teacher;
+    ASSERT_TRUE(rig->GetSkeleton());
     auto* skeleton = rig->GetSkeleton();
     std::vector<engine::SkeletonDrawItem> items;
     skeleton->GetDrawItems(items);
     const auto mark = std::find_if(items.begin(), items.end(), [&](const engine::SkeletonDrawItem& i) {
-        return i.slot && i.slot->Name() == teacher.slotName;
+        return i.slot && i.slot->Name() == slotName;
     });
     ASSERT_NE(mark, items.end()) << "the face slot draws nothing";
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -66,13 +85,10 @@ inline void ExpectMarkBesideTheFace(const engine::RenderTexture& screen, GameCon
             const float py = mark->c * u * mark->width + mark->d * v * mark->height + mark->ty;
             x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
         }
-    const auto* body = skeleton->FindBone("body");
-    ASSERT_TRUE(body);
-    // The owl's face: the middle of its picture's upper half.
-    const float cx = body->WorldX(), cy = body->WorldY();
     auto markRect = OnScreen(*rig, x0, y0, x1, y1);
-    auto faceRect = OnScreen(*rig, cx - 70, cy - 10, cx + 70, cy + 100);
+    auto faceRect = FaceRect(*rig);
     ASSERT_TRUE(markRect && faceRect);
+    EXPECT_TRUE(engine::testing::Shows(screen, *faceRect, "the teacher's face"));
     EXPECT_FALSE(engine::testing::Overlap(*markRect, *faceRect)) << "the mark " << mark->region << " covers the face";
 
     // The background just beside the mark, on the side away from the owl.
@@ -100,7 +116,7 @@ struct MarkShot {
     {
         if (taken) return;
         auto* teacher = AtRestWithAMark();
-        atRest = teacher ? atRest + 1 : 0;
+        atRest = teacher && FaceOnScreen(*teacher) ? atRest + 1 : 0;
         if (atRest < 10) return;
         taken = true;
         ExpectMarkBesideTheFace(shoot(file), *teacher);
