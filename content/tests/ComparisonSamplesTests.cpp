@@ -10,6 +10,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <string>
+#include <utility>
+
 namespace Velmora::Cli::test {
 namespace {
 
@@ -26,6 +29,26 @@ protected:
     {
         engine::SoftwareRenderer::Get().RenderFrame();
         return engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file);
+    }
+    // The pans hang from the beam's ends: both drawn, each under its end's rod, and the pan on the
+    // heavier side (`lowSide`) drawn lower than the other by the beam's lean.
+    static void ExpectPansHang(const engine::RenderTexture& screen, const char* lowSide)
+    {
+        const char* highSide = std::string(lowSide) == "RightBox" ? "LeftBox" : "RightBox";
+        for (const char* box : {"LeftBox", "RightBox"}) EXPECT_TRUE(engine::testing::Shows(screen, box)) << box;
+        for (auto [rod, box] : {std::pair{"left", "LeftBox"}, std::pair{"right", "RightBox"}}) {
+            auto r = engine::testing::ScreenRectOf(engine::SceneObject::Find(rod));
+            auto b = engine::testing::ScreenRectOf(engine::SceneObject::Find(box));
+            ASSERT_TRUE(r && b) << box;
+            EXPECT_TRUE(engine::testing::Overlap(*r, *b)) << box << " hangs from its rod";
+            const int rodMiddle = r->x + r->width / 2;
+            EXPECT_TRUE(rodMiddle > b->x && rodMiddle < b->x + b->width) << box << " is under its rod";
+        }
+        auto low = engine::testing::ScreenRectOf(engine::SceneObject::Find(lowSide));
+        auto high = engine::testing::ScreenRectOf(engine::SceneObject::Find(highSide));
+        ASSERT_TRUE(low && high);
+        // Screen rows count from the bottom; the lean moves each end by about a quarter of a pan.
+        EXPECT_LT(low->y + low->height / 2, high->y + high->height / 2 - low->height / 4) << lowSide << " hangs lower";
     }
 };
 
@@ -54,6 +77,7 @@ TEST_F(ComparisonSampleTest, ItsFixtureBalancesThreeRoundsToOneFinish)
             ASSERT_EQ(game->_garbageCollectorForLeft.size(), 1u);
             EXPECT_TRUE(engine::testing::Shows(screen, game->_garbageCollectorForLeft[0].Get())) << "the left number";
             EXPECT_TRUE(engine::testing::Shows(screen, game->_handle.Get())) << "the beam";
+            ExpectPansHang(screen, "LeftBox");
             EXPECT_NEAR(Beam(game), 15.0f, 0.5f) << "leaning to the counted side";
             int apples = 0;
             for (auto& item : game->_garbageCollectorForItems)
@@ -72,6 +96,7 @@ TEST_F(ComparisonSampleTest, ItsFixtureBalancesThreeRoundsToOneFinish)
             EXPECT_EQ(game->_garbageCollectorForRight[0]->Name(), "3(Clone)");
             EXPECT_TRUE(engine::testing::Shows(screen, game->_garbageCollectorForRight[0].Get())) << "the right number";
             EXPECT_TRUE(engine::testing::Shows(screen, game->_onScale[0].Get())) << "the weight in the box";
+            ExpectPansHang(screen, "RightBox");
         }
     });
     if (HasFatalFailure()) return;

@@ -1,6 +1,7 @@
 // The directions lessons, each played by its fixture to one finish: by itself, with a shot of
 // its task game mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
+#include "content/tests/TeacherMarkShot.h"
 
 #include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/BoxLesson.h"
 #include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/HamsterLesson.h"
@@ -33,7 +34,9 @@ TEST_F(DirectionsSampleTest, TheHandsFixturePutsEveryItemOnItsHandToOneFinish)
     const std::string id = "introduction_directions_hands";
     bool shot = false, flipShot = false;
     int painted = 0;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 15000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionsGame>();
         if (!game) return;
         if (!flipShot && game->teacher && engine::Time::TimeSinceStart() > 0) {
@@ -65,6 +68,7 @@ TEST_F(DirectionsSampleTest, TheHandsFixturePutsEveryItemOnItsHandToOneFinish)
         EXPECT_EQ(game->currentRing, 2);
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_TRUE(flipShot);
     EXPECT_EQ(log->Count("DirectionsGame: "), 0);
@@ -81,7 +85,9 @@ TEST_F(DirectionsSampleTest, TheLiftFixtureSendsTheLiftUpAndDownToOneFinish)
     const std::string id = "introduction_lift";
     bool shot = false;
     int rising = 0;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 15000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionLiftGame>();
         if (!game || shot || !game->liftUp || !game->isRuning || ++rising < 50) return;
         shot = true;
@@ -100,6 +106,7 @@ TEST_F(DirectionsSampleTest, TheLiftFixtureSendsTheLiftUpAndDownToOneFinish)
         EXPECT_FALSE(game->TouchEnabled()) << "the lesson takes no touches while the lift moves";
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_EQ(log->Count("TeacherBase: "), 0);
     ExpectNoSecondFinish();
@@ -114,7 +121,9 @@ TEST_F(DirectionsSampleTest, TheBoxFixtureTakesTheApplesInAndOutToOneFinish)
     const std::string id = "introduction_box";
     bool shot = false;
     int waited = 0;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 15000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionsBoxGame>();
         if (!game || shot || !game->round2 || ++waited < 60) return;
         shot = true;
@@ -124,6 +133,7 @@ TEST_F(DirectionsSampleTest, TheBoxFixtureTakesTheApplesInAndOutToOneFinish)
         EXPECT_NEAR(game->box->bear->Position().x, game->box->placeholder->Position().x, 0.01f) << "the bear is in the box";
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_EQ(log->Count("DirectionsBoxGame: "), 0);
     EXPECT_EQ(log->Count("BoxDragTarget: "), 0);
@@ -139,7 +149,9 @@ TEST_F(DirectionsSampleTest, TheHamsterFixtureAnswersTwoRoundsToOneFinish)
     const std::string id = "introduction_hamster";
     bool shot = false;
     int waited = 0;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 15000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionHamsterGame>();
         if (!game || shot || game->currentRound != 1 || ++waited < 150) return;
         shot = true;
@@ -148,6 +160,7 @@ TEST_F(DirectionsSampleTest, TheHamsterFixtureAnswersTwoRoundsToOneFinish)
         EXPECT_EQ(game->background->GetSprite(), game->second) << "the background of the rounds";
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_EQ(log->Count("MiniGameRound: "), 0);
     ExpectNoSecondFinish();
@@ -162,7 +175,9 @@ TEST_F(DirectionsSampleTest, TheHouseFixtureTakesTheTreeAndCarNearAndFarToOneFin
     const std::string id = "introduction_house";
     bool shot = false;
     int waited = 0;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 15000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionsHouseGame>();
         if (!game || shot || !game->treeDrag || !game->treeDrag->isFar || ++waited < 60) return;
         shot = true;
@@ -171,6 +186,7 @@ TEST_F(DirectionsSampleTest, TheHouseFixtureTakesTheTreeAndCarNearAndFarToOneFin
         EXPECT_NEAR(game->treeDrag->GetTransform()->Position().y, game->treeDrag->defaultPos.y, 0.01f);
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_EQ(log->Count("DirectionsHouseGame: "), 0);
     ExpectNoSecondFinish();

@@ -1,6 +1,7 @@
 // The master-scenario lessons, each played by its own fixture to one finish: by itself, with a shot
 // of the teacher presenting an item on its card, and down the menu road.
 #include "content/tests/SampleFixture.h"
+#include "content/tests/TeacherMarkShot.h"
 
 #include "GameContents/games/introduction/LantorixManagement_introduction_1ba16a4c/LetterCards.h"
 #include "GameContents/games/introduction/LantorixManagement_introduction_4b6b0dc7/FruitLesson.h"
@@ -37,7 +38,9 @@ TEST_F(MasterLessonsSampleTest, TheFarmFixtureChoosesThreeAnimalsToOneFinish)
     int presenting = 0;
     int rounds = 0;
     engine::Ref<Farm> seen;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 10000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         if (auto* farm = engine::SceneObject::FindObjectOfType<Farm>()) seen = farm;
         if (!seen) return;
         rounds = std::max(rounds, seen->iteration);
@@ -54,6 +57,7 @@ TEST_F(MasterLessonsSampleTest, TheFarmFixtureChoosesThreeAnimalsToOneFinish)
         EXPECT_FALSE(engine::testing::Shows(screen, "AnimalRig_cow")) << "faded out as its card came up";
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_EQ(rounds, 3) << "three presentations, the second tap on the chicken not counted";
     EXPECT_EQ(log->Count("FarmIntroductionGameScenario: "), 0);
@@ -71,7 +75,9 @@ TEST_F(MasterLessonsSampleTest, TheFruitFixtureChoosesThreeFruitsToOneFinish)
     int presenting = 0;
     int rounds = 0;
     engine::Ref<Fruit> seen;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 10000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         if (auto* fruit = engine::SceneObject::FindObjectOfType<Fruit>()) seen = fruit;
         if (!seen) return;
         rounds = std::max(rounds, seen->iteration);
@@ -89,6 +95,7 @@ TEST_F(MasterLessonsSampleTest, TheFruitFixtureChoosesThreeFruitsToOneFinish)
             EXPECT_TRUE(engine::testing::Shows(screen, drawn)) << drawn;
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_EQ(rounds, 3) << "three presentations, the second tap on the grapes not counted";
     EXPECT_EQ(log->Count("FruitIntroductionGameScenario: "), 0);
@@ -106,7 +113,9 @@ TEST_F(MasterLessonsSampleTest, TheTransportFixtureChoosesThreeVehiclesToOneFini
     int presenting = 0;
     int rounds = 0;
     engine::Ref<Transport> seen;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 10000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         if (auto* transport = engine::SceneObject::FindObjectOfType<Transport>()) seen = transport;
         if (!seen) return;
         rounds = std::max(rounds, seen->iteration);
@@ -124,6 +133,7 @@ TEST_F(MasterLessonsSampleTest, TheTransportFixtureChoosesThreeVehiclesToOneFini
         EXPECT_FALSE(engine::testing::Shows(screen, "VehicleRig_bus")) << "presented first, faded away";
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_EQ(rounds, 3) << "three presentations, the tap during the bounce not counted";
     EXPECT_EQ(log->Count("TransportIntroductionGameScenario: "), 0);
@@ -145,7 +155,9 @@ TEST_F(MasterLessonsSampleTest, TheLetterCardsFixtureChoosesThreeLettersToOneFin
     bool handOnA = false;
     int rounds = 0;
     engine::Ref<Letters> seen;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 10000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         if (auto* letters = engine::SceneObject::FindObjectOfType<Letters>()) seen = letters;
         if (!seen) return;
         rounds = std::max(rounds, seen->iteration);
@@ -166,6 +178,7 @@ TEST_F(MasterLessonsSampleTest, TheLetterCardsFixtureChoosesThreeLettersToOneFin
         EXPECT_FALSE(engine::testing::Shows(screen, "Letter_B")) << "the row is away while the big card presents";
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_TRUE(handOnA) << "the idle hand taps on the first card still to choose";
     EXPECT_EQ(rounds, 3) << "three letters, the second tap on B not counted";

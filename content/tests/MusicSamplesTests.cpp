@@ -17,6 +17,10 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 namespace Velmora::Cli::test {
 namespace {
 
@@ -55,6 +59,27 @@ TEST_F(MusicSampleTest, TheMelodyPianoPlaysToOneFinishWithTheNextKeyShot)
             EXPECT_TRUE(engine::testing::Shows(screen, "RedDot2")) << "the red dot on the next key";
             for (const char* key : {"Key0", "Key4", "Key7"}) EXPECT_TRUE(engine::testing::Shows(screen, key)) << key;
             EXPECT_TRUE(engine::testing::Shows(screen, "Key8")) << "a black key";
+            // A piano's layout: every black key stands over the gap between two white keys.
+            std::vector<engine::RectInt> whites;
+            for (const char* key : {"Key0", "Key1", "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "TopWhiteKey"}) {
+                auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(key));
+                ASSERT_TRUE(rect) << key;
+                EXPECT_TRUE(engine::testing::Shows(screen, *rect, key));
+                whites.push_back(*rect);
+            }
+            for (const char* key : {"Key8", "Key9", "Key10", "Key11", "Key12", "Key13"}) {
+                auto black = engine::testing::ScreenRectOf(engine::SceneObject::Find(key));
+                ASSERT_TRUE(black) << key;
+                const auto under = std::count_if(whites.begin(), whites.end(), [&](const engine::RectInt& white) {
+                    return engine::testing::Overlap(*black, white);
+                });
+                EXPECT_EQ(under, 2) << key << " stands between two white keys";
+                const int middle = black->x + black->width / 2;
+                const bool overGap = std::any_of(whites.begin(), whites.end(), [&](const engine::RectInt& white) {
+                    return std::abs(white.x + white.width - middle) < black->width / 3;
+                });
+                EXPECT_TRUE(overGap) << key << " sits over the gap between its white keys";
+            }
         });
     });
     EXPECT_TRUE(shot) << "the second phrase never stood half played";

@@ -1,6 +1,7 @@
 // The letters, clock and shapes lessons, each played by its fixture to one finish: by itself,
 // with a shot of its task game mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
+#include "content/tests/TeacherMarkShot.h"
 
 #include "GameContents/games/introduction/LantorixManagement_introduction_794187b2/ShapesLesson.h"
 #include "GameContents/games/introduction/LantorixManagment_introduction_38f31787/ClockLesson.h"
@@ -30,7 +31,9 @@ TEST_F(PresentedLessonsSampleTest, TheShapesFixtureDragsEachHatsShapeInToOneFini
     const std::string id = "introduction_shapes";
     bool shot = false;
     int waited = 0, rounds = 0;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 15000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* scenario = engine::SceneObject::FindObjectOfType<Shapes::IntroductionGameScenario>();
         if (!scenario) return;
         rounds = std::max(rounds, scenario->iteration);
@@ -42,6 +45,7 @@ TEST_F(PresentedLessonsSampleTest, TheShapesFixtureDragsEachHatsShapeInToOneFini
         EXPECT_FALSE(engine::testing::Shows(screen, "Shape1_star")) << "the second round waits";
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_EQ(rounds, 2);
     EXPECT_EQ(log->Count("IntroductionGameRound: "), 0);
@@ -59,7 +63,9 @@ TEST_F(PresentedLessonsSampleTest, TheLettersFixtureSpellsBothWordsToOneFinish)
     const std::string id = "introduction_letters_words";
     bool shot = false;
     int waited = 0, words = 0;
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 15000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* lesson = engine::SceneObject::FindObjectOfType<Letters::LetterGameEventHandler>();
         if (!lesson || lesson->words.size() != 2) return;
         words = std::max(words, lesson->currentWord);
@@ -73,6 +79,7 @@ TEST_F(PresentedLessonsSampleTest, TheLettersFixtureSpellsBothWordsToOneFinish)
         EXPECT_EQ(sun->letters[0]->image->Color(), (engine::Color{1, 1, 1, 1}));
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
     EXPECT_EQ(words, 2);
     EXPECT_EQ(log->Count("WordHandler: "), 0);
@@ -107,7 +114,9 @@ TEST_F(PresentedLessonsSampleTest, TheClockFixtureFindsEachAskedClockToOneFinish
         EXPECT_GT(blue, 20) << name << ": the big hand";
         EXPECT_GT(red, 20) << name << ": the little hand";
     };
+    teacher_marks::MarkShot marks{id + "-teacher.png"};
     PlayFixture(id, false, nullptr, 15000, [&] {
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* teacher = engine::SceneObject::FindObjectOfType<Clock::ClockTeacher>();
         if (!teacher || !teacher->mainClock) return;
         if (!clockShot && teacher->mainClock->currentAct == 5) {
@@ -126,6 +135,7 @@ TEST_F(PresentedLessonsSampleTest, TheClockFixtureFindsEachAskedClockToOneFinish
         EXPECT_FALSE(engine::testing::Shows(screen, "MainClockRig")) << "faded away";
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(clockShot);
     EXPECT_TRUE(smallShot);
     EXPECT_EQ(log->Count("ClockTeacher: "), 0);

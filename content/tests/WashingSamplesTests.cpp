@@ -198,6 +198,18 @@ TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
         if (!soapShot && soap > 0.3f && soap < 0.8f) {
             soapShot = true;
             Shoot("washing_five_tools-half-soaped.png", "SoapIn");
+            // The soap is a cloud of foam with bubbles, not a flat tile: the bubbles' blue rims show
+            // where it is on (the bottle's teal is greener than blue).
+            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find("SoapIn"));
+            ASSERT_TRUE(rect);
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            int rims = 0;
+            for (int y = std::max(0, rect->y); y < std::min(screen.Height(), rect->y + rect->height); ++y)
+                for (int x = std::max(0, rect->x); x < std::min(screen.Width(), rect->x + rect->width); ++x) {
+                    const auto c = screen.Texel(x, y);
+                    rims += c.b > 200 && c.b >= c.g && int(c.b) - int(c.r) > 50;
+                }
+            EXPECT_GT(rims, 500) << "the soap's bubbles";
         }
         if (!brushShot && Active("Brush") && Active("BrushArea")) {
             brushShot = true;

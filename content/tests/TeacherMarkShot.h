@@ -1,0 +1,126 @@
+#pragma once
+// The owl teacher's marks (a heart, a star, a "?"...): each lesson's test shoots the teacher once
+// it stands at rest with a mark showing and checks the mark is drawn beside its head, clear of
+// its face.
+#include "content/tests/SampleFixture.h"
+
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/input/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmora::Cli::test::teacher_marks {
+
+// The teacher's rig (the skeleton with a body and a face slot for its marks) at rest (neither
+// scaling in or out nor half way through a flip) with a mark showing, or null.
+inline engine::SkeletonGraphic* AtRestWithAMark(const std::string& slotName = "emotions")
+{
+    for (auto* rig : engine::SceneObject::FindObjectsOfType<engine::SkeletonGraphic>()) {
+        if (!rig->IsActiveAndEnabled() || !rig->GetSkeleton()) continue;
+        auto* skeleton = rig->GetSkeleton();
+        const auto* slot = skeleton->FindSlot(slotName);
+        const auto* body = skeleton->FindBone("body");
+        if (!slot || !body) continue;
+        if (!slot->GetAttachment()) return nullptr;
+        if (std::abs(body->ScaleX() - 1) > 0.02f || std::abs(body->ScaleY() - 1) > 0.02f) return nullptr;
+        return rig;
+    }
+    return nullptr;
+}
+
+// Screen rect of a skeleton-space box of the teacher's rig (skeleton units are its rect's units).
+inline std::optional<engine::RectInt> OnScreen(const engine::SkeletonGraphic& rig, float x0, float y0, float x1, float y1)
+{
+    auto screen = engine::testing::ScreenRectOf(rig.GetSceneObject(), false);
+    auto* rt = dynamic_cast<const engine::RectTransform*>(rig.GetTransform());
+    if (!screen || !rt || rt->GetRect().width <= 0 || rt->GetRect().height <= 0) return std::nullopt;
+    const auto local = rt->GetRect();
+    const float sx = float(screen->width) / local.width, sy = float(screen->height) / local.height;
+    const int left = screen->x + int(std::lround((x0 - local.x) * sx));
+    const int bottom = screen->y + int(std::lround((y0 - local.y) * sy));
+    return engine::RectInt{left, bottom, int(std::lround((x1 - x0) * sx)), int(std::lround((y1 - y0) * sy))};
+}
+
+// The owl's face: the middle of its picture's upper half, in skeleton space.
+inline std::optional<engine::RectInt> FaceRect(const engine::SkeletonGraphic& rig)
+{
+    const auto* body = rig.GetSkeleton() ? rig.GetSkeleton()->FindBone("body") : nullptr;
+    if (!body) return std::nullopt;
+    const float cx = body->WorldX(), cy = body->WorldY();
+    return OnScreen(rig, cx - 70, cy - 10, cx + 70, cy + 100);
+}
+
+// The teacher has walked in: its face lies inside the screen.
+inline bool FaceOnScreen(const engine::SkeletonGraphic& rig)
+{
+    auto face = FaceRect(rig);
+    return face && face->x >= 0 && face->y >= 0 && face->x + face->width <= engine::Screen::Width() &&
+           face->y + face->height <= engine::Screen::Height();
+}
+
+// The mark shows in colours of its own where its slot draws it, and that place is clear of the
+// owl's face (the middle of its head: eyes and beak).
+inline void ExpectMarkBesideTheFace(const engine::RenderTexture& screen, engine::SkeletonGraphic& teacher,
+                                    const std::string& slotName = "emotions")
+{
+    auto* rig = &teacher;
+    ASSERT_TRUE(rig->GetSkeleton());
+    auto* skeleton = rig->GetSkeleton();
+    std::vector<engine::SkeletonDrawItem> items;
+    skeleton->GetDrawItems(items);
+    const auto mark = std::find_if(items.begin(), items.end(), [&](const engine::SkeletonDrawItem& i) {
+        return i.slot && i.slot->Name() == slotName;
+    });
+    ASSERT_NE(mark, items.end()) << "the face slot draws nothing";
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float u : {-0.5f, 0.5f})
+        for (float v : {-0.5f, 0.5f}) {
+            const float px = mark->a * u * mark->width + mark->b * v * mark->height + mark->tx;
+            const float py = mark->c * u * mark->width + mark->d * v * mark->height + mark->ty;
+            x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+        }
+    auto markRect = OnScreen(*rig, x0, y0, x1, y1);
+    auto faceRect = FaceRect(*rig);
+    ASSERT_TRUE(markRect && faceRect);
+    EXPECT_TRUE(engine::testing::Shows(screen, *faceRect, "the teacher's face"));
+    EXPECT_FALSE(engine::testing::Overlap(*markRect, *faceRect)) << "the mark " << mark->region << " covers the face";
+
+    // The background just beside the mark, on the side away from the owl.
+    const int bx = std::clamp(markRect->x + markRect->width + 6, 0, screen.Width() - 1);
+    const int by = std::clamp(markRect->y + markRect->height / 2, 0, screen.Height() - 1);
+    const auto bg = screen.Texel(bx, by);
+    int drawn = 0, all = 0;
+    for (int y = std::max(0, markRect->y); y < std::min(screen.Height(), markRect->y + markRect->height); ++y)
+        for (int x = std::max(0, markRect->x); x < std::min(screen.Width(), markRect->x + markRect->width); ++x) {
+            const auto c = screen.Texel(x, y);
+            ++all;
+            drawn += std::abs(int(c.r) - int(bg.r)) + std::abs(int(c.g) - int(bg.g)) + std::abs(int(c.b) - int(bg.b)) > 90;
+        }
+    ASSERT_GT(all, 100) << "the mark " << mark->region << " lies off the screen";
+    EXPECT_GT(drawn * 100, all * 8) << "the mark " << mark->region << " is drawn (" << drawn << " of " << all << " pixels)";
+}
+
+// Shoots `file` once the teacher has stood at rest with a mark for a few frames, and checks it.
+struct MarkShot {
+    std::string file;
+    bool taken = false;
+    int atRest = 0;
+
+    template <class ShootFn> void Step(ShootFn&& shoot)
+    {
+        if (taken) return;
+        auto* teacher = AtRestWithAMark();
+        atRest = teacher && FaceOnScreen(*teacher) ? atRest + 1 : 0;
+        if (atRest < 10) return;
+        taken = true;
+        ExpectMarkBesideTheFace(shoot(file), *teacher);
+    }
+};
+
+} // namespace Velmora::Cli::test::teacher_marks
