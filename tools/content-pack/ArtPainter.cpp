@@ -176,14 +176,15 @@ public:
         }
         if (tint) Tint(picture, *tint);
         if (silhouette) Silhouette(picture, *silhouette);
+        // Written in place: an RGBA32 texture keeps every texel as it is given, and a large
+        // emoji's second copy of its pixels cost as much as the copying.
         engine::Texture2D texture(side, side);
-        std::vector<engine::Color32> texels(size_t(side) * size_t(side));
+        engine::Color32* texels = texture.Data();
         for (int y = 0; y < side; ++y) // the texture's rows run from the bottom
             for (int x = 0; x < side; ++x) {
                 const uint8_t* p = &picture.rgba[(size_t(side - 1 - y) * size_t(side) + size_t(x)) * 4];
                 texels[size_t(y) * size_t(side) + size_t(x)] = engine::Color32(p[0], p[1], p[2], p[3]);
             }
-        texture.SetPixels32(texels);
         Vector2 centre = At(cx, cy);
         // Whole canvas pixels and one texel each, so nothing is filtered twice.
         engine::RasterState state;
