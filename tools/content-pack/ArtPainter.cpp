@@ -13,6 +13,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace velmora::tools {
@@ -198,8 +199,10 @@ public:
     {
         // Box filter over premultiplied colour, so clear edges do not darken; read in place,
         // and the canvas let go before the encoding, a large picture's memory is its canvas.
-        const engine::Color32* big = _canvas.Data();
-        std::vector<engine::Color32> small(size_t(_width) * size_t(_height));
+        // Averaged straight into the picture's RGBA32 texture, which keeps each texel as written.
+        const engine::Color32* big = std::as_const(_canvas).Data();
+        engine::Texture2D result(_width, _height);
+        engine::Color32* small = result.Data();
         const int W = _width * kScale;
         for (int y = 0; y < _height; ++y)
             for (int x = 0; x < _width; ++x) {
@@ -216,9 +219,6 @@ public:
                 else out = engine::Color32(0, 0, 0, 0);
             }
         _canvas.Destroy();
-        engine::Texture2D result(_width, _height);
-        result.SetPixels32(small);
-        std::vector<engine::Color32>().swap(small);
         auto png = result.EncodeToPNG();
         if (png.empty()) Fail("PNG encoding failed");
         return std::string(png.begin(), png.end());
