@@ -79,13 +79,14 @@ inline void Filter(const Tap& tap, const float* s, size_t stride, float* d)
     d[0] = r, d[1] = g, d[2] = b, d[3] = a;
 }
 
-// Premultiplied RGBA (top first) to w x h, separable: rows, then columns.
-std::unique_ptr<float[]> Resample(const std::vector<float>& src, int sw, int sh, int w, int h)
+// Premultiplied RGBA (top first) to w x h, separable: rows, then columns. Each output pixel goes
+// to put(x, y, rgba) as it is made, so the scaled picture is never held in floats.
+template <typename Put>
+void Resample(const std::vector<float>& src, int sw, int sh, int w, int h, Put&& put)
 {
     auto across = Taps(sw, w), down = Taps(sh, h);
-    // Every float of both is written before it is read.
+    // Every float is written before it is read.
     auto mid = std::make_unique_for_overwrite<float[]>(size_t(w) * size_t(sh) * 4);
-    auto out = std::make_unique_for_overwrite<float[]>(size_t(w) * size_t(h) * 4);
     for (int y = 0; y < sh; ++y) {
         const float* row = src.data() + size_t(y) * size_t(sw) * 4;
         float* d = mid.get() + size_t(y) * size_t(w) * 4;
@@ -94,13 +95,15 @@ std::unique_ptr<float[]> Resample(const std::vector<float>& src, int sw, int sh,
             Filter(tap, row + size_t(tap.first) * 4, 4, d);
         }
     }
+    float pixel[4];
     for (int y = 0; y < h; ++y) {
         const Tap& tap = down[size_t(y)];
         const float* rows = mid.get() + size_t(tap.first) * size_t(w) * 4;
-        float* d = out.get() + size_t(y) * size_t(w) * 4;
-        for (int x = 0; x < w; ++x, d += 4) Filter(tap, rows + size_t(x) * 4, size_t(w) * 4, d);
+        for (int x = 0; x < w; ++x) {
+            Filter(tap, rows + size_t(x) * 4, size_t(w) * 4, pixel);
+            put(x, y, pixel);
+        }
     }
-    return out;
 }
 
 [[noreturn]] void Fail(const std::string& why) { throw std::runtime_error(why); }
@@ -176,7 +179,6 @@ engine::DecodedImage EmojiFont::Draw(std::string_view name, int side)
     const int h = std::max(1, int(std::lround(float(source.height) * fit)));
     std::vector<float> premultiplied(source.rgba.size());
     for (size_t i = 0; i < source.rgba.size(); ++i) premultiplied[i] = float(source.rgba[i]) / 255.0f;
-    auto scaled = Resample(premultiplied, source.width, source.height, w, h);
 
     engine::DecodedImage image;
     image.width = side;
@@ -184,15 +186,13 @@ engine::DecodedImage EmojiFont::Draw(std::string_view name, int side)
     image.hasAlpha = true;
     image.rgba.assign(size_t(side) * size_t(side) * 4, 0);
     const int left = (side - w) / 2, top = (side - h) / 2;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float* s = scaled.get() + (size_t(y) * size_t(w) + size_t(x)) * 4;
-            float a = std::clamp(s[3], 0.0f, 1.0f);
-            if (a <= 0) continue;
-            uint8_t* d = &image.rgba[(size_t(y + top) * size_t(side) + size_t(x + left)) * 4];
-            for (int c = 0; c < 3; ++c) d[c] = uint8_t(std::lround(std::clamp(s[c] / a, 0.0f, 1.0f) * 255));
-            d[3] = uint8_t(std::lround(a * 255));
-        }
+    Resample(premultiplied, source.width, source.height, w, h, [&](int x, int y, const float* s) {
+        float a = std::clamp(s[3], 0.0f, 1.0f);
+        if (a <= 0) return;
+        uint8_t* d = &image.rgba[(size_t(y + top) * size_t(side) + size_t(x + left)) * 4];
+        for (int c = 0; c < 3; ++c) d[c] = uint8_t(std::lround(std::clamp(s[c] / a, 0.0f, 1.0f) * 255));
+        d[3] = uint8_t(std::lround(a * 255));
+    });
 
     const size_t bytes = image.rgba.size();
     if (bytes > kDrawnBudget / 8) return image; // too big to keep beside the others
