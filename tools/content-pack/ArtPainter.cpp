@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -180,12 +182,12 @@ public:
         // Written in place: an RGBA32 texture keeps every texel as it is given, and a large
         // emoji's second copy of its pixels cost as much as the copying.
         engine::Texture2D texture(side, side);
+        // A texel is the picture's four bytes in the same order, so rows are copied whole.
+        static_assert(sizeof(engine::Color32) == 4 && std::is_trivially_copyable_v<engine::Color32>);
         engine::Color32* texels = texture.Data();
         for (int y = 0; y < side; ++y) // the texture's rows run from the bottom
-            for (int x = 0; x < side; ++x) {
-                const uint8_t* p = &picture.rgba[(size_t(side - 1 - y) * size_t(side) + size_t(x)) * 4];
-                texels[size_t(y) * size_t(side) + size_t(x)] = engine::Color32(p[0], p[1], p[2], p[3]);
-            }
+            std::memcpy(texels + size_t(y) * size_t(side), &picture.rgba[size_t(side - 1 - y) * size_t(side) * 4],
+                        size_t(side) * 4);
         Vector2 centre = At(cx, cy);
         // Whole canvas pixels and one texel each, so nothing is filtered twice.
         engine::RasterState state;
