@@ -11,8 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace velmora::tools {
@@ -176,14 +179,15 @@ public:
         }
         if (tint) Tint(picture, *tint);
         if (silhouette) Silhouette(picture, *silhouette);
+        // Written in place: an RGBA32 texture keeps every texel as it is given, and a large
+        // emoji's second copy of its pixels cost as much as the copying.
         engine::Texture2D texture(side, side);
-        std::vector<engine::Color32> texels(size_t(side) * size_t(side));
+        // A texel is the picture's four bytes in the same order, so rows are copied whole.
+        static_assert(sizeof(engine::Color32) == 4 && std::is_trivially_copyable_v<engine::Color32>);
+        engine::Color32* texels = texture.Data();
         for (int y = 0; y < side; ++y) // the texture's rows run from the bottom
-            for (int x = 0; x < side; ++x) {
-                const uint8_t* p = &picture.rgba[(size_t(side - 1 - y) * size_t(side) + size_t(x)) * 4];
-                texels[size_t(y) * size_t(side) + size_t(x)] = engine::Color32(p[0], p[1], p[2], p[3]);
-            }
-        texture.SetPixels32(texels);
+            std::memcpy(texels + size_t(y) * size_t(side), &picture.rgba[size_t(side - 1 - y) * size_t(side) * 4],
+                        size_t(side) * 4);
         Vector2 centre = At(cx, cy);
         // Whole canvas pixels and one texel each, so nothing is filtered twice.
         engine::RasterState state;
@@ -197,8 +201,10 @@ public:
     {
         // Box filter over premultiplied colour, so clear edges do not darken; read in place,
         // and the canvas let go before the encoding, a large picture's memory is its canvas.
-        const engine::Color32* big = _canvas.Data();
-        std::vector<engine::Color32> small(size_t(_width) * size_t(_height));
+        // Averaged straight into the picture's RGBA32 texture, which keeps each texel as written.
+        const engine::Color32* big = std::as_const(_canvas).Data();
+        engine::Texture2D result(_width, _height);
+        engine::Color32* small = result.Data();
         const int W = _width * kScale;
         for (int y = 0; y < _height; ++y)
             for (int x = 0; x < _width; ++x) {
@@ -215,9 +221,6 @@ public:
                 else out = engine::Color32(0, 0, 0, 0);
             }
         _canvas.Destroy();
-        engine::Texture2D result(_width, _height);
-        result.SetPixels32(small);
-        std::vector<engine::Color32>().swap(small);
         auto png = result.EncodeToPNG();
         if (png.empty()) Fail("PNG encoding failed");
         return std::string(png.begin(), png.end());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -64,31 +65,45 @@ std::vector<Tap> Taps(int in, int out)
     return taps;
 }
 
-// Premultiplied RGBA (top first) to w x h, separable: rows, then columns.
-std::vector<float> Resample(const std::vector<float>& src, int sw, int sh, int w, int h)
+// One output pixel of a pass: the taps' input pixels, `stride` floats apart, weighted. The sums
+// stay in registers, each channel added up in the taps' order.
+inline void Filter(const Tap& tap, const float* s, size_t stride, float* d)
+{
+    const float* weight = tap.weights.data();
+    float r = 0, g = 0, b = 0, a = 0;
+    for (size_t k = 0, n = tap.weights.size(); k < n; ++k) {
+        const float* p = s + k * stride;
+        const float w = weight[k];
+        r += p[0] * w, g += p[1] * w, b += p[2] * w, a += p[3] * w;
+    }
+    d[0] = r, d[1] = g, d[2] = b, d[3] = a;
+}
+
+// Premultiplied RGBA (top first) to w x h, separable: rows, then columns. Each output pixel goes
+// to put(x, y, rgba) as it is made, so the scaled picture is never held in floats.
+template <typename Put>
+void Resample(const std::vector<float>& src, int sw, int sh, int w, int h, Put&& put)
 {
     auto across = Taps(sw, w), down = Taps(sh, h);
-    std::vector<float> mid(size_t(w) * size_t(sh) * 4, 0.0f), out(size_t(w) * size_t(h) * 4, 0.0f);
-    for (int y = 0; y < sh; ++y)
-        for (int x = 0; x < w; ++x) {
-            auto& tap = across[size_t(x)];
-            float* d = &mid[(size_t(y) * size_t(w) + size_t(x)) * 4];
-            for (size_t k = 0; k < tap.weights.size(); ++k) {
-                const float* s = &src[(size_t(y) * size_t(sw) + size_t(tap.first) + k) * 4];
-                for (int c = 0; c < 4; ++c) d[c] += s[c] * tap.weights[k];
-            }
-        }
-    for (int y = 0; y < h; ++y) {
-        auto& tap = down[size_t(y)];
-        for (int x = 0; x < w; ++x) {
-            float* d = &out[(size_t(y) * size_t(w) + size_t(x)) * 4];
-            for (size_t k = 0; k < tap.weights.size(); ++k) {
-                const float* s = &mid[((size_t(tap.first) + k) * size_t(w) + size_t(x)) * 4];
-                for (int c = 0; c < 4; ++c) d[c] += s[c] * tap.weights[k];
-            }
+    // Every float is written before it is read.
+    auto mid = std::make_unique_for_overwrite<float[]>(size_t(w) * size_t(sh) * 4);
+    for (int y = 0; y < sh; ++y) {
+        const float* row = src.data() + size_t(y) * size_t(sw) * 4;
+        float* d = mid.get() + size_t(y) * size_t(w) * 4;
+        for (int x = 0; x < w; ++x, d += 4) {
+            const Tap& tap = across[size_t(x)];
+            Filter(tap, row + size_t(tap.first) * 4, 4, d);
         }
     }
-    return out;
+    float pixel[4];
+    for (int y = 0; y < h; ++y) {
+        const Tap& tap = down[size_t(y)];
+        const float* rows = mid.get() + size_t(tap.first) * size_t(w) * 4;
+        for (int x = 0; x < w; ++x) {
+            Filter(tap, rows + size_t(x) * 4, size_t(w) * 4, pixel);
+            put(x, y, pixel);
+        }
+    }
 }
 
 [[noreturn]] void Fail(const std::string& why) { throw std::runtime_error(why); }
@@ -164,7 +179,6 @@ engine::DecodedImage EmojiFont::Draw(std::string_view name, int side)
     const int h = std::max(1, int(std::lround(float(source.height) * fit)));
     std::vector<float> premultiplied(source.rgba.size());
     for (size_t i = 0; i < source.rgba.size(); ++i) premultiplied[i] = float(source.rgba[i]) / 255.0f;
-    auto scaled = Resample(premultiplied, source.width, source.height, w, h);
 
     engine::DecodedImage image;
     image.width = side;
@@ -172,15 +186,13 @@ engine::DecodedImage EmojiFont::Draw(std::string_view name, int side)
     image.hasAlpha = true;
     image.rgba.assign(size_t(side) * size_t(side) * 4, 0);
     const int left = (side - w) / 2, top = (side - h) / 2;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float* s = &scaled[(size_t(y) * size_t(w) + size_t(x)) * 4];
-            float a = std::clamp(s[3], 0.0f, 1.0f);
-            if (a <= 0) continue;
-            uint8_t* d = &image.rgba[(size_t(y + top) * size_t(side) + size_t(x + left)) * 4];
-            for (int c = 0; c < 3; ++c) d[c] = uint8_t(std::lround(std::clamp(s[c] / a, 0.0f, 1.0f) * 255));
-            d[3] = uint8_t(std::lround(a * 255));
-        }
+    Resample(premultiplied, source.width, source.height, w, h, [&](int x, int y, const float* s) {
+        float a = std::clamp(s[3], 0.0f, 1.0f);
+        if (a <= 0) return;
+        uint8_t* d = &image.rgba[(size_t(y + top) * size_t(side) + size_t(x + left)) * 4];
+        for (int c = 0; c < 3; ++c) d[c] = uint8_t(std::lround(std::clamp(s[c] / a, 0.0f, 1.0f) * 255));
+        d[3] = uint8_t(std::lround(a * 255));
+    });
 
     const size_t bytes = image.rgba.size();
     if (bytes > kDrawnBudget / 8) return image; // too big to keep beside the others
