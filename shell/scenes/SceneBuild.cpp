@@ -1,9 +1,11 @@
 #include "shell/scenes/SceneBuild.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -55,6 +57,17 @@ engine::Button* SceneBuild::Button(const std::string& name, engine::Transform* p
     auto* button = image->GetSceneObject()->AddComponent<engine::Button>();
     Label("Label", image->GetTransform(), size, 36)->SetText(label);
     return button;
+}
+
+engine::Button* SceneBuild::BackButton(engine::Transform* parent)
+{
+    const Vector2 size{140, 110}, position{-860, 440};
+    auto picture = engine::Resources::Find(BackPicture).empty() ? nullptr : engine::Resources::Load<engine::Sprite>(BackPicture);
+    if (!picture) return Button("BackButton", parent, size, position, engine::Color(0.95f, 0.6f, 0.3f), "<");
+    auto* image = Image("BackButton", parent, size, engine::Color(1, 1, 1), position);
+    image->SetSprite(picture);
+    image->SetPreserveAspect(true);
+    return image->GetSceneObject()->AddComponent<engine::Button>();
 }
 
 void SceneBuild::MainCamera(engine::Color background)

@@ -43,6 +43,23 @@
 namespace Velmora::Cli {
 namespace {
 
+// The screen's back key is a round orange picture with a white arrow: white at its middle, orange
+// beside the arrow, and the screen's own background at its corner, not an orange square.
+void ExpectRoundBackKeyOnScreen(const engine::Texture& frame)
+{
+    auto* back = engine::SceneObject::Find("BackButton");
+    ASSERT_TRUE(back && back->ActiveInHierarchy()) << "the screen has its back key";
+    const auto box = engine::testing::ScreenRectOf(back, false);
+    ASSERT_TRUE(box);
+    const auto at = [&](float fx, float fy) {
+        return frame.Texel(box->x + int(float(box->width) * fx), box->y + int(float(box->height) * fy));
+    };
+    const auto middle = at(0.5f, 0.5f), beside = at(0.5f, 0.18f), corner = at(0.03f, 0.05f);
+    EXPECT_TRUE(middle.r > 235 && middle.g > 235 && middle.b > 235) << "the arrow at the middle";
+    EXPECT_TRUE(int(beside.r) > int(beside.b) + 100 && beside.g > 110 && beside.g < 200) << "the orange disc beside it";
+    EXPECT_FALSE(int(corner.r) > int(corner.b) + 100) << "the screen shows at the round key's corner";
+}
+
 class LearningPathRunTest : public Runs::ContentServerRun {
 protected:
     // The game opened by `tap` (an input-script line) raises its finish, as any game does at its
@@ -218,6 +235,7 @@ TEST_F(LearningPathRunTest, TheMapsRoomRowStaysInItsViewBesideThePanel)
     EXPECT_TRUE(engine::testing::Shows(*frame, panel));
     EXPECT_TRUE(engine::testing::Shows(*frame, *viewRect, "the row of rooms"));
     EXPECT_TRUE(view->GetComponent<engine::RectMask2D>()) << "the view clips its row";
+    ExpectRoundBackKeyOnScreen(*frame);
     // Some room stands cut by the view's right edge: the row reads as one that scrolls on.
     const int edge = viewRect->x + viewRect->width;
     int cut = 0;
@@ -325,6 +343,11 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
         auto* image = PictureOn(name);
         ASSERT_TRUE(image) << "no " << name << " shows a packed picture";
         EXPECT_TRUE(engine::testing::ShowsNow(engine::testing::ScreenRectOf(image->GetSceneObject(), false).value(), name));
+    }
+    if (auto* back = engine::SceneObject::Find("BackButton"); back && back->ActiveInHierarchy()) {
+        auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(frame);
+        ExpectRoundBackKeyOnScreen(*frame);
     }
     // A game tile's corner badge stays inside the tile's frame.
     for (auto* tile : engine::SceneObject::FindObjectsOfType<UIGameItem>()) {
