@@ -166,7 +166,8 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
     auto* controller = SceneObject::Create("LearningPathController")->AddComponent<LearningPathController>();
     controller->_backButton =
         SceneBuild::BackButton(canvas);
-    controller->_mapButton = SceneBuild::Button("MapButton", canvas, {140, 110}, {-700, 440}, engine::Color(0.5f, 0.7f, 0.95f), "Map");
+    controller->_mapButton = SceneBuild::PictureButton("MapButton", canvas, {140, 110}, {-700, 440}, "UI/map",
+                                                     engine::Color(0.5f, 0.7f, 0.95f), "Map");
     // The next path game's tile; its button also marks the game as path progress.
     auto* nextHolder = SceneBuild::Rect("PlayNextGame", canvas, {240, 240}, {760, -360});
     auto* nextTile = GameItemTemplate::Build(nextHolder, {240, 240}, nullptr);

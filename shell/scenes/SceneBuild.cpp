@@ -59,15 +59,20 @@ engine::Button* SceneBuild::Button(const std::string& name, engine::Transform* p
     return button;
 }
 
-engine::Button* SceneBuild::BackButton(engine::Transform* parent)
+engine::Button* SceneBuild::PictureButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
+                                          const char* picture, engine::Color color, const std::string& label)
 {
-    const Vector2 size{140, 110}, position{-860, 440};
-    auto picture = engine::Resources::Find(BackPicture).empty() ? nullptr : engine::Resources::Load<engine::Sprite>(BackPicture);
-    if (!picture) return Button("BackButton", parent, size, position, engine::Color(0.95f, 0.6f, 0.3f), "<");
-    auto* image = Image("BackButton", parent, size, engine::Color(1, 1, 1), position);
-    image->SetSprite(picture);
+    auto sprite = engine::Resources::Find(picture).empty() ? nullptr : engine::Resources::Load<engine::Sprite>(picture);
+    if (!sprite) return Button(name, parent, size, position, color, label);
+    auto* image = Image(name, parent, size, engine::Color(1, 1, 1), position);
+    image->SetSprite(sprite);
     image->SetPreserveAspect(true);
     return image->GetSceneObject()->AddComponent<engine::Button>();
+}
+
+engine::Button* SceneBuild::BackButton(engine::Transform* parent)
+{
+    return PictureButton("BackButton", parent, {140, 110}, {-860, 440}, BackPicture, engine::Color(0.95f, 0.6f, 0.3f), "<");
 }
 
 void SceneBuild::MainCamera(engine::Color background)
