@@ -15,12 +15,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -188,15 +186,8 @@ engine::Button* CloseButton(SceneObject* canvas)
     auto* close = Placed(ShelfLayout::CloseButtonName, canvas, {0, 1}, {0, 1}, {0.5f, 0.5f}, {90, -90}, {110, 110});
     // A round red picture with a white cross, as the shell's other round keys; a plain key with
     // an "X" where the picture is missing.
-    const char* picturePath = ShelfLayout::ClosePicture;
-    auto picture = engine::Resources::Find(picturePath).empty() ? nullptr : engine::Resources::Load<engine::Sprite>(picturePath);
-    auto* image = Fill(close, picture ? engine::Color::White() : engine::Color(0.95f, 0.4f, 0.35f, 1), true);
-    if (picture) {
-        image->SetSprite(picture);
-        image->SetPreserveAspect(true);
-    } else {
+    if (!UiNodes::SetPicture(Fill(close, engine::Color(0.95f, 0.4f, 0.35f, 1), true), UiNodes::ClosePicture))
         Caption(close, "X", 56, engine::Color::White());
-    }
     return close->AddComponent<engine::Button>();
 }
 

@@ -21,7 +21,6 @@ struct ShelfLayout {
     static constexpr const char* BigBannerButtonName = "BigBannerGetNow";
     static constexpr const char* TileButtonName = "GetNowButton";
     static constexpr const char* CloseButtonName = "CloseButton";
-    static constexpr const char* ClosePicture = "UI/close";
 
     // The scene "ShelfScene".
     static void BuildScene(engine::Scene& scene);

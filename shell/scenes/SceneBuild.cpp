@@ -1,11 +1,11 @@
 #include "shell/scenes/SceneBuild.h"
 
+#include "apptoolkit/uikit/UiNodes.h"
+
 #include "engine/audio/AudioListener.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -62,12 +62,10 @@ engine::Button* SceneBuild::Button(const std::string& name, engine::Transform* p
 engine::Button* SceneBuild::PictureButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
                                           const char* picture, engine::Color color, const std::string& label)
 {
-    auto sprite = engine::Resources::Find(picture).empty() ? nullptr : engine::Resources::Load<engine::Sprite>(picture);
-    if (!sprite) return Button(name, parent, size, position, color, label);
-    auto* image = Image(name, parent, size, engine::Color(1, 1, 1), position);
-    image->SetSprite(sprite);
-    image->SetPreserveAspect(true);
-    return image->GetSceneObject()->AddComponent<engine::Button>();
+    auto* image = Image(name, parent, size, color, position);
+    auto* button = image->GetSceneObject()->AddComponent<engine::Button>();
+    if (!PelloMi::UiNodes::SetPicture(image, picture)) Label("Label", image->GetTransform(), size, 36)->SetText(label);
+    return button;
 }
 
 engine::Button* SceneBuild::BackButton(engine::Transform* parent)

@@ -44,32 +44,17 @@
 namespace Velmora::Cli {
 namespace {
 
-// A round key drawn by its picture: its disc's colour low inside it (below what it carries) and the
-// screen's own background at its corner, not a flat square of that colour.
-template <typename IsDisc>
-void ExpectRoundKeyOnScreen(const engine::Texture& frame, const char* name, IsDisc isDisc)
-{
-    auto* key = engine::SceneObject::Find(name);
-    ASSERT_TRUE(key && key->ActiveInHierarchy()) << "the screen has its " << name;
-    const auto box = engine::testing::ScreenRectOf(key, false);
-    ASSERT_TRUE(box);
-    const auto at = [&](float fx, float fy) {
-        return frame.Texel(box->x + int(float(box->width) * fx), box->y + int(float(box->height) * fy));
-    };
-    EXPECT_TRUE(isDisc(at(0.5f, 0.14f))) << name << ": the disc";
-    EXPECT_FALSE(isDisc(at(0.03f, 0.05f))) << name << ": the screen shows at the round key's corner";
-}
-
 // The back key: a round orange picture with a white arrow at its middle.
 void ExpectRoundBackKeyOnScreen(const engine::Texture& frame)
 {
-    ExpectRoundKeyOnScreen(frame, "BackButton", [](engine::Color32 c) { return int(c.r) > int(c.b) + 100 && c.g > 110 && c.g < 200; });
-    if (auto* back = engine::SceneObject::Find("BackButton")) {
-        const auto box = engine::testing::ScreenRectOf(back, false);
-        ASSERT_TRUE(box);
-        const auto middle = frame.Texel(box->x + box->width / 2, box->y + box->height / 2);
-        EXPECT_TRUE(middle.r > 235 && middle.g > 235 && middle.b > 235) << "the arrow at the back key's middle";
-    }
+    auto* back = engine::SceneObject::Find("BackButton");
+    ASSERT_TRUE(back && back->ActiveInHierarchy()) << "the screen has its back key";
+    EXPECT_TRUE(engine::testing::ShowsRoundKey(
+        frame, back, [](engine::Color32 c) { return int(c.r) > int(c.b) + 100 && c.g > 110 && c.g < 200; }, "the back key"));
+    const auto box = engine::testing::ScreenRectOf(back, false);
+    ASSERT_TRUE(box);
+    const auto middle = frame.Texel(box->x + box->width / 2, box->y + box->height / 2);
+    EXPECT_TRUE(middle.r > 235 && middle.g > 235 && middle.b > 235) << "the arrow at the back key's middle";
 }
 
 class LearningPathRunTest : public Runs::ContentServerRun {
@@ -219,7 +204,9 @@ TEST_F(LearningPathRunTest, TheMapsRoadOpensTheRoomWithItsPlayObjectsAndWidthLin
     // The room's keys are round pictures: back, and the map's blue key with its map.
     if (const auto shot = engine::testing::LoadPicture(folder / "room.png")) {
         ExpectRoundBackKeyOnScreen(*shot);
-        ExpectRoundKeyOnScreen(*shot, "MapButton", [](engine::Color32 c) { return int(c.b) > int(c.r) + 80 && int(c.b) > int(c.g) + 30; });
+        EXPECT_TRUE(engine::testing::ShowsRoundKey(
+            *shot, engine::SceneObject::Find("MapButton"),
+            [](engine::Color32 c) { return int(c.b) > int(c.r) + 80 && int(c.b) > int(c.g) + 30; }, "the map key"));
     } else {
         ADD_FAILURE() << "room.png reads back";
     }

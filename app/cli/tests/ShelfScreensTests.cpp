@@ -283,17 +283,14 @@ TEST_F(ShelfScreensTest, EachScreenGetsItsDesignBannerAndGrid)
         EXPECT_FALSE(engine::testing::Overlap(*closeRect, *bannerRect));
         const engine::RectInt screenRect{0, 0, engine::Screen::Width(), engine::Screen::Height()};
         EXPECT_TRUE(engine::testing::Inside(*closeRect, screenRect, "the close button"));
-        // The close button is a round red key with a white cross: white at its middle, red between
-        // the cross's arms, and the scene's pale blue at its corner, not a red square.
+        // The close button is a round red key with a white cross at its middle.
         {
             const auto& frame = *engine::RenderTexture::ScreenBuffer();
-            const auto at = [&](float fx, float fy) {
-                return frame.Texel(closeRect->x + int(float(closeRect->width) * fx), closeRect->y + int(float(closeRect->height) * fy));
-            };
-            const auto middle = at(0.5f, 0.5f), between = at(0.5f, 0.25f), corner = at(0.04f, 0.04f);
+            EXPECT_TRUE(engine::testing::ShowsRoundKey(
+                frame, scene->closeBtn->GetSceneObject(),
+                [](engine::Color32 p) { return int(p.r) > int(p.g) + 80 && int(p.r) > int(p.b) + 80; }, "the close button"));
+            const auto middle = frame.Texel(closeRect->x + closeRect->width / 2, closeRect->y + closeRect->height / 2);
             EXPECT_TRUE(middle.r > 235 && middle.g > 235 && middle.b > 235) << "the cross at the middle";
-            EXPECT_TRUE(int(between.r) > int(between.g) + 80 && int(between.r) > int(between.b) + 80) << "the red disc between its arms";
-            EXPECT_TRUE(corner.b > 235 && int(corner.b) > int(corner.r) + 15) << "the scene shows at the round key's corner";
         }
         // The banner's picture takes its frame's shape, so it covers the frame from side to side
         // whatever the design's frame is.
