@@ -355,6 +355,15 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
         ASSERT_TRUE(frame);
         ExpectRoundBackKeyOnScreen(*frame);
     }
+    // Every game tile wholly on the screen shows its icon by the shot, none an empty white card.
+    const engine::RectInt wholeScreen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    for (auto* tile : engine::SceneObject::FindObjectsOfType<UIGameItem>()) {
+        if (!tile->GetSceneObject()->ActiveInHierarchy() || !tile->image) continue;
+        const auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+        if (!tileRect || !engine::testing::Inside(*tileRect, wholeScreen)) continue;
+        EXPECT_TRUE(tile->image->GetTexture()) << tile->GetSceneObject()->Name() << " at " << tileRect->x << "," << tileRect->y
+                                               << " shows its icon";
+    }
     // A game tile's corner badge stays inside the tile's frame.
     for (auto* tile : engine::SceneObject::FindObjectsOfType<UIGameItem>()) {
         auto* badge = tile->category.Get();
