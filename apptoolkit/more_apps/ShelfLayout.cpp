@@ -184,8 +184,10 @@ engine::GridLayoutGroup* Grid(SceneObject* obj, Vector2 cell, Vector2 spacing, i
 engine::Button* CloseButton(SceneObject* canvas)
 {
     auto* close = Placed(ShelfLayout::CloseButtonName, canvas, {0, 1}, {0, 1}, {0.5f, 0.5f}, {90, -90}, {110, 110});
-    Fill(close, engine::Color(0.95f, 0.4f, 0.35f, 1), true);
-    Caption(close, "X", 56, engine::Color::White());
+    // A round red picture with a white cross, as the shell's other round keys; a plain key with
+    // an "X" where the picture is missing.
+    if (!UiNodes::SetPicture(Fill(close, engine::Color(0.95f, 0.4f, 0.35f, 1), true), UiNodes::ClosePicture))
+        Caption(close, "X", 56, engine::Color::White());
     return close->AddComponent<engine::Button>();
 }
 

@@ -82,7 +82,14 @@ void ShelfScene::Layout()
     }
     if (!wide && closeBtn)
         if (auto* rect = closeBtn->GetSceneObject()->GetComponent<engine::RectTransform>()) {
-            rect->SetSizeDelta(rect->SizeDelta() * 2.0f);
+            // Grown about its top-left corner, so it keeps its margin from the screen's edges
+            // instead of reaching past them.
+            const auto before = rect->SizeDelta();
+            const auto grown = before * 2.0f;
+            const auto position = rect->AnchoredPosition();
+            rect->SetSizeDelta(grown);
+            rect->SetAnchoredPosition({position.x + (grown.x - before.x) * rect->Pivot().x,
+                                       position.y - (grown.y - before.y) * (1 - rect->Pivot().y)});
             KeepBannerClearOf(*rect);
         }
 }

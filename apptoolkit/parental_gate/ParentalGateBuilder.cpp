@@ -148,7 +148,10 @@ ParentalGateMath* ParentalGateBuilder::Build()
         button->GetSceneObject()->AddComponent<ButtonController>()->text = label;
         gate->numberButtons.emplace_back(button);
     }
-    gate->closeButton = GateButton("Close", panel, {90, 90}, {385, 305}, engine::Color(0.85f, 0.3f, 0.3f, 1), "X", 44);
+    // The shell's round close picture; a red "X" key where it is missing.
+    gate->closeButton = GateButton("Close", panel, {90, 90}, {385, 305}, engine::Color(0.85f, 0.3f, 0.3f, 1), "", 44);
+    if (!PelloMi::UiNodes::SetPicture(gate->closeButton->GetSceneObject()->GetComponent<engine::Image>(), PelloMi::UiNodes::ClosePicture))
+        GateLabel(gate->closeButton->GetSceneObject(), "X", 44, engine::Color::White());
     auto* clear = GateButton("Clear", panel, {110, 80}, {350, 185}, engine::Color(0.95f, 0.6f, 0.2f, 1), "<", 48);
     clear->GetSceneObject()->AddComponent<engine::CanvasGroup>();
     gate->clearAnswerButton = clear;

@@ -1,6 +1,8 @@
 #include "apptoolkit/uikit/UiNodes.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,6 +36,17 @@ engine::Text* Caption(engine::SceneObject* obj, const std::string& text, int siz
     label->SetColor(color);
     label->SetRaycastTarget(false);
     return label;
+}
+
+bool SetPicture(engine::Image* image, const char* path)
+{
+    if (!image || engine::Resources::Find(path).empty()) return false;
+    auto sprite = engine::Resources::Load<engine::Sprite>(path);
+    if (!sprite) return false;
+    image->SetSprite(sprite);
+    image->SetColor(engine::Color::White());
+    image->SetPreserveAspect(true);
+    return true;
 }
 
 } // namespace PelloMi::UiNodes

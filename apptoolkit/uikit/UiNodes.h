@@ -21,5 +21,10 @@ engine::SceneObject* Node(const std::string& name, engine::SceneObject* parent, 
 engine::Image* Fill(engine::SceneObject* obj, engine::Color color, bool raycast = false);
 // A centred text on `obj` that lets touches through.
 engine::Text* Caption(engine::SceneObject* obj, const std::string& text, int size, engine::Color color);
+// The round close key's picture the shell's screens share.
+inline constexpr const char* ClosePicture = "UI/close";
+// Draws `image` with the packed picture `path`, white and kept in its shape; false, the image
+// untouched and no error line, where the picture is missing.
+bool SetPicture(engine::Image* image, const char* path);
 
 } // namespace PelloMi::UiNodes

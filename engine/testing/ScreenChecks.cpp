@@ -258,6 +258,22 @@ bool Overlap(RectInt a, RectInt b)
     return ::testing::AssertionFailure() << what << " at " << Describe(inner) << " is not inside " << Describe(outer);
 }
 
+::testing::AssertionResult ShowsRoundKey(const Texture& frame, const SceneObject* key,
+                                         const std::function<bool(Color32)>& isDisc, const std::string& what)
+{
+    const auto box = key ? ScreenRectOf(key, false) : std::nullopt;
+    if (!box) return ::testing::AssertionFailure() << what << " is not on the screen";
+    const auto at = [&](float fx, float fy) {
+        const int x = std::clamp(box->x + int(float(box->width) * fx), 0, frame.Width() - 1);
+        const int y = std::clamp(box->y + int(float(box->height) * fy), 0, frame.Height() - 1);
+        return frame.Texel(x, y);
+    };
+    if (!isDisc(at(0.5f, 0.14f))) return ::testing::AssertionFailure() << what << " at " << Describe(*box) << " shows no disc";
+    if (isDisc(at(0.03f, 0.05f)))
+        return ::testing::AssertionFailure() << what << " at " << Describe(*box) << " fills its corner: a square, not a round key";
+    return ::testing::AssertionSuccess();
+}
+
 std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png)
 {
     std::ifstream in(png, std::ios::binary);

@@ -1,11 +1,13 @@
 #pragma once
 // Checks that a drawn frame shows what a test is about. Tests that write a screenshot assert
 // with these, so an empty, black or background-only picture fails the test that wrote it.
+#include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,6 +43,11 @@ std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren
 // Layout checks on screen rects: whether two share a pixel, and whether one lies inside another.
 bool Overlap(RectInt a, RectInt b);
 ::testing::AssertionResult Inside(RectInt inner, RectInt outer, const std::string& what = "the rect");
+// A round key drawn by its picture over its own rect: its disc's colour (`isDisc`) low inside the
+// rect, under what the key carries, and not at the rect's corner, where what lies behind shows; a
+// flat square of the key's colour fails.
+::testing::AssertionResult ShowsRoundKey(const Texture& frame, const SceneObject* key,
+                                         const std::function<bool(Color32)>& isDisc, const std::string& what = "the key");
 // A PNG file as a frame.
 std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png);
 

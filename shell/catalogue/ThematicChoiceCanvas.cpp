@@ -4,6 +4,7 @@
 #include "shell/catalogue/ThematicController.h"
 
 #include "apptoolkit/thematic/ThematicPopUp.h"
+#include "apptoolkit/uikit/UiNodes.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
@@ -97,8 +98,11 @@ ThematicController* ThematicChoiceCanvas::Build()
     popup->_bottomTextLocalize = bottom->GetSceneObject()->AddComponent<engine::Localize>();
     popup->_acceptButton = Button(panel, "Accept", "Yes", {-230, -220}, {380, 130}, Color(0.3f, 0.7f, 0.45f));
     popup->_declineButton = Button(panel, "Decline", "No", {230, -220}, {380, 130}, Color(0.85f, 0.45f, 0.4f));
-    popup->_closeButton =
-        Button(panel, "ThematicPopUpClose", "X", {490, 300}, {100, 100}, Color(0.45f, 0.5f, 0.62f));
+    // The shell's round close picture; a grey "X" key where it is missing.
+    popup->_closeButton = Button(panel, "ThematicPopUpClose", "X", {490, 300}, {100, 100}, Color(0.45f, 0.5f, 0.62f));
+    if (PelloMi::UiNodes::SetPicture(popup->_closeButton->GetSceneObject()->GetComponent<engine::Image>(),
+                                     PelloMi::UiNodes::ClosePicture))
+        popup->_closeButton->GetTransform()->Find("Label")->GetSceneObject()->GetComponent<engine::Text>()->SetText("");
     popup->_graphicRaycaster = raycaster;
     popup->_popUpKey = PopUpKey;
     // Input only while the offer shows.

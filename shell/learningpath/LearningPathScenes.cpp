@@ -147,7 +147,7 @@ void LearningPathScenes::BuildMap(engine::Scene&)
     map->rightPanelTopics->SetAlignment(engine::TextAnchor::UpperLeft);
     map->_buttonPlay = SceneBuild::Button(PlayButton, panel->GetTransform(), {320, 110}, {0, -360},
                                   engine::Color(0.35f, 0.8f, 0.35f), "Play");
-    map->_backButton = SceneBuild::Button("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
+    map->_backButton = SceneBuild::BackButton(canvas);
 
     // The pin with the child's avatar; the map puts it on the current room.
     auto* pin = SceneBuild::Rect("Pin", canvas, {110, 110});
@@ -165,8 +165,9 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
     canvas->GetComponent<engine::Canvas>()->SetSortingOrder(10);
     auto* controller = SceneObject::Create("LearningPathController")->AddComponent<LearningPathController>();
     controller->_backButton =
-        SceneBuild::Button("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
-    controller->_mapButton = SceneBuild::Button("MapButton", canvas, {140, 110}, {-700, 440}, engine::Color(0.5f, 0.7f, 0.95f), "Map");
+        SceneBuild::BackButton(canvas);
+    controller->_mapButton = SceneBuild::PictureButton("MapButton", canvas, {140, 110}, {-700, 440}, "UI/map",
+                                                     engine::Color(0.5f, 0.7f, 0.95f), "Map");
     // The next path game's tile; its button also marks the game as path progress.
     auto* nextHolder = SceneBuild::Rect("PlayNextGame", canvas, {240, 240}, {760, -360});
     auto* nextTile = GameItemTemplate::Build(nextHolder, {240, 240}, nullptr);

@@ -112,7 +112,7 @@ void AllGamesScenes::BuildGrid(engine::Scene&)
     auto* controller = engine::SceneObject::Create("AllGameController")->AddComponent<AllGameController>();
     controller->_sceneMainMenu = MainMenuLink();
     controller->_backButton =
-        SceneBuild::Button("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
+        SceneBuild::BackButton(canvas);
 
     // The age filter: every pack, then the four age groups.
     auto* dropdownImage = SceneBuild::Image("AgeDropdown", canvas, {420, 100}, engine::Color(1, 1, 1), {600, 440});
@@ -168,7 +168,7 @@ void AllGamesScenes::BuildPack(engine::Scene&)
     auto* controller = engine::SceneObject::Create("AllGamePackController")->AddComponent<AllGamePackController>();
     controller->_sceneMainMenu = SceneReference(BuildIndexOf(Grid));
     controller->_backButton =
-        SceneBuild::Button("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
+        SceneBuild::BackButton(canvas);
     auto* list = engine::SceneObject::Create("SimpleAllGamesList")->AddComponent<SimpleAllGamesList>();
     list->rotalist = GameTileList(canvas);
     context->Run();
@@ -181,7 +181,7 @@ void AllGamesScenes::BuildSearch(engine::Scene&)
     auto* controller = engine::SceneObject::Create("AllGameScreenController")->AddComponent<AllGameScreenController>();
     controller->_sceneMainMenu = MainMenuLink();
     controller->_backButton =
-        SceneBuild::Button("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
+        SceneBuild::BackButton(canvas);
     auto* fieldImage = SceneBuild::Image(SearchField, canvas, {900, 100}, engine::Color(1, 1, 1), {0, 440});
     auto* field = fieldImage->GetSceneObject()->AddComponent<engine::InputField>();
     auto* fieldText = SceneBuild::Label("Text", fieldImage->GetTransform(), {860, 90}, 40);

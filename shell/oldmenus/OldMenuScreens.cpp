@@ -40,7 +40,7 @@ engine::di::SceneContext* Context() { return SceneObject::Create("SceneContext")
 
 engine::Button* BackButton(RectTransform* canvas)
 {
-    return SceneBuild::Button("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
+    return SceneBuild::BackButton(canvas);
 }
 
 // The tutorial over the room: a question, then three pages with their voices.

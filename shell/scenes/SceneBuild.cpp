@@ -1,5 +1,7 @@
 #include "shell/scenes/SceneBuild.h"
 
+#include "apptoolkit/uikit/UiNodes.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -55,6 +57,20 @@ engine::Button* SceneBuild::Button(const std::string& name, engine::Transform* p
     auto* button = image->GetSceneObject()->AddComponent<engine::Button>();
     Label("Label", image->GetTransform(), size, 36)->SetText(label);
     return button;
+}
+
+engine::Button* SceneBuild::PictureButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
+                                          const char* picture, engine::Color color, const std::string& label)
+{
+    auto* image = Image(name, parent, size, color, position);
+    auto* button = image->GetSceneObject()->AddComponent<engine::Button>();
+    if (!PelloMi::UiNodes::SetPicture(image, picture)) Label("Label", image->GetTransform(), size, 36)->SetText(label);
+    return button;
+}
+
+engine::Button* SceneBuild::BackButton(engine::Transform* parent)
+{
+    return PictureButton("BackButton", parent, {140, 110}, {-860, 440}, BackPicture, engine::Color(0.95f, 0.6f, 0.3f), "<");
 }
 
 void SceneBuild::MainCamera(engine::Color background)

@@ -26,6 +26,15 @@ struct SceneBuild {
                                engine::Vector2 position = {0, 0});
     static engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                   engine::Vector2 position, engine::Color color, const std::string& label);
+    // A key drawn by a packed picture (kept round inside its size); a key of `color` with `label`
+    // where the picture is missing.
+    static engine::Button* PictureButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                         engine::Vector2 position, const char* picture, engine::Color color,
+                                         const std::string& label);
+    // The screens' back key at the top left: a round orange picture with a white arrow, an orange
+    // "<" key where the picture is missing.
+    static constexpr const char* BackPicture = "UI/back";
+    static engine::Button* BackButton(engine::Transform* parent);
     // The main camera every app scene has: orthographic, one world unit a pixel of the
     // 1080-pixel-high reference screen, with the listener the audio controller moves.
     static void MainCamera(engine::Color background);

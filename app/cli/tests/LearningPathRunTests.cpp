@@ -23,6 +23,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/ScreenChecks.h"
@@ -42,6 +43,19 @@
 
 namespace Velmora::Cli {
 namespace {
+
+// The back key: a round orange picture with a white arrow at its middle.
+void ExpectRoundBackKeyOnScreen(const engine::Texture& frame)
+{
+    auto* back = engine::SceneObject::Find("BackButton");
+    ASSERT_TRUE(back && back->ActiveInHierarchy()) << "the screen has its back key";
+    EXPECT_TRUE(engine::testing::ShowsRoundKey(
+        frame, back, [](engine::Color32 c) { return int(c.r) > int(c.b) + 100 && c.g > 110 && c.g < 200; }, "the back key"));
+    const auto box = engine::testing::ScreenRectOf(back, false);
+    ASSERT_TRUE(box);
+    const auto middle = frame.Texel(box->x + box->width / 2, box->y + box->height / 2);
+    EXPECT_TRUE(middle.r > 235 && middle.g > 235 && middle.b > 235) << "the arrow at the back key's middle";
+}
 
 class LearningPathRunTest : public Runs::ContentServerRun {
 protected:
@@ -187,6 +201,15 @@ TEST_F(LearningPathRunTest, TheMapsRoadOpensTheRoomWithItsPlayObjectsAndWidthLin
     EXPECT_TRUE(log->Contains("LearningPathRoomController width: "));
     ASSERT_TRUE(std::filesystem::exists(folder / "room.png"));
     watch.ExpectAllShown();
+    // The room's keys are round pictures: back, and the map's blue key with its map.
+    if (const auto shot = engine::testing::LoadPicture(folder / "room.png")) {
+        ExpectRoundBackKeyOnScreen(*shot);
+        EXPECT_TRUE(engine::testing::ShowsRoundKey(
+            *shot, engine::SceneObject::Find("MapButton"),
+            [](engine::Color32 c) { return int(c.b) > int(c.r) + 80 && int(c.b) > int(c.g) + 30; }, "the map key"));
+    } else {
+        ADD_FAILURE() << "room.png reads back";
+    }
     std::filesystem::copy_file(folder / "room.png", shots / "room.png");
     auto* room = Host() ? Host()->learningPathRoomController.Get() : nullptr;
     ASSERT_TRUE(room);
@@ -218,6 +241,7 @@ TEST_F(LearningPathRunTest, TheMapsRoomRowStaysInItsViewBesideThePanel)
     EXPECT_TRUE(engine::testing::Shows(*frame, panel));
     EXPECT_TRUE(engine::testing::Shows(*frame, *viewRect, "the row of rooms"));
     EXPECT_TRUE(view->GetComponent<engine::RectMask2D>()) << "the view clips its row";
+    ExpectRoundBackKeyOnScreen(*frame);
     // Some room stands cut by the view's right edge: the row reads as one that scrolls on.
     const int edge = viewRect->x + viewRect->width;
     int cut = 0;
@@ -325,6 +349,20 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
         auto* image = PictureOn(name);
         ASSERT_TRUE(image) << "no " << name << " shows a packed picture";
         EXPECT_TRUE(engine::testing::ShowsNow(engine::testing::ScreenRectOf(image->GetSceneObject(), false).value(), name));
+    }
+    if (auto* back = engine::SceneObject::Find("BackButton"); back && back->ActiveInHierarchy()) {
+        auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(frame);
+        ExpectRoundBackKeyOnScreen(*frame);
+    }
+    // Every game tile wholly on the screen shows its icon by the shot, none an empty white card.
+    const engine::RectInt wholeScreen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    for (auto* tile : engine::SceneObject::FindObjectsOfType<UIGameItem>()) {
+        if (!tile->GetSceneObject()->ActiveInHierarchy() || !tile->image) continue;
+        const auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+        if (!tileRect || !engine::testing::Inside(*tileRect, wholeScreen)) continue;
+        EXPECT_TRUE(tile->image->GetTexture()) << tile->GetSceneObject()->Name() << " at " << tileRect->x << "," << tileRect->y
+                                               << " shows its icon";
     }
     // A game tile's corner badge stays inside the tile's frame.
     for (auto* tile : engine::SceneObject::FindObjectsOfType<UIGameItem>()) {

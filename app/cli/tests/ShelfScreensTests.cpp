@@ -281,6 +281,17 @@ TEST_F(ShelfScreensTest, EachScreenGetsItsDesignBannerAndGrid)
         const auto bannerRect = engine::testing::ScreenRectOf(scene->bigBanner.Get(), false);
         ASSERT_TRUE(closeRect && bannerRect);
         EXPECT_FALSE(engine::testing::Overlap(*closeRect, *bannerRect));
+        const engine::RectInt screenRect{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        EXPECT_TRUE(engine::testing::Inside(*closeRect, screenRect, "the close button"));
+        // The close button is a round red key with a white cross at its middle.
+        {
+            const auto& frame = *engine::RenderTexture::ScreenBuffer();
+            EXPECT_TRUE(engine::testing::ShowsRoundKey(
+                frame, scene->closeBtn->GetSceneObject(),
+                [](engine::Color32 p) { return int(p.r) > int(p.g) + 80 && int(p.r) > int(p.b) + 80; }, "the close button"));
+            const auto middle = frame.Texel(closeRect->x + closeRect->width / 2, closeRect->y + closeRect->height / 2);
+            EXPECT_TRUE(middle.r > 235 && middle.g > 235 && middle.b > 235) << "the cross at the middle";
+        }
         // The banner's picture takes its frame's shape, so it covers the frame from side to side
         // whatever the design's frame is.
         const auto frameRect = engine::testing::ScreenRectOf(BigBanner(scene)->icon->GetSceneObject(), false);

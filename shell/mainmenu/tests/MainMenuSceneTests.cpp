@@ -502,6 +502,9 @@ TEST_F(MainMenuSceneTest, TheSeasonalOfferShowsOverTheDrawnMenu)
     auto* panel = engine::SceneObject::Find(std::string(ThematicChoiceCanvas::Name) + "/Panel");
     ASSERT_TRUE(panel);
     EXPECT_TRUE(engine::testing::Shows(*screen, panel));
+    EXPECT_TRUE(engine::testing::ShowsRoundKey(
+        *screen, engine::SceneObject::Find(std::string(ThematicChoiceCanvas::Name) + "/Panel/ThematicPopUpClose"),
+        [](engine::Color32 c) { return int(c.r) > int(c.g) + 80 && int(c.r) > int(c.b) + 80; }, "the offer's close key"));
     EXPECT_EQ(TestSupport::ShownKeys(), std::vector<std::string>{});
     // Around the dialog the menu shows: its header and rows, not a flat backdrop.
     const auto dialog = engine::testing::ScreenRectOf(panel, false);

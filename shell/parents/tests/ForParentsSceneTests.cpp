@@ -293,6 +293,9 @@ TEST_F(ForParentsSceneTest, TheGateTakesTypedDigits)
     EXPECT_TRUE(engine::testing::ShowsNow(*panel, "the gate's panel"));
     EXPECT_TRUE(engine::testing::ShowsNow(*slotRect, "the typed digit"));
     EXPECT_TRUE(engine::testing::Inside(*slotRect, *panel, "the typed digit"));
+    EXPECT_TRUE(engine::testing::ShowsRoundKey(
+        *engine::RenderTexture::ScreenBuffer(), gate->closeButton->GetSceneObject(),
+        [](engine::Color32 c) { return int(c.r) > int(c.g) + 80 && int(c.r) > int(c.b) + 80; }, "the gate's close key"));
     // The clear button, shown for the lone digit, keeps off both answer slots.
     auto clear = engine::testing::ScreenRectOf(gate->clearAnswerButton->GetSceneObject(), false);
     auto second = engine::testing::ScreenRectOf(math->numbersImage[5]->GetSceneObject(), false);
