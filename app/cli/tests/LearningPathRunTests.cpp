@@ -341,8 +341,25 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
     std::filesystem::create_directories(shots);
     // With the maker's services: the start's measurement event reaches them.
     Launch(GetParam().scene, {"--services-url", services->BaseUrl()});
-    Play(std::string("until ") + GetParam().shows + " 1200\nwait " + std::to_string(GetParam().frames) + "\nshot " +
-         (shots / GetParam().shot).string() + "\n");
+    // The tiles' icons come from the content server and are decoded on the workers: the shot waits
+    // for those of the tiles wholly on the screen (a loaded machine takes longer).
+    const engine::RectInt wholeScreen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    auto tilesOnScreen = [&] {
+        std::vector<UIGameItem*> tiles;
+        for (auto* tile : engine::SceneObject::FindObjectsOfType<UIGameItem>()) {
+            if (!tile->GetSceneObject()->ActiveInHierarchy() || !tile->image) continue;
+            const auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+            if (tileRect && engine::testing::Inside(*tileRect, wholeScreen)) tiles.push_back(tile);
+        }
+        return tiles;
+    };
+    Play(std::string("until ") + GetParam().shows + " 1200\n");
+    StepUntil([&] {
+        for (auto* tile : tilesOnScreen())
+            if (!tile->image->GetTexture()) return false;
+        return true;
+    });
+    Play("wait " + std::to_string(GetParam().frames) + "\nshot " + (shots / GetParam().shot).string() + "\n");
     EXPECT_TRUE(std::filesystem::exists(shots / GetParam().shot));
     EXPECT_TRUE(engine::testing::ShowsNow(GetParam().about));
     if (const char* name = GetParam().picture) {
@@ -356,13 +373,8 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
         ExpectRoundBackKeyOnScreen(*frame);
     }
     // Every game tile wholly on the screen shows its icon by the shot, none an empty white card.
-    const engine::RectInt wholeScreen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
-    for (auto* tile : engine::SceneObject::FindObjectsOfType<UIGameItem>()) {
-        if (!tile->GetSceneObject()->ActiveInHierarchy() || !tile->image) continue;
-        const auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
-        if (!tileRect || !engine::testing::Inside(*tileRect, wholeScreen)) continue;
-        EXPECT_TRUE(tile->image->GetTexture()) << tile->GetSceneObject()->Name() << " at " << tileRect->x << "," << tileRect->y
-                                               << " shows its icon";
+    for (auto* tile : tilesOnScreen()) {
+        EXPECT_TRUE(tile->image->GetTexture()) << tile->GetSceneObject()->Name() << " shows its icon";
     }
     // A game tile's corner badge stays inside the tile's frame.
     for (auto* tile : engine::SceneObject::FindObjectsOfType<UIGameItem>()) {
