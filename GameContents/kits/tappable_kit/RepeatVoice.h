@@ -35,4 +35,17 @@ private:
     CountingKit::RepeatSubscription _press{this, &RepeatVoice::OnHint};
 };
 
+// A game whose repeat press speaks its voice that way: the press, and the voice for the tests.
+class RepeatVoiced {
+public:
+    // The repeat button: presses during the replay are ignored.
+    void OnHint() { _repeat.OnHint(); }
+    const RepeatVoice& Repeat() const { return _repeat; }
+
+protected:
+    RepeatVoiced(engine::Behaviour* owner, std::function<engine::AudioClipPtr()> voice) : _repeat(owner, std::move(voice)) {}
+
+    RepeatVoice _repeat;
+};
+
 } // namespace GameContents::TappableKit
