@@ -961,6 +961,27 @@ TEST_F(SpellPlayTest, LettersInTheWordsOrderSpellItAndWrongOnesShake)
     EXPECT_FALSE(buttons[0]->ID() == 0 && buttons[1]->ID() == 1 && buttons[2]->ID() == 2);
 }
 
+// Every round start and every voice's end give the repeat press back: from the second word on
+// a press must still speak the task once, not once per round played.
+TEST_F(SpellPlayTest, TheRepeatPressSpeaksTheTaskOnceInEveryRound)
+{
+    Open();
+    if (HasFatalFailure()) return;
+    Step(150);
+    for (int round = 0; round < 2; ++round) {
+        Step(600); // the round's voices over
+        const int megaphones = hub->Count("showMegafone");
+        GameEventManager::TriggerButtonRepetitionClick();
+        EXPECT_EQ(hub->Count("showMegafone"), megaphones + 1) << "round " << round;
+        Step(300);
+        GameEventManager::TriggerButtonRepetitionClick();
+        EXPECT_EQ(hub->Count("showMegafone"), megaphones + 2) << "round " << round << ", after the replay";
+        Step(300);
+        for (int id = 0; id < 4; ++id) TouchAt(Holding(id)->GetTransform()->Position());
+        ASSERT_TRUE(StepUntil([&] { return controller->currentRound == round + 1; }, 400));
+    }
+}
+
 // The strip with two letters lit, the buttons in their row.
 TEST_F(BurstSampleTest, TheSpellFixtureSpellsThreeWordsToOneFinish)
 {

@@ -38,10 +38,7 @@ void Stage::OnEnable() { target = {W() / 2, H() / 2, 0}; }
 void Stage::OnDisable()
 {
     tokenSource.Cancel();
-    if (_listening) {
-        GameEventManager::OnButtonRepetitionClick().Remove(this, &Stage::Repetition);
-        _listening = false;
-    }
+    _repeat.Unsubscribe();
 }
 
 engine::Task<> Stage::StartGame(std::shared_ptr<Settings> settings)
@@ -114,8 +111,7 @@ engine::Routine Stage::StartStageAsync(engine::CancellationToken game)
     startGame = true;
     StartRoutine(Routine(tokenSource.Token()));
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &Stage::Repetition);
-    _listening = true;
+    _repeat.Subscribe();
     StartRoutine(HintLoop(game));
 }
 
@@ -225,8 +221,7 @@ void Stage::End()
     engine::SoundManager::StopAllUISounds();
     engine::SoundManager::StopAllSounds();
     GameEventManager::TriggerHideIconMegafone();
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &Stage::Repetition);
-    _listening = false;
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     if (_end) _end->TrySetResult();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/catch_base/CatchModule.h"
 #include "GameContents/kits/catch_base/Settings.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
@@ -88,7 +89,7 @@ private:
     std::optional<engine::CancellationTokenSource> _gameSource;
     int _startSoundId = -1;
     int _caught = 0;
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &Stage::Repetition};
     bool _tapAdded = false;
 };
 

@@ -10,16 +10,14 @@ namespace GameContents::ColorSortKit {
 
 void SoundsManager::Awake()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &SoundsManager::OnRepetition);
-    _listening = true;
+    _repeat.Subscribe();
 }
 
 void SoundsManager::OnDestroy()
 {
     // The hub drops this listener at the finish and the back press; a scene closed any other
     // way must not leave it behind.
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &SoundsManager::OnRepetition);
-    _listening = false;
+    _repeat.Unsubscribe();
 }
 
 void SoundsManager::OnRepetition()

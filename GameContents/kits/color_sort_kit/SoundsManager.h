@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -78,7 +80,7 @@ private:
     void CutVoices();
 
     bool _isIntroPlaying = false, _isOutroPlaying = false, _isComplimentPlaying = false, _isTaskPlaying = false;
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &SoundsManager::OnRepetition};
 };
 
 } // namespace GameContents::ColorSortKit

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/connect_the_dots/GameFlow.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -53,13 +54,11 @@ protected:
     {
         GameFlow::PauseHints();
         this->StartRoutine(static_cast<Self*>(this)->InitializeGameCrnt());
-        GameEventManager::OnButtonRepetitionClick().Add(this, &DotsGame::OnButtonRepetitionClickHandler);
-        _subscribed = true;
+        _repeat.Subscribe();
     }
     void CleanUp() override
     {
-        if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &DotsGame::OnButtonRepetitionClickHandler);
-        _subscribed = false;
+        _repeat.Unsubscribe();
     }
     void Update() override
     {
@@ -109,7 +108,7 @@ protected:
 private:
     int _currentShapeIndex = 0;
     bool _repetitionButtonLocked = false;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &DotsGame::OnButtonRepetitionClickHandler};
 };
 
 } // namespace GameContents::ConnectTheDots

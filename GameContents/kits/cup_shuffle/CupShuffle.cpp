@@ -371,10 +371,8 @@ void CupShuffleScenario::Start()
                 engine::Log::Warning("[CupShuffleScenario] the round template has fewer pictures or places than cups");
         }
         StartRoutine(StartRound());
-        if (!_listening) GameEventManager::OnButtonRepetitionClick().Add(this, &CupShuffleScenario::ShowButton);
-        _listening = true;
-        if (!_listeningRep) GameEventManager::OnButtonRepetitionClick().Add(this, &CupShuffleScenario::PlayRep);
-        _listeningRep = true;
+        _buttonPress.Subscribe();
+        _repeatPress.Subscribe();
         return;
     }
     const int n = int(rounds.size());
@@ -394,20 +392,17 @@ void CupShuffleScenario::Start()
     shortList(_tasksAudio, "tasks");
     shortList(_outrosAudio, "outros");
     StartRoutine(StartRound());
-    if (!_listening) GameEventManager::OnButtonRepetitionClick().Add(this, &CupShuffleScenario::ShowButton);
-    _listening = true;
+    _buttonPress.Subscribe();
 }
 
 void CupShuffleScenario::StopListening()
 {
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &CupShuffleScenario::ShowButton);
-    _listening = false;
+    _buttonPress.Unsubscribe();
 }
 
 void CupShuffleScenario::StopRep()
 {
-    if (_listeningRep) GameEventManager::OnButtonRepetitionClick().Remove(this, &CupShuffleScenario::PlayRep);
-    _listeningRep = false;
+    _repeatPress.Unsubscribe();
 }
 
 void CupShuffleScenario::PlayRep()
@@ -424,8 +419,7 @@ engine::Routine CupShuffleScenario::PlayRepAudio()
     co_await engine::WaitForSeconds{engine::ClipSeconds(repAudio)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    if (!_listeningRep) GameEventManager::OnButtonRepetitionClick().Add(this, &CupShuffleScenario::PlayRep);
-    _listeningRep = true;
+    _repeatPress.Subscribe();
 }
 
 void CupShuffleScenario::StartHelper()

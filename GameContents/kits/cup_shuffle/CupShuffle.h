@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 
 #include "engine/audio/AudioClip.h"
@@ -206,7 +207,7 @@ public:
     engine::Routine PlayRepAudio();
     // Puts the hand by the round's drawn cup and starts its count.
     void StartHelper();
-    bool ListeningRep() const { return _listeningRep; }
+    bool ListeningRep() const { return _repeatPress.Subscribed(); }
 
     engine::Routine StartRound();
     engine::Routine PlayAudio(engine::AudioClipPtr clip, std::function<engine::Routine()> next, bool wait);
@@ -217,7 +218,7 @@ public:
     engine::Routine ShowButtonRepetition();
     void StartRoundCallback() { StartRoutine(StartRound()); }
     void HideButtonRepetition();
-    bool Listening() const { return _listening; }
+    bool Listening() const { return _buttonPress.Subscribed(); }
 
 protected:
     void Start() override;
@@ -232,10 +233,10 @@ private:
     void StopListening();
     void StopRep();
     engine::Routine StartEndlessRound();
-    bool _listeningRep = false;
+    CountingKit::RepeatSubscription _repeatPress{this, &CupShuffleScenario::PlayRep};
     // The clip at `index`, or none (logged) when the scene's list is short.
     engine::AudioClipPtr Clip(const std::vector<engine::AudioClipPtr>& clips, int index, const char* list) const;
-    bool _listening = false;
+    CountingKit::RepeatSubscription _buttonPress{this, &CupShuffleScenario::ShowButton};
 };
 
 // Moves its object under a new parent, keeping where it stands.

@@ -40,6 +40,19 @@ protected:
     DriftExtension::Turn _wrongPlaceTurn = DriftExtension::Turn::Absolute;
 };
 
+// A round of a sorting game that lists its items: each set is one item (what it is sorted by and
+// its picture), in the game's own record.
+template <class SetT>
+struct RoundOf {
+    std::vector<SetT> roundSets;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("roundSets", roundSets);
+    }
+};
+
 // One game's settings: its rounds of `RoundT` records and the template of its `ItemT` card.
 template <class RoundT, class ItemT>
 class GameSettings : public GameSettingsBase {

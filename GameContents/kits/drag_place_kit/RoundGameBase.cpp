@@ -56,14 +56,12 @@ void RoundGameBase::OnDestroy()
 
 void RoundGameBase::SubscribeTaskClick()
 {
-    // Once: a second subscription would answer one press twice.
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &RoundGameBase::OnTaskClick);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &RoundGameBase::OnTaskClick);
+    _repeat.Subscribe();
 }
 
 void RoundGameBase::UnsubscribeTaskClick()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &RoundGameBase::OnTaskClick);
+    _repeat.Unsubscribe();
 }
 
 engine::Sequence& RoundGameBase::CreateSequence(engine::Ease ease)

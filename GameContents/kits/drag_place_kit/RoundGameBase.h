@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/drag_place_kit/DraggableItem.h"
 #include "GameContents/kits/drag_place_kit/GameSettings.h"
 #include "GameContents/kits/drag_place_kit/Hint.h"
@@ -137,6 +138,7 @@ private:
 
     std::optional<engine::RoutineHandle> _playSoundRoutine;
     int _musicId = -1;
+    CountingKit::RepeatSubscription _repeat{this, &RoundGameBase::OnTaskClick};
 };
 
 } // namespace GameContents::DragPlaceKit

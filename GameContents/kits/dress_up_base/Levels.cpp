@@ -34,8 +34,7 @@ void PlayVoice(const engine::AudioClipPtr& clip, std::function<void()> done)
 
 void LevelsMission::Start()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &LevelsMission::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     if (auto* persons = _animationPersons.Get()) persons->StartAnim();
     auto task = _gameAudio ? _gameAudio->taskSound : nullptr;
     auto intro = _gameAudio ? _gameAudio->inroSound : nullptr;
@@ -54,8 +53,7 @@ void LevelsMission::Start()
 
 void LevelsMission::OnDestroy()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &LevelsMission::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
     SorvikEndMission::OnDestroy();
 }
 

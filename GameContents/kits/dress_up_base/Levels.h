@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/dress_up_base/Controll.h"
 #include "GameContents/kits/dress_up_base/Mission.h"
 
@@ -38,7 +39,7 @@ private:
     engine::Routine ItemsCrtn();
     engine::Routine LevelEndCrtn();
     engine::Routine FinishLevelCrtn();
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &LevelsMission::RepetitionButtonHandler};
 };
 
 // The levels mission's clips; its numbered chain does nothing.

@@ -40,14 +40,12 @@ void PlayTaskVoice(const engine::AudioClipPtr& clip)
 
 void GameAudio::Start()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameAudio::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameAudio::OnDestroy()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameAudio::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameAudio::RepetitionButtonHandler() { PlayTaskVoice(taskSound); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 
 #include "engine/audio/AudioClip.h"
@@ -46,7 +47,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameAudio::RepetitionButtonHandler};
 };
 
 // Grows a turn's items in on the shelf, one after another.

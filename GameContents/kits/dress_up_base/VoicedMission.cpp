@@ -42,15 +42,13 @@ float WholeMilliseconds(float seconds) { return float(int(seconds * 1000.0f)) / 
 
 void VoicedMission::Start()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &VoicedMission::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     StartRoutine(VoicesCrtn());
 }
 
 void VoicedMission::Unsubscribe()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &VoicedMission::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void VoicedMission::OnDisable() { Unsubscribe(); }

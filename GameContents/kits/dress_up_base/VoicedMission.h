@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/dress_up_base/CursorHit.h"
 #include "GameContents/kits/dress_up_base/Mission.h"
 
@@ -44,7 +45,7 @@ protected:
 private:
     engine::Routine VoicesCrtn();
     void Unsubscribe();
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &VoicedMission::RepetitionButtonHandler};
 };
 
 // A voiced mission's clips; in the batches' form, also its own numbered clip chain (which

@@ -128,16 +128,12 @@ void GameControllerDynamicItems::ActivateStage()
 
 void GameControllerDynamicItems::Subscribe()
 {
-    if (_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameControllerDynamicItems::OnRepeat);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameControllerDynamicItems::Unsubscribe()
 {
-    if (!_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameControllerDynamicItems::OnRepeat);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameControllerDynamicItems::Start()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/dynamic_items_shelf/Number.h"
 
 #include "engine/audio/AudioClip.h"
@@ -169,7 +170,7 @@ private:
     void ListShowHint();
     void Subscribe();
     void Unsubscribe();
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameControllerDynamicItems::OnRepeat};
     ShelfForm _form = ShelfForm::Stages;
     std::vector<Item> _listItems; // the long list's pictures still to place, in shelf order
     bool _finished = false;

@@ -7,10 +7,10 @@
 
 namespace GameContents::LantorixKit {
 
-void StageSounds::Awake() { GameEventManager::OnButtonRepetitionClick().Add(this, &StageSounds::OnRepeat); }
+void StageSounds::Awake() { _repeat.Subscribe(); }
 
 // The hub's list outlives the scene: a reloaded scene must not answer a press twice.
-void StageSounds::OnDestroy() { GameEventManager::OnButtonRepetitionClick().Remove(this, &StageSounds::OnRepeat); }
+void StageSounds::OnDestroy() { _repeat.Unsubscribe(); }
 
 void StageSounds::OnRepeat()
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 
@@ -45,6 +47,7 @@ private:
     engine::Routine PlaySoundIE(engine::AudioClipPtr clip, bool outroVoice);
     bool _introPlaying = false;
     bool _outroPlaying = false;
+    CountingKit::RepeatSubscription _repeat{this, &StageSounds::OnRepeat};
 };
 
 } // namespace GameContents::LantorixKit

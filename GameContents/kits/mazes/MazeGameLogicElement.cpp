@@ -23,13 +23,7 @@ engine::Routine WhilePlaying(Toolkit::ModuleContext& context, int id)
 }
 } // namespace
 
-void MazeGameLogicElement::Listen(bool value)
-{
-    if (value == _listening) return;
-    _listening = value;
-    if (value) GameEventManager::OnButtonRepetitionClick().Add(this, &MazeGameLogicElement::ClickRepetition);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &MazeGameLogicElement::ClickRepetition);
-}
+void MazeGameLogicElement::Listen(bool value) { _repeat.Listen(value); }
 
 MazeSettings::DragForm MazeGameLogicElement::Form() { return Context().Family<MazesFamily>().settings.dragForm; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/mazes/MazeGameData.h"
 #include "GameContents/kits/mazes/Pathfinder.h"
 #include "GameContents/kits/mazes/drag/Hint.h"
@@ -61,7 +62,7 @@ private:
     void Listen(bool value);
     void StopAt(engine::Vector3) { Stop(); }
     void ShowWay();
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &MazeGameLogicElement::ClickRepetition};
     bool _final = false;
     std::unique_ptr<Mazes::Hint> hint;
     engine::Sequence hintDelay;

@@ -43,8 +43,7 @@ void LetterGame::Start()
     });
     if (_form == PhonicsForm::WholeWord)
         if (auto* h = Hints()) h->PauseHintTimer();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &LetterGame::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     if (auto* s = Settings::Inst()) Se = s->GameSettings;
     if (!Se) Se = std::make_shared<GameSettings>();
     for (const auto& shape : _finalShapesList) shape->Deactivate();
@@ -57,8 +56,7 @@ void LetterGame::Start()
 
 void LetterGame::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &LetterGame::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void LetterGame::Update()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/appear/LSAppearDemo.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -104,7 +105,7 @@ private:
     bool _repetitionButtonLocked = false;
     bool _inPlay = false;
     bool _finished = false;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &LetterGame::RepetitionButtonHandler};
     bool _introSoundPlayed = false;
 };
 

@@ -25,14 +25,14 @@ void Megafon::Wire(bool on)
 
 void Megafon::Start()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &Megafon::Click);
+    _repeat.Subscribe();
     GameEventManager::TriggerHideButtonRepetition();
 }
 
 void Megafon::OnDestroy()
 {
     Wire(false);
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &Megafon::Click);
+    _repeat.Unsubscribe();
 }
 
 void Megafon::Click()

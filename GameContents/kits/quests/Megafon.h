@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/quests/PonyQuestProfile.h"
 
 #include "engine/core/Behaviour.h"
@@ -27,6 +28,7 @@ private:
     void Wire(bool on);
 
     PonyQuestProfilePtr _profile;
+    CountingKit::RepeatSubscription _repeat{this, &Megafon::Click};
 };
 
 } // namespace GameContents::Quests

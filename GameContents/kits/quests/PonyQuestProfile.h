@@ -244,4 +244,15 @@ PonyChannels ChannelsOf()
 }
 #undef VELMORA_QUEST_BIND
 
+// A profile on `E`'s channels whose stations ask by the four help channels, for the module to
+// give its hints and forms.
+template <class E>
+std::shared_ptr<PonyQuestProfile> HelpChannelProfileOf()
+{
+    auto p = std::make_shared<PonyQuestProfile>();
+    p->channels = ChannelsOf<E>();
+    p->voices = HelpChannelVoicesOf<E>();
+    return p;
+}
+
 } // namespace GameContents::Quests

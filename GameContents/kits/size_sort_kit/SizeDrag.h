@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/size_sort_kit/ThemeRow.h"
 
+#include "GameContents/kits/counting_kit/DragItemState.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/SoundController.h"
 
@@ -24,6 +25,7 @@ class SizeGame;
 // A draggable object of a themed scene: it follows the finger, flies home when let go outside
 // a slot that takes it, and answers a rejection with a wiggle, a flight home and a lock.
 class SizeDrag : public engine::Behaviour,
+                 public CountingKit::DragItemState,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler,
                  public engine::IBeginDragHandler,
@@ -32,7 +34,6 @@ class SizeDrag : public engine::Behaviour,
 public:
     const ThemeRow* row = nullptr;
 
-    int id = 0;
     engine::Ref<CountingKit::SoundController> soundController;
     engine::Ref<CountingKit::HintDragController> hintController;
     engine::Ref<SizeGame> gameController;
@@ -41,9 +42,6 @@ public:
     engine::Ref<engine::SkeletonGraphic> rigVisual;
     bool isItSmall = false;
     bool isItBig = false;
-    bool interactable = false;
-    bool isTouched = false;
-    bool isWrong = false;
     engine::Vector2 startPos;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     float seconds = 0.1f;
@@ -66,15 +64,7 @@ public:
         if (row && row->homeFixedAtPress) v("yPosition", yPosition);
     }
 
-    int Id() const { return id; }
     engine::Vector2 StartPosition() const { return startPos; }
-    bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
-    bool IsTouched() const { return isTouched; }
-    void SetIsTouched(bool value) { isTouched = value; }
-    bool IsWrong() const { return isWrong; }
-    void SetIsWrong(bool value) { isWrong = value; }
-    void SetIsWrongDefault() { isWrong = false; }
     engine::SkeletonGraphic* Skeleton() const { return rigVisual.Get(); }
     void SetSkeleton(engine::SkeletonGraphic* skeleton) { rigVisual = engine::Ref<engine::SkeletonGraphic>(skeleton); }
     engine::CanvasGroup* CanvasGroup() const { return canvasGroup.Get(); }

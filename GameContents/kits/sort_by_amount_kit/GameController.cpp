@@ -123,16 +123,12 @@ engine::Transform* GameController::ItemsLayer() const
 
 void GameController::SubscribeOnRepetition()
 {
-    if (_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameController::UnsubscribeFromRepetition()
 {
-    if (!_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 engine::Transform* GameController::Child(const std::string& name) const

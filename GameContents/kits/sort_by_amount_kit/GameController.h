@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/sort_by_amount_kit/AmountData.h"
 #include "GameContents/kits/sort_by_amount_kit/Behaviours.h"
 #include "GameContents/kits/sort_by_amount_kit/Box.h"
@@ -185,7 +186,7 @@ private:
     bool _running = false;
     int _iterationsCount = 0;
     std::vector<std::vector<int>> _usedCombinations = {{0, 1, 2}};
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameController::PlayTask};
     std::unique_ptr<ContentLoader> _contentLoader;
     bool _finished = false;
     // The third type: the opening voice of this iteration is over, so an item that appears now

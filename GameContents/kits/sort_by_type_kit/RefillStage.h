@@ -12,14 +12,7 @@
 #include <deque>
 #include <vector>
 
-namespace GameContents::CatchBase {
-class Pool;
-class HintController;
-} // namespace GameContents::CatchBase
-
 namespace GameContents::SortByTypeKit {
-
-class ItemDragView;
 
 // A stage whose items come through the refilling row: the row, its queue of records and the
 // places of its three layouts. After every take the row closes up, the next record enters the

@@ -25,15 +25,12 @@ void StageContract::ListenRepetition()
 
 void StageContract::HearRepetition()
 {
-    if (_listening) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &StageContract::OnRepetitionClick);
-    _listening = true;
+    _repeat.Subscribe();
 }
 
 void StageContract::StopListening()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &StageContract::OnRepetitionClick);
-    _listening = false;
+    _repeat.Unsubscribe();
 }
 
 void StageContract::OnDestroy() { StopListening(); }

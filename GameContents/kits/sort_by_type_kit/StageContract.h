@@ -1,11 +1,21 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/toolkit/core/ToolkitBehaviour.h"
 
 #include "engine/async/Task.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Routine.h"
 
+// What a stage holds of the catching kit: its card pool and its idle hand.
+namespace GameContents::CatchBase {
+class Pool;
+class HintController;
+} // namespace GameContents::CatchBase
+
 namespace GameContents::SortByTypeKit {
+
+class ItemDragView;
+class SlotView;
 
 // What every stage of a sort-by-type game shares: the completion `_end` that its own flow
 // completes once its last piece is done, the closing of the stage (voices stopped, megaphone
@@ -59,7 +69,7 @@ protected:
 
 private:
     void OnRepetitionClick() { Repetition(); }
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &StageContract::OnRepetitionClick};
 };
 
 } // namespace GameContents::SortByTypeKit

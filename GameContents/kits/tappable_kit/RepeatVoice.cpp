@@ -2,32 +2,16 @@
 
 #include "GameContents/kits/tappable_kit/AudioMng.h"
 
-#include "protocol/GameEventManager.h"
-
 namespace GameContents::TappableKit {
-
-namespace {
-using Listener = engine::Delegate<>;
-}
 
 RepeatVoice::RepeatVoice(engine::Behaviour* owner, std::function<engine::AudioClipPtr()> voice)
     : _owner(owner), _voice(std::move(voice))
 {
 }
 
-RepeatVoice::~RepeatVoice() { Leave(); }
+void RepeatVoice::Join() { _press.Subscribe(); }
 
-void RepeatVoice::Join()
-{
-    GameEventManager::OnButtonRepetitionClick().Add(Listener::Bind(this, &RepeatVoice::OnHint));
-    _joined = true;
-}
-
-void RepeatVoice::Leave()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(Listener::Bind(this, &RepeatVoice::OnHint));
-    _joined = false;
-}
+void RepeatVoice::Leave() { _press.Unsubscribe(); }
 
 void RepeatVoice::OnHint()
 {

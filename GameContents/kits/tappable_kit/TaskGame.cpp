@@ -8,11 +8,11 @@ namespace GameContents::TappableKit {
 
 void TaskGame::Start() { StartRoutine(Run()); }
 
-void TaskGame::OnDestroy() { GameEventManager::OnButtonRepetitionClick().Remove(this, &TaskGame::OnHint); }
+void TaskGame::OnDestroy() { _repeat.Unsubscribe(); }
 
 engine::Routine TaskGame::Run()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &TaskGame::OnHint);
+    _repeat.Subscribe();
     if (auto* audio = AudioMng::Instance()) co_await audio->PlayVoice(intro, 1);
     Begin();
     co_yield nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -24,6 +26,8 @@ protected:
 
 private:
     engine::Routine Run();
+
+    CountingKit::RepeatSubscription _repeat{this, &TaskGame::OnHint};
 };
 
 } // namespace GameContents::TappableKit

@@ -49,14 +49,14 @@ const engine::AudioClipPtr& AssociationGame::FirstTaskSound() const
 
 void AssociationGame::OnGameStart()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &AssociationGame::OnButtonRepetitionClick);
+    _repeat.Subscribe();
     StartRoutine(Introduction());
 }
 
 // The routines stop with the controller: a set-up in progress raises nothing more.
 void AssociationGame::OnGameDestroy()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &AssociationGame::OnButtonRepetitionClick);
+    _repeat.Unsubscribe();
 }
 
 engine::Routine AssociationGame::Introduction()

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/game_controller_base/DataAssets.h"
 #include "GameContents/kits/game_controller_base/DragConditions.h"
 #include "GameContents/kits/game_controller_base/GameControllerBase.h"
@@ -77,6 +78,7 @@ protected:
 private:
     const bool _workers;
     bool _finished = false;
+    CountingKit::RepeatSubscription _repeat{this, &AssociationGame::OnButtonRepetitionClick};
 };
 
 // The pick-the-animal game.

@@ -26,21 +26,21 @@ GameControllerBase* GameControllerBase::Instance()
 
 void GameControllerBase::OnGameStart()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameControllerBase::OnRepetitionClicked);
+    _repeat.Subscribe();
     OnCodingStart();
 }
 
 void GameControllerBase::OnGameDestroy()
 {
     OnCodingDestroy();
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameControllerBase::OnRepetitionClicked);
+    _repeat.Unsubscribe();
 }
 
 void GameControllerBase::OnRepetitionClicked() { StartRoutine(PlayTaskSound(TaskLevelSound())); }
 
 engine::Routine GameControllerBase::PlayTaskSound(engine::AudioClipPtr sound)
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameControllerBase::OnRepetitionClicked);
+    _repeat.Unsubscribe();
     StopHintTimer();
     GameEventManager::TriggerShowIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
@@ -51,7 +51,7 @@ engine::Routine GameControllerBase::PlayTaskSound(engine::AudioClipPtr sound)
     }
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameControllerBase::OnRepetitionClicked);
+    _repeat.Subscribe();
     StartHintTimer();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/game_controller_base/GameControllerBase.h"
 
 #include "engine/async/Task.h"
@@ -36,6 +37,9 @@ protected:
     void OnGameDestroy() override;
     virtual void OnCodingStart() {}
     virtual void OnCodingDestroy() {}
+
+private:
+    CountingKit::RepeatSubscription _repeat{this, &GameControllerBase::OnRepetitionClicked};
 };
 
 } // namespace GameContents::OblasterCompany_coding_3f1286d3

@@ -238,8 +238,8 @@ void GameController::SetBrushColors(int round)
 
 // --- hub
 
-void GameController::Listen() { GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepaet); }
-void GameController::Unlisten() { GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepaet); }
+void GameController::Listen() { _repeat.Subscribe(); }
+void GameController::Unlisten() { _repeat.Unsubscribe(); }
 
 void GameController::TaskVoiceStarts()
 {

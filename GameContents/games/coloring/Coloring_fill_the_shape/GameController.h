@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -126,6 +128,7 @@ private:
     int CheckRounds() const;
     int _playable = 0;
     bool _finished = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepaet};
 };
 
 // The form with a set number of rounds (`roundCount`): from the sixth round on the first pots are

@@ -131,11 +131,10 @@ void ColorsGameScenarion::Start()
                              std::to_string(colours) + " colours; the game ends when no colour is left");
     rightId = rightIdsArray.empty() ? -1 : rightIdsArray[0];
     StartRoutine(Opening());
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &ColorsGameScenarion::PlayHelp);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &ColorsGameScenarion::PlayHelp);
+    _repeat.Subscribe();
 }
 
-void ColorsGameScenarion::Unlisten() { GameEventManager::OnButtonRepetitionClick().Remove(this, &ColorsGameScenarion::PlayHelp); }
+void ColorsGameScenarion::Unlisten() { _repeat.Unsubscribe(); }
 
 engine::Routine ColorsGameScenarion::Voice(engine::AudioClipPtr clip)
 {

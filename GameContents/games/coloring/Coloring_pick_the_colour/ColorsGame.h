@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -137,6 +138,7 @@ private:
     engine::Routine Replay();
     engine::AudioClipPtr Task(int round) const;
     bool _finished = false;
+    CountingKit::RepeatSubscription _repeat{this, &ColorsGameScenarion::PlayHelp};
 };
 
 } // namespace GameContents::Coloring_pick_the_colour

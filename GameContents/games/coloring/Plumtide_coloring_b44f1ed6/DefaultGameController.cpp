@@ -38,8 +38,7 @@ void DefaultGameController::OnGameStart() { StartRoutine(SceneStart()); }
 
 void DefaultGameController::OnGameDestroy()
 {
-    if (_taskSubscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &DefaultGameController::PlayTask);
-    _taskSubscribed = false;
+    _repeat.Unsubscribe();
 }
 
 engine::Routine DefaultGameController::SceneStart()
@@ -57,8 +56,7 @@ engine::Routine DefaultGameController::SceneStart()
     Show();
     for (auto& f : onStartGame) f();
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &DefaultGameController::PlayTask);
-    _taskSubscribed = true;
+    _repeat.Subscribe();
     AllowHints();
 }
 
@@ -233,8 +231,7 @@ PieceImage* DefaultGameController::GetSelectPiece() const
 
 void DefaultGameController::PlayTask()
 {
-    if (_taskSubscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &DefaultGameController::PlayTask);
-    _taskSubscribed = false;
+    _repeat.Unsubscribe();
     StopHints();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
@@ -249,10 +246,7 @@ engine::Routine DefaultGameController::TaskVoice(float seconds)
     AllowHints();
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    if (!_taskSubscribed && !_isEndGame) {
-        GameEventManager::OnButtonRepetitionClick().Add(this, &DefaultGameController::PlayTask);
-        _taskSubscribed = true;
-    }
+    if (!_repeat.Subscribed() && !_isEndGame) _repeat.Subscribe();
 }
 
 void DefaultGameController::EndGameHandler() { StartRoutine(EndGame()); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/game_controller_base/GameControllerBase.h"
 
 #include "engine/audio/AudioClip.h"
@@ -78,7 +79,7 @@ private:
     void StopHints();
     void AllowHints();
     void Choose(UIColorButton* button, bool scroll);
-    bool _taskSubscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &DefaultGameController::PlayTask};
 };
 
 } // namespace GameContents::Plumtide_coloring_b44f1ed6

@@ -312,8 +312,7 @@ void Manager::OnDestroy()
 
 void Manager::Detach()
 {
-    if (_repeatAttached) GameEventManager::OnButtonRepetitionClick().Remove(this, &Manager::RepetitionButtonHandler);
-    _repeatAttached = false;
+    _repeat.Unsubscribe();
     if (!_attached) return;
     CookingKit::MixTarget::NextFood.Remove(this, &Manager::GameFinishing);
     CookingKit::MixTarget::NextState.Remove(this, &Manager::NextState);
@@ -351,8 +350,7 @@ void Manager::Start()
     if (!mixerControl) engine::Log::Warning("[Manager] no MixerControl in the scene");
     if (states.empty()) engine::Log::Warning("[Manager] the recipe has no ingredient");
     if (shelves.size() < states.size()) engine::Log::Warning("[Manager] fewer recipe cards than ingredients: those are skipped");
-    GameEventManager::OnButtonRepetitionClick().Add(this, &Manager::RepetitionButtonHandler);
-    _repeatAttached = true;
+    _repeat.Subscribe();
     if (auto* voice = Voice()) voice->PlayInterruptableSound(intro, true, false, false, nullptr);
     CookingKit::MixTarget::NextFood.Add(this, &Manager::GameFinishing);
     CookingKit::MixTarget::NextState.Add(this, &Manager::NextState);
@@ -446,16 +444,12 @@ void Manager::InitBox()
 void Manager::RepetitionButtonHandler()
 {
     if (statesIndex < 0 || statesIndex >= int(states.size())) return;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &Manager::RepetitionButtonHandler);
-    _repeatAttached = false;
+    _repeat.Unsubscribe();
     engine::Ref<Manager> self(this);
     if (auto* voice = Voice())
         voice->PlayInterruptableSound(states[std::size_t(statesIndex)].clip, true, false, false, [self] {
             GameEventManager::TriggerShowButtonRepetition();
-            if (self && !self->_repeatAttached) {
-                GameEventManager::OnButtonRepetitionClick().Add(self.Get(), &Manager::RepetitionButtonHandler);
-                self->_repeatAttached = true;
-            }
+            if (self && !self->_repeat.Subscribed()) self->_repeat.Subscribe();
         });
 }
 

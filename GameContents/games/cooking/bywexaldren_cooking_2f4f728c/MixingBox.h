@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/cooking_kit/CookingKit.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -205,7 +206,7 @@ private:
     void Detach();
     void Play(const engine::AudioClipPtr& clip);
     bool _attached = false;
-    bool _repeatAttached = false;
+    CountingKit::RepeatSubscription _repeat{this, &Manager::RepetitionButtonHandler};
     bool _finished = false;
     bool _finishing = false;
 };

@@ -275,9 +275,7 @@ void PlaerController::FinishAnimation(engine::TrackEntry* entry)
 
 void AudioController::Listen(bool on)
 {
-    if (on && !_listening) GameEventManager::OnButtonRepetitionClick().Add(this, &AudioController::PlayTask);
-    if (!on && _listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &AudioController::PlayTask);
-    _listening = on;
+    _repeat.Listen(on);
 }
 
 void AudioController::Start() { Listen(true); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -163,7 +164,7 @@ protected:
 private:
     void Listen(bool on);
     engine::RoutineHandle _cotask;
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &AudioController::PlayTask};
     bool _finished = false;
 };
 

@@ -211,9 +211,7 @@ engine::AudioClipPtr GameController::SpokenNumber(int n) const
 
 void GameController::ListenToRepetition(bool on)
 {
-    if (on && !_listeningToRepetition) GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);
-    if (!on && _listeningToRepetition) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
-    _listeningToRepetition = on;
+    _repeat.Listen(on);
 }
 
 void GameController::ListenToStones(bool on)

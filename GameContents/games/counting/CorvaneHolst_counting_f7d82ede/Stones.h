@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -145,7 +146,7 @@ private:
     engine::AudioClipPtr SpokenNumber(int n) const;
     void ListenToRepetition(bool on);
     void ListenToStones(bool on);
-    bool _listeningToRepetition = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameController::PlayTask};
     bool _listeningToStones = false;
     bool _finished = false;
 };

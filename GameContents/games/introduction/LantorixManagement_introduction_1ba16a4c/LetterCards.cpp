@@ -179,10 +179,10 @@ void StayedObject::StartGame()
                 "; its big card is that of that id");
     StartRoutine(PlayAudioArray(introAudios, TaskThenPress()));
     StartRoutine(StartSpawn());
-    GameEventManager::OnButtonRepetitionClick().Add(this, &StayedObject::PlayRepetition);
+    _repeat.Subscribe();
 }
 
-void StayedObject::OnDestroy() { GameEventManager::OnButtonRepetitionClick().Remove(this, &StayedObject::PlayRepetition); }
+void StayedObject::OnDestroy() { _repeat.Unsubscribe(); }
 
 void StayedObject::HideButtonRepetition()
 {
@@ -308,7 +308,7 @@ engine::Routine StayedObject::Check()
         StartRoutine(StartSpawn());
         co_return;
     }
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &StayedObject::PlayRepetition);
+    _repeat.Unsubscribe();
     if (auto* master = _lettersMasterScenario.Get()) master->StartRoutine(master->FinishCotask());
     else Log("StayedObject: no master to say goodbye; the lesson cannot end");
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/presented_lesson_kit/ItemCard.h"
 #include "GameContents/kits/presented_lesson_kit/MasterScenario.h"
 
@@ -161,6 +162,8 @@ private:
     class LettersCardElmnt* Card(int id) const;
     engine::AudioClipPtr TaskLine(int round) const;
     FollowUp TaskThenPress();
+
+    CountingKit::RepeatSubscription _repeat{this, &StayedObject::PlayRepetition};
 };
 
 } // namespace GameContents::LantorixManagement_introduction_1ba16a4c

@@ -233,13 +233,13 @@ void DirectionsBoxGame::ShowRepeat1()
     InitHelper();
     SetRaycaster(true);
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &DirectionsBoxGame::Task1);
+    _repeatTask1.Subscribe();
 }
 
 void DirectionsBoxGame::HideRepeat1()
 {
     SetRaycaster(false);
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &DirectionsBoxGame::Task1);
+    _repeatTask1.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
 }
 
@@ -249,20 +249,20 @@ void DirectionsBoxGame::ShowRepeat2()
     InitHelper();
     SetRaycaster(true);
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &DirectionsBoxGame::Task2);
+    _repeatTask2.Subscribe();
 }
 
 void DirectionsBoxGame::HideRepeat2()
 {
     SetRaycaster(false);
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &DirectionsBoxGame::Task2);
+    _repeatTask2.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
 }
 
 void DirectionsBoxGame::OnDestroy()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &DirectionsBoxGame::Task1);
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &DirectionsBoxGame::Task2);
+    _repeatTask1.Unsubscribe();
+    _repeatTask2.Unsubscribe();
 }
 
 void DirectionsBoxGame::Task1()

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/DirectionLesson.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/presented_lesson_kit/TeacherBase.h"
 
 #include "engine/core/Event.h"
@@ -148,6 +149,9 @@ private:
     void SetRaycaster(bool on);
     // One of the first two drop areas, at random; none (logged) without two.
     engine::Transform* RandomFinish();
+
+    CountingKit::RepeatSubscription _repeatTask1{this, &DirectionsBoxGame::Task1};
+    CountingKit::RepeatSubscription _repeatTask2{this, &DirectionsBoxGame::Task2};
 };
 
 } // namespace GameContents::LantorixManagement_introduction_2fbe2833

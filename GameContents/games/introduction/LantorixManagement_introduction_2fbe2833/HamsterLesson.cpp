@@ -76,8 +76,8 @@ void MiniGameRound::Start()
 
 void MiniGameRound::OnDestroy()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &MiniGameRound::FrontTask);
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &MiniGameRound::BehindTask);
+    _repeatFrontTask.Unsubscribe();
+    _repeatBehindTask.Unsubscribe();
 }
 
 engine::Routine MiniGameRound::PlayAudio(engine::AudioClipPtr audioClip)
@@ -137,7 +137,7 @@ void MiniGameRound::ShowRepeat1()
     OnAudioEnded.Remove(this, &MiniGameRound::ShowRepeat1);
     ActivateButtons();
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &MiniGameRound::FrontTask);
+    _repeatFrontTask.Subscribe();
 }
 
 void MiniGameRound::ShowRepeat2()
@@ -145,18 +145,18 @@ void MiniGameRound::ShowRepeat2()
     OnAudioEnded.Remove(this, &MiniGameRound::ShowRepeat2);
     ActivateButtons();
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &MiniGameRound::BehindTask);
+    _repeatBehindTask.Subscribe();
 }
 
 void MiniGameRound::HideRepeat1()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &MiniGameRound::FrontTask);
+    _repeatFrontTask.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
 }
 
 void MiniGameRound::HideRepeat2()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &MiniGameRound::BehindTask);
+    _repeatBehindTask.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
 }
 

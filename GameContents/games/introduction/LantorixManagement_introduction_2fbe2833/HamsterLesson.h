@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/DirectionLesson.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 #include "GameContents/kits/presented_lesson_kit/TeacherBase.h"
 
@@ -88,6 +89,9 @@ private:
     void RoundDone();
     void PointAt(engine::Button* button);
     void SetButtons(bool on);
+
+    CountingKit::RepeatSubscription _repeatBehindTask{this, &MiniGameRound::BehindTask};
+    CountingKit::RepeatSubscription _repeatFrontTask{this, &MiniGameRound::FrontTask};
 };
 
 // The in-front-and-behind lesson: the hamster rolls in front of a thing and behind it, then the

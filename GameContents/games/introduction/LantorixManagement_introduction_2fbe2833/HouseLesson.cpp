@@ -81,7 +81,7 @@ void HouseDraggableItem::ShowRepeat1()
     OnAudioEnded.Remove(this, &HouseDraggableItem::ShowRepeat1);
     canDrag = true;
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &HouseDraggableItem::FrontTask);
+    _repeatFrontTask.Subscribe();
 }
 
 void HouseDraggableItem::ShowRepeat2()
@@ -89,27 +89,27 @@ void HouseDraggableItem::ShowRepeat2()
     OnAudioEnded.Remove(this, &HouseDraggableItem::ShowRepeat2);
     canDrag = true;
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &HouseDraggableItem::BehindTask);
+    _repeatBehindTask.Subscribe();
 }
 
 void HouseDraggableItem::HideRepeat1()
 {
     canDrag = false;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &HouseDraggableItem::FrontTask);
+    _repeatFrontTask.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
 }
 
 void HouseDraggableItem::HideRepeat2()
 {
     canDrag = false;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &HouseDraggableItem::BehindTask);
+    _repeatBehindTask.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
 }
 
 void HouseDraggableItem::OnDestroy()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &HouseDraggableItem::FrontTask);
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &HouseDraggableItem::BehindTask);
+    _repeatFrontTask.Unsubscribe();
+    _repeatBehindTask.Unsubscribe();
 }
 
 void HouseDraggableItem::FrontTask()

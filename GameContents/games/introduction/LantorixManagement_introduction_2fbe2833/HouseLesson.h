@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/DirectionLesson.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 #include "GameContents/kits/presented_lesson_kit/TeacherBase.h"
 
@@ -81,6 +82,9 @@ private:
     engine::Routine OnRight(engine::Vector3 target);
     // `x` with the height and depth of `defaultPos`.
     engine::Vector3 AlongX(float x) const { return {x, defaultPos.y, defaultPos.z}; }
+
+    CountingKit::RepeatSubscription _repeatBehindTask{this, &HouseDraggableItem::BehindTask};
+    CountingKit::RepeatSubscription _repeatFrontTask{this, &HouseDraggableItem::FrontTask};
 };
 
 // The near-and-far lesson: a tree and then a car move next to the house, then the child drags

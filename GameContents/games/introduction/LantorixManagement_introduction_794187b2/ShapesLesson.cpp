@@ -168,7 +168,7 @@ void HatElmnt::OnCorrent()
 void IntroductionGameRound::StartRound()
 {
     RemoveRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &IntroductionGameRound::PlayTaskAudio);
+    _repeat.Subscribe();
     auto* hat = _hatElmnt.Get();
     bool hasRight = false;
     for (const auto& shape : _shapeElmnts)
@@ -318,7 +318,7 @@ engine::Routine IntroductionGameRound::FinishRound()
 
 void IntroductionGameRound::RemoveRepetition()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &IntroductionGameRound::PlayTaskAudio);
+    _repeat.Unsubscribe();
 }
 
 void IntroductionGameRound::OnDisable() { RemoveRepetition(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/presented_lesson_kit/TeacherElement.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -168,6 +169,8 @@ private:
     engine::Routine DelayedInitHint();
     engine::Routine OutroChain();
     void RemoveRepetition();
+
+    CountingKit::RepeatSubscription _repeat{this, &IntroductionGameRound::PlayTaskAudio};
 };
 
 // A shape the child drags; dropped on the hat of its id it goes in, on another hat it shakes and

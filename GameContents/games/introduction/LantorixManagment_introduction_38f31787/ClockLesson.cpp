@@ -170,8 +170,8 @@ void ClockTeacher::Start()
 
 void ClockTeacher::OnDestroy()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &ClockTeacher::PlayTaskHand);
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &ClockTeacher::PlayRoundTask);
+    _repeatPlayTaskHand.Unsubscribe();
+    _repeatPlayRoundTask.Unsubscribe();
 }
 
 void ClockTeacher::FlipSound()
@@ -268,7 +268,7 @@ void ClockTeacher::HandPrompt(bool little)
     _littleAsked = little;
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &ClockTeacher::PlayTaskHand);
+    _repeatPlayTaskHand.Subscribe();
     auto* hand = helper.Get();
     if (hand) hand->Activate();
     auto* clock = mainClock.Get();
@@ -288,7 +288,7 @@ void ClockTeacher::HandTapped()
         clock->OnLittleTaped.Remove(this, &ClockTeacher::HandTapped);
         clock->OnBigTaped.Remove(this, &ClockTeacher::HandTapped);
     }
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &ClockTeacher::PlayTaskHand);
+    _repeatPlayTaskHand.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     if (auto* hand = helper.Get()) hand->DontNeedShowHelp();
     Stop();
@@ -408,7 +408,7 @@ void ClockTeacher::RoundRepeat()
 {
     OnTeacherAudioEnded.Remove(this, &ClockTeacher::RoundRepeat);
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &ClockTeacher::PlayRoundTask);
+    _repeatPlayRoundTask.Subscribe();
 }
 
 void ClockTeacher::PlayRoundTask()
@@ -442,7 +442,7 @@ void ClockTeacher::CheckChoice(bool isCorrect)
         return;
     }
     RightChosen();
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &ClockTeacher::PlayRoundTask);
+    _repeatPlayRoundTask.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     Stop();
     for (const auto& clock : clocks)

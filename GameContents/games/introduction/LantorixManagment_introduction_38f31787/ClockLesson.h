@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 #include "GameContents/kits/presented_lesson_kit/TeacherBase.h"
 
@@ -212,6 +213,9 @@ private:
     int _round = -1;
     std::size_t _shuffle = 0;
     bool _finished = false;
+
+    CountingKit::RepeatSubscription _repeatPlayRoundTask{this, &ClockTeacher::PlayRoundTask};
+    CountingKit::RepeatSubscription _repeatPlayTaskHand{this, &ClockTeacher::PlayTaskHand};
 };
 
 } // namespace GameContents::LantorixManagment_introduction_38f31787

@@ -112,8 +112,7 @@ void Root::CreateHelpers()
 
 void Root::OnDestroy()
 {
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &Root::RepetitionButtonHandler);
-    _listening = false;
+    _repeat.Unsubscribe();
 }
 
 void Root::StartGame()
@@ -127,8 +126,7 @@ void Root::StartGame()
     StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, I + T1);
     StartWithDelay([this] { _cursorController->StartHint(); }, I + T1);
     Iteration(1, _taks[0], I + T1);
-    GameEventManager::OnButtonRepetitionClick().Add(this, &Root::RepetitionButtonHandler);
-    _listening = true;
+    _repeat.Subscribe();
 }
 
 void Root::CancelAll()

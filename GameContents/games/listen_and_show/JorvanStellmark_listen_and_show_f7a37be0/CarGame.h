@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/listen_and_show_base/BtnScript.h"
 #include "GameContents/kits/listen_and_show_base/RootCore.h"
 
@@ -137,7 +138,7 @@ private:
     std::vector<engine::RoutineHandle> _routines;
     bool _repetitionButtonDelayPending = false;
     bool _repetitionPlaying = false;
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &Root::RepetitionButtonHandler};
 };
 
 } // namespace GameContents::JorvanStellmark_listen_and_show_f7a37be0

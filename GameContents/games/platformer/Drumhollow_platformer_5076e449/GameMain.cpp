@@ -120,8 +120,7 @@ void GameMain::Awake()
 void GameMain::Start()
 {
     if (Inst != this) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameMain::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     if (auto* hints = Hints()) hints->PauseHintTimer();
     StartRoutine(InitializeBoatGameMode());
 }
@@ -129,8 +128,7 @@ void GameMain::Start()
 void GameMain::OnDestroy()
 {
     if (Inst == this) Inst = nullptr;
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameMain::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameMain::Update()

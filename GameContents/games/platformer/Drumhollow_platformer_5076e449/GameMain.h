@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/platformer/Drumhollow_platformer_5076e449/Trash.h"
 
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/drag/Checkables.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 
@@ -128,7 +129,7 @@ private:
     void BoatVoice();
     void SortingVoice();
     engine::Routine LevelEnd();
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionButtonHandler};
     // The sorting stage starts once per level, however many collections report the full counts.
     bool _sortingStarted = false;
 };

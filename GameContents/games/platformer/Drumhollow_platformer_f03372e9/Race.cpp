@@ -145,8 +145,7 @@ engine::Routine Stage::StartStageAsync(engine::CancellationToken game)
     startGame = true;
     if (auto* t = transport.Get()) t->StartAnimation("idle", true);
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &Stage::Repetition);
-    _listening = true;
+    _repeat.Subscribe();
     if (settings.idle) sound = engine::SoundManager::PlaySound(settings.idle, true);
     StartRoutine(HintLoop(game));
 }
@@ -315,8 +314,7 @@ void Stage::End()
     engine::SoundManager::StopAllUISounds();
     engine::SoundManager::StopAllSounds();
     GameEventManager::TriggerHideIconMegafone();
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &Stage::Repetition);
-    _listening = false;
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     if (_end) _end->TrySetResult();
 }
@@ -325,8 +323,7 @@ void Stage::Repetition() { StartRoutine(RepetitionRoutine()); }
 
 engine::Routine Stage::RepetitionRoutine()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &Stage::Repetition);
-    _listening = false;
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
     {
@@ -334,8 +331,7 @@ engine::Routine Stage::RepetitionRoutine()
         co_await std::move(awaitedCall);
     }
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &Stage::Repetition);
-    _listening = true;
+    _repeat.Subscribe();
 }
 
 } // namespace GameContents::Drumhollow_platformer_f03372e9

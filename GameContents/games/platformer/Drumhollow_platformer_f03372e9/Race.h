@@ -2,6 +2,7 @@
 #include "GameContents/kits/catch_base/CatchModule.h"
 #include "GameContents/kits/catch_base/Root.h"
 #include "GameContents/kits/catch_base/Settings.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
@@ -138,7 +139,7 @@ private:
     float LaneY(int lane) const;
     std::optional<engine::CancellationTokenSource> _gameSource;
     engine::Task<> _praise;
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &Stage::Repetition};
     int _collected = 0;
     int _crashes = 0;
 };

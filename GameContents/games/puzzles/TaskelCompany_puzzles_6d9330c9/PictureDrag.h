@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/DragItemState.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/SoundController.h"
 
@@ -18,6 +19,7 @@ class PictureController;
 // dragged, and settles into its own slot when dropped there; dropped on another slot it wiggles
 // home and rests 1.5 s, dropped elsewhere it slides home.
 class PictureDrag : public engine::Behaviour,
+                    public CountingKit::DragItemState,
                     public engine::IPointerDownHandler,
                     public engine::IPointerUpHandler,
                     public engine::IBeginDragHandler,
@@ -26,13 +28,9 @@ class PictureDrag : public engine::Behaviour,
 public:
     static constexpr float kWrongLock = 1.5f;
 
-    int id = 0;
     engine::Ref<CountingKit::SoundController> soundController;
     engine::Ref<CountingKit::HintDragController> hintController;
     engine::Ref<PictureController> gameController;
-    bool interactable = false;
-    bool isTouched = false;
-    bool isWrong = false;
     engine::Vector3 oldScale{1, 1, 1};
     engine::Vector3 newScale{1, 1, 0};
     engine::Ref<engine::CanvasGroup> canvasGroup;
@@ -50,14 +48,6 @@ public:
             "gameController", gameController)("interactable", interactable)("target", target)("seconds", seconds);
     }
 
-    int Id() const { return id; }
-    bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
-    bool IsTouched() const { return isTouched; }
-    void SetIsTouched(bool value) { isTouched = value; }
-    bool IsWrong() const { return isWrong; }
-    void SetIsWrong(bool value) { isWrong = value; }
-    void SetIsWrongDefault() { isWrong = false; }
 
     engine::Sequence WrongRotation();
     engine::Routine TurnOffInteractable();

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/DragItemState.h"
 #include "GameContents/kits/counting_kit/SoundController.h"
 
 #include "engine/core/Behaviour.h"
@@ -14,19 +15,18 @@ namespace GameContents::TaskelCompany_puzzles_8c237404 {
 // as the finger enters, dropped on another slot it wiggles home and rests 1.5 s, dropped
 // anywhere else it slides home.
 class BoneDrag : public engine::Behaviour,
+                 public CountingKit::DragItemState,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler,
                  public engine::IEndDragHandler {
 public:
+    BoneDrag() : CountingKit::DragItemState(true) {}
+
     static constexpr float kWrongLock = 1.5f;
 
-    int id = 0;
     engine::Ref<CountingKit::SoundController> soundController;
-    bool interactable = true;
-    bool isTouched = false;
-    bool isWrong = false;
     engine::Vector2 startPos;
     engine::Ref<engine::CanvasGroup> canvasGroup;
 
@@ -36,16 +36,7 @@ public:
         v("id", id)("soundController", soundController)("interactable", interactable);
     }
 
-    int Id() const { return id; }
-    void SetId(int value) { id = value; }
-    bool IsTouched() const { return isTouched; }
-    void SetIsTouched(bool value) { isTouched = value; }
-    bool IsWrong() const { return isWrong; }
-    void SetIsWrong(bool value) { isWrong = value; }
-    bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
     engine::Vector2 StartPosition() const { return startPos; }
-    void SetIsWrongDefault() { isWrong = false; }
     static float CalculatScale(float index, float precent) { return index * precent / 100.0f + index; }
 
     // Settles into the slot it has just been put under, for good.

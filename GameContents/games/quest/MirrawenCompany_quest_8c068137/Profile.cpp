@@ -7,9 +7,7 @@ namespace GameContents::MirrawenCompany_quest_8c068137 {
 Quests::PonyQuestProfilePtr Profile()
 {
     static const Quests::PonyQuestProfilePtr profile = [] {
-        auto p = std::make_shared<Quests::PonyQuestProfile>();
-        p->channels = Quests::ChannelsOf<Events>();
-        p->voices = Quests::HelpChannelVoicesOf<Events>();
+        auto p = Quests::HelpChannelProfileOf<Events>();
         using Quests::FingerAnimation;
         using Quests::FingerShow;
         p->hints = {{&Events::OnHelpDragUp, {}, 1, FingerAnimation::Up, false, 0, FingerShow::AfterPause},

@@ -7,9 +7,7 @@ namespace GameContents::MirrowenCompany_quest_1f923d58 {
 Quests::PonyQuestProfilePtr Profile()
 {
     static const Quests::PonyQuestProfilePtr profile = [] {
-        auto p = std::make_shared<Quests::PonyQuestProfile>();
-        p->channels = Quests::ChannelsOf<Events>();
-        p->voices = Quests::HelpChannelVoicesOf<Events>();
+        auto p = Quests::HelpChannelProfileOf<Events>();
         using Quests::FingerAnimation;
         p->hints = {{&Events::OnHelpDragUp, {-0.3f, 0.3f, 0}, 1, FingerAnimation::Tap},
                     {&Events::OnHelpDragDownPink, {4.8f, 2.2f, 0}, 2, FingerAnimation::Tap},

@@ -10,9 +10,7 @@ constexpr float kGarageHintY = -1.8f;
 Quests::PonyQuestProfilePtr Profile()
 {
     static const Quests::PonyQuestProfilePtr profile = [] {
-        auto p = std::make_shared<Quests::PonyQuestProfile>();
-        p->channels = Quests::ChannelsOf<Events>();
-        p->voices = Quests::HelpChannelVoicesOf<Events>();
+        auto p = Quests::HelpChannelProfileOf<Events>();
         using Quests::FingerAnimation;
         p->hints = {{&Events::OnHelpDragUp, {0, kGarageHintY, 0}, 1, FingerAnimation::Up, true},
                     {&Events::OnHelpDragDownPink, {0, 0, 0}, 2, FingerAnimation::Down},

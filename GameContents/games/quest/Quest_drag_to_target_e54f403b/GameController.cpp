@@ -62,7 +62,7 @@ bool GameController::SetupNextStage()
 
 void GameController::PlayTask()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
+    _repeat.Unsubscribe();
     StartRoutine(TaskVoice());
 }
 
@@ -74,7 +74,7 @@ engine::Routine GameController::TaskVoice()
     co_await engine::WaitForSeconds{engine::ClipSeconds(voiceOver)};
     GameEventManager::TriggerShowButtonRepetition();
     GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);
+    _repeat.Subscribe();
 }
 
 void GameController::Follow(Stage* stage)
@@ -152,7 +152,7 @@ void GameController::Finish()
 
 void GameController::OnDestroy()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
+    _repeat.Unsubscribe();
     Unfollow();
     if (auto* canvas = scrollCanvas.Get()) canvas->OnEndMoveCanvas.Remove(this, &GameController::InitStage);
 }

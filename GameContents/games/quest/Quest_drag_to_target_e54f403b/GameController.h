@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -67,6 +68,7 @@ private:
     void Finish();
 
     bool _finished = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameController::PlayTask};
 };
 
 } // namespace GameContents::Quest_drag_to_target_e54f403b

@@ -115,11 +115,8 @@ void GameController::AddColumnComponents()
             }
 }
 
-void GameController::SubscribeRepeat() { GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepeat); }
-void GameController::UnsubscribeRepeat()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-}
+void GameController::SubscribeRepeat() { _repeat.Subscribe(); }
+void GameController::UnsubscribeRepeat() { _repeat.Unsubscribe(); }
 
 void GameController::RestartTimer() { timer = float(engine::Time::TimeSinceStart()); }
 

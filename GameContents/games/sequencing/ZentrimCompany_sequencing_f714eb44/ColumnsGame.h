@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -143,6 +144,7 @@ private:
     const ColumnsVariant* _variant = &ColumnsVariant::B();
     engine::Ref<engine::SceneObject> _ball;
     bool _finished = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 // The highlight image of a column: its child named "highlight".

@@ -289,15 +289,12 @@ void GameMain::OnDestroy()
 
 void GameMain::Subscribe()
 {
-    if (_subscribed) return;
-    _subscribed = true;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameMain::RepetitionButtonHandler);
+    _repeat.Subscribe();
 }
 
 void GameMain::Unsubscribe()
 {
-    _subscribed = false;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameMain::RepetitionButtonHandler);
+    _repeat.Unsubscribe();
 }
 
 void GameMain::EnableTouch(bool on)

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/sequencing/ZentrimCompany_sequencing_f714eb44/ColumnControllerNew.h"
 
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 
 #include "engine/anim/ParticleSystem.h"
@@ -194,7 +195,7 @@ private:
     int _currentRound = 0;
     int _currentRoundStepIndex = 0;
     bool _gameFinished = false;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionButtonHandler};
     engine::Ref<Ball> _ball;
 };
 

@@ -56,16 +56,12 @@ void GameController::Awake()
 
 void GameController::Subscribe()
 {
-    if (_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameController::Unsubscribe()
 {
-    if (!_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameController::OnEnable() { Subscribe(); }

@@ -2,6 +2,7 @@
 #include "GameContents/games/sort_by_amount/OblasterCompany_sort_by_amount_051b3cd4/Configuration.h"
 #include "GameContents/games/sort_by_amount/OblasterCompany_sort_by_amount_051b3cd4/Entities.h"
 
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/tap_kit/DragInput.h"
 #include "GameContents/kits/tap_kit/Hint.h"
 #include "GameContents/kits/tap_kit/UIController.h"
@@ -100,7 +101,7 @@ private:
     std::shared_ptr<Configuration::MiniGameData> _miniGameData;
     bool _isActing = true;
     int _clipId = -1;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameController::PlayTask};
     bool _finished = false;
 };
 

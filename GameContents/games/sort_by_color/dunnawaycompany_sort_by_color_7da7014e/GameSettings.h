@@ -23,15 +23,7 @@ struct RoundSet {
     }
 };
 
-struct Round {
-    std::vector<RoundSet> roundSets;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("roundSets", roundSets);
-    }
-};
+using Round = DragPlaceKit::RoundOf<RoundSet>;
 
 // The pipes game's settings: the studio's voices, one task voice, the right-drop and water
 // sounds, the rounds and the panel items' template. Its wobble is the wide one.

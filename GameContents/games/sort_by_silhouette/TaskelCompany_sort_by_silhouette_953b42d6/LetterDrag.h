@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/DragItemState.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/SoundController.h"
 
@@ -16,6 +17,7 @@ class LetterController;
 // taken by the gap of its id as it enters; let go elsewhere it goes home, let go over a gap it
 // does not fit it shakes home and rests a while. At rest it leans a little.
 class LetterDrag : public engine::Behaviour,
+                   public CountingKit::DragItemState,
                    public engine::IPointerDownHandler,
                    public engine::IPointerUpHandler,
                    public engine::IBeginDragHandler,
@@ -26,13 +28,9 @@ public:
     static constexpr float kHomeSeconds = 0.5f;   // the flight home and its lock
     static constexpr float kWrongLockSeconds = 1.5f;
 
-    int id = 0;
     engine::Ref<LetterController> gameController;
     engine::Ref<CountingKit::SoundController> soundController;
     engine::Ref<CountingKit::HintDragController> hintController;
-    bool interactable = false;
-    bool isTouched = false;
-    bool isWrong = false;
     engine::Vector3 oldScale{1, 1, 1};
     engine::Vector3 newScale{1, 1, 1};
     engine::Vector3 rotation{0, 0, kLean};
@@ -51,13 +49,7 @@ public:
             "newScale", newScale)("yPosition", yPosition);
     }
 
-    int Id() const { return id; }
-    bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
-    bool IsTouched() const { return isTouched; }
-    bool IsWrong() const { return isWrong; }
     engine::Vector2 StartPosition() const { return startPos; }
-    void SetIsWrongDefault() { isWrong = false; }
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;

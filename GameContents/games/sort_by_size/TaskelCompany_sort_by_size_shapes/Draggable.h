@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/DragItemState.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 
 #include "engine/audio/AudioSource.h"
@@ -45,20 +46,19 @@ public:
 // A shape of the shape game: while dragged it is placed the moment it covers enough of the
 // slot of its id; let go over a slot of another id it shakes home, elsewhere it flies home.
 class Draggable : public engine::Behaviour,
+                  public CountingKit::DragItemState,
                   public engine::IPointerDownHandler,
                   public engine::IDragHandler,
                   public engine::IPointerUpHandler {
 public:
-    int id = 0;
+    Draggable() : CountingKit::DragItemState(true) {}
+
     engine::Ref<GameController> gameController;
-    bool interactable = true;
     std::vector<engine::Ref<Slot>> slots;
     float overlapPercentage = 0.5f;
     bool isSmal = false; // the small shape: its own rectangle is the one that must be covered
     engine::Vector2 startPos;
     float seconds = 0;
-    bool isTouched = false;
-    bool isWrong = false;
     engine::Vector3 dragOffSet;
     bool isMove = false; // placed or on its way home: input is ignored
     bool isHold = false;
@@ -70,14 +70,6 @@ public:
             "overlapPercentage", overlapPercentage)("isSmal", isSmal);
     }
 
-    int Id() const { return id; }
-    bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
-    bool IsTouched() const { return isTouched; }
-    void SetIsTouched(bool value) { isTouched = value; }
-    bool IsWrong() const { return isWrong; }
-    void SetIsWrong(bool value) { isWrong = value; }
-    void SetIsWrongDefault() { isWrong = false; }
 
     // The overlap with `slot`'s rectangle reaches `overlapPercentage` of the reference one (the
     // slot's, or the shape's own when it is the small one).

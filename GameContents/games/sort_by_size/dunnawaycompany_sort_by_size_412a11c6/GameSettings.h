@@ -24,15 +24,7 @@ struct RoundSet {
     }
 };
 
-struct Round {
-    std::vector<RoundSet> roundSets;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("roundSets", roundSets);
-    }
-};
+using Round = DragPlaceKit::RoundOf<RoundSet>;
 
 // The boxes game's settings: the studio's voices (the first task voice is the task of every
 // round; the closing voice is not spoken), the rounds, the boxes every round shows and an item

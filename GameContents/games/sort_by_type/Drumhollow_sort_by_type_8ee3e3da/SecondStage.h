@@ -9,16 +9,6 @@
 #include <memory>
 #include <vector>
 
-namespace GameContents::CatchBase {
-class Pool;
-class HintController;
-} // namespace GameContents::CatchBase
-
-namespace GameContents::SortByTypeKit {
-class ItemDragView;
-class SlotView;
-} // namespace GameContents::SortByTypeKit
-
 namespace GameContents::Drumhollow_sort_by_type_8ee3e3da {
 
 // One round: the slot drops in with the round's picture, a card per entry rises in a new order,

@@ -11,11 +11,6 @@
 
 #include <vector>
 
-namespace GameContents::CatchBase {
-class Pool;
-class HintController;
-} // namespace GameContents::CatchBase
-
 namespace GameContents::Drumhollow_sort_by_type_a80eefd0 {
 
 // A piece of the tap stage: a tap straightens it and lets it fall off the bottom of the screen.

@@ -11,15 +11,6 @@
 #include <functional>
 #include <vector>
 
-namespace GameContents::CatchBase {
-class Pool;
-class HintController;
-} // namespace GameContents::CatchBase
-
-namespace GameContents::SortByTypeKit {
-class SlotView;
-}
-
 namespace GameContents::Drumhollow_sort_by_type_a80eefd0 {
 
 // One piece still to come: the kind it must match and its picture.

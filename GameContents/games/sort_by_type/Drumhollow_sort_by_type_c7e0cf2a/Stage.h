@@ -11,15 +11,8 @@
 #include <vector>
 
 namespace GameContents::CatchBase {
-class Pool;
-class HintController;
 class RigboneProvider;
 } // namespace GameContents::CatchBase
-
-namespace GameContents::SortByTypeKit {
-class ItemDragView;
-class SlotView;
-} // namespace GameContents::SortByTypeKit
 
 namespace GameContents::Drumhollow_sort_by_type_c7e0cf2a {
 

@@ -8,16 +8,6 @@
 #include <memory>
 #include <vector>
 
-namespace GameContents::CatchBase {
-class Pool;
-class HintController;
-} // namespace GameContents::CatchBase
-
-namespace GameContents::SortByTypeKit {
-class ItemDragView;
-class SlotView;
-} // namespace GameContents::SortByTypeKit
-
 namespace GameContents::Drumhollow_sort_by_type_pairs {
 
 // One turn, rebuilt for every pair of kinds: kind i's slot shows its parent figure at slot i and

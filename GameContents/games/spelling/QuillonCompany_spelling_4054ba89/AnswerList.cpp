@@ -197,14 +197,12 @@ void LetterGame::Start()
     });
     if (_answers.empty()) engine::Log::Error("LetterGame: the scene has no answers");
     else StartRoutine(StartLevelCrtn());
-    GameEventManager::OnButtonRepetitionClick().Add(this, &LetterGame::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void LetterGame::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &LetterGame::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void LetterGame::Update()

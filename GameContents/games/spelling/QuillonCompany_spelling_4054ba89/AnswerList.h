@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
@@ -242,7 +243,7 @@ private:
     engine::Ref<Answer> _curentAnswer;
     int _currentAnswerIndex = 0;
     int _currentMatchCount = 0;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &LetterGame::RepetitionButtonHandler};
     bool _inPlay = false;
 };
 

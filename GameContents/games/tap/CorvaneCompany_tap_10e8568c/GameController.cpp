@@ -129,7 +129,7 @@ void Shelf::OnClick(Card* card)
 
 void Shelf::MoveToStart()
 {
-    if (auto* game = gameController.Get()) GameEventManager::OnButtonRepetitionClick().Remove(game, &GameController::PlayNextTask);
+    if (auto* game = gameController.Get()) game->StopRepeat();
     --iteration;
     auto next = [this] {
         if (auto* controller = cardController.Get()) controller->StartRoutine(controller->HideCards());
@@ -164,7 +164,7 @@ void GameController::Start()
 
 void GameController::OnDestroy()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayNextTask);
+    _repeat.Unsubscribe();
 }
 
 engine::Routine GameController::SetUpRound()
@@ -194,8 +194,8 @@ void GameController::PlaySound(const engine::AudioClipPtr& clip, bool showMegafo
 
 void GameController::PlayNextTask()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayNextTask);
-    PlaySound(introMix, true, [this] { GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayNextTask); });
+    _repeat.Unsubscribe();
+    PlaySound(introMix, true, [this] { _repeat.Subscribe(); });
 }
 
 void GameController::PlayCompliment(std::function<void()> callback)

@@ -2,6 +2,7 @@
 #include "GameContents/games/tap/CorvaneCompany_tap_10e8568c/Cards.h"
 
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include <functional>
 #include <string>
@@ -81,6 +82,8 @@ public:
 
     engine::Routine SetUpRound();
     void PlayNextTask();
+    // The shelf's move back takes the press away until the next task voice gives it back.
+    void StopRepeat() { _repeat.Unsubscribe(); }
     void PlaySound(const engine::AudioClipPtr& clip, bool showMegafone, std::function<void()> callback);
     void PlayApper() { PlaySound(apper, false, {}); }
     void PlayFlip() { PlaySound(flip, false, {}); }
@@ -102,6 +105,7 @@ protected:
 private:
     bool _canDeal = true;
     int _rounds = 0;
+    CountingKit::RepeatSubscription _repeat{this, &GameController::PlayNextTask};
 };
 
 } // namespace GameContents::CorvaneCompany_tap_10e8568c

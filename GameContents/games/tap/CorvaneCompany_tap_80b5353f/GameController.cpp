@@ -46,7 +46,7 @@ void GameController::Start()
     StartRound();
 }
 
-void GameController::OnDestroy() { GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask); }
+void GameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 void GameController::InitRound()
 {
@@ -58,7 +58,7 @@ void GameController::InitRound()
 
 void GameController::StartRound()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);
+    _repeat.Subscribe();
     PlaySound(task, true);
     if (!round) return;
     round->Show([this] {
@@ -92,9 +92,8 @@ void GameController::PlaySound(const engine::AudioClipPtr& clip, bool showMegafo
         if (clip) source->Play();
     }
     if (!showMegafone) return;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
-    StartRoutine(CountingKit::VoiceRoutine(CountingKit::LengthOf(clip), true,
-                                           [this] { GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask); }));
+    _repeat.Unsubscribe();
+    StartRoutine(CountingKit::VoiceRoutine(CountingKit::LengthOf(clip), true, [this] { _repeat.Subscribe(); }));
 }
 
 void GameController::PlayTask() { PlaySound(task, true); }
@@ -156,7 +155,7 @@ engine::Routine GameController::CloseGame()
 {
     PlaySound(welldone, true);
     co_await engine::WaitForSeconds{CountingKit::LengthOf(welldone)};
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
+    _repeat.Unsubscribe();
     GameEventManager::TriggerFinish();
 }
 

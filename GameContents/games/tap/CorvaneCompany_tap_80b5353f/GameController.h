@@ -2,6 +2,7 @@
 #include "GameContents/games/tap/CorvaneCompany_tap_80b5353f/Words.h"
 
 #include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 namespace engine {
 class AudioSource;
@@ -58,6 +59,8 @@ private:
     ButtonLetter* ButtonOf(int id) const;
     // The closing voice, then the finish.
     engine::Routine CloseGame();
+
+    CountingKit::RepeatSubscription _repeat{this, &GameController::PlayTask};
 };
 
 } // namespace GameContents::CorvaneCompany_tap_80b5353f

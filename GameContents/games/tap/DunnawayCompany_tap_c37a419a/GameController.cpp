@@ -80,10 +80,7 @@ void GameController::OnDestroy()
 void GameController::Listen(bool listen)
 {
     // One subscription at most: the voice routine and the scene both hand it back and forth.
-    if (listen == _listening) return;
-    _listening = listen;
-    if (listen) GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnTaskClick);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnTaskClick);
+    _repeat.Listen(listen);
 }
 
 void GameController::ClearScene()

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/tap/DunnawayCompany_tap_c37a419a/Settings.h"
 
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/tap_kit/Hint.h"
 
 #include "engine/core/Routine.h"
@@ -93,7 +94,7 @@ private:
     engine::Sequence _hintSequence;
     engine::Sequence _sceneSequence;
     engine::RoutineHandle _playSoundRoutine;
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameController::OnTaskClick};
 };
 
 } // namespace GameContents::DunnawayCompany_tap_c37a419a

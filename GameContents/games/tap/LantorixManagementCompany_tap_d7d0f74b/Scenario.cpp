@@ -49,14 +49,12 @@ void FactoryStages::OnDestroy() { RemoveTask(); }
 
 void FactoryStages::AddTask()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &FactoryStages::PlayTask);
-    _listening = true;
+    _repeat.Subscribe();
 }
 
 void FactoryStages::RemoveTask()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &FactoryStages::PlayTask);
-    _listening = false;
+    _repeat.Unsubscribe();
 }
 
 void FactoryStages::PlayTask() { StartRoutine(Task()); }

@@ -2,6 +2,8 @@
 #include "GameContents/games/tap/LantorixManagementCompany_tap_d7d0f74b/Cakes.h"
 #include "GameContents/games/tap/LantorixManagementCompany_tap_d7d0f74b/Factory.h"
 
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -48,7 +50,7 @@ public:
     // The repetition press: the task voice again, nothing else.
     void PlayTask();
     // The repetition handler is registered (between a voice's end and the boy's exit).
-    bool Listening() const { return _listening; }
+    bool Listening() const { return _repeat.Subscribed(); }
 
 protected:
     void Awake() override;
@@ -108,7 +110,7 @@ private:
     engine::Routine WaitAndEat();
     void BoyGoOut();
     void OnBoyOut();
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &FactoryStages::PlayTask};
     engine::Event<>* _baked = nullptr;
 };
 

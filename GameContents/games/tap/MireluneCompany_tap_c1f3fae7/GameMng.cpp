@@ -108,7 +108,7 @@ void FadeCurtain::FadeOut()
 
 // GameMng -----------------------------------------------------------------------------------
 
-GameMng::GameMng() : _repeat(this, [this] { return RepeatClip(); }) {}
+GameMng::GameMng() : TappableKit::RepeatVoiced(this, [this] { return RepeatClip(); }) {}
 
 const TaskVoice* GameMng::Task(int index) const
 {

@@ -107,7 +107,7 @@ public:
 };
 
 // The pizza game: rolling, one topping per task, baking, the meal, the finish.
-class GameMng : public engine::Behaviour {
+class GameMng : public engine::Behaviour, public TappableKit::RepeatVoiced {
 public:
     static constexpr float kFirstTaskWait = 2.0f;
     static constexpr float kAfterCompliment = 0.5f;
@@ -139,9 +139,7 @@ public:
     GameMng();
     engine::Routine NextTask();
     engine::Routine Compliment();
-    void OnHint() { _repeat.OnHint(); }
     engine::Routine OnGameFinished();
-    const TappableKit::RepeatVoice& Repeat() const { return _repeat; }
 
 protected:
     void Start() override;
@@ -154,8 +152,6 @@ private:
     void ShowCutscene(engine::Behaviour* cutscene, bool visible);
     const TaskVoice* Task(int index) const;
     engine::AudioClipPtr RepeatClip() const;
-
-    TappableKit::RepeatVoice _repeat;
 };
 
 } // namespace TapType10

@@ -6,7 +6,7 @@ namespace GameContents::Mirelune_tap_0d7ef856::TapType12_223 {
 
 using TappableKit::AudioMng;
 
-GameMng::GameMng() : _repeat(this, [this] { return intro; }) {}
+GameMng::GameMng() : TappableKit::RepeatVoiced(this, [this] { return intro; }) {}
 
 void GameMng::Start() { StartRoutine(Run()); }
 

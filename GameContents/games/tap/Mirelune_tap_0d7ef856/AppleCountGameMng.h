@@ -14,7 +14,7 @@ using TapType12_6::AppleFactory;
 
 // The apple-count game: every popped apple fills a step of the bar; at `maxApples` the game
 // praises the child and finishes.
-class GameMng : public engine::Behaviour {
+class GameMng : public engine::Behaviour, public TappableKit::RepeatVoiced {
 public:
     engine::AudioClipPtr intro;
     engine::AudioClipPtr compliment;
@@ -37,9 +37,6 @@ public:
 
     GameMng();
     void CountApples();
-    // The repeat button: presses during the replay are ignored.
-    void OnHint() { _repeat.OnHint(); }
-    const TappableKit::RepeatVoice& Repeat() const { return _repeat; }
 
 protected:
     void Start() override;
@@ -47,8 +44,6 @@ protected:
 
 private:
     engine::Routine Run();
-
-    TappableKit::RepeatVoice _repeat;
 };
 
 } // namespace GameContents::Mirelune_tap_0d7ef856::TapType12_223

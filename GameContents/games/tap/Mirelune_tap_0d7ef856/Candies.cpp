@@ -333,7 +333,7 @@ void CandysFactory::AddCandy(Candy* candy)
 
 // GameMng ----------------------------------------------------------------------------------
 
-GameMng::GameMng() : _repeat(this, [this] { return intro; }) {}
+GameMng::GameMng() : TappableKit::RepeatVoiced(this, [this] { return intro; }) {}
 
 void GameMng::Start() { StartRoutine(Run()); }
 

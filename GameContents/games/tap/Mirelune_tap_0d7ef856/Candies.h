@@ -168,7 +168,7 @@ private:
 };
 
 // The candies game: pumpkins come in turn and are fed until `maxPumpkins` have burst.
-class GameMng : public engine::Behaviour {
+class GameMng : public engine::Behaviour, public TappableKit::RepeatVoiced {
 public:
     engine::AudioClipPtr intro;
     engine::Ref<PumpkinFactory> pumpkinFactory;
@@ -185,8 +185,6 @@ public:
 
     GameMng();
     engine::Routine PumpkinDone();
-    void OnHint() { _repeat.OnHint(); }
-    const TappableKit::RepeatVoice& Repeat() const { return _repeat; }
 
 protected:
     void Start() override;
@@ -194,7 +192,6 @@ protected:
 
 private:
     engine::Routine Run();
-    TappableKit::RepeatVoice _repeat;
 };
 
 } // namespace GameContents::Mirelune_tap_0d7ef856::TapType12_30

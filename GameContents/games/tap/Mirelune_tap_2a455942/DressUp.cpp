@@ -461,7 +461,7 @@ engine::Routine Doll::Reset()
 
 // GameMng ----------------------------------------------------------------------------------
 
-GameMng::GameMng() : _repeat(this, [this] { return intro; }) {}
+GameMng::GameMng() : TappableKit::RepeatVoiced(this, [this] { return intro; }) {}
 
 void GameMng::Start()
 {

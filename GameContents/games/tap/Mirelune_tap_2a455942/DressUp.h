@@ -234,7 +234,7 @@ private:
 };
 
 // The dress-up game: dolls one after another until `maxDolls` are boxed (endless when negative).
-class GameMng : public engine::Behaviour {
+class GameMng : public engine::Behaviour, public TappableKit::RepeatVoiced {
 public:
     int maxDolls = -1;
     engine::AudioClipPtr intro;
@@ -249,15 +249,10 @@ public:
 
     GameMng();
     void CheckDolls();
-    void OnHint() { _repeat.OnHint(); }
-    const TappableKit::RepeatVoice& Repeat() const { return _repeat; }
 
 protected:
     void Start() override;
     void OnDestroy() override;
-
-private:
-    TappableKit::RepeatVoice _repeat;
 };
 
 } // namespace GameContents::Mirelune_tap_2a455942::TapType14

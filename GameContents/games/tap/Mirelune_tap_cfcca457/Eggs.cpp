@@ -154,7 +154,7 @@ Egg* EggsFactory::GetEgg()
 
 // GameMng ----------------------------------------------------------------------------------
 
-GameMng::GameMng() : _repeat(this, [this] { return intro; }) {}
+GameMng::GameMng() : TappableKit::RepeatVoiced(this, [this] { return intro; }) {}
 
 void GameMng::Start()
 {

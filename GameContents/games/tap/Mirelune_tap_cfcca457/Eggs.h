@@ -113,7 +113,7 @@ protected:
 };
 
 // The eggs game: eggs one after another until `maxEggs` have hatched and left (endless below 1).
-class GameMng : public engine::Behaviour {
+class GameMng : public engine::Behaviour, public TappableKit::RepeatVoiced {
 public:
     int maxEggs = -1;
     engine::AudioClipPtr intro;
@@ -132,16 +132,11 @@ public:
     GameMng();
     engine::Routine StartEgg();
     engine::Routine EggDone();
-    void OnHint() { _repeat.OnHint(); }
     void ResetCursor();
-    const TappableKit::RepeatVoice& Repeat() const { return _repeat; }
 
 protected:
     void Start() override;
     void OnDestroy() override;
-
-private:
-    TappableKit::RepeatVoice _repeat;
 };
 
 } // namespace GameContents::Mirelune_tap_cfcca457::TapType11

@@ -210,14 +210,12 @@ void Chameleon::AnimationColor(const std::string& name)
 
 void MenuManager::Awake()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &MenuManager::RepetitionButtonHandler);
-    _listening = true;
+    _repeat.Subscribe();
 }
 
 void MenuManager::OnDestroy()
 {
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &MenuManager::RepetitionButtonHandler);
-    _listening = false;
+    _repeat.Unsubscribe();
 }
 
 void MenuManager::Start()

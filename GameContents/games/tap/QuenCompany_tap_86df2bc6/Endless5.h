@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -151,7 +152,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool _listening = false;
+    CountingKit::RepeatSubscription _repeat{this, &MenuManager::RepetitionButtonHandler};
 };
 
 } // namespace GameContents::QuenCompany_tap_86df2bc6::Endless5

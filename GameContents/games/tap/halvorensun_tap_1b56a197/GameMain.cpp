@@ -36,15 +36,12 @@ void GameMain::Start()
     if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
     InitializeTheIndexes();
     StartRoutine(MainCrtn());
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameMain::RepetitionButtonHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameMain::OnDisable()
 {
-    if (!_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameMain::RepetitionButtonHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameMain::InitializeTheIndexes()

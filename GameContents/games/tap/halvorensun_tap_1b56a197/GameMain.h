@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/tap/halvorensun_tap_1b56a197/Gift.h"
 
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 
@@ -62,7 +63,7 @@ private:
     int _currentToyIndexSelectionIndex = 0, _currentSkinIndexSelctionIndex = 0;
     int _latestSkinIndex = -1, _latestToyIndex = -1;
     engine::Ref<Gift> _latestGeneratedGift;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionButtonHandler};
     bool _finished = false;
 };
 

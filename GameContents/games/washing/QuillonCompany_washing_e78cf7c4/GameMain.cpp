@@ -56,14 +56,13 @@ void GameMain::Start()
         fruit->SetInteractable(false);
         if (fruit->LongAffector) fruit->LongAffector->Initialize(_camera.Get(), hold);
     }
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameMain::RepetitionSoundHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     StartRoutine(GameStartCrtn());
 }
 
 void GameMain::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameMain::RepetitionSoundHandler);
+    _repeat.Unsubscribe();
 }
 
 void GameMain::Update()

@@ -3,6 +3,7 @@
 #include "GameContents/games/washing/QuillonCompany_washing_e78cf7c4/Fruit.h"
 #include "GameContents/games/washing/QuillonCompany_washing_e78cf7c4/FruitBox.h"
 
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -68,7 +69,7 @@ private:
     int _washedFruitsCount = 0;
     engine::AudioClipPtr _repetitionSound;
     engine::Ref<Fruit> _fruitInSink;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionSoundHandler};
     bool _finished = false;
 };
 

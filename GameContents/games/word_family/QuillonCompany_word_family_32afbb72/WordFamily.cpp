@@ -344,14 +344,12 @@ void GameMain::Start()
 {
     StartRoutine(InitalizeGame());
     if (auto* s = Settings::Inst()) Se = s->Game;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameMain::OnRepetitionButtonClickHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void GameMain::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameMain::OnRepetitionButtonClickHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void GameMain::Update()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
@@ -306,7 +307,7 @@ private:
     std::vector<engine::Ref<PuzzleLeft>> _puzzleLeftList;
     std::optional<engine::RoutineHandle> _explanationDemoCrtn;
     int _aswrsCount = 0;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &GameMain::OnRepetitionButtonClickHandler};
     bool _inPlay = false;
 };
 

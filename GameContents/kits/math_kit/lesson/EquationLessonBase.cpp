@@ -31,8 +31,7 @@ void EquationLessonBase::PlayVoice(const engine::AudioClipPtr& clip, bool dontHi
 
 bool EquationLessonBase::BeginLesson()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &EquationLessonBase::RepetitionButtonClickHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     Se = TakeTimings();
     if (!Se) engine::Log::Error("GameMain: no GameSettings; the lesson cannot start");
     return bool(Se);
@@ -40,9 +39,7 @@ bool EquationLessonBase::BeginLesson()
 
 void EquationLessonBase::LessonCleanUp()
 {
-    if (_subscribed)
-        GameEventManager::OnButtonRepetitionClick().Remove(this, &EquationLessonBase::RepetitionButtonClickHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void EquationLessonBase::Update()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/appear/LSAppearDemo.h"
 #include "GameContents/kits/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
@@ -108,7 +109,7 @@ protected:
     std::vector<int> _playable;
 
 private:
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &EquationLessonBase::RepetitionButtonClickHandler};
     int _levelsStarted = 0;
 };
 

@@ -63,8 +63,7 @@ void WordProblemLessonBase::BeginLesson()
         if (why.empty()) _playable.push_back(i);
         else engine::Log::Error("GameMain: task " + std::to_string(i) + " left out: " + why);
     }
-    GameEventManager::OnButtonRepetitionClick().Add(this, &WordProblemLessonBase::OnButtonRepetitionHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
     if (_playable.empty()) {
         engine::Log::Error("GameMain: no task can be played; the lesson cannot start");
         return;
@@ -75,9 +74,7 @@ void WordProblemLessonBase::BeginLesson()
 
 void WordProblemLessonBase::LessonCleanUp()
 {
-    if (_subscribed)
-        GameEventManager::OnButtonRepetitionClick().Remove(this, &WordProblemLessonBase::OnButtonRepetitionHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void WordProblemLessonBase::Update()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
 #include "GameContents/kits/lesson_template/drag/Checkables.h"
@@ -137,7 +138,7 @@ private:
     bool IsLastTask() const;
 
     std::vector<int> _playable;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &WordProblemLessonBase::OnButtonRepetitionHandler};
     bool _finishing = false;
     int _levelsStarted = 0;
 };

@@ -34,14 +34,12 @@ void WashedObject::Start()
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = false;
     HintTimer::PauseOnly();
     StartChain();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &WashedObject::OnButtonRepetitionHandler);
-    _subscribed = true;
+    _repeat.Subscribe();
 }
 
 void WashedObject::CleanUp()
 {
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &WashedObject::OnButtonRepetitionHandler);
-    _subscribed = false;
+    _repeat.Unsubscribe();
 }
 
 void WashedObject::Update()

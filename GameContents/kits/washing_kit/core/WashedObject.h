@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 
@@ -191,7 +192,7 @@ private:
     void SkeletonAtOnce(Callback finishCallback);
     void SkeletonCrossFade(Callback finishCallback);
     engine::SceneObject* TargetObject(HintTarget target) const;
-    bool _subscribed = false;
+    CountingKit::RepeatSubscription _repeat{this, &WashedObject::OnButtonRepetitionHandler};
 };
 
 } // namespace GameContents::WashingKit
