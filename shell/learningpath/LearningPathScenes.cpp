@@ -12,6 +12,8 @@
 #include "shell/rewards/UIEndPopUp.h"
 #include "shell/scenes/SceneBuild.h"
 
+#include "apptoolkit/uikit/UiNodes.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 
@@ -218,6 +220,9 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
     popup->windowAnimations = AddOpenCloseScale(window->GetSceneObject());
     auto* close = SceneBuild::Button("CloseButton", popupImage->GetTransform(), {110, 110}, {480, 480},
                              engine::Color(0.95f, 0.4f, 0.4f), "X");
+    // The shell's round close picture; the red "X" key where it is missing.
+    if (PelloMi::UiNodes::SetPicture(close->GetSceneObject()->GetComponent<engine::Image>(), PelloMi::UiNodes::ClosePicture))
+        close->GetTransform()->Find("Label")->GetSceneObject()->GetComponent<engine::Text>()->SetText("");
     close->OnClick().AddListener(popup, &UIGameListPopUp::Close);
     popup->buttonCloseAnimations = AddOpenCloseScale(close->GetSceneObject());
     // Closed until shown: the opening grows them from nothing.

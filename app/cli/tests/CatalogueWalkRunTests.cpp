@@ -29,6 +29,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/ui/RecycledScrollList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -260,6 +262,14 @@ TEST_P(RoomWalkTest, EveryTileAndPlayObjectOfTheRoomOpensAGameOfItsOwn)
         auto* popUp = engine::SceneObject::FindObjectOfType<UIGameListPopUp>();
         ASSERT_TRUE(popUp && StepUntil([&] { return popUp->IsShow(); }, 600));
         Step(60); // its opening animation
+        if (i == 0) {
+            // Its close key is the shell's round close picture, not a flat square.
+            auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(frame);
+            EXPECT_TRUE(engine::testing::ShowsRoundKey(
+                *frame, popUp->GetTransform()->Find("CloseButton")->GetSceneObject(),
+                [](engine::Color32 c) { return int(c.r) > int(c.g) + 80 && int(c.r) > int(c.b) + 80; }, "the list's close key"));
+        }
         auto* list = popUp->rotalist.Get();
         ASSERT_TRUE(list);
         ASSERT_EQ(list->TotalCount(), int(path.size()));
