@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ScreenChecks.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -78,10 +79,8 @@ protected:
         std::string why;
         ASSERT_TRUE(launcher->Start(why)) << why;
         std::optional<int> status;
-        for (int i = 0; i < 6000 && !status; ++i) {
-            Step();
-            status = launcher->ExitStatus();
-        }
+        // Game time only: frames stepped while the devserver answers are not counted.
+        engine::test::StepUntilServed(*engine, [&] { return (status = launcher->ExitStatus()).has_value(); }, 6000);
         ASSERT_EQ(status, 0) << launcher->Player()->Failure();
     }
 
@@ -190,7 +189,8 @@ TEST_F(ParentsProfilesRunTest, TheSampleChildsItemDrawsItsAvatarPicture)
 // once, each drawn, none over another or over the screen's caption and buttons.
 TEST_F(ParentsProfilesRunTest, TheAvatarChoiceShowsEveryAvatarAtOnce)
 {
-    ASSERT_NO_FATAL_FAILURE(Play("parents-profile-avatar-picker.input", std::string(SignInToProfiles) + R"(tap EditButton
+    ASSERT_NO_FATAL_FAILURE(Play("parents-profile-avatar-picker.input", std::string(SignInToProfiles) + R"(until EditButton 300
+tap EditButton
 until Canvas/Tabs/TabProfiles/ProfilesEdit 300
 wait 60
 tap Canvas/Tabs/TabProfiles/ProfilesEdit/ChangeAvatarButton
