@@ -247,6 +247,14 @@ TEST_P(StandInTest, ItsSceneDrawsItsPicture)
     Step(30);
     const auto& screen = Shoot(id + "-stand-in.png");
     EXPECT_TRUE(engine::testing::Shows(screen, "FakeFinishGame"));
+    // Its game's own picture on a light disc in the middle, not a bare gradient: the disc shows
+    // between the picture and the disc's rim.
+    if (const auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find("FakeFinishGame"), false)) {
+        const engine::Color32 disc = screen.Texel(rect->x + rect->width / 2, rect->y + rect->height * 83 / 100);
+        EXPECT_TRUE(disc.r > 200 && disc.g > 200 && disc.b > 200) << "the light disc under " << id << "'s picture";
+    } else {
+        ADD_FAILURE() << "no screen rect for the stand-in's picture";
+    }
     const engine::Color32 corner = screen.Texel(2, 2);
     EXPECT_GT(int(corner.r) + corner.g + corner.b, 3 * 128) << "a lit background around it";
 }
