@@ -218,11 +218,9 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
     });
     popup->rotalist = list;
     popup->windowAnimations = AddOpenCloseScale(window->GetSceneObject());
-    auto* close = SceneBuild::Button("CloseButton", popupImage->GetTransform(), {110, 110}, {480, 480},
-                             engine::Color(0.95f, 0.4f, 0.4f), "X");
     // The shell's round close picture; the red "X" key where it is missing.
-    if (PelloMi::UiNodes::SetPicture(close->GetSceneObject()->GetComponent<engine::Image>(), PelloMi::UiNodes::ClosePicture))
-        close->GetTransform()->Find("Label")->GetSceneObject()->GetComponent<engine::Text>()->SetText("");
+    auto* close = SceneBuild::PictureButton("CloseButton", popupImage->GetTransform(), {110, 110}, {480, 480},
+                                            PelloMi::UiNodes::ClosePicture, engine::Color(0.95f, 0.4f, 0.4f), "X");
     close->OnClick().AddListener(popup, &UIGameListPopUp::Close);
     popup->buttonCloseAnimations = AddOpenCloseScale(close->GetSceneObject());
     // Closed until shown: the opening grows them from nothing.
