@@ -10,7 +10,8 @@
 #include "shell/parents/profiles/UIListProfiles.h"
 #include "shell/parents/profiles/UIViewUser.h"
 
-#include "engine/assets/Resources.h"
+#include "apptoolkit/uikit/UiNodes.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
@@ -115,15 +115,9 @@ void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
     main->userBlueprint = view;
 
     // A round plus picture; a plain "+" key where the picture is missing.
-    const char* plusPicture = "for_parents/add_profile";
-    auto plus = engine::Resources::Find(plusPicture).empty() ? nullptr : engine::Resources::Load<engine::Sprite>(plusPicture);
-    auto* add = L::Button("AddProfile", users, plus ? "" : "+", {170, 170}, {0, 0},
-                          plus ? engine::Color::White() : engine::Color(0.3f, 0.7f, 0.45f, 1));
-    if (plus) {
-        auto* picture = add->GetSceneObject()->GetComponent<engine::Image>();
-        picture->SetSprite(plus);
-        picture->SetPreserveAspect(true);
-    }
+    auto* add = L::Button("AddProfile", users, "+", {170, 170}, {0, 0}, engine::Color(0.3f, 0.7f, 0.45f, 1));
+    if (PelloMi::UiNodes::SetPicture(add->GetSceneObject()->GetComponent<engine::Image>(), "for_parents/add_profile"))
+        add->GetSceneObject()->GetComponentInChildren<engine::Text>()->SetText("");
     add->GetSceneObject()->SetActive(false);
     main->buttonAddUser = add->GetSceneObject();
 
