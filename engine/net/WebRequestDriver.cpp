@@ -24,33 +24,29 @@ void GlobalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// An address this machine answers: a file, or a loopback host (the name or the addresses).
-bool IsLocalUrl(const std::string& url)
-{
-    CURLU* parsed = curl_url();
-    if (!parsed) return false;
-    bool local = false;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-        char* scheme = nullptr;
-        char* host = nullptr;
-        if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && std::string_view(scheme) == "file")
-            local = true;
-        else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-            std::string_view h(host);
-            local = strcasecmp(host, "localhost") == 0 || h == "[::1]" || h.starts_with("127.");
-        }
-        curl_free(scheme);
-        curl_free(host);
-    }
-    curl_url_cleanup(parsed);
-    return local;
-}
-
 bool IsFileUrl(const std::string& url)
 {
     return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "file://", [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == b;
            });
+}
+
+// An address this machine answers: a file, or a loopback host (the name or the addresses).
+bool IsLocalUrl(const std::string& url)
+{
+    if (IsFileUrl(url)) return true;
+    CURLU* parsed = curl_url();
+    if (!parsed) return false;
+    bool local = false;
+    char* host = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string_view h(host);
+        local = strcasecmp(host, "localhost") == 0 || h == "[::1]" || h.starts_with("127.");
+    }
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return local;
 }
 
 std::string ConnectionErrorText(CURLcode code, const char* detail)
