@@ -59,9 +59,8 @@ inline std::optional<engine::RectInt> FaceRect(const engine::SkeletonGraphic& ri
 // The teacher has walked in: its face lies inside the screen.
 inline bool FaceOnScreen(const engine::SkeletonGraphic& rig)
 {
-    auto face = FaceRect(rig);
-    return face && face->x >= 0 && face->y >= 0 && face->x + face->width <= engine::Screen::Width() &&
-           face->y + face->height <= engine::Screen::Height();
+    const auto face = FaceRect(rig);
+    return face && bool(engine::testing::Inside(*face, {0, 0, engine::Screen::Width(), engine::Screen::Height()}));
 }
 
 // The mark shows in colours of its own where its slot draws it, and that place is clear of the
