@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -52,10 +53,7 @@ protected:
     }
 
     // A silent clip of `seconds` (1000 samples a second).
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds) { return engine::test::SilentClip(name, seconds); }
     static ClipList Clips(const std::string& prefix, std::initializer_list<float> lengths)
     {
         ClipList list;
@@ -81,34 +79,15 @@ protected:
     }
 
     // A picture named `name` (a number picture is named by its digits).
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
-    {
-        static auto texture = std::make_shared<engine::Texture2D>(4, 4);
-        auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
-        sprite->SetName(name);
-        return sprite;
-    }
+    static std::shared_ptr<engine::Sprite> Picture(const std::string& name) { return engine::test::BlankPicture(name); }
     // An interface rectangle of `size` at local point `at` of `parent`.
     static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
                                        engine::Vector2 size = {100, 100})
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetLocalPosition({at.x, at.y, 0});
-        return rt;
+        return engine::test::UiRect(name, parent, at, size);
     }
     // An overlay canvas (world units are screen pixels) with an event system; sets `canvas`.
-    void MakeCanvas()
-    {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-    }
+    void MakeCanvas() { canvas = engine::test::OverlayCanvasWithEvents(); }
     // A touch down and up on the centre of `c`, a frame each.
     void Tap(engine::Component* c)
     {
@@ -120,11 +99,7 @@ protected:
     }
 
     // The screen point of `c`'s centre.
-    static engine::Vector2 At(engine::Component* c)
-    {
-        auto p = c->GetTransform()->Position();
-        return {p.x, p.y};
-    }
+    static engine::Vector2 At(engine::Component* c) { return engine::test::ScreenPointOf(c); }
     // A touch down on `from`, moved to `to` in `steps` frames; the finger stays down.
     void Carry(engine::Vector2 from, engine::Vector2 to, int steps = 10)
     {
