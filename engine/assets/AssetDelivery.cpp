@@ -299,6 +299,37 @@ struct AssetDeliveryState {
     std::vector<std::function<bool()>> polls;   // run every frame until they answer true
     std::vector<std::shared_ptr<LoadedScene>> scenes;
     std::function<std::string(const std::string& url)> localCopy;
+    // Every operation made while this state lives, so those that never finish can let go of
+    // their waiters when the engine goes (a waiter often holds its own operation).
+    std::mutex operationsMutex;
+    std::vector<std::weak_ptr<OperationStateBase>> operations;
+    size_t pruneAt = 64;
+
+    void Track(const std::shared_ptr<OperationStateBase>& op)
+    {
+        std::lock_guard lock(operationsMutex);
+        if (operations.size() >= pruneAt) {
+            std::erase_if(operations, [](const std::weak_ptr<OperationStateBase>& w) { return w.expired(); });
+            pruneAt = std::max<size_t>(64, operations.size() * 2);
+        }
+        operations.push_back(op);
+    }
+    // Drops the waiters of the operations still unfinished: nothing will finish them now.
+    void DropUnfinishedWaiters()
+    {
+        std::vector<std::shared_ptr<OperationStateBase>> live;
+        {
+            std::lock_guard lock(operationsMutex);
+            for (auto& w : operations)
+                if (auto op = w.lock()) live.push_back(std::move(op));
+            operations.clear();
+        }
+        for (auto& op : live)
+            if (!op->done) {
+                auto waiters = std::move(op->completed);
+                op->completed.clear();
+            }
+    }
 
     void Later(std::function<void()> work) { next.push_back(std::move(work)); }
 
@@ -364,6 +395,7 @@ struct AssetDeliveryService {
         state->locators.clear();
         state->initialization.reset();
         state->localCopy = nullptr;
+        state->DropUnfinishedWaiters();
     }
     Engine& _engine;
     std::shared_ptr<AssetDeliveryState> state;
@@ -398,6 +430,7 @@ std::shared_ptr<detail::OperationState<T>> NewOperation(std::string name)
 {
     auto op = std::make_shared<detail::OperationState<T>>();
     op->debugName = std::move(name);
+    if (auto state = StateOrNull()) state->Track(op);
     return op;
 }
 
@@ -765,6 +798,11 @@ AssetDelivery::LoadResourceLocationsAsync(const std::string& key, const std::str
     op->result = LocateIn(*state, key, typeName);
     state->Later([op] { op->Finish(true); }); // no location is an empty list, not a failure
     return AsyncOperationHandle<std::vector<std::shared_ptr<ResourceLocation>>>(op);
+}
+
+void AssetDelivery::Track(const std::shared_ptr<detail::OperationStateBase>& op)
+{
+    if (auto state = StateOrNull()) state->Track(op);
 }
 
 int AssetDelivery::LoadedBundleCount()

@@ -84,6 +84,7 @@ public:
     static AsyncOperationHandle<std::shared_ptr<T>> LoadAssetAsync(const std::string& key)
     {
         auto typed = std::make_shared<detail::OperationState<std::shared_ptr<T>>>();
+        Track(typed);
         auto untyped = LoadAssetOfTypeAsync(std::type_index(typeid(T)), key);
         Chain(untyped, typed, [](const std::shared_ptr<void>& v) { return std::static_pointer_cast<T>(v); });
         return AsyncOperationHandle<std::shared_ptr<T>>(typed);
@@ -109,6 +110,9 @@ public:
     static int LoadedBundleCount();
 
 private:
+    // Lets an operation made here let go of its waiters if the engine goes before it finishes.
+    static void Track(const std::shared_ptr<detail::OperationStateBase>& op);
+
     template <class T, class F>
     static void Chain(const AsyncOperationHandle<std::shared_ptr<void>>& from,
                       const std::shared_ptr<detail::OperationState<T>>& to, F convert)

@@ -322,6 +322,29 @@ TEST_F(AssetDeliveryTest, EngineGoingAwayMidLoadLeavesNothingRunning)
     Step(5);
 }
 
+// A waiter that holds its own operation (a completion callback keeping the handle it is given,
+// a typed load chained to its untyped one) is let go when the engine goes before the load ends,
+// so the operation is freed with its last handle instead of keeping itself.
+TEST_F(AssetDeliveryTest, AnOperationTheEngineLeftUnfinishedIsFreedWithItsLastHandle)
+{
+    LoadCatalog();
+    tricklePieces = 12;
+    auto text = AssetDelivery::LoadAssetAsync<TextAsset>("notes");
+    text.Completed([](AsyncOperationHandle<std::shared_ptr<TextAsset>>) {});
+    auto scene = AssetDelivery::LoadSceneAsync("Main.kern", LoadSceneMode::Single);
+    scene.Completed([](AsyncOperationHandle<SceneInstance>) {});
+    Step();
+    std::weak_ptr<detail::OperationStateBase> textState = text.GetState(), sceneState = scene.GetState();
+    RestartEngine();
+    EXPECT_FALSE(text.IsDone());
+    EXPECT_FALSE(scene.IsDone());
+    text = {};
+    scene = {};
+    EXPECT_TRUE(textState.expired());
+    EXPECT_TRUE(sceneState.expired());
+    srv.Release();
+}
+
 } // namespace
 } // namespace engine::test
 
