@@ -260,6 +260,11 @@ function(velmora_test name)
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS;PCH_HEADERS" ${ARGN})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  # Game and kit tests build their scenes from the shared scene parts, often through another
+  # kit's test scene, so every one of them links the parts.
+  if(folder MATCHES "^GameContents/")
+    list(APPEND A_DEPS engine_scene_parts)
+  endif()
   if(folder MATCHES "^GameContents/games/([^/]+)/[^/]+$" AND NOT A_LABELS)
     set(type ${CMAKE_MATCH_1})
     set(sources "")
