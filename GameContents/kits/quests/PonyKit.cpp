@@ -1,10 +1,10 @@
 #include "GameContents/kits/quests/PonyKit.h"
 
 #include "GameContents/kits/quests/BedController.h"
-#include "GameContents/kits/quests/BeeController.h"
 #include "GameContents/kits/quests/GameController.h"
 #include "GameContents/kits/quests/HelpController.h"
 #include "GameContents/kits/quests/Megafon.h"
+#include "GameContents/kits/quests/ObstacleBeeController.h"
 #include "GameContents/kits/quests/PonyController.h"
 #include "GameContents/kits/quests/ScrollController.h"
 
@@ -30,7 +30,7 @@ void RegisterPonyKit(engine::Registry::Module& module, PonyQuestProfilePtr profi
     OnProfile<PonyController>(module, "PonyController", profile);
     OnProfile<ScrollController>(module, "ScrollController", profile);
     OnProfile<BedController>(module, "BedController", profile);
-    OnProfile<BeeController>(module, "BeeController", profile);
+    OnProfile<ObstacleBeeController>(module, "BeeController", profile);
     OnProfile<Megafon>(module, "Megafon", profile);
     OnProfile<HelpController>(module, "HelpController", profile);
 }
