@@ -38,6 +38,16 @@ void AnimateThen(Owner* owner, const engine::Ref<engine::SkeletonGraphic>& rig, 
     else (owner->*done)(nullptr);
 }
 
+// An enum field kept in scene documents as its whole number: read as an int, so a number beyond
+// an int's range is refused rather than cast.
+template <class E, class V>
+void EnumAsInt(V& v, const char* name, E& field)
+{
+    int n = int(field);
+    v(name, n);
+    field = E(n);
+}
+
 // Whether a piece takes touches (and drops pass through it when not).
 void TakeTouches(const engine::Ref<engine::CanvasGroup>& group, bool on);
 
