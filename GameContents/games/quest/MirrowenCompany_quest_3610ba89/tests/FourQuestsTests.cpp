@@ -4,10 +4,10 @@
 #include "GameContents/games/quest/MirrowenCompany_quest_3610ba89/Profile.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_3610ba89/Stations.h"
 
-#include "GameContents/kits/quests/BeeController.h"
 #include "GameContents/kits/quests/GameController.h"
 #include "GameContents/kits/quests/HelpController.h"
 #include "GameContents/kits/quests/Megafon.h"
+#include "GameContents/kits/quests/ObstacleBeeController.h"
 #include "GameContents/kits/quests/PonyController.h"
 #include "GameContents/kits/quests/tests/StationTest.h"
 
@@ -29,7 +29,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class FourQuestsTest : public Quests::test::StationTest {
+class FourQuestsTest : public Quests::test::ModuleStationTest<Events> {
 protected:
     void SetUp() override
     {
@@ -51,8 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        StationTest::TearDown();
-        for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "every listener removed";
+        ModuleStationTest::TearDown();
         EXPECT_EQ(Events::OnHole_1_FirstQuestDone.ListenerCount(), 0u);
         EXPECT_EQ(Events::OnHole_2_FirstQuestDone.ListenerCount(), 0u);
         EXPECT_EQ(Events::OnHole_1_Quest_2_Fin.ListenerCount(), 0u);
@@ -394,10 +393,7 @@ TEST_F(FourQuestsTest, TheFourthStationsBlocksGoHomeInTurnThenTheBeeAndTheLastBr
 
 TEST_F(FourQuestsTest, TheBeeFliesToItsPlaceAndTakesOneTapOnceTheLastBlockIsHome)
 {
-    auto* beeRect = Rect("Bee", nullptr, {6, 4, 0});
-    auto* bee = beeRect->GetSceneObject()->AddComponent<Quests::BeeController>(Profile());
-    bee->canvasGroup = beeRect->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-    bee->canvasGroup->SetBlocksRaycasts(false);
+    auto* bee = Bee(Rect("Bee", nullptr, {6, 4, 0}), Profile(), false);
     Step();
     Events::OnQuest_4_Start.Invoke();
     Step(int(2.0f * 60) + 2);
