@@ -42,6 +42,17 @@ engine::Vector2 CanvasDelta(const engine::PointerEventData& eventData, const eng
     return {eventData.delta.x / scale, eventData.delta.y / scale};
 }
 
+void MoveAnchored(engine::RectTransform* piece, engine::Vector2 by)
+{
+    if (piece) piece->SetAnchoredPosition(piece->AnchoredPosition() + by);
+}
+
+void DragAnchored(engine::RectTransform* piece, const engine::PointerEventData& eventData,
+                  const engine::Ref<engine::Canvas>& canvas)
+{
+    MoveAnchored(piece, CanvasDelta(eventData, canvas));
+}
+
 engine::Sequence& KeptSlide::Begin()
 {
     uid = engine::Guid::NewV4();

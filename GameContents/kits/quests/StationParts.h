@@ -57,6 +57,13 @@ void SnapDragged(engine::PointerEventData& eventData, engine::Transform* target)
 // The pointer's movement in the canvas's units.
 engine::Vector2 CanvasDelta(const engine::PointerEventData& eventData, const engine::Ref<engine::Canvas>& canvas);
 
+// Moves a piece by `by` in its anchored units (nothing without a piece).
+void MoveAnchored(engine::RectTransform* piece, engine::Vector2 by);
+
+// Moves a piece with the pointer: by the pointer's movement in the canvas's units.
+void DragAnchored(engine::RectTransform* piece, const engine::PointerEventData& eventData,
+                  const engine::Ref<engine::Canvas>& canvas);
+
 // A piece's slide to its rest place: one sequence kept, under a fresh random id, until a drag
 // begins; while it is kept no new slide starts.
 struct KeptSlide {

@@ -24,9 +24,7 @@ void DragPiece::MoveBelow(engine::RectTransform* piece, double top, const engine
 
 void DragPiece::MoveVertically(engine::RectTransform* piece, const engine::PointerEventData& eventData)
 {
-    if (!piece) return;
-    const float dy = Quests::CanvasDelta(eventData, canvas).y;
-    piece->SetAnchoredPosition(piece->AnchoredPosition() + engine::Vector2(0, dy));
+    Quests::MoveAnchored(piece, {0, Quests::CanvasDelta(eventData, canvas).y});
 }
 
 // --- the first item
@@ -573,8 +571,7 @@ void BlockBase::OnDrag(engine::PointerEventData& eventData)
 {
     auto* piece = rectTransform.Get();
     if (finish || !piece || !(piece->Position().x > startPos - stop)) return;
-    const float dx = Quests::CanvasDelta(eventData, canvas).x;
-    piece->SetAnchoredPosition(piece->AnchoredPosition() + engine::Vector2(dx, 0));
+    Quests::MoveAnchored(piece, {Quests::CanvasDelta(eventData, canvas).x, 0});
     if (piece->Position().x > startPos + finishPoint) {
         for (auto* channel : Role().finish) channel->Invoke();
         PlayOnce(audioSource, moveBlock);

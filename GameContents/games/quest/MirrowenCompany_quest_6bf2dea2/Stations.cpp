@@ -14,12 +14,6 @@ using Quests::Listen;
 using Quests::PlayOnce;
 using Quests::TakeTouches;
 
-
-void PieceBase::RaiseBy(engine::RectTransform* piece, float dy)
-{
-    if (piece) piece->SetAnchoredPosition(piece->AnchoredPosition() + engine::Vector2(0, dy));
-}
-
 // --- the first station
 
 void FirstQuest::Wire(bool on)
@@ -44,7 +38,7 @@ void FirstQuest::OnBeginDrag(engine::PointerEventData&)
 void FirstQuest::OnDrag(engine::PointerEventData& eventData)
 {
     TakeTouches(canvasGroup, false);
-    if (!finish) RaiseBy(rectTransform.Get(), Dy(eventData));
+    if (!finish) Quests::MoveAnchored(rectTransform.Get(), {0, Dy(eventData)});
 }
 
 // A piece is placed once: a second report would walk the pony past its next stop.
@@ -160,8 +154,8 @@ void BridgeQuest2::MovePair(float dy)
     auto* one = _lock1.Get();
     auto* two = _lock2.Get();
     if (!one || !two || double(one->Position().y) >= kTop) return;
-    RaiseBy(FirstFollows() ? one : two, dy);
-    RaiseBy(FirstFollows() ? two : one, -dy);
+    Quests::MoveAnchored(FirstFollows() ? one : two, {0, dy});
+    Quests::MoveAnchored(FirstFollows() ? two : one, {0, -dy});
 }
 
 void Bridge_1_Quest_2::Start()
@@ -274,7 +268,7 @@ void Bridge_1_Quest_3::OnDrag(engine::PointerEventData& eventData)
 {
     auto* piece = _lock1.Get();
     if (finish || !piece || piece->Position().y >= pos + kReach) return;
-    RaiseBy(piece, Dy(eventData));
+    Quests::MoveAnchored(piece, {0, Dy(eventData)});
 }
 
 void Bridge_1_Quest_3::AskAgain()
@@ -291,7 +285,7 @@ void Bridge_2_Quest_3::Wire(bool on)
 
 void Bridge_2_Quest_3::OnDrag(engine::PointerEventData& eventData)
 {
-    if (!finish) RaiseBy(_lock1.Get(), Dy(eventData));
+    if (!finish) Quests::MoveAnchored(_lock1.Get(), {0, Dy(eventData)});
 }
 
 void Bridge_2_Quest_3::AskAgain()

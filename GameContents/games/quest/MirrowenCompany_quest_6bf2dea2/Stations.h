@@ -23,7 +23,6 @@ public:
 protected:
     PieceBase() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
     float Dy(const engine::PointerEventData& eventData) const { return Quests::CanvasDelta(eventData, canvas).y; }
-    static void RaiseBy(engine::RectTransform* piece, float dy);
 };
 
 // The first station's piece: dragged onto its hole.

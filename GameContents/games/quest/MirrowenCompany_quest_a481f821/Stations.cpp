@@ -16,13 +16,6 @@ using Quests::Listen;
 using Quests::PlayOnce;
 using Quests::TakeTouches;
 
-namespace {
-void MoveAnchored(const engine::Ref<engine::RectTransform>& rect, engine::Vector2 by)
-{
-    if (auto* r = rect.Get()) r->SetAnchoredPosition(r->AnchoredPosition() + by);
-}
-} // namespace
-
 // --- the garage
 
 FirstQuest::FirstQuest() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
@@ -62,7 +55,7 @@ void FirstQuest::OnDrag(engine::PointerEventData& eventData)
     auto* item = rectTransform.Get();
     auto* garage = _hole.Get();
     if (item && garage && item->Position().x <= garage->Position().x) Garage();
-    MoveAnchored(rectTransform, {CanvasDelta(eventData, canvas).x, 0});
+    Quests::MoveAnchored(rectTransform.Get(), {CanvasDelta(eventData, canvas).x, 0});
 }
 
 void FirstQuest::Garage()
@@ -131,7 +124,8 @@ void SecondQuest::OnDrag(engine::PointerEventData& eventData)
     TakeTouches(canvasGroup, false);
     auto* item = rectTransform.Get();
     // Above the top the item stays for the rest of the drag, whichever way the finger goes.
-    if (item && double(item->Position().y) < double(kTop)) MoveAnchored(rectTransform, {0, CanvasDelta(eventData, canvas).y});
+    if (item && double(item->Position().y) < double(kTop))
+        Quests::MoveAnchored(rectTransform.Get(), {0, CanvasDelta(eventData, canvas).y});
 }
 
 // A station finishes once: a second drop would walk the pony past the next station.
@@ -214,7 +208,7 @@ void ThirdQuest::OnDrag(engine::PointerEventData& eventData)
 {
     if (finish || !bee) return;
     TakeTouches(canvasGroup, false);
-    MoveAnchored(rectTransform, {0, CanvasDelta(eventData, canvas).y});
+    Quests::MoveAnchored(rectTransform.Get(), {0, CanvasDelta(eventData, canvas).y});
 }
 
 void ThirdQuest::Finish(engine::Transform* target)
