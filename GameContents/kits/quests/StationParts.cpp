@@ -70,4 +70,10 @@ void KeptSlide::Drop(engine::Transform* piece)
     uid.clear();
 }
 
+void KeptSlide::DropPair(engine::Transform* first, engine::Transform* second)
+{
+    if (second) engine::DOKill(second);
+    Drop(first);
+}
+
 } // namespace GameContents::Quests

@@ -73,6 +73,31 @@ struct KeptSlide {
     engine::Sequence& Begin();
     // Kills the slide and every tween of `piece`, and forgets the slide.
     void Drop(engine::Transform* piece);
+    // Kills every tween of `second`, then drops the slide with `first`.
+    void DropPair(engine::Transform* first, engine::Transform* second);
+};
+
+// A station's pair of pieces that slide together (`_lock1` and `_lock2`). The scene's one pair of
+// the kind `Self` is `instance` while it lives, for the pieces that stop its slides when a drag
+// begins. `Base` says when the pair hears its channels.
+template <class Self, class Base>
+class PiecePair : public Base {
+public:
+    static inline PiecePair* instance = nullptr;
+
+    engine::Ref<engine::RectTransform> _lock1, _lock2;
+    float distance = 0, distance2 = 0, speed = 1;
+    engine::Ref<engine::AudioSource> audioSource;
+    KeptSlide slide;
+
+    void StopSlides() { slide.DropPair(_lock1.Get(), _lock2.Get()); }
+
+protected:
+    PiecePair() { instance = this; }
+    ~PiecePair() override
+    {
+        if (instance == this) instance = nullptr;
+    }
 };
 
 // A station's piece that hears its module's channels while it is enabled.

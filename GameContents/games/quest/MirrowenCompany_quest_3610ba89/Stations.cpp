@@ -173,16 +173,7 @@ float ParentY(engine::Transform* hole)
 
 // --- the second station
 
-SecondQuest::SecondQuest()
-{
-    instance = this;
-    RegisterMethod("SoundCool2", [this] { SoundCool2(); });
-}
-
-SecondQuest::~SecondQuest()
-{
-    if (instance == this) instance = nullptr;
-}
+SecondQuest::SecondQuest() { RegisterMethod("SoundCool2", [this] { SoundCool2(); }); }
 
 void SecondQuest::Wire(bool on)
 {
@@ -223,12 +214,6 @@ void SecondQuest::Ready()
     }
 }
 
-void SecondQuest::StopTween()
-{
-    if (auto* second = _lock2.Get()) engine::DOKill(second);
-    slide.Drop(_lock1.Get());
-}
-
 void SecondQuest::Finish()
 {
     Invoke("SoundCool2", kCoolDelay);
@@ -245,7 +230,7 @@ void Bridge_1_Quest_2::Wire(bool on)
 void Bridge_1_Quest_2::OnBeginDrag(engine::PointerEventData&)
 {
     if (finish) return;
-    if (auto* pair = SecondQuest::instance) pair->StopTween();
+    if (auto* pair = SecondQuest::instance) pair->StopSlides();
     TakeTouches(canvasGroup, false);
     PlayOnce(audioSource, tuoch);
     Events::OnHelpStop.Invoke();
@@ -312,7 +297,7 @@ void Bridge_2_Quest_2::IsRotate()
 void Bridge_2_Quest_2::OnBeginDrag(engine::PointerEventData&)
 {
     if (!rotate) return;
-    if (auto* pair = SecondQuest::instance) pair->StopTween();
+    if (auto* pair = SecondQuest::instance) pair->StopSlides();
     TakeTouches(canvasGroup, false);
     PlayOnce(audioSource, tuoch);
     Events::OnHelpReset.Invoke();

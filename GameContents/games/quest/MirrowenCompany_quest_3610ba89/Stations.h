@@ -109,20 +109,14 @@ protected:
 
 // --- the second station
 
-class SecondQuest : public engine::Behaviour {
+class SecondQuest : public Quests::PiecePair<SecondQuest, engine::Behaviour> {
 public:
     SecondQuest();
-    ~SecondQuest() override;
 
     static constexpr float kBob = 0.25f;
     static constexpr float kCoolDelay = 0.5f;
-    static inline SecondQuest* instance = nullptr;
 
-    engine::Ref<engine::RectTransform> _lock1, _lock2;
-    float distance = 0, distance2 = 0, speed = 1;
-    engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr cool2;
-    Quests::KeptSlide slide;
 
     template <class V>
     void Fields(V& v)
@@ -133,7 +127,6 @@ public:
 
     void MoveDown1();
     void MoveDown2();
-    void StopTween();
     void Finish();
     void SoundCool2() { Quests::PlayOnce(audioSource, cool2); }
 

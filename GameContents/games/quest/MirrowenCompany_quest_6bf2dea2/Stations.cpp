@@ -66,14 +66,8 @@ void FirstQuest::OnEndDrag(engine::PointerEventData&)
 
 SecondQuest::SecondQuest()
 {
-    instance = this;
     RegisterMethod("SoundCool1", [this] { SoundCool1(); });
     RegisterMethod("SoundCool2", [this] { SoundCool2(); });
-}
-
-SecondQuest::~SecondQuest()
-{
-    if (instance == this) instance = nullptr;
 }
 
 void SecondQuest::Wire(bool on)
@@ -112,12 +106,6 @@ void SecondQuest::Ready()
     }
 }
 
-void SecondQuest::TweenKill()
-{
-    if (auto* two = _lock2.Get()) engine::DOKill(two);
-    slide.Drop(_lock1.Get());
-}
-
 void SecondQuest::PreFinish(engine::Transform* hole)
 {
     Invoke("SoundCool1", kCoolDelay);
@@ -142,7 +130,7 @@ void BridgeQuest2::Start()
 
 void BridgeQuest2::OnBeginDrag(engine::PointerEventData&)
 {
-    if (auto* pair = SecondQuest::instance) pair->TweenKill();
+    if (auto* pair = SecondQuest::instance) pair->StopSlides();
     TakeTouches(canvasGroup, false);
     PlayOnce(audioSource, tuoch);
     Events::OnHelpReset.Invoke();
