@@ -53,6 +53,8 @@ void DragAnchored(engine::RectTransform* piece, const engine::PointerEventData& 
     MoveAnchored(piece, CanvasDelta(eventData, canvas));
 }
 
+DraggedPiece::DraggedPiece() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
+
 engine::Sequence& KeptSlide::Begin()
 {
     uid = engine::Guid::NewV4();

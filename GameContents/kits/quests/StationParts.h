@@ -109,19 +109,26 @@ protected:
     virtual void Wire(bool) {}
 };
 
-// A station's dragged piece, with the scene fields every one has (its own Fields name those it reads).
+// A station's dragged piece, with the scene fields every one has (its own Fields name those it
+// reads). Its praise, `cool` on its source, plays when asked for by name ("SoundCool"), so a
+// station can ask for it a moment after it is done.
 class DraggedPiece : public WiredPiece,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
                      public engine::IEndDragHandler {
 public:
+    DraggedPiece();
+
     float distance = 0, speed = 1;
     engine::Ref<engine::AudioSource> audioSource;
+    engine::AudioClipPtr cool;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::RectTransform> rectTransform;
     bool finish = false;
     KeptSlide slide;
+
+    void SoundCool() { PlayOnce(audioSource, cool); }
 };
 
 // A station's hole, whose touches (and so the drops it takes) its station turns on with Ready.

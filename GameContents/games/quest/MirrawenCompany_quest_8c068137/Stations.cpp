@@ -16,8 +16,6 @@ using Quests::TakeTouches;
 
 // --- the lock
 
-LockController::LockController() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
-
 void LockController::Wire(bool on)
 {
     Listen(&Events::OnQuestFirstStart, this, &LockController::MoveDown, on);
@@ -61,8 +59,6 @@ void LockController::OnEndDrag(engine::PointerEventData&)
 }
 
 // --- the clouds
-
-CloudController::CloudController() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
 
 void CloudController::Slide()
 {

@@ -87,8 +87,6 @@ void Item_1_Quest_1::Finish(engine::Transform* hole)
 
 // --- the second item
 
-Item_2_Quest_1::Item_2_Quest_1() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
-
 void Item_2_Quest_1::Wire(bool on)
 {
     Listen(&Events::OnQuest_1_Start, this, &Item_2_Quest_1::MoveDown, on);
@@ -393,8 +391,6 @@ void HoleQuest_3::Take(engine::PointerEventData&)
     Events::OnTask_3_2.Invoke();
     Events::OnTask_3_2_Home.Invoke(GetTransform());
 }
-
-Bridge_1_Quest_3::Bridge_1_Quest_3() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
 
 void Bridge_1_Quest_3::Start()
 {

@@ -63,9 +63,7 @@ public:
     static constexpr float kDockTime = 0.3f;
     static constexpr float kCoolDelay = 0.5f;
 
-    engine::AudioClipPtr touch, finishsound, cool;
-
-    Item_2_Quest_1();
+    engine::AudioClipPtr touch, finishsound;
 
     template <class V>
     void Fields(V& v)
@@ -77,7 +75,6 @@ public:
     void MoveDown();
     void Ready();
     void Finish(engine::Transform* hole);
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -174,7 +171,7 @@ public:
     static constexpr float kDockTime = 0.2f;
 
     engine::Ref<engine::RectTransform> _lock2;
-    engine::AudioClipPtr tuoch, soundFinish, soundRotate, cool;
+    engine::AudioClipPtr tuoch, soundFinish, soundRotate;
     engine::Ref<Hole_2_Quest_2> hole_2;
     bool rotate = false;
 
@@ -224,7 +221,7 @@ public:
     static constexpr float kDockTime = 0.2f;
 
     engine::Ref<engine::RectTransform> _lock1;
-    engine::AudioClipPtr tuoch, soundFinish, cool;
+    engine::AudioClipPtr tuoch, soundFinish;
     float pos = 0;
 
     void Move();
@@ -256,14 +253,12 @@ protected:
 class Bridge_1_Quest_3 : public RestingPiece {
 public:
     static constexpr float kCoolDelay = 0.5f;
-    Bridge_1_Quest_3();
     template <class V>
     void Fields(V& v)
     {
         v("_lock1", _lock1)("audioSource", audioSource)("tuoch", tuoch)("soundFinish", soundFinish)("cool", cool);
     }
     void Finish();
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;

@@ -16,12 +16,9 @@ namespace GameContents::MirrowenCompany_quest_6bf2dea2 {
 // in its canvas's units.
 class PieceBase : public Quests::DraggedPiece {
 public:
-    engine::AudioClipPtr touch, tuoch, finishsound, soundFinish, cool;
-
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
+    engine::AudioClipPtr touch, tuoch, finishsound, soundFinish;
 
 protected:
-    PieceBase() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
     float Dy(const engine::PointerEventData& eventData) const { return Quests::CanvasDelta(eventData, canvas).y; }
 };
 

@@ -18,8 +18,6 @@ using Quests::TakeTouches;
 
 // --- the garage
 
-FirstQuest::FirstQuest() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
-
 void FirstQuest::Wire(bool on)
 {
     Listen(&Events::OnQuestFirstStart, this, &FirstQuest::MoveDown, on);
@@ -85,8 +83,6 @@ void FirstQuest::OnEndDrag(engine::PointerEventData&)
 }
 
 // --- the hole
-
-SecondQuest::SecondQuest() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
 
 void SecondQuest::Wire(bool on)
 {
@@ -162,8 +158,6 @@ void SecondQuest::OnEndDrag(engine::PointerEventData&)
 }
 
 // --- the bee station
-
-ThirdQuest::ThirdQuest() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
 
 void ThirdQuest::Wire(bool on)
 {
