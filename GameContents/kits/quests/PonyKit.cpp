@@ -1,10 +1,10 @@
 #include "GameContents/kits/quests/PonyKit.h"
 
 #include "GameContents/kits/quests/BedController.h"
+#include "GameContents/kits/quests/BeeController.h"
 #include "GameContents/kits/quests/GameController.h"
 #include "GameContents/kits/quests/HelpController.h"
 #include "GameContents/kits/quests/Megafon.h"
-#include "GameContents/kits/quests/ObstacleBeeController.h"
 #include "GameContents/kits/quests/PonyController.h"
 #include "GameContents/kits/quests/ScrollController.h"
 

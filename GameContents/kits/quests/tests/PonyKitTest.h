@@ -3,10 +3,10 @@
 // source, the pony with its two walking sounds, three layers, the bed, the bee, the megaphone
 // relay and the hint finger, and a recorder of the hub's traffic and of every channel raised.
 #include "GameContents/kits/quests/BedController.h"
+#include "GameContents/kits/quests/BeeController.h"
 #include "GameContents/kits/quests/GameController.h"
 #include "GameContents/kits/quests/HelpController.h"
 #include "GameContents/kits/quests/Megafon.h"
-#include "GameContents/kits/quests/ObstacleBeeController.h"
 #include "GameContents/kits/quests/PonyController.h"
 #include "GameContents/kits/quests/ScrollController.h"
 #include "GameContents/kits/quests/tests/QuestEngineTest.h"

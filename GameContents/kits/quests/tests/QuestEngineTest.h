@@ -6,6 +6,7 @@
 #include "engine/media/AnimModule.h"
 #include "engine/media/UiModule.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 
 #include <string>
 
@@ -22,9 +23,10 @@ protected:
     }
 
     static int Frames(float seconds) { return int(seconds / kFrame + 0.5f); }
+    // A silent clip of `seconds` (1000 samples a second).
     static engine::AudioClipPtr Clip(const std::string& name, float seconds)
     {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+        return engine::test::SilentClip(name, seconds);
     }
 };
 

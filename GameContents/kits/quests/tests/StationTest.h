@@ -1,7 +1,7 @@
 #pragma once
 // What the pony quests' station tests share: a fresh engine without sound output, a record of the
 // channels raised by name, rectangles placed in world units, and drags sent straight to a piece.
-#include "GameContents/kits/quests/ObstacleBeeController.h"
+#include "GameContents/kits/quests/BeeController.h"
 #include "GameContents/kits/quests/PonyQuestProfile.h"
 #include "GameContents/kits/quests/Registration.h"
 

@@ -4,8 +4,8 @@
 #include "GameContents/games/quest/MirrawenCompany_quest_8c068137/Profile.h"
 #include "GameContents/games/quest/MirrawenCompany_quest_8c068137/Stations.h"
 
+#include "GameContents/kits/quests/BeeController.h"
 #include "GameContents/kits/quests/HelpController.h"
-#include "GameContents/kits/quests/ObstacleBeeController.h"
 #include "GameContents/kits/quests/tests/StationTest.h"
 
 #include "engine/anim/SkeletonGraphic.h"

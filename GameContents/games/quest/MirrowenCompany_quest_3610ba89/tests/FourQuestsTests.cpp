@@ -4,10 +4,10 @@
 #include "GameContents/games/quest/MirrowenCompany_quest_3610ba89/Profile.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_3610ba89/Stations.h"
 
+#include "GameContents/kits/quests/BeeController.h"
 #include "GameContents/kits/quests/GameController.h"
 #include "GameContents/kits/quests/HelpController.h"
 #include "GameContents/kits/quests/Megafon.h"
-#include "GameContents/kits/quests/ObstacleBeeController.h"
 #include "GameContents/kits/quests/PonyController.h"
 #include "GameContents/kits/quests/tests/StationTest.h"
 

@@ -5,9 +5,9 @@
 #include "GameContents/games/quest/MirrowenCompany_quest_6bf2dea2/Profile.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_6bf2dea2/Stations.h"
 
+#include "GameContents/kits/quests/BeeController.h"
 #include "GameContents/kits/quests/GameController.h"
 #include "GameContents/kits/quests/HelpController.h"
-#include "GameContents/kits/quests/ObstacleBeeController.h"
 #include "GameContents/kits/quests/PonyController.h"
 #include "GameContents/kits/quests/tests/StationTest.h"
 

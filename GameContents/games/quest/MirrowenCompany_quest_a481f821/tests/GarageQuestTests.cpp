@@ -4,9 +4,9 @@
 #include "GameContents/games/quest/MirrowenCompany_quest_a481f821/Profile.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_a481f821/Stations.h"
 
+#include "GameContents/kits/quests/BeeController.h"
 #include "GameContents/kits/quests/GameController.h"
 #include "GameContents/kits/quests/HelpController.h"
-#include "GameContents/kits/quests/ObstacleBeeController.h"
 #include "GameContents/kits/quests/tests/StationTest.h"
 
 #include "engine/audio/AudioSystem.h"

@@ -1,4 +1,4 @@
-#include "GameContents/kits/quests/ObstacleBeeController.h"
+#include "GameContents/kits/quests/BeeController.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
