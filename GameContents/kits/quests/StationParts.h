@@ -138,20 +138,32 @@ public:
     void Ready() { TakeTouches(canvasGroup, true); }
 };
 
-// The track's hole: it keeps the first piece dropped on it and tells the module's channels.
-template <class Events>
-class TrackHole : public engine::Behaviour, public engine::IDropHandler {
+// A hole that takes only the first drop on it.
+class OnceHole : public engine::Behaviour, public engine::IDropHandler {
 public:
     void OnDrop(engine::PointerEventData& eventData) override
     {
         if (_used) return;
         _used = true;
-        SnapDragged(eventData, GetTransform());
-        Events::OnHoleTrack.Invoke();
+        Take(eventData);
     }
+
+protected:
+    virtual void Take(engine::PointerEventData& eventData) = 0;
 
 private:
     bool _used = false;
+};
+
+// The track's hole: it keeps the first piece dropped on it and tells the module's channels.
+template <class Events>
+class TrackHole : public OnceHole {
+protected:
+    void Take(engine::PointerEventData& eventData) override
+    {
+        SnapDragged(eventData, GetTransform());
+        Events::OnHoleTrack.Invoke();
+    }
 };
 
 } // namespace GameContents::Quests

@@ -241,10 +241,8 @@ void ThirdQuest::OnEndDrag(engine::PointerEventData&)
 
 // --- drop targets
 
-void HoleController::OnDrop(engine::PointerEventData&)
+void HoleController::Take(engine::PointerEventData&)
 {
-    if (_used) return;
-    _used = true;
     Events::OnHoleFirstDone.Invoke(GetTransform());
 }
 

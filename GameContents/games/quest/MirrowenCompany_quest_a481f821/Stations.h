@@ -121,12 +121,9 @@ private:
 };
 
 // The hole of the second station: a drop on it reports the hole, once.
-class HoleController : public engine::Behaviour, public engine::IDropHandler {
-public:
-    void OnDrop(engine::PointerEventData& eventData) override;
-
-private:
-    bool _used = false;
+class HoleController : public Quests::OnceHole {
+protected:
+    void Take(engine::PointerEventData& eventData) override;
 };
 
 using HoleTrckControll = Quests::TrackHole<Events>;
