@@ -2,10 +2,12 @@
 // What the pony quests' station tests share: a fresh engine without sound output, a record of the
 // channels raised by name, rectangles placed in world units, and drags sent straight to a piece.
 #include "GameContents/kits/quests/BeeController.h"
+#include "GameContents/kits/quests/GameController.h"
 #include "GameContents/kits/quests/PonyQuestProfile.h"
 #include "GameContents/kits/quests/Registration.h"
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -106,6 +108,16 @@ protected:
         bee->canvasGroup = obj->AddComponent<engine::CanvasGroup>();
         bee->canvasGroup->SetBlocksRaycasts(false);
         return bee;
+    }
+
+    // The kit's voice controller with its source, on an object left inactive so that nothing
+    // starts before the test enables it.
+    static GameController* InactiveVoice(PonyQuestProfilePtr profile)
+    {
+        auto* obj = engine::SceneObject::Create("Voice");
+        obj->SetActive(false);
+        obj->AddComponent<engine::AudioSource>();
+        return obj->AddComponent<GameController>(std::move(profile));
     }
 
     std::vector<std::string> heard;

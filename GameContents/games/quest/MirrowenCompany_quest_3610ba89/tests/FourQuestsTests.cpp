@@ -94,10 +94,8 @@ protected:
 
 TEST_F(FourQuestsTest, EightVoicesEachCutTheSourceFromTheThirdAndRunTheirHelpStepAfterTheirLength)
 {
-    auto* voiceObj = engine::SceneObject::Create("Voice");
-    voiceObj->SetActive(false);
-    voiceObj->AddComponent<engine::AudioSource>();
-    auto* game = voiceObj->AddComponent<Quests::GameController>(Profile());
+    auto* game = InactiveVoice(Profile());
+    auto* voiceObj = game->GetSceneObject();
     for (auto* clip : {&game->task_1_1, &game->task_2_1, &game->task_3_1, &game->task_3_2, &game->task_3_3,
                        &game->task_4_1, &game->task_4_2, &game->task_4_3})
         *clip = engine::AudioClip::Create("voice", 1000, 1, 1000);
@@ -511,10 +509,8 @@ TEST_F(FourQuestsHelpTest, ADoneTaskShowsNothingAndTheThirdStationsTapHintsHideA
 TEST_F(FourQuestsHelpTest, TheRepeatPressHidesTheFingerReplaysTheVoiceAndItsHintComesBackAfterIt)
 {
     MakeHelp();
-    auto* voiceObj = engine::SceneObject::Create("Voice");
-    voiceObj->SetActive(false);
-    voiceObj->AddComponent<engine::AudioSource>();
-    auto* game = voiceObj->AddComponent<Quests::GameController>(Profile());
+    auto* game = InactiveVoice(Profile());
+    auto* voiceObj = game->GetSceneObject();
     game->task_1_1 = engine::AudioClip::Create("voice", 1000, 1, 1000);
     voiceObj->AddComponent<Quests::Megafon>(Profile());
     voiceObj->SetActive(true);

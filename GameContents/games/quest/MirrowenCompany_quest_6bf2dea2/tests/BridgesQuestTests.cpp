@@ -241,10 +241,8 @@ TEST_F(BridgesQuestTest, AStopEndsTheHintCountdownAndTheBridgeHintRunsOnlyOnce)
 TEST_F(BridgesQuestTest, TheTaskVoicesStopTheHintsAndTheirStepsStartThemAgain)
 {
     MakeStations();
-    auto* voiceObj = engine::SceneObject::Create("Voice");
-    voiceObj->SetActive(false);
-    voiceObj->AddComponent<engine::AudioSource>();
-    auto* game = voiceObj->AddComponent<Quests::GameController>(Profile());
+    auto* game = InactiveVoice(Profile());
+    auto* voiceObj = game->GetSceneObject();
     for (auto* clip : {&game->task_1_1, &game->task_2_1, &game->task_3_1, &game->task_3_2, &game->task_3_3, &game->task_3_4})
         *clip = engine::AudioClip::Create("voice", 1000, 1, 1000);
     voiceObj->SetActive(true);

@@ -186,10 +186,8 @@ TEST_F(GarageQuestTest, TheBeeTurnsAwayOnceAndOnlyThenTheItemMovesOntoTheSecondH
 TEST_F(GarageQuestTest, TheFirstDragHintIsAskedForAsTheFirstVoiceBeginsAndShowsBelowThePoint)
 {
     MakeStations();
-    auto* voiceObj = engine::SceneObject::Create("Voice");
-    voiceObj->SetActive(false);
-    voiceObj->AddComponent<engine::AudioSource>();
-    auto* game = voiceObj->AddComponent<Quests::GameController>(Profile());
+    auto* game = InactiveVoice(Profile());
+    auto* voiceObj = game->GetSceneObject();
     game->task_1_1 = engine::AudioClip::Create("task11", 3000, 1, 1000);
     auto* helpObj = engine::SceneObject::Create("Help");
     helpObj->SetActive(false);
