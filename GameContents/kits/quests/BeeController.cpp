@@ -8,7 +8,7 @@ namespace GameContents::Quests {
 
 void ObstacleBeeController::OnEnable()
 {
-    Wire(true);
+    WiredPiece::OnEnable();
     if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches) {
         if (auto* rig = rigVisual.Get()) rig->SetColor({0, 0, 0, 0});
     }

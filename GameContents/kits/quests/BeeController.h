@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/quests/PonyQuestProfile.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -16,7 +17,7 @@ namespace GameContents::Quests {
 // kit's bee is another design, the child's flower catcher): it takes presses once the third
 // station opens; pressed, it turns away and the bee channel is raised: at the press, or
 // (guarded) once, when it has turned.
-class ObstacleBeeController : public engine::Behaviour, public engine::IPointerClickHandler {
+class ObstacleBeeController : public WiredPiece, public engine::IPointerClickHandler {
 public:
     explicit ObstacleBeeController(PonyQuestProfilePtr profile) : _profile(std::move(profile)) {}
 
@@ -58,11 +59,9 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     engine::Routine InBee();
     bool _arrived = false;
 
