@@ -281,7 +281,7 @@ protected:
 };
 
 // The car: a tap on the cloud's key gives it its key, three turns of that key drive it away.
-class Car_Quest_3 : public engine::Behaviour {
+class Car_Quest_3 : public Quests::WiredPiece {
 public:
     static constexpr float kMoveDelay = 0.7f;
     static constexpr float kAwayX = 70.0f;
@@ -314,12 +314,10 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
     void OnDestroy() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     // How many times the completion listener was added (once a turn).
     int _listens = 0;
 };
