@@ -58,11 +58,6 @@ void Item_1_Quest_1::OnBeginDrag(engine::PointerEventData&)
     TakeTouches(canvasGroup, false);
 }
 
-void Item_1_Quest_1::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!finish) MoveVertically(eventData);
-}
-
 void Item_1_Quest_1::OnEndDrag(engine::PointerEventData&)
 {
     if (finish) return;
@@ -111,11 +106,6 @@ void Item_2_Quest_1::OnBeginDrag(engine::PointerEventData&)
     if (!finish) PlayOnce(audioSource, touch);
     TakeTouches(canvasGroup, false);
     if (auto* piece = rectTransform.Get()) engine::DOKill(piece);
-}
-
-void Item_2_Quest_1::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!finish) MoveVertically(eventData);
 }
 
 void Item_2_Quest_1::OnEndDrag(engine::PointerEventData&)
@@ -361,11 +351,6 @@ void BridgeQuest_3::OnBeginDrag(engine::PointerEventData&)
     Events::OnHelpReset.Invoke();
 }
 
-void BridgeQuest_3::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!finish) Drag(eventData);
-}
-
 void BridgeQuest_3::OnEndDrag(engine::PointerEventData&)
 {
     if (finish) return;
@@ -411,11 +396,6 @@ void Bridge_1_Quest_3::OnBeginDrag(engine::PointerEventData&)
     TakeTouches(canvasGroup, false);
     PlayOnce(audioSource, tuoch);
     Events::OnHelpReset.Invoke();
-}
-
-void Bridge_1_Quest_3::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!finish) Drag(eventData);
 }
 
 void Bridge_1_Quest_3::OnEndDrag(engine::PointerEventData&)
@@ -600,11 +580,6 @@ void Bridge_Quest_4::OnBeginDrag(engine::PointerEventData&)
     TakeTouches(canvasGroup, false);
     PlayOnce(audioSource, tuoch);
     if (!finish) Events::OnHelpReset.Invoke();
-}
-
-void Bridge_Quest_4::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!finish) Drag(eventData);
 }
 
 void Bridge_Quest_4::OnEndDrag(engine::PointerEventData&)

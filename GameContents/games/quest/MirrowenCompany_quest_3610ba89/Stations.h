@@ -23,6 +23,12 @@ using Quests::Registration;
 // A piece dragged up and down by the pointer's movement in its canvas's units; its own touches are
 // off while it is held, so a release lands on the hole underneath.
 class DragPiece : public Quests::DraggedPiece {
+public:
+    void OnDrag(engine::PointerEventData& eventData) override
+    {
+        if (!finish) MoveVertically(eventData);
+    }
+
 protected:
     void Start() override { Quests::TakeTouches(canvasGroup, false); }
     void MoveVertically(const engine::PointerEventData& eventData) { MoveVertically(rectTransform.Get(), eventData); }
@@ -50,7 +56,6 @@ public:
     void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
@@ -76,7 +81,6 @@ public:
     void Ready();
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
@@ -226,9 +230,12 @@ public:
 
     void Move();
     void Ready() { Quests::TakeTouches(canvasGroup, true); }
+    void OnDrag(engine::PointerEventData& eventData) override
+    {
+        if (!finish) MoveBelow(_lock1.Get(), double(pos) + kRise, eventData);
+    }
 
 protected:
-    void Drag(const engine::PointerEventData& eventData) { MoveBelow(_lock1.Get(), double(pos) + kRise, eventData); }
     float LockY() const;
 };
 
@@ -242,7 +249,6 @@ public:
     }
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
@@ -260,7 +266,6 @@ public:
     }
     void Finish();
     void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
@@ -383,7 +388,6 @@ public:
     }
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
