@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/quests/PonyQuestProfile.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -13,7 +14,7 @@ namespace GameContents::Quests {
 
 // The bed: its sound when the pony lies down, a second later its jump, and a second after that
 // the game's finish.
-class BedController : public engine::Behaviour {
+class BedController : public WiredPiece {
 public:
     explicit BedController(PonyQuestProfilePtr profile);
 
@@ -33,12 +34,8 @@ public:
     void Sleep();
     void FinishGame();
 
-protected:
-    void OnEnable() override { Listen(_profile->channels.OnPonySleep, this, &BedController::Jump, true); }
-    void OnDisable() override { Listen(_profile->channels.OnPonySleep, this, &BedController::Jump, false); }
-    void OnDestroy() override { Listen(_profile->channels.OnPonySleep, this, &BedController::Jump, false); }
-
 private:
+    void Wire(bool on) override { Listen(_profile->channels.OnPonySleep, this, &BedController::Jump, on); }
     PonyQuestProfilePtr _profile;
 };
 

@@ -6,43 +6,43 @@
 
 namespace GameContents::Quests {
 
-void BeeController::OnEnable()
+void ObstacleBeeController::OnEnable()
 {
-    Wire(true);
+    WiredPiece::OnEnable();
     if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches) {
         if (auto* rig = rigVisual.Get()) rig->SetColor({0, 0, 0, 0});
     }
 }
 
-void BeeController::Wire(bool on)
+void ObstacleBeeController::Wire(bool on)
 {
     if (_profile->bee == BeeForm::FlyInToPlace) {
-        Listen(_profile->channels.OnQuestFourthStart, this, &BeeController::FlyToPlace, on);
-        Listen(_profile->channels.OnBeeReady, this, &BeeController::ReadyBee, on);
+        Listen(_profile->channels.OnQuestFourthStart, this, &ObstacleBeeController::FlyToPlace, on);
+        Listen(_profile->channels.OnBeeReady, this, &ObstacleBeeController::ReadyBee, on);
         return;
     }
     if (_profile->bee == BeeForm::TwoTouches) {
-        Listen(_profile->channels.OnQuestThirdStart, this, &BeeController::StartBee, on);
-        Listen(_profile->channels.OnHole_1_Quest_3_Done, this, &BeeController::Ready, on);
+        Listen(_profile->channels.OnQuestThirdStart, this, &ObstacleBeeController::StartBee, on);
+        Listen(_profile->channels.OnHole_1_Quest_3_Done, this, &ObstacleBeeController::Ready, on);
         return;
     }
-    if (_profile->bee == BeeForm::FlyIn) Listen(_profile->channels.OnQuestThirdStart, this, &BeeController::StartBee, on);
-    else Listen(_profile->channels.OnQuestThirdStart, this, &BeeController::ClickBee, on);
+    if (_profile->bee == BeeForm::FlyIn) Listen(_profile->channels.OnQuestThirdStart, this, &ObstacleBeeController::StartBee, on);
+    else Listen(_profile->channels.OnQuestThirdStart, this, &ObstacleBeeController::ClickBee, on);
 }
 
-void BeeController::Ready(engine::Transform*)
+void ObstacleBeeController::Ready(engine::Transform*)
 {
     if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(true);
 }
 
-void BeeController::MoveBee()
+void ObstacleBeeController::MoveBee()
 {
     if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
     tap = true;
     engine::DOMoveX(GetTransform(), kAsideX, kAsideTime).SetLink(GetSceneObject());
 }
 
-void BeeController::ClickBee()
+void ObstacleBeeController::ClickBee()
 {
     if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches) {
         _arrived = true;
@@ -54,7 +54,7 @@ void BeeController::ClickBee()
 }
 
 // A 0 s move that leaves the bee where it is: the flight starts at the next tween update.
-void BeeController::StartBee()
+void ObstacleBeeController::StartBee()
 {
     const float x = GetTransform()->Position().x;
     engine::Sequence::Create()
@@ -63,7 +63,7 @@ void BeeController::StartBee()
         .SetLink(GetSceneObject());
 }
 
-engine::Routine BeeController::InBee()
+engine::Routine ObstacleBeeController::InBee()
 {
     if (auto* source = audioSource.Get()) source->Play();
     if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !inAnimation.empty())
@@ -77,7 +77,7 @@ engine::Routine BeeController::InBee()
         .SetLink(GetSceneObject());
 }
 
-void BeeController::FlyToPlace()
+void ObstacleBeeController::FlyToPlace()
 {
     if (auto* source = audioSource.Get()) source->Play();
     if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !inAnimation.empty())
@@ -91,7 +91,7 @@ void BeeController::FlyToPlace()
 }
 
 // Presses reach the bee only while its group blocks rays; without a group it always takes them.
-void BeeController::OnPointerClick(engine::PointerEventData&)
+void ObstacleBeeController::OnPointerClick(engine::PointerEventData&)
 {
     if (_profile->bee == BeeForm::FlyInToPlace) {
         // Out once: a second tap would open the last bridge's task again.
@@ -133,7 +133,7 @@ void BeeController::OnPointerClick(engine::PointerEventData&)
     NextQuest();
 }
 
-void BeeController::OutBee()
+void ObstacleBeeController::OutBee()
 {
     if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches || _profile->bee == BeeForm::FlyInToPlace) {
         if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
@@ -158,7 +158,7 @@ void BeeController::OutBee()
     if (auto* source = audioSource.Get()) source->PlayOneShot(outBee);
 }
 
-void BeeController::NextQuest()
+void ObstacleBeeController::NextQuest()
 {
     if (auto* channel = _profile->channels.OnFlyBee) channel->Invoke();
 }

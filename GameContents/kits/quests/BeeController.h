@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/quests/PonyQuestProfile.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -12,11 +13,13 @@
 
 namespace GameContents::Quests {
 
-// A bee that takes presses once the third station opens; pressed, it turns away and the bee
-// channel is raised: at the press, or (guarded) once, when it has turned.
-class BeeController : public engine::Behaviour, public engine::IPointerClickHandler {
+// The bee that stands in a station's way (scene documents name it "BeeController"; the lantorix
+// kit's bee is another design, the child's flower catcher): it takes presses once the third
+// station opens; pressed, it turns away and the bee channel is raised: at the press, or
+// (guarded) once, when it has turned.
+class ObstacleBeeController : public WiredPiece, public engine::IPointerClickHandler {
 public:
-    explicit BeeController(PonyQuestProfilePtr profile) : _profile(std::move(profile)) {}
+    explicit ObstacleBeeController(PonyQuestProfilePtr profile) : _profile(std::move(profile)) {}
 
     // The flying bee: the pause before it shows, and its flight in.
     static constexpr float kShowPause = 0.1f;
@@ -56,15 +59,16 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     engine::Routine InBee();
     bool _arrived = false;
 
     PonyQuestProfilePtr _profile;
 };
+
+// The obstacle bee's former name, kept only while the packed samples' test still names it.
+using BeeController = ObstacleBeeController;
 
 } // namespace GameContents::Quests

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/quests/PonyQuestProfile.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -12,7 +13,7 @@ class Megafon;
 
 // The quest's voices: the intro, the task voices with their hints scheduled after them, the
 // replay on the repeat press, and the voice state mirrored to the shell in every frame.
-class GameController : public engine::Behaviour {
+class GameController : public WiredPiece {
 public:
     explicit GameController(PonyQuestProfilePtr profile);
 
@@ -55,14 +56,11 @@ public:
     const engine::AudioClipPtr& Clip(VoiceClip clip) const;
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override;
     void Update() override { MegafonView(); }
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     bool VoicePlaying() const;
 
     PonyQuestProfilePtr _profile;

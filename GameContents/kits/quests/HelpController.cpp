@@ -24,7 +24,7 @@ void HelpController::Start()
 
 void HelpController::OnEnable()
 {
-    Wire(true);
+    WiredPiece::OnEnable();
     if (_profile->help.hideOnWake) SetFinger(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/quests/PonyQuestProfile.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Behaviour.h"
@@ -15,7 +16,7 @@ namespace GameContents::Quests {
 // The hint finger. Each hint places the finger, waits out the idle countdown and shows the finger
 // unless its task is done meanwhile. The countdown is shared: every waiting hint takes the frame's
 // time off the one `current`, so hints waiting together end together.
-class HelpController : public engine::Behaviour {
+class HelpController : public WiredPiece {
 public:
     explicit HelpController(PonyQuestProfilePtr profile);
 
@@ -75,11 +76,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     engine::Routine HintRoutine(HintEntry hint);
     engine::Routine Timer();
     template <int I>

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/quests/PonyQuestProfile.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/core/Behaviour.h"
 
@@ -8,7 +9,7 @@ namespace GameContents::Quests {
 
 // The relay between the shell's repeat press and the bus, and the repeat button's hide at each
 // quest finish and show at each quest start.
-class Megafon : public engine::Behaviour {
+class Megafon : public WiredPiece {
 public:
     explicit Megafon(PonyQuestProfilePtr profile) : _profile(std::move(profile)) {}
 
@@ -19,13 +20,11 @@ public:
     void Hide1(engine::Transform*) { Hide(); }
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
 
     PonyQuestProfilePtr _profile;
     CountingKit::RepeatSubscription _repeat{this, &Megafon::Click};

@@ -18,7 +18,7 @@ void PonyController::TakeSources()
 void PonyController::OnEnable()
 {
     if (_profile->pony == PonyForm::Stations) TakeSources();
-    Wire(true);
+    WiredPiece::OnEnable();
 }
 
 void PonyController::Start()

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/quests/PonyQuestProfile.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
@@ -13,7 +14,7 @@ namespace GameContents::Quests {
 
 // The pony: its walk in, the walk and scroll walk after each station, the station counter that
 // opens what comes next, and the walk to the bed.
-class PonyController : public engine::Behaviour {
+class PonyController : public WiredPiece {
 public:
     explicit PonyController(PonyQuestProfilePtr profile) : _profile(std::move(profile)) {}
 
@@ -62,11 +63,9 @@ public:
 protected:
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void TakeSources();
     void Arrive(StopArrival arrival);
     template <int I>

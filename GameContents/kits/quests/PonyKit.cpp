@@ -30,7 +30,7 @@ void RegisterPonyKit(engine::Registry::Module& module, PonyQuestProfilePtr profi
     OnProfile<PonyController>(module, "PonyController", profile);
     OnProfile<ScrollController>(module, "ScrollController", profile);
     OnProfile<BedController>(module, "BedController", profile);
-    OnProfile<BeeController>(module, "BeeController", profile);
+    OnProfile<ObstacleBeeController>(module, "BeeController", profile);
     OnProfile<Megafon>(module, "Megafon", profile);
     OnProfile<HelpController>(module, "HelpController", profile);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/quests/PonyQuestProfile.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -10,7 +11,7 @@ namespace GameContents::Quests {
 // The landscape's layers, each moved one step further left at every scroll: the k-th scroll
 // brings a layer to the world x of minus k times its step. The station layer moves with the
 // ground.
-class ScrollController : public engine::Behaviour {
+class ScrollController : public WiredPiece {
 public:
     // `channel`: the scroll channel the controller hears; `movesQuests`: whether the station layer
     // is moved beside the ground (the dragon scenes carry their task boards on the ground itself).
@@ -48,12 +49,10 @@ public:
     void ScrollMove();
 
 protected:
-    void OnEnable() override { Listen(_channel, this, &ScrollController::ScrollMove, true); }
-    void OnDisable() override { Listen(_channel, this, &ScrollController::ScrollMove, false); }
-    void OnDestroy() override { Listen(_channel, this, &ScrollController::ScrollMove, false); }
     void Start() override;
 
 private:
+    void Wire(bool on) override { Listen(_channel, this, &ScrollController::ScrollMove, on); }
     Registration<>* _channel;
     bool _fogLayer;
     bool _movesQuests;

@@ -42,6 +42,19 @@ engine::Vector2 CanvasDelta(const engine::PointerEventData& eventData, const eng
     return {eventData.delta.x / scale, eventData.delta.y / scale};
 }
 
+void MoveAnchored(engine::RectTransform* piece, engine::Vector2 by)
+{
+    if (piece) piece->SetAnchoredPosition(piece->AnchoredPosition() + by);
+}
+
+void DragAnchored(engine::RectTransform* piece, const engine::PointerEventData& eventData,
+                  const engine::Ref<engine::Canvas>& canvas)
+{
+    MoveAnchored(piece, CanvasDelta(eventData, canvas));
+}
+
+DraggedPiece::DraggedPiece() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
+
 engine::Sequence& KeptSlide::Begin()
 {
     uid = engine::Guid::NewV4();
@@ -57,6 +70,12 @@ void KeptSlide::Drop(engine::Transform* piece)
     Seq.Kill();
     Seq = {};
     uid.clear();
+}
+
+void KeptSlide::DropPair(engine::Transform* first, engine::Transform* second)
+{
+    if (second) engine::DOKill(second);
+    Drop(first);
 }
 
 } // namespace GameContents::Quests

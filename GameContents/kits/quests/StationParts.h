@@ -38,6 +38,16 @@ void AnimateThen(Owner* owner, const engine::Ref<engine::SkeletonGraphic>& rig, 
     else (owner->*done)(nullptr);
 }
 
+// An enum field kept in scene documents as its whole number: read as an int, so a number beyond
+// an int's range is refused rather than cast.
+template <class E, class V>
+void EnumAsInt(V& v, const char* name, E& field)
+{
+    int n = int(field);
+    v(name, n);
+    field = E(n);
+}
+
 // Whether a piece takes touches (and drops pass through it when not).
 void TakeTouches(const engine::Ref<engine::CanvasGroup>& group, bool on);
 
@@ -46,6 +56,13 @@ void SnapDragged(engine::PointerEventData& eventData, engine::Transform* target)
 
 // The pointer's movement in the canvas's units.
 engine::Vector2 CanvasDelta(const engine::PointerEventData& eventData, const engine::Ref<engine::Canvas>& canvas);
+
+// Moves a piece by `by` in its anchored units (nothing without a piece).
+void MoveAnchored(engine::RectTransform* piece, engine::Vector2 by);
+
+// Moves a piece with the pointer: by the pointer's movement in the canvas's units.
+void DragAnchored(engine::RectTransform* piece, const engine::PointerEventData& eventData,
+                  const engine::Ref<engine::Canvas>& canvas);
 
 // A piece's slide to its rest place: one sequence kept, under a fresh random id, until a drag
 // begins; while it is kept no new slide starts.
@@ -56,6 +73,31 @@ struct KeptSlide {
     engine::Sequence& Begin();
     // Kills the slide and every tween of `piece`, and forgets the slide.
     void Drop(engine::Transform* piece);
+    // Kills every tween of `second`, then drops the slide with `first`.
+    void DropPair(engine::Transform* first, engine::Transform* second);
+};
+
+// A station's pair of pieces that slide together (`_lock1` and `_lock2`). The scene's one pair of
+// the kind `Self` is `instance` while it lives, for the pieces that stop its slides when a drag
+// begins. `Base` says when the pair hears its channels.
+template <class Self, class Base>
+class PiecePair : public Base {
+public:
+    static inline PiecePair* instance = nullptr;
+
+    engine::Ref<engine::RectTransform> _lock1, _lock2;
+    float distance = 0, distance2 = 0, speed = 1;
+    engine::Ref<engine::AudioSource> audioSource;
+    KeptSlide slide;
+
+    void StopSlides() { slide.DropPair(_lock1.Get(), _lock2.Get()); }
+
+protected:
+    PiecePair() { instance = this; }
+    ~PiecePair() override
+    {
+        if (instance == this) instance = nullptr;
+    }
 };
 
 // A station's piece that hears its module's channels while it is enabled.
@@ -67,19 +109,26 @@ protected:
     virtual void Wire(bool) {}
 };
 
-// A station's dragged piece, with the scene fields every one has (its own Fields name those it reads).
+// A station's dragged piece, with the scene fields every one has (its own Fields name those it
+// reads). Its praise, `cool` on its source, plays when asked for by name ("SoundCool"), so a
+// station can ask for it a moment after it is done.
 class DraggedPiece : public WiredPiece,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
                      public engine::IEndDragHandler {
 public:
+    DraggedPiece();
+
     float distance = 0, speed = 1;
     engine::Ref<engine::AudioSource> audioSource;
+    engine::AudioClipPtr cool;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::RectTransform> rectTransform;
     bool finish = false;
     KeptSlide slide;
+
+    void SoundCool() { PlayOnce(audioSource, cool); }
 };
 
 // A station's hole, whose touches (and so the drops it takes) its station turns on with Ready.
@@ -89,20 +138,32 @@ public:
     void Ready() { TakeTouches(canvasGroup, true); }
 };
 
-// The track's hole: it keeps the first piece dropped on it and tells the module's channels.
-template <class Events>
-class TrackHole : public engine::Behaviour, public engine::IDropHandler {
+// A hole that takes only the first drop on it.
+class OnceHole : public engine::Behaviour, public engine::IDropHandler {
 public:
     void OnDrop(engine::PointerEventData& eventData) override
     {
         if (_used) return;
         _used = true;
-        SnapDragged(eventData, GetTransform());
-        Events::OnHoleTrack.Invoke();
+        Take(eventData);
     }
+
+protected:
+    virtual void Take(engine::PointerEventData& eventData) = 0;
 
 private:
     bool _used = false;
+};
+
+// The track's hole: it keeps the first piece dropped on it and tells the module's channels.
+template <class Events>
+class TrackHole : public OnceHole {
+protected:
+    void Take(engine::PointerEventData& eventData) override
+    {
+        SnapDragged(eventData, GetTransform());
+        Events::OnHoleTrack.Invoke();
+    }
 };
 
 } // namespace GameContents::Quests

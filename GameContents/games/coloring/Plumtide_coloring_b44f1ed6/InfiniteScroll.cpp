@@ -90,38 +90,37 @@ bool InfiniteScroll::ReachedThreshold(engine::Transform* item) const
                         : p.x + c.childWidth / 2 < self.x - c.width / 2 - outOfBoundsThreshold;
 }
 
-void InfiniteScroll::OnMowe()
+template <class Place>
+void InfiniteScroll::WrapEnd(Place place)
 {
     auto* content = Content();
     if (!content || content->ChildCount() == 0) return;
     const int last = content->ChildCount() - 1;
     auto* moving = content->GetChild(positiveDrag ? last : 0);
     if (!ReachedThreshold(moving)) return;
-    auto* reference = content->GetChild(positiveDrag ? 0 : last);
-    const float step = scrollContent->childHeight + scrollContent->itemSpacing;
-    const auto r = reference->LocalPosition();
-    moving->SetLocalPosition({r.x, positiveDrag ? r.y - step : r.y + step, 0});
+    place(moving, content->GetChild(positiveDrag ? 0 : last));
     if (positiveDrag)
         moving->SetAsFirstSibling();
     else
         moving->SetAsLastSibling();
 }
 
+void InfiniteScroll::OnMowe()
+{
+    WrapEnd([this](engine::Transform* moving, engine::Transform* reference) {
+        const float step = scrollContent->childHeight + scrollContent->itemSpacing;
+        const auto r = reference->LocalPosition();
+        moving->SetLocalPosition({r.x, positiveDrag ? r.y - step : r.y + step, 0});
+    });
+}
+
 void InfiniteScroll::HandleHorizontalScroll()
 {
-    auto* content = Content();
-    if (!content || content->ChildCount() == 0) return;
-    const int last = content->ChildCount() - 1;
-    auto* moving = content->GetChild(positiveDrag ? last : 0);
-    if (!ReachedThreshold(moving)) return;
-    auto* reference = content->GetChild(positiveDrag ? 0 : last);
-    const auto r = reference->Position();
-    const float shift = 1.5f * scrollContent->childWidth - scrollContent->itemSpacing;
-    moving->SetPosition({positiveDrag ? r.x - shift : r.x + shift, r.y, 0});
-    if (positiveDrag)
-        moving->SetAsFirstSibling();
-    else
-        moving->SetAsLastSibling();
+    WrapEnd([this](engine::Transform* moving, engine::Transform* reference) {
+        const auto r = reference->Position();
+        const float shift = 1.5f * scrollContent->childWidth - scrollContent->itemSpacing;
+        moving->SetPosition({positiveDrag ? r.x - shift : r.x + shift, r.y, 0});
+    });
 }
 
 engine::Routine InfiniteScroll::HandleVerticalScroll()

@@ -63,6 +63,10 @@ private:
     engine::Routine GlideTo(engine::Ref<UIColorButton> button);
     void Rebalance(UIColorButton* button);
     engine::Transform* Content() const;
+    // The end item past its threshold goes to the other end: `place` sets it beside the item
+    // there, and it becomes the first child or the last.
+    template <class Place>
+    void WrapEnd(Place place);
     void StopGlide();
     void ScrollViewOn(bool on);
     bool ScrollViewOn() const;

@@ -14,16 +14,7 @@ using Quests::Listen;
 using Quests::PlayOnce;
 using Quests::TakeTouches;
 
-namespace {
-void RaiseBy(const engine::Ref<engine::RectTransform>& rect, float dy)
-{
-    if (auto* r = rect.Get()) r->SetAnchoredPosition(r->AnchoredPosition() + engine::Vector2(0, dy));
-}
-} // namespace
-
 // --- the lock
-
-LockController::LockController() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
 
 void LockController::Wire(bool on)
 {
@@ -48,7 +39,7 @@ void LockController::OnBeginDrag(engine::PointerEventData&)
 void LockController::OnDrag(engine::PointerEventData& eventData)
 {
     if (finish) return;
-    RaiseBy(rectTransform, CanvasDelta(eventData, canvas).y);
+    Quests::MoveAnchored(rectTransform.Get(), {0, CanvasDelta(eventData, canvas).y});
     auto* lock = rectTransform.Get();
     // Compared widened: the single-precision value nearest the height already opens it.
     if (!lock || double(lock->Position().y) <= kOpen) return;
@@ -68,8 +59,6 @@ void LockController::OnEndDrag(engine::PointerEventData&)
 }
 
 // --- the clouds
-
-CloudController::CloudController() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
 
 void CloudController::Slide()
 {
@@ -91,7 +80,7 @@ void CloudController::OnDrag(engine::PointerEventData& eventData)
     if (!Moves()) return;
     auto* cloud = rectTransform.Get();
     // At the top the cloud stays for the rest of the drag.
-    if (cloud && double(cloud->Position().y) < kTop) RaiseBy(rectTransform, CanvasDelta(eventData, canvas).y);
+    if (cloud && double(cloud->Position().y) < kTop) Quests::MoveAnchored(rectTransform.Get(), {0, CanvasDelta(eventData, canvas).y});
 }
 
 // A cloud docks once; a later drop on its hole changes nothing.

@@ -15,12 +15,10 @@ namespace GameContents::MirrawenCompany_quest_8c068137 {
 // The first station: a lock that slides down and opens when dragged up high enough.
 class LockController : public Quests::DraggedPiece {
 public:
-    LockController();
-
     static constexpr double kOpen = 1.6;
     static constexpr float kCoolDelay = 0.5f;
 
-    engine::AudioClipPtr touch, finishsound, cool;
+    engine::AudioClipPtr touch, finishsound;
 
     template <class V>
     void Fields(V& v)
@@ -31,7 +29,6 @@ public:
 
     void MoveDown();
     void Ready() { Quests::TakeTouches(canvasGroup, true); }
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -47,15 +44,14 @@ public:
     static constexpr double kTop = 2.1;
     static constexpr float kDockTime = 0.1f;
 
-    engine::AudioClipPtr tuoch, soundFinish, cool;
+    engine::AudioClipPtr tuoch, soundFinish;
 
     void Finish(engine::Transform* hole);
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
 
 protected:
-    CloudController();
+    CloudController() = default;
     // What slides and docks.
     virtual engine::RectTransform* Slid() const { return rectTransform.Get(); }
     virtual bool Moves() const { return !finish; }

@@ -62,11 +62,7 @@ void ColourHoleItem::OnDrag(engine::PointerEventData& eventData)
 {
     Quests::TakeTouches(canvasGroup, false);
     if (isHome) return;
-    if (auto* rect = rectTransform.Get()) {
-        const auto delta = Quests::CanvasDelta(eventData, canvas);
-        auto anchored = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({anchored.x + delta.x, anchored.y + delta.y});
-    }
+    Quests::DragAnchored(rectTransform.Get(), eventData, canvas);
 }
 
 void ColourHoleItem::OnEndDrag(engine::PointerEventData&)

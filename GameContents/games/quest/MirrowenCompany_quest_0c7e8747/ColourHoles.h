@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -102,7 +103,7 @@ public:
 
 class Q4_239_Hole : public Q3_237_Hole {};
 
-class ColourHoleBoard : public engine::Behaviour {
+class ColourHoleBoard : public Quests::WiredPiece {
 public:
     static constexpr float kGoneY = 10.0f;
     static constexpr float kFinishDelay = 2.5f;
@@ -125,13 +126,11 @@ public:
 
 protected:
     explicit ColourHoleBoard(ColourHoleForm form);
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
     void OnDestroy() override;
     void Start() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void Close();
     void Landed();
     void SetTouches(bool on);

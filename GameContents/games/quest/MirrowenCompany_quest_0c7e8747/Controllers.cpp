@@ -279,7 +279,7 @@ CloudController::CloudController()
     RegisterMethod("Reset", [this] { Reset(); });
 }
 
-void CloudController::Listen(bool on) { Quests::Listen(&Events::OnGameStart, this, &CloudController::FlyClouds, on); }
+void CloudController::Wire(bool on) { Quests::Listen(&Events::OnGameStart, this, &CloudController::FlyClouds, on); }
 
 void CloudController::Start()
 {

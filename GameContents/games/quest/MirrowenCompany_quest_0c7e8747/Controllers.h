@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -36,7 +37,7 @@ struct DragonVoiceForm {
 // The voices of a dragon scene: the intro, which sends the dragon off once it has ended, a voice
 // per task start that asks for its task's hint when it has played, and the end voice. The icon
 // `megafon` shows while a voice plays.
-class Game236Controller : public engine::Behaviour {
+class Game236Controller : public Quests::WiredPiece {
 public:
     Game236Controller();
 
@@ -65,14 +66,11 @@ public:
 
 protected:
     explicit Game236Controller(DragonVoiceForm form);
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override;
     void Update() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void Help(size_t task);
     engine::AudioClipPtr Voice(int voice) const;
     DragonVoiceForm _form;
@@ -110,7 +108,7 @@ struct DragonForm {
 
 // The walking dragon: it walks to its task position at the intro's end and at each task finish,
 // scrolling the landscape as it goes, and on arrival starts the next task.
-class Dragon236Controller : public engine::Behaviour, public engine::IPointerClickHandler {
+class Dragon236Controller : public Quests::WiredPiece, public engine::IPointerClickHandler {
 public:
     Dragon236Controller();
 
@@ -143,13 +141,10 @@ public:
 
 protected:
     explicit Dragon236Controller(DragonForm form);
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void Arrived();
     void ClickEnd();
     DragonForm _form;
@@ -164,7 +159,7 @@ public:
 
 // The megaphone button of the dragon quests: a press replays the task voice; the button shuts at
 // the channels of its form and opens at each task start. Each game's bus is a form.
-class MegaphoneButton : public engine::Behaviour {
+class MegaphoneButton : public Quests::WiredPiece {
 public:
     struct Form {
         std::vector<Registration<>*> hides, opens;
@@ -181,13 +176,11 @@ public:
 protected:
     explicit MegaphoneButton(Form form) : _form(std::move(form)) {}
 
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
     void OnDestroy() override;
     void Start() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void Set(bool open);
     Form _form;
     bool _bound = false;
@@ -207,7 +200,7 @@ public:
 
 // A cloud crossing the sky from the game's start for as long as the scene lives, coming back at
 // its start point a little higher or lower each time.
-class CloudController : public engine::Behaviour {
+class CloudController : public Quests::WiredPiece {
 public:
     CloudController();
 
@@ -229,13 +222,10 @@ public:
     void Reset();
 
 protected:
-    void OnEnable() override { Listen(true); }
-    void OnDisable() override { Listen(false); }
-    void OnDestroy() override { Listen(false); }
     void Start() override;
 
 private:
-    void Listen(bool on);
+    void Wire(bool on) override;
 };
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

@@ -198,7 +198,7 @@ void Help238Controller::Help3Later()
 
 // --- game 237
 
-void Help237Controller::Wire(bool on)
+void Help237Controller::Hear(bool on)
 {
     using E = Events236;
     Listen(&E::OnHelp236Start, this, &Help237Controller::HelpStart, on);

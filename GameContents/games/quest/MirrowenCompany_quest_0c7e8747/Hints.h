@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Behaviour.h"
@@ -21,7 +22,7 @@ class Quest_3_238_Controller;
 
 // The hint finger of the dragon quests: shown with an animation looped on its first track while
 // hints are allowed, and without a new animation while they are not.
-class DragonHint : public engine::Behaviour {
+class DragonHint : public Quests::WiredPiece {
 public:
     static constexpr float kIdle = 8.0f;
 
@@ -88,13 +89,8 @@ public:
     void Task3();
     bool Gliding() const { return _gliding; }
 
-protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     // Answers through `ranOut`: true when the time ran out, false when hints were stopped or paused.
     engine::Routine Wait(bool* ranOut);
     engine::Routine Show(engine::Vector3 at, std::string clip, int task);
@@ -153,13 +149,8 @@ public:
     bool Counting() const { return _cotask.IsRunning(); }
     bool Gliding() const { return _cotask2.IsRunning(); }
 
-protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void RestartCountdown();
     void ResetFingerAnimation();
     void Forget(int n);
@@ -173,7 +164,7 @@ private:
 // The hints of the items-holes-machine quest: a countdown of `helpTime` that shows the hand for
 // one gesture and starts again, as long as hints are allowed; before the first allow, restart or
 // stop the hand stands shown without a gesture.
-class Help236Controller : public engine::Behaviour {
+class Help236Controller : public Quests::WiredPiece {
 public:
     engine::Ref<engine::SceneObject> coursor;
     float helpTime = 8;
@@ -207,14 +198,11 @@ public:
     bool HandShown() const;
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override { currentTime = helpTime; }
     void Update() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void SetHand(bool shown);
     void Choose(engine::Vector3 at, const std::string& gesture);
     bool* Flag(int task);
@@ -261,11 +249,12 @@ public:
     void StripFalse(int n) { Strip(n, false); }
 
 protected:
-    void Start() override { Wire(true); }
-    void OnDestroy() override { Wire(false); }
+    // Heard from the start to the destruction, whether enabled or not.
+    void Start() override { Hear(true); }
+    void OnDestroy() override { Hear(false); }
 
 private:
-    void Wire(bool on);
+    void Hear(bool on);
     void Restart();
     void Strip(int n, bool done);
     engine::Routine Idle();
@@ -299,13 +288,8 @@ public:
     void Task1() { task1 = true; }
     void NextNums(int n) { number = n; }
 
-protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
-
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     engine::Routine Wait();
     engine::Routine Break();
 };

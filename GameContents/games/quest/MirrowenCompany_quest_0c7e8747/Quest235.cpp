@@ -86,11 +86,7 @@ void ColumnController::OnDrag(engine::PointerEventData& eventData)
 {
     const float x = GetTransform()->Position().x;
     if (!(x > leftPosStop && x < rightPosStop)) return;
-    if (auto* rect = rectTransform.Get()) {
-        const auto delta = Quests::CanvasDelta(eventData, canvas);
-        auto anchored = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({anchored.x + delta.x, anchored.y});
-    }
+    Quests::MoveAnchored(rectTransform.Get(), {Quests::CanvasDelta(eventData, canvas).x, 0});
 }
 
 // The column met by the pressed one moves into the pressed one's slot; the pressed one owns the
@@ -352,11 +348,7 @@ void Item_q3::OnDrag(engine::PointerEventData& eventData)
 {
     E235::OnHelpPauseOn.Invoke();
     if (eat) return;
-    if (auto* rect = rectTransform.Get()) {
-        const auto delta = Quests::CanvasDelta(eventData, canvas);
-        auto anchored = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({anchored.x + delta.x, anchored.y + delta.y});
-    }
+    Quests::DragAnchored(rectTransform.Get(), eventData, canvas);
 }
 
 void Item_q3::OnEndDrag(engine::PointerEventData&)

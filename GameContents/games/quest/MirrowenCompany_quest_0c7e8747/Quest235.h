@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest239.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -29,7 +30,7 @@ namespace GameContents::MirrowenCompany_quest_0c7e8747 {
 
 // A column of the first station: dragged sideways, it takes the slot of every column it meets,
 // and the others make way while it is held.
-class ColumnController : public engine::Behaviour,
+class ColumnController : public Quests::WiredPiece,
                          public engine::IPointerDownHandler,
                          public engine::IPointerUpHandler,
                          public engine::IBeginDragHandler,
@@ -74,18 +75,15 @@ public:
     void SetTouches(bool on);
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     engine::Routine ArmLater();
 };
 
 // The column station: once the columns stand in order they bounce one after the other and sink.
-class Quest_1_Controller : public engine::Behaviour {
+class Quest_1_Controller : public Quests::WiredPiece {
 public:
     static constexpr float kBounce = 1.1f;
     static constexpr float kBounceTime = 0.1f;
@@ -104,12 +102,8 @@ public:
 
     void Finish();
 
-protected:
-    void OnEnable() override { Quests::Listen(&Events::OnTask_1_ColumnDown, this, &Quest_1_Controller::Finish, true); }
-    void OnDisable() override { Quests::Listen(&Events::OnTask_1_ColumnDown, this, &Quest_1_Controller::Finish, false); }
-    void OnDestroy() override { Quests::Listen(&Events::OnTask_1_ColumnDown, this, &Quest_1_Controller::Finish, false); }
-
 private:
+    void Wire(bool on) override { Quests::Listen(&Events::OnTask_1_ColumnDown, this, &Quest_1_Controller::Finish, on); }
     void Sink();
     engine::Routine NextPath();
     bool _done = false;
@@ -190,9 +184,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        int t = int(type);
-        v("type", t);
-        type = Type(t);
+        Quests::EnumAsInt(v, "type", type);
     }
 
     void OnDrop(engine::PointerEventData& eventData) override;
@@ -237,7 +229,7 @@ protected:
 };
 
 // The three stones, fed three waves of fruit one after the other; the game ends with the last.
-class Quest_3_Controller : public engine::Behaviour {
+class Quest_3_Controller : public Quests::WiredPiece {
 public:
     static constexpr float kGrowFrom = 0.1f;
     static constexpr float kGrow = 1.0f;
@@ -274,13 +266,10 @@ public:
     void Nope();
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
     void Start() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void WaitLoops();
     void PutOut(std::vector<engine::Ref<engine::SceneObject>>& wave);
     engine::Routine NextWave(bool last);

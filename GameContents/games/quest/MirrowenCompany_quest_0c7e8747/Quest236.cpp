@@ -66,16 +66,6 @@ void FindParts(Item& item)
     Quests::TakeTouches(item.canvasGroup, false);
 }
 
-template <class Item>
-void DragBy(Item& item, engine::PointerEventData& eventData)
-{
-    if (auto* rect = item.rectTransform.Get()) {
-        const auto delta = Quests::CanvasDelta(eventData, item.canvas);
-        auto anchored = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({anchored.x + delta.x, anchored.y + delta.y});
-    }
-}
-
 void MoveUnder(engine::Transform* piece, const engine::Ref<engine::Transform>& layer)
 {
     if (auto* l = layer.Get()) piece->SetParent(l, true);
@@ -140,7 +130,7 @@ void Item_Quest_1::OnDrag(engine::PointerEventData& eventData)
 {
     if (!up) return;
     E::OnHelp236Restart.Invoke();
-    DragBy(*this, eventData);
+    Quests::DragAnchored(rectTransform.Get(), eventData, canvas);
 }
 
 void Item_Quest_1::DroppedOn(Hole_Quest_1& hole)
@@ -287,7 +277,7 @@ void Item_Quest2::OnBeginDrag(engine::PointerEventData&)
 void Item_Quest2::OnDrag(engine::PointerEventData& eventData)
 {
     E::OnHelp236Restart.Invoke();
-    if (!isHome) DragBy(*this, eventData);
+    if (!isHome) Quests::DragAnchored(rectTransform.Get(), eventData, canvas);
 }
 
 void Item_Quest2::OnPointerUp(engine::PointerEventData&)

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -33,9 +34,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        int t = int(type);
-        v("type", t);
-        type = TypeHohe(t);
+        Quests::EnumAsInt(v, "type", type);
     }
 
     void OnDrop(engine::PointerEventData& eventData) override;
@@ -43,7 +42,7 @@ public:
 
 // An item lying at the first station: a first tap lifts and turns it upright, then it is dragged
 // into its hole. `num` is its size and its place in the hint order.
-class Item_Quest_1 : public engine::Behaviour,
+class Item_Quest_1 : public Quests::WiredPiece,
                      public engine::IPointerClickHandler,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
@@ -85,12 +84,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void Open();
     void Close() { finish = true; }
     void Return();
@@ -151,9 +147,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        int t = int(type);
-        v("type", t);
-        type = TypeHohe2(t);
+        Quests::EnumAsInt(v, "type", type);
     }
 
     void SetItem(Item_Quest2& item);
@@ -164,7 +158,7 @@ protected:
 
 // A coloured item: let go near a free hole of its colour it flies in; anywhere else it glides back
 // to where it stood when the station was reached.
-class Item_Quest2 : public engine::Behaviour,
+class Item_Quest2 : public Quests::WiredPiece,
                     public engine::IPointerDownHandler,
                     public engine::IPointerUpHandler,
                     public engine::IBeginDragHandler,
@@ -194,10 +188,10 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        int t = int(type);
         v("_quest2Controller236", _quest2Controller236)("audioSource", audioSource)("tap", tap)("nope", nope)(
-            "papa", papa)("mama", mama)("type", t)("big", big)("normal", normal);
-        type = TypeHohe2(t);
+            "papa", papa)("mama", mama);
+        Quests::EnumAsInt(v, "type", type);
+        v("big", big)("normal", normal);
     }
 
     void Yep(engine::Transform* target);
@@ -210,12 +204,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override { Wire(false); }
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     void Open();
     void Back(bool outBack);
 };

@@ -65,11 +65,7 @@ void Key_q1::OnDrag(engine::PointerEventData& eventData)
 {
     E237::OnHelp236Restart.Invoke();
     if (isHome) return;
-    if (auto* rect = rectTransform.Get()) {
-        const auto delta = Quests::CanvasDelta(eventData, canvas);
-        auto anchored = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({anchored.x + delta.x, anchored.y + delta.y});
-    }
+    Quests::DragAnchored(rectTransform.Get(), eventData, canvas);
 }
 
 void Key_q1::OnTriggerEnter2D(engine::Collider2D* other)

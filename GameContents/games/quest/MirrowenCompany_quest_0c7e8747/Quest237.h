@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -36,9 +37,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        int t = int(type);
-        v("type", t);
-        type = TypeLock(t);
+        Quests::EnumAsInt(v, "type", type);
     }
 
 protected:

@@ -354,11 +354,7 @@ void Quest_2_Num::OnDrag(engine::PointerEventData& eventData)
     if (!isActive) return;
     E::OnHelp236Stop.Invoke();
     if (isHome) return;
-    if (auto* rect = rectTransform.Get()) {
-        auto anchored = rect->AnchoredPosition();
-        const auto delta = Quests::CanvasDelta(eventData, canvas);
-        rect->SetAnchoredPosition({anchored.x + delta.x, anchored.y + delta.y});
-    }
+    Quests::DragAnchored(rectTransform.Get(), eventData, canvas);
 }
 
 void Quest_2_Num::OnEndDrag(engine::PointerEventData&)

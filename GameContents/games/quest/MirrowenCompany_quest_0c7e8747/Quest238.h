@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -151,7 +152,7 @@ public:
 
 class Quest_2_Num;
 
-class Quest_2_238_Controller : public engine::Behaviour {
+class Quest_2_238_Controller : public Quests::WiredPiece {
 public:
     Quest_2_238_Controller();
 
@@ -185,13 +186,11 @@ public:
     void Finish() { Events236::OnTask_2_Finish236.Invoke(); }
 
 protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
     void OnDestroy() override;
     void Start() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     engine::Routine HintLater();
     engine::Routine ActivateLater();
     bool _closed = false;

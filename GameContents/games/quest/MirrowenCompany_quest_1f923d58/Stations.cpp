@@ -271,19 +271,15 @@ void BrickController::MoveDown() { engine::DOMoveX(GetTransform(), startPos, kBa
 
 // --- drop targets
 
-void HoleController::OnDrop(engine::PointerEventData& eventData)
+void HoleController::Take(engine::PointerEventData& eventData)
 {
-    if (_used) return;
-    _used = true;
     Quests::SnapDragged(eventData, GetTransform());
     Events::OnHoleFirstDone.Invoke();
     Events::OnQuestSecondFinish.Invoke();
 }
 
-void HoleTwoController::OnDrop(engine::PointerEventData& eventData)
+void HoleTwoController::Take(engine::PointerEventData& eventData)
 {
-    if (_used) return;
-    _used = true;
     Quests::SnapDragged(eventData, GetTransform());
     Events::OnHoleSecondDone.Invoke();
     Events::OnQuestFourthFinish.Invoke();

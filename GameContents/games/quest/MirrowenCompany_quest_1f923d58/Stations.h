@@ -180,22 +180,16 @@ private:
 };
 
 // Drop targets: a piece dropped on one snaps to its centre and the target reports it, once.
-class HoleController : public engine::Behaviour, public engine::IDropHandler {
-public:
-    void OnDrop(engine::PointerEventData& eventData) override;
-
-private:
-    bool _used = false;
+class HoleController : public Quests::OnceHole {
+protected:
+    void Take(engine::PointerEventData& eventData) override;
 };
 
 using HoleTrckControll = Quests::TrackHole<Events>;
 
-class HoleTwoController : public engine::Behaviour, public engine::IDropHandler {
-public:
-    void OnDrop(engine::PointerEventData& eventData) override;
-
-private:
-    bool _used = false;
+class HoleTwoController : public Quests::OnceHole {
+protected:
+    void Take(engine::PointerEventData& eventData) override;
 };
 
 } // namespace GameContents::MirrowenCompany_quest_1f923d58

@@ -24,9 +24,7 @@ void DragPiece::MoveBelow(engine::RectTransform* piece, double top, const engine
 
 void DragPiece::MoveVertically(engine::RectTransform* piece, const engine::PointerEventData& eventData)
 {
-    if (!piece) return;
-    const float dy = Quests::CanvasDelta(eventData, canvas).y;
-    piece->SetAnchoredPosition(piece->AnchoredPosition() + engine::Vector2(0, dy));
+    Quests::MoveAnchored(piece, {0, Quests::CanvasDelta(eventData, canvas).y});
 }
 
 // --- the first item
@@ -60,11 +58,6 @@ void Item_1_Quest_1::OnBeginDrag(engine::PointerEventData&)
     TakeTouches(canvasGroup, false);
 }
 
-void Item_1_Quest_1::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!finish) MoveVertically(eventData);
-}
-
 void Item_1_Quest_1::OnEndDrag(engine::PointerEventData&)
 {
     if (finish) return;
@@ -88,8 +81,6 @@ void Item_1_Quest_1::Finish(engine::Transform* hole)
 }
 
 // --- the second item
-
-Item_2_Quest_1::Item_2_Quest_1() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
 
 void Item_2_Quest_1::Wire(bool on)
 {
@@ -115,11 +106,6 @@ void Item_2_Quest_1::OnBeginDrag(engine::PointerEventData&)
     if (!finish) PlayOnce(audioSource, touch);
     TakeTouches(canvasGroup, false);
     if (auto* piece = rectTransform.Get()) engine::DOKill(piece);
-}
-
-void Item_2_Quest_1::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!finish) MoveVertically(eventData);
 }
 
 void Item_2_Quest_1::OnEndDrag(engine::PointerEventData&)
@@ -175,16 +161,7 @@ float ParentY(engine::Transform* hole)
 
 // --- the second station
 
-SecondQuest::SecondQuest()
-{
-    instance = this;
-    RegisterMethod("SoundCool2", [this] { SoundCool2(); });
-}
-
-SecondQuest::~SecondQuest()
-{
-    if (instance == this) instance = nullptr;
-}
+SecondQuest::SecondQuest() { RegisterMethod("SoundCool2", [this] { SoundCool2(); }); }
 
 void SecondQuest::Wire(bool on)
 {
@@ -225,12 +202,6 @@ void SecondQuest::Ready()
     }
 }
 
-void SecondQuest::StopTween()
-{
-    if (auto* second = _lock2.Get()) engine::DOKill(second);
-    slide.Drop(_lock1.Get());
-}
-
 void SecondQuest::Finish()
 {
     Invoke("SoundCool2", kCoolDelay);
@@ -247,7 +218,7 @@ void Bridge_1_Quest_2::Wire(bool on)
 void Bridge_1_Quest_2::OnBeginDrag(engine::PointerEventData&)
 {
     if (finish) return;
-    if (auto* pair = SecondQuest::instance) pair->StopTween();
+    if (auto* pair = SecondQuest::instance) pair->StopSlides();
     TakeTouches(canvasGroup, false);
     PlayOnce(audioSource, tuoch);
     Events::OnHelpStop.Invoke();
@@ -314,7 +285,7 @@ void Bridge_2_Quest_2::IsRotate()
 void Bridge_2_Quest_2::OnBeginDrag(engine::PointerEventData&)
 {
     if (!rotate) return;
-    if (auto* pair = SecondQuest::instance) pair->StopTween();
+    if (auto* pair = SecondQuest::instance) pair->StopSlides();
     TakeTouches(canvasGroup, false);
     PlayOnce(audioSource, tuoch);
     Events::OnHelpReset.Invoke();
@@ -380,11 +351,6 @@ void BridgeQuest_3::OnBeginDrag(engine::PointerEventData&)
     Events::OnHelpReset.Invoke();
 }
 
-void BridgeQuest_3::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!finish) Drag(eventData);
-}
-
 void BridgeQuest_3::OnEndDrag(engine::PointerEventData&)
 {
     if (finish) return;
@@ -411,8 +377,6 @@ void HoleQuest_3::Take(engine::PointerEventData&)
     Events::OnTask_3_2_Home.Invoke(GetTransform());
 }
 
-Bridge_1_Quest_3::Bridge_1_Quest_3() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
-
 void Bridge_1_Quest_3::Start()
 {
     for (auto* t = GetTransform()->Parent(); t && !canvas; t = t->Parent())
@@ -432,11 +396,6 @@ void Bridge_1_Quest_3::OnBeginDrag(engine::PointerEventData&)
     TakeTouches(canvasGroup, false);
     PlayOnce(audioSource, tuoch);
     Events::OnHelpReset.Invoke();
-}
-
-void Bridge_1_Quest_3::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!finish) Drag(eventData);
 }
 
 void Bridge_1_Quest_3::OnEndDrag(engine::PointerEventData&)
@@ -573,8 +532,7 @@ void BlockBase::OnDrag(engine::PointerEventData& eventData)
 {
     auto* piece = rectTransform.Get();
     if (finish || !piece || !(piece->Position().x > startPos - stop)) return;
-    const float dx = Quests::CanvasDelta(eventData, canvas).x;
-    piece->SetAnchoredPosition(piece->AnchoredPosition() + engine::Vector2(dx, 0));
+    Quests::MoveAnchored(piece, {Quests::CanvasDelta(eventData, canvas).x, 0});
     if (piece->Position().x > startPos + finishPoint) {
         for (auto* channel : Role().finish) channel->Invoke();
         PlayOnce(audioSource, moveBlock);
@@ -622,11 +580,6 @@ void Bridge_Quest_4::OnBeginDrag(engine::PointerEventData&)
     TakeTouches(canvasGroup, false);
     PlayOnce(audioSource, tuoch);
     if (!finish) Events::OnHelpReset.Invoke();
-}
-
-void Bridge_Quest_4::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!finish) Drag(eventData);
 }
 
 void Bridge_Quest_4::OnEndDrag(engine::PointerEventData&)

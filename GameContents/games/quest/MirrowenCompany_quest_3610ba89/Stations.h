@@ -23,6 +23,12 @@ using Quests::Registration;
 // A piece dragged up and down by the pointer's movement in its canvas's units; its own touches are
 // off while it is held, so a release lands on the hole underneath.
 class DragPiece : public Quests::DraggedPiece {
+public:
+    void OnDrag(engine::PointerEventData& eventData) override
+    {
+        if (!finish) MoveVertically(eventData);
+    }
+
 protected:
     void Start() override { Quests::TakeTouches(canvasGroup, false); }
     void MoveVertically(const engine::PointerEventData& eventData) { MoveVertically(rectTransform.Get(), eventData); }
@@ -50,7 +56,6 @@ public:
     void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
@@ -63,9 +68,7 @@ public:
     static constexpr float kDockTime = 0.3f;
     static constexpr float kCoolDelay = 0.5f;
 
-    engine::AudioClipPtr touch, finishsound, cool;
-
-    Item_2_Quest_1();
+    engine::AudioClipPtr touch, finishsound;
 
     template <class V>
     void Fields(V& v)
@@ -77,9 +80,7 @@ public:
     void MoveDown();
     void Ready();
     void Finish(engine::Transform* hole);
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
     void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
@@ -109,20 +110,14 @@ protected:
 
 // --- the second station
 
-class SecondQuest : public engine::Behaviour {
+class SecondQuest : public Quests::PiecePair<SecondQuest, engine::Behaviour> {
 public:
     SecondQuest();
-    ~SecondQuest() override;
 
     static constexpr float kBob = 0.25f;
     static constexpr float kCoolDelay = 0.5f;
-    static inline SecondQuest* instance = nullptr;
 
-    engine::Ref<engine::RectTransform> _lock1, _lock2;
-    float distance = 0, distance2 = 0, speed = 1;
-    engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr cool2;
-    Quests::KeptSlide slide;
 
     template <class V>
     void Fields(V& v)
@@ -133,7 +128,6 @@ public:
 
     void MoveDown1();
     void MoveDown2();
-    void StopTween();
     void Finish();
     void SoundCool2() { Quests::PlayOnce(audioSource, cool2); }
 
@@ -181,7 +175,7 @@ public:
     static constexpr float kDockTime = 0.2f;
 
     engine::Ref<engine::RectTransform> _lock2;
-    engine::AudioClipPtr tuoch, soundFinish, soundRotate, cool;
+    engine::AudioClipPtr tuoch, soundFinish, soundRotate;
     engine::Ref<Hole_2_Quest_2> hole_2;
     bool rotate = false;
 
@@ -231,14 +225,17 @@ public:
     static constexpr float kDockTime = 0.2f;
 
     engine::Ref<engine::RectTransform> _lock1;
-    engine::AudioClipPtr tuoch, soundFinish, cool;
+    engine::AudioClipPtr tuoch, soundFinish;
     float pos = 0;
 
     void Move();
     void Ready() { Quests::TakeTouches(canvasGroup, true); }
+    void OnDrag(engine::PointerEventData& eventData) override
+    {
+        if (!finish) MoveBelow(_lock1.Get(), double(pos) + kRise, eventData);
+    }
 
 protected:
-    void Drag(const engine::PointerEventData& eventData) { MoveBelow(_lock1.Get(), double(pos) + kRise, eventData); }
     float LockY() const;
 };
 
@@ -252,7 +249,6 @@ public:
     }
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
@@ -263,16 +259,13 @@ protected:
 class Bridge_1_Quest_3 : public RestingPiece {
 public:
     static constexpr float kCoolDelay = 0.5f;
-    Bridge_1_Quest_3();
     template <class V>
     void Fields(V& v)
     {
         v("_lock1", _lock1)("audioSource", audioSource)("tuoch", tuoch)("soundFinish", soundFinish)("cool", cool);
     }
     void Finish();
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
     void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
@@ -293,7 +286,7 @@ protected:
 };
 
 // The car: a tap on the cloud's key gives it its key, three turns of that key drive it away.
-class Car_Quest_3 : public engine::Behaviour {
+class Car_Quest_3 : public Quests::WiredPiece {
 public:
     static constexpr float kMoveDelay = 0.7f;
     static constexpr float kAwayX = 70.0f;
@@ -326,12 +319,10 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
     void OnDestroy() override;
 
 private:
-    void Wire(bool on);
+    void Wire(bool on) override;
     // How many times the completion listener was added (once a turn).
     int _listens = 0;
 };
@@ -397,7 +388,6 @@ public:
     }
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:

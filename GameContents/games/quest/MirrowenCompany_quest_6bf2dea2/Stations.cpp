@@ -14,12 +14,6 @@ using Quests::Listen;
 using Quests::PlayOnce;
 using Quests::TakeTouches;
 
-
-void PieceBase::RaiseBy(engine::RectTransform* piece, float dy)
-{
-    if (piece) piece->SetAnchoredPosition(piece->AnchoredPosition() + engine::Vector2(0, dy));
-}
-
 // --- the first station
 
 void FirstQuest::Wire(bool on)
@@ -44,7 +38,7 @@ void FirstQuest::OnBeginDrag(engine::PointerEventData&)
 void FirstQuest::OnDrag(engine::PointerEventData& eventData)
 {
     TakeTouches(canvasGroup, false);
-    if (!finish) RaiseBy(rectTransform.Get(), Dy(eventData));
+    if (!finish) Quests::MoveAnchored(rectTransform.Get(), {0, Dy(eventData)});
 }
 
 // A piece is placed once: a second report would walk the pony past its next stop.
@@ -72,14 +66,8 @@ void FirstQuest::OnEndDrag(engine::PointerEventData&)
 
 SecondQuest::SecondQuest()
 {
-    instance = this;
     RegisterMethod("SoundCool1", [this] { SoundCool1(); });
     RegisterMethod("SoundCool2", [this] { SoundCool2(); });
-}
-
-SecondQuest::~SecondQuest()
-{
-    if (instance == this) instance = nullptr;
 }
 
 void SecondQuest::Wire(bool on)
@@ -118,12 +106,6 @@ void SecondQuest::Ready()
     }
 }
 
-void SecondQuest::TweenKill()
-{
-    if (auto* two = _lock2.Get()) engine::DOKill(two);
-    slide.Drop(_lock1.Get());
-}
-
 void SecondQuest::PreFinish(engine::Transform* hole)
 {
     Invoke("SoundCool1", kCoolDelay);
@@ -148,7 +130,7 @@ void BridgeQuest2::Start()
 
 void BridgeQuest2::OnBeginDrag(engine::PointerEventData&)
 {
-    if (auto* pair = SecondQuest::instance) pair->TweenKill();
+    if (auto* pair = SecondQuest::instance) pair->StopSlides();
     TakeTouches(canvasGroup, false);
     PlayOnce(audioSource, tuoch);
     Events::OnHelpReset.Invoke();
@@ -160,8 +142,8 @@ void BridgeQuest2::MovePair(float dy)
     auto* one = _lock1.Get();
     auto* two = _lock2.Get();
     if (!one || !two || double(one->Position().y) >= kTop) return;
-    RaiseBy(FirstFollows() ? one : two, dy);
-    RaiseBy(FirstFollows() ? two : one, -dy);
+    Quests::MoveAnchored(FirstFollows() ? one : two, {0, dy});
+    Quests::MoveAnchored(FirstFollows() ? two : one, {0, -dy});
 }
 
 void Bridge_1_Quest_2::Start()
@@ -274,7 +256,7 @@ void Bridge_1_Quest_3::OnDrag(engine::PointerEventData& eventData)
 {
     auto* piece = _lock1.Get();
     if (finish || !piece || piece->Position().y >= pos + kReach) return;
-    RaiseBy(piece, Dy(eventData));
+    Quests::MoveAnchored(piece, {0, Dy(eventData)});
 }
 
 void Bridge_1_Quest_3::AskAgain()
@@ -291,7 +273,7 @@ void Bridge_2_Quest_3::Wire(bool on)
 
 void Bridge_2_Quest_3::OnDrag(engine::PointerEventData& eventData)
 {
-    if (!finish) RaiseBy(_lock1.Get(), Dy(eventData));
+    if (!finish) Quests::MoveAnchored(_lock1.Get(), {0, Dy(eventData)});
 }
 
 void Bridge_2_Quest_3::AskAgain()

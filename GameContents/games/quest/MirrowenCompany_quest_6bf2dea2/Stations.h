@@ -16,14 +16,10 @@ namespace GameContents::MirrowenCompany_quest_6bf2dea2 {
 // in its canvas's units.
 class PieceBase : public Quests::DraggedPiece {
 public:
-    engine::AudioClipPtr touch, tuoch, finishsound, soundFinish, cool;
-
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
+    engine::AudioClipPtr touch, tuoch, finishsound, soundFinish;
 
 protected:
-    PieceBase() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
     float Dy(const engine::PointerEventData& eventData) const { return Quests::CanvasDelta(eventData, canvas).y; }
-    static void RaiseBy(engine::RectTransform* piece, float dy);
 };
 
 // The first station's piece: dragged onto its hole.
@@ -52,20 +48,14 @@ protected:
 };
 
 // The second station's pair of platforms: whichever piece is dragged, the other moves the other way.
-class SecondQuest : public Quests::WiredPiece {
+class SecondQuest : public Quests::PiecePair<SecondQuest, Quests::WiredPiece> {
 public:
     SecondQuest();
-    ~SecondQuest() override;
 
     static constexpr float kDockTime = 0.5f;
     static constexpr float kCoolDelay = 0.5f;
-    static inline SecondQuest* instance = nullptr;
 
-    engine::Ref<engine::RectTransform> _lock1, _lock2;
-    float distance = 0, distance2 = 0, speed = 1;
-    engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr cool1, cool2;
-    Quests::KeptSlide slide;
 
     template <class V>
     void Fields(V& v)
@@ -77,7 +67,6 @@ public:
     void MoveDown1();
     void MoveDown2();
     void Ready();
-    void TweenKill();
     void PreFinish(engine::Transform* hole);
     void Finish(engine::Transform* hole);
     void SoundCool1() { Quests::PlayOnce(audioSource, cool1); }

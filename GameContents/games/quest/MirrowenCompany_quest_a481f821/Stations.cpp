@@ -16,16 +16,7 @@ using Quests::Listen;
 using Quests::PlayOnce;
 using Quests::TakeTouches;
 
-namespace {
-void MoveAnchored(const engine::Ref<engine::RectTransform>& rect, engine::Vector2 by)
-{
-    if (auto* r = rect.Get()) r->SetAnchoredPosition(r->AnchoredPosition() + by);
-}
-} // namespace
-
 // --- the garage
-
-FirstQuest::FirstQuest() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
 
 void FirstQuest::Wire(bool on)
 {
@@ -62,7 +53,7 @@ void FirstQuest::OnDrag(engine::PointerEventData& eventData)
     auto* item = rectTransform.Get();
     auto* garage = _hole.Get();
     if (item && garage && item->Position().x <= garage->Position().x) Garage();
-    MoveAnchored(rectTransform, {CanvasDelta(eventData, canvas).x, 0});
+    Quests::MoveAnchored(rectTransform.Get(), {CanvasDelta(eventData, canvas).x, 0});
 }
 
 void FirstQuest::Garage()
@@ -92,8 +83,6 @@ void FirstQuest::OnEndDrag(engine::PointerEventData&)
 }
 
 // --- the hole
-
-SecondQuest::SecondQuest() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
 
 void SecondQuest::Wire(bool on)
 {
@@ -131,7 +120,8 @@ void SecondQuest::OnDrag(engine::PointerEventData& eventData)
     TakeTouches(canvasGroup, false);
     auto* item = rectTransform.Get();
     // Above the top the item stays for the rest of the drag, whichever way the finger goes.
-    if (item && double(item->Position().y) < double(kTop)) MoveAnchored(rectTransform, {0, CanvasDelta(eventData, canvas).y});
+    if (item && double(item->Position().y) < double(kTop))
+        Quests::MoveAnchored(rectTransform.Get(), {0, CanvasDelta(eventData, canvas).y});
 }
 
 // A station finishes once: a second drop would walk the pony past the next station.
@@ -168,8 +158,6 @@ void SecondQuest::OnEndDrag(engine::PointerEventData&)
 }
 
 // --- the bee station
-
-ThirdQuest::ThirdQuest() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
 
 void ThirdQuest::Wire(bool on)
 {
@@ -214,7 +202,7 @@ void ThirdQuest::OnDrag(engine::PointerEventData& eventData)
 {
     if (finish || !bee) return;
     TakeTouches(canvasGroup, false);
-    MoveAnchored(rectTransform, {0, CanvasDelta(eventData, canvas).y});
+    Quests::MoveAnchored(rectTransform.Get(), {0, CanvasDelta(eventData, canvas).y});
 }
 
 void ThirdQuest::Finish(engine::Transform* target)
@@ -253,10 +241,8 @@ void ThirdQuest::OnEndDrag(engine::PointerEventData&)
 
 // --- drop targets
 
-void HoleController::OnDrop(engine::PointerEventData&)
+void HoleController::Take(engine::PointerEventData&)
 {
-    if (_used) return;
-    _used = true;
     Events::OnHoleFirstDone.Invoke(GetTransform());
 }
 

@@ -19,8 +19,6 @@ namespace GameContents::MirrowenCompany_quest_a481f821 {
 // The garage station: the item slides in and bobs; dragged left to the garage, it parks.
 class FirstQuest : public Quests::DraggedPiece {
 public:
-    FirstQuest();
-
     static constexpr float kBob = 0.25f;
     static constexpr float kBobTime = 1.0f;
     static constexpr float kParkTime = 0.3f;
@@ -28,7 +26,7 @@ public:
 
     engine::Ref<engine::RectTransform> _point, _hole;
     float block = 0, finishPos = 0;
-    engine::AudioClipPtr skate, touch, finishsound, cool;
+    engine::AudioClipPtr skate, touch, finishsound;
 
     template <class V>
     void Fields(V& v)
@@ -43,7 +41,6 @@ public:
     void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void Garage();
     void NextQuest();
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -58,15 +55,13 @@ private:
 // The hole station: the animated item slides in and bobs; dragged up and dropped on the hole.
 class SecondQuest : public Quests::DraggedPiece {
 public:
-    SecondQuest();
-
     static constexpr float kBob = 0.2f;
     static constexpr float kTop = 2.1f;
     static constexpr float kDockTime = 0.1f;
     static constexpr float kCoolDelay = 0.5f;
 
     engine::Ref<engine::RectTransform> hole;
-    engine::AudioClipPtr tuoch, soundFinish, cool;
+    engine::AudioClipPtr tuoch, soundFinish;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
     std::string idleAnimation, inAnimation, outAnimation;
 
@@ -83,7 +78,6 @@ public:
     void Yoyo();
     void Finish(engine::Transform* hole);
     void NextQuest();
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -95,13 +89,11 @@ private:
 // The bee station's item: it moves only once the bee has gone, and is dropped on the second hole.
 class ThirdQuest : public Quests::DraggedPiece {
 public:
-    ThirdQuest();
-
     static constexpr float kBob = 0.25f;
     static constexpr float kDockTime = 0.2f;
     static constexpr float kCoolDelay = 0.2f;
 
-    engine::AudioClipPtr tuoch, soundFinish, cool;
+    engine::AudioClipPtr tuoch, soundFinish;
     bool bee = false;
 
     template <class V>
@@ -116,7 +108,6 @@ public:
     void OutBee();
     void Finish(engine::Transform* hole);
     void Home();
-    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -130,12 +121,9 @@ private:
 };
 
 // The hole of the second station: a drop on it reports the hole, once.
-class HoleController : public engine::Behaviour, public engine::IDropHandler {
-public:
-    void OnDrop(engine::PointerEventData& eventData) override;
-
-private:
-    bool _used = false;
+class HoleController : public Quests::OnceHole {
+protected:
+    void Take(engine::PointerEventData& eventData) override;
 };
 
 using HoleTrckControll = Quests::TrackHole<Events>;

@@ -9,6 +9,7 @@
 #include "GameContents/kits/quests/Megafon.h"
 #include "GameContents/kits/quests/PonyController.h"
 #include "GameContents/kits/quests/ScrollController.h"
+#include "GameContents/kits/quests/tests/QuestEngineTest.h"
 
 #include "engine/media/AnimModule.h"
 #include "engine/audio/AudioResources.h"
@@ -39,14 +40,11 @@ struct TestChannels {
     }
 };
 
-class PonyKitTest : public engine::test::EngineTest {
+class PonyKitTest : public QuestEngineTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        QuestEngineTest::SetUp();
         hub = std::make_unique<HubTesting::HubRecorder>();
         auto p = std::make_shared<PonyQuestProfile>();
         auto& c = p->channels;
@@ -90,10 +88,6 @@ protected:
 
     Registration<>& Channel(const std::string& name) { return *channels.byName.at(name); }
 
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
     static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
     // The kit's scene, every component enabled before any starts. Voices: intro 1 s, tasks

@@ -1,8 +1,13 @@
 #pragma once
 // What the pony quests' station tests share: a fresh engine without sound output, a record of the
 // channels raised by name, rectangles placed in world units, and drags sent straight to a piece.
+#include "GameContents/kits/quests/BeeController.h"
+#include "GameContents/kits/quests/GameController.h"
+#include "GameContents/kits/quests/PonyQuestProfile.h"
 #include "GameContents/kits/quests/Registration.h"
 
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -94,10 +99,51 @@ protected:
         piece->OnEndDrag(data);
     }
 
+    // The bee on `rect`, taking no presses until its station opens; with `rig`, a figure to animate.
+    static ObstacleBeeController* Bee(engine::RectTransform* rect, PonyQuestProfilePtr profile, bool rig)
+    {
+        auto* obj = rect->GetSceneObject();
+        auto* bee = obj->AddComponent<ObstacleBeeController>(std::move(profile));
+        if (rig) bee->rigVisual = obj->AddComponent<engine::SkeletonGraphic>();
+        bee->canvasGroup = obj->AddComponent<engine::CanvasGroup>();
+        bee->canvasGroup->SetBlocksRaycasts(false);
+        return bee;
+    }
+
+    // The kit's voice controller with its source, on an object left inactive so that nothing
+    // starts before the test enables it.
+    static GameController* InactiveVoice(PonyQuestProfilePtr profile)
+    {
+        auto* obj = engine::SceneObject::Create("Voice");
+        obj->SetActive(false);
+        obj->AddComponent<engine::AudioSource>();
+        return obj->AddComponent<GameController>(std::move(profile));
+    }
+
     std::vector<std::string> heard;
 
 private:
     std::vector<std::pair<Registration<>*, engine::Delegate<>>> _listeners;
+};
+
+// A module's station test: every listener is gone from its bus at the end, and `Rect(name, at)`
+// places under `root`.
+template <class Events>
+class ModuleStationTest : public StationTest {
+protected:
+    void TearDown() override
+    {
+        StationTest::TearDown();
+        for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "every listener removed";
+    }
+
+    using StationTest::Rect;
+    engine::RectTransform* Rect(const std::string& name, engine::Vector3 at)
+    {
+        return StationTest::Rect(name, root->GetTransform(), at);
+    }
+
+    engine::SceneObject* root = nullptr;
 };
 
 } // namespace GameContents::Quests::test

@@ -24,7 +24,7 @@ using Quests::Registration;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class CloudsQuestTest : public Quests::test::StationTest {
+class CloudsQuestTest : public Quests::test::ModuleStationTest<Events> {
 protected:
     void SetUp() override
     {
@@ -35,16 +35,6 @@ protected:
                {&Events::OnHelpDragDownPink, "pink"}, {&Events::OnHelpDragDownOrange, "orange"},
                {&Events::OnHelpClick, "click"}, {&Events::OnHelpReset, "reset"}, {&Events::OnHelpStop, "stop"},
                {&Events::OnFlyBee, "bee"}, {&Events::OnTaskThirdTwo, "task32"}});
-    }
-    void TearDown() override
-    {
-        StationTest::TearDown();
-        for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "every listener removed";
-    }
-
-    engine::RectTransform* Rect(const std::string& name, engine::Vector3 at)
-    {
-        return StationTest::Rect(name, root->GetTransform(), at);
     }
     template <class T>
     T* Piece(const std::string& name, engine::Vector3 at)
@@ -71,11 +61,7 @@ protected:
         orange->distance = 1;
         hole = Rect("Hole", {3, -3, 0})->GetSceneObject()->AddComponent<HoleController>();
         hole2 = Rect("Hole2", {6, -3, 0})->GetSceneObject()->AddComponent<HoleTwoController>();
-        auto* beeRect = Rect("Bee", {4, 2, 0});
-        bee = beeRect->GetSceneObject()->AddComponent<Quests::BeeController>(Profile());
-        bee->rigVisual = beeRect->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
-        bee->canvasGroup = beeRect->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        bee->canvasGroup->SetBlocksRaycasts(false);
+        bee = Bee(Rect("Bee", {4, 2, 0}), Profile(), true);
         auto* helpObj = engine::SceneObject::Create("Help", root->GetTransform());
         help = helpObj->AddComponent<Quests::HelpController>(Profile());
         finger = engine::SceneObject::CreateWith<engine::RectTransform>("Finger", root->GetTransform());
@@ -89,15 +75,13 @@ protected:
         Step();
     }
 
-
-    engine::SceneObject* root = nullptr;
     engine::SceneObject* finger = nullptr;
     LockController* lock = nullptr;
     PinkCloudController* pink = nullptr;
     OrangeCloudController* orange = nullptr;
     HoleController* hole = nullptr;
     HoleTwoController* hole2 = nullptr;
-    Quests::BeeController* bee = nullptr;
+    Quests::ObstacleBeeController* bee = nullptr;
     Quests::HelpController* help = nullptr;
 };
 

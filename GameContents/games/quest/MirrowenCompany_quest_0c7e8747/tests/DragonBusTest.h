@@ -4,12 +4,9 @@
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Register.h"
 
-#include "engine/media/AnimModule.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSystem.h"
+#include "GameContents/kits/quests/tests/QuestEngineTest.h"
+
 #include "engine/physics/PhysicsModule.h"
-#include "engine/testing/EngineTest.h"
-#include "engine/media/UiModule.h"
 
 #include <algorithm>
 #include <string>
@@ -18,17 +15,9 @@
 
 namespace GameContents::MirrowenCompany_quest_0c7e8747::test {
 
-class DragonBusTest : public engine::test::EngineTest {
+// The record alone, on an engine with the UI and animation types.
+class DragonRecordTest : public Quests::test::QuestEngineTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        engine::RegisterPhysics(engine->GetRegistry());
-        Register(engine->GetRegistry());
-    }
     void TearDown() override
     {
         for (auto& [channel, record] : _records) channel->RemoveListener(record);
@@ -51,11 +40,6 @@ protected:
         _intRecords.emplace_back(channel, record);
     }
 
-    static int Frames(float seconds) { return int(seconds / kFrame + 0.5f); }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
     int Count(const std::string& name) const { return int(std::count(raised.begin(), raised.end(), name)); }
 
     std::vector<std::string> raised;
@@ -63,6 +47,17 @@ protected:
 private:
     std::vector<std::pair<Registration<>*, engine::Delegate<>>> _records;
     std::vector<std::pair<Registration<int>*, engine::Delegate<int>>> _intRecords;
+};
+
+// The record on an engine that also has the physics types and this module's.
+class DragonBusTest : public DragonRecordTest {
+protected:
+    void SetUp() override
+    {
+        DragonRecordTest::SetUp();
+        engine::RegisterPhysics(engine->GetRegistry());
+        Register(engine->GetRegistry());
+    }
 };
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747::test

@@ -2,6 +2,7 @@
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Controllers.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Hints.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest238.h"
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/tests/DragonBusTest.h"
 
 #include "GameContents/kits/quests/ScrollController.h"
 
@@ -24,14 +25,11 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class DragonTest : public engine::test::EngineTest {
+class DragonTest : public DragonRecordTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        DragonRecordTest::SetUp();
         const std::pair<const char*, Registration<>*> watched[] = {
             {"OnTask_1_Go236", &Events236::OnTask_1_Go236},       {"OnTask_1_Start236", &Events236::OnTask_1_Start236},
             {"OnTask_2_Start236", &Events236::OnTask_2_Start236}, {"OnTask_3_Start236", &Events236::OnTask_3_Start236},
@@ -41,30 +39,8 @@ protected:
             {"OnHelp236Task_3", &Events236::OnHelp236Task_3},     {"OnHelp237Task_3", &Events236::OnHelp237Task_3},
             {"OnScrollMove", &Events::OnScrollMove},             {"OnGameStart", &Events::OnGameStart},
             {"OnRepit236", &Events236::OnRepit236}};
-        for (auto [name, channel] : watched) {
-            std::string n = name;
-            engine::Delegate<> record([this, n] { raised.push_back(n); });
-            channel->AddListener(record);
-            _records.emplace_back(channel, record);
-        }
+        for (auto [name, channel] : watched) Watch(name, channel);
     }
-    void TearDown() override
-    {
-        for (auto& [channel, record] : _records) channel->RemoveListener(record);
-        EngineTest::TearDown();
-    }
-
-    static int Frames(float seconds) { return int(seconds / kFrame + 0.5f); }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    int Count(const std::string& name) const { return int(std::count(raised.begin(), raised.end(), name)); }
-
-    std::vector<std::string> raised;
-
-private:
-    std::vector<std::pair<Registration<>*, engine::Delegate<>>> _records;
 };
 
 TEST_F(DragonTest, TheIntroSendsTheDragonOffOnceAndEachVoiceAsksForItsHintWhenItHasPlayed)

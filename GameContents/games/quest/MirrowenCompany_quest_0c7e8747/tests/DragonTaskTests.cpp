@@ -6,6 +6,7 @@
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest237.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest239.h"
+#include "GameContents/kits/quests/tests/QuestEngineTest.h"
 
 #include "engine/media/AnimModule.h"
 #include "engine/audio/AudioSystem.h"
@@ -33,16 +34,8 @@
 namespace GameContents::MirrowenCompany_quest_0c7e8747::test {
 namespace {
 
-class TaskTest : public engine::test::EngineTest {
+class TaskTest : public Quests::test::QuestEngineTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-    }
-    static int Frames(float seconds) { return int(seconds / kFrame + 0.5f); }
     template <class... T>
     struct Counter {
         Registration<T...>* channel;

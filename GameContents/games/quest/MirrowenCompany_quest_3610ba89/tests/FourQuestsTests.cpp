@@ -29,7 +29,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class FourQuestsTest : public Quests::test::StationTest {
+class FourQuestsTest : public Quests::test::ModuleStationTest<Events> {
 protected:
     void SetUp() override
     {
@@ -51,8 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        StationTest::TearDown();
-        for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "every listener removed";
+        ModuleStationTest::TearDown();
         EXPECT_EQ(Events::OnHole_1_FirstQuestDone.ListenerCount(), 0u);
         EXPECT_EQ(Events::OnHole_2_FirstQuestDone.ListenerCount(), 0u);
         EXPECT_EQ(Events::OnHole_1_Quest_2_Fin.ListenerCount(), 0u);
@@ -95,10 +94,8 @@ protected:
 
 TEST_F(FourQuestsTest, EightVoicesEachCutTheSourceFromTheThirdAndRunTheirHelpStepAfterTheirLength)
 {
-    auto* voiceObj = engine::SceneObject::Create("Voice");
-    voiceObj->SetActive(false);
-    voiceObj->AddComponent<engine::AudioSource>();
-    auto* game = voiceObj->AddComponent<Quests::GameController>(Profile());
+    auto* game = InactiveVoice(Profile());
+    auto* voiceObj = game->GetSceneObject();
     for (auto* clip : {&game->task_1_1, &game->task_2_1, &game->task_3_1, &game->task_3_2, &game->task_3_3,
                        &game->task_4_1, &game->task_4_2, &game->task_4_3})
         *clip = engine::AudioClip::Create("voice", 1000, 1, 1000);
@@ -394,10 +391,7 @@ TEST_F(FourQuestsTest, TheFourthStationsBlocksGoHomeInTurnThenTheBeeAndTheLastBr
 
 TEST_F(FourQuestsTest, TheBeeFliesToItsPlaceAndTakesOneTapOnceTheLastBlockIsHome)
 {
-    auto* beeRect = Rect("Bee", nullptr, {6, 4, 0});
-    auto* bee = beeRect->GetSceneObject()->AddComponent<Quests::BeeController>(Profile());
-    bee->canvasGroup = beeRect->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-    bee->canvasGroup->SetBlocksRaycasts(false);
+    auto* bee = Bee(Rect("Bee", nullptr, {6, 4, 0}), Profile(), false);
     Step();
     Events::OnQuest_4_Start.Invoke();
     Step(int(2.0f * 60) + 2);
@@ -515,10 +509,8 @@ TEST_F(FourQuestsHelpTest, ADoneTaskShowsNothingAndTheThirdStationsTapHintsHideA
 TEST_F(FourQuestsHelpTest, TheRepeatPressHidesTheFingerReplaysTheVoiceAndItsHintComesBackAfterIt)
 {
     MakeHelp();
-    auto* voiceObj = engine::SceneObject::Create("Voice");
-    voiceObj->SetActive(false);
-    voiceObj->AddComponent<engine::AudioSource>();
-    auto* game = voiceObj->AddComponent<Quests::GameController>(Profile());
+    auto* game = InactiveVoice(Profile());
+    auto* voiceObj = game->GetSceneObject();
     game->task_1_1 = engine::AudioClip::Create("voice", 1000, 1, 1000);
     voiceObj->AddComponent<Quests::Megafon>(Profile());
     voiceObj->SetActive(true);

@@ -8,8 +8,8 @@
 #include "GameContents/kits/quests/BeeController.h"
 #include "GameContents/kits/quests/GameController.h"
 #include "GameContents/kits/quests/HelpController.h"
-#include "GameContents/kits/quests/tests/StationTest.h"
 #include "GameContents/kits/quests/PonyController.h"
+#include "GameContents/kits/quests/tests/StationTest.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSystem.h"
@@ -27,7 +27,7 @@ using Quests::Registration;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class BridgesQuestTest : public Quests::test::StationTest {
+class BridgesQuestTest : public Quests::test::ModuleStationTest<Events> {
 protected:
     void SetUp() override
     {
@@ -39,16 +39,6 @@ protected:
                {&Events::OnHelpStop, "stop"}, {&Events::OnClickBee_1, "bee1"}, {&Events::OnClickBee_2, "bee2"},
                {&Events::OnHelpQuest3_1, "hint31"}, {&Events::OnPonyStay22, "stay22"}, {&Events::OnPonyStay33, "stay33"},
                {&Events::OnHole_2_Quest_2_Start, "ready22"}, {&Events::OnHelpDragUp, "up"}, {&Events::OnScrollMove, "scroll"}});
-    }
-    void TearDown() override
-    {
-        StationTest::TearDown();
-        for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "every listener removed";
-    }
-
-    engine::RectTransform* Rect(const std::string& name, engine::Vector3 at)
-    {
-        return StationTest::Rect(name, root->GetTransform(), at);
     }
     template <class T>
     T* Piece(const std::string& name, engine::Vector3 at)
@@ -100,11 +90,7 @@ protected:
         hole13 = Hole<Hole_1_Quest_3>("Hole13", {7, 2, 0}, true);
         hole23 = Hole<Hole_2_Quest_3>("Hole23", {9, -4, 0}, true);
 
-        auto* beeRect = Rect("Bee", {2, 2, 0});
-        bee = beeRect->GetSceneObject()->AddComponent<Quests::BeeController>(Profile());
-        bee->rigVisual = beeRect->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
-        bee->canvasGroup = beeRect->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        bee->canvasGroup->SetBlocksRaycasts(false);
+        bee = Bee(Rect("Bee", {2, 2, 0}), Profile(), true);
 
         help = engine::SceneObject::Create("Help", root->GetTransform())->AddComponent<Quests::HelpController>(Profile());
         finger = engine::SceneObject::Create("Finger", root->GetTransform());
@@ -116,7 +102,6 @@ protected:
 
     static float Y(engine::Component* c) { return c->GetTransform()->Position().y; }
 
-    engine::SceneObject* root = nullptr;
     engine::SceneObject* pairObj = nullptr;
     engine::SceneObject* finger = nullptr;
     FirstQuest* first = nullptr;
@@ -130,7 +115,7 @@ protected:
     Bridge_2_Quest_3* b23 = nullptr;
     Hole_1_Quest_3* hole13 = nullptr;
     Hole_2_Quest_3* hole23 = nullptr;
-    Quests::BeeController* bee = nullptr;
+    Quests::ObstacleBeeController* bee = nullptr;
     Quests::HelpController* help = nullptr;
 };
 
@@ -203,7 +188,7 @@ TEST_F(BridgesQuestTest, TheBeeOfTwoTouchesOpensTheThirdStationsPiecesInTurn)
     EXPECT_FALSE(Takes(bee)) << "untouchable until the first piece is placed";
     EXPECT_TRUE(Takes(b13));
     Step(62);
-    EXPECT_NEAR(bee->GetTransform()->Position().x, Quests::BeeController::kAsideX, 1e-4);
+    EXPECT_NEAR(bee->GetTransform()->Position().x, Quests::ObstacleBeeController::kAsideX, 1e-4);
 
     // The first piece follows only up to a quarter above where it began.
     EXPECT_FALSE(Takes(hole13)) << "its hole opens with the hint after the voice";
@@ -256,10 +241,8 @@ TEST_F(BridgesQuestTest, AStopEndsTheHintCountdownAndTheBridgeHintRunsOnlyOnce)
 TEST_F(BridgesQuestTest, TheTaskVoicesStopTheHintsAndTheirStepsStartThemAgain)
 {
     MakeStations();
-    auto* voiceObj = engine::SceneObject::Create("Voice");
-    voiceObj->SetActive(false);
-    voiceObj->AddComponent<engine::AudioSource>();
-    auto* game = voiceObj->AddComponent<Quests::GameController>(Profile());
+    auto* game = InactiveVoice(Profile());
+    auto* voiceObj = game->GetSceneObject();
     for (auto* clip : {&game->task_1_1, &game->task_2_1, &game->task_3_1, &game->task_3_2, &game->task_3_3, &game->task_3_4})
         *clip = engine::AudioClip::Create("voice", 1000, 1, 1000);
     voiceObj->SetActive(true);

@@ -23,7 +23,7 @@ namespace {
 using Quests::Registration;
 using ::testing::ElementsAre;
 
-class GarageQuestTest : public Quests::test::StationTest {
+class GarageQuestTest : public Quests::test::ModuleStationTest<Events> {
 protected:
     void SetUp() override
     {
@@ -35,11 +35,6 @@ protected:
                {&Events::OnHelpDragDownPink, "pink"},    {&Events::OnHelpDragDownOrange, "orange"},
                {&Events::OnHelpReset, "reset"},          {&Events::OnHelpStop, "stop"},
                {&Events::OnFlyBee, "bee"},               {&Events::OnTaskThirdTwo, "task32"}});
-    }
-    void TearDown() override
-    {
-        StationTest::TearDown();
-        for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "every listener removed";
     }
 
     void MakeStations()
@@ -74,18 +69,17 @@ protected:
         second->GetSceneObject()->AddComponent<engine::CanvasGroup>();
         secondHole = second->GetSceneObject()->AddComponent<HoleTwoController>();
         auto* beeRect = Rect("Bee", t, {5, 2, 0});
-        bee = beeRect->GetSceneObject()->AddComponent<Quests::BeeController>(Profile());
+        bee = beeRect->GetSceneObject()->AddComponent<Quests::ObstacleBeeController>(Profile());
         root->SetActive(true);
         Step();
     }
 
-    engine::SceneObject* root = nullptr;
     FirstQuest* garage = nullptr;
     SecondQuest* hole = nullptr;
     HoleController* holeTarget = nullptr;
     ThirdQuest* third = nullptr;
     HoleTwoController* secondHole = nullptr;
-    Quests::BeeController* bee = nullptr;
+    Quests::ObstacleBeeController* bee = nullptr;
 };
 
 TEST_F(GarageQuestTest, TheGarageItemSlidesInBobsAndReturnsAfterAShortDrag)
@@ -192,10 +186,8 @@ TEST_F(GarageQuestTest, TheBeeTurnsAwayOnceAndOnlyThenTheItemMovesOntoTheSecondH
 TEST_F(GarageQuestTest, TheFirstDragHintIsAskedForAsTheFirstVoiceBeginsAndShowsBelowThePoint)
 {
     MakeStations();
-    auto* voiceObj = engine::SceneObject::Create("Voice");
-    voiceObj->SetActive(false);
-    voiceObj->AddComponent<engine::AudioSource>();
-    auto* game = voiceObj->AddComponent<Quests::GameController>(Profile());
+    auto* game = InactiveVoice(Profile());
+    auto* voiceObj = game->GetSceneObject();
     game->task_1_1 = engine::AudioClip::Create("task11", 3000, 1, 1000);
     auto* helpObj = engine::SceneObject::Create("Help");
     helpObj->SetActive(false);

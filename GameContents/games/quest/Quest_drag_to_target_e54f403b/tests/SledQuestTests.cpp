@@ -12,6 +12,7 @@
 #include "GameContents/games/quest/Quest_drag_to_target_e54f403b/TargetItem.h"
 
 #include "GameContents/kits/counting_kit/HintHand.h"
+#include "GameContents/kits/quests/tests/QuestEngineTest.h"
 
 #include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -51,14 +52,11 @@ struct StageSpec {
     int iteracion = 2;
 };
 
-class SledQuestTest : public engine::test::EngineTest {
+class SledQuestTest : public Quests::test::QuestEngineTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        QuestEngineTest::SetUp();
         Register(engine->GetRegistry());
         hub = std::make_unique<HubTesting::HubRecorder>();
     }
@@ -69,10 +67,6 @@ protected:
     }
 
     static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
     static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
                                        engine::Vector2 size)
     {
