@@ -35,6 +35,19 @@ Toolkit::ToolkitProfile OnDemandHelpersProfile(const std::string& name)
     return profile;
 }
 
+Toolkit::ToolkitProfile SlimTapsProfile(const std::string& name)
+{
+    Toolkit::ToolkitProfile profile;
+    profile.name = name;
+    profile.helpers.fadeRenderers = true;
+    profile.voice.queueClipless = true;
+    profile.tap.pauseHintsOnTap = false;
+    profile.tap.wrongTapFreesLock = true;
+    profile.tap.handOver = Toolkit::TapSettings::HandOver::TwoCallbacks;
+    profile.helpers.randomSoundWaitsUntilPlaying = true;
+    return profile;
+}
+
 void RegisterFamilies(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,
                       const std::string& typePrefix, SortByColor::SortByColorSettings sortByColor,
                       Mazes::MazeSettings mazes)

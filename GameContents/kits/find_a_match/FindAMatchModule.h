@@ -25,6 +25,11 @@ Toolkit::ToolkitProfile CloudGroupProfile(const std::string& name);
 // when they need it and share their object's list.
 Toolkit::ToolkitProfile OnDemandHelpersProfile(const std::string& name);
 
+// The slim revision of the lean modules: fades work on the scene's renderers, clipless voice
+// entries take their turn, the hints go on during a tap, a wrong tap frees the lock at once and a
+// right one hands over with two callbacks; a random sound step waits until its sound has started.
+Toolkit::ToolkitProfile SlimTapsProfile(const std::string& name);
+
 // Registers the find-a-match, sort-by-colour and maze families on `context`, with the module's
 // settings for the last two.
 void RegisterFamilies(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,

@@ -43,6 +43,22 @@ TEST_F(ModuleHelpersTest, TheCloudGroupProfilesSetTheirRowsAndLeaveTheRestAsTheK
     EXPECT_TRUE(lazy.helpers.attachmentsShareSlotList);
 }
 
+TEST_F(ModuleHelpersTest, TheSlimTapsProfileSetsItsRowsOnTheKitsOwn)
+{
+    const Toolkit::ToolkitProfile plain, slim = SlimTapsProfile("Slim");
+    EXPECT_EQ(slim.name, "Slim");
+    EXPECT_TRUE(slim.helpers.fadeRenderers);
+    EXPECT_TRUE(slim.voice.queueClipless);
+    EXPECT_FALSE(slim.tap.pauseHintsOnTap);
+    EXPECT_TRUE(slim.tap.wrongTapFreesLock);
+    EXPECT_EQ(slim.tap.handOver, Toolkit::TapSettings::HandOver::TwoCallbacks);
+    EXPECT_TRUE(slim.helpers.randomSoundWaitsUntilPlaying);
+    EXPECT_EQ(slim.voice.blockHook, plain.voice.blockHook);
+    EXPECT_EQ(slim.voice.silentSet, plain.voice.silentSet);
+    EXPECT_EQ(slim.tap.itemButtonInput, plain.tap.itemButtonInput);
+    EXPECT_EQ(slim.tap.fadeInAtBinding, plain.tap.fadeInAtBinding);
+}
+
 TEST_F(ModuleHelpersTest, AModuleGetsTheThreeFamiliesWithItsSettingsOnItsOwnContext)
 {
     auto& registry = engine->GetRegistry();
