@@ -1,6 +1,6 @@
 #pragma once
 #include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_8ee3e3da/Settings.h"
-#include "GameContents/kits/toolkit/core/ToolkitBehaviour.h"
+#include "GameContents/kits/sort_by_type_kit/GameEntry.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -13,16 +13,15 @@ namespace GameContents::Drumhollow_sort_by_type_8ee3e3da {
 class SecondStage;
 
 // The association game's entry: the start clip, one round per entry, the closing clip, the finish.
-class Root : public Toolkit::ToolkitBehaviour {
+class Root : public SortByTypeKit::GameEntry<Settings, SecondStage> {
 public:
-    std::shared_ptr<Settings> settings;
-    engine::Ref<SecondStage> second;
     engine::Ref<engine::Image> bg;
 
     template <class V>
     void Fields(V& v)
     {
-        v("settings", settings)("second", second)("bg", bg);
+        GameEntry::Fields(v);
+        v("bg", bg);
     }
 
     // Speaks `clip` as the module's one voice: nothing without a clip or while the voice the

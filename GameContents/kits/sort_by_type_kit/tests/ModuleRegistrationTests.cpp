@@ -1,11 +1,14 @@
 // A module's registration of the family: its context and profile, the kit's components on it, its
-// own entry, stage and settings asset, and the settings' text-kind and quick-wobble forms.
+// own entry, stage and settings asset, and the settings' text-kind and quick-wobble forms; the
+// entry's stage check and music.
+#include "GameContents/kits/sort_by_type_kit/GameEntry.h"
 #include "GameContents/kits/sort_by_type_kit/KitRegistration.h"
 #include "GameContents/kits/sort_by_type_kit/SortByTypeSettings.h"
 #include "GameContents/kits/sort_by_type_kit/testing/SortByTypeTest.h"
 #include "GameContents/kits/toolkit/core/ToolkitBehaviour.h"
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/audio/Audio.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,16 @@ struct ProbeSettings {
     {
         v("rounds", rounds);
     }
+};
+
+struct MusicSettings {
+    engine::AudioClipPtr music;
+};
+
+class ProbeEntry : public GameEntry<MusicSettings, ProbeStage> {
+public:
+    using GameEntry::PlayMusic;
+    using GameEntry::StageToStart;
 };
 
 class ModuleRegistrationTest : public testing::SortByTypeTest {};
@@ -87,6 +100,33 @@ TEST_F(ModuleRegistrationTest, TheTextKindAndQuickWobbleFormsChangeTheirRowsOnly
     EXPECT_FLOAT_EQ(quick.wobbleLast, 0.15f);
     EXPECT_EQ(quick.textIds, plain.textIds);
     EXPECT_EQ(quick.item, plain.item);
+}
+
+TEST_F(ModuleRegistrationTest, AnEntryStartsItsStageOnlyWithContentAndStageAndPlaysTheContentsMusic)
+{
+    auto* entry = engine::SceneObject::Create("Entry")->AddComponent<ProbeEntry>();
+    auto* stage = engine::SceneObject::Create("Stage")->AddComponent<ProbeStage>();
+    const char* line = "[Root] no settings or stage: the game does not start";
+    EXPECT_EQ(entry->StageToStart(), nullptr);
+    EXPECT_EQ(log->Count(line), 1);
+    entry->second = stage;
+    EXPECT_EQ(entry->StageToStart(), nullptr) << "a stage without content";
+    entry->settings = std::make_shared<MusicSettings>();
+    entry->second = nullptr;
+    EXPECT_EQ(entry->StageToStart(), nullptr) << "content without a stage";
+    EXPECT_EQ(log->Count(line), 3);
+    entry->second = stage;
+    EXPECT_EQ(entry->StageToStart(), stage);
+    EXPECT_EQ(log->Count(line), 3);
+
+    entry->PlayMusic(); // no music named: nothing plays
+    entry->settings->music = Clip("music", 2.0f);
+    entry->PlayMusic();
+    Step();
+    auto music = engine::SoundManager::GetMusicAudio(entry->settings->music);
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(music->Loop());
 }
 
 } // namespace
