@@ -34,6 +34,17 @@ protected:
         StartModule(_modulePrefix, _registerModule);
     }
 
+    // The plate games' voices and sounds: the start and task clips, the closing clip when asked,
+    // the right, wrong and appearing sounds.
+    void GivePlateGameClips(bool closingClip)
+    {
+        settings->startClip = Clip("start", 0.5f);
+        settings->taskClip = Clip("task", 0.5f);
+        if (closingClip) settings->stopClip = Clip("stop", 0.5f);
+        settings->successAudio = Clip("right", 0.2f);
+        settings->errorAudio = Clip("wrong", 0.2f);
+        settings->audioAppear = Clip("appear", 0.1f);
+    }
     // The stage's pool of copies of `blueprint`, a "Pool" node under `parent`.
     CatchBase::Pool* MakePool(engine::Transform* parent, engine::SceneObject* blueprint)
     {

@@ -46,22 +46,15 @@ protected:
             d.itemBg = Picture(std::string("plate_") + kinds[k], 140);
             d.bgPanel = Picture(std::string("panel_") + kinds[k], 300);
         }
-        settings->startClip = Clip("start", 0.5f);
-        settings->taskClip = Clip("task", 0.5f);
-        if (closingClip) settings->stopClip = Clip("stop", 0.5f);
+        GivePlateGameClips(closingClip);
         if (complements) settings->stopComplements = {Clip("well_done", 0.4f)};
-        settings->successAudio = Clip("right", 0.2f);
-        settings->errorAudio = Clip("wrong", 0.2f);
-        settings->audioAppear = Clip("appear", 0.1f);
 
         canvas = MakeCanvas();
         MakeBlocker(canvas);
 
-        auto* templates = Rect("Templates", canvas);
-        templates->GetSceneObject()->SetActive(false);
+        auto* templates = MakeTemplates(canvas);
         auto* item = MakePlateItem(templates, 140, 100)->GetTransform();
-        auto* hand = MakeHand(templates);
-        hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
+        auto* hand = MakeHandOutOfTheWay(templates);
 
         auto* stageObj = Rect("Stage", canvas, {10, 10})->GetSceneObject();
         stage = Add<SecondStage>(stageObj, "SecondStage");

@@ -53,12 +53,8 @@ protected:
         settings->cardShelf = Picture("shelf", 200);
 
         canvas = MakeCanvas();
-        auto* templates = Rect("Templates", canvas);
-        templates->GetSceneObject()->SetActive(false);
-        auto* card = Rect("Card", templates, {150, 150});
-        auto* cardImage = card->GetSceneObject()->AddComponent<engine::Image>();
-        card->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        Add<ItemDragView>(card->GetSceneObject(), "ItemDragView")->imageItem = cardImage;
+        auto* templates = MakeTemplates(canvas);
+        auto* card = MakeCardItem(templates, 150)->GetTransform();
         auto* hand = MakeHand(templates);
 
         auto* slotT = Rect("Slot", canvas, {300, 300});

@@ -45,22 +45,15 @@ protected:
             d.scale = k == 2 ? 0.5f : 1.0f;
             d.offsetY = 10.0f * float(k + 1);
         }
-        settings->startClip = Clip("start", 0.5f);
-        settings->taskClip = Clip("task", 0.5f);
-        if (stopClip) settings->stopClip = Clip("stop", 0.5f);
+        GivePlateGameClips(stopClip);
         settings->compliments = {Clip("great", 0.4f)};
-        settings->successAudio = Clip("right", 0.2f);
-        settings->errorAudio = Clip("wrong", 0.2f);
-        settings->audioAppear = Clip("appear", 0.1f);
 
         canvas = MakeCanvas();
         MakeBlocker(canvas);
 
-        auto* templates = Rect("Templates", canvas);
-        templates->GetSceneObject()->SetActive(false);
+        auto* templates = MakeTemplates(canvas);
         auto* item = MakePlateItem(templates, 130, 100)->GetTransform();
-        auto* hand = MakeHand(templates);
-        hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
+        auto* hand = MakeHandOutOfTheWay(templates);
 
         auto* stageObj = Rect("Stage", canvas, {10, 10})->GetSceneObject();
         stage = Add<SecondStage>(stageObj, "SecondStage");

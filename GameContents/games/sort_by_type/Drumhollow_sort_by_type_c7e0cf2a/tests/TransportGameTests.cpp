@@ -77,15 +77,9 @@ protected:
         settings->disappear = Clip("disappear", 0.2f);
 
         canvas = MakeCanvas();
-        auto* templates = Rect("Templates", canvas);
-        templates->GetSceneObject()->SetActive(false);
-        auto* card = Rect("Card", templates, {150, 150});
-        auto* cardImage = card->GetSceneObject()->AddComponent<engine::Image>();
-        card->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        Add<ItemDragView>(card->GetSceneObject(), "ItemDragView")->imageItem = cardImage;
-        auto* hand = MakeHand(templates);
-        // The hand does not stand in the way of a press, as in the scene.
-        hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
+        auto* templates = MakeTemplates(canvas);
+        auto* card = MakeCardItem(templates, 150)->GetTransform();
+        auto* hand = MakeHandOutOfTheWay(templates);
 
         auto* transportT = Rect("Transport", canvas, {900, 300});
         transportT->SetAnchoredPosition({0, 200});

@@ -84,14 +84,12 @@ protected:
         veil = veilT->GetSceneObject()->AddComponent<engine::Image>();
         veil->SetColor({0, 0, 0, 0});
         veil->SetRaycastTarget(false);
-        auto* templates = Rect("Templates", canvas);
-        templates->GetSceneObject()->SetActive(false);
+        auto* templates = MakeTemplates(canvas);
         auto* itemT = Rect("Item", templates, {200, 200});
         itemT->GetSceneObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.01f});
         itemT->GetSceneObject()->AddComponent<engine::CanvasGroup>();
         Add<ItemDragView>(itemT->GetSceneObject(), "ItemDragView")->getItemClip = Clip("tap", 0.1f);
-        auto* hand = MakeHand(templates);
-        hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
+        auto* hand = MakeHandOutOfTheWay(templates);
 
         auto* stageObj = engine::SceneObject::Create("Stage");
         stage = Add<SecondStage>(stageObj, "SecondStage");
