@@ -6,6 +6,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
 #include <memory>
 
@@ -40,6 +41,20 @@ protected:
     void PlayMusic() const
     {
         if (settings && settings->music) engine::SoundManager::PlayMusic(settings->music, 1.0f, true, false);
+    }
+};
+
+// An entry that also holds the scene's background image.
+template <class SettingsT, class StageT>
+class GameEntryWithBackground : public GameEntry<SettingsT, StageT> {
+public:
+    engine::Ref<engine::Image> bg;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        GameEntry<SettingsT, StageT>::Fields(v);
+        v("bg", bg);
     }
 };
 

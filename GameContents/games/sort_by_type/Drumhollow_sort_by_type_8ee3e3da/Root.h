@@ -4,7 +4,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Image.h"
 
 #include <memory>
 
@@ -13,17 +12,8 @@ namespace GameContents::Drumhollow_sort_by_type_8ee3e3da {
 class SecondStage;
 
 // The association game's entry: the start clip, one round per entry, the closing clip, the finish.
-class Root : public SortByTypeKit::GameEntry<Settings, SecondStage> {
+class Root : public SortByTypeKit::GameEntryWithBackground<Settings, SecondStage> {
 public:
-    engine::Ref<engine::Image> bg;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        GameEntry::Fields(v);
-        v("bg", bg);
-    }
-
     // Speaks `clip` as the module's one voice: nothing without a clip or while the voice the
     // last call started still plays; else it waits the clip's length.
     static engine::Routine PlayClip(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone);

@@ -4,7 +4,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Image.h"
 
 #include <memory>
 #include <vector>
@@ -30,17 +29,8 @@ private:
 
 // The pair game's entry: one turn for every pair of kinds, a short fade to black between turns,
 // then the finish.
-class Root : public SortByTypeKit::GameEntry<Settings, SecondStage> {
+class Root : public SortByTypeKit::GameEntryWithBackground<Settings, SecondStage> {
 public:
-    engine::Ref<engine::Image> bg;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        GameEntry::Fields(v);
-        v("bg", bg);
-    }
-
     static CombinationSequence Combinations(int m, int n) { return CombinationSequence(m, n); }
 
 protected:

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <typeindex>
+#include <vector>
 
 namespace GameContents::SortByTypeKit::test {
 namespace {
@@ -36,6 +38,17 @@ class ProbeEntry : public GameEntry<MusicSettings, ProbeStage> {
 public:
     using GameEntry::PlayMusic;
     using GameEntry::StageToStart;
+};
+
+// Writes down the names an object's fields are visited under, in their order.
+struct FieldNames {
+    std::vector<std::string> names;
+    template <class T>
+    FieldNames& operator()(const char* name, T&)
+    {
+        names.emplace_back(name);
+        return *this;
+    }
 };
 
 class ModuleRegistrationTest : public testing::SortByTypeTest {};
@@ -127,6 +140,17 @@ TEST_F(ModuleRegistrationTest, AnEntryStartsItsStageOnlyWithContentAndStageAndPl
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_TRUE(music->Loop());
+}
+
+TEST_F(ModuleRegistrationTest, AnEntrysFieldsAreItsContentAndStageAndThenItsBackground)
+{
+    GameEntry<MusicSettings, ProbeStage> plain;
+    GameEntryWithBackground<MusicSettings, ProbeStage> backed;
+    FieldNames a, b;
+    plain.Fields(a);
+    backed.Fields(b);
+    EXPECT_EQ(a.names, (std::vector<std::string>{"settings", "second"}));
+    EXPECT_EQ(b.names, (std::vector<std::string>{"settings", "second", "bg"}));
 }
 
 } // namespace
