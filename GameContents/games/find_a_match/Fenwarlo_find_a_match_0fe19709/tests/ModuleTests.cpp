@@ -46,46 +46,27 @@ namespace pointer = GameContents::Fenwarlo_find_a_match_70afd670;
 
 class ThirdGroupModulesTest : public FindAMatch::test::SiblingModulesTest {
 protected:
-    void SetUp() override
+    ThirdGroupModulesTest()
+        : SiblingModulesTest({&Register, kTypePrefix, "Fenwarlo_find_a_match_0fe19709"},
+                             {&pointer::Register, pointer::kTypePrefix, "Fenwarlo_find_a_match_70afd670"})
     {
-        SiblingModulesTest::SetUp();
-        RegisterBoth({&Register, kTypePrefix}, {&pointer::Register, pointer::kTypePrefix});
     }
 };
 
 TEST_F(ThirdGroupModulesTest, EachRegistersTheFamiliesAndItsOwnGamesUnderItsPrefix)
 {
-    auto& registry = engine->GetRegistry();
-    FindAMatch::test::ExpectTheFamilyOnTheModulesOwnContext(registry, kTypePrefix, "Fenwarlo_find_a_match_0fe19709");
-    FindAMatch::test::ExpectTheFamilyOnTheModulesOwnContext(registry, pointer::kTypePrefix,
-                                                            "Fenwarlo_find_a_match_70afd670");
-    for (const char* shared :
-         {"GameLogic", "BlockerTag", "TapComponent", "DynamicAnimationController", "ZOrderHandler", "FindMatchGamePair",
-          "FindMatch7Logic", "FindMatch8Logic", "FindMatch8TapAction", "FindMatch10Logic", "FindMatch10TapAction",
-          "Color6GamePair", "SortByColorGamePair", "PipeFishFeed", "ZumaGameController", "MazeGameLogicElement"}) {
-        EXPECT_NE(registry.FindComponent(kTypePrefix + shared), nullptr) << shared;
-        EXPECT_NE(registry.FindComponent(pointer::kTypePrefix + shared), nullptr) << shared;
-    }
-    for (const char* own : {"FindMatch11Logic", "FindMatch11TapAction"}) {
-        EXPECT_NE(registry.FindComponent(kTypePrefix + own), nullptr) << own;
-        EXPECT_EQ(registry.FindComponent(pointer::kTypePrefix + own), nullptr) << own;
-    }
-    for (const char* own : {"FindMatch12Logic", "FindMatch12TapAction", "FindMatch13ElementActivator",
-                            "DynamicAnimationHelper", "ScaleCloudController", "EmptyCloudController"}) {
-        EXPECT_NE(registry.FindComponent(pointer::kTypePrefix + own), nullptr) << own;
-        EXPECT_EQ(registry.FindComponent(kTypePrefix + own), nullptr) << own;
-    }
+    ExpectRegistered({"GameLogic", "BlockerTag", "TapComponent", "DynamicAnimationController", "ZOrderHandler",
+                      "FindMatchGamePair", "FindMatch7Logic", "FindMatch8Logic", "FindMatch8TapAction", "FindMatch10Logic",
+                      "FindMatch10TapAction", "Color6GamePair", "SortByColorGamePair", "PipeFishFeed", "ZumaGameController",
+                      "MazeGameLogicElement"},
+                     {"FindMatch11Logic", "FindMatch11TapAction"},
+                     {"FindMatch12Logic", "FindMatch12TapAction", "FindMatch13ElementActivator", "DynamicAnimationHelper",
+                      "ScaleCloudController", "EmptyCloudController"});
 }
 
-// One row per setting in which the two modules' copies of the kit differ or agree by design.
-struct Row {
-    const char* what;
-    std::function<std::string(const ToolkitProfile&)> value;
-    const char* first;  // 0fe19709
-    const char* second; // 70afd670
-};
-
-std::string B(bool b) { return b ? "on" : "off"; }
+// Each row: the 0fe19709 value, then the 70afd670 one.
+using Row = FindAMatch::test::ProfileRow;
+constexpr auto B = FindAMatch::test::OnOff;
 
 TEST_F(ThirdGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
 {
@@ -121,11 +102,7 @@ TEST_F(ThirdGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
          [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::FindMatch13Settings>().onlyTrueObjectsHint); },
          "off", "on"},
     };
-    const ToolkitProfile a = ModuleProfile(), b = pointer::ModuleProfile();
-    for (const Row& row : rows) {
-        EXPECT_EQ(row.value(a), row.first) << row.what;
-        EXPECT_EQ(row.value(b), row.second) << row.what;
-    }
+    FindAMatch::test::ExpectProfileRows(rows, ModuleProfile(), pointer::ModuleProfile());
     const auto& sorting = second->Family<SortByColor::SortByColorFamily>().settings;
     EXPECT_TRUE(sorting.stageEndShowsBlocker && sorting.stageEndClearsZOrder);
     const auto& plain = first->Family<SortByColor::SortByColorFamily>().settings;
@@ -134,19 +111,10 @@ TEST_F(ThirdGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
 
 TEST_F(ThirdGroupModulesTest, BothPlayInOneRunWithTheirStateApart)
 {
-    using Toolkit::test::ProbeStep;
-    auto* stepA = MakeStep<ProbeStep>("A", first.get());
-    auto* stepB = MakeStep<ProbeStep>("B", second.get());
-    stepA->instant = stepB->instant = true;
-    Start(Runner({stepA}, 100, 1, first.get()));
-    Start(Runner({stepB}, 100, 1, second.get()));
-    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 2; }, 60));
+    ASSERT_NO_FATAL_FAILURE(PlayBothToTheirFinish());
     EXPECT_EQ(log->Count("GameComplete"), 2);
 
-    first->tap.blocked = true;
-    EXPECT_FALSE(second->tap.blocked) << "each module has its own tap lock";
-    first->hints.AddSingleTarget(engine::SceneObject::Create("Target")->GetTransform());
-    EXPECT_TRUE(second->hints.Targets().empty()) << "and its own hint queue";
+    ExpectOwnTapLockAndHints();
     auto* blocker = engine::SceneObject::Create("Blocker");
     second->Add<BlockerTag>(blocker);
     Step(1);
