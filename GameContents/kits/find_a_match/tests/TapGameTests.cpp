@@ -147,6 +147,44 @@ protected:
         return step;
     }
 
+    // A speaking step over two items (each with its hint child), asking with voice pairs, not yet
+    // played.
+    FindMatch2_21_Logic* Speaking()
+    {
+        auto* blueprint = Blueprint<FindMatch2_21_Handler>();
+        auto* step = MakeStep<FindMatch2_21_Logic>("FindMatch2_21_Logic");
+        step->character = Character(22);
+        step->task = Clip("task", 0.1f);
+        step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
+        for (int i = 0; i < 2; ++i) {
+            auto* target = Item<FindMatch2_21_TapAction>("Item" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
+            target->controller = Character(1);
+            target->character = step->character;
+            target->indexOfAction = 4;
+            target->current = i;
+            step->tapActions.emplace_back(target);
+        }
+        return step;
+    }
+
+    // A feeding step over two foods, each fed with the character's entry `indexOfFeed`, asking with
+    // voice pairs, not yet played.
+    FindTheMatch2GameLogic* Feeding(int indexOfFeed)
+    {
+        auto* blueprint = Blueprint<FindTheMatch2Handler>();
+        auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
+        step->character = Character(21);
+        step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
+        for (int i = 0; i < 2; ++i) {
+            auto* target = Item<FindTheMatch2TapAction>("Food" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
+            target->controller = Character(1);
+            target->character = step->character;
+            target->indexOfFeed = indexOfFeed;
+            step->tapActions.emplace_back(target);
+        }
+        return step;
+    }
+
     engine::SceneObject* canvas = nullptr;
     std::vector<std::string> said;
 };
@@ -306,20 +344,7 @@ TEST_F(TapGameTest, TheSpeakingCharacterAsksWithVoicePairsAndClosesAfterTheLastI
 {
     std::vector<std::string> repeats;
     context->voice.ActionSilentSetMessage.Add([&](engine::AudioClipPtr clip) { repeats.push_back(clip->Name()); });
-    auto* blueprint = Blueprint<FindMatch2_21_Handler>();
-    auto* step = MakeStep<FindMatch2_21_Logic>("FindMatch2_21_Logic");
-    step->character = Character(22);
-    step->task = Clip("task", 0.1f);
-    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
-    for (int i = 0; i < 2; ++i) {
-        auto* target = Item<FindMatch2_21_TapAction>("Item" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
-        target->controller = Character(1);
-        target->character = step->character;
-        target->indexOfAction = 4;
-        target->current = i;
-        step->tapActions.emplace_back(target);
-    }
-    step = PlayStep(step);
+    auto* step = PlayStep(Speaking());
     // The items' first children are the hints.
     ASSERT_EQ(context->hints.Targets().size(), 2u);
     EXPECT_EQ(context->hints.Targets()[0].from.Get(), step->tapActions[0]->GetTransform()->GetChild(0));
@@ -359,18 +384,8 @@ TEST_F(TapGameTest, TheSpeakingCharacterAsksWithVoicePairsAndClosesAfterTheLastI
 TEST_F(TapGameTest, TheFeedingCharacterAsksOnceItsOpeningEndsAndClosesAfterTheLastItem)
 {
     engine::Random::InitState(3);
-    auto* blueprint = Blueprint<FindTheMatch2Handler>();
-    auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
-    step->character = Character(21);
+    auto* step = Feeding(2);
     step->shuffleRequired = true;
-    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
-    for (int i = 0; i < 2; ++i) {
-        auto* target = Item<FindTheMatch2TapAction>("Food" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
-        target->controller = Character(1);
-        target->character = step->character;
-        target->indexOfFeed = 2;
-        step->tapActions.emplace_back(target);
-    }
     step = PlayStep(step);
     Step(35);
     ASSERT_EQ(said.size(), 1u) << "asked when the half-second opening ended, not after 3 s";
@@ -419,20 +434,7 @@ protected:
 
 TEST_F(SlimTapGameTest, TheSpeakingGameWaitsTheHintsForItsOpeningAndCoversItsLoading)
 {
-    auto* blueprint = Blueprint<FindMatch2_21_Handler>();
-    auto* step = MakeStep<FindMatch2_21_Logic>("FindMatch2_21_Logic");
-    step->character = Character(22);
-    step->task = Clip("task", 0.1f);
-    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
-    for (int i = 0; i < 2; ++i) {
-        auto* target = Item<FindMatch2_21_TapAction>("Item" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
-        target->controller = Character(1);
-        target->character = step->character;
-        target->indexOfAction = 4;
-        target->current = i;
-        step->tapActions.emplace_back(target);
-    }
-    step = PlayStep(step);
+    auto* step = PlayStep(Speaking());
     EXPECT_TRUE(context->hints.IsWaiting()) << "no hint while the opening voice plays";
     ASSERT_EQ(callbacks.size(), 1u);
     callbacks[0]();
@@ -485,18 +487,8 @@ TEST_F(SlimTapGameTest, TheFeedingGamesFoundItemAwaitsTheFeed)
     const Case cases[] = {{"fed", 2, false}, {"gone", 2, true}, {"bad feed", 99, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* blueprint = Blueprint<FindTheMatch2Handler>();
-        auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
-        step->character = Character(21);
+        auto* step = Feeding(c.indexOfFeed);
         step->character->_idle = "idle";
-        step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
-        for (int i = 0; i < 2; ++i) {
-            auto* target = Item<FindTheMatch2TapAction>("Food" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
-            target->controller = Character(1);
-            target->character = step->character;
-            target->indexOfFeed = c.indexOfFeed;
-            step->tapActions.emplace_back(target);
-        }
         step = PlayStep(step);
         Step(40);
         auto* found = step->tapActions[size_t(step->indeces[0])].Get();
