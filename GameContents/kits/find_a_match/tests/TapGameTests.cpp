@@ -572,18 +572,25 @@ protected:
             if (name.rfind("row", 0) == 0) rows.push_back(name);
         return rows;
     }
+    // A shuffled step of `T` over the character `NamedRows(entries)`, with three voice pairs.
+    template <class T>
+    T* ShuffledStep(const std::string& name, int entries)
+    {
+        auto* step = MakeStep<T>(name);
+        step->character = NamedRows(entries);
+        step->shuffleRequired = true;
+        for (int i = 0; i < 3; ++i) {
+            step->tasks.push_back(Clip("ask" + std::to_string(i), 0.1f));
+            step->tasks.push_back(Clip("again" + std::to_string(i), 0.1f));
+        }
+        return step;
+    }
     std::shared_ptr<Toolkit::test::RecordingSound> sound;
 };
 
 TEST_F(SlimShuffledTest, TheHoldingGameSpeaksAndShowsByTheAskedPosition)
 {
-    auto* step = MakeStep<FindMatch2_34_Logic>("FindMatch2_34_Logic");
-    step->character = NamedRows(14);
-    step->shuffleRequired = true;
-    for (int i = 0; i < 3; ++i) {
-        step->tasks.push_back(Clip("ask" + std::to_string(i), 0.1f));
-        step->tasks.push_back(Clip("again" + std::to_string(i), 0.1f));
-    }
+    auto* step = ShuffledStep<FindMatch2_34_Logic>("FindMatch2_34_Logic", 14);
     auto* holder = engine::SceneObject::Create("Attachments");
     auto* attachments = context->Add<NotedAttachments>(holder);
     attachments->hideOnEnable = false;
@@ -617,13 +624,7 @@ TEST_F(SlimShuffledTest, TheHoldingGameSpeaksAndShowsByTheAskedPosition)
 
 TEST_F(SlimShuffledTest, TheFeedingGameSpeaksAndAnimatesByTheAskedPosition)
 {
-    auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
-    step->character = NamedRows(21);
-    step->shuffleRequired = true;
-    for (int i = 0; i < 3; ++i) {
-        step->tasks.push_back(Clip("ask" + std::to_string(i), 0.1f));
-        step->tasks.push_back(Clip("again" + std::to_string(i), 0.1f));
-    }
+    auto* step = ShuffledStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic", 21);
     auto* blueprint = Blueprint<FindTheMatch2Handler>();
     for (int i = 0; i < 3; ++i) {
         // Clear of the characters, which stand in the middle.
