@@ -131,8 +131,8 @@ protected:
         return copy;
     }
 
-    // A door step over two doors, played until the doors have closed and the first item is asked.
-    FindMatch5Logic* Doors(FindMatch5Handler* blueprint)
+    // A door step over two doors, not yet played.
+    FindMatch5Logic* DoorStep(FindMatch5Handler* blueprint)
     {
         auto* step = MakeStep<FindMatch5Logic>("FindMatch5Logic");
         step->character = Character(7);
@@ -142,7 +142,12 @@ protected:
             door->indexOfAction = 5;
             step->tapActions.emplace_back(door);
         }
-        step = PlayStep(step);
+        return step;
+    }
+    // The door step played until the doors have closed and the first item is asked.
+    FindMatch5Logic* Doors(FindMatch5Handler* blueprint)
+    {
+        auto* step = PlayStep(DoorStep(blueprint));
         Step(36 + 180 + 36 + 38);
         return step;
     }
@@ -789,16 +794,8 @@ TEST_F(TapGameFormsTest, TheDoorFormHoldsTheHandThroughItsOpeningAndOpensEachLoa
     ToolkitProfile profile;
     profile.families.Set(FindMatch5Settings{.hintsWaitThroughOpening = true, .openingEntry = 4, .loadOpensWithEntry4 = true});
     Use(profile);
-    auto* step = MakeStep<FindMatch5Logic>("FindMatch5Logic");
-    step->character = Character(7);
+    auto* step = DoorStep(Blueprint<FindMatch5Handler>());
     for (int i = 0; i < 7; ++i) step->character->animations[size_t(i)].Clip = Clip("entry" + std::to_string(i), 0.01f);
-    auto* blueprint = Blueprint<FindMatch5Handler>();
-    for (int i = 0; i < 2; ++i) {
-        auto* door = Item<FindMatch5TapAction>("Door" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 2);
-        door->character = step->character;
-        door->indexOfAction = 5;
-        step->tapActions.emplace_back(door);
-    }
     step = PlayStep(step);
     // The opening: the items appear (0.6 s), 3 s, the doors close (0.6 s); then the first load.
     int framesFree = 0;
