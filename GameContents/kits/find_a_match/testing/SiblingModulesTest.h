@@ -2,6 +2,8 @@
 // Two find-a-match modules registered side by side in one run, each on a kit context of its own:
 // what each registers, the rows in which their profiles differ or agree, and the two played in
 // one run with their state apart.
+#include "GameContents/kits/find_a_match/FindMatch7Logic.h"
+#include "GameContents/kits/find_a_match/FindMatch8Logic.h"
 #include "GameContents/kits/find_a_match/testing/ModuleRegistrationCheck.h"
 #include "GameContents/kits/toolkit/tests/KitTest.h"
 
@@ -39,6 +41,17 @@ inline void ExpectProfileRows(std::span<const ProfileRow> rows, const Toolkit::T
         EXPECT_EQ(row.value(first), row.first) << row.what;
         EXPECT_EQ(row.value(second), row.second) << row.what;
     }
+}
+
+// What every module on the cloud groups' revision carries: tap items take the taps the scene wires
+// to them, the episode character greets after a pause and stays at the end, the cloud game's
+// whole cloud scales.
+inline void ExpectTheCloudGroupsRows(const Toolkit::ToolkitProfile& profile)
+{
+    EXPECT_FALSE(profile.tap.itemButtonInput) << profile.name;
+    EXPECT_FALSE(profile.families.Get<EpisodeSettings>().greetingOpensWithEntry5) << profile.name;
+    EXPECT_FALSE(profile.families.Get<EpisodeSettings>().characterLeavesAtEnd) << profile.name;
+    EXPECT_TRUE(profile.families.Get<FindMatch8Settings>().wholeCloudScales) << profile.name;
 }
 
 class SiblingModulesTest : public Toolkit::test::KitTest {

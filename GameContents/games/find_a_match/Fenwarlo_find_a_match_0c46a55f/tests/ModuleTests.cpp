@@ -62,16 +62,9 @@ TEST_F(SecondGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
          "on", "off"},
         {"animation sounds do not overlap",
          [](const ToolkitProfile& p) { return B(p.helpers.animationSoundsDoNotOverlap); }, "on", "off"},
-        {"item button input", [](const ToolkitProfile& p) { return B(p.tap.itemButtonInput); }, "off", "off"},
         {"silent late end at release", [](const ToolkitProfile& p) { return B(p.drag.silentLateEndAtRelease); }, "off",
          "on"},
         {"silent late end first", [](const ToolkitProfile& p) { return B(p.drag.silentLateEndFirst); }, "on", "off"},
-        {"episode greeting opens with 5",
-         [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::EpisodeSettings>().greetingOpensWithEntry5); },
-         "off", "off"},
-        {"episode character leaves",
-         [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::EpisodeSettings>().characterLeavesAtEnd); },
-         "off", "off"},
         {"picture-set task waits",
          [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::FindMatch10Settings>().taskWaits); }, "off",
          "on"},
@@ -83,6 +76,8 @@ TEST_F(SecondGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
          "off", "on"},
     };
     FindAMatch::test::ExpectProfileRows(rows, ModuleProfile(), other::ModuleProfile());
+    FindAMatch::test::ExpectTheCloudGroupsRows(ModuleProfile());
+    FindAMatch::test::ExpectTheCloudGroupsRows(other::ModuleProfile());
 }
 
 TEST_F(SecondGroupModulesTest, BothPlayInOneRunWithTheirStateApart)

@@ -84,7 +84,6 @@ TEST_F(ThirdGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
          "off"},
         {"silent late end first", [](const ToolkitProfile& p) { return B(p.drag.silentLateEndFirst); }, "off", "on"},
         {"stage end clears the drag layer", [](const ToolkitProfile& p) { return B(p.pairs.clearZOrder); }, "off", "on"},
-        {"item button input", [](const ToolkitProfile& p) { return B(p.tap.itemButtonInput); }, "off", "off"},
         {"queued clip at start", [](const ToolkitProfile& p) { return B(p.helpers.queuedClipAtStart); }, "on", "on"},
         {"attachment line", [](const ToolkitProfile& p) { return B(p.helpers.attachmentLogLine); }, "off", "off"},
         {"attachment finds its skeleton", [](const ToolkitProfile& p) { return B(p.helpers.attachmentFindsSkeleton); },
@@ -92,17 +91,13 @@ TEST_F(ThirdGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
         {"attachments share their list", [](const ToolkitProfile& p) { return B(p.helpers.attachmentsShareSlotList); },
          "on", "on"},
         {"cloud slides and fades", [](const ToolkitProfile& p) { return B(p.helpers.cloudSlidesAndFades); }, "off", "on"},
-        {"episode greeting opens with 5",
-         [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::EpisodeSettings>().greetingOpensWithEntry5); },
-         "off", "off"},
-        {"episode character leaves",
-         [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::EpisodeSettings>().characterLeavesAtEnd); },
-         "off", "off"},
         {"only true pieces hint",
          [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::FindMatch13Settings>().onlyTrueObjectsHint); },
          "off", "on"},
     };
     FindAMatch::test::ExpectProfileRows(rows, ModuleProfile(), pointer::ModuleProfile());
+    FindAMatch::test::ExpectTheCloudGroupsRows(ModuleProfile());
+    FindAMatch::test::ExpectTheCloudGroupsRows(pointer::ModuleProfile());
     const auto& sorting = second->Family<SortByColor::SortByColorFamily>().settings;
     EXPECT_TRUE(sorting.stageEndShowsBlocker && sorting.stageEndClearsZOrder);
     const auto& plain = first->Family<SortByColor::SortByColorFamily>().settings;

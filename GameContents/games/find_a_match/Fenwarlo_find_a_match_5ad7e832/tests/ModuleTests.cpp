@@ -10,6 +10,7 @@
 #include "GameContents/kits/find_a_match/FindMatch5Logic.h"
 #include "GameContents/kits/find_a_match/FindMatchTapHandlers.h"
 #include "GameContents/kits/find_a_match/testing/ModuleRegistrationCheck.h"
+#include "GameContents/kits/find_a_match/testing/TapSceneTest.h"
 #include "GameContents/kits/toolkit/anim/DynamicAnimationController.h"
 #include "GameContents/kits/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/kits/toolkit/pairs/ZOrderHandler.h"
@@ -58,12 +59,11 @@ namespace tasks = GameContents::Fenwarlo_find_a_match_dd6186b0;
 const char* const kModules[] = {"Fenwarlo_find_a_match_5ad7e832", "Fenwarlo_find_a_match_5d8de68e",
                                 "Fenwarlo_find_a_match_d501d486", "Fenwarlo_find_a_match_dd6186b0"};
 
-class MatchGroupsModulesTest : public KitTest {
+class MatchGroupsModulesTest : public FindAMatch::test::TapSceneTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        canvas = MakeTapCanvas();
+        TapSceneTest::SetUp();
         auto& registry = engine->GetRegistry();
         Register(registry);
         doors::Register(registry);
@@ -80,13 +80,6 @@ protected:
         player = modules["Fenwarlo_find_a_match_dd6186b0"];
     }
 
-    engine::SceneObject* UiObject(const std::string& name, engine::Vector2 at, engine::Transform* parent = nullptr)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas->GetTransform());
-        static_cast<engine::RectTransform*>(obj->GetTransform())
-            ->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {100, 100});
-        return obj;
-    }
     template <class H>
     H* Blueprint(ModuleContext& in, float wrongSeconds = 0.3f)
     {
@@ -120,15 +113,7 @@ protected:
                                                ->AddComponent<engine::Image>()
                                                ->SetRaycastTarget(false);
         auto* action = in.Add<A>(obj);
-        obj->SetActive(false);
-        auto* tap = in.Add<TapComponent>(obj);
-        tap->HandlerBlueprint = blueprint;
-        obj->SetActive(true);
-        engine::Ref<TapComponent> bound(tap);
-        obj->AddComponent<engine::EventTrigger>()->AddListener(engine::EventTriggerType::PointerClick,
-                                                               [bound](engine::BaseEventData&) {
-                                                                   if (bound) bound->Click();
-                                                               });
+        AddBoundTap(in, obj, blueprint);
         return action;
     }
     // A cloud step over `n` items in module `in`; the picture sits inside the cloud.
@@ -187,7 +172,6 @@ protected:
         return lines;
     }
 
-    engine::SceneObject* canvas = nullptr;
     std::map<std::string, std::shared_ptr<ModuleContext>> modules;
     std::shared_ptr<ModuleContext> cloud, door, twoClips, player;
 };
