@@ -8,6 +8,7 @@
 #include "GameContents/kits/toolkit/tests/KitTest.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 
@@ -47,6 +48,28 @@ protected:
                                                                    if (bound) bound->Click();
                                                                });
         return tap;
+    }
+
+    // Starts a runner over `templ` in module `in` (the test's own when none is given) and answers
+    // the running copy of it.
+    template <class T>
+    T* PlayStep(T* templ, Toolkit::ModuleContext* in = nullptr)
+    {
+        auto* runner = Runner({templ}, 0, 1, in);
+        Start(runner);
+        Step(2);
+        auto* copy = runner->holder->GetChild(0)->GetSceneObject()->template GetComponent<T>();
+        EXPECT_NE(copy, nullptr);
+        return copy;
+    }
+
+    // A tap is down, a break and up on `item`'s place: it is clicked in its third frame.
+    void TapOn(engine::Component* item, int frames = 4)
+    {
+        engine::Vector2 point;
+        ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(item->GetSceneObject(), point));
+        engine::InputSimulator::Tap(point);
+        Step(frames);
     }
 
     engine::SceneObject* canvas = nullptr;

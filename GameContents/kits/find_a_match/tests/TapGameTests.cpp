@@ -6,6 +6,7 @@
 #include "GameContents/kits/find_a_match/FindMatchTapHandlers.h"
 #include "GameContents/kits/find_a_match/SingleTapLogicTasksPlayer.h"
 
+#include "GameContents/kits/find_a_match/testing/TapSceneTest.h"
 #include "GameContents/kits/toolkit/tap/TapComponent.h"
 #include "GameContents/kits/toolkit/utilities/GameUtility.h"
 #include "GameContents/kits/toolkit/tests/KitTest.h"
@@ -38,12 +39,11 @@ using namespace GameContents::Toolkit;
 using Toolkit::test::KitTest;
 using Wrong = AnimationUtility::TypeOfWrongAnswer;
 
-class TapGameTest : public KitTest {
+class TapGameTest : public TapSceneTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        canvas = MakeTapCanvas();
+        TapSceneTest::SetUp();
         RegisterFamily(engine->GetRegistry(), context, "");
         context->voice.ActionPlayMessage.Add([this](engine::AudioClipPtr clip, bool, Callback) {
             if (clip) said.push_back(clip->Name());
@@ -91,13 +91,6 @@ protected:
         return controller;
     }
 
-    void TapOn(engine::Component* item, int frames = 4)
-    {
-        engine::Vector2 point;
-        ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(item->GetSceneObject(), point));
-        engine::InputSimulator::Tap(point);
-        Step(frames);
-    }
 
     // A cloud step over `n` targets, each with its own picture.
     FindMatch3Logic* Cloud(int n, BaseTapHandler* blueprint, int indexOfAction = 0)
@@ -119,17 +112,6 @@ protected:
         return step;
     }
 
-    // Starts a runner over `templ` and answers the running copy of it.
-    template <class T>
-    T* PlayStep(T* templ)
-    {
-        auto* runner = Runner({templ});
-        Start(runner);
-        Step(2);
-        auto* copy = runner->holder->GetChild(0)->GetSceneObject()->template GetComponent<T>();
-        EXPECT_NE(copy, nullptr);
-        return copy;
-    }
 
     // A door step over two doors, not yet played.
     FindMatch5Logic* DoorStep(FindMatch5Handler* blueprint)
@@ -190,7 +172,6 @@ protected:
         return step;
     }
 
-    engine::SceneObject* canvas = nullptr;
     std::vector<std::string> said;
 };
 

@@ -143,21 +143,9 @@ protected:
     template <class T>
     T* Play(ModuleContext& in, T* templ)
     {
-        auto* runner = Runner({templ}, 0, 1, &in);
-        Start(runner);
-        Step(2);
-        auto* copy = runner->holder->GetChild(0)->GetSceneObject()->template GetComponent<T>();
-        EXPECT_NE(copy, nullptr);
-        return copy;
+        return PlayStep(templ, &in);
     }
-    // A tap is down, a break and up: it is clicked in its third frame.
-    void Press(engine::Component* item, int frames = 4)
-    {
-        engine::Vector2 point;
-        ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(item->GetSceneObject(), point));
-        engine::InputSimulator::Tap(point);
-        Step(frames);
-    }
+    void Press(engine::Component* item, int frames = 4) { TapOn(item, frames); }
     static size_t Entries(engine::Component* item)
     {
         auto* trigger = item->GetSceneObject()->GetComponent<engine::EventTrigger>();
