@@ -2,6 +2,7 @@
 // A find-a-match module's tap scene: the touch-taking canvas made before each test, interface
 // objects on it, and tap items bound to the scene's pointer clicks (their button sends nothing:
 // the modules whose items take the scene's bindings only).
+#include "GameContents/kits/find_a_match/FindMatch3Logic.h"
 #include "GameContents/kits/toolkit/core/ModuleContext.h"
 #include "GameContents/kits/toolkit/tap/BaseTapHandler.h"
 #include "GameContents/kits/toolkit/tap/TapComponent.h"
@@ -9,6 +10,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 
@@ -48,6 +50,22 @@ protected:
                                                                    if (bound) bound->Click();
                                                                });
         return tap;
+    }
+
+    // Makes `frame` and its child `picture` the cloud step's cloud, hidden until it grows: neither
+    // takes taps, both start scaled to nothing, its animation lasts 0.2 s, with its three clips.
+    void MakeHiddenCloud(FindMatch3Logic* step, engine::SceneObject* frame, engine::SceneObject* picture)
+    {
+        frame->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        frame->GetTransform()->SetLocalScale(engine::Vector3::Zero());
+        step->cloudTransform = frame->GetTransform();
+        step->cloudImage = picture->AddComponent<engine::Image>();
+        step->cloudImage->SetRaycastTarget(false);
+        picture->GetTransform()->SetLocalScale(engine::Vector3::Zero());
+        step->cloudAnimationDuration = 0.2f;
+        step->clip = Clip("clip", 0.05f);
+        step->clipAppear = Clip("appear", 0.05f);
+        step->clipDisappear = Clip("disappear", 0.05f);
     }
 
     // Starts a runner over `templ` in module `in` (the test's own when none is given) and answers

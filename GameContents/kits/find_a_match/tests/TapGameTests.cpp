@@ -662,17 +662,8 @@ protected:
     {
         auto* step = MakeStep<FindMatch3Logic>("FindMatch3Logic");
         auto* cloud = engine::SceneObject::CreateWith<engine::RectTransform>("Cloud", canvas->GetTransform());
-        cloud->AddComponent<engine::Image>()->SetRaycastTarget(false);
-        cloud->GetTransform()->SetLocalScale(engine::Vector3::Zero());
         auto* picture = engine::SceneObject::CreateWith<engine::RectTransform>("Picture", cloud->GetTransform());
-        step->cloudTransform = cloud->GetTransform();
-        step->cloudImage = picture->AddComponent<engine::Image>();
-        step->cloudImage->SetRaycastTarget(false);
-        picture->GetTransform()->SetLocalScale(engine::Vector3::Zero());
-        step->cloudAnimationDuration = 0.2f;
-        step->clip = Clip("clip", 0.05f);
-        step->clipAppear = Clip("appear", 0.05f);
-        step->clipDisappear = Clip("disappear", 0.05f);
+        MakeHiddenCloud(step, cloud, picture);
         auto* blueprint = Blueprint<StandartTapHandler>();
         for (int i = 0; i < 2; ++i) {
             auto* target = Item<FindMatch3TapAction>("Target" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint);

@@ -121,17 +121,7 @@ protected:
     {
         auto* step = MakeStep<FindMatch3Logic>("FindMatch3Logic", &in);
         auto* frame = UiObject("Cloud", {0, 250});
-        frame->AddComponent<engine::Image>()->SetRaycastTarget(false);
-        frame->GetTransform()->SetLocalScale(engine::Vector3::Zero());
-        auto* picture = UiObject("Picture", {0, 0}, frame->GetTransform());
-        step->cloudTransform = frame->GetTransform();
-        step->cloudImage = picture->AddComponent<engine::Image>();
-        step->cloudImage->SetRaycastTarget(false);
-        picture->GetTransform()->SetLocalScale(engine::Vector3::Zero());
-        step->cloudAnimationDuration = 0.2f;
-        step->clip = Clip("clip", 0.05f);
-        step->clipAppear = Clip("appear", 0.05f);
-        step->clipDisappear = Clip("disappear", 0.05f);
+        MakeHiddenCloud(step, frame, UiObject("Picture", {0, 0}, frame->GetTransform()));
         for (int i = 0; i < n; ++i) {
             auto* item = Item<FindMatch3TapAction>(in, "Item" + std::to_string(i), -300.0f + 300.0f * float(i), blueprint);
             item->controller = Character(in, item->GetTransform(), 1);
