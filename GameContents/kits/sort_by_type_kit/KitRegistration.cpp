@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <functional>
+#include <utility>
 
 namespace GameContents::SortByTypeKit {
 
@@ -44,6 +45,17 @@ void RegisterKit(engine::Registry& registry, const std::shared_ptr<Toolkit::Modu
         }));
     module.RegisterComponent<CountingKit::HintTap>("Hint");
     module.RegisterComponent<RigboneView>("RigboneView");
+}
+
+std::shared_ptr<Toolkit::ModuleContext> RegisterModule(engine::Registry& registry, const std::string& prefix,
+                                                       const SortByTypeSettings& settings,
+                                                       Toolkit::ToolkitProfile profile)
+{
+    profile.name = prefix;
+    profile.families.Set(settings);
+    auto context = Toolkit::ModuleContext::Create(std::move(profile));
+    RegisterKit(registry, context, prefix);
+    return context;
 }
 
 } // namespace GameContents::SortByTypeKit

@@ -38,6 +38,24 @@ struct SortByTypeSettings {
     SlotForm slot = SlotForm::Container;
     // The wrong-drop wobble: to -15 degrees, to +15, back to 0, each leg this long (seconds).
     float wobbleFirst = 0.25f, wobbleMiddle = 0.5f, wobbleLast = 0.25f;
+    // Items and slots of text kinds in the given forms, taken as they are dragged over their slot
+    // or judged at their release.
+    static SortByTypeSettings OfTextKinds(ItemForm itemForm, SlotForm slotForm, bool takenOnDragOverSlot)
+    {
+        SortByTypeSettings settings;
+        settings.textIds = true;
+        settings.takenOnDragOver = takenOnDragOverSlot;
+        settings.item = itemForm;
+        settings.slot = slotForm;
+        return settings;
+    }
+    // The quick wobble of the plate, jumping and figure games: 0.15 s, 0.3 s, 0.15 s.
+    void UseQuickWobble()
+    {
+        wobbleFirst = 0.15f;
+        wobbleMiddle = 0.3f;
+        wobbleLast = 0.15f;
+    }
     // The word card's size at rest (it is drawn at 1 while held).
     float restScale = 1.25f;
     // How long a released item flies back to its start (seconds).

@@ -2,6 +2,7 @@
 
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_6991a5a3/ScaleHelper.h"
 
+#include "GameContents/kits/find_a_match/FindAMatchModule.h"
 #include "GameContents/kits/find_a_match/FindAMatchRegistration.h"
 #include "GameContents/kits/find_a_match/FindMatchGamePair.h"
 #include "GameContents/kits/toolkit/core/KitRegistration.h"
@@ -12,10 +13,7 @@ namespace GameContents::Fenwarlo_find_a_match_6991a5a3 {
 
 Toolkit::ToolkitProfile ModuleProfile()
 {
-    Toolkit::ToolkitProfile profile;
-    profile.name = "Fenwarlo_find_a_match_6991a5a3";
-    // Fades work on the scene's renderers.
-    profile.helpers.fadeRenderers = true;
+    Toolkit::ToolkitProfile profile = FindAMatch::SlimTapsProfile("Fenwarlo_find_a_match_6991a5a3");
     // The registered blocker covers the screen from a release until the outcome's move ends.
     profile.drag.blockAfterRelease = true;
     profile.drag.blockerFromInstance = true;
@@ -24,19 +22,11 @@ Toolkit::ToolkitProfile ModuleProfile()
     profile.drag.silentLateEndAtRelease = false;
     profile.drag.silentLateEndFirst = true;
     profile.drag.logStartPosition = false;
-    // The lean voice queue: no silent entries, a clear leaves the sounding voice, clipless
-    // entries take their turn, and the blocker is the registered one.
+    // The lean voice queue: no silent entries, a clear leaves the sounding voice, and the blocker
+    // is the registered one.
     profile.voice.silentSet = false;
     profile.voice.clearStopsVoice = false;
-    profile.voice.queueClipless = true;
     profile.voice.blockerFromInstance = true;
-    // Slim taps: the hints go on during a tap, a wrong tap frees the lock at once, a right one
-    // hands over with two callbacks.
-    profile.tap.pauseHintsOnTap = false;
-    profile.tap.wrongTapFreesLock = true;
-    profile.tap.handOver = Toolkit::TapSettings::HandOver::TwoCallbacks;
-    // A random sound step waits until its sound has started.
-    profile.helpers.randomSoundWaitsUntilPlaying = true;
     // Each hole opens 0.3 s into its character's entrance; the hints resume once the pieces are
     // in and pause first at the stage's end.
     profile.families.Set(FindAMatch::FindMatchPairSettings{.entranceBeforeHole = true, .hintsAroundPieces = true});

@@ -1,11 +1,8 @@
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_8c0c65ae/ModuleProfile.h"
 
-#include "GameContents/kits/find_a_match/FindAMatchRegistration.h"
-#include "GameContents/kits/find_a_match/FindMatch8Logic.h"
+#include "GameContents/kits/find_a_match/FindAMatchModule.h"
 #include "GameContents/kits/find_a_match/HintTargetTag.h"
 #include "GameContents/kits/find_a_match/FindMatch7Logic.h"
-#include "GameContents/kits/mazes/MazesRegistration.h"
-#include "GameContents/kits/sort_by_color/SortByColorRegistration.h"
 #include "GameContents/kits/toolkit/core/KitRegistration.h"
 
 #include "engine/core/Registry.h"
@@ -34,12 +31,8 @@ Mazes::MazeSettings MazeProfile()
 
 void Register(engine::Registry& registry)
 {
-    auto context = Toolkit::RegisterKit(registry, ModuleProfile(), kTypePrefix);
-    FindAMatch::RegisterFamily(registry, context, kTypePrefix);
-    SortByColor::RegisterFamily(registry, context, kTypePrefix);
-    Mazes::RegisterFamily(registry, context, kTypePrefix, MazeProfile());
-    Toolkit::RegisterBound<FindAMatch::FindMatch8Logic>(registry, context, kTypePrefix + "FindMatch8Logic");
-    Toolkit::RegisterBound<FindAMatch::FindMatch8TapAction>(registry, context, kTypePrefix + "FindMatch8TapAction");
+    auto context = FindAMatch::RegisterModule(registry, ModuleProfile(), kTypePrefix, {}, MazeProfile());
+    FindAMatch::RegisterCarried(registry, context, kTypePrefix, {FindAMatch::CarriedGame::Cloud});
     Toolkit::RegisterBound<FindAMatch::HintTargetTag>(registry, context, kTypePrefix + "HintTargetTag");
 }
 

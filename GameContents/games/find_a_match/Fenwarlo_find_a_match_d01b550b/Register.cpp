@@ -2,6 +2,7 @@
 
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_d01b550b/FindMatch12LettersTapHandler.h"
 
+#include "GameContents/kits/find_a_match/FindAMatchModule.h"
 #include "GameContents/kits/find_a_match/FindAMatchRegistration.h"
 #include "GameContents/kits/find_a_match/FindMatch12Logic.h"
 #include "GameContents/kits/toolkit/anim/DynamicAnimationHelper.h"
@@ -41,9 +42,8 @@ void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::Mo
     FindAMatch::RegisterFamily(registry, context, typePrefix);
     auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
     add.operator()<Toolkit::DynamicAnimationHelper>("DynamicAnimationHelper");
-    add.operator()<FindAMatch::FindMatch12Logic>("FindMatch12Logic");
-    add.operator()<FindAMatch::FindMatch12TapAction>("FindMatch12TapAction");
     add.operator()<FindMatch12LettersTapHandler>("FindMatch12LettersTapHandler");
+    FindAMatch::RegisterCarried(registry, context, typePrefix, {FindAMatch::CarriedGame::OrderedCloud});
 }
 
 void Register(engine::Registry& registry)

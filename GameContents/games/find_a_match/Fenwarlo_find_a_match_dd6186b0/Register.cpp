@@ -1,9 +1,8 @@
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_dd6186b0/ModuleProfile.h"
 
+#include "GameContents/kits/find_a_match/FindAMatchModule.h"
 #include "GameContents/kits/find_a_match/FindAMatchRegistration.h"
 #include "GameContents/kits/find_a_match/FindMatch3Logic.h"
-#include "GameContents/kits/mazes/MazesRegistration.h"
-#include "GameContents/kits/sort_by_color/SortByColorRegistration.h"
 #include "GameContents/kits/toolkit/core/KitRegistration.h"
 
 #include "engine/core/Registry.h"
@@ -25,10 +24,7 @@ Toolkit::ToolkitProfile ModuleProfile()
 
 void Register(engine::Registry& registry)
 {
-    auto context = Toolkit::RegisterKit(registry, ModuleProfile(), kTypePrefix);
-    FindAMatch::RegisterFamily(registry, context, kTypePrefix);
-    SortByColor::RegisterFamily(registry, context, kTypePrefix, {});
-    Mazes::RegisterFamily(registry, context, kTypePrefix, {});
+    FindAMatch::RegisterModule(registry, ModuleProfile(), kTypePrefix);
 }
 
 } // namespace GameContents::Fenwarlo_find_a_match_dd6186b0

@@ -11,11 +11,8 @@ void Root::OnEnable()
 {
     engine::Log::Info("!!!!!!!!!!");
     CatchBase::RandomCollectionExtension::Reseed();
-    auto* stage = second.Get();
-    if (!settings || !stage) {
-        engine::Log::Warning("[Root] no settings or stage: the game does not start");
-        return;
-    }
+    auto* stage = StageToStart();
+    if (!stage) return;
     StartRoutine(stage->StartGame(settings, settings->item1, settings->item2, {}));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_50143a50/Settings.h"
-#include "GameContents/kits/toolkit/core/ToolkitBehaviour.h"
+#include "GameContents/kits/sort_by_type_kit/GameEntry.h"
 
 #include "engine/core/Ref.h"
 
@@ -11,17 +11,7 @@ namespace GameContents::Drumhollow_sort_by_type_50143a50 {
 class SecondStage;
 
 // The two-side game's entry: it starts the one stage with the scene's two kinds.
-class Root : public Toolkit::ToolkitBehaviour {
-public:
-    std::shared_ptr<Settings> settings;
-    engine::Ref<SecondStage> second;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("settings", settings)("second", second);
-    }
-
+class Root : public SortByTypeKit::GameEntry<Settings, SecondStage> {
 protected:
     void OnEnable() override;
 };

@@ -4,16 +4,11 @@
 #include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_6f160486/SortByType7GamePair.h"
 #include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_6f160486/SortByType7Handler.h"
 
+#include "GameContents/kits/find_a_match/FindAMatchModule.h"
 #include "GameContents/kits/find_a_match/FindAMatchRegistration.h"
-#include "GameContents/kits/find_a_match/FindMatch7Logic.h"
-#include "GameContents/kits/find_a_match/FindMatch10Logic.h"
-#include "GameContents/kits/find_a_match/FindMatch12Logic.h"
 #include "GameContents/kits/find_a_match/FindMatch13ElementActivator.h"
-#include "GameContents/kits/find_a_match/FindMatch8Logic.h"
 #include "GameContents/kits/sort_by_color/SortByColorRegistration.h"
 #include "GameContents/kits/toolkit/anim/DynamicAnimationHelper.h"
-#include "GameContents/kits/toolkit/cloud/EmptyCloudController.h"
-#include "GameContents/kits/toolkit/cloud/ScaleCloudController.h"
 #include "GameContents/kits/toolkit/core/KitRegistration.h"
 
 #include "engine/core/Registry.h"
@@ -22,8 +17,12 @@ namespace GameContents::Drumhollow_sort_by_type_6f160486 {
 
 Toolkit::ToolkitProfile ModuleProfile()
 {
-    Toolkit::ToolkitProfile profile;
-    profile.name = "Drumhollow_sort_by_type_6f160486";
+    // Tap items take the taps the scene wires to them; a queued animation's clip starts with the
+    // animation; the attachment controllers write no line, find their skeleton when they need it
+    // and share their object's slot list; the episode character greets with entry 0 (5, 1, 1, 2
+    // queued) and stays at the end; the cloud game's whole cloud scales out and in, every item a
+    // hint target from the start.
+    Toolkit::ToolkitProfile profile = FindAMatch::OnDemandHelpersProfile("Drumhollow_sort_by_type_6f160486");
     // The runner writes no line while it starts its first step.
     profile.runnerStartLogLine.clear();
     // Pieces follow the finger that pressed them, through the event system. A silent return ends
@@ -39,27 +38,15 @@ Toolkit::ToolkitProfile ModuleProfile()
     // blocker through ActionBlock.
     profile.voice.everyVoiceWaitsForItsEnd = true;
     profile.voice.blockHook = true;
-    // Tap items take the taps the scene wires to them; CheckTap writes the item's id instead of
-    // restarting the hints.
-    profile.tap.itemButtonInput = false;
+    // CheckTap writes the item's id instead of restarting the hints.
     profile.tap.checkTapResetsHints = false;
     profile.tap.checkTapLogsId = true;
-    // A queued animation's clip starts with the animation. The attachment controllers write no line,
-    // find their skeleton when they need it and share their object's slot list.
-    profile.helpers.queuedClipAtStart = true;
-    profile.helpers.attachmentLogLine = false;
-    profile.helpers.attachmentFindsSkeleton = true;
-    profile.helpers.attachmentsShareSlotList = true;
     // The interface-layer skeleton step loops its clip with a looping animation; the world-layer
     // step keeps the kit's form.
     profile.helpers.loopingSkeletonGraphicStep = true;
     // Hint pairs only closer than 20 units, measured in all three axes.
     profile.hints.pairDistanceGate = 20;
     profile.hints.gateMeasuresDepth = true;
-    // The episode character greets with entry 0 (5, 1, 1, 2 queued) and stays at the end.
-    profile.families.Set(FindAMatch::EpisodeSettings{.greetingOpensWithEntry5 = false, .characterLeavesAtEnd = false});
-    // The cloud game's whole cloud scales out and in; every item is a hint target from the start.
-    profile.families.Set(FindAMatch::FindMatch8Settings{.wholeCloudScales = true});
     return profile;
 }
 
@@ -67,16 +54,12 @@ void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::Mo
                    const std::string& typePrefix)
 {
     Toolkit::RegisterBound<Toolkit::DynamicAnimationHelper>(registry, context, typePrefix + "DynamicAnimationHelper");
-    Toolkit::RegisterBound<FindAMatch::FindMatch8Logic>(registry, context, typePrefix + "FindMatch8Logic");
-    Toolkit::RegisterBound<FindAMatch::FindMatch8TapAction>(registry, context, typePrefix + "FindMatch8TapAction");
-    Toolkit::RegisterBound<FindAMatch::FindMatch10Logic>(registry, context, typePrefix + "FindMatch10Logic");
-    Toolkit::RegisterBound<FindAMatch::FindMatch10TapAction>(registry, context, typePrefix + "FindMatch10TapAction");
-    Toolkit::RegisterBound<FindAMatch::FindMatch12Logic>(registry, context, typePrefix + "FindMatch12Logic");
-    Toolkit::RegisterBound<FindAMatch::FindMatch12TapAction>(registry, context, typePrefix + "FindMatch12TapAction");
+    using FindAMatch::CarriedGame;
+    FindAMatch::RegisterCarried(registry, context, typePrefix,
+                                {CarriedGame::Cloud, CarriedGame::PictureSet, CarriedGame::OrderedCloud,
+                                 CarriedGame::CloudControllers});
     Toolkit::RegisterBound<FindAMatch::FindMatch13ElementActivator>(registry, context,
                                                                     typePrefix + "FindMatch13ElementActivator");
-    Toolkit::RegisterBound<Toolkit::EmptyCloudController>(registry, context, typePrefix + "EmptyCloudController");
-    Toolkit::RegisterBound<Toolkit::ScaleCloudController>(registry, context, typePrefix + "ScaleCloudController");
     Toolkit::RegisterBound<SortByType7Controller>(registry, context, typePrefix + "SortByType7Controller");
     Toolkit::RegisterBound<SortByType7GamePair>(registry, context, typePrefix + "SortByType7GamePair");
     Toolkit::RegisterBound<SortByType7ElementActivator>(registry, context, typePrefix + "SortByType7ElementActivator");

@@ -28,16 +28,13 @@ void Root::Awake()
 void Root::Start()
 {
     if (auto* image = bg.Get(); image && settings) image->SetSprite(settings->itemBg);
-    if (settings && settings->music) engine::SoundManager::PlayMusic(settings->music, 1.0f, true, false);
+    PlayMusic();
     StartRoutine(Game());
 }
 
 engine::Routine Root::Game()
 {
-    if (!settings || !second) {
-        engine::Log::Warning("[Root] no settings or stage: the game does not start");
-        co_return;
-    }
+    if (!StageToStart()) co_return;
     Context().Family<AssociationVoice>().id = -1111;
     co_await PlayClip(Context(), settings->startClip, true);
     for (const ItemData& entry : settings->items) {

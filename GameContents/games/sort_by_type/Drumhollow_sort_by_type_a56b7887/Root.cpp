@@ -12,17 +12,14 @@ namespace GameContents::Drumhollow_sort_by_type_a56b7887 {
 void Root::Start()
 {
     CatchBase::RandomCollectionExtension::Reseed();
-    if (settings && settings->music) engine::SoundManager::PlayMusic(settings->music, 1.0f, true, false);
+    PlayMusic();
     StartRoutine(Game());
 }
 
 engine::Routine Root::Game()
 {
-    auto* stage = second.Get();
-    if (!settings || !stage) {
-        engine::Log::Warning("[Root] no settings or stage: the game does not start");
-        co_return;
-    }
+    auto* stage = StageToStart();
+    if (!stage) co_return;
     co_await SortByTypeKit::StageContract::Awaiting(stage->StartGame(settings, settings->item1, settings->item2, settings->item3));
     GameEventManager::TriggerFinish();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_a56b7887/Settings.h"
-#include "GameContents/kits/toolkit/core/ToolkitBehaviour.h"
+#include "GameContents/kits/sort_by_type_kit/GameEntry.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -12,17 +12,7 @@ namespace GameContents::Drumhollow_sort_by_type_a56b7887 {
 class SecondStage;
 
 // The three-kind game's entry: the music, the one stage, the finish.
-class Root : public Toolkit::ToolkitBehaviour {
-public:
-    std::shared_ptr<Settings> settings;
-    engine::Ref<SecondStage> second;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("settings", settings)("second", second);
-    }
-
+class Root : public SortByTypeKit::GameEntry<Settings, SecondStage> {
 protected:
     void Start() override;
 

@@ -14,12 +14,8 @@ namespace GameContents::Drumhollow_sort_by_type_a80eefd0 {
 
 void Register(engine::Registry& registry)
 {
-    Toolkit::ToolkitProfile profile;
-    profile.name = kTypePrefix;
     // The waste game is the family's reference form.
-    profile.families.Set(SortByTypeKit::SortByTypeSettings{});
-    auto context = Toolkit::ModuleContext::Create(std::move(profile));
-    SortByTypeKit::RegisterKit(registry, context, kTypePrefix);
+    auto context = SortByTypeKit::RegisterModule(registry, kTypePrefix, {});
     Toolkit::RegisterBound<Root>(registry, context, kTypePrefix + ".Root");
     Toolkit::RegisterBound<FirstStage>(registry, context, kTypePrefix + ".FirstStage");
     Toolkit::RegisterBound<ItemTapView>(registry, context, kTypePrefix + ".ItemTapView");

@@ -15,23 +15,14 @@ namespace GameContents::Drumhollow_sort_by_type_c7e0cf2a {
 
 void Register(engine::Registry& registry)
 {
-    Toolkit::ToolkitProfile profile;
-    profile.name = kTypePrefix;
     // Word cards of text kinds, taken by a free word slot as soon as they are dragged over it.
-    SortByTypeKit::SortByTypeSettings settings;
-    settings.textIds = true;
-    settings.takenOnDragOver = true;
-    settings.item = SortByTypeKit::SortByTypeSettings::ItemForm::WordCard;
-    settings.slot = SortByTypeKit::SortByTypeSettings::SlotForm::Word;
-    profile.families.Set(settings);
-    auto context = Toolkit::ModuleContext::Create(std::move(profile));
-    SortByTypeKit::RegisterKit(registry, context, kTypePrefix);
+    using Form = SortByTypeKit::SortByTypeSettings;
+    auto settings = Form::OfTextKinds(Form::ItemForm::WordCard, Form::SlotForm::Word, true);
+    auto context = SortByTypeKit::RegisterModule(registry, kTypePrefix, settings);
     registry.ForModule(kTypePrefix).RegisterComponent<CatchBase::RigboneProvider>("RigboneProvider");
     // The transport's scene content hides and shows its attachments by itself.
     Toolkit::RegisterBound<Toolkit::SkeletonAttachmentHider>(registry, context, kTypePrefix + ".SkeletonAttachmentHider");
-    Toolkit::RegisterBound<Root>(registry, context, kTypePrefix + ".Root");
-    Toolkit::RegisterBound<Stage>(registry, context, kTypePrefix + ".Stage");
-    engine::AssetTypes::RegisterDataAsset<Settings>(kTypePrefix + ".Settings");
+    SortByTypeKit::RegisterGame<Root, Stage, Settings>(registry, context, kTypePrefix, "Stage");
 }
 
 } // namespace GameContents::Drumhollow_sort_by_type_c7e0cf2a

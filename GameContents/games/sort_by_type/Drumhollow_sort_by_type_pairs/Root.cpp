@@ -37,16 +37,13 @@ bool CombinationSequence::Next()
 void Root::Start()
 {
     CatchBase::RandomCollectionExtension::Reseed();
-    if (settings && settings->music) engine::SoundManager::PlayMusic(settings->music, 1.0f, true, false);
+    PlayMusic();
     StartRoutine(Game());
 }
 
 engine::Routine Root::Game()
 {
-    if (!settings || !second) {
-        engine::Log::Warning("[Root] no settings or stage: the game does not start");
-        co_return;
-    }
+    if (!StageToStart()) co_return;
     std::vector<std::vector<ItemData>> turns;
     auto pairs = Combinations(2, int(settings->items.size()));
     while (pairs.Next()) {

@@ -1,10 +1,9 @@
 #pragma once
 #include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_pairs/Settings.h"
-#include "GameContents/kits/toolkit/core/ToolkitBehaviour.h"
+#include "GameContents/kits/sort_by_type_kit/GameEntry.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Image.h"
 
 #include <memory>
 #include <vector>
@@ -30,18 +29,8 @@ private:
 
 // The pair game's entry: one turn for every pair of kinds, a short fade to black between turns,
 // then the finish.
-class Root : public Toolkit::ToolkitBehaviour {
+class Root : public SortByTypeKit::GameEntryWithBackground<Settings, SecondStage> {
 public:
-    std::shared_ptr<Settings> settings;
-    engine::Ref<SecondStage> second;
-    engine::Ref<engine::Image> bg;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("settings", settings)("second", second)("bg", bg);
-    }
-
     static CombinationSequence Combinations(int m, int n) { return CombinationSequence(m, n); }
 
 protected:

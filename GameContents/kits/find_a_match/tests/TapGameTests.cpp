@@ -6,6 +6,7 @@
 #include "GameContents/kits/find_a_match/FindMatchTapHandlers.h"
 #include "GameContents/kits/find_a_match/SingleTapLogicTasksPlayer.h"
 
+#include "GameContents/kits/find_a_match/testing/TapSceneTest.h"
 #include "GameContents/kits/toolkit/tap/TapComponent.h"
 #include "GameContents/kits/toolkit/utilities/GameUtility.h"
 #include "GameContents/kits/toolkit/tests/KitTest.h"
@@ -38,12 +39,11 @@ using namespace GameContents::Toolkit;
 using Toolkit::test::KitTest;
 using Wrong = AnimationUtility::TypeOfWrongAnswer;
 
-class TapGameTest : public KitTest {
+class TapGameTest : public TapSceneTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        canvas = MakeTapCanvas();
+        TapSceneTest::SetUp();
         RegisterFamily(engine->GetRegistry(), context, "");
         context->voice.ActionPlayMessage.Add([this](engine::AudioClipPtr clip, bool, Callback) {
             if (clip) said.push_back(clip->Name());
@@ -91,13 +91,6 @@ protected:
         return controller;
     }
 
-    void TapOn(engine::Component* item, int frames = 4)
-    {
-        engine::Vector2 point;
-        ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(item->GetSceneObject(), point));
-        engine::InputSimulator::Tap(point);
-        Step(frames);
-    }
 
     // A cloud step over `n` targets, each with its own picture.
     FindMatch3Logic* Cloud(int n, BaseTapHandler* blueprint, int indexOfAction = 0)
@@ -119,20 +112,9 @@ protected:
         return step;
     }
 
-    // Starts a runner over `templ` and answers the running copy of it.
-    template <class T>
-    T* PlayStep(T* templ)
-    {
-        auto* runner = Runner({templ});
-        Start(runner);
-        Step(2);
-        auto* copy = runner->holder->GetChild(0)->GetSceneObject()->template GetComponent<T>();
-        EXPECT_NE(copy, nullptr);
-        return copy;
-    }
 
-    // A door step over two doors, played until the doors have closed and the first item is asked.
-    FindMatch5Logic* Doors(FindMatch5Handler* blueprint)
+    // A door step over two doors, not yet played.
+    FindMatch5Logic* DoorStep(FindMatch5Handler* blueprint)
     {
         auto* step = MakeStep<FindMatch5Logic>("FindMatch5Logic");
         step->character = Character(7);
@@ -142,12 +124,54 @@ protected:
             door->indexOfAction = 5;
             step->tapActions.emplace_back(door);
         }
-        step = PlayStep(step);
+        return step;
+    }
+    // The door step played until the doors have closed and the first item is asked.
+    FindMatch5Logic* Doors(FindMatch5Handler* blueprint)
+    {
+        auto* step = PlayStep(DoorStep(blueprint));
         Step(36 + 180 + 36 + 38);
         return step;
     }
 
-    engine::SceneObject* canvas = nullptr;
+    // A speaking step over two items (each with its hint child), asking with voice pairs, not yet
+    // played.
+    FindMatch2_21_Logic* Speaking()
+    {
+        auto* blueprint = Blueprint<FindMatch2_21_Handler>();
+        auto* step = MakeStep<FindMatch2_21_Logic>("FindMatch2_21_Logic");
+        step->character = Character(22);
+        step->task = Clip("task", 0.1f);
+        step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
+        for (int i = 0; i < 2; ++i) {
+            auto* target = Item<FindMatch2_21_TapAction>("Item" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
+            target->controller = Character(1);
+            target->character = step->character;
+            target->indexOfAction = 4;
+            target->current = i;
+            step->tapActions.emplace_back(target);
+        }
+        return step;
+    }
+
+    // A feeding step over two foods, each fed with the character's entry `indexOfFeed`, asking with
+    // voice pairs, not yet played.
+    FindTheMatch2GameLogic* Feeding(int indexOfFeed)
+    {
+        auto* blueprint = Blueprint<FindTheMatch2Handler>();
+        auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
+        step->character = Character(21);
+        step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
+        for (int i = 0; i < 2; ++i) {
+            auto* target = Item<FindTheMatch2TapAction>("Food" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
+            target->controller = Character(1);
+            target->character = step->character;
+            target->indexOfFeed = indexOfFeed;
+            step->tapActions.emplace_back(target);
+        }
+        return step;
+    }
+
     std::vector<std::string> said;
 };
 
@@ -306,20 +330,7 @@ TEST_F(TapGameTest, TheSpeakingCharacterAsksWithVoicePairsAndClosesAfterTheLastI
 {
     std::vector<std::string> repeats;
     context->voice.ActionSilentSetMessage.Add([&](engine::AudioClipPtr clip) { repeats.push_back(clip->Name()); });
-    auto* blueprint = Blueprint<FindMatch2_21_Handler>();
-    auto* step = MakeStep<FindMatch2_21_Logic>("FindMatch2_21_Logic");
-    step->character = Character(22);
-    step->task = Clip("task", 0.1f);
-    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
-    for (int i = 0; i < 2; ++i) {
-        auto* target = Item<FindMatch2_21_TapAction>("Item" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
-        target->controller = Character(1);
-        target->character = step->character;
-        target->indexOfAction = 4;
-        target->current = i;
-        step->tapActions.emplace_back(target);
-    }
-    step = PlayStep(step);
+    auto* step = PlayStep(Speaking());
     // The items' first children are the hints.
     ASSERT_EQ(context->hints.Targets().size(), 2u);
     EXPECT_EQ(context->hints.Targets()[0].from.Get(), step->tapActions[0]->GetTransform()->GetChild(0));
@@ -359,18 +370,8 @@ TEST_F(TapGameTest, TheSpeakingCharacterAsksWithVoicePairsAndClosesAfterTheLastI
 TEST_F(TapGameTest, TheFeedingCharacterAsksOnceItsOpeningEndsAndClosesAfterTheLastItem)
 {
     engine::Random::InitState(3);
-    auto* blueprint = Blueprint<FindTheMatch2Handler>();
-    auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
-    step->character = Character(21);
+    auto* step = Feeding(2);
     step->shuffleRequired = true;
-    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
-    for (int i = 0; i < 2; ++i) {
-        auto* target = Item<FindTheMatch2TapAction>("Food" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
-        target->controller = Character(1);
-        target->character = step->character;
-        target->indexOfFeed = 2;
-        step->tapActions.emplace_back(target);
-    }
     step = PlayStep(step);
     Step(35);
     ASSERT_EQ(said.size(), 1u) << "asked when the half-second opening ended, not after 3 s";
@@ -419,20 +420,7 @@ protected:
 
 TEST_F(SlimTapGameTest, TheSpeakingGameWaitsTheHintsForItsOpeningAndCoversItsLoading)
 {
-    auto* blueprint = Blueprint<FindMatch2_21_Handler>();
-    auto* step = MakeStep<FindMatch2_21_Logic>("FindMatch2_21_Logic");
-    step->character = Character(22);
-    step->task = Clip("task", 0.1f);
-    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
-    for (int i = 0; i < 2; ++i) {
-        auto* target = Item<FindMatch2_21_TapAction>("Item" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
-        target->controller = Character(1);
-        target->character = step->character;
-        target->indexOfAction = 4;
-        target->current = i;
-        step->tapActions.emplace_back(target);
-    }
-    step = PlayStep(step);
+    auto* step = PlayStep(Speaking());
     EXPECT_TRUE(context->hints.IsWaiting()) << "no hint while the opening voice plays";
     ASSERT_EQ(callbacks.size(), 1u);
     callbacks[0]();
@@ -485,18 +473,8 @@ TEST_F(SlimTapGameTest, TheFeedingGamesFoundItemAwaitsTheFeed)
     const Case cases[] = {{"fed", 2, false}, {"gone", 2, true}, {"bad feed", 99, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* blueprint = Blueprint<FindTheMatch2Handler>();
-        auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
-        step->character = Character(21);
+        auto* step = Feeding(c.indexOfFeed);
         step->character->_idle = "idle";
-        step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
-        for (int i = 0; i < 2; ++i) {
-            auto* target = Item<FindTheMatch2TapAction>("Food" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
-            target->controller = Character(1);
-            target->character = step->character;
-            target->indexOfFeed = c.indexOfFeed;
-            step->tapActions.emplace_back(target);
-        }
         step = PlayStep(step);
         Step(40);
         auto* found = step->tapActions[size_t(step->indeces[0])].Get();
@@ -580,18 +558,25 @@ protected:
             if (name.rfind("row", 0) == 0) rows.push_back(name);
         return rows;
     }
+    // A shuffled step of `T` over the character `NamedRows(entries)`, with three voice pairs.
+    template <class T>
+    T* ShuffledStep(const std::string& name, int entries)
+    {
+        auto* step = MakeStep<T>(name);
+        step->character = NamedRows(entries);
+        step->shuffleRequired = true;
+        for (int i = 0; i < 3; ++i) {
+            step->tasks.push_back(Clip("ask" + std::to_string(i), 0.1f));
+            step->tasks.push_back(Clip("again" + std::to_string(i), 0.1f));
+        }
+        return step;
+    }
     std::shared_ptr<Toolkit::test::RecordingSound> sound;
 };
 
 TEST_F(SlimShuffledTest, TheHoldingGameSpeaksAndShowsByTheAskedPosition)
 {
-    auto* step = MakeStep<FindMatch2_34_Logic>("FindMatch2_34_Logic");
-    step->character = NamedRows(14);
-    step->shuffleRequired = true;
-    for (int i = 0; i < 3; ++i) {
-        step->tasks.push_back(Clip("ask" + std::to_string(i), 0.1f));
-        step->tasks.push_back(Clip("again" + std::to_string(i), 0.1f));
-    }
+    auto* step = ShuffledStep<FindMatch2_34_Logic>("FindMatch2_34_Logic", 14);
     auto* holder = engine::SceneObject::Create("Attachments");
     auto* attachments = context->Add<NotedAttachments>(holder);
     attachments->hideOnEnable = false;
@@ -625,13 +610,7 @@ TEST_F(SlimShuffledTest, TheHoldingGameSpeaksAndShowsByTheAskedPosition)
 
 TEST_F(SlimShuffledTest, TheFeedingGameSpeaksAndAnimatesByTheAskedPosition)
 {
-    auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
-    step->character = NamedRows(21);
-    step->shuffleRequired = true;
-    for (int i = 0; i < 3; ++i) {
-        step->tasks.push_back(Clip("ask" + std::to_string(i), 0.1f));
-        step->tasks.push_back(Clip("again" + std::to_string(i), 0.1f));
-    }
+    auto* step = ShuffledStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic", 21);
     auto* blueprint = Blueprint<FindTheMatch2Handler>();
     for (int i = 0; i < 3; ++i) {
         // Clear of the characters, which stand in the middle.
@@ -683,17 +662,8 @@ protected:
     {
         auto* step = MakeStep<FindMatch3Logic>("FindMatch3Logic");
         auto* cloud = engine::SceneObject::CreateWith<engine::RectTransform>("Cloud", canvas->GetTransform());
-        cloud->AddComponent<engine::Image>()->SetRaycastTarget(false);
-        cloud->GetTransform()->SetLocalScale(engine::Vector3::Zero());
         auto* picture = engine::SceneObject::CreateWith<engine::RectTransform>("Picture", cloud->GetTransform());
-        step->cloudTransform = cloud->GetTransform();
-        step->cloudImage = picture->AddComponent<engine::Image>();
-        step->cloudImage->SetRaycastTarget(false);
-        picture->GetTransform()->SetLocalScale(engine::Vector3::Zero());
-        step->cloudAnimationDuration = 0.2f;
-        step->clip = Clip("clip", 0.05f);
-        step->clipAppear = Clip("appear", 0.05f);
-        step->clipDisappear = Clip("disappear", 0.05f);
+        MakeHiddenCloud(step, cloud, picture);
         auto* blueprint = Blueprint<StandartTapHandler>();
         for (int i = 0; i < 2; ++i) {
             auto* target = Item<FindMatch3TapAction>("Target" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint);
@@ -796,16 +766,8 @@ TEST_F(TapGameFormsTest, TheDoorFormHoldsTheHandThroughItsOpeningAndOpensEachLoa
     ToolkitProfile profile;
     profile.families.Set(FindMatch5Settings{.hintsWaitThroughOpening = true, .openingEntry = 4, .loadOpensWithEntry4 = true});
     Use(profile);
-    auto* step = MakeStep<FindMatch5Logic>("FindMatch5Logic");
-    step->character = Character(7);
+    auto* step = DoorStep(Blueprint<FindMatch5Handler>());
     for (int i = 0; i < 7; ++i) step->character->animations[size_t(i)].Clip = Clip("entry" + std::to_string(i), 0.01f);
-    auto* blueprint = Blueprint<FindMatch5Handler>();
-    for (int i = 0; i < 2; ++i) {
-        auto* door = Item<FindMatch5TapAction>("Door" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 2);
-        door->character = step->character;
-        door->indexOfAction = 5;
-        step->tapActions.emplace_back(door);
-    }
     step = PlayStep(step);
     // The opening: the items appear (0.6 s), 3 s, the doors close (0.6 s); then the first load.
     int framesFree = 0;

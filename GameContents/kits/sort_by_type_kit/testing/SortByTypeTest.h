@@ -85,6 +85,20 @@ protected:
         hint->releaseAnimation = "release";
         return hand->GetSceneObject();
     }
+    // The same hand out of the way of the presses, as in the scenes that carry it.
+    engine::SceneObject* MakeHandOutOfTheWay(engine::Transform* parent)
+    {
+        auto* hand = MakeHand(parent);
+        hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
+        return hand;
+    }
+    // The hidden "Templates" node the pools copy their blueprints from.
+    engine::Transform* MakeTemplates(engine::Transform* canvas)
+    {
+        auto* templates = Rect("Templates", canvas);
+        templates->GetSceneObject()->SetActive(false);
+        return templates;
+    }
     // The module's blocker over the whole screen: an all but clear "Cover" image, hidden until
     // the stage blocks input.
     void MakeBlocker(engine::Transform* canvas)
@@ -110,6 +124,17 @@ protected:
         view->imageItem = pictureImage;
         view->bgItem = plateImage;
         view->getItemClip = Clip("press", 0.1f);
+        return view;
+    }
+    // A card template "Card" of `size` units: its picture on the card itself, with a canvas group
+    // and the module's drag item.
+    ItemDragView* MakeCardItem(engine::Transform* parent, float size)
+    {
+        auto* card = Rect("Card", parent, {size, size});
+        auto* cardImage = card->GetSceneObject()->AddComponent<engine::Image>();
+        card->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+        auto* view = Add<ItemDragView>(card->GetSceneObject(), "ItemDragView");
+        view->imageItem = cardImage;
         return view;
     }
     // The places of a row of three, two and one items ("Row3_0" ...), 300 units apart about the

@@ -24,46 +24,27 @@ namespace other = GameContents::Fenwarlo_find_a_match_2fb8e22a;
 
 class SecondGroupModulesTest : public FindAMatch::test::SiblingModulesTest {
 protected:
-    void SetUp() override
+    SecondGroupModulesTest()
+        : SiblingModulesTest({&Register, kTypePrefix, "Fenwarlo_find_a_match_0c46a55f"},
+                             {&other::Register, other::kTypePrefix, "Fenwarlo_find_a_match_2fb8e22a"})
     {
-        SiblingModulesTest::SetUp();
-        RegisterBoth({&Register, kTypePrefix}, {&other::Register, other::kTypePrefix});
     }
 };
 
 TEST_F(SecondGroupModulesTest, EachRegistersTheFamiliesAndItsOwnGamesUnderItsPrefix)
 {
-    auto& registry = engine->GetRegistry();
-    FindAMatch::test::ExpectTheFamilyOnTheModulesOwnContext(registry, kTypePrefix, "Fenwarlo_find_a_match_0c46a55f");
-    FindAMatch::test::ExpectTheFamilyOnTheModulesOwnContext(registry, other::kTypePrefix,
-                                                            "Fenwarlo_find_a_match_2fb8e22a");
-    for (const char* shared : {"GameLogic", "FindMatch7Logic", "FindMatch8Logic", "FindMatch8TapAction", "Color6GamePair",
-                               "SortByColorGamePair", "FishFeedGameLogic", "ZumaGameController", "MazeGameLogicElement",
-                               "HandHint", "SkeletonGraphicElement", "FadeElement"}) {
-        EXPECT_NE(registry.FindComponent(kTypePrefix + shared), nullptr) << shared;
-        EXPECT_NE(registry.FindComponent(other::kTypePrefix + shared), nullptr) << shared;
-    }
-    // What one module has and the other lacks.
-    for (const char* own : {"HintElement", "WaitForActionElement", "FindMatch9Logic", "FindMatch9TapAction",
-                            "ScaleCloudController", "EmptyCloudController"}) {
-        EXPECT_NE(registry.FindComponent(kTypePrefix + own), nullptr) << own;
-        EXPECT_EQ(registry.FindComponent(other::kTypePrefix + own), nullptr) << own;
-    }
-    for (const char* own : {"FindMatch10Logic", "FindMatch10TapAction"}) {
-        EXPECT_NE(registry.FindComponent(other::kTypePrefix + own), nullptr) << own;
-        EXPECT_EQ(registry.FindComponent(kTypePrefix + own), nullptr) << own;
-    }
+    // What both have, then what one module has and the other lacks.
+    ExpectRegistered({"GameLogic", "FindMatch7Logic", "FindMatch8Logic", "FindMatch8TapAction", "Color6GamePair",
+                      "SortByColorGamePair", "FishFeedGameLogic", "ZumaGameController", "MazeGameLogicElement", "HandHint",
+                      "SkeletonGraphicElement", "FadeElement"},
+                     {"HintElement", "WaitForActionElement", "FindMatch9Logic", "FindMatch9TapAction",
+                      "ScaleCloudController", "EmptyCloudController"},
+                     {"FindMatch10Logic", "FindMatch10TapAction"});
 }
 
-// One row per setting in which the two modules' copies of the kit differ or agree by design.
-struct Row {
-    const char* what;
-    std::function<std::string(const ToolkitProfile&)> value;
-    const char* first;  // 0c46a55f
-    const char* second; // 2fb8e22a
-};
-
-std::string B(bool b) { return b ? "on" : "off"; }
+// Each row: the 0c46a55f value, then the 2fb8e22a one.
+using Row = FindAMatch::test::ProfileRow;
+constexpr auto B = FindAMatch::test::OnOff;
 
 TEST_F(SecondGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
 {
@@ -81,16 +62,9 @@ TEST_F(SecondGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
          "on", "off"},
         {"animation sounds do not overlap",
          [](const ToolkitProfile& p) { return B(p.helpers.animationSoundsDoNotOverlap); }, "on", "off"},
-        {"item button input", [](const ToolkitProfile& p) { return B(p.tap.itemButtonInput); }, "off", "off"},
         {"silent late end at release", [](const ToolkitProfile& p) { return B(p.drag.silentLateEndAtRelease); }, "off",
          "on"},
         {"silent late end first", [](const ToolkitProfile& p) { return B(p.drag.silentLateEndFirst); }, "on", "off"},
-        {"episode greeting opens with 5",
-         [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::EpisodeSettings>().greetingOpensWithEntry5); },
-         "off", "off"},
-        {"episode character leaves",
-         [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::EpisodeSettings>().characterLeavesAtEnd); },
-         "off", "off"},
         {"picture-set task waits",
          [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::FindMatch10Settings>().taskWaits); }, "off",
          "on"},
@@ -101,30 +75,18 @@ TEST_F(SecondGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
          [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::FindMatch10Settings>().wrongReaction); },
          "off", "on"},
     };
-    const ToolkitProfile a = ModuleProfile(), b = other::ModuleProfile();
-    for (const Row& row : rows) {
-        EXPECT_EQ(row.value(a), row.first) << row.what;
-        EXPECT_EQ(row.value(b), row.second) << row.what;
-    }
+    FindAMatch::test::ExpectProfileRows(rows, ModuleProfile(), other::ModuleProfile());
+    FindAMatch::test::ExpectTheCloudGroupsRows(ModuleProfile());
+    FindAMatch::test::ExpectTheCloudGroupsRows(other::ModuleProfile());
 }
 
 TEST_F(SecondGroupModulesTest, BothPlayInOneRunWithTheirStateApart)
 {
-    using Toolkit::test::ProbeStep;
-    auto* stepA = MakeStep<ProbeStep>("A", first.get());
-    auto* stepB = MakeStep<ProbeStep>("B", second.get());
-    stepA->instant = stepB->instant = true;
-    Start(Runner({stepA}, 100, 1, first.get()));
-    Start(Runner({stepB}, 100, 1, second.get()));
-    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 2; }, 60));
+    ASSERT_NO_FATAL_FAILURE(PlayBothToTheirFinish());
     EXPECT_EQ(log->Count("!!!!!!!!!"), 2) << "only the first module's runner writes its two start lines";
     EXPECT_EQ(log->Count("GameComplete"), 2);
 
-    first->tap.blocked = true;
-    EXPECT_FALSE(second->tap.blocked) << "each module has its own tap lock";
-    auto* target = engine::SceneObject::Create("Target")->GetTransform();
-    first->hints.AddSingleTarget(target);
-    EXPECT_TRUE(second->hints.Targets().empty()) << "and its own hint queue";
+    ExpectOwnTapLockAndHints();
     first->Family<WaitForActionElement::Source>();
     WaitForActionElement::StaticActivate(*second);
     EXPECT_FALSE(first->Family<WaitForActionElement::Source>().tokenSource.IsCancellationRequested())

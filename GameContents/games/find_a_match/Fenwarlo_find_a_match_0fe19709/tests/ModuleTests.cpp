@@ -46,46 +46,27 @@ namespace pointer = GameContents::Fenwarlo_find_a_match_70afd670;
 
 class ThirdGroupModulesTest : public FindAMatch::test::SiblingModulesTest {
 protected:
-    void SetUp() override
+    ThirdGroupModulesTest()
+        : SiblingModulesTest({&Register, kTypePrefix, "Fenwarlo_find_a_match_0fe19709"},
+                             {&pointer::Register, pointer::kTypePrefix, "Fenwarlo_find_a_match_70afd670"})
     {
-        SiblingModulesTest::SetUp();
-        RegisterBoth({&Register, kTypePrefix}, {&pointer::Register, pointer::kTypePrefix});
     }
 };
 
 TEST_F(ThirdGroupModulesTest, EachRegistersTheFamiliesAndItsOwnGamesUnderItsPrefix)
 {
-    auto& registry = engine->GetRegistry();
-    FindAMatch::test::ExpectTheFamilyOnTheModulesOwnContext(registry, kTypePrefix, "Fenwarlo_find_a_match_0fe19709");
-    FindAMatch::test::ExpectTheFamilyOnTheModulesOwnContext(registry, pointer::kTypePrefix,
-                                                            "Fenwarlo_find_a_match_70afd670");
-    for (const char* shared :
-         {"GameLogic", "BlockerTag", "TapComponent", "DynamicAnimationController", "ZOrderHandler", "FindMatchGamePair",
-          "FindMatch7Logic", "FindMatch8Logic", "FindMatch8TapAction", "FindMatch10Logic", "FindMatch10TapAction",
-          "Color6GamePair", "SortByColorGamePair", "PipeFishFeed", "ZumaGameController", "MazeGameLogicElement"}) {
-        EXPECT_NE(registry.FindComponent(kTypePrefix + shared), nullptr) << shared;
-        EXPECT_NE(registry.FindComponent(pointer::kTypePrefix + shared), nullptr) << shared;
-    }
-    for (const char* own : {"FindMatch11Logic", "FindMatch11TapAction"}) {
-        EXPECT_NE(registry.FindComponent(kTypePrefix + own), nullptr) << own;
-        EXPECT_EQ(registry.FindComponent(pointer::kTypePrefix + own), nullptr) << own;
-    }
-    for (const char* own : {"FindMatch12Logic", "FindMatch12TapAction", "FindMatch13ElementActivator",
-                            "DynamicAnimationHelper", "ScaleCloudController", "EmptyCloudController"}) {
-        EXPECT_NE(registry.FindComponent(pointer::kTypePrefix + own), nullptr) << own;
-        EXPECT_EQ(registry.FindComponent(kTypePrefix + own), nullptr) << own;
-    }
+    ExpectRegistered({"GameLogic", "BlockerTag", "TapComponent", "DynamicAnimationController", "ZOrderHandler",
+                      "FindMatchGamePair", "FindMatch7Logic", "FindMatch8Logic", "FindMatch8TapAction", "FindMatch10Logic",
+                      "FindMatch10TapAction", "Color6GamePair", "SortByColorGamePair", "PipeFishFeed", "ZumaGameController",
+                      "MazeGameLogicElement"},
+                     {"FindMatch11Logic", "FindMatch11TapAction"},
+                     {"FindMatch12Logic", "FindMatch12TapAction", "FindMatch13ElementActivator", "DynamicAnimationHelper",
+                      "ScaleCloudController", "EmptyCloudController"});
 }
 
-// One row per setting in which the two modules' copies of the kit differ or agree by design.
-struct Row {
-    const char* what;
-    std::function<std::string(const ToolkitProfile&)> value;
-    const char* first;  // 0fe19709
-    const char* second; // 70afd670
-};
-
-std::string B(bool b) { return b ? "on" : "off"; }
+// Each row: the 0fe19709 value, then the 70afd670 one.
+using Row = FindAMatch::test::ProfileRow;
+constexpr auto B = FindAMatch::test::OnOff;
 
 TEST_F(ThirdGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
 {
@@ -103,7 +84,6 @@ TEST_F(ThirdGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
          "off"},
         {"silent late end first", [](const ToolkitProfile& p) { return B(p.drag.silentLateEndFirst); }, "off", "on"},
         {"stage end clears the drag layer", [](const ToolkitProfile& p) { return B(p.pairs.clearZOrder); }, "off", "on"},
-        {"item button input", [](const ToolkitProfile& p) { return B(p.tap.itemButtonInput); }, "off", "off"},
         {"queued clip at start", [](const ToolkitProfile& p) { return B(p.helpers.queuedClipAtStart); }, "on", "on"},
         {"attachment line", [](const ToolkitProfile& p) { return B(p.helpers.attachmentLogLine); }, "off", "off"},
         {"attachment finds its skeleton", [](const ToolkitProfile& p) { return B(p.helpers.attachmentFindsSkeleton); },
@@ -111,21 +91,13 @@ TEST_F(ThirdGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
         {"attachments share their list", [](const ToolkitProfile& p) { return B(p.helpers.attachmentsShareSlotList); },
          "on", "on"},
         {"cloud slides and fades", [](const ToolkitProfile& p) { return B(p.helpers.cloudSlidesAndFades); }, "off", "on"},
-        {"episode greeting opens with 5",
-         [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::EpisodeSettings>().greetingOpensWithEntry5); },
-         "off", "off"},
-        {"episode character leaves",
-         [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::EpisodeSettings>().characterLeavesAtEnd); },
-         "off", "off"},
         {"only true pieces hint",
          [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::FindMatch13Settings>().onlyTrueObjectsHint); },
          "off", "on"},
     };
-    const ToolkitProfile a = ModuleProfile(), b = pointer::ModuleProfile();
-    for (const Row& row : rows) {
-        EXPECT_EQ(row.value(a), row.first) << row.what;
-        EXPECT_EQ(row.value(b), row.second) << row.what;
-    }
+    FindAMatch::test::ExpectProfileRows(rows, ModuleProfile(), pointer::ModuleProfile());
+    FindAMatch::test::ExpectTheCloudGroupsRows(ModuleProfile());
+    FindAMatch::test::ExpectTheCloudGroupsRows(pointer::ModuleProfile());
     const auto& sorting = second->Family<SortByColor::SortByColorFamily>().settings;
     EXPECT_TRUE(sorting.stageEndShowsBlocker && sorting.stageEndClearsZOrder);
     const auto& plain = first->Family<SortByColor::SortByColorFamily>().settings;
@@ -134,19 +106,10 @@ TEST_F(ThirdGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
 
 TEST_F(ThirdGroupModulesTest, BothPlayInOneRunWithTheirStateApart)
 {
-    using Toolkit::test::ProbeStep;
-    auto* stepA = MakeStep<ProbeStep>("A", first.get());
-    auto* stepB = MakeStep<ProbeStep>("B", second.get());
-    stepA->instant = stepB->instant = true;
-    Start(Runner({stepA}, 100, 1, first.get()));
-    Start(Runner({stepB}, 100, 1, second.get()));
-    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 2; }, 60));
+    ASSERT_NO_FATAL_FAILURE(PlayBothToTheirFinish());
     EXPECT_EQ(log->Count("GameComplete"), 2);
 
-    first->tap.blocked = true;
-    EXPECT_FALSE(second->tap.blocked) << "each module has its own tap lock";
-    first->hints.AddSingleTarget(engine::SceneObject::Create("Target")->GetTransform());
-    EXPECT_TRUE(second->hints.Targets().empty()) << "and its own hint queue";
+    ExpectOwnTapLockAndHints();
     auto* blocker = engine::SceneObject::Create("Blocker");
     second->Add<BlockerTag>(blocker);
     Step(1);

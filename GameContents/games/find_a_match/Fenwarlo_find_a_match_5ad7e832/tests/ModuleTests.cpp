@@ -10,6 +10,7 @@
 #include "GameContents/kits/find_a_match/FindMatch5Logic.h"
 #include "GameContents/kits/find_a_match/FindMatchTapHandlers.h"
 #include "GameContents/kits/find_a_match/testing/ModuleRegistrationCheck.h"
+#include "GameContents/kits/find_a_match/testing/TapSceneTest.h"
 #include "GameContents/kits/toolkit/anim/DynamicAnimationController.h"
 #include "GameContents/kits/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/kits/toolkit/pairs/ZOrderHandler.h"
@@ -58,12 +59,11 @@ namespace tasks = GameContents::Fenwarlo_find_a_match_dd6186b0;
 const char* const kModules[] = {"Fenwarlo_find_a_match_5ad7e832", "Fenwarlo_find_a_match_5d8de68e",
                                 "Fenwarlo_find_a_match_d501d486", "Fenwarlo_find_a_match_dd6186b0"};
 
-class MatchGroupsModulesTest : public KitTest {
+class MatchGroupsModulesTest : public FindAMatch::test::TapSceneTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        canvas = MakeTapCanvas();
+        TapSceneTest::SetUp();
         auto& registry = engine->GetRegistry();
         Register(registry);
         doors::Register(registry);
@@ -80,13 +80,6 @@ protected:
         player = modules["Fenwarlo_find_a_match_dd6186b0"];
     }
 
-    engine::SceneObject* UiObject(const std::string& name, engine::Vector2 at, engine::Transform* parent = nullptr)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas->GetTransform());
-        static_cast<engine::RectTransform*>(obj->GetTransform())
-            ->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {100, 100});
-        return obj;
-    }
     template <class H>
     H* Blueprint(ModuleContext& in, float wrongSeconds = 0.3f)
     {
@@ -120,15 +113,7 @@ protected:
                                                ->AddComponent<engine::Image>()
                                                ->SetRaycastTarget(false);
         auto* action = in.Add<A>(obj);
-        obj->SetActive(false);
-        auto* tap = in.Add<TapComponent>(obj);
-        tap->HandlerBlueprint = blueprint;
-        obj->SetActive(true);
-        engine::Ref<TapComponent> bound(tap);
-        obj->AddComponent<engine::EventTrigger>()->AddListener(engine::EventTriggerType::PointerClick,
-                                                               [bound](engine::BaseEventData&) {
-                                                                   if (bound) bound->Click();
-                                                               });
+        AddBoundTap(in, obj, blueprint);
         return action;
     }
     // A cloud step over `n` items in module `in`; the picture sits inside the cloud.
@@ -136,17 +121,7 @@ protected:
     {
         auto* step = MakeStep<FindMatch3Logic>("FindMatch3Logic", &in);
         auto* frame = UiObject("Cloud", {0, 250});
-        frame->AddComponent<engine::Image>()->SetRaycastTarget(false);
-        frame->GetTransform()->SetLocalScale(engine::Vector3::Zero());
-        auto* picture = UiObject("Picture", {0, 0}, frame->GetTransform());
-        step->cloudTransform = frame->GetTransform();
-        step->cloudImage = picture->AddComponent<engine::Image>();
-        step->cloudImage->SetRaycastTarget(false);
-        picture->GetTransform()->SetLocalScale(engine::Vector3::Zero());
-        step->cloudAnimationDuration = 0.2f;
-        step->clip = Clip("clip", 0.05f);
-        step->clipAppear = Clip("appear", 0.05f);
-        step->clipDisappear = Clip("disappear", 0.05f);
+        MakeHiddenCloud(step, frame, UiObject("Picture", {0, 0}, frame->GetTransform()));
         for (int i = 0; i < n; ++i) {
             auto* item = Item<FindMatch3TapAction>(in, "Item" + std::to_string(i), -300.0f + 300.0f * float(i), blueprint);
             item->controller = Character(in, item->GetTransform(), 1);
@@ -158,21 +133,9 @@ protected:
     template <class T>
     T* Play(ModuleContext& in, T* templ)
     {
-        auto* runner = Runner({templ}, 0, 1, &in);
-        Start(runner);
-        Step(2);
-        auto* copy = runner->holder->GetChild(0)->GetSceneObject()->template GetComponent<T>();
-        EXPECT_NE(copy, nullptr);
-        return copy;
+        return PlayStep(templ, &in);
     }
-    // A tap is down, a break and up: it is clicked in its third frame.
-    void Press(engine::Component* item, int frames = 4)
-    {
-        engine::Vector2 point;
-        ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(item->GetSceneObject(), point));
-        engine::InputSimulator::Tap(point);
-        Step(frames);
-    }
+    void Press(engine::Component* item, int frames = 4) { TapOn(item, frames); }
     static size_t Entries(engine::Component* item)
     {
         auto* trigger = item->GetSceneObject()->GetComponent<engine::EventTrigger>();
@@ -187,7 +150,6 @@ protected:
         return lines;
     }
 
-    engine::SceneObject* canvas = nullptr;
     std::map<std::string, std::shared_ptr<ModuleContext>> modules;
     std::shared_ptr<ModuleContext> cloud, door, twoClips, player;
 };

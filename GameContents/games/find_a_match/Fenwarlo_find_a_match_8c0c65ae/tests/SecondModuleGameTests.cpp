@@ -6,6 +6,7 @@
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_c2b26f73/ModuleProfile.h"
 
 #include "GameContents/kits/find_a_match/FindMatch3Logic.h"
+#include "GameContents/kits/find_a_match/testing/TapSceneTest.h"
 #include "GameContents/kits/toolkit/tap/TapComponent.h"
 #include "GameContents/kits/toolkit/tests/KitTest.h"
 #include "GameContents/kits/toolkit/utilities/TransformExtension.h"
@@ -31,12 +32,11 @@ using FindAMatch::FindMatch8Logic;
 using FindAMatch::FindMatch8TapAction;
 using FindAMatch::HintTargetTag;
 
-class SecondModuleTest : public KitTest {
+class SecondModuleTest : public FindAMatch::test::TapSceneTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        canvas = MakeTapCanvas();
+        TapSceneTest::SetUp();
         auto& registry = engine->GetRegistry();
         Register(registry);
         Fenwarlo_find_a_match_c2b26f73::Register(registry);
@@ -49,13 +49,6 @@ protected:
         return Toolkit::test::RegisteredModuleContext(engine->GetRegistry(), prefix);
     }
 
-    engine::SceneObject* UiObject(const std::string& name, engine::Vector2 at, engine::Transform* parent = nullptr)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas->GetTransform());
-        static_cast<engine::RectTransform*>(obj->GetTransform())
-            ->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {100, 100});
-        return obj;
-    }
 
     // A runner of this module over one step that ends at once, with a cloud to fade.
     GameLogic* FadingRunner(float timeScale, bool withCloud = true)
@@ -84,7 +77,6 @@ protected:
         Step(frames);
     }
 
-    engine::SceneObject* canvas = nullptr;
     std::shared_ptr<ModuleContext> module, first;
 };
 
@@ -248,16 +240,8 @@ TEST_F(SecondModuleTest, TheBubbleShowsTheAskedItemAndTheHandPointsOnlyAtItsMark
         auto* target = module->Add<FindMatch8TapAction>(obj);
         target->controller = Animated(obj, 2);
         target->sprite = std::make_shared<engine::Sprite>();
-        obj->SetActive(false);
-        auto* tap = module->Add<TapComponent>(obj);
-        tap->HandlerBlueprint = blueprint;
-        obj->SetActive(true);
         // The scene's binding: a pointer click on the item calls its Click.
-        engine::Ref<TapComponent> bound(tap);
-        obj->AddComponent<engine::EventTrigger>()->AddListener(engine::EventTriggerType::PointerClick,
-                                                               [bound](engine::BaseEventData&) {
-                                                                   if (bound) bound->Click();
-                                                               });
+        AddBoundTap(*module, obj, blueprint);
         step->tapActions.emplace_back(target);
     }
     auto* runner = Runner({step}, 0, 1, module.get());

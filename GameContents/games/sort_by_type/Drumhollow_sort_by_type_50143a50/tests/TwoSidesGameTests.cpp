@@ -10,7 +10,7 @@
 #include "GameContents/kits/sort_by_type_kit/ItemDragView.h"
 #include "GameContents/kits/sort_by_type_kit/SlotGrid.h"
 #include "GameContents/kits/sort_by_type_kit/SlotView.h"
-#include "GameContents/kits/sort_by_type_kit/testing/SortByTypeTest.h"
+#include "GameContents/kits/sort_by_type_kit/testing/GameTest.h"
 #include "GameContents/kits/toolkit/core/ModuleContext.h"
 #include "GameContents/kits/toolkit/pairs/ZOrderHandler.h"
 
@@ -31,13 +31,9 @@ namespace {
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
 
-class TwoSidesGameTest : public SortByTypeKit::testing::SortByTypeTest {
+class TwoSidesGameTest : public SortByTypeKit::testing::GameTest<Settings, SecondStage, Root> {
 protected:
-    void SetUp() override
-    {
-        SortByTypeTest::SetUp();
-        StartModule(kTypePrefix, Register);
-    }
+    TwoSidesGameTest() : GameTest(kTypePrefix, Register) {}
 
     void Build(bool closingClip = true, bool complements = true, int cells = 5)
     {
@@ -50,33 +46,26 @@ protected:
             d.itemBg = Picture(std::string("plate_") + kinds[k], 140);
             d.bgPanel = Picture(std::string("panel_") + kinds[k], 300);
         }
-        settings->startClip = Clip("start", 0.5f);
-        settings->taskClip = Clip("task", 0.5f);
-        if (closingClip) settings->stopClip = Clip("stop", 0.5f);
+        GivePlateGameClips(closingClip);
         if (complements) settings->stopComplements = {Clip("well_done", 0.4f)};
-        settings->successAudio = Clip("right", 0.2f);
-        settings->errorAudio = Clip("wrong", 0.2f);
-        settings->audioAppear = Clip("appear", 0.1f);
 
         canvas = MakeCanvas();
         MakeBlocker(canvas);
 
-        auto* templates = Rect("Templates", canvas);
-        templates->GetSceneObject()->SetActive(false);
+        auto* templates = MakeTemplates(canvas);
         auto* item = MakePlateItem(templates, 140, 100)->GetTransform();
-        auto* hand = MakeHand(templates);
-        hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
+        auto* hand = MakeHandOutOfTheWay(templates);
 
         auto* stageObj = Rect("Stage", canvas, {10, 10})->GetSceneObject();
-        stage = SortByTypeTest::Add<SecondStage>(stageObj, "SecondStage");
+        stage = Add<SecondStage>(stageObj, "SecondStage");
         for (int k = 0; k < 2; ++k) {
             auto* slotT = Rect("Container" + std::to_string(k + 1), canvas, {400, 400});
             slotT->SetAnchoredPosition({k == 0 ? -600.0f : 600.0f, 200});
             auto* image = slotT->GetSceneObject()->AddComponent<engine::Image>();
-            auto* slot = SortByTypeTest::Add<SlotView>(slotT->GetSceneObject(), "SlotView");
+            auto* slot = Add<SlotView>(slotT->GetSceneObject(), "SlotView");
             slot->image = image;
             auto* gridT = Rect("Grid", slotT, {400, 400});
-            auto* grid = SortByTypeTest::Add<SortByTypeKit::SlotGrid>(gridT->GetSceneObject(), "SlotGrid");
+            auto* grid = Add<SortByTypeKit::SlotGrid>(gridT->GetSceneObject(), "SlotGrid");
             for (int c = 0; c < cells; ++c) {
                 auto* cell = Rect("Cell" + std::to_string(c), gridT, {10, 10});
                 cell->SetAnchoredPosition({-150.0f + 75.0f * float(c), 0});
@@ -88,21 +77,9 @@ protected:
         stage->slotView1 = slots[0];
         stage->slotView2 = slots[1];
         MakeRow(canvas, -300, stage->positionsItems, stage->positionsItems2, stage->positionsItems3);
-        auto* poolT = Rect("Pool", canvas, {10, 10});
-        auto* pool = SortByTypeTest::Add<CatchBase::Pool>(poolT->GetSceneObject(), "Pool");
-        pool->blueprint = item->GetSceneObject();
-        stage->itemPool = pool;
-        SortByTypeTest::Add<Toolkit::ZOrderHandler>(Rect("DragLayer", canvas, {10, 10})->GetSceneObject(), "ZOrderHandler");
-        auto* hints = Rect("Hints", canvas, {10, 10});
-        hintC = SortByTypeTest::Add<CatchBase::HintController>(hints->GetSceneObject(), "HintController");
-        hintC->hintBlueprints = hand;
-        stage->hint = hintC;
-        auto* rootObj = engine::SceneObject::Create("Root");
-        rootObj->SetActive(false);
-        root = SortByTypeTest::Add<Root>(rootObj, "Root");
-        root->settings = settings;
-        root->second = stage;
-        rootObj->SetActive(true);
+        stage->itemPool = MakePool(canvas, item->GetSceneObject());
+        MakeDragLayerAndHints(hand);
+        MakeEntry(true);
     }
 
     ItemDragView* Front() { return stage->Items().empty() ? nullptr : stage->Items()[0].Get(); }
@@ -140,13 +117,6 @@ protected:
         data.pointerDrag = item->GetSceneObject();
         slot->OnDrop(data);
     }
-
-    std::shared_ptr<Settings> settings;
-    engine::Transform* canvas = nullptr;
-    std::vector<SlotView*> slots;
-    SecondStage* stage = nullptr;
-    Root* root = nullptr;
-    CatchBase::HintController* hintC = nullptr;
 };
 
 // Eight items, four of each kind, in a shuffled order; each container begins with a sample; the

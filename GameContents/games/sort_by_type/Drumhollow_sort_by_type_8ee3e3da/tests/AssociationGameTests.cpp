@@ -7,7 +7,7 @@
 #include "GameContents/kits/catch_base/Pool.h"
 #include "GameContents/kits/sort_by_type_kit/ItemDragView.h"
 #include "GameContents/kits/sort_by_type_kit/SlotView.h"
-#include "GameContents/kits/sort_by_type_kit/testing/SortByTypeTest.h"
+#include "GameContents/kits/sort_by_type_kit/testing/GameTest.h"
 #include "GameContents/kits/toolkit/pairs/ZOrderHandler.h"
 
 #include "engine/audio/Audio.h"
@@ -25,13 +25,9 @@ namespace {
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
 
-class AssociationGameTest : public SortByTypeKit::testing::SortByTypeTest {
+class AssociationGameTest : public SortByTypeKit::testing::GameTest<Settings, SecondStage, Root> {
 protected:
-    void SetUp() override
-    {
-        SortByTypeTest::SetUp();
-        StartModule(kTypePrefix, Register);
-    }
+    AssociationGameTest() : GameTest(kTypePrefix, Register) {}
 
     void Build(int entries = 3, bool withStopClip = true)
     {
@@ -57,18 +53,14 @@ protected:
         settings->cardShelf = Picture("shelf", 200);
 
         canvas = MakeCanvas();
-        auto* templates = Rect("Templates", canvas);
-        templates->GetSceneObject()->SetActive(false);
-        auto* card = Rect("Card", templates, {150, 150});
-        auto* cardImage = card->GetSceneObject()->AddComponent<engine::Image>();
-        card->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        SortByTypeTest::Add<ItemDragView>(card->GetSceneObject(), "ItemDragView")->imageItem = cardImage;
+        auto* templates = MakeTemplates(canvas);
+        auto* card = MakeCardItem(templates, 150)->GetTransform();
         auto* hand = MakeHand(templates);
 
         auto* slotT = Rect("Slot", canvas, {300, 300});
         slotT->SetAnchoredPosition({0, 254});
         slotT->GetSceneObject()->AddComponent<engine::Image>();
-        slot = SortByTypeTest::Add<SlotView>(slotT->GetSceneObject(), "SlotView");
+        slot = Add<SlotView>(slotT->GetSceneObject(), "SlotView");
         auto* shelf = Rect("Shelf", slotT, {300, 300});
         slot->slotBg = shelf->GetSceneObject()->AddComponent<engine::Image>();
         shelf->GetSceneObject()->GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -81,31 +73,18 @@ protected:
         auto* poolT = Rect("Cards", canvas, {1200, 200});
         poolT->SetAnchoredPosition({0, -250});
         poolT->GetSceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
-        auto* pool = SortByTypeTest::Add<CatchBase::Pool>(poolT->GetSceneObject(), "Pool");
+        auto* pool = Add<CatchBase::Pool>(poolT->GetSceneObject(), "Pool");
         pool->blueprint = card->GetSceneObject();
         auto* stageObj = engine::SceneObject::Create("Stage");
-        stage = SortByTypeTest::Add<SecondStage>(stageObj, "SecondStage");
+        stage = Add<SecondStage>(stageObj, "SecondStage");
         stage->slotView = slot;
         stage->itemPool = pool;
         for (int i = 0; i < entries; ++i) stage->positionsItems.emplace_back(Rect("Place" + std::to_string(i), poolT, {200, 200}));
-        SortByTypeTest::Add<Toolkit::ZOrderHandler>(Rect("DragLayer", canvas, {10, 10})->GetSceneObject(), "ZOrderHandler");
-        auto* hints = Rect("Hints", canvas, {10, 10});
-        auto* hintC = SortByTypeTest::Add<CatchBase::HintController>(hints->GetSceneObject(), "HintController");
-        hintC->hintBlueprints = hand;
-        stage->hint = hintC;
-        auto* rootObj = engine::SceneObject::Create("Root");
-        root = SortByTypeTest::Add<Root>(rootObj, "Root");
-        root->settings = settings;
-        root->second = stage;
+        MakeDragLayerAndHints(hand);
+        MakeEntry();
     }
     // The round's cards that can be touched.
-    std::vector<ItemDragView*> Cards()
-    {
-        std::vector<ItemDragView*> out;
-        for (auto& ref : stage->Items())
-            if (auto* c = ref.Get()) out.push_back(c);
-        return out;
-    }
+    std::vector<ItemDragView*> Cards() { return LiveItems(); }
     ItemDragView* Card(bool right)
     {
         for (auto* c : Cards())
@@ -129,11 +108,7 @@ protected:
         Drag(ScreenOf(card->GetTransform()), ScreenOf(slot->GetTransform()));
     }
 
-    std::shared_ptr<Settings> settings;
-    engine::Transform* canvas = nullptr;
     SlotView* slot = nullptr;
-    SecondStage* stage = nullptr;
-    Root* root = nullptr;
 };
 
 // Three entries: three rounds, each with the round's own card as the only right one, cards in a

@@ -10,7 +10,7 @@
 #include "GameContents/kits/sort_by_type_kit/ItemDragView.h"
 #include "GameContents/kits/sort_by_type_kit/SlotGrid.h"
 #include "GameContents/kits/sort_by_type_kit/SlotView.h"
-#include "GameContents/kits/sort_by_type_kit/testing/SortByTypeTest.h"
+#include "GameContents/kits/sort_by_type_kit/testing/GameTest.h"
 #include "GameContents/kits/toolkit/pairs/ZOrderHandler.h"
 
 #include "engine/core/Random.h"
@@ -29,13 +29,9 @@ namespace {
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
 
-class ThreeKindsGameTest : public SortByTypeKit::testing::SortByTypeTest {
+class ThreeKindsGameTest : public SortByTypeKit::testing::GameTest<Settings, SecondStage, Root> {
 protected:
-    void SetUp() override
-    {
-        SortByTypeTest::SetUp();
-        StartModule(kTypePrefix, Register);
-    }
+    ThreeKindsGameTest() : GameTest(kTypePrefix, Register) {}
 
     void Build(bool stopClip = true, int cells = 3)
     {
@@ -49,32 +45,25 @@ protected:
             d.scale = k == 2 ? 0.5f : 1.0f;
             d.offsetY = 10.0f * float(k + 1);
         }
-        settings->startClip = Clip("start", 0.5f);
-        settings->taskClip = Clip("task", 0.5f);
-        if (stopClip) settings->stopClip = Clip("stop", 0.5f);
+        GivePlateGameClips(stopClip);
         settings->compliments = {Clip("great", 0.4f)};
-        settings->successAudio = Clip("right", 0.2f);
-        settings->errorAudio = Clip("wrong", 0.2f);
-        settings->audioAppear = Clip("appear", 0.1f);
 
         canvas = MakeCanvas();
         MakeBlocker(canvas);
 
-        auto* templates = Rect("Templates", canvas);
-        templates->GetSceneObject()->SetActive(false);
+        auto* templates = MakeTemplates(canvas);
         auto* item = MakePlateItem(templates, 130, 100)->GetTransform();
-        auto* hand = MakeHand(templates);
-        hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
+        auto* hand = MakeHandOutOfTheWay(templates);
 
         auto* stageObj = Rect("Stage", canvas, {10, 10})->GetSceneObject();
-        stage = SortByTypeTest::Add<SecondStage>(stageObj, "SecondStage");
+        stage = Add<SecondStage>(stageObj, "SecondStage");
         for (int k = 0; k < 3; ++k) {
             auto* slotT = Rect("Slot" + std::to_string(k + 1), canvas, {400, 400});
             slotT->SetAnchoredPosition({-600.0f + 600.0f * float(k), 200});
             slotT->GetSceneObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.5f});
-            auto* slot = SortByTypeTest::Add<SlotView>(slotT->GetSceneObject(), "SlotView");
+            auto* slot = Add<SlotView>(slotT->GetSceneObject(), "SlotView");
             auto* gridT = Rect("Grid", slotT, {400, 400});
-            auto* grid = SortByTypeTest::Add<SortByTypeKit::SlotGrid>(gridT->GetSceneObject(), "SlotGrid");
+            auto* grid = Add<SortByTypeKit::SlotGrid>(gridT->GetSceneObject(), "SlotGrid");
             grid->hasShadow = true;
             for (int c = 0; c < cells; ++c) {
                 auto* cell = Rect("Cell" + std::to_string(c), gridT, {120, 120});
@@ -91,18 +80,9 @@ protected:
         stage->slotView2 = slots[1];
         stage->slotView3 = slots[2];
         MakeRow(canvas, -300, stage->positionsItems, stage->positionsItems2, stage->positionsItems3);
-        auto* pool = SortByTypeTest::Add<CatchBase::Pool>(Rect("Pool", canvas, {10, 10})->GetSceneObject(), "Pool");
-        pool->blueprint = item->GetSceneObject();
-        stage->itemPool = pool;
-        SortByTypeTest::Add<Toolkit::ZOrderHandler>(Rect("DragLayer", canvas, {10, 10})->GetSceneObject(), "ZOrderHandler");
-        hintC = SortByTypeTest::Add<CatchBase::HintController>(Rect("Hints", canvas, {10, 10})->GetSceneObject(),
-                                                              "HintController");
-        hintC->hintBlueprints = hand;
-        stage->hint = hintC;
-        auto* rootObj = engine::SceneObject::Create("Root");
-        root = SortByTypeTest::Add<Root>(rootObj, "Root");
-        root->settings = settings;
-        root->second = stage;
+        stage->itemPool = MakePool(canvas, item->GetSceneObject());
+        MakeDragLayerAndHints(hand);
+        MakeEntry();
     }
 
     ItemDragView* At(int i) { return stage->Items()[std::size_t(i)].Get(); }
@@ -131,13 +111,6 @@ protected:
         Drag(ScreenOf(item->GetTransform()), ScreenOf(SlotOf(item)->GetTransform()));
         Run(settle);
     }
-
-    std::shared_ptr<Settings> settings;
-    engine::Transform* canvas = nullptr;
-    std::vector<SlotView*> slots;
-    SecondStage* stage = nullptr;
-    Root* root = nullptr;
-    CatchBase::HintController* hintC = nullptr;
 };
 
 // Two items of each kind, six in all: the fourth to sixth rise after the first three takes into
@@ -335,7 +308,7 @@ TEST_F(ThreeKindsGameTest, TheSafeAreaHelperFollowsTheRightEdge)
     auto* child = Rect("Child", panel, {10, 10});
     child->SetAnchorMin({0.2f, 0.2f});
     engine::Screen::SetSafeArea({0, 0, 1728, 1080});
-    SortByTypeTest::Add<PuzzleKit::SafeAreaCanvasHelper>(panel->GetSceneObject(), "SafeAreaCanvasHelper");
+    Add<PuzzleKit::SafeAreaCanvasHelper>(panel->GetSceneObject(), "SafeAreaCanvasHelper");
     Step();
     EXPECT_NEAR(panel->AnchorMin().x, 0.9f, 1e-4f);
     EXPECT_NEAR(child->AnchorMin().x, 0.2f, 1e-4f) << "its children stay";

@@ -8,7 +8,7 @@
 #include "GameContents/kits/catch_base/Pool.h"
 #include "GameContents/kits/sort_by_type_kit/ItemDragView.h"
 #include "GameContents/kits/sort_by_type_kit/SlotView.h"
-#include "GameContents/kits/sort_by_type_kit/testing/SortByTypeTest.h"
+#include "GameContents/kits/sort_by_type_kit/testing/GameTest.h"
 #include "GameContents/kits/toolkit/pairs/ZOrderHandler.h"
 
 #include "engine/anim/Skeleton.h"
@@ -44,13 +44,9 @@ constexpr const char* kTransport = R"({
  }
 })";
 
-class TransportGameTest : public SortByTypeKit::testing::SortByTypeTest {
+class TransportGameTest : public SortByTypeKit::testing::GameTest<Settings, Stage, Root> {
 protected:
-    void SetUp() override
-    {
-        SortByTypeTest::SetUp();
-        StartModule(kTypePrefix, Register);
-    }
+    TransportGameTest() : GameTest(kTypePrefix, Register) {}
 
     void Build(int stages = 2, std::vector<std::string> wrong = {"plane"})
     {
@@ -81,31 +77,25 @@ protected:
         settings->disappear = Clip("disappear", 0.2f);
 
         canvas = MakeCanvas();
-        auto* templates = Rect("Templates", canvas);
-        templates->GetSceneObject()->SetActive(false);
-        auto* card = Rect("Card", templates, {150, 150});
-        auto* cardImage = card->GetSceneObject()->AddComponent<engine::Image>();
-        card->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        SortByTypeTest::Add<ItemDragView>(card->GetSceneObject(), "ItemDragView")->imageItem = cardImage;
-        auto* hand = MakeHand(templates);
-        // The hand does not stand in the way of a press, as in the scene.
-        hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
+        auto* templates = MakeTemplates(canvas);
+        auto* card = MakeCardItem(templates, 150)->GetTransform();
+        auto* hand = MakeHandOutOfTheWay(templates);
 
         auto* transportT = Rect("Transport", canvas, {900, 300});
         transportT->SetAnchoredPosition({0, 200});
         rig = transportT->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
         rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kTransport, "transport"));
-        provider = SortByTypeTest::Add<CatchBase::RigboneProvider>(transportT->GetSceneObject(), "RigboneProvider");
+        provider = Add<CatchBase::RigboneProvider>(transportT->GetSceneObject(), "RigboneProvider");
         provider->rigVisual = rig;
         provider->animations = {"s", "transport-show", "cards-hide", "transport-idle", "transport-hide"};
 
         auto* stageObj = engine::SceneObject::Create("Stage");
-        stage = SortByTypeTest::Add<Stage>(stageObj, "Stage");
+        stage = Add<Stage>(stageObj, "Stage");
         for (int i = 0; i < 3; ++i) {
             auto* slotT = Rect("WordSlot" + std::to_string(i), canvas, {200, 200});
             slotT->SetAnchoredPosition({-300.0f + 300.0f * float(i), 200});
             slotT->GetSceneObject()->AddComponent<engine::Image>();
-            auto* slot = SortByTypeTest::Add<SlotView>(slotT->GetSceneObject(), "SlotView");
+            auto* slot = Add<SlotView>(slotT->GetSceneObject(), "SlotView");
             slot->itemSlot = Rect("Seat", slotT, {10, 10});
             slotT->GetSceneObject()->SetActive(false);
             slots.push_back(slot);
@@ -113,7 +103,7 @@ protected:
         }
         auto* poolT = Rect("Cards", canvas, {1600, 200});
         poolT->SetAnchoredPosition({0, -300});
-        auto* pool = SortByTypeTest::Add<CatchBase::Pool>(poolT->GetSceneObject(), "Pool");
+        auto* pool = Add<CatchBase::Pool>(poolT->GetSceneObject(), "Pool");
         pool->blueprint = card->GetSceneObject();
         for (int i = 0; i < 4; ++i) {
             auto* place = Rect("Place" + std::to_string(i), poolT, {200, 200});
@@ -127,24 +117,14 @@ protected:
         buttonT->GetSceneObject()->AddComponent<engine::Image>();
         button = buttonT->GetSceneObject()->AddComponent<engine::Button>();
         stage->mainWordVoice = button;
-        SortByTypeTest::Add<Toolkit::ZOrderHandler>(Rect("DragLayer", canvas, {10, 10})->GetSceneObject(), "ZOrderHandler");
-        auto* hints = Rect("Hints", canvas, {10, 10});
-        hintC = SortByTypeTest::Add<CatchBase::HintController>(hints->GetSceneObject(), "HintController");
-        hintC->hintBlueprints = hand;
-        stage->hint = hintC;
+        MakeDragLayerAndHints(hand);
         auto* rootObj = engine::SceneObject::Create("Root");
-        root = SortByTypeTest::Add<Root>(rootObj, "Root");
+        root = Add<Root>(rootObj, "Root");
         root->settings = settings;
         root->stage = stage;
         root->transport = provider;
     }
-    std::vector<ItemDragView*> Cards()
-    {
-        std::vector<ItemDragView*> out;
-        for (auto& ref : stage->Items())
-            if (auto* c = ref.Get()) out.push_back(c);
-        return out;
-    }
+    std::vector<ItemDragView*> Cards() { return LiveItems(); }
     // Waits until the stage's cards can be dragged.
     void UntilCardsLive(std::size_t count = 4)
     {
@@ -186,15 +166,9 @@ protected:
         }
     }
 
-    std::shared_ptr<Settings> settings;
-    engine::Transform* canvas = nullptr;
     engine::SkeletonGraphic* rig = nullptr;
     CatchBase::RigboneProvider* provider = nullptr;
-    std::vector<SlotView*> slots;
-    Stage* stage = nullptr;
-    Root* root = nullptr;
     engine::Button* button = nullptr;
-    CatchBase::HintController* hintC = nullptr;
 };
 
 // Two stages: the transport shows each stage's words, the three words go into the slots, the

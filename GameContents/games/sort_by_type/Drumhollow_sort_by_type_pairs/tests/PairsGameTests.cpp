@@ -8,7 +8,7 @@
 #include "GameContents/kits/sort_by_type_kit/ItemDragView.h"
 #include "GameContents/kits/sort_by_type_kit/RigboneView.h"
 #include "GameContents/kits/sort_by_type_kit/SlotView.h"
-#include "GameContents/kits/sort_by_type_kit/testing/SortByTypeTest.h"
+#include "GameContents/kits/sort_by_type_kit/testing/GameTest.h"
 #include "GameContents/kits/toolkit/pairs/ZOrderHandler.h"
 
 #include "engine/anim/AnimationState.h"
@@ -48,12 +48,13 @@ std::shared_ptr<engine::Prefab> FigureTemplate(const std::string& name)
     return prefab;
 }
 
-class PairsGameTest : public SortByTypeKit::testing::SortByTypeTest {
+class PairsGameTest : public SortByTypeKit::testing::GameTest<Settings, SecondStage, Root> {
 protected:
+    PairsGameTest() : GameTest(kTypePrefix, Register) {}
+
     void SetUp() override
     {
-        SortByTypeTest::SetUp();
-        StartModule(kTypePrefix, Register);
+        GameTest::SetUp();
         rig = engine::SkeletonData::FromJson(kFigureSkeleton, "figure");
     }
 
@@ -83,22 +84,20 @@ protected:
         veil = veilT->GetSceneObject()->AddComponent<engine::Image>();
         veil->SetColor({0, 0, 0, 0});
         veil->SetRaycastTarget(false);
-        auto* templates = Rect("Templates", canvas);
-        templates->GetSceneObject()->SetActive(false);
+        auto* templates = MakeTemplates(canvas);
         auto* itemT = Rect("Item", templates, {200, 200});
         itemT->GetSceneObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.01f});
         itemT->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        SortByTypeTest::Add<ItemDragView>(itemT->GetSceneObject(), "ItemDragView")->getItemClip = Clip("tap", 0.1f);
-        auto* hand = MakeHand(templates);
-        hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
+        Add<ItemDragView>(itemT->GetSceneObject(), "ItemDragView")->getItemClip = Clip("tap", 0.1f);
+        auto* hand = MakeHandOutOfTheWay(templates);
 
         auto* stageObj = engine::SceneObject::Create("Stage");
-        stage = SortByTypeTest::Add<SecondStage>(stageObj, "SecondStage");
+        stage = Add<SecondStage>(stageObj, "SecondStage");
         for (int s = 0; s < 2; ++s) {
             auto* slotT = Rect("Slot" + std::to_string(s), canvas, {400, 400});
             slotT->SetAnchoredPosition({s == 0 ? -600.0f : 600.0f, 150});
             slotT->GetSceneObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.01f});
-            auto* slot = SortByTypeTest::Add<SlotView>(slotT->GetSceneObject(), "SlotView");
+            auto* slot = Add<SlotView>(slotT->GetSceneObject(), "SlotView");
             slot->parent = Rect("Parent", slotT, {10, 10});
             slot->child = Rect("Child", slotT, {10, 10});
             slot->Orientation = s == 0 ? Orientation::Left : Orientation::Right;
@@ -109,29 +108,13 @@ protected:
             stage->positionsItems.emplace_back(place);
             stage->orientationItems.push_back(Orientation::Left);
         }
-        auto* poolT = Rect("Pool", canvas, {10, 10});
-        auto* pool = SortByTypeTest::Add<CatchBase::Pool>(poolT->GetSceneObject(), "Pool");
-        pool->blueprint = itemT->GetSceneObject();
-        stage->itemPool = pool;
-        SortByTypeTest::Add<Toolkit::ZOrderHandler>(Rect("DragLayer", canvas, {10, 10})->GetSceneObject(), "ZOrderHandler");
-        hintC = SortByTypeTest::Add<CatchBase::HintController>(Rect("Hints", canvas, {10, 10})->GetSceneObject(),
-                                                              "HintController");
-        hintC->hintBlueprints = hand;
-        stage->hint = hintC;
-        auto* rootObj = engine::SceneObject::Create("Root");
-        root = SortByTypeTest::Add<Root>(rootObj, "Root");
-        root->settings = settings;
-        root->second = stage;
+        stage->itemPool = MakePool(canvas, itemT->GetSceneObject());
+        MakeDragLayerAndHints(hand);
+        MakeEntry();
         root->bg = veil;
     }
 
-    std::vector<ItemDragView*> Items()
-    {
-        std::vector<ItemDragView*> out;
-        for (auto& ref : stage->Items())
-            if (auto* i = ref.Get()) out.push_back(i);
-        return out;
-    }
+    std::vector<ItemDragView*> Items() { return LiveItems(); }
     // Gives the turn's figures their skeleton (the templates here carry none).
     void Animate()
     {
@@ -170,13 +153,7 @@ protected:
     }
 
     engine::SkeletonDataPtr rig;
-    std::shared_ptr<Settings> settings;
-    engine::Transform* canvas = nullptr;
     engine::Image* veil = nullptr;
-    std::vector<SlotView*> slots;
-    SecondStage* stage = nullptr;
-    Root* root = nullptr;
-    CatchBase::HintController* hintC = nullptr;
 };
 
 // The pairs of 1..n in lexicographic order, none for fewer than two; triples too.

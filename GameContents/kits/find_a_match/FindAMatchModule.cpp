@@ -1,0 +1,96 @@
+#include "GameContents/kits/find_a_match/FindAMatchModule.h"
+
+#include "GameContents/kits/find_a_match/FindAMatchRegistration.h"
+#include "GameContents/kits/find_a_match/FindMatch10Logic.h"
+#include "GameContents/kits/find_a_match/FindMatch12Logic.h"
+#include "GameContents/kits/find_a_match/FindMatch7Logic.h"
+#include "GameContents/kits/find_a_match/FindMatch8Logic.h"
+#include "GameContents/kits/mazes/MazesRegistration.h"
+#include "GameContents/kits/sort_by_color/SortByColorRegistration.h"
+#include "GameContents/kits/toolkit/cloud/EmptyCloudController.h"
+#include "GameContents/kits/toolkit/cloud/ScaleCloudController.h"
+#include "GameContents/kits/toolkit/core/KitRegistration.h"
+
+#include <utility>
+
+namespace GameContents::FindAMatch {
+
+Toolkit::ToolkitProfile CloudGroupProfile(const std::string& name)
+{
+    Toolkit::ToolkitProfile profile;
+    profile.name = name;
+    profile.tap.itemButtonInput = false;
+    profile.families.Set(EpisodeSettings{.greetingOpensWithEntry5 = false, .characterLeavesAtEnd = false});
+    profile.families.Set(FindMatch8Settings{.wholeCloudScales = true});
+    return profile;
+}
+
+Toolkit::ToolkitProfile OnDemandHelpersProfile(const std::string& name)
+{
+    Toolkit::ToolkitProfile profile = CloudGroupProfile(name);
+    profile.helpers.queuedClipAtStart = true;
+    profile.helpers.attachmentLogLine = false;
+    profile.helpers.attachmentFindsSkeleton = true;
+    profile.helpers.attachmentsShareSlotList = true;
+    return profile;
+}
+
+Toolkit::ToolkitProfile SlimTapsProfile(const std::string& name)
+{
+    Toolkit::ToolkitProfile profile;
+    profile.name = name;
+    profile.helpers.fadeRenderers = true;
+    profile.voice.queueClipless = true;
+    profile.tap.pauseHintsOnTap = false;
+    profile.tap.wrongTapFreesLock = true;
+    profile.tap.handOver = Toolkit::TapSettings::HandOver::TwoCallbacks;
+    profile.helpers.randomSoundWaitsUntilPlaying = true;
+    return profile;
+}
+
+void RegisterFamilies(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,
+                      const std::string& typePrefix, SortByColor::SortByColorSettings sortByColor,
+                      Mazes::MazeSettings mazes)
+{
+    RegisterFamily(registry, context, typePrefix);
+    SortByColor::RegisterFamily(registry, context, typePrefix, sortByColor);
+    Mazes::RegisterFamily(registry, context, typePrefix, mazes);
+}
+
+std::shared_ptr<Toolkit::ModuleContext> RegisterModule(engine::Registry& registry, Toolkit::ToolkitProfile profile,
+                                                       const std::string& typePrefix,
+                                                       SortByColor::SortByColorSettings sortByColor,
+                                                       Mazes::MazeSettings mazes)
+{
+    auto context = Toolkit::RegisterKit(registry, std::move(profile), typePrefix);
+    RegisterFamilies(registry, context, typePrefix, sortByColor, mazes);
+    return context;
+}
+
+void RegisterCarried(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,
+                     const std::string& typePrefix, std::initializer_list<CarriedGame> games)
+{
+    auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
+    for (CarriedGame game : games) {
+        switch (game) {
+        case CarriedGame::Cloud:
+            add.operator()<FindMatch8Logic>("FindMatch8Logic");
+            add.operator()<FindMatch8TapAction>("FindMatch8TapAction");
+            break;
+        case CarriedGame::PictureSet:
+            add.operator()<FindMatch10Logic>("FindMatch10Logic");
+            add.operator()<FindMatch10TapAction>("FindMatch10TapAction");
+            break;
+        case CarriedGame::OrderedCloud:
+            add.operator()<FindMatch12Logic>("FindMatch12Logic");
+            add.operator()<FindMatch12TapAction>("FindMatch12TapAction");
+            break;
+        case CarriedGame::CloudControllers:
+            add.operator()<Toolkit::EmptyCloudController>("EmptyCloudController");
+            add.operator()<Toolkit::ScaleCloudController>("ScaleCloudController");
+            break;
+        }
+    }
+}
+
+} // namespace GameContents::FindAMatch
