@@ -17,10 +17,7 @@ void Game::Start()
     }
     ClearPerformer();
     if (auto* state = anim.Get() ? anim->GetAnimationState() : nullptr) state->OnComplete().Add(this, &Game::animCompleted);
-    if (auto* hint = hintController.Get()) {
-        hint->StartTimer();
-        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    }
+    _hintSupply.Start(hintController.Get(), [this] { return OnHintShouldBeShown(); });
 }
 
 Game::~Game()

@@ -14,19 +14,8 @@ Game::~Game()
 void Game::Start()
 {
     audio = GetComponent<engine::AudioSource>();
-    for (size_t k = 0; k < buttons.size(); ++k) {
-        auto* btn = buttons[k].Get();
-        if (!btn) {
-            engine::Log::Warning("[Game] button " + std::to_string(k) + " is missing");
-            continue;
-        }
-        btn->Init(int(k));
-        btn->OnTunePlayed.Add(this, &Game::OnTunePlayed);
-    }
-    if (auto* hint = hintController.Get()) {
-        hint->StartTimer();
-        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    }
+    InstrumentKit::InitKeys(buttons, "button", [this](size_t, GuitarButton* btn) { btn->OnTunePlayed.Add(this, &Game::OnTunePlayed); });
+    _hintSupply.Start(hintController.Get(), [this] { return OnHintShouldBeShown(); });
 }
 
 void Game::OnTunePlayed(GuitarButton* btn)

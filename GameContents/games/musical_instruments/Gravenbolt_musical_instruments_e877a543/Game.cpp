@@ -22,27 +22,18 @@ void Game::Start()
         engine::Log::Warning("[Game] no switcher: the strings keep the off bank");
     }
     UpdateGuitar(sw && sw->IsTurnedOn());
-    for (size_t k = 0; k < strings.size(); ++k) {
-        auto* st = strings[k].Get();
-        if (!st) {
-            engine::Log::Warning("[Game] string " + std::to_string(k) + " is missing");
-            continue;
-        }
-        st->Init(int(k));
+    InstrumentKit::InitKeys(strings, "string", [this](size_t k, StringButton* st) {
         // The strings start on their plain clips, whatever chord the index points at.
         st->ChangeAudioClip(k < currentDefaultSound.size() ? currentDefaultSound[k] : nullptr);
         st->OnTunePlayed.Add(this, &Game::OnTunePlayed);
         st->OnStringTouched.Add(this, &Game::OnStringTouched);
-    }
+    });
     if (auto* group = toggleGroup.Get()) {
         group->Init();
         group->OnButtonSelected.Add(this, &Game::OnButtonSelected);
         group->OnButtonDeselected.Add(this, &Game::OnButtonDeselected);
     }
-    if (auto* hint = hintController.Get()) {
-        hint->StartTimer();
-        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    }
+    _hintSupply.Start(hintController.Get(), [this] { return OnHintShouldBeShown(); });
 }
 
 ChordStringSounds Game::ChordAt(int index) const
@@ -73,14 +64,7 @@ void Game::OnTunePlayed(StringButton*)
     if (auto* hint = hintController.Get()) hint->ResetTimer();
 }
 
-void Game::PlayBubble()
-{
-    auto* source = audioSource.Get();
-    if (!source) return;
-    source->Stop();
-    source->SetClip(bubbleSound);
-    if (bubbleSound) source->Play();
-}
+void Game::PlayBubble() { InstrumentKit::Restart(audioSource.Get(), bubbleSound); }
 
 void Game::OnButtonSelected(ToggleButton* btn)
 {
