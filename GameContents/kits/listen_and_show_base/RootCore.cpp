@@ -133,7 +133,21 @@ bool RootCore::GetActualTargetPosition(engine::Vector3&) { return false; }
 void RootCore::WrongTouch()
 {
     if (_audioSourceSceneObjects && _objectWrong) _audioSourceSceneObjects->PlayOneShot(_objectWrong);
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, LengthOf(_objectWrong));
+    LockAfterWrong(LengthOf(_objectWrong));
+}
+
+void RootCore::LockAfterWrong(float seconds)
+{
+    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, seconds);
+}
+
+void RootCore::WrongSound(const engine::AudioClipPtr& clip, float seconds)
+{
+    if (_audioSourceSceneObjects) {
+        _audioSourceSceneObjects->SetClip(clip);
+        _audioSourceSceneObjects->Play();
+    }
+    LockAfterWrong(seconds);
 }
 
 void RootCore::LevelComplete()

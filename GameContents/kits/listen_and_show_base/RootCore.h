@@ -93,6 +93,10 @@ protected:
     // A wrong tap counts on this button (the right one is taken first).
     virtual bool TakesWrongTap(BtnScript* button) const;
 
+    // Taps locked for `seconds` after a wrong tap.
+    void LockAfterWrong(float seconds);
+    // `clip` restarted on the scene objects' source, taps locked for `seconds`.
+    void WrongSound(const engine::AudioClipPtr& clip, float seconds);
     // Plays `clip` once on the voice source.
     void PlayVoice(const engine::AudioClipPtr& clip);
     // Makes `clip` the voice source's clip and plays it.

@@ -197,7 +197,7 @@ void Root::Touch(Buttons name, ListenAndShow::BtnScript* button)
         TryNextIteration();
     } else if (!_isWrongPlay) {
         _buttonController->WrongMove(script->GetSceneObject());
-        StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, LengthOf(_wrongObjectClip));
+        LockAfterWrong(LengthOf(_wrongObjectClip));
     }
 }
 

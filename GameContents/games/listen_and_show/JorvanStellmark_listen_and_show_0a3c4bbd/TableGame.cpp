@@ -239,7 +239,7 @@ void Root::TryNextIteration(BtnScript* button)
 void Root::WrongTouch()
 {
     PlayButtonSound(_wrong);
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, LengthOf(_wrong));
+    LockAfterWrong(LengthOf(_wrong));
 }
 
 void Root::PlayBtnRepetition()

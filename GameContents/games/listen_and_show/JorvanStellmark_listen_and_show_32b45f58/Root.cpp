@@ -170,7 +170,7 @@ void Root::TryNextIteration(ListenAndShow::BtnScript* button)
 void Root::WrongTouch(BtnScript* card)
 {
     _buttonController->WrongObject(card->GetSceneObject());
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, LengthOf(_wrong));
+    LockAfterWrong(LengthOf(_wrong));
 }
 
 void Root::PlayBtnRepetition()

@@ -146,14 +146,7 @@ void Root::Touch(Buttons name, ListenAndShow::BtnScript* button)
     }
 }
 
-void Root::WrongTouch()
-{
-    if (_audioSourceSceneObjects) {
-        _audioSourceSceneObjects->SetClip(_wrong);
-        _audioSourceSceneObjects->Play();
-    }
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, 0.6f);
-}
+void Root::WrongTouch() { WrongSound(_wrong, 0.6f); }
 
 void Root::TryNextIteration()
 {

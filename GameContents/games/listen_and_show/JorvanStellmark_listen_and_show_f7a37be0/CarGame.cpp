@@ -242,7 +242,7 @@ void Root::WrongTouch()
 {
     if (_audioSourceSoundEffects && _wrongObject) _audioSourceSoundEffects->PlayOneShot(_wrongObject);
     const float W = LengthOf(_wrongObject);
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, W);
+    LockAfterWrong(W);
     StartWithDelay([this] { _cursorController->RefreshTimer(); }, W);
 }
 

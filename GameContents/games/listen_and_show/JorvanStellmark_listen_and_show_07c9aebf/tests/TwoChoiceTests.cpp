@@ -12,13 +12,8 @@
 namespace GameContents::JorvanStellmark_listen_and_show_07c9aebf::test {
 namespace {
 
-class TwoChoiceTest : public ListenAndShow::test::LsTest {
+class TwoChoiceTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // Intro 1 s, tasks 1.5 s, praise 0.8 s, end 1 s; the right answer on the left in iterations 1 and 3.
     void MakeGame()
     {

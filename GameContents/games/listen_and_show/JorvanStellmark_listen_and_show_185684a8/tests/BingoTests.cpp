@@ -49,13 +49,8 @@ TEST(BingoCheckTest, OtherSizesAreRefused)
     EXPECT_TRUE(log.Contains("Cell must be 9 or 16 pcs"));
 }
 
-class BingoGameTest : public ListenAndShow::test::LsTest {
+class BingoGameTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // A 3 x 3 card (or 4 x 4) dealt from `cards` cards of which `falses` are false; intros 1 s
     // each, names 0.6 s, right 0.3 s, wrong 0.4 s.
     void MakeGame(TableSize size = TableSize::_3x3, int cards = 10, int falses = 1)

@@ -16,13 +16,8 @@
 namespace GameContents::JorvanStellmark_listen_and_show_32b45f58::test {
 namespace {
 
-class GiftGameTest : public ListenAndShow::test::LsTest {
+class GiftGameTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // Five letters (letter 0.5 s, task 1 s, outro 0.5 s), three cards, five boxes with 0.3 s
     // animations, five presentation cards; intro 1 s.
     void MakeGame(int letters = 5)

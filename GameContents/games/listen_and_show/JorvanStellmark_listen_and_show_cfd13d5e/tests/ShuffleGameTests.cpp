@@ -14,13 +14,8 @@
 namespace GameContents::JorvanStellmark_listen_and_show_cfd13d5e::test {
 namespace {
 
-class ShuffleTest : public ListenAndShow::test::LsTest {
+class ShuffleTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // `count` pictures; intro 1 s, tasks 1 s, praise 0.5 s; shuffle of 4 steps of 0.5 s.
     void MakeGame(int count)
     {

@@ -12,13 +12,8 @@
 namespace GameContents::JorvanStellmark_listen_and_show_f7a37be0::test {
 namespace {
 
-class CarGameTest : public ListenAndShow::test::LsTest {
+class CarGameTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // Intro 1 s, tasks 1 s (the first 1.5 s), compliments 2.2 s, end 1 s, wrong 0.4 s.
     void MakeGame()
     {
