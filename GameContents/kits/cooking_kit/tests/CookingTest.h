@@ -8,21 +8,16 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/InputSimulator.h"
 
 namespace GameContents::CookingKit::test {
 
 class CookingTest : public CountingKit::test::CountingKitTest {
 protected:
-    void SetUp() override
-    {
-        CountingKitTest::SetUp();
-        engine::RegisterAudio(engine->GetRegistry());
-    }
-    // The canvas, then the sound player whose one pooled source waits inactive until the pool
-    // wakes it.
+    // Audio registered, the canvas, then the sound player whose one pooled source waits
+    // inactive until the pool wakes it.
     AudioPlayer* MakeSceneWithPlayer()
     {
+        engine::RegisterAudio(engine->GetRegistry());
         MakeCanvas();
         auto* playerObj = engine::SceneObject::Create("Audio");
         auto* made = playerObj->AddComponent<AudioPlayer>();
@@ -30,14 +25,6 @@ protected:
         made->soundSource = source->AddComponent<engine::AudioSource>();
         source->SetActive(false);
         return made;
-    }
-    // A touch down and up on `at`, a frame each.
-    void Tap(engine::Vector2 at)
-    {
-        engine::InputSimulator::TouchDown(0, at);
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
     }
 };
 
