@@ -80,15 +80,12 @@ void Root::Unsubscribe()
 void Root::StartGame()
 {
     const float A = LengthOf(_intro), B = LengthOf(_intro2), S = _timeToStartGame;
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
+    PlayMusic();
     StartWithDelay([this] { SetupAndActivationButtons(); }, S);
     GameEventManager::TriggerShowIconMegafone();
     StartWithDelayAudio(_intro, 1.0f);
     StartWithDelayAudio(_intro2, A + 1.0f);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, A + B + 1.0f);
+    PauseFor(A + B + 1.0f);
     StartWithDelay([this] { ShowRepetition(); }, A + B + 1.0f);
     StartWithDelay([this] { NextIteration(); }, A + B + 1.0f + S);
     StartWithDelay([this] { _cursorController->StartHint(); }, A + B + 1.0f + S);
@@ -178,7 +175,7 @@ void Root::NextIteration()
     if (_audioSourceSceneObjects && _rightCurrentObjectSound) _audioSourceSceneObjects->PlayOneShot(_rightCurrentObjectSound);
     ChangeBtnIcon();
     StartWithDelay([this] { ReturnBtnIcon(); }, N);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, N);
+    PauseFor(N);
     _cursorController->RefreshTimer();
     if (!_isBtnRepetition && _buttonRepetition) {
         _buttonController->AppearMarkUsedObject(_buttonRepetition->GetSceneObject());

@@ -28,10 +28,7 @@ void Root::StartGame()
 {
     const float S = _timeToStartGame;
     const float I = LengthOf(_intro);
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
+    PlayMusic();
     if (_audioSourceDictor) {
         _audioSourceDictor->SetClip(_intro);
         _audioSourceDictor->PlayDelayed(S);

@@ -117,13 +117,8 @@ void Root::ShowBackground(int index)
 
 void Root::StartGame()
 {
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
-    const float I = LengthOf(_intro);
-    PlayVoice(_intro);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, I);
+    PlayMusic();
+    const float I = PlayIntroPaused();
     Iteration(1, _task[0], LengthOf(_task[0]) + I);
     _cursorController->StartHint();
 }
@@ -271,7 +266,7 @@ void Root::TryNextIteration()
     GameEventManager::TriggerHideIconMegafone();
     CancelDelayedCalls();
     if (_audioSourceDictor) _audioSourceDictor->Stop();
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, 0.5f);
+    PauseFor(0.5f);
     if (_currentIteration == 3) {
         LevelComplete();
         return;
