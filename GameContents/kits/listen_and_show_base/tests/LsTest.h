@@ -113,6 +113,15 @@ protected:
         cursor = MakeCursor();
         root->_cursor = cursor;
     }
+    // `button`'s click reaches the shell hooks as a touch on `script`.
+    void HookClick(engine::Button* button, BtnScript* script)
+    {
+        engine::Ref<ControllerUI> hooks(ui);
+        engine::Ref<BtnScript> self(script);
+        button->OnClick().AddListener([hooks, self] {
+            if (hooks) hooks->TouchOnGameButton(self.Get());
+        });
+    }
     // An answer button whose click goes through the shell hooks, with its check mark hidden.
     BtnScript* MakeButton(const std::string& name, engine::Vector2 at)
     {
@@ -126,11 +135,7 @@ protected:
         check->AddComponent<engine::Image>()->SetRaycastTarget(false);
         check->SetActive(false);
         script->CheckImage = check;
-        engine::Ref<ControllerUI> hooks(ui);
-        engine::Ref<BtnScript> self(script);
-        button->OnClick().AddListener([hooks, self] {
-            if (hooks) hooks->TouchOnGameButton(self.Get());
-        });
+        HookClick(button, script);
         return script;
     }
     // A picture entry whose task and item voices last `task` and `item` seconds.

@@ -44,11 +44,7 @@ protected:
             script->_graphic = rig;
             script->_actionAnimation = "action";
             script->_idleAnimation = "idle";
-            engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-            engine::Ref<BtnScript> self(script);
-            button->OnClick().AddListener([hooks, self] {
-                if (hooks) hooks->TouchOnGameButton(self.Get());
-            });
+            HookClick(button, script);
             o->SetActive(false);
             root->_buttons.push_back(button);
         }

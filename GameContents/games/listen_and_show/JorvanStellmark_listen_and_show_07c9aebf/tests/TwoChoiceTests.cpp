@@ -34,11 +34,7 @@ protected:
                 auto* button = o->AddComponent<engine::Button>();
                 auto* script = o->AddComponent<BtnScript>();
                 script->isRight = (side == 0) == (k != 1);
-                engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-                engine::Ref<BtnScript> self(script);
-                button->OnClick().AddListener([hooks, self] {
-                    if (hooks) hooks->TouchOnGameButton(self.Get());
-                });
+                HookClick(button, script);
                 (side ? root->_buttonRightIteration : root->_buttonLeftIteration)[size_t(k)] = button;
             }
         }

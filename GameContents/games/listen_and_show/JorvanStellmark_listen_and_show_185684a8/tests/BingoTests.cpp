@@ -82,11 +82,7 @@ protected:
                 auto* picture = Rect("Picture", rt, {0, 0}, {160, 160})->GetSceneObject()->AddComponent<engine::Image>();
                 picture->SetRaycastTarget(false);
                 cell->ImageObject = picture;
-                engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-                engine::Ref<BtnScript> self(cell);
-                button->OnClick().AddListener([hooks, self] {
-                    if (hooks) hooks->TouchOnGameButton(self.Get());
-                });
+                HookClick(button, cell);
                 o->SetActive(false);
                 (s == 0 ? root->_buttons_3x3_table : root->_buttons_4x4_table).push_back(button);
             }

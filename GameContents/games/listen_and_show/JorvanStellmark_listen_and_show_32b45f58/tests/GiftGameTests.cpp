@@ -52,11 +52,7 @@ protected:
             card->FinalImage->SetRaycastTarget(false);
             final->SetActive(false);
             auto* button = rt->GetSceneObject()->AddComponent<engine::Button>();
-            engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-            engine::Ref<BtnScript> self(card);
-            button->OnClick().AddListener([hooks, self] {
-                if (hooks) hooks->TouchOnGameButton(self.Get());
-            });
+            HookClick(button, card);
             rt->GetSceneObject()->SetActive(false);
             root->_gameButtons.push_back(card);
             cards.push_back(card);

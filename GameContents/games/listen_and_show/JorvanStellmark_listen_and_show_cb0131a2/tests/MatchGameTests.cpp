@@ -44,11 +44,7 @@ protected:
                     c->AddComponent<engine::Image>()->SetRaycastTarget(false);
                     c->SetActive(false);
                 }
-                engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-                engine::Ref<BtnScript> self(script);
-                button->OnClick().AddListener([hooks, self] {
-                    if (hooks) hooks->TouchOnGameButton(self.Get());
-                });
+                HookClick(button, script);
                 o->SetActive(false);
                 (n == 3 ? root->_buttons_For_3_Btns : root->_buttons_For_4_Btns).push_back(button);
             }

@@ -33,11 +33,7 @@ protected:
                 auto* button = o->AddComponent<engine::Button>();
                 auto* script = o->AddComponent<BtnScript>();
                 script->TopAppearance = i % 2 == 0;
-                engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-                engine::Ref<BtnScript> self(script);
-                button->OnClick().AddListener([hooks, self] {
-                    if (hooks) hooks->TouchOnGameButton(self.Get());
-                });
+                HookClick(button, script);
                 o->SetActive(false);
                 (n == 3 ? root->_buttons_For_3_Btns : root->_buttons_For_4_Btns).push_back(button);
             }

@@ -49,11 +49,7 @@ protected:
             auto* button = o->AddComponent<engine::Button>();
             auto* script = o->AddComponent<BtnScript>();
             script->turnDirection = side ? TurnDirection::Right : TurnDirection::Left;
-            engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-            engine::Ref<BtnScript> self(script);
-            button->OnClick().AddListener([hooks, self] {
-                if (hooks) hooks->TouchOnGameButton(self.Get());
-            });
+            HookClick(button, script);
             (side ? root->_rightArrowButton : root->_leftArrowButton) = button;
             (side ? right : left) = script;
         }
