@@ -6,16 +6,11 @@
 
 namespace GameContents::Gravenbolt_musical_instruments_8f3240d1 {
 
-Game::~Game()
-{
-    _hintSupply.Withdraw();
-}
-
 void Game::Start()
 {
     audio = GetComponent<engine::AudioSource>();
     InstrumentKit::InitKeys(buttons, "button", [this](size_t, GuitarButton* btn) { btn->OnTunePlayed.Add(this, &Game::OnTunePlayed); });
-    _hintSupply.Start(hintController.Get(), [this] { return OnHintShouldBeShown(); });
+    StartHint();
 }
 
 void Game::OnTunePlayed(GuitarButton* btn)
@@ -30,13 +25,13 @@ void Game::OnTunePlayed(GuitarButton* btn)
         source->SetLoop(false);
         if (musics[size_t(index)]) source->Play();
     }
-    if (auto* hint = hintController.Get()) hint->ResetTimer();
+    ResetHint();
 }
 
 engine::Transform* Game::OnHintShouldBeShown()
 {
     if (auto* source = audio.Get(); source && source->IsPlaying()) {
-        if (auto* hint = hintController.Get()) hint->ResetTimer();
+        ResetHint();
         return nullptr;
     }
     return _drawTarget(buttons);

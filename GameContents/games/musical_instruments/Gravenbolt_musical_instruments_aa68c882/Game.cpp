@@ -6,11 +6,6 @@
 
 namespace GameContents::Gravenbolt_musical_instruments_aa68c882 {
 
-Game::~Game()
-{
-    _hintSupply.Withdraw();
-}
-
 void Game::Start()
 {
     InstrumentKit::InitKeys(buttons, "bell", [this](size_t k, BellButton* bell) {
@@ -18,12 +13,12 @@ void Game::Start()
         if (k < bellSounds.size()) bell->ChangeAudioClip(bellSounds[k]);
         else engine::Log::Warning("[Game] no clip for bell " + std::to_string(k) + ": it only taps");
     });
-    _hintSupply.Start(hintController.Get(), [this] { return OnHintShouldBeShown(); });
+    StartHint();
 }
 
 void Game::OnSoundPlayed(BellButton*)
 {
-    if (auto* hint = hintController.Get()) hint->ResetTimer();
+    ResetHint();
 }
 
 engine::Transform* Game::OnHintShouldBeShown() { return _drawTarget(hintPositions); }

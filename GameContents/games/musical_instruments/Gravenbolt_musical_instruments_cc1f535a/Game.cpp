@@ -6,8 +6,6 @@
 
 namespace GameContents::Gravenbolt_musical_instruments_cc1f535a {
 
-Game::~Game() { Unsubscribe(); }
-
 void Game::Start()
 {
     audioSource = GetComponent<engine::AudioSource>();
@@ -17,18 +15,9 @@ void Game::Start()
         st->OnTunePlayed.Add(this, &Game::OnTunePlayed);
         st->OnStringTouched.Add(this, &Game::OnStringTouched);
     });
-    if (auto* group = toggleGroup.Get()) {
-        // Subscribed after Init: an initially selected chord button shows, but puts no chord in force.
-        group->Init();
-        group->OnButtonSelected.Add(this, &Game::OnButtonSelected);
-        group->OnButtonDeselected.Add(this, &Game::OnButtonDeselected);
-    }
-    _hintSupply.Start(hintController.Get(), [this] { return OnHintShouldBeShown(); });
-}
-
-void Game::Unsubscribe()
-{
-    _hintSupply.Withdraw();
+    // An initially selected chord button shows, but puts no chord in force.
+    InstrumentKit::InitAndHear(toggleGroup.Get(), this);
+    StartHint();
 }
 
 void Game::OnStringTouched(StringButton* st)
@@ -45,7 +34,7 @@ void Game::OnStringTouched(StringButton* st)
 
 void Game::OnTunePlayed(StringButton*)
 {
-    if (auto* hint = hintController.Get()) hint->ResetTimer();
+    ResetHint();
 }
 
 void Game::PlayBubble() { InstrumentKit::Restart(audioSource.Get(), bubbleSound); }

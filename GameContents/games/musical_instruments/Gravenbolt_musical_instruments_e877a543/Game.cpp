@@ -6,11 +6,6 @@
 
 namespace GameContents::Gravenbolt_musical_instruments_e877a543 {
 
-Game::~Game()
-{
-    _hintSupply.Withdraw();
-}
-
 void Game::Start()
 {
     audioSource = GetComponent<engine::AudioSource>();
@@ -28,12 +23,8 @@ void Game::Start()
         st->OnTunePlayed.Add(this, &Game::OnTunePlayed);
         st->OnStringTouched.Add(this, &Game::OnStringTouched);
     });
-    if (auto* group = toggleGroup.Get()) {
-        group->Init();
-        group->OnButtonSelected.Add(this, &Game::OnButtonSelected);
-        group->OnButtonDeselected.Add(this, &Game::OnButtonDeselected);
-    }
-    _hintSupply.Start(hintController.Get(), [this] { return OnHintShouldBeShown(); });
+    InstrumentKit::InitAndHear(toggleGroup.Get(), this);
+    StartHint();
 }
 
 ChordStringSounds Game::ChordAt(int index) const
@@ -61,7 +52,7 @@ void Game::OnStringTouched(StringButton*) {}
 
 void Game::OnTunePlayed(StringButton*)
 {
-    if (auto* hint = hintController.Get()) hint->ResetTimer();
+    ResetHint();
 }
 
 void Game::PlayBubble() { InstrumentKit::Restart(audioSource.Get(), bubbleSound); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_e877a543/Switcher.h"
 #include "GameContents/kits/board_game_kit/IdleTapHint.h"
+#include "GameContents/kits/instrument_kit/HintedInstrument.h"
 #include "GameContents/kits/instrument_kit/ChordStringSounds.h"
 #include "GameContents/kits/instrument_kit/TargetDraw.h"
 #include "GameContents/kits/instrument_kit/Toggle.h"
@@ -23,12 +24,11 @@ using HintTapController = BoardGameKit::IdleTapHint;
 
 // The strummed strings with two sound banks: the switch picks the bank, a chord button the chord
 // of that bank; every change hands every string its new clip at once.
-class Game : public engine::Behaviour {
+class Game : public InstrumentKit::HintedInstrument {
 public:
     std::vector<engine::Ref<StringButton>> strings;
     engine::Ref<ToggleGroup> toggleGroup;
     engine::Ref<Switcher> switcher;
-    engine::Ref<HintTapController> hintController;
     std::vector<engine::AudioClipPtr> defaultSoundOFF;
     std::vector<engine::AudioClipPtr> defaultSoundON;
     std::vector<ChordStringSounds> chordSounds_OFF;
@@ -56,9 +56,7 @@ public:
     void OnSwitched(bool isTurnedOn);
     void UpdateGuitar(bool isOn);
     void changeStringsSounds();
-    engine::Transform* OnHintShouldBeShown();
-
-    ~Game() override;
+    engine::Transform* OnHintShouldBeShown() override;
 
 protected:
     void Start() override;
@@ -68,7 +66,6 @@ private:
     ChordStringSounds ChordAt(int index) const;
     void PlayBubble();
 
-    BoardGameKit::HintSupply _hintSupply;
     InstrumentKit::TargetDraw _drawTarget{"strings"};
 };
 
