@@ -32,13 +32,6 @@ void Game::OnStringTouched(StringButton* st)
     }
 }
 
-void Game::OnTunePlayed(StringButton*)
-{
-    ResetHint();
-}
-
-void Game::PlayBubble() { InstrumentKit::Restart(audioSource.Get(), bubbleSound); }
-
 void Game::OnButtonSelected(ToggleButton* btn)
 {
     const int index = btn ? btn->index : -1;
@@ -56,7 +49,5 @@ void Game::OnButtonDeselected(ToggleButton*)
     currentChordSoundsSet = -1;
     PlayBubble();
 }
-
-engine::Transform* Game::OnHintShouldBeShown() { return _drawTarget(strings); }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_cc1f535a

@@ -50,13 +50,6 @@ void Game::changeStringsSounds()
 
 void Game::OnStringTouched(StringButton*) {}
 
-void Game::OnTunePlayed(StringButton*)
-{
-    ResetHint();
-}
-
-void Game::PlayBubble() { InstrumentKit::Restart(audioSource.Get(), bubbleSound); }
-
 void Game::OnButtonSelected(ToggleButton* btn)
 {
     currentChordIndex = btn ? btn->index : -1;
@@ -74,7 +67,5 @@ void Game::OnButtonDeselected(ToggleButton*)
 }
 
 void Game::OnSwitched(bool isTurnedOn) { UpdateGuitar(isTurnedOn); }
-
-engine::Transform* Game::OnHintShouldBeShown() { return _drawTarget(strings); }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_e877a543
