@@ -37,6 +37,28 @@
 namespace GameContents::CookingKit::test {
 namespace {
 
+// The slot chain's next-state and next-food events counted while it lives. Its listeners are
+// wrapped once, so that the same ones are removed when it goes (a lambda equals only its own
+// wrapping) and no later test raises into this one's stack.
+struct SlotEvents {
+    int states = 0, foods = 0;
+    const engine::Delegate<> onState{[this] { ++states; }};
+    const engine::Delegate<> onFood{[this] { ++foods; }};
+
+    SlotEvents()
+    {
+        DropSlot::NextState.Add(onState);
+        DropSlot::NextFood.Add(onFood);
+    }
+    ~SlotEvents()
+    {
+        DropSlot::NextState.Remove(onState);
+        DropSlot::NextFood.Remove(onFood);
+    }
+    SlotEvents(const SlotEvents&) = delete;
+    SlotEvents& operator=(const SlotEvents&) = delete;
+};
+
 class CookingKitTest : public CookingTest {
 protected:
     void SetUp() override
@@ -114,13 +136,9 @@ TEST_F(CookingKitTest, ReleasesBesideAndOverTheSlot)
     auto* other = Rect("Plate1", canvas, {300, -300}, {150, 150});
     auto* item = Item(plate, "cheese");
     auto* second = Item(other, "tomato");
-    int states = 0, foods = 0;
-    // Wrapped once, so that the same listener is removed at the end (a lambda equals only its
-    // own wrapping) and no later test raises into this one's stack.
-    const engine::Delegate<> onState([&] { ++states; });
-    const engine::Delegate<> onFood([&] { ++foods; });
-    DropSlot::NextState.Add(onState);
-    DropSlot::NextFood.Add(onFood);
+    SlotEvents events;
+    const int& states = events.states;
+    const int& foods = events.foods;
     Step();
     auto* slot0 = food->Find("Slots")->GetChild(0)->GetSceneObject()->GetComponent<DropSlot>();
     // Beside the slot: outside its rectangle, the item returns.
@@ -150,8 +168,6 @@ TEST_F(CookingKitTest, ReleasesBesideAndOverTheSlot)
     EXPECT_FALSE(slot0->Enabled());
     EXPECT_EQ(DropSlot::OpenSlot(), food->Find("Slots")->GetChild(1)->GetSceneObject()->GetComponent<DropSlot>());
     EXPECT_FALSE(item->image->RaycastTarget()) << "after an accepted drop the others stay locked";
-    DropSlot::NextState.Remove(onState);
-    DropSlot::NextFood.Remove(onFood);
 }
 
 // Moving inside the radius for more than 0.05 s releases the item by itself; the finger lifted
@@ -162,13 +178,9 @@ TEST_F(CookingKitTest, TheAutomaticReleaseAndTheLastLayer)
     auto* plate = Rect("Plate0", canvas, {-300, -300}, {150, 150});
     auto* item = Item(plate, "egg");
     item->decline = Clip("decline", 0.1f);
-    int states = 0, foods = 0;
-    // Wrapped once, so that the same listener is removed at the end (a lambda equals only its
-    // own wrapping) and no later test raises into this one's stack.
-    const engine::Delegate<> onState([&] { ++states; });
-    const engine::Delegate<> onFood([&] { ++foods; });
-    DropSlot::NextState.Add(onState);
-    DropSlot::NextFood.Add(onFood);
+    SlotEvents events;
+    const int& states = events.states;
+    const int& foods = events.foods;
     Step();
     auto* slot = food->Find("Slots")->GetChild(0)->GetSceneObject()->GetComponent<DropSlot>();
     const float radius = float(engine::Screen::Height()) * 0.06f;
@@ -186,8 +198,6 @@ TEST_F(CookingKitTest, TheAutomaticReleaseAndTheLastLayer)
     Step(60);
     EXPECT_EQ(foods, 1);
     EXPECT_EQ(states, 0);
-    DropSlot::NextState.Remove(onState);
-    DropSlot::NextFood.Remove(onFood);
 }
 
 // Holding still inside the radius does not release: only drag events add time.
