@@ -39,6 +39,12 @@ void HintSupply::Supply(IdleTapHint* hint, IdleTapHint::Supplier supplier)
     _handle = hint->AddSupplier(std::move(supplier));
 }
 
+void HintSupply::Start(IdleTapHint* hint, IdleTapHint::Supplier supplier)
+{
+    if (hint) hint->StartTimer();
+    Supply(hint, std::move(supplier));
+}
+
 void HintSupply::Withdraw()
 {
     if (auto* hint = _hint.Get(); hint && _handle) hint->RemoveSupplier(_handle);

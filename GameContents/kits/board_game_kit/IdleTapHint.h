@@ -110,6 +110,8 @@ public:
 
     // Replaces any earlier supply; no hand, nothing supplied.
     void Supply(IdleTapHint* hint, IdleTapHint::Supplier supplier);
+    // Starts the hand's idle timer and supplies its targets; no hand, nothing.
+    void Start(IdleTapHint* hint, IdleTapHint::Supplier supplier);
     void Withdraw();
 
 private:

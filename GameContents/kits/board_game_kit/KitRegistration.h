@@ -15,6 +15,14 @@ struct KitSettings {
     bool poolSetsSharedInstance = false;
     // The hand is a skeleton in the world.
     bool worldHand = false;
+
+    // The pool becomes the module's shared one.
+    static KitSettings SharedPool()
+    {
+        KitSettings s;
+        s.poolSetsSharedInstance = true;
+        return s;
+    }
 };
 
 // Registers the idle hand as `HintTapController` and the pool as `ObjectsPool`, made in the

@@ -348,14 +348,7 @@ void DragAndDropItem::Release(const engine::PointerEventData& eventData)
         auto* slot = targetSlot.Get();
         if (!slot || hovered.Get() != slot->GetSceneObject()) continue;
         drop = true;
-        engine::Ref<DragAndDropItem> self(this);
-        engine::Ref<DropSlot> target(slot);
-        auto sequence = engine::Sequence::Create();
-        sequence.Append(engine::DOMove(GetTransform(), slot->GetTransform()->Position(), moveTime));
-        sequence.Join(engine::DOScale(GetTransform(), 0.0f, scaleTime).OnComplete([self, target] {
-            if (self && target) target->Drop(self->ingredient.InFoodImg);
-        }));
-        sequence.SetEase(engine::Ease::InCubic);
+        FlyInto(slot);
         return;
     }
     engine::Ref<DragAndDropItem> self(this);
@@ -405,8 +398,11 @@ bool DragAndDropItem::CheckIsInSlot(const engine::PointerEventData& eventData)
 void DragAndDropItem::ActForCorrectPlacement()
 {
     _selectScaleTween.Kill();
-    auto* slot = targetSlot.Get();
-    if (!slot) return;
+    if (auto* slot = targetSlot.Get()) FlyInto(slot);
+}
+
+void DragAndDropItem::FlyInto(DropSlot* slot)
+{
     engine::Ref<DragAndDropItem> self(this);
     engine::Ref<DropSlot> target(slot);
     auto sequence = engine::Sequence::Create();

@@ -164,6 +164,8 @@ private:
     void ReleaseIntoContainers(const engine::PointerEventData& eventData);
     bool CheckIsInSlot(const engine::PointerEventData& eventData);
     void ActForCorrectPlacement();
+    // Flies into `slot` while shrinking away, then the slot takes the ingredient's food picture.
+    void FlyInto(DropSlot* slot);
     void ActForIncorrectPlacement();
     void Unsubscribe();
     void MixPress(const engine::PointerEventData& eventData);

@@ -18,6 +18,30 @@ struct KeyForm {
     bool showsPressed = false;
     KeyTap tap = KeyTap::None;
     bool worldSkeleton = false;
+
+    // A key played by sliding a finger onto it, showing its pressed picture while touched.
+    static KeyForm Played()
+    {
+        KeyForm f;
+        f.sounding = KeySounding::Enter;
+        f.showsPressed = true;
+        return f;
+    }
+    // A string strummed by a finger passing onto it.
+    static KeyForm Strummed()
+    {
+        KeyForm f;
+        f.sounding = KeySounding::Enter;
+        return f;
+    }
+    // A pad or bell struck by a touch landing or sliding on it, playing `tap` on its skeleton.
+    static KeyForm Struck(KeyTap tap)
+    {
+        KeyForm f;
+        f.sounding = KeySounding::EnterAndDown;
+        f.tap = tap;
+        return f;
+    }
 };
 
 // The form of a module's toggle buttons and groups.

@@ -140,4 +140,15 @@ private:
     bool _followingSwitcher = false;
 };
 
+// Sets `group` up, then `owner` hears its selections and deselections: a button selected at
+// the start shows but is not heard. No group, nothing.
+template <class Owner>
+void InitAndHear(ToggleGroup* group, Owner* owner)
+{
+    if (!group) return;
+    group->Init();
+    group->OnButtonSelected.Add(owner, &Owner::OnButtonSelected);
+    group->OnButtonDeselected.Add(owner, &Owner::OnButtonDeselected);
+}
+
 } // namespace GameContents::InstrumentKit

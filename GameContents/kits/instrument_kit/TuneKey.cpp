@@ -194,4 +194,26 @@ void SetUpKeys(const std::vector<engine::Ref<TuneKey>>& keys, const std::vector<
     }
 }
 
+void InitKeys(const std::vector<engine::Ref<TuneKey>>& keys, const std::string& what,
+              const std::function<void(size_t, TuneKey*)>& each)
+{
+    for (size_t k = 0; k < keys.size(); ++k) {
+        auto* key = keys[k].Get();
+        if (!key) {
+            engine::Log::Warning("[Game] " + what + " " + std::to_string(k) + " is missing");
+            continue;
+        }
+        key->Init(int(k));
+        if (each) each(k, key);
+    }
+}
+
+void Restart(engine::AudioSource* source, const engine::AudioClipPtr& clip)
+{
+    if (!source) return;
+    source->Stop();
+    source->SetClip(clip);
+    if (clip) source->Play();
+}
+
 } // namespace GameContents::InstrumentKit

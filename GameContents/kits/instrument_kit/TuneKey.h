@@ -162,4 +162,12 @@ void SetUpKeys(const std::vector<engine::Ref<TuneKey>>& keys, const std::vector<
                const std::vector<std::shared_ptr<engine::Sprite>>& pressed, const std::vector<engine::AudioClipPtr>& sounds,
                const std::function<void(TuneKey*)>& onPlayed, const std::string& owner);
 
+// Each key present takes its index and is handed to `each` with it; a missing one is logged as
+// "[Game] <what> <index> is missing" and skipped.
+void InitKeys(const std::vector<engine::Ref<TuneKey>>& keys, const std::string& what,
+              const std::function<void(size_t, TuneKey*)>& each);
+
+// Stops what `source` plays and starts `clip` on it from the beginning; no clip leaves it silent.
+void Restart(engine::AudioSource* source, const engine::AudioClipPtr& clip);
+
 } // namespace GameContents::InstrumentKit

@@ -75,7 +75,7 @@ void RootCore::EndVoiceAndFinish()
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     StartWithDelay([] { GameEventManager::TriggerHideIconMegafone(); }, E);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, E + X);
+    PauseFor(E + X);
     PlayVoice(_end);
     if (_controllerUI) _controllerUI->DisposeAll();
     StartWithDelay([] { GameEventManager::TriggerFinish(); }, E + X);
@@ -91,15 +91,12 @@ void RootCore::StartGame()
 {
     const float I = LengthOf(_intro);
     const float S = _timeToStartGame;
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
+    PlayMusic();
     StartWithDelay([this] { SetupButtons(); }, S);
     StartWithDelay([] { GameEventManager::TriggerShowIconMegafone(); }, 0.5f);
     StartWithDelayAudio(_intro, 0.5f);
     StartWithDelay([] { GameEventManager::TriggerHideIconMegafone(); }, I + 1.0f);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, I + 1.0f + S);
+    PauseFor(I + 1.0f + S);
     StartWithDelay([this] { NextIteration(); }, I + 1.0f);
     StartWithDelay([this] { _cursorController->StartHint(); }, I + 1.0f + S);
     StartWithDelay([] { GameEventManager::TriggerShowButtonRepetition(); }, I + 1.0f);
@@ -133,7 +130,42 @@ bool RootCore::GetActualTargetPosition(engine::Vector3&) { return false; }
 void RootCore::WrongTouch()
 {
     if (_audioSourceSceneObjects && _objectWrong) _audioSourceSceneObjects->PlayOneShot(_objectWrong);
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, LengthOf(_objectWrong));
+    LockAfterWrong(LengthOf(_objectWrong));
+}
+
+void RootCore::PlayMusic()
+{
+    if (_audioSourceBGMusic) {
+        _audioSourceBGMusic->SetClip(_gameBG);
+        _audioSourceBGMusic->Play();
+    }
+}
+
+void RootCore::PauseFor(float seconds)
+{
+    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, seconds);
+}
+
+float RootCore::PlayIntroPaused()
+{
+    const float length = LengthOf(_intro);
+    PlayVoice(_intro);
+    PauseFor(length);
+    return length;
+}
+
+void RootCore::LockAfterWrong(float seconds)
+{
+    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, seconds);
+}
+
+void RootCore::WrongSound(const engine::AudioClipPtr& clip, float seconds)
+{
+    if (_audioSourceSceneObjects) {
+        _audioSourceSceneObjects->SetClip(clip);
+        _audioSourceSceneObjects->Play();
+    }
+    LockAfterWrong(seconds);
 }
 
 void RootCore::LevelComplete()

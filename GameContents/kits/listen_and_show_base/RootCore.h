@@ -93,6 +93,16 @@ protected:
     // A wrong tap counts on this button (the right one is taken first).
     virtual bool TakesWrongTap(BtnScript* button) const;
 
+    // The background music on its source.
+    void PlayMusic();
+    // Taps paused for `seconds`.
+    void PauseFor(float seconds);
+    // The intro voice at once, taps paused while it plays; its length.
+    float PlayIntroPaused();
+    // Taps locked for `seconds` after a wrong tap.
+    void LockAfterWrong(float seconds);
+    // `clip` restarted on the scene objects' source, taps locked for `seconds`.
+    void WrongSound(const engine::AudioClipPtr& clip, float seconds);
     // Plays `clip` once on the voice source.
     void PlayVoice(const engine::AudioClipPtr& clip);
     // Makes `clip` the voice source's clip and plays it.

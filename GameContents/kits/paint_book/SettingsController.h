@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace GameContents::PaintBook {
@@ -33,6 +34,21 @@ public:
     engine::Ref<engine::PaintDecal> paintBrush, spray;
     std::array<BrushSliders, kBrushes> sliders;
 
+    // The field names of each brush's sliders and labels: "<brush>RadiusSlider" and so on, in
+    // the order of BrushSliders.
+    static const std::array<std::array<std::string, 6>, kBrushes>& SliderNames()
+    {
+        static const auto names = [] {
+            const char* brushes[kBrushes] = {"pencil", "marker", "paintBrush", "spray", "patternBrush1", "patternBrush2"};
+            const char* parts[6] = {"RadiusSlider", "HardnesSlider", "ScaleSlider", "RadiusText", "HardnesText", "ScaleText"};
+            std::array<std::array<std::string, 6>, kBrushes> out;
+            for (size_t b = 0; b < kBrushes; ++b)
+                for (size_t k = 0; k < 6; ++k) out[b][k] = std::string(brushes[b]) + parts[k];
+            return out;
+        }();
+        return names;
+    }
+
     template <class V>
     void Fields(V& v)
     {
@@ -41,24 +57,13 @@ public:
             "pixelIntervalText", pixelIntervalText)("hitLimitText", hitLimitText)("hitScreenFills", hitScreenFills)(
             "pencil", pencil)("marker", marker)("paintBrush", paintBrush)("spray", spray)(
             "patternBrush1", patternBrush1)("patternBrush2", patternBrush2);
-        v("pencilRadiusSlider", sliders[Pencil].radiusSlider)("pencilHardnesSlider", sliders[Pencil].hardnesSlider)(
-            "pencilScaleSlider", sliders[Pencil].scaleSlider)("pencilRadiusText", sliders[Pencil].radiusText)(
-            "pencilHardnesText", sliders[Pencil].hardnesText)("pencilScaleText", sliders[Pencil].scaleText);
-        v("markerRadiusSlider", sliders[Marker].radiusSlider)("markerHardnesSlider", sliders[Marker].hardnesSlider)(
-            "markerScaleSlider", sliders[Marker].scaleSlider)("markerRadiusText", sliders[Marker].radiusText)(
-            "markerHardnesText", sliders[Marker].hardnesText)("markerScaleText", sliders[Marker].scaleText);
-        v("paintBrushRadiusSlider", sliders[PaintBrush].radiusSlider)("paintBrushHardnesSlider", sliders[PaintBrush].hardnesSlider)(
-            "paintBrushScaleSlider", sliders[PaintBrush].scaleSlider)("paintBrushRadiusText", sliders[PaintBrush].radiusText)(
-            "paintBrushHardnesText", sliders[PaintBrush].hardnesText)("paintBrushScaleText", sliders[PaintBrush].scaleText);
-        v("sprayRadiusSlider", sliders[Spray].radiusSlider)("sprayHardnesSlider", sliders[Spray].hardnesSlider)(
-            "sprayScaleSlider", sliders[Spray].scaleSlider)("sprayRadiusText", sliders[Spray].radiusText)(
-            "sprayHardnesText", sliders[Spray].hardnesText)("sprayScaleText", sliders[Spray].scaleText);
-        v("patternBrush1RadiusSlider", sliders[PatternBrush1].radiusSlider)("patternBrush1HardnesSlider", sliders[PatternBrush1].hardnesSlider)(
-            "patternBrush1ScaleSlider", sliders[PatternBrush1].scaleSlider)("patternBrush1RadiusText", sliders[PatternBrush1].radiusText)(
-            "patternBrush1HardnesText", sliders[PatternBrush1].hardnesText)("patternBrush1ScaleText", sliders[PatternBrush1].scaleText);
-        v("patternBrush2RadiusSlider", sliders[PatternBrush2].radiusSlider)("patternBrush2HardnesSlider", sliders[PatternBrush2].hardnesSlider)(
-            "patternBrush2ScaleSlider", sliders[PatternBrush2].scaleSlider)("patternBrush2RadiusText", sliders[PatternBrush2].radiusText)(
-            "patternBrush2HardnesText", sliders[PatternBrush2].hardnesText)("patternBrush2ScaleText", sliders[PatternBrush2].scaleText);
+        const auto& names = SliderNames();
+        for (size_t b = 0; b < kBrushes; ++b) {
+            auto& row = sliders[b];
+            const auto& n = names[b];
+            v(n[0].c_str(), row.radiusSlider)(n[1].c_str(), row.hardnesSlider)(n[2].c_str(), row.scaleSlider)(
+                n[3].c_str(), row.radiusText)(n[4].c_str(), row.hardnesText)(n[5].c_str(), row.scaleText);
+        }
     }
 
     void PixelInterval(float value);

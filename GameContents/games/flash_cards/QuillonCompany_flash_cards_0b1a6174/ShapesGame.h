@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/flash_cards_base/StayingSingleton.h"
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/ShapeMover.h"
@@ -61,7 +62,7 @@ protected:
     LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::TakeOver; }
 };
 
-class ShapeStillSettings : public LessonTemplate::SceneSingleton<ShapeStillSettings> {
+class ShapeStillSettings : public FlashCardsBase::StayingSingleton<ShapeStillSettings> {
 public:
     float _moveToPositionTime = 0;
     engine::AnimationCurve _moveToPosCurve; // not read by the game; no scene sets it
@@ -75,12 +76,9 @@ public:
     float MoveToPositionTime() const { return _moveToPositionTime; }
     const engine::AnimationCurve& MoveToPosCurve() const { return _moveToPosCurve; }
     engine::Ease MoveToPosEase() const { return _moveToPosEase; }
-
-protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
 };
 
-class CompletShapeSettings : public LessonTemplate::SceneSingleton<CompletShapeSettings> {
+class CompletShapeSettings : public FlashCardsBase::StayingSingleton<CompletShapeSettings> {
 public:
     engine::Ease _zoomEase = engine::Ease::Unset;
     float _zoomPerc = 1, _zoomTime = 0, _hideTime = 0, _hideDelay = 0;
@@ -95,9 +93,6 @@ public:
     float ZoomTime() const { return _zoomTime; }
     float HideTime() const { return _hideTime; }
     float HideDelay() const { return _hideDelay; }
-
-protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
 };
 
 // The scene's places: the picture's, the parts' row, the snappable area and the parents.
@@ -261,7 +256,7 @@ protected:
     void Start() override;
 };
 
-class GameEnd : public LessonTemplate::SceneSingleton<GameEnd> {
+class GameEnd : public FlashCardsBase::StayingSingleton<GameEnd> {
 public:
     engine::AudioClipPtr _gameEndSound, _fanfar;
     float _soundDelay = 0, _gameEndDelay = 0;
@@ -279,14 +274,13 @@ public:
     void ShowButtons();
 
 protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
 
 private:
     bool _finishing = false;
 };
 
 // The game: one incomplete picture after another, each completed by its part from the row.
-class ShapesGame : public LessonTemplate::SceneSingleton<ShapesGame>, public LessonTemplate::IHintGetter {
+class ShapesGame : public FlashCardsBase::StayingSingleton<ShapesGame>, public LessonTemplate::IHintGetter {
 public:
     engine::Ref<engine::CanvasGroup> _gameFieldCg;
     std::vector<engine::Ref<ShapeStill>> _shapeStillPrefs;
@@ -336,7 +330,6 @@ public:
     bool AnyPartHeld() const;
 
 protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
     void Start() override;
     void Update() override;
     void CleanUp() override;

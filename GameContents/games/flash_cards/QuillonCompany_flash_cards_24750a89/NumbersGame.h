@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/flash_cards_base/StayingSingleton.h"
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/appear/LSAppearDemo.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
@@ -37,7 +38,7 @@ public:
     ECommonSound TypeE() const { return _typeE; }
 };
 
-class CSManager : public LessonTemplate::SceneSingleton<CSManager> {
+class CSManager : public FlashCardsBase::StayingSingleton<CSManager> {
 public:
     std::vector<CommonSounds> CSL;
     template <class V>
@@ -48,9 +49,6 @@ public:
     // The clip of the first entry of the type; a type the list lacks is logged and gives none,
     // so the step that asked for it goes on silently.
     engine::AudioClipPtr GetSoundByEnum(ECommonSound type) const;
-
-protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
 };
 
 class NumberCard : public engine::Behaviour, public LessonTemplate::ICheckableAgainst {
@@ -108,7 +106,7 @@ private:
     bool _subscribed = false;
 };
 
-class Layout : public LessonTemplate::SceneSingleton<Layout> {
+class Layout : public FlashCardsBase::StayingSingleton<Layout> {
 public:
     engine::Ref<engine::RectTransform> RightInstRt, LeftInstRt, TopInstRt, BottomInstRt;
     template <class V>
@@ -116,16 +114,13 @@ public:
     {
         v("RightInstRt", RightInstRt)("LeftInstRt", LeftInstRt)("TopInstRt", TopInstRt)("BottomInstRt", BottomInstRt);
     }
-
-protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
 };
 
 class NumbersGame : public engine::Behaviour {};
 
 // The counting game: number cards fly in above, picture cards rise below, then each picture is
 // dragged onto the number of its amount.
-class CardGame : public LessonTemplate::SceneSingleton<CardGame>, public LessonTemplate::IHintGetter {
+class CardGame : public FlashCardsBase::StayingSingleton<CardGame>, public LessonTemplate::IHintGetter {
 public:
     std::vector<engine::Ref<PictureCard>> PictureCards;
     std::vector<engine::Ref<NumberCard>> NumberCards;
@@ -156,7 +151,6 @@ public:
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint) override;
 
 protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
     void Start() override;
     void Update() override;
     void CleanUp() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/flash_cards_base/StayingSingleton.h"
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/flip/CardFlipperMirror.h"
@@ -36,7 +37,7 @@ public:
 };
 
 // Where the deal puts the cards.
-class Layout : public LessonTemplate::SceneSingleton<Layout> {
+class Layout : public FlashCardsBase::StayingSingleton<Layout> {
 public:
     engine::Ref<LessonTemplate::GridHelper> GridHelper;
     engine::Ref<engine::RectTransform> TopCardGenerateRt, BottomCardGenerateRt;
@@ -48,9 +49,6 @@ public:
         v("GridHelper", GridHelper)("TopCardGenerateRt", TopCardGenerateRt)("BottomCardGenerateRt", BottomCardGenerateRt)(
             "ParentForCards", ParentForCards);
     }
-
-protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
 };
 
 class Card : public engine::Behaviour, public LessonTemplate::IFlippable {

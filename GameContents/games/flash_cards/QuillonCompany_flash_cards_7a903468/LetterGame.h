@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/flash_cards_base/StayingSingleton.h"
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
@@ -28,7 +29,7 @@ namespace GameContents::QuillonCompany_flash_cards_7a903468 {
 
 using LetterType = LessonTemplate::LetterType;
 
-class CardPictureSettings : public LessonTemplate::SceneSingleton<CardPictureSettings> {
+class CardPictureSettings : public FlashCardsBase::StayingSingleton<CardPictureSettings> {
 public:
     float _zoomMult = 1, _returnSpeed = 1000, _snapInitPosTime = 0, _snapTime = 0, _zoomTime = 0, _fadeTime = 0;
     engine::AudioClipPtr _flipSound, _selectSound;
@@ -39,9 +40,6 @@ public:
         v("_zoomMult", _zoomMult)("_returnSpeed", _returnSpeed)("_snapInitPosTime", _snapInitPosTime)("_snapTime", _snapTime)(
             "_zoomTime", _zoomTime)("_fadeTime", _fadeTime)("_flipSound", _flipSound)("_selectSound", _selectSound);
     }
-
-protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
 };
 
 // A card whose flipper tells it a flip has begun: it plays the game's flip sound.
@@ -187,7 +185,7 @@ public:
     engine::Routine DemoCrnt();
 };
 
-class Layout : public LessonTemplate::SceneSingleton<Layout> {
+class Layout : public FlashCardsBase::StayingSingleton<Layout> {
 public:
     engine::Ref<LessonTemplate::GridHelper> GridHelper;
     std::vector<engine::Ref<engine::RectTransform>> _layoutPlaces;
@@ -198,15 +196,12 @@ public:
         v("GridHelper", GridHelper)("_layoutPlaces", _layoutPlaces)("_pictureCardsContainer", _pictureCardsContainer)(
             "_letterCardsContainer", _letterCardsContainer);
     }
-
-protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
 };
 
 class CardGrpupVisual : public engine::Behaviour {};
 
 // The letter game: picture cards dealt from a stack, each dragged onto the letter card of its word.
-class CardGame : public LessonTemplate::SceneSingleton<CardGame>, public LessonTemplate::IHintGetter {
+class CardGame : public FlashCardsBase::StayingSingleton<CardGame>, public LessonTemplate::IHintGetter {
 public:
     std::vector<engine::Ref<CardPicture>> PictureCards;
     std::vector<engine::Ref<CardLetter>> LetterCards;
@@ -238,7 +233,6 @@ public:
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint) override;
 
 protected:
-    LessonTemplate::SecondInstance SecondInstanceRule() const override { return LessonTemplate::SecondInstance::StayUnregistered; }
     void Start() override;
     void Update() override;
     void CleanUp() override;

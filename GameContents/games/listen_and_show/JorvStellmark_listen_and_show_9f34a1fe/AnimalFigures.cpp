@@ -135,13 +135,10 @@ void Root::CreateHelpers()
 
 void Root::StartGame()
 {
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
+    PlayMusic();
     const float I = LengthOf(_intro);
     StartWithDelayAudio(_intro, 0.5f);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, I + 0.5f);
+    PauseFor(I + 0.5f);
     Iteration(1, _task[0], _animal_sound[0], LengthOf(_task[0]) + 0.5f + I + LengthOf(_animal_sound[0]));
     _cursorController->StartHint();
 }
@@ -252,7 +249,7 @@ void Root::TryNextIteration(BtnScript* /*button*/)
     StartWithDelay([this] { _buttonController->PlayObjectAnimation(); }, E + 0.3f);
     StartWithDelayAudio(animal, E + 0.8f);
     StartWithDelay([this] { _buttonController->ReturnObjectToPlace(); }, K + E + 0.3f);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, D);
+    PauseFor(D);
     StartWithDelay(
         [this, k] {
             if (k == 1)
@@ -297,7 +294,7 @@ void Root::LevelComplete()
             StartWithDelay([] { GameEventManager::TriggerFinish(); }, _timeToLevelExit);
         },
         E);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, E + _timeToLevelExit);
+    PauseFor(E + _timeToLevelExit);
 }
 
 bool Root::GetActualTargetPosition(engine::Vector3& position)

@@ -102,12 +102,8 @@ void Root::HideAllButtons()
 
 void Root::StartGame()
 {
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
-    PlayVoice(_intro);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, LengthOf(_intro));
+    PlayMusic();
+    PlayIntroPaused();
     Iteration(1);
     _cursorController->StartHint();
 }
@@ -197,7 +193,7 @@ void Root::Touch(Buttons name, ListenAndShow::BtnScript* button)
         TryNextIteration();
     } else if (!_isWrongPlay) {
         _buttonController->WrongMove(script->GetSceneObject());
-        StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, LengthOf(_wrongObjectClip));
+        LockAfterWrong(LengthOf(_wrongObjectClip));
     }
 }
 
@@ -216,7 +212,7 @@ void Root::TryNextIteration()
     const int next = _currentIteration + 1;
     const auto& praise = _emotion[size_t(_currentIteration - 1)];
     const float E = LengthOf(praise);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, E);
+    PauseFor(E);
     PlayVoice(praise);
     StartWithDelay([this, next] { Iteration(next); }, E);
 }

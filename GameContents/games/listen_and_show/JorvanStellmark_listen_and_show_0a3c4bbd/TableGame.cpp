@@ -160,15 +160,12 @@ void Root::StartGame()
 {
     const float S = _timeToStartGame;
     const float IT = LengthOf(_introK[0]) + LengthOf(_taskK[0]);
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
+    PlayMusic();
     StartWithDelay([this] { Iteration(1); }, S);
     StartWithDelay([] { GameEventManager::TriggerShowIconMegafone(); }, S);
     StartWithDelay([] { GameEventManager::TriggerHideIconMegafone(); }, IT);
     StartWithDelay([] { GameEventManager::TriggerShowButtonRepetition(); }, S + IT);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, S + IT);
+    PauseFor(S + IT);
     StartWithDelay([this] { _cursorController->StartHint(); }, S + IT);
 }
 
@@ -179,7 +176,7 @@ void Root::NextIteration(const engine::AudioClipPtr& intro, const engine::AudioC
     _currentIteration += 1;
     _cursorController->RefreshTimer();
     const float both = LengthOf(intro) + LengthOf(task);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, both);
+    PauseFor(both);
     PlayVoice(intro);
     if (_audioSourceDictor) {
         _audioSourceDictor->SetClip(task);
@@ -224,7 +221,7 @@ void Root::TryNextIteration(BtnScript* button)
             if (_buttonsActivator) _buttonsActivator->FinishIteration();
         },
         C);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, C + 1.5f);
+    PauseFor(C + 1.5f);
     const int next = _currentIteration + 1;
     StartWithDelay(
         [this, next] {
@@ -239,7 +236,7 @@ void Root::TryNextIteration(BtnScript* button)
 void Root::WrongTouch()
 {
     PlayButtonSound(_wrong);
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, LengthOf(_wrong));
+    LockAfterWrong(LengthOf(_wrong));
 }
 
 void Root::PlayBtnRepetition()

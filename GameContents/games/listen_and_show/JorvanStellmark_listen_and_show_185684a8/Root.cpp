@@ -25,7 +25,7 @@ BtnScript* CellOf(const engine::Ref<engine::Button>& b)
 
 ButtonController::ButtonController(engine::AudioSource* audioSource, engine::AudioClipPtr flip_1,
                                    engine::AudioClipPtr flip_2, engine::AudioClipPtr wrong)
-    : _audioSource(audioSource), _flip_1(std::move(flip_1)), _flip_2(std::move(flip_2)), _wrong(std::move(wrong))
+    : ListenAndShow::ButtonController(audioSource, std::move(flip_1), nullptr, std::move(wrong)), _flip_2(std::move(flip_2))
 {
 }
 
@@ -33,7 +33,7 @@ void ButtonController::AppearObject(engine::SceneObject* object, float delay)
 {
     if (!object) return;
     engine::Ref<engine::SceneObject> self(object);
-    engine::Ref<engine::AudioSource> source(_audioSource);
+    engine::Ref<engine::AudioSource> source(Source());
     auto flip = _flip_2;
     engine::DOScale(object->GetTransform(), 0.0f, delay).OnComplete([self, source, flip, delay] {
         if (!self) return;
@@ -49,21 +49,6 @@ void ButtonController::AppearObject(engine::SceneObject* object, float delay)
     });
 }
 
-void ButtonController::AppearObject(engine::SceneObject* object)
-{
-    R::FadeAndGrowIn(object, _audioSource.Get(), _flip_1);
-}
-
-void ButtonController::AppearMarkUsedObject(BtnScript* button, const std::shared_ptr<engine::Sprite>& markImage)
-{
-    if (button) R::PopSprite(button->ImageObject.Get(), markImage, 1.1f, DURATION, CLICK_DURATION);
-}
-
-void ButtonController::AppearMarkUsedObject(engine::SceneObject* object) { R::PopIn(object, nullptr, nullptr); }
-
-void ButtonController::DisapearObject(engine::SceneObject* object) { R::PopOut(object); }
-
-void ButtonController::WrongMove() { R::PlayOnce(_audioSource.Get(), _wrong); }
 
 void Root::CreateHelpers()
 {
@@ -95,15 +80,12 @@ void Root::Unsubscribe()
 void Root::StartGame()
 {
     const float A = LengthOf(_intro), B = LengthOf(_intro2), S = _timeToStartGame;
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
+    PlayMusic();
     StartWithDelay([this] { SetupAndActivationButtons(); }, S);
     GameEventManager::TriggerShowIconMegafone();
     StartWithDelayAudio(_intro, 1.0f);
     StartWithDelayAudio(_intro2, A + 1.0f);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, A + B + 1.0f);
+    PauseFor(A + B + 1.0f);
     StartWithDelay([this] { ShowRepetition(); }, A + B + 1.0f);
     StartWithDelay([this] { NextIteration(); }, A + B + 1.0f + S);
     StartWithDelay([this] { _cursorController->StartHint(); }, A + B + 1.0f + S);
@@ -193,7 +175,7 @@ void Root::NextIteration()
     if (_audioSourceSceneObjects && _rightCurrentObjectSound) _audioSourceSceneObjects->PlayOneShot(_rightCurrentObjectSound);
     ChangeBtnIcon();
     StartWithDelay([this] { ReturnBtnIcon(); }, N);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, N);
+    PauseFor(N);
     _cursorController->RefreshTimer();
     if (!_isBtnRepetition && _buttonRepetition) {
         _buttonController->AppearMarkUsedObject(_buttonRepetition->GetSceneObject());

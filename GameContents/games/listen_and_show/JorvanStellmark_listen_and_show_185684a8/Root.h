@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/listen_and_show/JorvanStellmark_listen_and_show_185684a8/BingoPieces.h"
 
+#include "GameContents/kits/listen_and_show_base/ButtonController.h"
 #include "GameContents/kits/listen_and_show_base/RootCore.h"
 
 #include "engine/ui/Button.h"
@@ -13,25 +14,19 @@ namespace GameContents::JorvanStellmark_listen_and_show_185684a8 {
 using ConfigList = std::vector<std::shared_ptr<ObjectFromGameConfig>>;
 using ButtonList = std::vector<engine::Ref<engine::Button>>;
 
-// The cells' flips, marks and sounds.
-class ButtonController {
+// The cells' flips, marks and sounds: the kit's answer buttons with the first flip as the
+// appearing sound and a silent mark, and a cell that turns over with the second flip.
+class ButtonController : public ListenAndShow::ButtonController {
 public:
     static constexpr float MOVE_DURATION = 0.5f;
-    static constexpr float DURATION = 0.2f;
-    const float CLICK_DURATION = 0.1f;
 
     ButtonController(engine::AudioSource* audioSource, engine::AudioClipPtr flip_1, engine::AudioClipPtr flip_2,
                      engine::AudioClipPtr wrong);
+    using ListenAndShow::ButtonController::AppearObject;
     void AppearObject(engine::SceneObject* object, float delay);
-    void AppearObject(engine::SceneObject* object);
-    void AppearMarkUsedObject(BtnScript* button, const std::shared_ptr<engine::Sprite>& markImage);
-    void AppearMarkUsedObject(engine::SceneObject* object);
-    void DisapearObject(engine::SceneObject* object);
-    void WrongMove();
 
 private:
-    engine::Ref<engine::AudioSource> _audioSource;
-    engine::AudioClipPtr _flip_1, _flip_2, _wrong;
+    engine::AudioClipPtr _flip_2;
 };
 
 // A bingo card of 3 x 3 or 4 x 4 cells dealt from the card list; the named cells are found one

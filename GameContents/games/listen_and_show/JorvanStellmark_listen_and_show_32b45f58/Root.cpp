@@ -28,10 +28,7 @@ void Root::StartGame()
 {
     const float S = _timeToStartGame;
     const float I = LengthOf(_intro);
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
+    PlayMusic();
     if (_audioSourceDictor) {
         _audioSourceDictor->SetClip(_intro);
         _audioSourceDictor->PlayDelayed(S);
@@ -170,7 +167,7 @@ void Root::TryNextIteration(ListenAndShow::BtnScript* button)
 void Root::WrongTouch(BtnScript* card)
 {
     _buttonController->WrongObject(card->GetSceneObject());
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, LengthOf(_wrong));
+    LockAfterWrong(LengthOf(_wrong));
 }
 
 void Root::PlayBtnRepetition()

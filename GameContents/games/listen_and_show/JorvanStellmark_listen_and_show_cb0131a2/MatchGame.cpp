@@ -117,13 +117,8 @@ void Root::ShowBackground(int index)
 
 void Root::StartGame()
 {
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
-    const float I = LengthOf(_intro);
-    PlayVoice(_intro);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, I);
+    PlayMusic();
+    const float I = PlayIntroPaused();
     Iteration(1, _task[0], LengthOf(_task[0]) + I);
     _cursorController->StartHint();
 }
@@ -235,14 +230,7 @@ void Root::Touch(Buttons name, ListenAndShow::BtnScript* button)
     TryNextIteration();
 }
 
-void Root::WrongTouch()
-{
-    if (_audioSourceSceneObjects) {
-        _audioSourceSceneObjects->SetClip(_wrong);
-        _audioSourceSceneObjects->Play();
-    }
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, 0.6f);
-}
+void Root::WrongTouch() { WrongSound(_wrong, 0.6f); }
 
 void Root::DisappearWrongObject()
 {
@@ -278,7 +266,7 @@ void Root::TryNextIteration()
     GameEventManager::TriggerHideIconMegafone();
     CancelDelayedCalls();
     if (_audioSourceDictor) _audioSourceDictor->Stop();
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, 0.5f);
+    PauseFor(0.5f);
     if (_currentIteration == 3) {
         LevelComplete();
         return;

@@ -57,13 +57,8 @@ void Root::CreateHelpers()
 
 void Root::StartGame()
 {
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
-    const float I = LengthOf(_intro);
-    PlayVoice(_intro);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, I);
+    PlayMusic();
+    const float I = PlayIntroPaused();
     Iteration(1, _task[0], LengthOf(_task[0]) + I);
     _cursorController->StartHint();
 }
@@ -146,14 +141,7 @@ void Root::Touch(Buttons name, ListenAndShow::BtnScript* button)
     }
 }
 
-void Root::WrongTouch()
-{
-    if (_audioSourceSceneObjects) {
-        _audioSourceSceneObjects->SetClip(_wrong);
-        _audioSourceSceneObjects->Play();
-    }
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, 0.6f);
-}
+void Root::WrongTouch() { WrongSound(_wrong, 0.6f); }
 
 void Root::TryNextIteration()
 {
@@ -169,7 +157,7 @@ void Root::TryNextIteration()
     const auto& praise = _emotion[size_t(_currentIteration - 1)];
     const float E = LengthOf(praise), total = _mixObjectDuration * float(_countOfMixOperation) + E;
     PlayOnVoiceSource(praise);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, total);
+    PauseFor(total);
     StartWithDelay([this] { MixObjects(); }, E);
     const int next = _currentIteration + 1;
     StartWithDelay([this, next] { Iteration(next, _task[size_t(next - 1)], LengthOf(_task[size_t(next - 1)])); }, total);
@@ -178,7 +166,7 @@ void Root::TryNextIteration()
 void Root::MixObjects()
 {
     if (_currentIteration < 1) return;
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, 2.5f);
+    PauseFor(2.5f);
     for (int i = 1; i <= _countOfMixOperation; ++i) StartWithDelay([this] { MixStep(); }, float(i) * _mixObjectDuration);
 }
 

@@ -117,13 +117,10 @@ void Root::OnDestroy()
 
 void Root::StartGame()
 {
-    if (_audioSourceBGMusic) {
-        _audioSourceBGMusic->SetClip(_gameBG);
-        _audioSourceBGMusic->Play();
-    }
+    PlayMusic();
     const float I = LengthOf(_intro), T1 = LengthOf(_taks[0]);
     PlayVoice(_intro);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, I + T1);
+    PauseFor(I + T1);
     StartWithDelay([this] { _cursorController->StartHint(); }, I + T1);
     Iteration(1, _taks[0], I + T1);
     _repeat.Subscribe();
@@ -178,7 +175,7 @@ void Root::Iteration(int numberIteration, const engine::AudioClipPtr& taskIterat
         _carController->FirstCarMove();
     }
     GameEventManager::TriggerShowIconMegafone();
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, duration);
+    PauseFor(duration);
     StartWithDelay([this, numberIteration] { _trafficController->StartTraffic(numberIteration); }, duration);
     StartWithDelay([] { GameEventManager::TriggerHideIconMegafone(); }, duration);
     StartWithDelay([this] { _cursorController->RefreshTimer(); }, duration);
@@ -242,7 +239,7 @@ void Root::WrongTouch()
 {
     if (_audioSourceSoundEffects && _wrongObject) _audioSourceSoundEffects->PlayOneShot(_wrongObject);
     const float W = LengthOf(_wrongObject);
-    StartWithDelay([this] { WrongPlaying(); }, [this] { WrongNotPlaying(); }, W);
+    LockAfterWrong(W);
     StartWithDelay([this] { _cursorController->RefreshTimer(); }, W);
 }
 
@@ -260,7 +257,7 @@ void Root::TryNextIteration()
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     StartWithDelay([this] { _trafficController->TrafficOff(); }, K);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, K);
+    PauseFor(K);
     StartWithDelay([this] { _cursorController->RefreshTimer(); }, K);
     StartWithDelay(
         [this, k] {
@@ -291,7 +288,7 @@ void Root::LevelComplete()
     GameEventManager::TriggerShowIconMegafone();
     PlayVoice(_end);
     _routines.push_back(StartRoutine(MegaphoneHiderCrtn(E)));
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, E + X);
+    PauseFor(E + X);
     StartWithDelay([] { GameEventManager::TriggerFinish(); }, E + X);
 }
 

@@ -13,17 +13,13 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<Piano>("Piano");
     module.RegisterComponent<MelodiesPlayController>("MelodiesPlayController");
-    InstrumentKit::KeyForm key;
-    key.sounding = InstrumentKit::KeySounding::Enter;
+    auto key = InstrumentKit::KeyForm::Played();
     key.initOnStart = true;
-    key.showsPressed = true;
     InstrumentKit::RegisterKey(module, "PianoTuneButton", key);
     InstrumentKit::RegisterToggles(module, InstrumentKit::ToggleForm::SlimSelfStarting());
     InstrumentKit::RegisterTuneFX(module, InstrumentKit::TuneFXForm::Burst);
     InstrumentKit::RegisterHintShow(module);
-    BoardGameKit::KitSettings pool;
-    pool.poolSetsSharedInstance = true;
-    BoardGameKit::RegisterPool(module, pool);
+    BoardGameKit::RegisterPool(module, BoardGameKit::KitSettings::SharedPool());
 }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_11f0a2b7

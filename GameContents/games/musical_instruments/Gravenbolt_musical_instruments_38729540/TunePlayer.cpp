@@ -10,17 +10,10 @@ namespace GameContents::Gravenbolt_musical_instruments_38729540 {
 void Game::Start()
 {
     audio = GetComponent<engine::AudioSource>();
-    if (auto* group = buttonsGroup.Get()) {
-        group->Init();
-        group->OnButtonSelected.Add(this, &Game::OnButtonSelected);
-        group->OnButtonDeselected.Add(this, &Game::OnButtonDeselected);
-    }
+    InstrumentKit::InitAndHear(buttonsGroup.Get(), this);
     ClearPerformer();
     if (auto* state = anim.Get() ? anim->GetAnimationState() : nullptr) state->OnComplete().Add(this, &Game::animCompleted);
-    if (auto* hint = hintController.Get()) {
-        hint->StartTimer();
-        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    }
+    _hintSupply.Start(hintController.Get(), [this] { return OnHintShouldBeShown(); });
 }
 
 Game::~Game()

@@ -13,16 +13,12 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<Saxophone>("Saxophone");
-    InstrumentKit::KeyForm key;
-    key.sounding = InstrumentKit::KeySounding::Enter;
+    auto key = InstrumentKit::KeyForm::Played();
     key.source = InstrumentKit::KeySource::SoundManager;
-    key.showsPressed = true;
     InstrumentKit::RegisterKey(module, "SaxTuneButton", key);
     InstrumentKit::RegisterTuneFX(module, InstrumentKit::TuneFXForm::Fade);
     // The hand asks the saxophone for its target and a press hides it.
-    BoardGameKit::KitSettings kit;
-    kit.poolSetsSharedInstance = true;
-    BoardGameKit::RegisterKit(module, kit);
+    BoardGameKit::RegisterKit(module, BoardGameKit::KitSettings::SharedPool());
 }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_71576a16

@@ -12,10 +12,7 @@ Saxophone::~Saxophone()
 void Saxophone::Start()
 {
     WindInstrument::Start();
-    if (auto* hint = hintTapController.Get()) {
-        hint->StartTimer();
-        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    }
+    _hintSupply.Start(hintTapController.Get(), [this] { return OnHintShouldBeShown(); });
 }
 
 engine::Transform* Saxophone::OnHintShouldBeShown()

@@ -13,14 +13,9 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<Flute>("Flute");
-    InstrumentKit::KeyForm key;
-    key.sounding = InstrumentKit::KeySounding::Enter;
-    key.showsPressed = true;
-    InstrumentKit::RegisterKey(module, "FluteButton", key);
+    InstrumentKit::RegisterKey(module, "FluteButton", InstrumentKit::KeyForm::Played());
     InstrumentKit::RegisterTuneFX(module, InstrumentKit::TuneFXForm::Fade);
-    BoardGameKit::KitSettings kit;
-    kit.poolSetsSharedInstance = true;
-    BoardGameKit::RegisterKit(module, kit);
+    BoardGameKit::RegisterKit(module, BoardGameKit::KitSettings::SharedPool());
 }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_71a19ac1

@@ -67,10 +67,7 @@ void DJPanel::Start()
         pad->Init(int(k), color);
         pad->OnButtonClicked.Add(this, &DJPanel::OnButtonClicked);
     }
-    if (auto* hint = hintTapController.Get()) {
-        hint->StartTimer();
-        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    }
+    _hintSupply.Start(hintTapController.Get(), [this] { return OnHintShouldBeShown(); });
 }
 
 DJPanel::~DJPanel()

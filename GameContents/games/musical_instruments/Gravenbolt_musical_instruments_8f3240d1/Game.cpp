@@ -6,27 +6,11 @@
 
 namespace GameContents::Gravenbolt_musical_instruments_8f3240d1 {
 
-Game::~Game()
-{
-    _hintSupply.Withdraw();
-}
-
 void Game::Start()
 {
     audio = GetComponent<engine::AudioSource>();
-    for (size_t k = 0; k < buttons.size(); ++k) {
-        auto* btn = buttons[k].Get();
-        if (!btn) {
-            engine::Log::Warning("[Game] button " + std::to_string(k) + " is missing");
-            continue;
-        }
-        btn->Init(int(k));
-        btn->OnTunePlayed.Add(this, &Game::OnTunePlayed);
-    }
-    if (auto* hint = hintController.Get()) {
-        hint->StartTimer();
-        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    }
+    InstrumentKit::InitKeys(buttons, "button", [this](size_t, GuitarButton* btn) { btn->OnTunePlayed.Add(this, &Game::OnTunePlayed); });
+    StartHint();
 }
 
 void Game::OnTunePlayed(GuitarButton* btn)
@@ -41,13 +25,13 @@ void Game::OnTunePlayed(GuitarButton* btn)
         source->SetLoop(false);
         if (musics[size_t(index)]) source->Play();
     }
-    if (auto* hint = hintController.Get()) hint->ResetTimer();
+    ResetHint();
 }
 
 engine::Transform* Game::OnHintShouldBeShown()
 {
     if (auto* source = audio.Get(); source && source->IsPlaying()) {
-        if (auto* hint = hintController.Get()) hint->ResetTimer();
+        ResetHint();
         return nullptr;
     }
     return _drawTarget(buttons);

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/board_game_kit/IdleTapHint.h"
+#include "GameContents/kits/instrument_kit/HintedInstrument.h"
 #include "GameContents/kits/instrument_kit/TargetDraw.h"
 #include "GameContents/kits/instrument_kit/TuneKey.h"
 
@@ -18,9 +19,8 @@ using HintTapController = BoardGameKit::IdleTapHint;
 
 // The guitar: a press plays its button's whole tune on the one source, cutting any tune that
 // plays; no hand shows while a tune plays.
-class Game : public engine::Behaviour {
+class Game : public InstrumentKit::HintedInstrument {
 public:
-    engine::Ref<HintTapController> hintController;
     std::vector<engine::Ref<GuitarButton>> buttons;
     std::vector<engine::AudioClipPtr> musics;
     engine::Ref<engine::AudioSource> audio;
@@ -32,15 +32,12 @@ public:
     }
 
     void OnTunePlayed(GuitarButton* btn);
-    engine::Transform* OnHintShouldBeShown();
-
-    ~Game() override;
+    engine::Transform* OnHintShouldBeShown() override;
 
 protected:
     void Start() override;
 
 private:
-    BoardGameKit::HintSupply _hintSupply;
     InstrumentKit::TargetDraw _drawTarget{"buttons"};
 };
 

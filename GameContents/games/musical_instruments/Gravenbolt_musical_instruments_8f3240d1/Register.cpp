@@ -13,8 +13,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<Game>("Game");
+    // Sounded by a pointer going down on it; the game plays the tune.
     InstrumentKit::KeyForm button;
-    button.sounding = InstrumentKit::KeySounding::Down;
     button.source = InstrumentKit::KeySource::None;
     button.tap = InstrumentKit::KeyTap::Tap;
     InstrumentKit::RegisterKey(module, "GuitarButton", button);

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/board_game_kit/IdleTapHint.h"
+#include "GameContents/kits/instrument_kit/HintedInstrument.h"
 #include "GameContents/kits/instrument_kit/TargetDraw.h"
 #include "GameContents/kits/instrument_kit/TuneKey.h"
 
@@ -18,9 +19,8 @@ using BellButton = InstrumentKit::TuneKey;
 using HintTapController = BoardGameKit::IdleTapHint;
 
 // Sets the bells up with their clips and points the idle hand at one of a few places.
-class Game : public engine::Behaviour {
+class Game : public InstrumentKit::HintedInstrument {
 public:
-    engine::Ref<HintTapController> hintController;
     std::vector<engine::Ref<BellButton>> buttons;
     std::vector<engine::AudioClipPtr> bellSounds;
     std::vector<engine::Ref<engine::Transform>> hintPositions;
@@ -32,15 +32,12 @@ public:
     }
 
     void OnSoundPlayed(BellButton* obj);
-    engine::Transform* OnHintShouldBeShown();
-
-    ~Game() override;
+    engine::Transform* OnHintShouldBeShown() override;
 
 protected:
     void Start() override;
 
 private:
-    BoardGameKit::HintSupply _hintSupply;
     InstrumentKit::TargetDraw _drawTarget{"hint places"};
 };
 

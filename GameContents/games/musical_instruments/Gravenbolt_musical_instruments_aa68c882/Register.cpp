@@ -13,10 +13,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<Game>("Game");
-    InstrumentKit::KeyForm bell;
-    bell.sounding = InstrumentKit::KeySounding::EnterAndDown;
+    auto bell = InstrumentKit::KeyForm::Struck(InstrumentKit::KeyTap::TapThenIdle);
     bell.source = InstrumentKit::KeySource::SoundManager;
-    bell.tap = InstrumentKit::KeyTap::TapThenIdle;
     bell.worldSkeleton = true;
     InstrumentKit::RegisterKey(module, "BellButton", bell);
     BoardGameKit::KitSettings hint;

@@ -14,10 +14,7 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<DrumSystem>("DrumSystem");
     module.RegisterComponent<WavesController>("WavesController");
-    InstrumentKit::KeyForm pad;
-    pad.sounding = InstrumentKit::KeySounding::EnterAndDown;
-    pad.tap = InstrumentKit::KeyTap::Tap;
-    InstrumentKit::RegisterKey(module, "DrumButton", pad);
+    InstrumentKit::RegisterKey(module, "DrumButton", InstrumentKit::KeyForm::Struck(InstrumentKit::KeyTap::Tap));
     // The older hand of this name: its own target list, three taps, a reset that lets them finish.
     InstrumentKit::RegisterHintShow(module, "HintTapController");
 }

@@ -6,38 +6,18 @@
 
 namespace GameContents::Gravenbolt_musical_instruments_cc1f535a {
 
-Game::~Game() { Unsubscribe(); }
-
 void Game::Start()
 {
     audioSource = GetComponent<engine::AudioSource>();
-    for (size_t k = 0; k < strings.size(); ++k) {
-        auto* st = strings[k].Get();
-        if (!st) {
-            engine::Log::Warning("[Game] string " + std::to_string(k) + " is missing");
-            continue;
-        }
-        st->Init(int(k));
+    InstrumentKit::InitKeys(strings, "string", [this](size_t k, StringButton* st) {
         if (k < defaultSound.size()) st->ChangeAudioClip(defaultSound[k]);
         else engine::Log::Warning("[Game] no clip for string " + std::to_string(k));
         st->OnTunePlayed.Add(this, &Game::OnTunePlayed);
         st->OnStringTouched.Add(this, &Game::OnStringTouched);
-    }
-    if (auto* group = toggleGroup.Get()) {
-        // Subscribed after Init: an initially selected chord button shows, but puts no chord in force.
-        group->Init();
-        group->OnButtonSelected.Add(this, &Game::OnButtonSelected);
-        group->OnButtonDeselected.Add(this, &Game::OnButtonDeselected);
-    }
-    if (auto* hint = hintController.Get()) {
-        hint->StartTimer();
-        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    }
-}
-
-void Game::Unsubscribe()
-{
-    _hintSupply.Withdraw();
+    });
+    // An initially selected chord button shows, but puts no chord in force.
+    InstrumentKit::InitAndHear(toggleGroup.Get(), this);
+    StartHint();
 }
 
 void Game::OnStringTouched(StringButton* st)
@@ -50,20 +30,6 @@ void Game::OnStringTouched(StringButton* st)
     } else {
         st->ChangeAudioClip(k < defaultSound.size() ? defaultSound[k] : nullptr);
     }
-}
-
-void Game::OnTunePlayed(StringButton*)
-{
-    if (auto* hint = hintController.Get()) hint->ResetTimer();
-}
-
-void Game::PlayBubble()
-{
-    auto* source = audioSource.Get();
-    if (!source) return;
-    source->Stop();
-    source->SetClip(bubbleSound);
-    if (bubbleSound) source->Play();
 }
 
 void Game::OnButtonSelected(ToggleButton* btn)
@@ -83,7 +49,5 @@ void Game::OnButtonDeselected(ToggleButton*)
     currentChordSoundsSet = -1;
     PlayBubble();
 }
-
-engine::Transform* Game::OnHintShouldBeShown() { return _drawTarget(strings); }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_cc1f535a

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/board_game_kit/IdleTapHint.h"
+#include "GameContents/kits/instrument_kit/StrummedStrings.h"
 #include "GameContents/kits/instrument_kit/ChordStringSounds.h"
 #include "GameContents/kits/instrument_kit/TargetDraw.h"
 #include "GameContents/kits/instrument_kit/Toggle.h"
@@ -22,17 +23,12 @@ using HintTapController = BoardGameKit::IdleTapHint;
 
 // The strummed strings: every string rings its clip as a finger passes onto it; the chord in
 // force, if any, decides that clip at the touch, and every change of chord plays a bubble.
-class Game : public engine::Behaviour {
+class Game : public InstrumentKit::StrummedStrings {
 public:
-    std::vector<engine::Ref<StringButton>> strings;
-    engine::Ref<ToggleGroup> toggleGroup;
-    engine::Ref<HintTapController> hintController;
     std::vector<engine::AudioClipPtr> defaultSound;
     std::vector<ChordStringSounds> chordSounds;
-    engine::AudioClipPtr bubbleSound;
     // Index into chordSounds of the chord in force; -1 for none.
     int currentChordSoundsSet = -1;
-    engine::Ref<engine::AudioSource> audioSource;
 
     template <class V>
     void Fields(V& v)
@@ -42,22 +38,14 @@ public:
     }
 
     void OnStringTouched(StringButton* st);
-    void OnTunePlayed(StringButton* obj);
     void OnButtonSelected(ToggleButton* btn);
     void OnButtonDeselected(ToggleButton* btn);
-    engine::Transform* OnHintShouldBeShown();
-
-    ~Game() override;
 
 protected:
     void Start() override;
 
 private:
-    void PlayBubble();
-    void Unsubscribe();
 
-    BoardGameKit::HintSupply _hintSupply;
-    InstrumentKit::TargetDraw _drawTarget{"strings"};
 };
 
 } // namespace GameContents::Gravenbolt_musical_instruments_cc1f535a

@@ -13,9 +13,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<Game>("Game");
-    InstrumentKit::KeyForm string;
-    string.sounding = InstrumentKit::KeySounding::Enter;
-    InstrumentKit::RegisterKey(module, "StringButton", string);
+    InstrumentKit::RegisterKey(module, "StringButton", InstrumentKit::KeyForm::Strummed());
     InstrumentKit::RegisterToggles(module, InstrumentKit::ToggleForm::Full());
     BoardGameKit::RegisterHint(module, "HintTapController", {});
 }

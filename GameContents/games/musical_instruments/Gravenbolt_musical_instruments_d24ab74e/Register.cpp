@@ -15,9 +15,7 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<CharactersController>("CharactersController");
     module.RegisterComponent<Character>("Character");
     module.RegisterComponent<Podium>("Podium");
-    InstrumentKit::KeyForm key;
-    key.sounding = InstrumentKit::KeySounding::Enter;
-    key.showsPressed = true;
+    auto key = InstrumentKit::KeyForm::Played();
     key.lockSeconds = Piano::KEY_LOCK_SECONDS;
     InstrumentKit::RegisterKey(module, "PianoTuneButton", key);
     InstrumentKit::RegisterToggles(module, InstrumentKit::ToggleForm::SlimControllerStarted());

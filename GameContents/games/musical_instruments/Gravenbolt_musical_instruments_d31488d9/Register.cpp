@@ -14,10 +14,7 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<Piano>("Piano");
     module.RegisterComponent<BgTunesRunner>("BgTunesRunner");
-    InstrumentKit::KeyForm key;
-    key.sounding = InstrumentKit::KeySounding::Enter;
-    key.showsPressed = true;
-    InstrumentKit::RegisterKey(module, "PianoTuneButton", key);
+    InstrumentKit::RegisterKey(module, "PianoTuneButton", InstrumentKit::KeyForm::Played());
     InstrumentKit::RegisterHintShow(module, "HintTapController");
 }
 

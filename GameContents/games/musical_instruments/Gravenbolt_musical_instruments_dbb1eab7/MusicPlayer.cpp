@@ -53,10 +53,7 @@ void Game::Start()
         music->OnButtonSelected.Add(this, &Game::OnMusicButtonSelected);
         music->OnButtonDeselected.Add(this, &Game::OnMusicButtonDeselected);
     }
-    if (auto* hint = hintController.Get()) {
-        hint->StartTimer();
-        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    }
+    _hintSupply.Start(hintController.Get(), [this] { return OnHintShouldBeShown(); });
     if (auto* tunes = tunesAnim.Get()) tunes->GetSceneObject()->SetActive(false);
     if (auto* state = StateOf(equalizerAnim.Get())) state->OnStart().Add(this, &Game::AnimationStateOnStart);
 }

@@ -6,11 +6,6 @@
 
 namespace GameContents::Gravenbolt_musical_instruments_e877a543 {
 
-Game::~Game()
-{
-    _hintSupply.Withdraw();
-}
-
 void Game::Start()
 {
     audioSource = GetComponent<engine::AudioSource>();
@@ -22,27 +17,14 @@ void Game::Start()
         engine::Log::Warning("[Game] no switcher: the strings keep the off bank");
     }
     UpdateGuitar(sw && sw->IsTurnedOn());
-    for (size_t k = 0; k < strings.size(); ++k) {
-        auto* st = strings[k].Get();
-        if (!st) {
-            engine::Log::Warning("[Game] string " + std::to_string(k) + " is missing");
-            continue;
-        }
-        st->Init(int(k));
+    InstrumentKit::InitKeys(strings, "string", [this](size_t k, StringButton* st) {
         // The strings start on their plain clips, whatever chord the index points at.
         st->ChangeAudioClip(k < currentDefaultSound.size() ? currentDefaultSound[k] : nullptr);
         st->OnTunePlayed.Add(this, &Game::OnTunePlayed);
         st->OnStringTouched.Add(this, &Game::OnStringTouched);
-    }
-    if (auto* group = toggleGroup.Get()) {
-        group->Init();
-        group->OnButtonSelected.Add(this, &Game::OnButtonSelected);
-        group->OnButtonDeselected.Add(this, &Game::OnButtonDeselected);
-    }
-    if (auto* hint = hintController.Get()) {
-        hint->StartTimer();
-        _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    }
+    });
+    InstrumentKit::InitAndHear(toggleGroup.Get(), this);
+    StartHint();
 }
 
 ChordStringSounds Game::ChordAt(int index) const
@@ -68,20 +50,6 @@ void Game::changeStringsSounds()
 
 void Game::OnStringTouched(StringButton*) {}
 
-void Game::OnTunePlayed(StringButton*)
-{
-    if (auto* hint = hintController.Get()) hint->ResetTimer();
-}
-
-void Game::PlayBubble()
-{
-    auto* source = audioSource.Get();
-    if (!source) return;
-    source->Stop();
-    source->SetClip(bubbleSound);
-    if (bubbleSound) source->Play();
-}
-
 void Game::OnButtonSelected(ToggleButton* btn)
 {
     currentChordIndex = btn ? btn->index : -1;
@@ -99,7 +67,5 @@ void Game::OnButtonDeselected(ToggleButton*)
 }
 
 void Game::OnSwitched(bool isTurnedOn) { UpdateGuitar(isTurnedOn); }
-
-engine::Transform* Game::OnHintShouldBeShown() { return _drawTarget(strings); }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_e877a543

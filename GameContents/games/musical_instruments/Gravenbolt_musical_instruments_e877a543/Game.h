@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_e877a543/Switcher.h"
 #include "GameContents/kits/board_game_kit/IdleTapHint.h"
+#include "GameContents/kits/instrument_kit/StrummedStrings.h"
 #include "GameContents/kits/instrument_kit/ChordStringSounds.h"
 #include "GameContents/kits/instrument_kit/TargetDraw.h"
 #include "GameContents/kits/instrument_kit/Toggle.h"
@@ -23,23 +24,18 @@ using HintTapController = BoardGameKit::IdleTapHint;
 
 // The strummed strings with two sound banks: the switch picks the bank, a chord button the chord
 // of that bank; every change hands every string its new clip at once.
-class Game : public engine::Behaviour {
+class Game : public InstrumentKit::StrummedStrings {
 public:
-    std::vector<engine::Ref<StringButton>> strings;
-    engine::Ref<ToggleGroup> toggleGroup;
     engine::Ref<Switcher> switcher;
-    engine::Ref<HintTapController> hintController;
     std::vector<engine::AudioClipPtr> defaultSoundOFF;
     std::vector<engine::AudioClipPtr> defaultSoundON;
     std::vector<ChordStringSounds> chordSounds_OFF;
     std::vector<ChordStringSounds> chordSounds_ON;
-    engine::AudioClipPtr bubbleSound;
     std::vector<engine::AudioClipPtr> currentDefaultSound;
     std::vector<ChordStringSounds> currentCordsSet;
     ChordStringSounds currentChord;
     // The selected chord button; -1 for none.
     int currentChordIndex = 0;
-    engine::Ref<engine::AudioSource> audioSource;
 
     template <class V>
     void Fields(V& v)
@@ -50,15 +46,11 @@ public:
     }
 
     void OnStringTouched(StringButton* st);
-    void OnTunePlayed(StringButton* obj);
     void OnButtonSelected(ToggleButton* btn);
     void OnButtonDeselected(ToggleButton* btn);
     void OnSwitched(bool isTurnedOn);
     void UpdateGuitar(bool isOn);
     void changeStringsSounds();
-    engine::Transform* OnHintShouldBeShown();
-
-    ~Game() override;
 
 protected:
     void Start() override;
@@ -66,10 +58,7 @@ protected:
 private:
     // The chord set at `index` of the bank in force; the plain clips when there is none there.
     ChordStringSounds ChordAt(int index) const;
-    void PlayBubble();
 
-    BoardGameKit::HintSupply _hintSupply;
-    InstrumentKit::TargetDraw _drawTarget{"strings"};
 };
 
 } // namespace GameContents::Gravenbolt_musical_instruments_e877a543

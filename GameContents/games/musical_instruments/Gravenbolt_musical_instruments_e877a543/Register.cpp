@@ -16,9 +16,7 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<Game>("Game");
     module.RegisterComponent<Switcher>("Switcher");
     module.RegisterMethod<Switcher>("OnClicked", &Switcher::OnClicked);
-    InstrumentKit::KeyForm string;
-    string.sounding = InstrumentKit::KeySounding::Enter;
-    InstrumentKit::RegisterKey(module, "StringButton", string);
+    InstrumentKit::RegisterKey(module, "StringButton", InstrumentKit::KeyForm::Strummed());
     InstrumentKit::RegisterToggles(module, InstrumentKit::ToggleForm::Switched());
     BoardGameKit::RegisterHint(module, "HintTapController", {});
 }

@@ -13,16 +13,11 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<Saxophone>("Saxophone");
-    InstrumentKit::KeyForm key;
-    key.sounding = InstrumentKit::KeySounding::Enter;
-    key.showsPressed = true;
-    InstrumentKit::RegisterKey(module, "SaxTuneButton", key);
+    InstrumentKit::RegisterKey(module, "SaxTuneButton", InstrumentKit::KeyForm::Played());
     InstrumentKit::RegisterKeyInputListener(module);
     InstrumentKit::RegisterTuneFX(module, InstrumentKit::TuneFXForm::Fade);
     InstrumentKit::RegisterHintShow(module, "HintTapController");
-    BoardGameKit::KitSettings pool;
-    pool.poolSetsSharedInstance = true;
-    BoardGameKit::RegisterPool(module, pool);
+    BoardGameKit::RegisterPool(module, BoardGameKit::KitSettings::SharedPool());
 }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_f0398ff5

@@ -39,20 +39,27 @@ TEST_F(IdleTapHintTest, TheHandIsHiddenWhenTheSceneStarts)
 }
 
 // Without a supplier the timer runs on and nothing shows; a supplier added without StartTimer
-// shows the hand in the very next frame; with StartTimer the whole 8 s are waited.
+// shows the hand in the very next frame; with StartTimer, or a game's supply started, the whole
+// 8 s are waited.
 TEST_F(IdleTapHintTest, SupplierAddedLateShowsAtOnceUnlessTheTimerIsStarted)
 {
-    for (bool start : {false, true}) {
-        SCOPED_TRACE(start);
+    enum class Way { Added, AddedAndStarted, SupplyStarted };
+    for (Way way : {Way::Added, Way::AddedAndStarted, Way::SupplyStarted}) {
+        SCOPED_TRACE(int(way));
         auto* hint = MakeHint(HintTargetSource::Supplier);
         auto* target = Target("Cell", {120, 340, 0});
         Frames(100);
         EXPECT_FALSE(Shown(hint));
         EXPECT_GT(hint->timer, 12.0f);
-        hint->AddSupplier([target] { return target; });
-        if (start) hint->StartTimer();
+        HintSupply supply;
+        if (way == Way::SupplyStarted) {
+            supply.Start(hint, [target] { return target; });
+        } else {
+            hint->AddSupplier([target] { return target; });
+            if (way == Way::AddedAndStarted) hint->StartTimer();
+        }
         const int frames = FramesUntil(hint, true);
-        EXPECT_EQ(frames, start ? 65 : 1) << "8 s counted, then the frame that finds it reached";
+        EXPECT_EQ(frames, way == Way::Added ? 1 : 65) << "8 s counted, then the frame that finds it reached";
         EXPECT_TRUE(hint->isHintActive);
         EXPECT_EQ(hint->handAnim->GetTransform()->Position(), target->Position());
         hint->StopTimer();

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
@@ -81,10 +82,7 @@ protected:
         BoardKitTest::TearDown();
     }
     // A silent clip of `seconds` (1000 samples a second).
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds) { return engine::test::SilentClip(name, seconds); }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
 };

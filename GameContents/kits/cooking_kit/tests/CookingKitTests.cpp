@@ -5,6 +5,7 @@
 #include "GameContents/kits/cooking_kit/FoodManager.h"
 #include "GameContents/kits/cooking_kit/HintGetter.h"
 #include "GameContents/kits/cooking_kit/KitRegistration.h"
+#include "GameContents/kits/cooking_kit/tests/CookingTest.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/HintHand.h"
 #include "GameContents/kits/lesson_template/hint/HintsManager.h"
@@ -36,58 +37,40 @@
 namespace GameContents::CookingKit::test {
 namespace {
 
-class CookingKitTest : public engine::test::EngineTest {
+// The slot chain's next-state and next-food events counted while it lives. Its listeners are
+// wrapped once, so that the same ones are removed when it goes (a lambda equals only its own
+// wrapping) and no later test raises into this one's stack.
+struct SlotEvents {
+    int states = 0, foods = 0;
+    const engine::Delegate<> onState{[this] { ++states; }};
+    const engine::Delegate<> onFood{[this] { ++foods; }};
+
+    SlotEvents()
+    {
+        DropSlot::NextState.Add(onState);
+        DropSlot::NextFood.Add(onFood);
+    }
+    ~SlotEvents()
+    {
+        DropSlot::NextState.Remove(onState);
+        DropSlot::NextFood.Remove(onFood);
+    }
+    SlotEvents(const SlotEvents&) = delete;
+    SlotEvents& operator=(const SlotEvents&) = delete;
+};
+
+class CookingKitTest : public CookingTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        engine::RegisterAudio(engine->GetRegistry());
+        CookingTest::SetUp();
         auto module = engine->GetRegistry().ForModule("Cooking");
         module.RegisterComponent<AudioPlayer>("AudioPlayer");
         module.RegisterComponent<DragAndDropItem>("DragAndDropItem");
         module.RegisterComponent<DropSlot>("DropSlot");
         module.RegisterComponent<CountingKit::HintDrag>("Hint");
-        hub = std::make_unique<HubTesting::HubRecorder>();
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* playerObj = engine::SceneObject::Create("Audio");
-        player = playerObj->AddComponent<AudioPlayer>();
-        auto* templ = engine::SceneObject::Create("Source", playerObj->GetTransform());
-        player->soundSource = templ->AddComponent<engine::AudioSource>();
-        templ->SetActive(false); // a free source of the pool
+        player = MakeSceneWithPlayer();
         player->bg = Clip("bg", 2);
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4));
-        sprite->SetName(name);
-        return sprite;
-    }
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition(at);
-        return rt;
     }
     // A food of `layers` slots under one parent at `at`, each with one picture child.
     engine::Transform* Food(engine::Transform* parent, int layers, engine::Vector2 at = {0, 200})
@@ -117,28 +100,10 @@ protected:
         item->Init({Picture(name + "-plate"), Picture(name + "-held"), Picture(name + "-food")});
         return item;
     }
-    static engine::Vector2 At(engine::Component* c)
-    {
-        auto p = c->GetTransform()->Position();
-        return {p.x, p.y};
-    }
-    void Carry(engine::Vector2 from, engine::Vector2 to, int steps = 10)
-    {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
-            Step();
-        }
-    }
-    void Lift()
-    {
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    // A manager of `form` in `kitForm`, not yet enabled: a food of two layers, two plates (with
+    // pictures, or bare) and `steps` steps of two ingredients each.
+    FoodManager* MakeManager(FoodForm form, KitForm kitForm, int steps, bool platePictures = true);
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Transform* canvas = nullptr;
     AudioPlayer* player = nullptr;
 };
 
@@ -171,13 +136,9 @@ TEST_F(CookingKitTest, ReleasesBesideAndOverTheSlot)
     auto* other = Rect("Plate1", canvas, {300, -300}, {150, 150});
     auto* item = Item(plate, "cheese");
     auto* second = Item(other, "tomato");
-    int states = 0, foods = 0;
-    // Wrapped once, so that the same listener is removed at the end (a lambda equals only its
-    // own wrapping) and no later test raises into this one's stack.
-    const engine::Delegate<> onState([&] { ++states; });
-    const engine::Delegate<> onFood([&] { ++foods; });
-    DropSlot::NextState.Add(onState);
-    DropSlot::NextFood.Add(onFood);
+    SlotEvents events;
+    const int& states = events.states;
+    const int& foods = events.foods;
     Step();
     auto* slot0 = food->Find("Slots")->GetChild(0)->GetSceneObject()->GetComponent<DropSlot>();
     // Beside the slot: outside its rectangle, the item returns.
@@ -207,8 +168,6 @@ TEST_F(CookingKitTest, ReleasesBesideAndOverTheSlot)
     EXPECT_FALSE(slot0->Enabled());
     EXPECT_EQ(DropSlot::OpenSlot(), food->Find("Slots")->GetChild(1)->GetSceneObject()->GetComponent<DropSlot>());
     EXPECT_FALSE(item->image->RaycastTarget()) << "after an accepted drop the others stay locked";
-    DropSlot::NextState.Remove(onState);
-    DropSlot::NextFood.Remove(onFood);
 }
 
 // Moving inside the radius for more than 0.05 s releases the item by itself; the finger lifted
@@ -219,13 +178,9 @@ TEST_F(CookingKitTest, TheAutomaticReleaseAndTheLastLayer)
     auto* plate = Rect("Plate0", canvas, {-300, -300}, {150, 150});
     auto* item = Item(plate, "egg");
     item->decline = Clip("decline", 0.1f);
-    int states = 0, foods = 0;
-    // Wrapped once, so that the same listener is removed at the end (a lambda equals only its
-    // own wrapping) and no later test raises into this one's stack.
-    const engine::Delegate<> onState([&] { ++states; });
-    const engine::Delegate<> onFood([&] { ++foods; });
-    DropSlot::NextState.Add(onState);
-    DropSlot::NextFood.Add(onFood);
+    SlotEvents events;
+    const int& states = events.states;
+    const int& foods = events.foods;
     Step();
     auto* slot = food->Find("Slots")->GetChild(0)->GetSceneObject()->GetComponent<DropSlot>();
     const float radius = float(engine::Screen::Height()) * 0.06f;
@@ -243,8 +198,6 @@ TEST_F(CookingKitTest, TheAutomaticReleaseAndTheLastLayer)
     Step(60);
     EXPECT_EQ(foods, 1);
     EXPECT_EQ(states, 0);
-    DropSlot::NextState.Remove(onState);
-    DropSlot::NextFood.Remove(onFood);
 }
 
 // Holding still inside the radius does not release: only drag events add time.
@@ -266,35 +219,8 @@ TEST_F(CookingKitTest, HoldingStillInTheRadiusDoesNotRelease)
 // with the first step; the task voice plays with each burger and on a repeat press.
 TEST_F(CookingKitTest, TheBurgerManagerBuildsFoodAfterFood)
 {
-    auto* templ = Food(canvas, 2);
-    templ->GetSceneObject()->SetActive(false);
-    auto* itemTemplate = Item(canvas, "template");
-    itemTemplate->GetSceneObject()->SetActive(false);
-    auto* handTemplate = Rect("Hand", canvas, {0, 0}, {80, 80});
-    handTemplate->GetSceneObject()->AddComponent<engine::Image>();
-    handTemplate->GetSceneObject()->SetActive(false);
-    auto* managerObj = engine::SceneObject::Create("Manager");
-    managerObj->SetActive(false);
-    auto* m = managerObj->AddComponent<FoodManager>();
-    m->form = FoodForm::Burger;
-    m->foodBlueprint = templ->GetSceneObject();
-    m->dragAndDropBlueprint = itemTemplate;
-    m->handBlueprint = handTemplate->GetSceneObject();
-    m->handsImages = {Picture("hand1")};
-    m->foodSpawnPoint = Rect("Spawn", canvas, {-1200, 200}, {10, 10});
-    m->foodPoint = Rect("Point", canvas, {0, 200}, {10, 10});
-    m->foodEndPoint = Rect("End", canvas, {1200, 200}, {10, 10});
-    m->handSpawnPoint = Rect("HandSpawn", canvas, {0, -700}, {10, 10});
-    for (int i = 0; i < 2; ++i) m->plates.emplace_back(Rect("Plate" + std::to_string(i), canvas, {float(i) * 300 - 150, -300}, {150, 150}));
-    for (int s = 0; s < 2; ++s) {
-        State step;
-        for (int i = 0; i < 2; ++i) {
-            const std::string n = "s" + std::to_string(s) + "i" + std::to_string(i);
-            step.ingredients.push_back({Picture(n), Picture(n + "-held"), Picture(n + "-food")});
-        }
-        m->states.push_back(step);
-    }
-    m->intro = Clip("intro", 1);
+    auto* m = MakeManager(FoodForm::Burger, KitForm::Reference, 2, false);
+    auto* managerObj = m->GetSceneObject();
     managerObj->SetActive(true);
     Step();
     EXPECT_EQ(hub->Events(), (std::vector<std::string>{"hideRepeat", "showMegafone"}));
@@ -338,16 +264,9 @@ TEST_F(CookingKitTest, TheBurgerManagerBuildsFoodAfterFood)
     EXPECT_EQ(hub->Count("showMegafone"), 3) << "a destroyed manager no longer listens";
 }
 
-class FoodManagerTest : public CookingKitTest {
-protected:
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
+class FoodManagerTest : public CookingKitTest {};
 
-    // A manager of `form` in `kitForm`, not yet enabled: a food of two layers, two plates and
-    // `steps` steps of two ingredients each.
-    FoodManager* MakeManager(FoodForm form, KitForm kitForm, int steps);
-};
-
-FoodManager* FoodManagerTest::MakeManager(FoodForm form, KitForm kitForm, int steps)
+FoodManager* CookingKitTest::MakeManager(FoodForm form, KitForm kitForm, int steps, bool platePictures)
 {
     auto* templ = Food(canvas, 2);
     templ->GetSceneObject()->SetActive(false);
@@ -371,7 +290,7 @@ FoodManager* FoodManagerTest::MakeManager(FoodForm form, KitForm kitForm, int st
     m->handSpawnPoint = Rect("HandSpawn", canvas, {0, -700}, {10, 10});
     for (int i = 0; i < 2; ++i) {
         auto* plate = Rect("Plate" + std::to_string(i), canvas, {float(i) * 300 - 150, -300}, {150, 150});
-        plate->GetSceneObject()->AddComponent<engine::Image>()->SetColor({0.2f, 0.4f, 0.6f, 0.5f});
+        if (platePictures) plate->GetSceneObject()->AddComponent<engine::Image>()->SetColor({0.2f, 0.4f, 0.6f, 0.5f});
         m->plates.emplace_back(plate);
     }
     for (int s = 0; s < steps; ++s) {

@@ -1,6 +1,7 @@
 // The flash-card games' settings singletons and their repetition press.
 #include "GameContents/kits/flash_cards_base/InteractionSettings.h"
 #include "GameContents/kits/flash_cards_base/RepetitionPress.h"
+#include "GameContents/kits/flash_cards_base/StayingSingleton.h"
 
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 
@@ -45,6 +46,28 @@ TEST_F(FlashCardsBaseTest, TheFirstSettingsRegisterALaterOneStaysUnregisteredAnd
     EXPECT_EQ(MIS::Inst(), nullptr);
     auto* shows = engine::SceneObject::Create("SIS")->AddComponent<SIS>();
     EXPECT_EQ(SIS::Instance(), shows);
+}
+
+class StayingLayout : public StayingSingleton<StayingLayout> {
+public:
+    int woken = 0;
+
+protected:
+    void Wake() override { ++woken; }
+};
+
+// The games' layouts and managers: a later one stays in the scene, unregistered, and still
+// does its wake-up work.
+TEST_F(FlashCardsBaseTest, ALaterSingletonStaysUnregisteredAndStillWakes)
+{
+    auto* first = engine::SceneObject::Create("Layout")->AddComponent<StayingLayout>();
+    auto* second = engine::SceneObject::Create("Layout2")->AddComponent<StayingLayout>();
+    Step();
+    EXPECT_EQ(StayingLayout::Inst(), first);
+    EXPECT_TRUE(first->IsRegistered());
+    EXPECT_FALSE(second->IsRegistered());
+    EXPECT_TRUE(second->GetSceneObject()->ActiveSelf()) << "not destroyed";
+    EXPECT_EQ(second->woken, 1);
 }
 
 TEST_F(FlashCardsBaseTest, TheReturnTimeIsThePlanarDistanceAtTheReturnSpeed)

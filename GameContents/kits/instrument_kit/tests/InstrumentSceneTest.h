@@ -8,60 +8,76 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 
 #include <memory>
 #include <string>
 
 namespace GameContents::InstrumentKit::test {
 
-class InstrumentSceneTest : public BoardGameKit::test::BoardGameTest {
+// The scene's pieces, for tests that keep their own frame time.
+class InstrumentSceneParts : public BoardGameKit::test::BoardGameTest {
 protected:
-    static constexpr float kDt = 0.125f;
-
     void SetUp() override
     {
         BoardGameTest::SetUp();
         engine::Screen::SetResolution(1600, 1000);
     }
     // The canvas (with its event system), centred on the screen.
-    engine::Transform* MakeCanvas()
-    {
-        auto* canvasObj = Ui("Canvas", nullptr);
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        return canvasObj->GetTransform();
-    }
+    static engine::Transform* MakeCanvas() { return engine::test::OverlayCanvasWithEvents(); }
     // A component made through a registered name ("<prefix>.<name>").
     template <class T>
     T* Make(const std::string& typeName, engine::SceneObject& obj)
     {
         return dynamic_cast<T*>(engine->GetRegistry().CreateComponent(typeName, obj));
     }
+    // A module's test: its types registered, and made by their names under its prefix.
+    void SetUpModule(const std::string& prefix, void (*registerModule)(engine::Registry&))
+    {
+        _prefix = prefix;
+        registerModule(engine->GetRegistry());
+    }
+    template <class T>
+    T* Made(const std::string& name, engine::SceneObject& obj)
+    {
+        return Make<T>(_prefix + "." + name, obj);
+    }
+    // The module's idle hint (registered under `name`) with a hand that does not take touches.
+    template <class Hint>
+    Hint* MakeHint(engine::Transform* parent, const std::string& name = "HintTapController")
+    {
+        auto* hand = MakeHand();
+        hand->SetRaycastTarget(false);
+        auto* hint = Made<Hint>(name, *engine::SceneObject::Create("Hint", parent));
+        hint->handAnim = hand;
+        return hint;
+    }
+    // An interface object of `size` at `at` under `parent`.
     static engine::SceneObject* Ui(const std::string& name, engine::Transform* parent, engine::Vector2 at = {},
                                    engine::Vector2 size = {100, 100})
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return obj;
+        return engine::test::UiRect(name, parent, at, size)->GetSceneObject();
     }
-    static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name)
+    static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name) { return engine::test::BlankPicture(name); }
+    // A skeleton on `obj` from `json` (by default one "tap" of 0.5 s), set up and started.
+    static engine::SkeletonGraphic* AddSkeleton(engine::SceneObject* obj, const char* json = BoardGameKit::test::kHandSkeleton)
     {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(10, 10), engine::Rect{0, 0, 10, 10},
-                                             {0.5f, 0.5f}, 100.0f);
-        sprite->SetName(name);
-        return sprite;
+        auto* skeleton = obj->AddComponent<engine::SkeletonGraphic>();
+        skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, obj->Name()));
+        skeleton->Initialize(true);
+        return skeleton;
     }
+
+private:
+    std::string _prefix;
+};
+
+// The scene stepped at 8 frames a second.
+class InstrumentSceneTest : public InstrumentSceneParts {
+protected:
+    static constexpr float kDt = 0.125f;
+
     // The screen point of a place on the canvas (its anchored position from the centre).
     static engine::Vector2 OnScreen(engine::Vector2 anchored) { return {800 + anchored.x, 500 + anchored.y}; }
     void Tap(engine::Vector2 at, int finger = 1)

@@ -395,5 +395,33 @@ TEST_F(TuneKeyTest, SetUpKeysGivesEachKeyItsIndexNoteAndPictures)
     EXPECT_EQ(Shown(made[0]), pressed0);
 }
 
+// The instruments' key wiring: the keys present take their index in order and are handed on with
+// it; a missing one is said and skipped. A restart plays the new clip from its start.
+TEST_F(TuneKeyTest, InitKeysIndexesThePresentKeysAndSaysWhichAreMissing)
+{
+    KeyForm form;
+    form.initOnStart = true; // so MakeKeys leaves Init to the wiring
+    auto made = MakeKeys(form);
+    std::vector<engine::Ref<TuneKey>> keys{made[0], nullptr, made[2]};
+    std::vector<std::pair<size_t, int>> handed;
+    engine::test::EngineTest::log->Clear();
+    InitKeys(keys, "string", [&](size_t k, TuneKey* key) { handed.emplace_back(k, key->KeyIndex); });
+    EXPECT_EQ(handed, (std::vector<std::pair<size_t, int>>{{0, 0}, {2, 2}}));
+    EXPECT_EQ(engine::test::EngineTest::log->Count("[Game] string 1 is missing"), 1);
+
+    auto* source = made[0]->GetSceneObject()->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    auto first = engine::AudioClip::Create("first", 3000, 1, 1000), second = engine::AudioClip::Create("second", 3000, 1, 1000);
+    Restart(source, first);
+    Step(10, kKeyDt);
+    Restart(source, second);
+    EXPECT_EQ(source->Clip(), second);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_LT(source->Time(), 0.01f) << "from its start";
+    Restart(source, nullptr);
+    EXPECT_FALSE(source->IsPlaying());
+    Restart(nullptr, first); // no source: nothing
+}
+
 } // namespace
 } // namespace GameContents::InstrumentKit::test

@@ -30,6 +30,8 @@ public:
         return true;
     }
     void End() { LevelComplete(); }
+    using RootCore::PlayIntroPaused;
+    using RootCore::WrongSound;
     CursorController& Hint() { return *_cursorController; }
 
 protected:
@@ -126,6 +128,32 @@ TEST_F(CoreTest, WrongLock)
     Tap(wrong);
     Tap(right);
     EXPECT_EQ(root->rights, 1);
+}
+
+// The games' own openings and wrong taps: the intro voice at once with taps paused for its
+// length, and a wrong sound restarted on the objects' source with the lock for the given time.
+TEST_F(CoreTest, IntroPausedAndWrongSoundForms)
+{
+    MakeGame(0.5f);
+    Seconds(2.5f);
+    ASSERT_FALSE(root->IsPause());
+    root->_intro = Clip("intro2", 1.0f);
+    EXPECT_FLOAT_EQ(root->PlayIntroPaused(), 1.0f);
+    EXPECT_TRUE(root->IsPause());
+    Seconds(0.95f);
+    EXPECT_TRUE(root->IsPause());
+    Seconds(0.1f);
+    EXPECT_FALSE(root->IsPause());
+
+    auto buzz = Clip("buzz", 2.0f);
+    root->WrongSound(buzz, 0.6f);
+    EXPECT_EQ(root->_audioSourceSceneObjects->Clip(), buzz);
+    EXPECT_TRUE(root->_audioSourceSceneObjects->IsPlaying());
+    EXPECT_TRUE(root->IsWrongPlay());
+    Seconds(0.55f);
+    EXPECT_TRUE(root->IsWrongPlay());
+    Seconds(0.1f);
+    EXPECT_FALSE(root->IsWrongPlay()) << "the lock is the given time, not the clip's length";
 }
 
 // Stopping the root's routines cancels every pending delayed call; the two-call form makes its

@@ -20,15 +20,11 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -65,21 +61,11 @@ protected:
     {
         return engine::AudioClip::Create(name, int(seconds * 1000 + 0.5f), 1, 1000);
     }
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
-    {
-        static auto texture = std::make_shared<engine::Texture2D>(4, 4);
-        auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
-        sprite->SetName(name);
-        return sprite;
-    }
+    static std::shared_ptr<engine::Sprite> Picture(const std::string& name) { return engine::test::BlankPicture(name); }
     static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
                                        engine::Vector2 size = {100, 100})
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetLocalPosition({at.x, at.y, 0});
-        return rt;
+        return engine::test::UiRect(name, parent, at, size);
     }
     // The canvas and the game's root, inactive until the test has laid out the scene, with the
     // kit's common parts.
@@ -93,16 +79,7 @@ protected:
         Furnish(root, intro);
         return root;
     }
-    void MakeCanvas()
-    {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-    }
+    void MakeCanvas() { canvas = engine::test::OverlayCanvasWithEvents(); }
     // The hint hand, inactive, with its tap and release of 0.3 s each.
     Cursor* MakeCursor()
     {
@@ -136,6 +113,15 @@ protected:
         cursor = MakeCursor();
         root->_cursor = cursor;
     }
+    // `button`'s click reaches the shell hooks as a touch on `script`.
+    void HookClick(engine::Button* button, BtnScript* script)
+    {
+        engine::Ref<ControllerUI> hooks(ui);
+        engine::Ref<BtnScript> self(script);
+        button->OnClick().AddListener([hooks, self] {
+            if (hooks) hooks->TouchOnGameButton(self.Get());
+        });
+    }
     // An answer button whose click goes through the shell hooks, with its check mark hidden.
     BtnScript* MakeButton(const std::string& name, engine::Vector2 at)
     {
@@ -149,11 +135,7 @@ protected:
         check->AddComponent<engine::Image>()->SetRaycastTarget(false);
         check->SetActive(false);
         script->CheckImage = check;
-        engine::Ref<ControllerUI> hooks(ui);
-        engine::Ref<BtnScript> self(script);
-        button->OnClick().AddListener([hooks, self] {
-            if (hooks) hooks->TouchOnGameButton(self.Get());
-        });
+        HookClick(button, script);
         return script;
     }
     // A picture entry whose task and item voices last `task` and `item` seconds.
@@ -192,6 +174,17 @@ protected:
 
 private:
     size_t _seenEvents = 0;
+};
+
+// A game's test: the kit's scene with the game's types registered.
+template <void (*RegisterGame)(engine::Registry&)>
+class LsGameTest : public LsTest {
+protected:
+    void SetUp() override
+    {
+        LsTest::SetUp();
+        RegisterGame(engine->GetRegistry());
+    }
 };
 
 } // namespace GameContents::ListenAndShow::test

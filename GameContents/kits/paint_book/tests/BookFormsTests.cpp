@@ -912,6 +912,44 @@ TEST_F(BookFormsTest, TheDrawingBooksBoardFitEndsAtItsScaleLimitsAndTheOutlineBo
     }
 }
 
+// The names a component's fields are visited under, with where each field lives.
+struct SettingsFieldsSeen {
+    std::vector<std::pair<std::string, const void*>> fields;
+    template <class T>
+    SettingsFieldsSeen& operator()(const char* name, T& field)
+    {
+        fields.emplace_back(name, &field);
+        return *this;
+    }
+};
+
+// The scene documents name each brush's sliders and labels "<brush><Part>": every one is read
+// into its own brush's row.
+TEST_F(BookFormsTest, TheSettingsPanelNamesEveryBrushSliderForItsBrush)
+{
+    auto* settings = engine::SceneObject::Create("Settings")->AddComponent<SettingsController>();
+    SettingsFieldsSeen seen;
+    settings->Fields(seen);
+    ASSERT_EQ(seen.fields.size(), 15u + 6u * 6u);
+    auto at = [&](const std::string& name) -> const void* {
+        for (auto& [n, f] : seen.fields)
+            if (n == name) return f;
+        return nullptr;
+    };
+    const auto& p = settings->sliders[SettingsController::Pencil];
+    const auto& b = settings->sliders[SettingsController::PaintBrush];
+    const auto& last = settings->sliders[SettingsController::PatternBrush2];
+    EXPECT_EQ(seen.fields[15].first, "pencilRadiusSlider");
+    EXPECT_EQ(at("pencilRadiusSlider"), &p.radiusSlider);
+    EXPECT_EQ(at("pencilHardnesText"), &p.hardnesText);
+    EXPECT_EQ(at("paintBrushHardnesSlider"), &b.hardnesSlider);
+    EXPECT_EQ(at("sprayScaleSlider"), &settings->sliders[SettingsController::Spray].scaleSlider);
+    EXPECT_EQ(at("markerRadiusText"), &settings->sliders[SettingsController::Marker].radiusText);
+    EXPECT_EQ(at("patternBrush1ScaleText"), &settings->sliders[SettingsController::PatternBrush1].scaleText);
+    EXPECT_EQ(seen.fields.back().first, "patternBrush2ScaleText");
+    EXPECT_EQ(seen.fields.back().second, &last.scaleText);
+}
+
 TEST_F(BookFormsTest, TheSettingsPanelsSlidersDriveTheirBrushesAndShowTheirValues)
 {
     RegisterTypes(true);

@@ -2,6 +2,7 @@
 // and spoken, extra pieces falling away, the too-early press, the mixing, and the one finish.
 #include "GameContents/games/cooking/bywexaldren_cooking_2f4f728c/MixingBox.h"
 #include "GameContents/games/cooking/bywexaldren_cooking_2f4f728c/Register.h"
+#include "GameContents/kits/cooking_kit/tests/CookingTest.h"
 
 #include "GameContents/kits/lesson_template/hint/HintObject.h"
 #include "GameContents/kits/lesson_template/hint/HintsManager.h"
@@ -35,33 +36,17 @@ using WexAldren::Manager;
 using WexAldren::MixerControl;
 using WexAldren::Shelf;
 
-class MixingBoxTest : public engine::test::EngineTest {
+class MixingBoxTest : public CookingKit::test::CookingTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        engine::RegisterAudio(engine->GetRegistry());
+        CookingTest::SetUp();
         Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* playerObj = engine::SceneObject::Create("Audio");
-        player = playerObj->AddComponent<CookingKit::AudioPlayer>();
+        player = MakeSceneWithPlayer();
         player->form = CookingKit::KitForm::MixingBox;
-        auto* source = engine::SceneObject::Create("Source", playerObj->GetTransform());
-        player->soundSource = source->AddComponent<engine::AudioSource>();
         // A pooled source woken again would replay its last clip on waking before it takes the
         // next one: the template does not play on its own, so every start is a play the game asked for.
         player->soundSource->SetPlayOnAwake(false);
-        source->SetActive(false);
         voice = engine::SceneObject::Create("Voice")->AddComponent<LessonTemplate::VoiceOver>();
         voice->ShowHintButtonAfterMegaphone = false;
         hints = engine::SceneObject::Create("Hints")->AddComponent<LessonTemplate::HintsManager>();
@@ -74,52 +59,11 @@ protected:
         for (int k = 0; k <= 3; ++k) nums->nums.push_back({Picture("n" + std::to_string(k)), Clip("say" + std::to_string(k), 0.5f)});
         engine::AudioSystem::Get().StartRecording();
     }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4));
-        sprite->SetName(name);
-        return sprite;
-    }
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition(at);
-        return rt;
-    }
-    static engine::Vector2 At(engine::Component* c)
-    {
-        auto p = c->GetTransform()->Position();
-        return {p.x, p.y};
-    }
+    // A drag from `from` to `to`, the finger lifted at the end.
     void Carry(engine::Vector2 from, engine::Vector2 to, int steps = 10)
     {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
-    void Tap(engine::Vector2 at)
-    {
-        engine::InputSimulator::TouchDown(0, at);
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
+        CookingTest::Carry(from, to, steps);
+        Lift();
     }
 
     // The game of one ingredient per entry of `counts`, its manager not yet started.
@@ -205,8 +149,6 @@ protected:
         Step(30);
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Transform* canvas = nullptr;
     CookingKit::AudioPlayer* player = nullptr;
     LessonTemplate::VoiceOver* voice = nullptr;
     LessonTemplate::HintsManager* hints = nullptr;

@@ -22,6 +22,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -77,30 +78,14 @@ protected:
     static engine::SceneObject* Ui(const std::string& name, engine::Transform* parent, engine::Vector2 at = {},
                                    engine::Vector2 size = {100, 100})
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return obj;
+        return engine::test::UiRect(name, parent, at, size)->GetSceneObject();
     }
-    static std::shared_ptr<engine::Sprite> Sprite(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect{0, 0, 4, 4},
-                                             {0.5f, 0.5f}, 100.0f);
-        sprite->SetName(name);
-        return sprite;
-    }
+    static std::shared_ptr<engine::Sprite> Sprite(const std::string& name) { return engine::test::BlankPicture(name); }
     // Two lanes across the screen, left to right low and right to left high, on an overlay
     // canvas (world units are pixels).
     void MakeScene(int lanes = 2, std::vector<std::string> dances = {"sway", "hop", "spin"})
     {
-        auto* canvasObj = Ui("Canvas", nullptr, {}, {1600, 1000});
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* canvas = canvasObj->GetTransform();
+        auto* canvas = engine::test::OverlayCanvasWithEvents();
 
         auto* dancer = Ui("Dancer", canvas, {0, 0}, {300, 300})->AddComponent<engine::SkeletonGraphic>();
         dancer->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kDancer, "dancer"));

@@ -24,13 +24,8 @@ std::string Character(const std::vector<std::string>& names, float seconds)
     return json + "}}";
 }
 
-class PartsTest : public ListenAndShow::test::LsTest {
+class PartsTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // The shared set-up: intro 1 s, tasks 1 s, reactions 0.5 s, end 1 s, wrong 0.3 s; every
     // animation 0.5 s; four part buttons (the face game's fifth, the left eye, last).
     template <class R>

@@ -16,13 +16,8 @@ namespace {
 
 using namespace ListenAndShow;
 
-class RootTest : public ListenAndShow::test::LsTest {
+class RootTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // `n` buttons in a row; intro 1 s, tasks 1.2 s, items 0.8 s.
     void MakeGame(int n, int entries = -1)
     {

@@ -15,13 +15,8 @@ constexpr const char* kAnimal = R"({"skeleton":{"version":"3.8"},"bones":[{"name
  "animations":{"action":{"bones":{"root":{"rotate":[{"time":0,"angle":0},{"time":1.0,"angle":10}]}}},
  "idle":{"bones":{"root":{"scale":[{"time":0,"x":1,"y":1},{"time":0.5,"x":1,"y":1}]}}}}})";
 
-class FiguresTest : public ListenAndShow::test::LsTest {
+class FiguresTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // Intro 1 s, tasks 1 s, animal sounds 0.5 s, praise 0.5 s, show animations 1 s; figures at
     // x = -400, 0, 400 and a repetition button of the scene's own.
     void MakeGame()
@@ -49,11 +44,7 @@ protected:
             script->_graphic = rig;
             script->_actionAnimation = "action";
             script->_idleAnimation = "idle";
-            engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-            engine::Ref<BtnScript> self(script);
-            button->OnClick().AddListener([hooks, self] {
-                if (hooks) hooks->TouchOnGameButton(self.Get());
-            });
+            HookClick(button, script);
             o->SetActive(false);
             root->_buttons.push_back(button);
         }

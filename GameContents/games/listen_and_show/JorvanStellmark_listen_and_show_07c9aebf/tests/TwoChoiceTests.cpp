@@ -12,13 +12,8 @@
 namespace GameContents::JorvanStellmark_listen_and_show_07c9aebf::test {
 namespace {
 
-class TwoChoiceTest : public ListenAndShow::test::LsTest {
+class TwoChoiceTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // Intro 1 s, tasks 1.5 s, praise 0.8 s, end 1 s; the right answer on the left in iterations 1 and 3.
     void MakeGame()
     {
@@ -39,11 +34,7 @@ protected:
                 auto* button = o->AddComponent<engine::Button>();
                 auto* script = o->AddComponent<BtnScript>();
                 script->isRight = (side == 0) == (k != 1);
-                engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-                engine::Ref<BtnScript> self(script);
-                button->OnClick().AddListener([hooks, self] {
-                    if (hooks) hooks->TouchOnGameButton(self.Get());
-                });
+                HookClick(button, script);
                 (side ? root->_buttonRightIteration : root->_buttonLeftIteration)[size_t(k)] = button;
             }
         }

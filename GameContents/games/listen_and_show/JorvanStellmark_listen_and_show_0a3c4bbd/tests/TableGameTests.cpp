@@ -12,13 +12,8 @@
 namespace GameContents::JorvanStellmark_listen_and_show_0a3c4bbd::test {
 namespace {
 
-class TableGameTest : public ListenAndShow::test::LsTest {
+class TableGameTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // Tables of `counts` pictures; iteration k's right answer on the left when `leftRight[k]`.
     // Intros 0.5 s, tasks 1 s, closings 0.6 s, final 1 s.
     void MakeGame(std::array<int, 3> counts = {3, 5, 9}, std::array<bool, 3> leftRight = {true, false, true})

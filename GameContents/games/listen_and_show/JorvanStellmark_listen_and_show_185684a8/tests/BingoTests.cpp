@@ -49,13 +49,8 @@ TEST(BingoCheckTest, OtherSizesAreRefused)
     EXPECT_TRUE(log.Contains("Cell must be 9 or 16 pcs"));
 }
 
-class BingoGameTest : public ListenAndShow::test::LsTest {
+class BingoGameTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // A 3 x 3 card (or 4 x 4) dealt from `cards` cards of which `falses` are false; intros 1 s
     // each, names 0.6 s, right 0.3 s, wrong 0.4 s.
     void MakeGame(TableSize size = TableSize::_3x3, int cards = 10, int falses = 1)
@@ -87,11 +82,7 @@ protected:
                 auto* picture = Rect("Picture", rt, {0, 0}, {160, 160})->GetSceneObject()->AddComponent<engine::Image>();
                 picture->SetRaycastTarget(false);
                 cell->ImageObject = picture;
-                engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-                engine::Ref<BtnScript> self(cell);
-                button->OnClick().AddListener([hooks, self] {
-                    if (hooks) hooks->TouchOnGameButton(self.Get());
-                });
+                HookClick(button, cell);
                 o->SetActive(false);
                 (s == 0 ? root->_buttons_3x3_table : root->_buttons_4x4_table).push_back(button);
             }

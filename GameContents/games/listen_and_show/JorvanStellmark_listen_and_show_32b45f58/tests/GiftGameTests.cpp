@@ -16,13 +16,8 @@
 namespace GameContents::JorvanStellmark_listen_and_show_32b45f58::test {
 namespace {
 
-class GiftGameTest : public ListenAndShow::test::LsTest {
+class GiftGameTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // Five letters (letter 0.5 s, task 1 s, outro 0.5 s), three cards, five boxes with 0.3 s
     // animations, five presentation cards; intro 1 s.
     void MakeGame(int letters = 5)
@@ -57,11 +52,7 @@ protected:
             card->FinalImage->SetRaycastTarget(false);
             final->SetActive(false);
             auto* button = rt->GetSceneObject()->AddComponent<engine::Button>();
-            engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-            engine::Ref<BtnScript> self(card);
-            button->OnClick().AddListener([hooks, self] {
-                if (hooks) hooks->TouchOnGameButton(self.Get());
-            });
+            HookClick(button, card);
             rt->GetSceneObject()->SetActive(false);
             root->_gameButtons.push_back(card);
             cards.push_back(card);

@@ -15,13 +15,8 @@
 namespace GameContents::JorvanStellmark_listen_and_show_cb0131a2::test {
 namespace {
 
-class MatchGameTest : public ListenAndShow::test::LsTest {
+class MatchGameTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // Counts 3, 4, 3; iteration k's right buttons `rights[k]`; its answers letters when `letters`.
     // Intro 1 s, tasks 1 s, praise 0.5 s, end 1 s, scene change 1 s.
     void MakeGame(std::array<int, 3> counts = {3, 4, 3}, bool letters = false)
@@ -49,11 +44,7 @@ protected:
                     c->AddComponent<engine::Image>()->SetRaycastTarget(false);
                     c->SetActive(false);
                 }
-                engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-                engine::Ref<BtnScript> self(script);
-                button->OnClick().AddListener([hooks, self] {
-                    if (hooks) hooks->TouchOnGameButton(self.Get());
-                });
+                HookClick(button, script);
                 o->SetActive(false);
                 (n == 3 ? root->_buttons_For_3_Btns : root->_buttons_For_4_Btns).push_back(button);
             }

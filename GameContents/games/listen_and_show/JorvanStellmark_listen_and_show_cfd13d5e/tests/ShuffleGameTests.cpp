@@ -14,13 +14,8 @@
 namespace GameContents::JorvanStellmark_listen_and_show_cfd13d5e::test {
 namespace {
 
-class ShuffleTest : public ListenAndShow::test::LsTest {
+class ShuffleTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // `count` pictures; intro 1 s, tasks 1 s, praise 0.5 s; shuffle of 4 steps of 0.5 s.
     void MakeGame(int count)
     {
@@ -38,11 +33,7 @@ protected:
                 auto* button = o->AddComponent<engine::Button>();
                 auto* script = o->AddComponent<BtnScript>();
                 script->TopAppearance = i % 2 == 0;
-                engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-                engine::Ref<BtnScript> self(script);
-                button->OnClick().AddListener([hooks, self] {
-                    if (hooks) hooks->TouchOnGameButton(self.Get());
-                });
+                HookClick(button, script);
                 o->SetActive(false);
                 (n == 3 ? root->_buttons_For_3_Btns : root->_buttons_For_4_Btns).push_back(button);
             }

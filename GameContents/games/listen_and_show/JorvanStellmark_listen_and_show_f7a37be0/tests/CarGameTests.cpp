@@ -12,13 +12,8 @@
 namespace GameContents::JorvanStellmark_listen_and_show_f7a37be0::test {
 namespace {
 
-class CarGameTest : public ListenAndShow::test::LsTest {
+class CarGameTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
-    void SetUp() override
-    {
-        LsTest::SetUp();
-        Register(engine->GetRegistry());
-    }
     // Intro 1 s, tasks 1 s (the first 1.5 s), compliments 2.2 s, end 1 s, wrong 0.4 s.
     void MakeGame()
     {
@@ -54,11 +49,7 @@ protected:
             auto* button = o->AddComponent<engine::Button>();
             auto* script = o->AddComponent<BtnScript>();
             script->turnDirection = side ? TurnDirection::Right : TurnDirection::Left;
-            engine::Ref<ListenAndShow::ControllerUI> hooks(ui);
-            engine::Ref<BtnScript> self(script);
-            button->OnClick().AddListener([hooks, self] {
-                if (hooks) hooks->TouchOnGameButton(self.Get());
-            });
+            HookClick(button, script);
             (side ? root->_rightArrowButton : root->_leftArrowButton) = button;
             (side ? right : left) = script;
         }

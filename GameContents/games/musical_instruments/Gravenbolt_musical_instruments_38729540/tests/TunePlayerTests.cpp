@@ -56,9 +56,7 @@ protected:
             game->musics.push_back(Clip("tune" + std::to_string(i), i == 1 ? 3.0f : 20.0f));
         }
         game->buttonsGroup = group;
-        auto* performer = Ui("Performer", root, {0, 200})->AddComponent<engine::SkeletonGraphic>();
-        performer->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kPerformer, "performer"));
-        performer->Initialize(true);
+        auto* performer = AddSkeleton(Ui("Performer", root, {0, 200}), kPerformer);
         performer->GetAnimationState()->SetAnimation(0, "tune-3", true);
         game->anim = performer;
         game->hintController = hint = MakeHint<HintTapController>(root);

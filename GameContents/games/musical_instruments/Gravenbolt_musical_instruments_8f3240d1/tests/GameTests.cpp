@@ -15,21 +15,12 @@
 namespace GameContents::Gravenbolt_musical_instruments_8f3240d1::test {
 namespace {
 
-constexpr const char* kButtonSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]}}}
- }
-})";
-
 class GuitarTest : public InstrumentKit::test::InstrumentSceneTest {
 protected:
     void SetUp() override
     {
         InstrumentSceneTest::SetUp();
-        Register(engine->GetRegistry());
+        SetUpModule(kTypePrefix, &Register);
     }
     // Three buttons 200 px apart with tunes of `tuneSeconds`.
     void MakeScene(float tuneSeconds)
@@ -38,21 +29,16 @@ protected:
         auto* root = Ui("Root", canvas);
         root->SetActive(false);
         root->AddComponent<engine::AudioSource>();
-        game = Make<Game>(kTypePrefix + ".Game", *root);
+        game = Made<Game>("Game", *root);
         for (int k = 0; k < 3; ++k) {
             auto* obj = Ui("Button" + std::to_string(k), root->GetTransform(), ButtonAt(k), {180, 180});
-            auto* skeleton = obj->AddComponent<engine::SkeletonGraphic>();
-            skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kButtonSkeleton, "button"));
-            skeleton->Initialize(true);
-            auto* btn = Make<GuitarButton>(kTypePrefix + ".GuitarButton", *obj);
+            auto* skeleton = AddSkeleton(obj);
+            auto* btn = Made<GuitarButton>("GuitarButton", *obj);
             btn->drumAnim = skeleton;
             game->buttons.emplace_back(btn);
             game->musics.push_back(Clip("tune" + std::to_string(k), tuneSeconds));
         }
-        auto* hand = MakeHand();
-        hand->SetRaycastTarget(false);
-        hint = Make<HintTapController>(kTypePrefix + ".HintTapController", *engine::SceneObject::Create("Hint", root->GetTransform()));
-        hint->handAnim = hand;
+        hint = MakeHint<HintTapController>(root->GetTransform());
         game->hintController = hint;
         root->SetActive(true);
         Frames(1);

@@ -3,6 +3,7 @@
 // performance's timings and the finish, and staffs and melodies that do not fit the keyboard.
 #include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_969c0b6d/Game.h"
 #include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_969c0b6d/Register.h"
+#include "GameContents/kits/instrument_kit/tests/InstrumentSceneTest.h"
 
 #include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
@@ -31,39 +32,13 @@
 namespace GameContents::Gravenbolt_musical_instruments_969c0b6d::test {
 namespace {
 
-// Exact in binary: 0.5 s is 4 frames, 8 s is 64.
-constexpr float kDt = 0.125f;
-
-constexpr const char* kHandSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]}}}
- }
-})";
-
-class MelodyTest : public engine::test::EngineTest {
+// The scene steps 0.125 s a frame, exact in binary: 0.5 s is 4 frames, 8 s is 64.
+class MelodyTest : public InstrumentKit::test::InstrumentSceneTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+        InstrumentSceneTest::SetUp();
+        SetUpModule(kTypePrefix, &Register);
     }
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name, int w, int h)
     {
@@ -72,25 +47,15 @@ protected:
         sprite->SetName(name);
         return sprite;
     }
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size)
+    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size)
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return rect;
+        return engine::test::UiRect(name, parent, at, size);
     }
 
     // The keyboard of 14 keys, a staff of `pictures` pictures and the idle hand; not started.
     Game* MakeScene(std::vector<TunesSet> melody, std::vector<float> timings = {}, int pictures = 4)
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        canvas = canvasObj->GetTransform();
+        canvas = MakeCanvas();
 
         root = engine::SceneObject::CreateWith<engine::RectTransform>("Piano", canvas);
         root->SetActive(false);
@@ -127,10 +92,7 @@ protected:
         game->tunesSets = std::move(melody);
         game->timings = std::move(timings);
 
-        auto* handObj = engine::SceneObject::CreateWith<engine::RectTransform>("Hand", canvas);
-        auto* hand = handObj->AddComponent<engine::SkeletonGraphic>();
-        hand->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kHandSkeleton, "hand"));
-        hand->Initialize(true);
+        auto* hand = AddSkeleton(Ui("Hand", canvas));
         hand->SetRaycastTarget(false);
         hint = engine::SceneObject::Create("Hint")->AddComponent<BoardGameKit::IdleTapHint>();
         hint->handAnim = hand;
@@ -143,7 +105,6 @@ protected:
         Step(1, kDt);
         for (auto& key : game->keys) key->OnTunePlayed.Add([this](PianoKey* k) { played.push_back({engine::Time::FrameCount(), k->KeyIndex}); });
     }
-    void Frames(int n) { Step(n, kDt); }
     void Tap(int key)
     {
         ASSERT_TRUE(engine::InputSimulator::TapOn("Key" + std::to_string(key)));
@@ -164,7 +125,6 @@ protected:
     engine::Transform* canvas = nullptr;
     engine::SceneObject* root = nullptr;
     BoardGameKit::IdleTapHint* hint = nullptr;
-    std::unique_ptr<HubTesting::HubRecorder> hub;
 };
 
 TEST_F(MelodyTest, OnlyTheKeyWithTheRedDotSoundsAndThePicturesTurnPink)

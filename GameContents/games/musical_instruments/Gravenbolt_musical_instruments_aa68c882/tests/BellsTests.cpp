@@ -41,7 +41,7 @@ protected:
     {
         InstrumentSceneTest::SetUp();
         engine::RegisterPhysics(engine->GetRegistry());
-        Register(engine->GetRegistry());
+        SetUpModule(kTypePrefix, &Register);
     }
     static engine::SkeletonAnimation* Skeleton(engine::SceneObject* obj, const char* json)
     {
@@ -65,13 +65,13 @@ protected:
 
         auto* root = engine::SceneObject::Create("Root");
         root->SetActive(false);
-        game = Make<Game>(kTypePrefix + ".Game", *root);
+        game = Made<Game>("Game", *root);
         for (int k = 0; k < 3; ++k) {
             auto* obj = engine::SceneObject::Create("Bell" + std::to_string(k), root->GetTransform());
             obj->GetTransform()->SetPosition({-3.0f + 3.0f * float(k), 0, 0});
             obj->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
             obj->AddComponent<engine::AudioSource>();
-            auto* bell = Make<BellButton>(kTypePrefix + ".BellButton", *obj);
+            auto* bell = Made<BellButton>("BellButton", *obj);
             bell->worldAnim = Skeleton(obj, kBellSkeleton);
             bell->OnTunePlayed.Add([this](BellButton* b) { ++rings[b->TuneIndex()]; });
             game->buttons.emplace_back(bell);
@@ -83,7 +83,7 @@ protected:
             game->hintPositions.emplace_back(place->GetTransform());
         }
         hand = Skeleton(engine::SceneObject::Create("Hand"), kBellSkeleton);
-        hint = Make<HintTapController>(kTypePrefix + ".HintTapController", *engine::SceneObject::Create("Hint", root->GetTransform()));
+        hint = Made<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", root->GetTransform()));
         hint->worldHandAnim = hand;
         game->hintController = hint;
         root->SetActive(true);

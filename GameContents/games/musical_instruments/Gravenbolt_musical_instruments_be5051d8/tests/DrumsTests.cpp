@@ -22,15 +22,7 @@ namespace {
 
 using engine::InputSimulator;
 
-// "tap" lasts 0.5 s for the pads, 1 s for the waves.
-constexpr const char* kPadSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]}}}
- }
-})";
+// "tap" lasts 0.5 s for the pads (the hand's skeleton), 1 s for the waves.
 constexpr const char* kWaveSkeleton = R"({
  "skeleton": {"version": "3.8"},
  "bones": [{"name": "root"}],
@@ -51,14 +43,7 @@ protected:
     void SetUp() override
     {
         InstrumentSceneTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    static engine::SkeletonGraphic* Skeleton(engine::SceneObject* obj, const char* json)
-    {
-        auto* skeleton = obj->AddComponent<engine::SkeletonGraphic>();
-        skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, obj->Name()));
-        skeleton->Initialize(true);
-        return skeleton;
+        SetUpModule(kTypePrefix, &Register);
     }
     // Four pads 200 px apart, four waves in an 800 x 400 area, the hand pointing at pad 2.
     void MakeScene()
@@ -67,27 +52,24 @@ protected:
         auto* root = Ui("Root", canvas);
         root->SetActive(false);
         auto* area = Ui("Waves", root->GetTransform(), {0, 0}, {800, 400});
-        waves = Make<WavesController>(kTypePrefix + ".WavesController", *area);
+        waves = Made<WavesController>("WavesController", *area);
         waves->canvas = static_cast<engine::RectTransform*>(area->GetTransform());
         for (int i = 0; i < 4; ++i) {
-            auto* wave = Skeleton(Ui("Wave" + std::to_string(i), area->GetTransform(), {}, {50, 50}), kWaveSkeleton);
+            auto* wave = AddSkeleton(Ui("Wave" + std::to_string(i), area->GetTransform(), {}, {50, 50}), kWaveSkeleton);
             wave->SetRaycastTarget(false);
             waves->waves.emplace_back(wave);
         }
-        drums = Make<DrumSystem>(kTypePrefix + ".DrumSystem", *root);
+        drums = Made<DrumSystem>("DrumSystem", *root);
         for (int k = 0; k < 4; ++k) {
             auto* obj = Ui("Pad" + std::to_string(k), root->GetTransform(), PadAt(k), {180, 180});
             obj->AddComponent<engine::AudioSource>();
-            auto* pad = Make<DrumButton>(kTypePrefix + ".DrumButton", *obj);
-            pad->drumAnim = Skeleton(obj, kPadSkeleton);
+            auto* pad = Made<DrumButton>("DrumButton", *obj);
+            pad->drumAnim = AddSkeleton(obj);
             pad->OnTunePlayed.Add([this](DrumButton* p) { ++strikes[p->TuneIndex()]; });
             drums->tuneButtons.emplace_back(pad);
             drums->sounds.push_back(Clip("pad" + std::to_string(k), 2));
         }
-        auto* hand = MakeHand();
-        hand->SetRaycastTarget(false);
-        hint = Make<HintTapController>(kTypePrefix + ".HintTapController", *engine::SceneObject::Create("Hint", root->GetTransform()));
-        hint->handAnim = hand;
+        hint = MakeHint<HintTapController>(root->GetTransform());
         hint->targetPositions = {drums->tuneButtons[2]->GetTransform()};
         drums->hintTapController = hint;
         root->SetActive(true);

@@ -24,12 +24,7 @@ protected:
     void SetUp() override
     {
         InstrumentSceneTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    template <class T>
-    T* Made(const std::string& name, engine::SceneObject& obj)
-    {
-        return Make<T>(kTypePrefix + "." + name, obj);
+        SetUpModule(kTypePrefix, &Register);
     }
     // Four strings 150 px apart, three chord buttons above them; chord 1 leaves string 1 empty.
     void MakeScene(int initialChord = -1)
@@ -68,10 +63,7 @@ protected:
         }
         if (initialChord >= 0) group->initiallySelectedButton = group->buttons[size_t(initialChord)].Get();
         game->toggleGroup = group;
-        auto* hand = MakeHand();
-        hand->SetRaycastTarget(false);
-        hint = Made<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", root->GetTransform()));
-        hint->handAnim = hand;
+        hint = MakeHint<HintTapController>(root->GetTransform());
         game->hintController = hint;
         root->SetActive(true);
         Frames(1);

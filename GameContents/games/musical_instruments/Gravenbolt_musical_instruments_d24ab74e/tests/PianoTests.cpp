@@ -36,13 +36,8 @@ protected:
     void SetUp() override
     {
         InstrumentSceneTest::SetUp();
-        Register(engine->GetRegistry());
+        SetUpModule(kTypePrefix, &Register);
         dancer = engine::SkeletonData::FromJson(DancerSkeleton(), "dancer");
-    }
-    template <class T>
-    T* Made(const std::string& name, engine::SceneObject& obj)
-    {
-        return Make<T>(kTypePrefix + "." + name, obj);
     }
     engine::SkeletonGraphic* Skeleton(engine::SceneObject* obj)
     {

@@ -23,13 +23,8 @@ protected:
     void SetUp() override
     {
         InstrumentSceneTest::SetUp();
-        Register(engine->GetRegistry());
+        SetUpModule(kTypePrefix, &Register);
         canvas = MakeCanvas();
-    }
-    template <class T>
-    T* Made(const std::string& name, engine::SceneObject& obj)
-    {
-        return Make<T>(kTypePrefix + "." + name, obj);
     }
     // Three keys 200 px wide across the screen's middle, each with a flash skeleton.
     void MakePiano()
@@ -48,10 +43,7 @@ protected:
             flash->SetRaycastTarget(false);
             piano->visualFX.emplace_back(flash);
         }
-        auto* hand = MakeHand();
-        hand->SetRaycastTarget(false);
-        auto* hint = Made<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", root->GetTransform()));
-        hint->handAnim = hand;
+        auto* hint = MakeHint<HintTapController>(root->GetTransform());
         hint->targetPositions = {piano->tuneButtons[0]->GetTransform()};
         piano->hintTapController = hint;
         root->SetActive(true);

@@ -55,13 +55,7 @@ protected:
         }
         return group;
     }
-    engine::SkeletonGraphic* Skeleton(const std::string& name)
-    {
-        auto* anim = Ui(name, root)->AddComponent<engine::SkeletonGraphic>();
-        anim->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kPlayerSkeleton, name));
-        anim->Initialize(true);
-        return anim;
-    }
+    engine::SkeletonGraphic* Skeleton(const std::string& name) { return AddSkeleton(Ui(name, root), kPlayerSkeleton); }
     void MakePlayer()
     {
         auto* obj = Ui("Player", root);

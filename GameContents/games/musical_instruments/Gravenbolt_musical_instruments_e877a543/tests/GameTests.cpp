@@ -27,12 +27,7 @@ protected:
     void SetUp() override
     {
         InstrumentSceneTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    template <class T>
-    T* Made(const std::string& name, engine::SceneObject& obj)
-    {
-        return Make<T>(kTypePrefix + "." + name, obj);
+        SetUpModule(kTypePrefix, &Register);
     }
     // "<bank><chord><string>" for chord clips, "<bank>plain<string>" for the plain ones.
     AudioClipPtr Named(const std::string& name)
@@ -100,10 +95,7 @@ protected:
         }
         group->switcher = sw;
         game->toggleGroup = group;
-        auto* hand = MakeHand();
-        hand->SetRaycastTarget(false);
-        hint = Made<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", root->GetTransform()));
-        hint->handAnim = hand;
+        hint = MakeHint<HintTapController>(root->GetTransform());
         game->hintController = hint;
         root->SetActive(true);
         Frames(1);
