@@ -31,7 +31,6 @@ public:
     }
 
     void ShowHint() override;
-    bool IsWinAnimated() const { return _isWinAnimated; }
     const std::vector<engine::Ref<DragPlaceKit::Slot>>& Slots() const { return _slots; }
     // The first slot of the round whose rectangle holds the item's centre, or none.
     DragPlaceKit::Slot* IsOverlapped(const DragPlaceKit::DraggableBase* item) const;
@@ -41,19 +40,16 @@ protected:
     void Start() override;
     engine::Routine OnEndTouchAsync(engine::Ref<DragPlaceKit::DraggableItem> item) override;
     void WhatNext() override;
-    bool KeepsTaskButtonHidden() const override { return _isWinAnimated; }
 
 private:
     void ClearScene();
     engine::Routine ShowScene();
     engine::Routine PopulateScene();
-    void EnableControl();
     engine::Routine RoundComplete();
     void PlaceRight(DragPlaceKit::DraggableItem* item, DragPlaceKit::Slot* slot, int track);
     Pipe* CurrentPipe() const;
 
     std::vector<engine::Ref<DragPlaceKit::Slot>> _slots;
-    bool _isWinAnimated = false;
 };
 
 } // namespace GameContents::dunnawaycompany_sort_by_color_7da7014e

@@ -36,7 +36,6 @@ public:
     void OnTaskClick() override;
     void NextRound() override;
     const std::vector<engine::Ref<DraggableCar>>& Cars() const { return _draggableCars; }
-    bool IsWinAnimated() const { return _isWinAnimated; }
     // The first slot of `slots` whose rectangle holds the item's centre, or none.
     DragPlaceKit::Slot* IsOverlapped(const DragPlaceKit::DraggableBase* item) const;
 
@@ -45,13 +44,11 @@ protected:
     void Start() override;
     engine::Routine OnEndTouchAsync(engine::Ref<DragPlaceKit::DraggableItem> item) override;
     void WhatNext() override;
-    bool KeepsTaskButtonHidden() const override { return _isWinAnimated; }
 
 private:
     void ClearScene();
     engine::Routine ShowScene();
     engine::Routine PopulateScene();
-    void EnableControl();
     engine::Routine PlayRoundAnimation();
     engine::Routine WinGameFlow();
     engine::Routine PlayFinishAnimation();
@@ -60,7 +57,6 @@ private:
     void PlayCars(const char* animName, bool loop);
 
     std::vector<engine::Ref<DraggableCar>> _draggableCars;
-    bool _isWinAnimated = false;
 };
 
 } // namespace GameContents::dunnawaycompany_sort_by_color_dea0b111
