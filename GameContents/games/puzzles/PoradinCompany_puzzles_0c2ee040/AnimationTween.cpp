@@ -1,6 +1,6 @@
 #include "GameContents/games/puzzles/PoradinCompany_puzzles_0c2ee040/AnimationTween.h"
 
-#include "GameContents/kits/puzzle_kit/CanvasFades.h"
+#include "GameContents/kits/puzzle_kit/AnimationTween.h"
 
 #include "engine/input/Screen.h"
 #include "engine/tween/TargetTweens.h"
@@ -47,21 +47,21 @@ void AnimationTween::ArrowMove(engine::Transform* transform, int index)
     const float quarter = float(engine::Screen::Width() / 4);
     if (index != 0 && index != 1) return;
     SetLocalX(transform, index == 1 ? quarter : -quarter);
-    engine::DOLocalMoveX(transform, 0, PuzzleKit::CanvasFades::ALPHA_DURATION);
+    engine::DOLocalMoveX(transform, 0, PuzzleKit::AnimationTween::ALPHA_DURATION);
 }
 
 void AnimationTween::ArrowMoveBack(engine::Transform* transform, int index)
 {
     const float half = float(engine::Screen::Width() / 2);
     if (index != 0 && index != 1) return;
-    engine::DOLocalMoveX(transform, index == 1 ? half : -half, PuzzleKit::CanvasFades::ALPHA_DURATION);
+    engine::DOLocalMoveX(transform, index == 1 ? half : -half, PuzzleKit::AnimationTween::ALPHA_DURATION);
 }
 
 engine::Sequence AnimationTween::AlphaAppearDisappear(engine::CanvasGroup* canvasGroup)
 {
     return engine::Sequence::Create()
-        .Append(engine::DOFade(canvasGroup, PuzzleKit::CanvasFades::ALPHA_APPEAR, ALPHA_DURATION_DISAPPEAR))
-        .Append(engine::DOFade(canvasGroup, PuzzleKit::CanvasFades::ALPHA_DISAPPEAR, ALPHA_DURATION_DISAPPEAR));
+        .Append(engine::DOFade(canvasGroup, PuzzleKit::AnimationTween::ALPHA_APPEAR, ALPHA_DURATION_DISAPPEAR))
+        .Append(engine::DOFade(canvasGroup, PuzzleKit::AnimationTween::ALPHA_DISAPPEAR, ALPHA_DURATION_DISAPPEAR));
 }
 
 engine::Sequence AnimationTween::ItemUpDown(engine::Transform* transform)

@@ -89,17 +89,24 @@ protected:
     }
     // An overlay canvas (world units are screen pixels) with an event system; sets `canvas`.
     void MakeCanvas() { canvas = engine::test::OverlayCanvasWithEvents(); }
-    // The drag hint's controller on "Hints" under the canvas, its hand template an inactive
-    // skeleton graphic with the drag hand.
+    // A hint timer `T` on `holder` with a hand template carrying `H`: an inactive skeleton
+    // graphic without animations (the press and release pass at once, the move and the fade
+    // take their time).
+    template <class T, class H>
+    static T* HintWithHand(engine::SceneObject* holder)
+    {
+        auto* timer = holder->AddComponent<T>();
+        auto* blueprint = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
+        blueprint->AddComponent<engine::SkeletonGraphic>();
+        blueprint->AddComponent<H>()->rigVisual = blueprint->GetComponent<engine::SkeletonGraphic>();
+        blueprint->SetActive(false);
+        timer->hintBlueprints = blueprint;
+        return timer;
+    }
+    // The drag hint's controller on "Hints" under the canvas.
     HintDragController* MakeDragHint()
     {
-        auto* controller = Rect("Hints", canvas, {0, 0})->GetSceneObject()->AddComponent<HintDragController>();
-        auto* hand = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
-        hand->AddComponent<engine::SkeletonGraphic>();
-        hand->AddComponent<HintDrag>()->rigVisual = hand->GetComponent<engine::SkeletonGraphic>();
-        hand->SetActive(false);
-        controller->hintBlueprints = hand;
-        return controller;
+        return HintWithHand<HintDragController, HintDrag>(Rect("Hints", canvas, {0, 0})->GetSceneObject());
     }
     // A hand template `H` on the canvas (60 x 60, inactive), its rig taking no touches and
     // without animations: the press and release pass at once, the fade takes 0.2 s.
