@@ -177,6 +177,14 @@ void RoundGameBase::EnableControl()
     ResetHint();
 }
 
+void RoundGameBase::OpenRound()
+{
+    _isWinAnimated = false;
+    KillSequence();
+    GameEventManager::TriggerShowButtonRepetition();
+    SubscribeTaskClick();
+}
+
 bool RoundGameBase::RearmHintWhileUnplaced()
 {
     for (const auto& card : _panelItems)

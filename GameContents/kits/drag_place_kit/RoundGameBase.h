@@ -109,6 +109,9 @@ protected:
     void SetUnlockedInteractable(bool isTrue, const DraggableItem* except = nullptr);
     // The cards that are not placed take the finger again and the hint timer starts over.
     void EnableControl();
+    // A round's opening: its end no longer playing, the scene's sequence stopped, the
+    // repetition button shown and its press listened to.
+    void OpenRound();
     // After a drop: whether a card of the round is still unplaced; the hint timer is armed again
     // when one is.
     bool RearmHintWhileUnplaced();

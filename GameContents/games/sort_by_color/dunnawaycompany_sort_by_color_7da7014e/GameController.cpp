@@ -9,7 +9,6 @@
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
-#include "protocol/GameEventManager.h"
 
 namespace GameContents::dunnawaycompany_sort_by_color_7da7014e {
 
@@ -49,10 +48,7 @@ void GameController::ClearScene()
 
 engine::Routine GameController::ShowScene()
 {
-    _isWinAnimated = false;
-    KillSequence();
-    GameEventManager::TriggerShowButtonRepetition();
-    SubscribeTaskClick();
+    OpenRound();
     co_await PopulateScene();
     SlideIn();
     if (_round == 0) {

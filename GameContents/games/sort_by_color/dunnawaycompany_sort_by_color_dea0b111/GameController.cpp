@@ -11,7 +11,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "protocol/GameEventManager.h"
 
 namespace GameContents::dunnawaycompany_sort_by_color_dea0b111 {
 
@@ -77,11 +76,8 @@ void GameController::ClearScene()
 
 engine::Routine GameController::ShowScene()
 {
-    _isWinAnimated = false;
     StopHint();
-    KillSequence();
-    GameEventManager::TriggerShowButtonRepetition();
-    SubscribeTaskClick();
+    OpenRound();
     co_await PopulateScene();
     auto& sequence = CreateSequence(engine::Ease::OutBack);
     if (_panel && _showPanelPosition)

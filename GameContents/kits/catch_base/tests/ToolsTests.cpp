@@ -22,7 +22,19 @@
 namespace GameContents::CatchBase::test {
 namespace {
 
-class ToolsTest : public CatchTest {};
+class ToolsTest : public CatchTest {
+protected:
+    // A voice of 1 s on `first`, then one on `second` at once: the second is not held back
+    // (its task still runs) and the megaphone has been shown `shown` times; both play out.
+    void ExpectBothVoicesStart(std::shared_ptr<CatchModule> first, std::shared_ptr<CatchModule> second, int shown)
+    {
+        auto a = Root::PlayClip(std::move(first), Clip("a", 1), true);
+        auto b = Root::PlayClip(std::move(second), Clip("b", 1), true);
+        EXPECT_FALSE(b.IsCompleted());
+        EXPECT_EQ(hub->Count("showMegafone"), shown);
+        Step(Frames(1) + 2);
+    }
+};
 
 class Marker : public engine::Behaviour {};
 
@@ -317,11 +329,7 @@ TEST_F(ToolsTest, PlayClipLetsOneVoicePlayAtATime)
 
     // A module whose voices may overlap starts the second at once.
     module->form.unguardedPlayClip = true;
-    auto a = Root::PlayClip(module, Clip("a", 1), true);
-    auto b = Root::PlayClip(module, Clip("b", 1), true);
-    EXPECT_FALSE(b.IsCompleted());
-    EXPECT_EQ(hub->Count("showMegafone"), 4);
-    Step(Frames(1) + 2);
+    ExpectBothVoicesStart(module, module, 4);
 }
 
 // Each module keeps its own voice: another module's voice does not hold this one back.
@@ -329,11 +337,7 @@ TEST_F(ToolsTest, EachModuleHasItsOwnVoice)
 {
     auto otherKit = engine->GetRegistry().ForModule("Other");
     auto other = RegisterKit(otherKit, StageForm{});
-    auto mine = Root::PlayClip(module, Clip("mine", 1), true);
-    auto theirs = Root::PlayClip(other, Clip("theirs", 1), true);
-    EXPECT_FALSE(theirs.IsCompleted());
-    EXPECT_EQ(hub->Count("showMegafone"), 2);
-    Step(Frames(1) + 2);
+    ExpectBothVoicesStart(module, other, 2);
 }
 
 // The hand made for a moving item keeps to it until it has faded, then calls back once and goes;
