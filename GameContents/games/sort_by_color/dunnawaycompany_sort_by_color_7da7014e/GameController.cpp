@@ -91,10 +91,6 @@ engine::Routine GameController::PopulateScene()
     }
 }
 
-void GameController::ShowHint() { ShowColourHint(_slots); }
-
-Slot* GameController::IsOverlapped(const DraggableBase* item) const { return FirstOverlapped(item, _slots); }
-
 void GameController::PlaceRight(DraggableItem* item, Slot* slot, int track)
 {
     item->IsLocked(true);

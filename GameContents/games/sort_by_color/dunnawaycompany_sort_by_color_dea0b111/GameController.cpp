@@ -125,10 +125,6 @@ engine::Routine GameController::PopulateScene()
     }
 }
 
-void GameController::ShowHint() { ShowColourHint(_slots); }
-
-Slot* GameController::IsOverlapped(const DraggableBase* item) const { return FirstOverlapped(item, _slots); }
-
 engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
 {
     // A drop that lands once the round is over (a second finger's, say) ends nothing more.
