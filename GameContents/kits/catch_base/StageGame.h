@@ -6,7 +6,6 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 #include <functional>
@@ -44,7 +43,6 @@ public:
                          std::function<engine::Task<>()> praise, std::function<Pool*()> pool);
     // Raises the end (nothing before a game has started).
     void End();
-    const std::optional<engine::TaskCompletionSource<>>& EndSource() const { return _end; }
 
 private:
     engine::Routine Run(engine::Behaviour* owner, std::shared_ptr<engine::TaskCompletionSource<>> done,
