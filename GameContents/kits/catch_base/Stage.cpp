@@ -7,6 +7,7 @@
 #include "GameContents/kits/catch_base/Pool.h"
 #include "GameContents/kits/catch_base/RandomCollectionExtension.h"
 #include "GameContents/kits/catch_base/Root.h"
+#include "GameContents/kits/catch_base/StageGame.h"
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
@@ -23,12 +24,6 @@
 
 namespace GameContents::CatchBase {
 
-namespace {
-engine::WaitUntil Awaiting(engine::Task<> task)
-{
-    return engine::WaitUntil{[task] { return task.IsCompleted(); }};
-}
-} // namespace
 
 float Stage::W() const { return float(engine::Screen::Width()); }
 float Stage::H() const { return float(engine::Screen::Height()); }
@@ -43,40 +38,11 @@ void Stage::OnDisable()
 
 engine::Task<> Stage::StartGame(std::shared_ptr<Settings> settings)
 {
-    _gameSource.emplace();
     _settings = std::move(settings);
     scale = W() / 1920.0f;
-    _end.emplace();
-    auto done = std::make_shared<engine::TaskCompletionSource<>>();
-    auto finished = done->GetTask();
-    StartRoutine(RunGame(done, _gameSource->Token()));
-    return finished;
-}
-
-engine::Routine Stage::RunGame(std::shared_ptr<engine::TaskCompletionSource<>> done, engine::CancellationToken game)
-{
-    StartRoutine(StartStageAsync(game));
-    auto end = _end->GetTask();
-    co_await Awaiting(end);
-    _gameSource->Cancel();
-    Praise();
-    co_await Awaiting(_task);
-    if (auto* pool = itemPool.Get()) pool->SetPool().DeSpawnAll();
-    done->TrySetResult();
-}
-
-void Stage::Praise()
-{
-    if (_settings->outro) {
-        _task = Root::PlayClip(module, _settings->outro, true);
-        return;
-    }
-    if (_settings->compliments.empty()) {
-        engine::Log::Warning("[Stage] no outro and no compliments: the game ends without praise");
-        _task = engine::CompletedTask();
-        return;
-    }
-    _task = Root::PlayClip(module, RandomCollectionExtension::GetRandom(_settings->compliments), true);
+    return _game.Start(
+        *this, [this](engine::CancellationToken game) { return StartStageAsync(game); },
+        [this] { return PlayPraise(module, *_settings, "the game"); }, [this] { return itemPool.Get(); });
 }
 
 engine::Routine Stage::StartStageAsync(engine::CancellationToken game)
@@ -223,7 +189,7 @@ void Stage::End()
     GameEventManager::TriggerHideIconMegafone();
     _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
-    if (_end) _end->TrySetResult();
+    _game.End();
 }
 
 void Stage::Repetition() { StartRoutine(RepetitionRoutine()); }

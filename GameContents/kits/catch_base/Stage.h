@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/catch_base/CatchModule.h"
 #include "GameContents/kits/catch_base/Settings.h"
+#include "GameContents/kits/catch_base/StageGame.h"
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/async/CancellationToken.h"
@@ -45,8 +46,6 @@ public:
     std::shared_ptr<Settings> _settings;
     engine::Ref<HintController> hint;
     bool startGame = false;
-    engine::Task<> _task;
-    std::optional<engine::TaskCompletionSource<>> _end;
     bool action = false;
     std::vector<engine::Ref<Item>> items;
     float scale = 1;
@@ -75,18 +74,16 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine RunGame(std::shared_ptr<engine::TaskCompletionSource<>> done, engine::CancellationToken game);
     engine::Routine StartStageAsync(engine::CancellationToken game);
     engine::Routine Routine(engine::CancellationToken token);
     engine::Routine HintLoop(engine::CancellationToken game);
     engine::Routine RepetitionRoutine();
     void OnTap(engine::Vector2 p);
     void Repetition();
-    void Praise();
     float W() const;
     float H() const;
 
-    std::optional<engine::CancellationTokenSource> _gameSource;
+    StageGame _game;
     int _startSoundId = -1;
     int _caught = 0;
     CountingKit::RepeatSubscription _repeat{this, &Stage::Repetition};

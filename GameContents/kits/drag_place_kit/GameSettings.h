@@ -74,4 +74,27 @@ public:
     const std::shared_ptr<engine::Prefab>& PanelItemBlueprint() const { return _panelItemBlueprint; }
 };
 
+// The colour-sorting games' settings: their rounds of `RoundT`, extra sounds of the game's own
+// `ExtraSoundsT` and the template of the panel's items; a card dropped on a wrong slot wobbles
+// the wide 20 degrees.
+template <class RoundT, class ExtraSoundsT>
+class ColourRoundSettings : public GameSettingsBase {
+public:
+    ColourRoundSettings() { _wrongPlaceAngle = 20.0f; }
+
+    ExtraSoundsT _extraSounds;
+    std::vector<RoundT> _rounds;
+    std::shared_ptr<engine::Prefab> panelBlueprint;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        GameSettingsBase::Fields(v);
+        v("_extraSounds", _extraSounds)("_rounds", _rounds)("panelBlueprint", panelBlueprint);
+    }
+
+    const std::vector<RoundT>& RoundColors() const { return _rounds; }
+    const std::shared_ptr<engine::Prefab>& PanelBlueprint() const { return panelBlueprint; }
+};
+
 } // namespace GameContents::DragPlaceKit

@@ -171,6 +171,47 @@ void RoundGameBase::SetUnlockedInteractable(bool isTrue, const DraggableItem* ex
         if (card && !card->IsLocked() && card.Get() != except) card->IsInteractable(isTrue);
 }
 
+void RoundGameBase::EnableControl()
+{
+    SetUnlockedInteractable(true);
+    ResetHint();
+}
+
+void RoundGameBase::OpenRound()
+{
+    _isWinAnimated = false;
+    KillSequence();
+    GameEventManager::TriggerShowButtonRepetition();
+    SubscribeTaskClick();
+}
+
+bool RoundGameBase::RearmHintWhileUnplaced()
+{
+    for (const auto& card : _panelItems)
+        if (card && !card->IsLocked()) {
+            ResetHint();
+            return true;
+        }
+    return false;
+}
+
+engine::Routine RoundGameBase::JudgeColourDrop(engine::Ref<DraggableItem> item, Slot* slot,
+                                               std::function<void(DraggableItem*, Slot*)> placeRight)
+{
+    if (!item) co_return;
+    if (!slot) {
+        item->StartRoutine(item->MoveBack());
+        co_return;
+    }
+    item->IsInteractable(false);
+    if (slot->ColorType() == item->ColorType()) {
+        placeRight(item.Get(), slot);
+        co_return;
+    }
+    co_await item->StartRoutine(item->ShowWrong());
+    if (item) item->StartRoutine(item->MoveBack());
+}
+
 Slot* RoundGameBase::FirstOverlapped(const DraggableBase* item, const std::vector<engine::Ref<Slot>>& slots)
 {
     for (const auto& slot : slots)

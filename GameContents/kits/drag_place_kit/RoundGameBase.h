@@ -55,6 +55,8 @@ public:
     // The next round, once the scene and the panel have slid out.
     virtual void NextRound();
     bool IsFinished() const { return _finished; }
+    // Whether the round's end is playing (the game sets it when its last card has landed).
+    bool IsWinAnimated() const { return _isWinAnimated; }
 
     int Round() const { return _round; }
     const std::vector<engine::Ref<DraggableItem>>& PanelItems() const { return _panelItems; }
@@ -75,8 +77,9 @@ protected:
     // button hidden and the finish raised (once), then the applause; the voice plays on, the
     // hand shows no more. A game without a closing voice only waits the 0.4 s.
     engine::Routine WinGame(bool speaksOutro = true);
-    // Asked when a voice has ended: whether the repetition button stays hidden after all.
-    virtual bool KeepsTaskButtonHidden() const { return false; }
+    // Asked when a voice has ended: whether the repetition button stays hidden after all (by
+    // default while the round's end plays).
+    virtual bool KeepsTaskButtonHidden() const { return _isWinAnimated; }
 
     void OnDestroy() override;
 
@@ -104,6 +107,19 @@ protected:
     // The card of a made copy, named and subscribed as above; the copy goes when it holds none.
     DraggableItem* AdoptPanelItem(engine::SceneObject* made, const std::string& suffix);
     void SetUnlockedInteractable(bool isTrue, const DraggableItem* except = nullptr);
+    // The cards that are not placed take the finger again and the hint timer starts over.
+    void EnableControl();
+    // A round's opening: its end no longer playing, the scene's sequence stopped, the
+    // repetition button shown and its press listened to.
+    void OpenRound();
+    // After a drop: whether a card of the round is still unplaced; the hint timer is armed again
+    // when one is.
+    bool RearmHintWhileUnplaced();
+    // The colour-sorting games' judging of a drop on `slot`: over no slot the card flies home;
+    // over a slot of another colour it is held, wiggles and flies home; over one of its own
+    // colour it is held and `placeRight` takes it. Ends early when the card goes meanwhile.
+    engine::Routine JudgeColourDrop(engine::Ref<DraggableItem> item, Slot* slot,
+                                    std::function<void(DraggableItem*, Slot*)> placeRight);
     // The colour-sorting games' drop test: the first of `slots` whose rectangle holds the item's
     // centre, or none.
     static Slot* FirstOverlapped(const DraggableBase* item, const std::vector<engine::Ref<Slot>>& slots);
@@ -132,6 +148,7 @@ protected:
     engine::Sequence _hintSequence;
     engine::Sequence _sceneSequence;
     bool _finished = false;
+    bool _isWinAnimated = false;
 
 private:
     engine::Routine PlaySoundRoutine(engine::AudioClipPtr clip, bool showTaskBtnAfter);

@@ -86,6 +86,11 @@ void GameAudio::TaskPlayHandler()
     }
     GameEventManager::TriggerShowButtonRepetition();
     GameEventManager::TriggerHideIconMegafone();
+    LevelStartActions();
+}
+
+void GameAudio::LevelStartActions()
+{
     if (auto* mission = endMission.Get()) mission->Fly();
     if (auto* cursor = cursorHit.Get()) {
         cursor->_startAnim = false;

@@ -45,6 +45,9 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+    // A level's start: the end mission flies, the idle hand starts its count again and the
+    // first task is due.
+    void LevelStartActions();
 
 private:
     CountingKit::RepeatSubscription _repeat{this, &GameAudio::RepetitionButtonHandler};

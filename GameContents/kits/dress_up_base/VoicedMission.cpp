@@ -157,17 +157,6 @@ void VoicedGameAudio::ChainStep()
     GameEventManager::TriggerHideIconMegafone();
 }
 
-void VoicedGameAudio::LevelStartActions()
-{
-    if (auto* mission = endMission.Get()) mission->Fly();
-    if (auto* cursor = cursorHit.Get()) {
-        cursor->_startAnim = false;
-        cursor->Timer = 0;
-    }
-    _numberSound = 1;
-    _tasks = true;
-}
-
 void VoicedGameAudio::InterruptSound()
 {
     StopAllRoutines();

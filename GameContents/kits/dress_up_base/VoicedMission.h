@@ -64,7 +64,6 @@ public:
 
     void PlayTask() override;
     void ChainStep();
-    void LevelStartActions();
     void InterruptSound();
 
 protected:

@@ -223,20 +223,19 @@ void DragAndDropSystem::DoRightCondition(engine::Transform* target)
 
 void DragAndDropSystem::DoWrongCondition(engine::Transform* target)
 {
-    engine::Ref<DragAndDropSystem> self(this);
-    DropCallback callback;
-    callback.Join([self] {
-        if (self) self->OnEndDragPostProcess();
+    PlayReturn([this, target](DropCallback callback) {
+        _moveAnimationController->ExecuteWrongActionAnimation(_originalLocalPosition, target, std::move(callback));
     });
-    if (!_moveAnimationController) {
-        callback();
-        return;
-    }
-    _moveAnimationController->SubscribeCallbacks(callback);
-    _moveAnimationController->ExecuteWrongActionAnimation(_originalLocalPosition, target, std::move(callback));
 }
 
 void DragAndDropSystem::DoMissDrag()
+{
+    PlayReturn([this](DropCallback callback) {
+        _moveAnimationController->ExecuteMissActionAnimation(_originalLocalPosition, std::move(callback));
+    });
+}
+
+void DragAndDropSystem::PlayReturn(const std::function<void(DropCallback)>& animate)
 {
     engine::Ref<DragAndDropSystem> self(this);
     DropCallback callback;
@@ -248,7 +247,7 @@ void DragAndDropSystem::DoMissDrag()
         return;
     }
     _moveAnimationController->SubscribeCallbacks(callback);
-    _moveAnimationController->ExecuteMissActionAnimation(_originalLocalPosition, std::move(callback));
+    animate(std::move(callback));
 }
 
 void DragAndDropSystem::OnEndDragPostProcess()

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <array>
+#include <functional>
 
 namespace GameContents::GameControllerKit {
 
@@ -69,6 +70,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A drop that sends the piece back: the animation `animate` plays with the callback that ends
+    // the drag (at once when there is no animation controller).
+    void PlayReturn(const std::function<void(DropCallback)>& animate);
     void StopCatch();
     void ResetHint() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/game_controller_base/DropCallback.h"
 #include "GameContents/kits/game_controller_base/DataAssets.h"
+#include "GameContents/kits/game_controller_base/DropAnimationSettings.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -19,21 +20,13 @@ namespace GameContents::GameControllerKit {
 
 // The drop animations of a world-space piece: it lands on its slot, rocks and flies back, or
 // flies back; the piece is drawn above the rest while dragged.
-class MoveAnimationControllerBase : public engine::Behaviour {
+class MoveAnimationControllerBase : public engine::Behaviour, public DropAnimationSettings {
 public:
     bool JustClicked = false;
     bool executeRemoveCurrentObjectBeforeAction = false;
     bool resetParent = false;
     ItemActionSoundsDataAsset itemActionSounds; // an unset asset plays nothing
     engine::Ref<engine::Transform> targetTransform;
-    bool overrideSortingOrder = true;
-    int sortingOrder = 100;
-    engine::Ref<engine::Canvas> imageCanvas;
-    float missAnimDuration = 0.5f;
-    float shakeAnimDuration = 0.25f;
-    float correctAnimDuration = 0.5f;
-    engine::Vector3 shakeRotateOffset{0, 0, -7.5f};
-    engine::Ease returnEase = engine::Ease::OutBack;
     std::vector<engine::Ref<engine::SpriteRenderer>> ChildSpriteRenderers;
     std::vector<int> OriginalSortingOrder;
 
@@ -41,11 +34,8 @@ public:
     void Fields(V& v)
     {
         v("executeRemoveCurrentObjectBeforeAction", executeRemoveCurrentObjectBeforeAction)("resetParent", resetParent)(
-            "itemActionSounds", itemActionSounds)("targetTransform", targetTransform)("overrideSortingOrder",
-                                                                                      overrideSortingOrder)(
-            "sortingOrder", sortingOrder)("imageCanvas", imageCanvas)("missAnimDuration", missAnimDuration)(
-            "shakeAnimDuration", shakeAnimDuration)("correctAnimDuration", correctAnimDuration)(
-            "shakeRotateOffset", shakeRotateOffset)("returnEase", returnEase);
+            "itemActionSounds", itemActionSounds)("targetTransform", targetTransform);
+        DropAnimationFields(v);
     }
 
     virtual void OnBeginDrag(engine::PointerEventData& eventData);

@@ -43,6 +43,11 @@ engine::Tween AnimationTween::AlphaDisappear(engine::CanvasGroup* canvasGroup)
     return engine::DOFade(canvasGroup, ALPHA_DISAPPEAR, ALPHA_DISAPPEAR_DURATION);
 }
 
+engine::Tween AnimationTween::AlphaDisappearSlowly(engine::CanvasGroup* canvasGroup)
+{
+    return engine::DOFade(canvasGroup, ALPHA_DISAPPEAR, ALPHA_DURATION);
+}
+
 std::optional<engine::Vector3> AnimationTween::StartOffset(int index, bool doublePuzzle)
 {
     const float halfW = float(engine::Screen::Width() / 2);

@@ -40,6 +40,8 @@ public:
                                            PuzzleKitForm form = PuzzleKitForm::DragPuzzle);
     static engine::Tween AlphaAppear(engine::CanvasGroup* canvasGroup);
     static engine::Tween AlphaDisappear(engine::CanvasGroup* canvasGroup);
+    // The mix and catch puzzles' fade out: to nothing over ALPHA_DURATION.
+    static engine::Tween AlphaDisappearSlowly(engine::CanvasGroup* canvasGroup);
     // Puts the piece at once at an offset from where it stands (by its start place's index) and
     // returns its 1 s flight back; an empty handle for an index with no fly-in.
     static engine::Tween StartAnimations(engine::Transform* transform, int index, bool doublePuzzle);

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/AnimationUnits.h"
 #include "GameContents/kits/game_controller_base/DataAssets.h"
+#include "GameContents/kits/game_controller_base/DropAnimationSettings.h"
 
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
@@ -19,19 +20,11 @@ class DirectionItemController;
 
 // The awaitable drop animations of a canvas piece: each can be an animation unit or the
 // built-in move; a tap on a placed piece frees its slot and flies it home.
-class AnimationUnitsControllerAsync : public engine::Behaviour {
+class AnimationUnitsControllerAsync : public engine::Behaviour, public GameControllerKit::DropAnimationSettings {
 public:
     engine::Ref<AnimationUnit> rightAnimationUnit, wrongAnimationUnit, missAnimationUnit;
     bool executeRemoveCurrentObjectBeforeAction = false;
     GameControllerKit::ItemActionSoundsDataAsset itemActionSounds; // an unset asset plays nothing
-    bool overrideSortingOrder = true;
-    int sortingOrder = 100;
-    engine::Ref<engine::Canvas> imageCanvas;
-    float missAnimDuration = 0.5f;
-    float shakeAnimDuration = 0.25f;
-    float correctAnimDuration = 0.5f;
-    engine::Vector3 shakeRotateOffset{0, 0, -7.5f};
-    engine::Ease returnEase = engine::Ease::OutBack;
     engine::Ref<DirectionItemController> directionItemController;
     engine::Ref<engine::Transform> _lastTarget;
 
@@ -41,11 +34,9 @@ public:
         v("rightAnimationUnit", rightAnimationUnit)("wrongAnimationUnit", wrongAnimationUnit)(
             "missAnimationUnit", missAnimationUnit)("executeRemoveCurrentObjectBeforeAction",
                                                     executeRemoveCurrentObjectBeforeAction)(
-            "itemActionSounds", itemActionSounds)("overrideSortingOrder", overrideSortingOrder)(
-            "sortingOrder", sortingOrder)("imageCanvas", imageCanvas)("missAnimDuration", missAnimDuration)(
-            "shakeAnimDuration", shakeAnimDuration)("correctAnimDuration", correctAnimDuration)(
-            "shakeRotateOffset", shakeRotateOffset)("returnEase", returnEase)("directionItemController",
-                                                                              directionItemController);
+            "itemActionSounds", itemActionSounds);
+        DropAnimationFields(v);
+        v("directionItemController", directionItemController);
     }
 
     void OnItemTouched();

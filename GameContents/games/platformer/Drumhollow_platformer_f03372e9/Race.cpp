@@ -25,15 +25,12 @@
 namespace GameContents::Drumhollow_platformer_f03372e9 {
 
 using CatchBase::AnimationTweenController;
+using CatchBase::Awaiting;
 using CatchBase::RandomCollectionExtension;
 
 namespace {
 float W() { return float(engine::Screen::Width()); }
 float H() { return float(engine::Screen::Height()); }
-engine::WaitUntil Awaiting(engine::Task<> task)
-{
-    return engine::WaitUntil{[task] { return task.IsCompleted(); }};
-}
 bool Playing(int audioId) { return audioId >= 0 && engine::SoundManager::IsPlaying(audioId); }
 } // namespace
 
@@ -70,32 +67,11 @@ float Stage::LaneY(int lane) const
 
 engine::Task<> Stage::StartGame(std::shared_ptr<Settings> settings)
 {
-    _gameSource.emplace();
     _settings = std::move(settings);
     scale = W() / 1920.0f;
-    _end.emplace();
-    auto doneSource = std::make_shared<engine::TaskCompletionSource<>>();
-    auto finished = doneSource->GetTask();
-    StartRoutine(RunGame(doneSource, _gameSource->Token()));
-    return finished;
-}
-
-engine::Routine Stage::RunGame(std::shared_ptr<engine::TaskCompletionSource<>> doneSource, engine::CancellationToken game)
-{
-    StartRoutine(StartStageAsync(game));
-    co_await Awaiting(_end->GetTask());
-    _gameSource->Cancel();
-    if (_settings->outro) {
-        _praise = CatchBase::Root::PlayClip(module, _settings->outro, true);
-    } else if (!_settings->compliments.empty()) {
-        _praise = CatchBase::Root::PlayClip(module, RandomCollectionExtension::GetRandom(_settings->compliments), true);
-    } else {
-        engine::Log::Warning("[Stage] no outro and no compliments: the race ends without praise");
-        _praise = engine::CompletedTask();
-    }
-    co_await Awaiting(_praise);
-    if (auto* pool = itemPool.Get()) pool->SetPool().DeSpawnAll();
-    doneSource->TrySetResult();
+    return _game.Start(
+        *this, [this](engine::CancellationToken game) { return StartStageAsync(game); },
+        [this] { return CatchBase::PlayPraise(module, *_settings, "the race"); }, [this] { return itemPool.Get(); });
 }
 
 engine::Routine Stage::StartStageAsync(engine::CancellationToken game)
@@ -316,7 +292,7 @@ void Stage::End()
     GameEventManager::TriggerHideIconMegafone();
     _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
-    if (_end) _end->TrySetResult();
+    _game.End();
 }
 
 void Stage::Repetition() { StartRoutine(RepetitionRoutine()); }

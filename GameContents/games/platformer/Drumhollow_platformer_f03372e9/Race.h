@@ -2,6 +2,7 @@
 #include "GameContents/kits/catch_base/CatchModule.h"
 #include "GameContents/kits/catch_base/Root.h"
 #include "GameContents/kits/catch_base/Settings.h"
+#include "GameContents/kits/catch_base/StageGame.h"
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include "engine/async/CancellationToken.h"
@@ -97,7 +98,6 @@ public:
     std::shared_ptr<Settings> _settings;
     engine::Ref<CatchBase::HintController> hint;
     bool startGame = false;
-    std::optional<engine::TaskCompletionSource<>> _end;
     bool action = false;
     bool done = false;
     std::vector<engine::Ref<CatchBase::Item>> items;
@@ -128,7 +128,6 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine RunGame(std::shared_ptr<engine::TaskCompletionSource<>> done, engine::CancellationToken game);
     engine::Routine StartStageAsync(engine::CancellationToken game);
     engine::Routine HintLoop(engine::CancellationToken game);
     engine::Routine RepetitionRoutine();
@@ -137,8 +136,7 @@ private:
     void Repetition();
     CatchBase::Item* Make(const std::string& type, const std::shared_ptr<engine::Sprite>& picture, float y);
     float LaneY(int lane) const;
-    std::optional<engine::CancellationTokenSource> _gameSource;
-    engine::Task<> _praise;
+    CatchBase::StageGame _game;
     CountingKit::RepeatSubscription _repeat{this, &Stage::Repetition};
     int _collected = 0;
     int _crashes = 0;

@@ -1,5 +1,7 @@
 #include "GameContents/games/puzzles/PoradinCompany_puzzles_0c2ee040/AnimationTween.h"
 
+#include "GameContents/kits/puzzle_kit/AnimationTween.h"
+
 #include "engine/input/Screen.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -45,31 +47,21 @@ void AnimationTween::ArrowMove(engine::Transform* transform, int index)
     const float quarter = float(engine::Screen::Width() / 4);
     if (index != 0 && index != 1) return;
     SetLocalX(transform, index == 1 ? quarter : -quarter);
-    engine::DOLocalMoveX(transform, 0, ALPHA_DURATION);
+    engine::DOLocalMoveX(transform, 0, PuzzleKit::AnimationTween::ALPHA_DURATION);
 }
 
 void AnimationTween::ArrowMoveBack(engine::Transform* transform, int index)
 {
     const float half = float(engine::Screen::Width() / 2);
     if (index != 0 && index != 1) return;
-    engine::DOLocalMoveX(transform, index == 1 ? half : -half, ALPHA_DURATION);
-}
-
-engine::Tween AnimationTween::AlphaAppear(engine::CanvasGroup* canvasGroup)
-{
-    return engine::DOFade(canvasGroup, ALPHA_APPEAR, ALPHA_DURATION);
-}
-
-engine::Tween AnimationTween::AlphaDisappear(engine::CanvasGroup* canvasGroup)
-{
-    return engine::DOFade(canvasGroup, ALPHA_DISAPPEAR, ALPHA_DURATION);
+    engine::DOLocalMoveX(transform, index == 1 ? half : -half, PuzzleKit::AnimationTween::ALPHA_DURATION);
 }
 
 engine::Sequence AnimationTween::AlphaAppearDisappear(engine::CanvasGroup* canvasGroup)
 {
     return engine::Sequence::Create()
-        .Append(engine::DOFade(canvasGroup, ALPHA_APPEAR, ALPHA_DURATION_DISAPPEAR))
-        .Append(engine::DOFade(canvasGroup, ALPHA_DISAPPEAR, ALPHA_DURATION_DISAPPEAR));
+        .Append(engine::DOFade(canvasGroup, PuzzleKit::AnimationTween::ALPHA_APPEAR, ALPHA_DURATION_DISAPPEAR))
+        .Append(engine::DOFade(canvasGroup, PuzzleKit::AnimationTween::ALPHA_DISAPPEAR, ALPHA_DURATION_DISAPPEAR));
 }
 
 engine::Sequence AnimationTween::ItemUpDown(engine::Transform* transform)

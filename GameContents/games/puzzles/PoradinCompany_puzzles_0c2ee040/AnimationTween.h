@@ -15,9 +15,6 @@ namespace GameContents::PoradinCompany_puzzles_0c2ee040 {
 class AnimationTween {
 public:
     static constexpr float DURATION_MOVE = 0.3f;
-    static constexpr float ALPHA_APPEAR = 1;
-    static constexpr float ALPHA_DISAPPEAR = 0;
-    static constexpr float ALPHA_DURATION = 1.0f;
     static constexpr float ALPHA_DURATION_DISAPPEAR = 0.5f;
     static constexpr float SCALE = 1.0f;
     static constexpr float UP_DONW_DURATION = 0.3f;
@@ -30,8 +27,6 @@ public:
                                        std::function<void()> done = {});
     static void ArrowMove(engine::Transform* transform, int index);
     static void ArrowMoveBack(engine::Transform* transform, int index);
-    static engine::Tween AlphaAppear(engine::CanvasGroup* canvasGroup);
-    static engine::Tween AlphaDisappear(engine::CanvasGroup* canvasGroup);
     static engine::Sequence AlphaAppearDisappear(engine::CanvasGroup* canvasGroup);
     static engine::Sequence ItemUpDown(engine::Transform* transform);
     static float CalculatScale(float index, float precent) { return index * precent / 100 + index; }

@@ -1,5 +1,7 @@
 #include "GameContents/games/puzzles/PoradinCompany_puzzles_0c2ee040/GameController.h"
 
+#include "GameContents/kits/puzzle_kit/AnimationTween.h"
+
 #include "GameContents/games/puzzles/PoradinCompany_puzzles_0c2ee040/AnimationTween.h"
 #include "GameContents/games/puzzles/PoradinCompany_puzzles_0c2ee040/TouchControls.h"
 
@@ -72,7 +74,7 @@ void GameController::SpawnFromPool(int index)
         CreatItem(index);
         for (auto& [key, list] : poolDictionary)
             if (!list.empty() && list.front()) list.front()->SetActive(true);
-        if (auto* group = canvasGroup.Get()) AnimationTween::AlphaAppear(group);
+        if (auto* group = canvasGroup.Get()) PuzzleKit::AnimationTween::AlphaAppear(group);
         StartRoutine(PuzzleKit::TaskAnnouncement(audioPlayer, voice, [this] { InitHint(); }));
     });
     sequence.AppendInterval(DELAY_1);
@@ -197,8 +199,8 @@ void GameController::Solved()
     auto sequence = engine::Sequence::Create();
     sequence.SetLink(GetSceneObject());
     sequence.AppendInterval(DELAY_1);
-    if (auto* grid = gridCanvasGroup.Get()) sequence.Append(AnimationTween::AlphaDisappear(grid));
-    else sequence.AppendInterval(AnimationTween::ALPHA_DURATION);
+    if (auto* grid = gridCanvasGroup.Get()) sequence.Append(PuzzleKit::AnimationTween::AlphaDisappearSlowly(grid));
+    else sequence.AppendInterval(PuzzleKit::AnimationTween::ALPHA_DURATION);
     sequence.AppendCallback([this] {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerHideButtonRepetition();
@@ -236,9 +238,9 @@ void GameController::NextStep()
         SpawnFromPool(0);
         return;
     }
-    AnimationTween::AlphaAppear(curtain).SetLink(GetSceneObject()).OnComplete([this, curtain] {
+    PuzzleKit::AnimationTween::AlphaAppear(curtain).SetLink(GetSceneObject()).OnComplete([this, curtain] {
         ClearStage();
-        AnimationTween::AlphaDisappear(curtain).SetLink(GetSceneObject()).OnComplete([this] { SpawnFromPool(0); });
+        PuzzleKit::AnimationTween::AlphaDisappearSlowly(curtain).SetLink(GetSceneObject()).OnComplete([this] { SpawnFromPool(0); });
     });
 }
 
@@ -247,7 +249,7 @@ void GameController::ArrowSwitch(int index)
     if (index < 0 || size_t(index) >= arrowList.size() || !arrowList[size_t(index)]) return;
     auto* arrow = arrowList[size_t(index)].Get();
     AnimationTween::ArrowMove(arrow->GetTransform(), index > 1 ? 1 : 0);
-    if (auto* group = arrow->GetComponent<engine::CanvasGroup>()) AnimationTween::AlphaAppear(group);
+    if (auto* group = arrow->GetComponent<engine::CanvasGroup>()) PuzzleKit::AnimationTween::AlphaAppear(group);
 }
 
 void GameController::ArrowSwitchBack(int index, int side)
@@ -255,7 +257,7 @@ void GameController::ArrowSwitchBack(int index, int side)
     if (index < 0 || size_t(index) >= arrowList.size() || !arrowList[size_t(index)]) return;
     auto* arrow = arrowList[size_t(index)].Get();
     AnimationTween::ArrowMoveBack(arrow->GetTransform(), side);
-    if (auto* group = arrow->GetComponent<engine::CanvasGroup>()) AnimationTween::AlphaDisappear(group);
+    if (auto* group = arrow->GetComponent<engine::CanvasGroup>()) PuzzleKit::AnimationTween::AlphaDisappearSlowly(group);
 }
 
 void GameController::ClearItem(engine::Transform* holder)

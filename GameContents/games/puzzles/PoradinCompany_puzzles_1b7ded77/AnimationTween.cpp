@@ -21,14 +21,4 @@ engine::Tween AnimationTween::FinisGame(engine::Transform* transform, float scal
     return engine::DOScale(transform, scale, DURATION_SCALE).SetEase(engine::Ease::OutBack);
 }
 
-engine::Tween AnimationTween::AlphaAppear(engine::CanvasGroup* canvasGroup)
-{
-    return engine::DOFade(canvasGroup, ALPHA_APPEAR, ALPHA_DURATION);
-}
-
-engine::Tween AnimationTween::AlphaDisappear(engine::CanvasGroup* canvasGroup)
-{
-    return engine::DOFade(canvasGroup, ALPHA_DISAPPEAR, ALPHA_DURATION);
-}
-
 } // namespace GameContents::PoradinCompany_puzzles_1b7ded77

@@ -2,10 +2,6 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
-namespace engine {
-class CanvasGroup;
-}
-
 namespace GameContents::PoradinCompany_puzzles_1b7ded77 {
 
 // The rotate puzzle's own tween recipes.
@@ -13,16 +9,11 @@ class AnimationTween {
 public:
     static constexpr float DURATION_MOVE = 0.2f;
     static constexpr float DURATION_SCALE = 0.3f;
-    static constexpr float ALPHA_APPEAR = 1;
-    static constexpr float ALPHA_DISAPPEAR = 0;
-    static constexpr float ALPHA_DURATION = 1.0f;
 
     // Turns to `angle` about the view axis (a quarter turn clockwise from the last one).
     static engine::Tween ItemRotation(engine::Transform* transform, float angle);
     static engine::Tween ItemScale(engine::Transform* transform, float scale);
     static engine::Tween FinisGame(engine::Transform* transform, float scale);
-    static engine::Tween AlphaAppear(engine::CanvasGroup* canvasGroup);
-    static engine::Tween AlphaDisappear(engine::CanvasGroup* canvasGroup);
 };
 
 } // namespace GameContents::PoradinCompany_puzzles_1b7ded77

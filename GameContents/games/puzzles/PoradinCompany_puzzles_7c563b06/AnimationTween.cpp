@@ -12,16 +12,6 @@ engine::Tween AnimationTween::ItemMoveCenter(engine::Transform* transform, engin
     return engine::DOMove(transform, position, MOVE_DURATION);
 }
 
-engine::Tween AnimationTween::AlphaAppear(engine::CanvasGroup* canvasGroup)
-{
-    return engine::DOFade(canvasGroup, ALPHA_APPEAR, ALPHA_DURATION);
-}
-
-engine::Tween AnimationTween::AlphaDisappear(engine::CanvasGroup* canvasGroup)
-{
-    return engine::DOFade(canvasGroup, ALPHA_DISAPPEAR, ALPHA_DURATION);
-}
-
 engine::Tween AnimationTween::SliderValue(engine::Slider* slider, float index)
 {
     return engine::DOValue(slider, index, SLIDER_DURATION);

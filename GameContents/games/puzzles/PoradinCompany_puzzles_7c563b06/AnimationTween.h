@@ -3,7 +3,6 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
-class CanvasGroup;
 class Slider;
 }
 
@@ -13,16 +12,11 @@ namespace GameContents::PoradinCompany_puzzles_7c563b06 {
 class AnimationTween {
 public:
     static constexpr float MOVE_DURATION = 0.6f;
-    static constexpr float ALPHA_APPEAR = 1;
-    static constexpr float ALPHA_DISAPPEAR = 0;
-    static constexpr float ALPHA_DURATION = 1.0f;
     static constexpr float SLIDER_DURATION = 0.5f;
     static constexpr float UP_DONW_DURATION = 0.5f;
     static constexpr float UP_SCALE = 1.25f;
 
     static engine::Tween ItemMoveCenter(engine::Transform* transform, engine::Vector3 position);
-    static engine::Tween AlphaAppear(engine::CanvasGroup* canvasGroup);
-    static engine::Tween AlphaDisappear(engine::CanvasGroup* canvasGroup);
     static engine::Tween SliderValue(engine::Slider* slider, float index);
     static engine::Tween ItemUp(engine::Transform* transform);
     // `transform1` joins `transform2`, keeping where it stands, and goes to its new parent's origin.

@@ -1,5 +1,7 @@
 #include "GameContents/games/puzzles/PoradinCompany_puzzles_7c563b06/GameController.h"
 
+#include "GameContents/kits/puzzle_kit/AnimationTween.h"
+
 #include "GameContents/games/puzzles/PoradinCompany_puzzles_7c563b06/AnimationTween.h"
 
 #include "GameContents/kits/puzzle_kit/TaskAnnouncement.h"
@@ -27,9 +29,9 @@ void GameController::Start()
     sequence.SetLink(GetSceneObject());
     sequence.AppendInterval(DELAY_1);
     if (auto* group = item ? item->GetComponent<engine::CanvasGroup>() : nullptr)
-        sequence.Append(AnimationTween::AlphaAppear(group));
+        sequence.Append(PuzzleKit::AnimationTween::AlphaAppear(group));
     else
-        sequence.AppendInterval(AnimationTween::ALPHA_DURATION);
+        sequence.AppendInterval(PuzzleKit::AnimationTween::ALPHA_DURATION);
     sequence.AppendInterval(DELAY_1).AppendCallback([this] {
         StartRoutine(PuzzleKit::TaskAnnouncement(audioPlayer, voice, [this] { InitHint(); }));
     });

@@ -1,5 +1,7 @@
 #include "GameContents/games/puzzles/PoradinCompany_puzzles_7c563b06/Item.h"
 
+#include "GameContents/kits/puzzle_kit/AnimationTween.h"
+
 #include "GameContents/games/puzzles/PoradinCompany_puzzles_7c563b06/AnimationTween.h"
 #include "GameContents/games/puzzles/PoradinCompany_puzzles_7c563b06/GameController.h"
 
@@ -33,7 +35,7 @@ void Item::Catch()
         }
         if (auto* player = audioPlayer.Get()) player->Play2Clip(itemSound.fillClip, itemSound.volume);
     });
-    if (auto* group = canvasGroup.Get()) AnimationTween::AlphaDisappear(group).SetLink(GetSceneObject());
+    if (auto* group = canvasGroup.Get()) PuzzleKit::AnimationTween::AlphaDisappearSlowly(group).SetLink(GetSceneObject());
 }
 
 } // namespace GameContents::PoradinCompany_puzzles_7c563b06

@@ -9,7 +9,6 @@
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
-#include "protocol/GameEventManager.h"
 
 namespace GameContents::dunnawaycompany_sort_by_color_7da7014e {
 
@@ -49,10 +48,7 @@ void GameController::ClearScene()
 
 engine::Routine GameController::ShowScene()
 {
-    _isWinAnimated = false;
-    KillSequence();
-    GameEventManager::TriggerShowButtonRepetition();
-    SubscribeTaskClick();
+    OpenRound();
     co_await PopulateScene();
     SlideIn();
     if (_round == 0) {
@@ -95,16 +91,6 @@ engine::Routine GameController::PopulateScene()
     }
 }
 
-void GameController::EnableControl()
-{
-    SetUnlockedInteractable(true);
-    ResetHint();
-}
-
-void GameController::ShowHint() { ShowColourHint(_slots); }
-
-Slot* GameController::IsOverlapped(const DraggableBase* item) const { return FirstOverlapped(item, _slots); }
-
 void GameController::PlaceRight(DraggableItem* item, Slot* slot, int track)
 {
     item->IsLocked(true);
@@ -127,28 +113,16 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
     // A drop that lands once the round is over ends nothing more.
     if (!item || _isWinAnimated) co_return;
     SetUnlockedInteractable(true);
-    Slot* slot = IsOverlapped(item.Get());
-    if (!slot) {
-        item->StartRoutine(item->MoveBack());
-    } else {
-        item->IsInteractable(false);
-        if (slot->ColorType() == item->ColorType()) {
-            int track = 0;
-            while (track < int(_slots.size()) && _slots[std::size_t(track)].Get() != slot) ++track;
-            PlaceRight(item.Get(), slot, track);
-        } else {
-            co_await item->StartRoutine(item->ShowWrong());
-            if (!item) co_return;
-            item->StartRoutine(item->MoveBack());
-        }
-    }
+    std::function<void(DraggableItem*, Slot*)> placeRight = [this](DraggableItem* placed, Slot* slot) {
+        int track = 0;
+        while (track < int(_slots.size()) && _slots[std::size_t(track)].Get() != slot) ++track;
+        PlaceRight(placed, slot, track);
+    };
+    engine::Routine judging = JudgeColourDrop(item, IsOverlapped(item.Get()), placeRight);
+    co_await std::move(judging);
+    if (!item) co_return;
     SetUnlockedInteractable(true);
-    for (const auto& other : _panelItems)
-        if (other && !other->IsLocked()) {
-            ResetHint();
-            co_return;
-        }
-    if (_isWinAnimated) co_return;
+    if (RearmHintWhileUnplaced() || _isWinAnimated) co_return;
     co_await RoundComplete();
 }
 

@@ -2,7 +2,7 @@
 #include "GameContents/games/sort_by_color/dunnawaycompany_sort_by_color_7da7014e/GameSettings.h"
 #include "GameContents/games/sort_by_color/dunnawaycompany_sort_by_color_7da7014e/Pipe.h"
 
-#include "GameContents/kits/drag_place_kit/RoundGameBase.h"
+#include "GameContents/kits/drag_place_kit/ColourRoundGame.h"
 #include "GameContents/kits/drag_place_kit/Slot.h"
 
 #include <memory>
@@ -14,11 +14,10 @@ namespace GameContents::dunnawaycompany_sort_by_color_7da7014e {
 // right drop turns the item, fades it and lets water of its colour run through that part of the
 // pipe; when every item is placed the scene slides out for the next pipe, and after the last the
 // game ends.
-class GameController : public DragPlaceKit::RoundGameBase {
+class GameController : public DragPlaceKit::ColourRoundGame<GameSettings> {
 public:
     static constexpr float RoundEndWait = 0.5f + 3.1f;
 
-    std::shared_ptr<GameSettings> _settings;
     std::vector<engine::Ref<Pipe>> _pipes;
 
     template <class V>
@@ -30,30 +29,19 @@ public:
             "_hideScenePosition", _hideScenePosition)("_pipes", _pipes)("_panel", _rightPanel);
     }
 
-    void ShowHint() override;
-    bool IsWinAnimated() const { return _isWinAnimated; }
-    const std::vector<engine::Ref<DragPlaceKit::Slot>>& Slots() const { return _slots; }
-    // The first slot of the round whose rectangle holds the item's centre, or none.
-    DragPlaceKit::Slot* IsOverlapped(const DragPlaceKit::DraggableBase* item) const;
 
 protected:
-    const DragPlaceKit::GameSettingsBase* BaseSettings() const override { return _settings.get(); }
     void Start() override;
     engine::Routine OnEndTouchAsync(engine::Ref<DragPlaceKit::DraggableItem> item) override;
     void WhatNext() override;
-    bool KeepsTaskButtonHidden() const override { return _isWinAnimated; }
 
 private:
     void ClearScene();
     engine::Routine ShowScene();
     engine::Routine PopulateScene();
-    void EnableControl();
     engine::Routine RoundComplete();
     void PlaceRight(DragPlaceKit::DraggableItem* item, DragPlaceKit::Slot* slot, int track);
     Pipe* CurrentPipe() const;
-
-    std::vector<engine::Ref<DragPlaceKit::Slot>> _slots;
-    bool _isWinAnimated = false;
 };
 
 } // namespace GameContents::dunnawaycompany_sort_by_color_7da7014e

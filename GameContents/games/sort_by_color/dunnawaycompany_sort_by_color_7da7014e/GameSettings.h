@@ -27,31 +27,13 @@ using Round = DragPlaceKit::RoundOf<RoundSet>;
 
 // The pipes game's settings: the studio's voices, one task voice, the right-drop and water
 // sounds, the rounds and the panel items' template. Its wobble is the wide one.
-class GameSettings : public DragPlaceKit::GameSettingsBase {
+class GameSettings : public DragPlaceKit::ColourRoundSettings<Round, DragPlaceKit::ClipList> {
 public:
-    GameSettings()
-    {
-        _wrongPlaceAngle = 20.0f;
-    }
-
-    DragPlaceKit::ClipList _extraSounds;
-    std::vector<Round> _rounds;
-    std::shared_ptr<engine::Prefab> panelBlueprint;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        GameSettingsBase::Fields(v);
-        v("_extraSounds", _extraSounds)("_rounds", _rounds)("panelBlueprint", panelBlueprint);
-    }
-
-    const std::vector<Round>& RoundColors() const { return _rounds; }
     // Entry `index` of the extra sounds, none when the list is short.
     engine::AudioClipPtr ExtraSound(std::size_t index) const
     {
         return index < _extraSounds.size() ? _extraSounds[index] : nullptr;
     }
-    const std::shared_ptr<engine::Prefab>& PanelBlueprint() const { return panelBlueprint; }
 };
 
 } // namespace GameContents::dunnawaycompany_sort_by_color_7da7014e

@@ -11,7 +11,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "protocol/GameEventManager.h"
 
 namespace GameContents::dunnawaycompany_sort_by_color_dea0b111 {
 
@@ -77,11 +76,8 @@ void GameController::ClearScene()
 
 engine::Routine GameController::ShowScene()
 {
-    _isWinAnimated = false;
     StopHint();
-    KillSequence();
-    GameEventManager::TriggerShowButtonRepetition();
-    SubscribeTaskClick();
+    OpenRound();
     co_await PopulateScene();
     auto& sequence = CreateSequence(engine::Ease::OutBack);
     if (_panel && _showPanelPosition)
@@ -129,16 +125,6 @@ engine::Routine GameController::PopulateScene()
     }
 }
 
-void GameController::EnableControl()
-{
-    SetUnlockedInteractable(true);
-    ResetHint();
-}
-
-void GameController::ShowHint() { ShowColourHint(_slots); }
-
-Slot* GameController::IsOverlapped(const DraggableBase* item) const { return FirstOverlapped(item, _slots); }
-
 engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
 {
     // A drop that lands once the round is over (a second finger's, say) ends nothing more.
@@ -148,28 +134,17 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
     Slot* slot = nullptr;
     const bool overPanel = panelRect && DragPlaceKit::Calculations::IsOverlappingWithCenter(item->Rect(), panelRect);
     if (!overPanel) slot = IsOverlapped(item.Get());
-    if (!slot) {
-        item->StartRoutine(item->MoveBack());
-    } else {
-        item->IsInteractable(false);
-        if (slot->ColorType() == item->ColorType()) {
-            item->IsLocked(true);
-            if (const auto* common = Common()) PlaySoundEffect(common->DropSfx());
-            item->GetTransform()->SetParent(slot->GetTransform(), true);
-            item->StartRoutine(item->MovePlace({0, 0, 0}));
-        } else {
-            co_await item->StartRoutine(item->ShowWrong());
-            if (!item) co_return;
-            item->StartRoutine(item->MoveBack());
-        }
-    }
+    std::function<void(DraggableItem*, Slot*)> placeRight = [this](DraggableItem* placed, Slot* target) {
+        placed->IsLocked(true);
+        if (const auto* common = Common()) PlaySoundEffect(common->DropSfx());
+        placed->GetTransform()->SetParent(target->GetTransform(), true);
+        placed->StartRoutine(placed->MovePlace({0, 0, 0}));
+    };
+    engine::Routine judging = JudgeColourDrop(item, slot, placeRight);
+    co_await std::move(judging);
+    if (!item) co_return;
     SetUnlockedInteractable(true);
-    for (const auto& other : _panelItems)
-        if (other && !other->IsLocked()) {
-            ResetHint();
-            co_return;
-        }
-    if (_isWinAnimated) co_return;
+    if (RearmHintWhileUnplaced() || _isWinAnimated) co_return;
     _isWinAnimated = true;
     EndRoundVoices();
     if (const auto* common = Common()) PlaySoundEffect(common->GetRandomCompliment());

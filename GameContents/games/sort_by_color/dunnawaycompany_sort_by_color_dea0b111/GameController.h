@@ -3,7 +3,7 @@
 #include "GameContents/games/sort_by_color/dunnawaycompany_sort_by_color_dea0b111/GameSettings.h"
 #include "GameContents/games/sort_by_color/dunnawaycompany_sort_by_color_dea0b111/Road.h"
 
-#include "GameContents/kits/drag_place_kit/RoundGameBase.h"
+#include "GameContents/kits/drag_place_kit/ColourRoundGame.h"
 #include "GameContents/kits/drag_place_kit/Slot.h"
 
 #include <memory>
@@ -14,15 +14,13 @@ namespace GameContents::dunnawaycompany_sort_by_color_dea0b111 {
 // The cars game: three rounds of colour sorting whose ends tell a small story on the road. The
 // cars of round 0 drive to their stops and run out of fuel; the pictures of rounds 1 and 2 fly
 // into them, they break down and are repaired; then they drive off and the game ends.
-class GameController : public DragPlaceKit::RoundGameBase {
+class GameController : public DragPlaceKit::ColourRoundGame<GameSettings> {
 public:
     static constexpr float RoadTime = 4.0f, BrakeTime = 1.0f, FinishDuration = 1.0f;
 
-    std::shared_ptr<GameSettings> _settings;
     engine::Ref<Road> _road;
     engine::Ref<engine::Transform> _carFinishPoint;
     std::vector<engine::Ref<DragPlaceKit::Slot>> _processSlots;
-    std::vector<engine::Ref<DragPlaceKit::Slot>> _slots;
 
     template <class V>
     void Fields(V& v)
@@ -32,26 +30,19 @@ public:
             "_slots", _slots);
     }
 
-    void ShowHint() override;
     void OnTaskClick() override;
     void NextRound() override;
     const std::vector<engine::Ref<DraggableCar>>& Cars() const { return _draggableCars; }
-    bool IsWinAnimated() const { return _isWinAnimated; }
-    // The first slot of `slots` whose rectangle holds the item's centre, or none.
-    DragPlaceKit::Slot* IsOverlapped(const DragPlaceKit::DraggableBase* item) const;
 
 protected:
-    const DragPlaceKit::GameSettingsBase* BaseSettings() const override { return _settings.get(); }
     void Start() override;
     engine::Routine OnEndTouchAsync(engine::Ref<DragPlaceKit::DraggableItem> item) override;
     void WhatNext() override;
-    bool KeepsTaskButtonHidden() const override { return _isWinAnimated; }
 
 private:
     void ClearScene();
     engine::Routine ShowScene();
     engine::Routine PopulateScene();
-    void EnableControl();
     engine::Routine PlayRoundAnimation();
     engine::Routine WinGameFlow();
     engine::Routine PlayFinishAnimation();
@@ -60,7 +51,6 @@ private:
     void PlayCars(const char* animName, bool loop);
 
     std::vector<engine::Ref<DraggableCar>> _draggableCars;
-    bool _isWinAnimated = false;
 };
 
 } // namespace GameContents::dunnawaycompany_sort_by_color_dea0b111

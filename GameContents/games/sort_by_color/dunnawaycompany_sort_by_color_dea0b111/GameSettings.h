@@ -49,24 +49,9 @@ struct ExtraSounds {
 
 // The cars game's settings: the studio's voices, a task voice a round, three rounds, the road
 // sounds and the picture items' template. Its wrong-place wobble is the wide, absolute one.
-class GameSettings : public DragPlaceKit::GameSettingsBase {
+class GameSettings : public DragPlaceKit::ColourRoundSettings<Round, ExtraSounds> {
 public:
-    GameSettings() { _wrongPlaceAngle = 20.0f; }
-
-    ExtraSounds _extraSounds;
-    std::vector<Round> _rounds;
-    std::shared_ptr<engine::Prefab> panelBlueprint;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        GameSettingsBase::Fields(v);
-        v("_extraSounds", _extraSounds)("_rounds", _rounds)("panelBlueprint", panelBlueprint);
-    }
-
-    const std::vector<Round>& RoundColors() const { return _rounds; }
     const ExtraSounds& GetExtraSounds() const { return _extraSounds; }
-    const std::shared_ptr<engine::Prefab>& PanelBlueprint() const { return panelBlueprint; }
 };
 
 } // namespace GameContents::dunnawaycompany_sort_by_color_dea0b111

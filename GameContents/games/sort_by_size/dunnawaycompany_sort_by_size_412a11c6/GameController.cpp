@@ -164,12 +164,6 @@ bool GameController::HasBoxOf(Size size) const
     return false;
 }
 
-void GameController::EnableControl()
-{
-    SetUnlockedInteractable(true);
-    ResetHint();
-}
-
 Box* GameController::IsOverlapped(const engine::RectTransform* item) const
 {
     for (const auto& box : _slots)
@@ -207,11 +201,7 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DragPlaceKit::Dragga
     SetUnlockedInteractable(true);
     ++step;
     engine::Log::Info(std::to_string(step));
-    for (const auto& other : _panelItems)
-        if (other && !other->IsLocked()) {
-            ResetHint();
-            co_return;
-        }
+    if (RearmHintWhileUnplaced()) co_return;
     // The round ends once, when its last drop has landed, whatever else came down with it.
     if (_dropsInFlight > 0 || _isWinAnimated) co_return;
     co_await RoundComplete();

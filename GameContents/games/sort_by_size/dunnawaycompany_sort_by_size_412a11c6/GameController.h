@@ -34,7 +34,6 @@ public:
     void ShowHint() override;
     void NextRound() override;
     const std::vector<engine::Ref<Box>>& Slots() const { return _slots; }
-    bool IsWinAnimated() const { return _isWinAnimated; }
     // The finished drops of the round, whatever came of them.
     int FinishedDrops() const { return step; }
     // The first box, in creation order, whose rectangle holds the centre of `item`.
@@ -45,13 +44,11 @@ protected:
     void Start() override;
     engine::Routine OnEndTouchAsync(engine::Ref<DragPlaceKit::DraggableItem> item) override;
     void WhatNext() override;
-    bool KeepsTaskButtonHidden() const override { return _isWinAnimated; }
 
 private:
     void ClearScene();
     engine::Routine ShowScene();
     engine::Routine PopulateScene();
-    void EnableControl();
     engine::Routine RoundComplete();
     engine::Routine HideScene(std::function<void()> callback);
     std::shared_ptr<engine::Prefab> ItemBlueprintOf(Size size) const;
@@ -59,7 +56,6 @@ private:
     bool IsLastRound() const;
 
     std::vector<engine::Ref<Box>> _slots;
-    bool _isWinAnimated = false;
     int step = 0;
     // Drops still flying or shaking: the round ends when the last of them lands.
     int _dropsInFlight = 0;

@@ -54,9 +54,7 @@ void WashedObject::AllBrushed()
     RepetitionButtonLocked = true;
     if (auto* voice = VoiceOver::Inst()) voice->InterruptSoundHard(true, true);
     LockHintManipulations = true;
-    HintTimer::ResetAndPause();
-    engine::Log::Info("all brused");
-    ResetAndHideHint();
+    PutHintAway("all brused");
     StartRoutine(AllBrushedCrtn());
 }
 
@@ -64,15 +62,11 @@ void WashedObject::AllBrushed()
 
 engine::Routine WashedObject::InitializeDirtCrnt()
 {
-    auto introDone = NewFlag();
     engine::Ref<WashedObject> self = this;
     TaskSoundPlayed = false;
     SetInstrument(CurrentInstrument::Shower);
     ChangeHintObject(0);
-    if (_myRigVisual) _myRigVisual->SetEnabled(false);
-    if (_dirtsManager) _dirtsManager->InitializeDirts();
-    PlayVoice(WashingSound::Spec() ? WashingSound::Spec()->intro : nullptr, Raise(introDone));
-    while (!*introDone) co_await engine::NextFrame{};
+    co_await IntroCrtn();
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = true;
     auto showerIn = [self] {
         if (!self) return;

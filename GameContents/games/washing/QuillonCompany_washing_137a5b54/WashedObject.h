@@ -7,7 +7,7 @@ namespace GameContents::QuillonCompany_washing_137a5b54 {
 
 // The animal wash: shower the dirt off, soap, sponge up the foam, rinse, dry and brush (or
 // iron), then the finish animation.
-class WashedObject : public WashingKit::WashedObject {
+class WashedObject : public WashingKit::InstrumentChain<CurrentInstrument> {
 public:
     WashedObject()
     {
@@ -27,13 +27,10 @@ public:
     void AllDried(Callback finishCallback) override;
     void AllBrushed() override;
 
-    CurrentInstrument Current() const { return CurrentInstrument(_currentInstrument); }
-
 protected:
     void StartChain() override;
 
 private:
-    void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }
     engine::Routine InitializeDirtCrnt();
     engine::Routine AllDriedCrnt(Callback finishCallback);
     engine::Routine AllBrushedCrtn();

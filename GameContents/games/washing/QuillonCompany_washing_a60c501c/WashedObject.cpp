@@ -59,9 +59,7 @@ void WashedObject::AllBrushed()
 {
     LockStage();
     if (auto* voice = VoiceOver::Inst()) voice->InterruptSoundHard(true, true);
-    HintTimer::ResetAndPause();
-    engine::Log::Info("all brushed");
-    ResetAndHideHint();
+    PutHintAway("all brushed");
     StartRoutine(AllBrushedCrtn());
 }
 
@@ -69,12 +67,8 @@ void WashedObject::AllBrushed()
 
 engine::Routine WashedObject::InitializeDirtCrnt()
 {
-    auto introDone = NewFlag();
     engine::Ref<WashedObject> self = this;
-    if (_myRigVisual) _myRigVisual->SetEnabled(false);
-    if (_dirtsManager) _dirtsManager->InitializeDirts();
-    PlayVoice(WashingSound::Spec() ? WashingSound::Spec()->intro : nullptr, Raise(introDone));
-    while (!*introDone) co_await engine::NextFrame{};
+    co_await IntroCrtn();
     auto showerIn = [self] {
         if (!self) return;
         self->SetInstrument(CurrentInstrument::Shower);

@@ -7,7 +7,7 @@ namespace GameContents::QuillonCompany_washing_a60c501c {
 
 // The car wash: shower the dirt off, soap, sponge up the foam, rinse, dry with the roller,
 // wipe the second wet layer with the rag, then the shine and the finish animation.
-class WashedObject : public WashingKit::WashedObject {
+class WashedObject : public WashingKit::InstrumentChain<CurrentInstrument> {
 public:
     WashedObject()
     {
@@ -30,13 +30,10 @@ public:
     void AllBrushed() override;
     void RepetitionButtonHandler() { OnButtonRepetitionHandler(); }
 
-    CurrentInstrument Current() const { return CurrentInstrument(_currentInstrument); }
-
 protected:
     void StartChain() override;
 
 private:
-    void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }
     engine::Routine InitializeDirtCrnt();
     engine::Routine AllDirtCleanedCrtn();
     engine::Routine AllFoamDisappearedCrtn();

@@ -50,9 +50,7 @@ void WashedObject::AllBrushed()
 {
     if (auto* voice = VoiceOver::Inst()) voice->InterruptSoundHard(true, true);
     LockStage();
-    HintTimer::ResetAndPause();
-    engine::Log::Info("all brused");
-    ResetAndHideHint();
+    PutHintAway("all brused");
     StartRoutine(AllBrushedCrtn());
 }
 
@@ -60,14 +58,10 @@ void WashedObject::AllBrushed()
 
 engine::Routine WashedObject::InitializeDirtCrnt()
 {
-    auto introDone = NewFlag();
     engine::Ref<WashedObject> self = this;
     SetInstrument(CurrentInstrument::Shower);
     ChangeHintObject(0);
-    if (_myRigVisual) _myRigVisual->SetEnabled(false);
-    if (_dirtsManager) _dirtsManager->InitializeDirts();
-    PlayVoice(WashingSound::Spec() ? WashingSound::Spec()->intro : nullptr, Raise(introDone));
-    while (!*introDone) co_await engine::NextFrame{};
+    co_await IntroCrtn();
     auto showerIn = [self] {
         if (!self) return;
         if (auto* hints = HintsManager::Inst()) hints->SetShowAllowedIfReady(true);

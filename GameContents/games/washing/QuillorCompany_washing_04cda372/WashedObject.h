@@ -9,7 +9,7 @@ namespace GameContents::QuillorCompany_washing_04cda372 {
 // brush, then the finish animation. Each stage locks first, and its end waits for its task
 // voice however long it takes; the game finishes once both the closing voice and the finish
 // animation have ended.
-class WashedObject : public WashingKit::WashedObject {
+class WashedObject : public WashingKit::InstrumentChain<CurrentInstrument> {
 public:
     WashedObject()
     {
@@ -30,14 +30,12 @@ public:
     void AllDried(Callback finishCallback) override;
     void AllBrushed() override;
 
-    CurrentInstrument Current() const { return CurrentInstrument(_currentInstrument); }
     bool FinishAnimationPlayed() const { return _finishAnimationPlayed; }
 
 protected:
     void StartChain() override;
 
 private:
-    void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }
     engine::Routine InitializeDirtCrnt();
     engine::Routine BrushStageCrtn(Callback finishCallback);
     engine::Routine AllBrushedCrtn();

@@ -22,7 +22,44 @@
 namespace GameContents::CatchBase::test {
 namespace {
 
-class ToolsTest : public CatchTest {};
+// A skeleton with two animations of half a second each.
+engine::SkeletonDataPtr Rig(const std::string& a = "idle", const std::string& b = "s")
+{
+    const std::string turn = R"({"bones":{"root":{"rotate":[{"time":0,"angle":0},{"time":0.5,"angle":10}]}}})";
+    const std::string json = R"({"skeleton":{"version":"3.8"},"bones":[{"name":"root"}],"slots":[],"animations":{")" + a +
+                             "\":" + turn + ",\"" + b + "\":" + turn + "}}";
+    auto data = engine::SkeletonData::FromJson(json, "rig");
+    EXPECT_TRUE(data);
+    return data;
+}
+
+class ToolsTest : public CatchTest {
+protected:
+    // A voice of 1 s on `first`, then one on `second` at once: the second is not held back
+    // (its task still runs) and the megaphone has been shown `shown` times; both play out.
+    void ExpectBothVoicesStart(std::shared_ptr<CatchModule> first, std::shared_ptr<CatchModule> second, int shown)
+    {
+        auto a = Root::PlayClip(std::move(first), Clip("a", 1), true);
+        auto b = Root::PlayClip(std::move(second), Clip("b", 1), true);
+        EXPECT_FALSE(b.IsCompleted());
+        EXPECT_EQ(hub->Count("showMegafone"), shown);
+        Step(Frames(1) + 2);
+    }
+    // The hint's hand template under `canvas`, inactive: the tap hand on a rig with "tap" and
+    // "release".
+    engine::SceneObject* TapHandTemplate(engine::Transform* canvas)
+    {
+        auto* blueprint = engine::SceneObject::CreateWith<engine::RectTransform>("Hand", canvas);
+        auto* graphic = blueprint->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(Rig("tap", "release"));
+        auto* hand = blueprint->AddComponent<CountingKit::HintTap>();
+        hand->rigVisual = graphic;
+        hand->tapAnimation = "tap";
+        hand->releaseAnimation = "release";
+        blueprint->SetActive(false);
+        return blueprint;
+    }
+};
 
 class Marker : public engine::Behaviour {};
 
@@ -260,17 +297,6 @@ TEST_F(ToolsTest, ProgressFillsByValueOverMax)
     }
 }
 
-// A skeleton with two animations of half a second each.
-engine::SkeletonDataPtr Rig(const std::string& a = "idle", const std::string& b = "s")
-{
-    const std::string turn = R"({"bones":{"root":{"rotate":[{"time":0,"angle":0},{"time":0.5,"angle":10}]}}})";
-    const std::string json = R"({"skeleton":{"version":"3.8"},"bones":[{"name":"root"}],"slots":[],"animations":{")" + a +
-                             "\":" + turn + ",\"" + b + "\":" + turn + "}}";
-    auto data = engine::SkeletonData::FromJson(json, "rig");
-    EXPECT_TRUE(data);
-    return data;
-}
-
 // Names match exactly; an unknown name plays nothing, and waiting on it goes on at once.
 TEST_F(ToolsTest, RigboneProviderPlaysByExactName)
 {
@@ -317,11 +343,7 @@ TEST_F(ToolsTest, PlayClipLetsOneVoicePlayAtATime)
 
     // A module whose voices may overlap starts the second at once.
     module->form.unguardedPlayClip = true;
-    auto a = Root::PlayClip(module, Clip("a", 1), true);
-    auto b = Root::PlayClip(module, Clip("b", 1), true);
-    EXPECT_FALSE(b.IsCompleted());
-    EXPECT_EQ(hub->Count("showMegafone"), 4);
-    Step(Frames(1) + 2);
+    ExpectBothVoicesStart(module, module, 4);
 }
 
 // Each module keeps its own voice: another module's voice does not hold this one back.
@@ -329,11 +351,7 @@ TEST_F(ToolsTest, EachModuleHasItsOwnVoice)
 {
     auto otherKit = engine->GetRegistry().ForModule("Other");
     auto other = RegisterKit(otherKit, StageForm{});
-    auto mine = Root::PlayClip(module, Clip("mine", 1), true);
-    auto theirs = Root::PlayClip(other, Clip("theirs", 1), true);
-    EXPECT_FALSE(theirs.IsCompleted());
-    EXPECT_EQ(hub->Count("showMegafone"), 2);
-    Step(Frames(1) + 2);
+    ExpectBothVoicesStart(module, other, 2);
 }
 
 // The hand made for a moving item keeps to it until it has faded, then calls back once and goes;
@@ -342,15 +360,7 @@ TEST_F(ToolsTest, HintHandFollowsItsTargetOrMoves)
 {
     auto* canvas = MakeCanvas();
     auto* controller = engine::SceneObject::CreateWith<engine::RectTransform>("Hints", canvas)->AddComponent<HintController>();
-    auto* blueprint = engine::SceneObject::CreateWith<engine::RectTransform>("Hand", canvas);
-    auto* graphic = blueprint->AddComponent<engine::SkeletonGraphic>();
-    graphic->SetSkeletonDataAsset(Rig("tap", "release"));
-    auto* hand = blueprint->AddComponent<CountingKit::HintTap>();
-    hand->rigVisual = graphic;
-    hand->tapAnimation = "tap";
-    hand->releaseAnimation = "release";
-    blueprint->SetActive(false);
-    controller->hintBlueprints = blueprint;
+    controller->hintBlueprints = TapHandTemplate(canvas);
 
     auto* item = engine::SceneObject::CreateWith<engine::RectTransform>("Item", canvas)->GetTransform();
     item->SetPosition({1000, 500, 0});
@@ -391,15 +401,7 @@ TEST_F(ToolsTest, HintHandMayReleaseOnlyAfterItsMove)
     auto* canvas = MakeCanvas();
     auto* controller = engine::SceneObject::CreateWith<engine::RectTransform>("Hints", canvas)->AddComponent<HintController>();
     controller->releaseAfterMove = true;
-    auto* blueprint = engine::SceneObject::CreateWith<engine::RectTransform>("Hand", canvas);
-    auto* graphic = blueprint->AddComponent<engine::SkeletonGraphic>();
-    graphic->SetSkeletonDataAsset(Rig("tap", "release"));
-    auto* hand = blueprint->AddComponent<CountingKit::HintTap>();
-    hand->rigVisual = graphic;
-    hand->tapAnimation = "tap";
-    hand->releaseAnimation = "release";
-    blueprint->SetActive(false);
-    controller->hintBlueprints = blueprint;
+    controller->hintBlueprints = TapHandTemplate(canvas);
     int calls = 0;
     controller->MoveHint({100, 100, 0}, {400, 100, 0}, [&] { ++calls; });
     engine::Transform* shown = controller->GetTransform()->GetChild(0);

@@ -15,18 +15,11 @@ namespace {
 
 class HintTest : public CountingKitTest {
 protected:
-    // A timer of type T with a hand template carrying H (a skeleton graphic without
-    // animations: the press and release pass at once, the move and the fade take their time).
+    // A timer of type T on its own "Hints" object with a hand template carrying H.
     template <class T, class H>
     T* MakeTimer()
     {
-        auto* timer = engine::SceneObject::Create("Hints")->AddComponent<T>();
-        auto* blueprint = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
-        blueprint->AddComponent<engine::SkeletonGraphic>();
-        blueprint->AddComponent<H>()->rigVisual = blueprint->GetComponent<engine::SkeletonGraphic>();
-        blueprint->SetActive(false);
-        timer->hintBlueprints = blueprint;
-        return timer;
+        return HintWithHand<T, H>(engine::SceneObject::Create("Hints"));
     }
     // The hands shown now (the template is inactive and does not count).
     static int Hands(engine::Component* timer) { return timer->GetTransform()->ChildCount(); }

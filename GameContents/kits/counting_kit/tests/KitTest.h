@@ -7,6 +7,7 @@
 #include "GameContents/kits/counting_kit/MegaPhoneController.h"
 #include "GameContents/kits/counting_kit/SoundController.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSource.h"
@@ -88,6 +89,46 @@ protected:
     }
     // An overlay canvas (world units are screen pixels) with an event system; sets `canvas`.
     void MakeCanvas() { canvas = engine::test::OverlayCanvasWithEvents(); }
+    // A hint timer `T` on `holder` with a hand template carrying `H`: an inactive skeleton
+    // graphic without animations (the press and release pass at once, the move and the fade
+    // take their time).
+    template <class T, class H>
+    static T* HintWithHand(engine::SceneObject* holder)
+    {
+        auto* timer = holder->AddComponent<T>();
+        auto* blueprint = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
+        blueprint->AddComponent<engine::SkeletonGraphic>();
+        blueprint->AddComponent<H>()->rigVisual = blueprint->GetComponent<engine::SkeletonGraphic>();
+        blueprint->SetActive(false);
+        timer->hintBlueprints = blueprint;
+        return timer;
+    }
+    // The drag hint's controller on "Hints" under the canvas.
+    HintDragController* MakeDragHint()
+    {
+        return HintWithHand<HintDragController, HintDrag>(Rect("Hints", canvas, {0, 0})->GetSceneObject());
+    }
+    // A hand template `H` on the canvas (60 x 60, inactive), its rig taking no touches and
+    // without animations: the press and release pass at once, the fade takes 0.2 s.
+    template <class H>
+    engine::SceneObject* HandTemplate(const std::string& name)
+    {
+        auto* hand = Rect(name, canvas, {0, 0}, {60, 60})->GetSceneObject();
+        auto* rig = hand->AddComponent<engine::SkeletonGraphic>();
+        rig->SetRaycastTarget(false);
+        hand->AddComponent<H>()->rigVisual = rig;
+        hand->SetActive(false);
+        return hand;
+    }
+    // A hint controller `C` on a 10 x 10 rectangle `name` under the canvas, a canvas hand `H`
+    // named `handName` its template.
+    template <class C, class H>
+    C* MakeCanvasHint(const std::string& name, const std::string& handName = "Hand")
+    {
+        auto* controller = Rect(name, canvas, {0, 0}, {10, 10})->GetSceneObject()->AddComponent<C>();
+        controller->hintBlueprints = HandTemplate<H>(handName);
+        return controller;
+    }
     // A touch down and up on the centre of `c`, a frame each.
     void Tap(engine::Component* c)
     {

@@ -6,7 +6,9 @@
 #include "GameContents/kits/drag_place_kit/RoundGameBase.h"
 
 #include "engine/media/AnimModule.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioClip.h"
@@ -25,7 +27,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/media/UiModule.h"
+#include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -161,6 +166,43 @@ protected:
         for (const auto& item : game->PanelItems())
             if (item && item->ColorType() == colour && !item->IsLocked()) return item.Get();
         return nullptr;
+    }
+    // No "showRepeat" raised on the hub since its event `from`.
+    void ExpectNoRepeatButtonSince(int from, const char* why)
+    {
+        for (int i = from; i < int(hub->Events().size()); ++i)
+            EXPECT_NE(hub->Events()[std::size_t(i)], "showRepeat") << why;
+    }
+    // `first` and `second` let go in one frame, each over its `target`.
+    void LetGoTogether(DraggableItem* first, const engine::Component* firstTarget, DraggableItem* second,
+                       const engine::Component* secondTarget)
+    {
+        first->GetTransform()->SetPosition(firstTarget->GetTransform()->Position());
+        second->GetTransform()->SetPosition(secondTarget->GetTransform()->Position());
+        first->OnEndTouch.Raise(first);
+        second->OnEndTouch.Raise(second);
+        Step();
+    }
+    // The game's finish is raised within `frames`, and 200 frames later it is still the one.
+    void ExpectOneFinish(int frames)
+    {
+        ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") > 0; }, frames));
+        Step(200);
+        EXPECT_EQ(hub->Count("finish"), 1);
+    }
+    // The repetition button pressed with every sound stopped, and a frame for its voice.
+    void PressRepeatInSilence()
+    {
+        engine::SoundManager::StopAllSounds();
+        GameEventManager::TriggerButtonRepetitionClick();
+        Step();
+    }
+    // The name of the animation `rig` plays on `track`, empty when none.
+    static std::string PlayingOn(engine::SkeletonGraphic* rig, int track = 0)
+    {
+        auto* state = rig ? rig->GetAnimationState() : nullptr;
+        auto entry = state ? state->GetCurrent(track) : nullptr;
+        return entry && entry->Animation() ? entry->Animation()->Name() : "";
     }
     static bool SoundPlaying(const engine::AudioClipPtr& clip)
     {

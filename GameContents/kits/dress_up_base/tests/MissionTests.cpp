@@ -11,6 +11,7 @@
 #include "GameContents/kits/dress_up_base/Wearing.h"
 
 #include "GameContents/kits/lesson_template/hint/HintsManager.h"
+#include "GameContents/kits/dress_up_base/tests/DressUpTest.h"
 #include "GameContents/kits/lesson_template/testing/CanvasGameTest.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 
@@ -68,7 +69,7 @@ std::string PersonSkeleton()
            anim("tap", 0.4f) + "}}";
 }
 
-class MissionTest : public LessonTemplate::testing::CanvasGameTest {
+class MissionTest : public DressUpTest {
 protected:
     void SetUp() override
     {
@@ -76,14 +77,6 @@ protected:
         auto module = engine->GetRegistry().ForModule("Mission");
         RegisterKit(module);
     }
-    static engine::BoxCollider2D* Trigger(engine::SceneObject* obj, engine::Vector2 size)
-    {
-        auto* box = obj->AddComponent<engine::BoxCollider2D>();
-        box->SetSize(size);
-        box->SetIsTrigger(true);
-        return box;
-    }
-    static engine::Vector2 At(engine::SceneObject* o) { return CanvasGameTest::At(o->GetTransform()); }
 
     // One person on the left with a body collider tagged "Human" and one target per turn; the
     // shelf on the right with two items a turn: the right one and one that belongs elsewhere.
@@ -235,7 +228,6 @@ protected:
     // The intro's 2 s and the first turn's grow-in.
     void UntilFirstTurn() { Seconds(3.5f); }
 
-    VoiceOver* voice = nullptr;
     HintsManager* hints = nullptr;
     HintGetter* getter = nullptr;
     MissionAnim* person = nullptr;
@@ -417,15 +409,7 @@ TEST_F(MissionTest, TheRepeatPressReplaysTheTaskAndTheButtonComesBackAtItsEnd)
     MakeMission(2);
     Seconds(2.1f + 1.0f + 1.1f);
     EXPECT_TRUE(voice->RepetitionIconIsShown());
-    GameEventManager::TriggerButtonRepetitionClick();
-    Step();
-    EXPECT_TRUE(voice->MegaphoneIsShown());
-    EXPECT_FALSE(voice->RepetitionIconIsShown());
-    Seconds(0.5f);
-    EXPECT_FALSE(voice->RepetitionIconIsShown());
-    Seconds(0.7f);
-    EXPECT_FALSE(voice->MegaphoneIsShown());
-    EXPECT_TRUE(voice->RepetitionIconIsShown());
+    ExpectRepeatPressReplaysTheTask(0.5f, 0.7f);
 }
 
 TEST_F(MissionTest, APersonGreetsWhenTappedButNotDuringAGreeting)

@@ -12,6 +12,7 @@
 #include "GameContents/kits/counting_kit/HintHand.h"
 #include "GameContents/kits/lesson_template/hint/HintObject.h"
 #include "GameContents/kits/lesson_template/hint/HintsManager.h"
+#include "GameContents/kits/dress_up_base/tests/DressUpTest.h"
 #include "GameContents/kits/lesson_template/testing/CanvasGameTest.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 
@@ -44,7 +45,7 @@ std::string Skeleton(const std::vector<std::string>& slots)
            R"(],"animations":{"idle":{"bones":{"root":{"scale":[{"time":0,"x":1,"y":1},{"time":1,"x":1,"y":1}]}}}}})";
 }
 
-class VoicedTest : public LessonTemplate::testing::CanvasGameTest {
+class VoicedTest : public DressUpTest {
 protected:
     void SetUp() override
     {
@@ -62,14 +63,6 @@ protected:
         EXPECT_TRUE(c) << name;
         return c;
     }
-    static engine::BoxCollider2D* Trigger(engine::SceneObject* obj, engine::Vector2 size)
-    {
-        auto* box = obj->AddComponent<engine::BoxCollider2D>();
-        box->SetSize(size);
-        box->SetIsTrigger(true);
-        return box;
-    }
-    static engine::Vector2 At(engine::SceneObject* o) { return CanvasGameTest::At(o->GetTransform()); }
 
     void MakeVoiceAndPerson(const std::string& prefix, const std::vector<std::string>& slots)
     {
@@ -143,7 +136,6 @@ protected:
         return s ? s->Alpha() : -1.0f;
     }
 
-    VoiceOver* voice = nullptr;
     engine::SceneObject* personObj = nullptr;
     engine::SkeletonGraphic* rig = nullptr;
     SoundControllerMission* personSound = nullptr;
@@ -359,13 +351,7 @@ TEST_F(TwoPerTurnTest, TheRepeatPressReplaysTheTaskAndTheButtonComesBack)
     MakeTwoPerTurn(1);
     UntilPlay();
     EXPECT_TRUE(voice->RepetitionIconIsShown());
-    GameEventManager::TriggerButtonRepetitionClick();
-    Step();
-    EXPECT_TRUE(voice->MegaphoneIsShown());
-    EXPECT_FALSE(voice->RepetitionIconIsShown());
-    Seconds(1.1f);
-    EXPECT_FALSE(voice->MegaphoneIsShown());
-    EXPECT_TRUE(voice->RepetitionIconIsShown());
+    ExpectRepeatPressReplaysTheTask(0, 1.1f);
 }
 
 // A turn list position with no image is skipped with a line; the turn's other item still comes

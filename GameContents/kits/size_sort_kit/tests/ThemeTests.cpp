@@ -43,13 +43,7 @@ protected:
         sound->compliments = CountingKit::test::CountingKitTest::Clips("compliment", {1.5f, 2, 2});
         sound->soundAppear = engine::SceneObject::Create("Appear")->AddComponent<engine::AudioSource>();
 
-        auto* hints = Rect("Hints", canvas, {0, 0});
-        hint = hints->GetSceneObject()->AddComponent<CountingKit::HintDragController>();
-        auto* hand = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
-        hand->AddComponent<engine::SkeletonGraphic>();
-        hand->AddComponent<CountingKit::HintDrag>()->rigVisual = hand->GetComponent<engine::SkeletonGraphic>();
-        hand->SetActive(false);
-        hint->hintBlueprints = hand;
+        hint = MakeDragHint();
 
         auto* controllerObj = engine::SceneObject::Create("Controller");
         controllerObj->SetActive(false);

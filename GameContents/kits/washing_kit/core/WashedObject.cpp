@@ -9,6 +9,7 @@
 #include "GameContents/kits/washing_kit/instruments/Shampoo.h"
 #include "GameContents/kits/washing_kit/instruments/Shower.h"
 #include "GameContents/kits/washing_kit/instruments/Sponge.h"
+#include "GameContents/kits/washing_kit/layers/DirtsManager.h"
 #include "GameContents/kits/washing_kit/layers/FoamsManager.h"
 #include "GameContents/kits/washing_kit/layers/SoapManager.h"
 #include "GameContents/kits/washing_kit/layers/WetnessManager.h"
@@ -72,6 +73,22 @@ void WashedObject::BeginStage(engine::Routine stage)
     LockStage();
     ResetAndHideHint();
     StartRoutine(std::move(stage));
+}
+
+engine::Routine WashedObject::IntroCrtn()
+{
+    auto introDone = NewFlag();
+    if (_myRigVisual) _myRigVisual->SetEnabled(false);
+    if (_dirtsManager) _dirtsManager->InitializeDirts();
+    PlayVoice(WashingSound::Spec() ? WashingSound::Spec()->intro : nullptr, Raise(introDone));
+    while (!*introDone) co_await engine::NextFrame{};
+}
+
+void WashedObject::PutHintAway(const std::string& logLine)
+{
+    HintTimer::ResetAndPause();
+    engine::Log::Info(logLine);
+    ResetAndHideHint();
 }
 
 void WashedObject::ChangeHintObject(int index)

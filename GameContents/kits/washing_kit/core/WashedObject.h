@@ -184,6 +184,11 @@ protected:
     engine::Routine LastToolInCrtn(HintTarget from, HintTarget to, int instrument);
     // The last tool fades out.
     engine::Routine LastToolOutCrtn(HintTarget tool);
+    // The opening: the rig hidden, the dirt laid on and the intro voice played out.
+    engine::Routine IntroCrtn();
+    // The last stage's end: the hint timer reset and paused, `logLine` logged, the hint reset
+    // and hidden.
+    void PutHintAway(const std::string& logLine);
 
 private:
     // A tool of the last stage comes in or goes; false when the game has no such tool.
@@ -193,6 +198,16 @@ private:
     void SkeletonCrossFade(Callback finishCallback);
     engine::SceneObject* TargetObject(HintTarget target) const;
     CountingKit::RepeatSubscription _repeat{this, &WashedObject::OnButtonRepetitionHandler};
+};
+
+// A wash whose stages are numbered by its own instrument table `InstrumentT`.
+template <class InstrumentT>
+class InstrumentChain : public WashedObject {
+public:
+    InstrumentT Current() const { return InstrumentT(_currentInstrument); }
+
+protected:
+    void SetInstrument(InstrumentT instrument) { _currentInstrument = int(instrument); }
 };
 
 } // namespace GameContents::WashingKit

@@ -61,13 +61,7 @@ protected:
         sound->megaPhoneController = megaphone;
         megaphone->soundController = sound;
 
-        auto* hints = Rect("Hints", canvas, {0, 0});
-        hint = hints->GetSceneObject()->AddComponent<CountingKit::HintDragController>();
-        auto* hand = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
-        hand->AddComponent<engine::SkeletonGraphic>();
-        hand->AddComponent<CountingKit::HintDrag>()->rigVisual = hand->GetComponent<engine::SkeletonGraphic>();
-        hand->SetActive(false);
-        hint->hintBlueprints = hand;
+        hint = MakeDragHint();
 
         auto* controllerObj = engine::SceneObject::Create("Controller");
         controllerObj->SetActive(false);

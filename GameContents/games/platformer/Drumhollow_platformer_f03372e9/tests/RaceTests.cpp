@@ -8,6 +8,7 @@
 #include "GameContents/kits/catch_base/Mover.h"
 #include "GameContents/kits/catch_base/Parts.h"
 #include "GameContents/kits/catch_base/Pool.h"
+#include "GameContents/kits/catch_base/tests/CatchTest.h"
 
 #include "engine/media/AnimModule.h"
 #include "engine/audio/AudioClip.h"
@@ -33,17 +34,12 @@
 namespace GameContents::Drumhollow_platformer_f03372e9::test {
 namespace {
 
-class RaceTest : public engine::test::EngineTest {
+class RaceTest : public CatchBase::test::CatchTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        CatchTest::SetUp();
         Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
         engine::Random::InitState(4);
 
         auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
@@ -89,31 +85,6 @@ protected:
         settings->crash_front = Clip("crash", 2);
         settings->count = 3;
     }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::SoundManager::StopAll();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
-    {
-        static auto texture = std::make_shared<engine::Texture2D>(4, 4);
-        auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
-        sprite->SetName(name);
-        return sprite;
-    }
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        return rt;
-    }
     void Start()
     {
         game = stage->StartGame(settings);
@@ -137,7 +108,6 @@ protected:
     CatchBase::Progress* bar = nullptr;
     std::shared_ptr<Settings> settings;
     engine::Task<> game;
-    std::unique_ptr<HubTesting::HubRecorder> hub;
 };
 
 // Swipes move one lane at a time; the top lane's height is kept within the 250-pixel margin.

@@ -68,13 +68,7 @@ protected:
         player->voiceSource = audio->AddComponent<engine::AudioSource>();
         repetition = audio->AddComponent<PuzzleKit::RepetitionVoice>();
 
-        auto* hintObj = Rect("Hints", canvas, {0, 0})->GetSceneObject();
-        hint = hintObj->AddComponent<CountingKit::HintDragController>();
-        auto* hand = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
-        hand->AddComponent<engine::SkeletonGraphic>();
-        hand->AddComponent<CountingKit::HintDrag>()->rigVisual = hand->GetComponent<engine::SkeletonGraphic>();
-        hand->SetActive(false);
-        hint->hintBlueprints = hand;
+        hint = MakeDragHint();
 
         positionSlot = Rect("PositionSlot", canvas, {800, 650})->GetSceneObject();
         for (size_t i = 0; i < placeIds.size(); ++i) {

@@ -62,14 +62,7 @@ protected:
         controller = obj->AddComponent<PictureController>();
         controller->soundController = sound;
         controller->megaphoneController = megaphone;
-        auto* hints = Rect("Hints", canvas, {0, 0}, {10, 10})->GetSceneObject();
-        hint = hints->AddComponent<CountingKit::HintDragController>();
-        auto* hand = Rect("Hand", canvas, {0, 0}, {60, 60})->GetSceneObject();
-        auto* rig = hand->AddComponent<engine::SkeletonGraphic>();
-        rig->SetRaycastTarget(false);
-        hand->AddComponent<CountingKit::HintDrag>()->rigVisual = rig;
-        hand->SetActive(false);
-        hint->hintBlueprints = hand;
+        hint = MakeCanvasHint<CountingKit::HintDragController, CountingKit::HintDrag>("Hints");
         controller->hintController = hint;
 
         board = Rect("Board", canvas, {0, 150}, {1200, 440});

@@ -46,18 +46,6 @@ protected:
     {
         return rt->GetSceneObject()->AddComponent<engine::Image>();
     }
-    template <class H>
-    engine::SceneObject* HandTemplate(const std::string& name)
-    {
-        // A rig without animations: the press and release pass at once, the fade takes 0.2 s.
-        auto* hand = Rect(name, canvas, {0, 0}, {60, 60})->GetSceneObject();
-        auto* rig = hand->AddComponent<engine::SkeletonGraphic>();
-        rig->SetRaycastTarget(false);
-        hand->AddComponent<H>()->rigVisual = rig;
-        hand->SetActive(false);
-        return hand;
-    }
-
     // Voices of 1, 1, 0.5, 1 and 1 s; sounds of 0.2 s; tool sounds of 0.3 s. Bones at the bottom
     // of the bone panel, their slots (ids 0, 1, 2) in a row above; tools in a row of the leg panel.
     void MakeGame()
@@ -89,12 +77,8 @@ protected:
         controller->soundController = sound;
         controller->megaphoneController = megaphone;
 
-        auto* dragHints = Rect("DragHints", canvas, {0, 0}, {10, 10})->GetSceneObject();
-        dragHint = dragHints->AddComponent<CountingKit::HintDragController>();
-        dragHint->hintBlueprints = HandTemplate<CountingKit::HintDrag>("DragHand");
-        auto* tapHints = Rect("TapHints", canvas, {0, 0}, {10, 10})->GetSceneObject();
-        tapHint = tapHints->AddComponent<CountingKit::HintTapController>();
-        tapHint->hintBlueprints = HandTemplate<CountingKit::HintTap>("TapHand");
+        dragHint = MakeCanvasHint<CountingKit::HintDragController, CountingKit::HintDrag>("DragHints", "DragHand");
+        tapHint = MakeCanvasHint<CountingKit::HintTapController, CountingKit::HintTap>("TapHints", "TapHand");
         controller->hintDragController = dragHint;
         controller->hintTapController = tapHint;
 

@@ -58,14 +58,7 @@ protected:
         controller->design = design;
         controller->soundController = sound;
         controller->megaphoneController = megaphone;
-        auto* hints = Rect("Hints", canvas, {0, 0}, {10, 10})->GetSceneObject();
-        hint = hints->AddComponent<CountingKit::HintTapController>();
-        auto* hand = Rect("Hand", canvas, {0, 0}, {60, 60})->GetSceneObject();
-        auto* rig = hand->AddComponent<engine::SkeletonGraphic>();
-        rig->SetRaycastTarget(false);
-        hand->AddComponent<CountingKit::HintTap>()->rigVisual = rig;
-        hand->SetActive(false);
-        hint->hintBlueprints = hand;
+        hint = MakeCanvasHint<CountingKit::HintTapController, CountingKit::HintTap>("Hints");
         controller->hintController = hint;
         shelf = Rect("Shelf", canvas, {0, -705}, {1500, 200});
         controller->shelf = shelf;

@@ -135,9 +135,7 @@ protected:
     }
     std::string Water(int track) const
     {
-        auto* state = game->_pipes[std::size_t(game->Round())]->_rigVisual->GetAnimationState();
-        auto entry = state ? state->GetCurrent(track) : nullptr;
-        return entry && entry->Animation() ? entry->Animation()->Name() : "";
+        return PlayingOn(game->_pipes[std::size_t(game->Round())]->_rigVisual.Get(), track);
     }
     void PlaceAll()
     {
@@ -190,8 +188,7 @@ TEST_F(PipesTest, TwoPipesRunTheirWaterToOneFinish)
     EXPECT_TRUE(game->IsWinAnimated());
     const int hiddenAt = int(hub->Events().size());
     ASSERT_TRUE(StepUntil([&] { return game->Round() == 1; }, 400));
-    for (int i = hiddenAt; i < int(hub->Events().size()); ++i)
-        EXPECT_NE(hub->Events()[std::size_t(i)], "showRepeat") << "hidden until the next round";
+    ExpectNoRepeatButtonSince(hiddenAt, "hidden until the next round");
 
     UntilPlayable();
     EXPECT_TRUE(game->_pipes[1]->GetSceneObject()->ActiveSelf());
@@ -269,9 +266,7 @@ TEST_F(PipesTest, RepeatPlaysTheTaskAndTheHandPointsAtTheFirstSlotOfTheColour)
     ASSERT_TRUE(StepUntil([&] { return Playable(); }, 600));
     const int start = engine::Time::FrameCount();
     Step(30); // the task voice ends and the button is back
-    engine::SoundManager::StopAllSounds();
-    GameEventManager::TriggerButtonRepetitionClick();
-    Step();
+    PressRepeatInSilence();
     EXPECT_TRUE(SoundPlaying(settings->_tasks[0]));
     EXPECT_FALSE(SoundPlaying(settings->_intro));
     auto* hand = ArmedHand(game);
@@ -292,20 +287,14 @@ TEST_F(PipesTest, TwoLastDropsInOneFrameEndTheRoundOnce)
     Step(2);
     auto* pink = ItemOf(1);
     auto* blue = ItemOf(2);
-    pink->GetTransform()->SetPosition(SlotOf(1)->GetTransform()->Position());
-    blue->GetTransform()->SetPosition(SlotOf(2)->GetTransform()->Position());
-    pink->OnEndTouch.Raise(pink);
-    blue->OnEndTouch.Raise(blue);
-    Step();
+    LetGoTogether(pink, SlotOf(1), blue, SlotOf(2));
     EXPECT_TRUE(pink->IsLocked() && blue->IsLocked());
     ASSERT_TRUE(StepUntil([&] { return game->Round() == 1; }, 400));
     Step(60);
     EXPECT_EQ(game->Round(), 1) << "one round on, not two";
     UntilPlayable();
     PlaceAll();
-    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") > 0; }, 700));
-    Step(200);
-    EXPECT_EQ(hub->Count("finish"), 1);
+    ExpectOneFinish(700);
 }
 
 // A pipe too few for the rounds: logged, the game ends after the pipes it has, once.

@@ -156,9 +156,7 @@ protected:
     }
     static std::string Playing(const DraggableCar* car)
     {
-        auto* state = car->_rigVisual->GetAnimationState();
-        auto entry = state ? state->GetCurrent(0) : nullptr;
-        return entry && entry->Animation() ? entry->Animation()->Name() : "";
+        return PlayingOn(car->_rigVisual.Get());
     }
     void PlaceAll()
     {
@@ -206,8 +204,7 @@ TEST_F(CarsTest, ThreeRoundsTellTheRoadStoryToOneFinish)
     EXPECT_TRUE(SoundPlaying(settings->_extraSounds.CarLoop));
     Step(180);
     EXPECT_FALSE(game->_road->IsPlaying());
-    for (int i = hiddenAt; i < int(hub->Events().size()); ++i)
-        EXPECT_NE(hub->Events()[std::size_t(i)], "showRepeat") << "hidden until the next round";
+    ExpectNoRepeatButtonSince(hiddenAt, "hidden until the next round");
     for (const auto& car : game->Cars())
         EXPECT_EQ(Playing(car.Get()), std::string(ColorName(car->ColorType())) + "-car-no-fuel-stop");
     Step(60);
@@ -314,9 +311,7 @@ TEST_F(CarsTest, RepeatPlaysTheRoundsTaskAndTheHandShowsEveryEightSeconds)
     Build();
     Begin();
     ASSERT_TRUE(StepUntil([&] { return Playable(); }, 600));
-    engine::SoundManager::StopAllSounds();
-    GameEventManager::TriggerButtonRepetitionClick();
-    Step();
+    PressRepeatInSilence();
     EXPECT_TRUE(SoundPlaying(settings->_tasks[0]));
     EXPECT_FALSE(SoundPlaying(settings->_intro));
     auto* hand = ArmedHand(game);
@@ -353,11 +348,7 @@ TEST_F(CarsTest, TwoLastDropsInOneFrameEndTheRoundOnce)
     Step(2);
     auto* blue = ItemOf(1);
     auto* yellow = ItemOf(2);
-    blue->GetTransform()->SetPosition(SlotOf(1)->GetTransform()->Position());
-    yellow->GetTransform()->SetPosition(SlotOf(2)->GetTransform()->Position());
-    blue->OnEndTouch.Raise(blue);
-    yellow->OnEndTouch.Raise(yellow);
-    Step();
+    LetGoTogether(blue, SlotOf(1), yellow, SlotOf(2));
     EXPECT_TRUE(blue->IsLocked() && yellow->IsLocked());
     EXPECT_TRUE(game->IsWinAnimated());
     ASSERT_TRUE(StepUntil([&] { return game->Round() == 1; }, 900));
@@ -367,9 +358,7 @@ TEST_F(CarsTest, TwoLastDropsInOneFrameEndTheRoundOnce)
         UntilPlayable();
         PlaceAll();
     }
-    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") > 0; }, 1500));
-    Step(200);
-    EXPECT_EQ(hub->Count("finish"), 1);
+    ExpectOneFinish(1500);
 }
 
 // Settings with two rounds: logged, the two played and the game still ends once.
@@ -384,9 +373,7 @@ TEST_F(CarsTest, TooFewRoundsAreLoggedAndStillFinishOnce)
         UntilPlayable();
         PlaceAll();
     }
-    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") > 0; }, 1500));
-    Step(200);
-    EXPECT_EQ(hub->Count("finish"), 1);
+    ExpectOneFinish(1500);
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "GameContents/kits/catch_base/StageGame.h"
+
+#include "GameContents/kits/catch_base/Pool.h"
+
+#include "engine/core/Log.h"
+
+namespace GameContents::CatchBase {
+
+engine::WaitUntil Awaiting(engine::Task<> task)
+{
+    return engine::WaitUntil{[task] { return task.IsCompleted(); }};
+}
+
+engine::Task<> PlayPraise(std::shared_ptr<CatchModule> module, const engine::AudioClipPtr& outro,
+                          const std::vector<engine::AudioClipPtr>& compliments, const std::string& what)
+{
+    if (outro) return Root::PlayClip(std::move(module), outro, true);
+    if (compliments.empty()) {
+        engine::Log::Warning("[Stage] no outro and no compliments: " + what + " ends without praise");
+        return engine::CompletedTask();
+    }
+    return Root::PlayClip(std::move(module), RandomCollectionExtension::GetRandom(compliments), true);
+}
+
+engine::Task<> StageGame::Start(engine::Behaviour& owner, std::function<engine::Routine(engine::CancellationToken)> play,
+                                std::function<engine::Task<>()> praise, std::function<Pool*()> pool)
+{
+    _source.emplace();
+    _end.emplace();
+    auto done = std::make_shared<engine::TaskCompletionSource<>>();
+    auto finished = done->GetTask();
+    owner.StartRoutine(Run(&owner, done, std::move(play), std::move(praise), std::move(pool)));
+    return finished;
+}
+
+void StageGame::End()
+{
+    if (_end) _end->TrySetResult();
+}
+
+engine::Routine StageGame::Run(engine::Behaviour* owner, std::shared_ptr<engine::TaskCompletionSource<>> done,
+                               std::function<engine::Routine(engine::CancellationToken)> play,
+                               std::function<engine::Task<>()> praise, std::function<Pool*()> pool)
+{
+    owner->StartRoutine(play(_source->Token()));
+    auto end = _end->GetTask();
+    co_await Awaiting(end);
+    _source->Cancel();
+    _praise = praise();
+    co_await Awaiting(_praise);
+    if (auto* p = pool()) p->SetPool().DeSpawnAll();
+    done->TrySetResult();
+}
+
+} // namespace GameContents::CatchBase

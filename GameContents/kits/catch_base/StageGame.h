@@ -1,0 +1,57 @@
+#pragma once
+#include "GameContents/kits/catch_base/CatchModule.h"
+#include "GameContents/kits/catch_base/RandomCollectionExtension.h"
+#include "GameContents/kits/catch_base/Root.h"
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace GameContents::CatchBase {
+
+class Pool;
+
+// A wait until `task` has completed, for the stages' frame routines.
+engine::WaitUntil Awaiting(engine::Task<> task);
+
+// The praise at a game's end: the outro when there is one, else a random compliment; with
+// neither a warning that `what` ends without praise, and a task already complete.
+engine::Task<> PlayPraise(std::shared_ptr<CatchModule> module, const engine::AudioClipPtr& outro,
+                          const std::vector<engine::AudioClipPtr>& compliments, const std::string& what);
+
+template <class SettingsT>
+engine::Task<> PlayPraise(std::shared_ptr<CatchModule> module, const SettingsT& settings, const std::string& what)
+{
+    return PlayPraise(std::move(module), settings.outro, settings.compliments, what);
+}
+
+// One game of a stage as its scene awaits it: the stage plays under its own cancellation until
+// the end is raised; then its routines are cancelled, the praise is played out, the pool is
+// emptied and the game's task completes.
+class StageGame {
+public:
+    // Starts a game on `owner`: `play(token)` starts the stage's routines, `praise()` is asked
+    // for the closing voice once the end is raised, `pool()` for the pool to empty after it.
+    engine::Task<> Start(engine::Behaviour& owner, std::function<engine::Routine(engine::CancellationToken)> play,
+                         std::function<engine::Task<>()> praise, std::function<Pool*()> pool);
+    // Raises the end (nothing before a game has started).
+    void End();
+
+private:
+    engine::Routine Run(engine::Behaviour* owner, std::shared_ptr<engine::TaskCompletionSource<>> done,
+                        std::function<engine::Routine(engine::CancellationToken)> play,
+                        std::function<engine::Task<>()> praise, std::function<Pool*()> pool);
+
+    std::optional<engine::CancellationTokenSource> _source;
+    std::optional<engine::TaskCompletionSource<>> _end;
+    engine::Task<> _praise;
+};
+
+} // namespace GameContents::CatchBase
