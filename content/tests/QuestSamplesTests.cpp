@@ -154,7 +154,7 @@ TEST_F(QuestSampleTest, CloudsFixtureOpensTheLockDocksBothCloudsAndFinishesOnce)
             if (auto* finger = engine::SceneObject::Find("Finger"); finger && finger->ActiveInHierarchy()) fingerSoon = true;
         }
         auto* beeObj = engine::SceneObject::Find("Bee");
-        auto* bee = beeObj ? beeObj->GetComponent<GameContents::Quests::BeeController>() : nullptr;
+        auto* bee = beeObj ? beeObj->GetComponent<GameContents::Quests::ObstacleBeeController>() : nullptr;
         if (shot || !bee || !bee->Arrived() || ++arrivedFrames < 20) return;
         // The bee has flown in and waits for its tap over the orange cloud.
         shot = true;

@@ -68,7 +68,4 @@ private:
     PonyQuestProfilePtr _profile;
 };
 
-// The obstacle bee's former name, kept only while the packed samples' test still names it.
-using BeeController = ObstacleBeeController;
-
 } // namespace GameContents::Quests
