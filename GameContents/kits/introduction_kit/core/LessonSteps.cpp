@@ -92,6 +92,26 @@ engine::Routine IntroToCorner(engine::Ref<Character> character, engine::AudioCli
     co_await engine::WaitForSeconds{0.3f};
 }
 
+engine::Routine GoodbyeInCenter(engine::Ref<Character> character, engine::AudioClipPtr first, engine::AudioClipPtr second,
+                                engine::AudioClipPtr third, Emotion firstEmotion, Emotion secondEmotion,
+                                Emotion thirdEmotion)
+{
+    auto busy = NewFlag(true);
+    if (character) character->MoveToCenter(Set(busy, false));
+    else *busy = false;
+    while (*busy) co_await engine::NextFrame{};
+    // Each closing voice with its flip; both must have ended before the next.
+    co_await FlipAndSay(character, first, firstEmotion);
+    if (second) {
+        co_await FlipAndSay(character, second, secondEmotion);
+        if (character) character->SetIdle();
+    }
+    if (third) {
+        co_await FlipAndSay(character, third, thirdEmotion);
+        if (character) character->SetIdle();
+    }
+}
+
 void SetShowHintButtonAfterMegaphone(bool show)
 {
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = show;

@@ -36,6 +36,12 @@ enum class CornerMove { Move, HideFromCenter };
 // 0.3 s.
 engine::Routine IntroToCorner(engine::Ref<Character> character, engine::AudioClipPtr first, engine::AudioClipPtr second,
                               engine::AudioClipPtr third, Emotion secondEmotion, Emotion thirdEmotion, CornerMove move);
+// The lessons' goodbye: the presenter to the centre (waited for), then the first closing voice
+// with its flip, and the second and third, where given, each with its flip and the presenter
+// idle after it.
+engine::Routine GoodbyeInCenter(engine::Ref<Character> character, engine::AudioClipPtr first, engine::AudioClipPtr second,
+                                engine::AudioClipPtr third, Emotion firstEmotion, Emotion secondEmotion,
+                                Emotion thirdEmotion);
 // Whether the voice player brings the repeat button up when its megaphone goes down.
 void SetShowHintButtonAfterMegaphone(bool show);
 

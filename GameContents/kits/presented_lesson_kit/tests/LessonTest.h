@@ -11,6 +11,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <memory>
@@ -47,6 +49,14 @@ protected:
         KitTest::TearDown();
     }
     static float Now() { return float(engine::Time::TimeSinceStart()); }
+    // A tappable 120 x 120 picture at `at`.
+    engine::Button* Tile(const std::string& name, engine::Vector3 at, engine::Transform* parent = nullptr)
+    {
+        auto* obj = Node(name, at, parent);
+        obj->GetComponent<engine::RectTransform>()->SetSizeDelta({120, 120});
+        obj->AddComponent<engine::Image>();
+        return obj->AddComponent<engine::Button>();
+    }
     // A skeleton graphic of the document `json` on a node under `parent`.
     engine::SkeletonGraphic* SkeletonRig(const std::string& name, engine::Transform* parent, const std::string& json)
     {

@@ -70,12 +70,7 @@ protected:
         spec->_voiceIntroduceNumber = Clip("introduce", 0.2f);
         spec->_voiceCallToCount = Clip("call", 0.3f);
         spec->finishClip1 = Clip("finish1", 0.2f);
-        auto* sounds = MakeAsleep<LessonTemplate::Sounds>("Sounds");
-        sounds->G = std::make_shared<LessonTemplate::SoundsGen>();
-        sounds->S = spec;
-        Wake(sounds);
-        Make<LessonTemplate::SoundManager>("SoundManager");
-        voice = Make<VoiceOver>("VoiceOver");
+        voice = MakeVoices(spec);
         hub = std::make_unique<HubTesting::HubRecorder>();
 
         prefs = std::make_shared<NumberPrefsSO>();

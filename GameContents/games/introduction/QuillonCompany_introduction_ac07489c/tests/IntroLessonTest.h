@@ -89,12 +89,7 @@ protected:
         gen = std::make_shared<LessonTemplate::SoundsGen>();
         gen->_changeEmotion = Clip("flip_sound", 0.1f);
         spec = std::make_shared<LessonTemplate::SoundsSpec>();
-        auto* sounds = MakeAsleep<LessonTemplate::Sounds>("Sounds");
-        sounds->G = gen;
-        sounds->S = spec;
-        Wake(sounds);
-        Make<LessonTemplate::SoundManager>("SoundManager");
-        voice = Make<LessonTemplate::VoiceOver>("VoiceOver");
+        voice = MakeVoices(spec, gen);
         demoSettings = std::make_shared<DemoObjectSettings>();
         demoSettings->_fadeInTime = 0.1f;
         demoSettings->_fadeOutTime = 0.1f;
@@ -174,16 +169,6 @@ protected:
         Wake(game);
         return game;
     }
-    // Names of the one-shot effects started since the last call, in the order they started.
-    std::vector<std::string> NewEffects()
-    {
-        std::vector<std::string> out;
-        for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>()) {
-            if (s->GetSceneObject()->Name() != "One shot audio" || !s->Clip()) continue;
-            if (seenSources.insert(s->GetInstanceID()).second) out.push_back(s->Clip()->Name());
-        }
-        return out;
-    }
     // Steps until `done`, gathering the effects heard, frame by frame.
     bool StepCollecting(std::vector<std::string>& effects, const std::function<bool()>& done, int maxFrames = 3000)
     {
@@ -210,7 +195,6 @@ protected:
     std::shared_ptr<GameSettings> gameSettings;
     LessonTemplate::VoiceOver* voice = nullptr;
     std::unique_ptr<HubTesting::HubRecorder> hub;
-    std::set<int> seenSources;
 };
 
 } // namespace GameContents::QuillonCompany_introduction_ac07489c::test
