@@ -236,13 +236,7 @@ engine::Routine GameMain::SmallLetterDemoCrtn()
 engine::Routine GameMain::FinishCrtn()
 {
     engine::Ref<IntroductionKit::Character> character = _character;
-    engine::AudioClipPtr first, second, third;
-    if (_sounds) {
-        first = _sounds->finishClip1;
-        second = _sounds->finishClip2;
-        third = _sounds->finishClip3;
-    }
-    co_await GoodbyeInCenter(character, first, second, third, Emotion::Stars, Emotion::Hearts, Emotion::Greetings);
+    co_await GoodbyeInCenter(character, _sounds, Emotion::Stars, Emotion::Hearts, Emotion::Greetings);
     if (character) character->SetIdle();
     co_await engine::WaitForSeconds{0.5f};
     GameEventManager::TriggerFinish();

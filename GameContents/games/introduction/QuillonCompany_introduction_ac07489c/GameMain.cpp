@@ -120,13 +120,7 @@ engine::Routine GameMain::ShowObjectsCrtn()
 engine::Routine GameMain::FinishCrtn()
 {
     engine::Ref<IntroductionKit::Character> character = _character;
-    engine::AudioClipPtr first, second, third;
-    if (_sounds) {
-        first = _sounds->finishClip1;
-        second = _sounds->finishClip2;
-        third = _sounds->finishClip3;
-    }
-    co_await GoodbyeInCenter(character, first, second, third, Emotion::Like, Emotion::Greetings, Emotion::Hearts);
+    co_await GoodbyeInCenter(character, _sounds, Emotion::Like, Emotion::Greetings, Emotion::Hearts);
     engine::Log::Info("before finish set idle");
     if (character) character->SetIdle();
     engine::Log::Info("after finish set idle");

@@ -92,10 +92,15 @@ engine::Routine IntroToCorner(engine::Ref<Character> character, engine::AudioCli
     co_await engine::WaitForSeconds{0.3f};
 }
 
-engine::Routine GoodbyeInCenter(engine::Ref<Character> character, engine::AudioClipPtr first, engine::AudioClipPtr second,
-                                engine::AudioClipPtr third, Emotion firstEmotion, Emotion secondEmotion,
-                                Emotion thirdEmotion)
+engine::Routine GoodbyeInCenter(engine::Ref<Character> character, std::shared_ptr<const LessonTemplate::SoundsSpec> sounds,
+                                Emotion firstEmotion, Emotion secondEmotion, Emotion thirdEmotion)
 {
+    engine::AudioClipPtr first, second, third;
+    if (sounds) {
+        first = sounds->finishClip1;
+        second = sounds->finishClip2;
+        third = sounds->finishClip3;
+    }
     auto busy = NewFlag(true);
     if (character) character->MoveToCenter(Set(busy, false));
     else *busy = false;
