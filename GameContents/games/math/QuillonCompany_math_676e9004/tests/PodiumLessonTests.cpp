@@ -17,14 +17,9 @@ namespace {
 
 using LessonTemplate::VoiceOver;
 
-class PodiumLessonTest : public MathKit::test::MathLessonTest {
+class PodiumLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::MathLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        MathLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_676e9004"); }
+    PodiumLessonTest() : ModuleLessonTest("math_676e9004") {}
 
     // The task voice has ended, the shelf stands still and the characters take touches.
     bool WaitUntilReady(GameMain* gm, int frames = 900)

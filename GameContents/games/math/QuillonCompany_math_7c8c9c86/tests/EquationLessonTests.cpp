@@ -15,14 +15,9 @@ namespace GameContents::QuillonCompany_math_7c8c9c86::test {
 namespace {
 
 
-class EquationLessonTest : public MathKit::test::CoveredLessonTest {
+class EquationLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        CoveredLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_7c8c9c86"); }
+    EquationLessonTest() : ModuleLessonTest("math_7c8c9c86") {}
 };
 
 TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)

@@ -12,14 +12,9 @@ void Register(engine::Registry& registry);
 namespace GameContents::QuillonCompany_math_c623cbd0::test {
 namespace {
 
-class EndlessCopyLessonTest : public MathKit::test::CopyLessonTest {
+class EndlessCopyLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        MathKit::test::CopyLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_c623cbd0"); }
+    EndlessCopyLessonTest() : ModuleLessonTest("math_c623cbd0") {}
 };
 
 TEST_F(EndlessCopyLessonTest, TheTasksComeRoundAgainAndTheLessonNeverFinishes)

@@ -15,14 +15,9 @@ namespace {
 using LessonTemplate::VoiceOver;
 
 
-class EndlessEquationLessonTest : public MathKit::test::CoveredLessonTest {
+class EndlessEquationLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        CoveredLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_db34e625"); }
+    EndlessEquationLessonTest() : ModuleLessonTest("math_db34e625") {}
 };
 
 TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAndNeverFinishes)
