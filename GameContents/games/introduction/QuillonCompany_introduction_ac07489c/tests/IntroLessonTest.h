@@ -7,6 +7,7 @@
 #include "GameContents/games/introduction/QuillonCompany_introduction_ac07489c/ProfessionDemo.h"
 #include "GameContents/games/introduction/QuillonCompany_introduction_ac07489c/Settings.h"
 
+#include "GameContents/kits/introduction_kit/tests/Presenter.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
 #include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
@@ -144,16 +145,7 @@ protected:
     }
     Character* MakePresenter()
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Presenter");
-        obj->GetTransform()->SetParent(canvas->GetTransform(), false);
-        auto* skeleton = obj->AddComponent<engine::SkeletonGraphic>();
-        skeleton->SetSkeletonDataAsset(figure);
-        skeleton->Initialize();
-        auto* c = obj->AddComponent<Character>();
-        c->_skeletonG = skeleton;
-        c->_flipAn = "flip";
-        c->_idleAN = "idle";
-        c->_talkANList = {"talk"};
+        auto* c = IntroductionKit::test::TestPresenter(figure, canvas->GetTransform());
         c->_toCornerAN = "to_corner";
         c->_toMiddleAN = "to_middle";
         c->_flipMidEvent = "mid";
