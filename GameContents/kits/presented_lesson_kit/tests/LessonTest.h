@@ -34,6 +34,20 @@ inline std::string Animations(const std::vector<std::pair<std::string, float>>& 
     return out;
 }
 
+// Skeleton JSON of a figure on the root bone whose "face" slot starts on the first of `faces` and
+// can show any of them, with `animations` (as `Animations` writes them).
+inline std::string FacedFigure(const std::vector<std::string>& faces, const std::string& animations)
+{
+    std::string skins;
+    for (const auto& face : faces) {
+        if (!skins.empty()) skins += ", ";
+        skins += "\"" + face + R"(": {"width": 4, "height": 4})";
+    }
+    return R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": ")" +
+           (faces.empty() ? std::string() : faces.front()) + R"("}], "skins": [{"name": "default", "attachments": {"face": {)" +
+           skins + R"(}}}], "animations": {)" + animations + "}}";
+}
+
 class LessonTest : public LantorixKit::test::KitTest {
 protected:
     void SetUp() override
@@ -64,6 +78,12 @@ protected:
         graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, name));
         graphic->Initialize();
         return graphic;
+    }
+    // A skeleton graphic of a `FacedFigure` under `parent`.
+    engine::SkeletonGraphic* FacedRig(const std::string& name, engine::Transform* parent,
+                                      const std::vector<std::string>& faces, const std::string& animations)
+    {
+        return SkeletonRig(name, parent, FacedFigure(faces, animations));
     }
     // The teacher's animation and face names the lessons' tests give their masters.
     static void NameTeacherSteps(PresentedLessonKit::MasterRound* master)
