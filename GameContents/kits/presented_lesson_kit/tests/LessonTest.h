@@ -4,6 +4,7 @@
 #include "GameContents/kits/lantorix_kit/tests/KitTest.h"
 #include "GameContents/kits/presented_lesson_kit/MasterRound.h"
 #include "GameContents/kits/presented_lesson_kit/Register.h"
+#include "GameContents/kits/presented_lesson_kit/tests/KitFixture.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
@@ -21,32 +22,6 @@
 #include <vector>
 
 namespace GameContents::PresentedLessonKit::test {
-
-// Animations on the root bone, each lasting its given seconds, as skeleton JSON members.
-inline std::string Animations(const std::vector<std::pair<std::string, float>>& list)
-{
-    std::string out;
-    for (const auto& [name, seconds] : list) {
-        if (!out.empty()) out += ",";
-        out += "\"" + name + R"(": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": )" +
-               std::to_string(seconds) + R"(, "angle": 1}]}}})";
-    }
-    return out;
-}
-
-// Skeleton JSON of a figure on the root bone whose "face" slot starts on the first of `faces` and
-// can show any of them, with `animations` (as `Animations` writes them).
-inline std::string FacedFigure(const std::vector<std::string>& faces, const std::string& animations)
-{
-    std::string skins;
-    for (const auto& face : faces) {
-        if (!skins.empty()) skins += ", ";
-        skins += "\"" + face + R"(": {"width": 4, "height": 4})";
-    }
-    return R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": ")" +
-           (faces.empty() ? std::string() : faces.front()) + R"("}], "skins": [{"name": "default", "attachments": {"face": {)" +
-           skins + R"(}}}], "animations": {)" + animations + "}}";
-}
 
 class LessonTest : public LantorixKit::test::KitTest {
 protected:

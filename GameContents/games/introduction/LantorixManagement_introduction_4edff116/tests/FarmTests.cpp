@@ -38,17 +38,7 @@ protected:
         master = masterObj->AddComponent<PresentedLessonKit::FarmMasterScenario>();
         master->_audioSource = masterObj->AddComponent<engine::AudioSource>();
         master->outroAudioClips = {TestClip("bye", 2.0f)};
-        master->appearAnimationName = "appear";
-        master->flipAnimationName = "flip";
-        master->tasksAnimationName = "talk";
-        master->toDisAppearAnimationName = "toExit";
-        master->disAppearAnimationName = "exit";
-        master->toMiddleAnimationName = "toMiddle";
-        master->slotName = "face";
-        master->emphaseSlotName = "wow";
-        master->heartSlotName = "heart";
-        master->delay = 1.0f;
-        master->waitIntroDelay = 2.0f;
+        PresentedLessonKit::test::NameMasterScenarioSteps(master);
 
         auto* teacherObj = Node("Teacher", {0, 0, 0});
         teacherObj->AddComponent<engine::AudioSource>();
