@@ -47,36 +47,49 @@ inline std::string FacedFigure(const std::vector<std::string>& faces, const std:
 // the introduction.
 inline void NameMasterScenarioSteps(MasterScenario* master)
 {
-    master->appearAnimationName = "appear";
-    master->flipAnimationName = "flip";
-    master->tasksAnimationName = "talk";
-    master->toDisAppearAnimationName = "toExit";
-    master->disAppearAnimationName = "exit";
-    master->toMiddleAnimationName = "toMiddle";
-    master->slotName = "face";
-    master->emphaseSlotName = "wow";
-    master->heartSlotName = "heart";
+    const std::pair<std::string MasterScenario::*, const char*> names[] = {
+        {&MasterScenario::appearAnimationName, "appear"},
+        {&MasterScenario::flipAnimationName, "flip"},
+        {&MasterScenario::tasksAnimationName, "talk"},
+        {&MasterScenario::toDisAppearAnimationName, "toExit"},
+        {&MasterScenario::disAppearAnimationName, "exit"},
+        {&MasterScenario::toMiddleAnimationName, "toMiddle"},
+        {&MasterScenario::slotName, "face"},
+        {&MasterScenario::emphaseSlotName, "wow"},
+        {&MasterScenario::heartSlotName, "heart"},
+    };
+    for (const auto& [field, name] : names) master->*field = name;
     master->delay = 1.0f;
     master->waitIntroDelay = 2.0f;
 }
 
-// A fresh engine with silent audio, the animation types registered and the hub recorded.
-class AnimHubTest : public engine::test::EngineTest {
+// `Base`'s engine with silent audio and the hub recorded.
+template <class Base>
+class HubTest : public Base {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        Base::SetUp();
         engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterAnim(engine->GetRegistry());
         hub = std::make_unique<HubTesting::HubRecorder>();
     }
     void TearDown() override
     {
         hub.reset();
-        EngineTest::TearDown();
+        Base::TearDown();
     }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
+};
+
+// A fresh engine with silent audio, the hub recorded and the animation types registered.
+class AnimHubTest : public HubTest<engine::test::EngineTest> {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        engine::RegisterAnim(engine->GetRegistry());
+    }
 };
 
 } // namespace GameContents::PresentedLessonKit::test

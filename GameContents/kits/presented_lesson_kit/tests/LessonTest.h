@@ -23,19 +23,12 @@
 
 namespace GameContents::PresentedLessonKit::test {
 
-class LessonTest : public LantorixKit::test::KitTest {
+class LessonTest : public HubTest<LantorixKit::test::KitTest> {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
+        HubTest::SetUp();
         PresentedLessonKit::Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        KitTest::TearDown();
     }
     static float Now() { return float(engine::Time::TimeSinceStart()); }
     // A tappable 120 x 120 picture at `at`.
@@ -114,8 +107,6 @@ protected:
         master->teacher = teacher;
         return master;
     }
-
-    std::unique_ptr<HubTesting::HubRecorder> hub;
 };
 
 } // namespace GameContents::PresentedLessonKit::test
