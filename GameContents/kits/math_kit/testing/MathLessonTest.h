@@ -13,7 +13,6 @@
 #include <memory>
 
 #include <string>
-#include <utility>
 
 namespace GameContents::MathKit::test {
 
@@ -86,20 +85,16 @@ protected:
 };
 
 // One module's lesson over the fixture `Base`: the module's types registered after the kit's, and
-// `Load` its packed sample `gameId`.
-template <class Base, class Main, void (*RegisterModule)(engine::Registry&)>
+// `Load` its packed sample `GameId`.
+template <class Base, class Main, void (*RegisterModule)(engine::Registry&), const char* GameId>
 class ModuleLessonTest : public Base {
 protected:
-    explicit ModuleLessonTest(std::string gameId) : _gameId(std::move(gameId)) {}
     void SetUp() override
     {
         Base::SetUp();
         RegisterModule(this->engine->GetRegistry());
     }
-    Main* Load() { return this->template LoadLesson<Main>(_gameId); }
-
-private:
-    std::string _gameId;
+    Main* Load() { return this->template LoadLesson<Main>(GameId); }
 };
 
 } // namespace GameContents::MathKit::test

@@ -15,10 +15,8 @@ namespace GameContents::QuillonCompany_math_7c8c9c86::test {
 namespace {
 
 
-class EquationLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register> {
-protected:
-    EquationLessonTest() : ModuleLessonTest("math_7c8c9c86") {}
-};
+constexpr char kGameId[] = "math_7c8c9c86";
+using EquationLessonTest = MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register, kGameId>;
 
 TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)
 {

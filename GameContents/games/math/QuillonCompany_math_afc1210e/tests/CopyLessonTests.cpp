@@ -15,10 +15,8 @@ namespace {
 using LessonTemplate::MurrelSoundHelper;
 using MathKit::NumberStill;
 
-class CopyLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register> {
-protected:
-    CopyLessonTest() : ModuleLessonTest("math_afc1210e") {}
-};
+constexpr char kGameId[] = "math_afc1210e";
+using CopyLessonTest = MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register, kGameId>;
 
 TEST_F(CopyLessonTest, EveryNumberTakesItsCopyAndTheLessonFinishesWhenTheLastRowHasFaded)
 {

@@ -12,10 +12,8 @@ void Register(engine::Registry& registry);
 namespace GameContents::QuillonCompany_math_c623cbd0::test {
 namespace {
 
-class EndlessCopyLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register> {
-protected:
-    EndlessCopyLessonTest() : ModuleLessonTest("math_c623cbd0") {}
-};
+constexpr char kGameId[] = "math_c623cbd0";
+using EndlessCopyLessonTest = MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register, kGameId>;
 
 TEST_F(EndlessCopyLessonTest, TheTasksComeRoundAgainAndTheLessonNeverFinishes)
 {

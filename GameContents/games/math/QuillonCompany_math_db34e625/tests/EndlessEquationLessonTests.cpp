@@ -15,10 +15,8 @@ namespace {
 using LessonTemplate::VoiceOver;
 
 
-class EndlessEquationLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register> {
-protected:
-    EndlessEquationLessonTest() : ModuleLessonTest("math_db34e625") {}
-};
+constexpr char kGameId[] = "math_db34e625";
+using EndlessEquationLessonTest = MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register, kGameId>;
 
 TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAndNeverFinishes)
 {
