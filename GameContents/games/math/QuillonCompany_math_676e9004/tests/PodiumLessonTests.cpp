@@ -90,7 +90,7 @@ TEST_F(PodiumLessonTest, EveryCharacterReachesItsPodiumAndTheLessonFinishesOnce)
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 900));
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(PodiumLessonTest, ARepeatBeforeTheFirstAnswerPlaysTheFirstTaskVoice)

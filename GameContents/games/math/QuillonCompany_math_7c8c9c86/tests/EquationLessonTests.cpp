@@ -42,7 +42,7 @@ TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)
     EXPECT_EQ(hub->Count("finish"), 1);
     // Every level showed the repeat button when its task voices ended.
     EXPECT_GE(hub->Count("showRepeat"), 3);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(EquationLessonTest, TheRepeatKeyPlaysTheTaskVoiceAgainAndBringsBackTheButton)

@@ -98,7 +98,7 @@ TEST_F(GroupsLessonTest, EveryProblemIsCountedAndAnsweredWithAGroupAndTheLessonF
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_EQ(gm->LevelsStarted(), 2);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(GroupsLessonTest, AGroupReturnsInItsFixedTimeAndIgnoresAReleaseWhileNotInteractable)

@@ -86,7 +86,7 @@ TEST_F(ShelfLessonTest, EveryProblemIsCountedAndAnsweredAndTheLessonFinishesOnce
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_EQ(gm->LevelsStarted(), 3);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(ShelfLessonTest, ARightNumberOverTheBoxSnapsHeldOrNotAndAReleaseNeedsItInteractable)

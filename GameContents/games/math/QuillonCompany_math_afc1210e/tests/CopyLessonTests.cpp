@@ -42,7 +42,7 @@ TEST_F(CopyLessonTest, EveryNumberTakesItsCopyAndTheLessonFinishesWhenTheLastRow
     EXPECT_TRUE(MurrelSoundHelper::Inst()->IsSoundPlaying());
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(CopyLessonTest, ACopyReturnsHomeInItsFixedTimeWhateverTheDistance)

@@ -36,7 +36,7 @@ TEST_F(EndlessCopyLessonTest, TheTasksComeRoundAgainAndTheLessonNeverFinishes)
         ASSERT_TRUE(StepUntil([&] { return gm->LevelsStarted() > started; }, 1500));
     }
     EXPECT_EQ(hub->Count("finish"), 0);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(EndlessCopyLessonTest, ACopyOfTwoFitsEitherTwoAndAPlacedOneTakesNoMore)
@@ -96,7 +96,7 @@ TEST_P(SlotGroupByShapeTest, WithoutAGetterTheSlotsFollowTheScreenShape)
     ASSERT_TRUE(gm->SlotGroup());
     EXPECT_EQ(gm->SlotGroup()->ElementCount(), int(gm->Offered().size()));
     EXPECT_EQ(gm->SlotGroup()->HLG()->Spacing(), GetParam().spacing);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SlotGroupByShapeTest,

@@ -39,7 +39,7 @@ TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAn
         ASSERT_TRUE(StepUntil([&] { return gm->LevelsStarted() > started; }, 1500));
     }
     EXPECT_EQ(hub->Count("finish"), 0);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(EndlessEquationLessonTest, TouchesOpenOnlyOnceTheOfferedNumbersStandInTheirSlots)

@@ -197,7 +197,7 @@ TEST_F(TaskCardLessonTest, EveryCardIsSolvedByDragsAndTheLessonFinishesOnceAfter
     EXPECT_FALSE(HearsWithin("finish", 1));
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(TaskCardLessonTest, TheRepeatPressReplaysTheGridVoiceOrTheTaskVoiceAndIsIgnoredDuringTheIntro)
