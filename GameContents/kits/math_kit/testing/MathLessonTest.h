@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <string>
+#include <utility>
 
 namespace GameContents::MathKit::test {
 
@@ -85,16 +86,20 @@ protected:
 };
 
 // One module's lesson over the fixture `Base`: the module's types registered after the kit's, and
-// `Load` its packed sample `GameId`.
-template <class Base, class Main, void (*RegisterModule)(engine::Registry&), const char* GameId>
+// `Load` its packed sample `gameId`.
+template <class Base, class Main, void (*RegisterModule)(engine::Registry&)>
 class ModuleLessonTest : public Base {
 protected:
+    explicit ModuleLessonTest(std::string gameId) : _gameId(std::move(gameId)) {}
     void SetUp() override
     {
         Base::SetUp();
         RegisterModule(this->engine->GetRegistry());
     }
-    Main* Load() { return this->template LoadLesson<Main>(GameId); }
+    Main* Load() { return this->template LoadLesson<Main>(_gameId); }
+
+private:
+    std::string _gameId;
 };
 
 } // namespace GameContents::MathKit::test

@@ -17,10 +17,10 @@ namespace {
 
 using LessonTemplate::VoiceOver;
 
-constexpr char kGameId[] = "math_676e9004";
-
-class PodiumLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::MathLessonTest, GameMain, &Register, kGameId> {
+class PodiumLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::MathLessonTest, GameMain, &Register> {
 protected:
+    PodiumLessonTest() : ModuleLessonTest("math_676e9004") {}
+
     // The task voice has ended, the shelf stands still and the characters take touches.
     bool WaitUntilReady(GameMain* gm, int frames = 900)
     {

@@ -15,8 +15,10 @@ namespace GameContents::QuillonCompany_math_7c8c9c86::test {
 namespace {
 
 
-constexpr char kGameId[] = "math_7c8c9c86";
-using EquationLessonTest = MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register, kGameId>;
+class EquationLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register> {
+protected:
+    EquationLessonTest() : ModuleLessonTest("math_7c8c9c86") {}
+};
 
 TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)
 {

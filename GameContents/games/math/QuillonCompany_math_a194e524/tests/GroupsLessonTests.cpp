@@ -14,10 +14,9 @@ namespace {
 using MathKit::CountTracker;
 using MathKit::Group;
 
-constexpr char kGameId[] = "math_a194e524";
-
-class GroupsLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::WordProblemLessonTest, GameMain, &Register, kGameId> {
+class GroupsLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::WordProblemLessonTest, GameMain, &Register> {
 protected:
+    GroupsLessonTest() : ModuleLessonTest("math_a194e524") {}
     bool WaitUntilOpen(GameMain* gm, int frames = 1500)
     {
         return StepUntil([&] { return gm->ShelfShown() && gm->TouchesOpen() && !gm->LevelFinishing(); }, frames);

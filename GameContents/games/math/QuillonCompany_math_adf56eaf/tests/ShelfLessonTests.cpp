@@ -20,10 +20,9 @@ namespace {
 
 using MathKit::CountTracker;
 
-constexpr char kGameId[] = "math_adf56eaf";
-
-class ShelfLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::WordProblemLessonTest, GameMain, &Register, kGameId> {
+class ShelfLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::WordProblemLessonTest, GameMain, &Register> {
 protected:
+    ShelfLessonTest() : ModuleLessonTest("math_adf56eaf") {}
     bool WaitUntilOpen(GameMain* gm, int frames = 1500)
     {
         return StepUntil([&] { return gm->NumbersOnShelf() && gm->TouchesOpen() && !gm->LevelFinishing(); }, frames);

@@ -15,8 +15,10 @@ namespace {
 using LessonTemplate::MurrelSoundHelper;
 using MathKit::NumberStill;
 
-constexpr char kGameId[] = "math_afc1210e";
-using CopyLessonTest = MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register, kGameId>;
+class CopyLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register> {
+protected:
+    CopyLessonTest() : ModuleLessonTest("math_afc1210e") {}
+};
 
 TEST_F(CopyLessonTest, EveryNumberTakesItsCopyAndTheLessonFinishesWhenTheLastRowHasFaded)
 {

@@ -12,8 +12,10 @@ void Register(engine::Registry& registry);
 namespace GameContents::QuillonCompany_math_c623cbd0::test {
 namespace {
 
-constexpr char kGameId[] = "math_c623cbd0";
-using EndlessCopyLessonTest = MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register, kGameId>;
+class EndlessCopyLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register> {
+protected:
+    EndlessCopyLessonTest() : ModuleLessonTest("math_c623cbd0") {}
+};
 
 TEST_F(EndlessCopyLessonTest, TheTasksComeRoundAgainAndTheLessonNeverFinishes)
 {

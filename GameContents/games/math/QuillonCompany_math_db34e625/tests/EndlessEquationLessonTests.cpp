@@ -15,8 +15,10 @@ namespace {
 using LessonTemplate::VoiceOver;
 
 
-constexpr char kGameId[] = "math_db34e625";
-using EndlessEquationLessonTest = MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register, kGameId>;
+class EndlessEquationLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register> {
+protected:
+    EndlessEquationLessonTest() : ModuleLessonTest("math_db34e625") {}
+};
 
 TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAndNeverFinishes)
 {

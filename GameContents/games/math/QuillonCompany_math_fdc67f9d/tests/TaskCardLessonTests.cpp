@@ -22,10 +22,10 @@ namespace {
 using LessonTemplate::VoiceOver;
 using MathKit::Hidden;
 
-constexpr char kGameId[] = "math_fdc67f9d";
-
-class TaskCardLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::MathLessonTest, GameMain, &Register, kGameId> {
+class TaskCardLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::MathLessonTest, GameMain, &Register> {
 protected:
+    TaskCardLessonTest() : ModuleLessonTest("math_fdc67f9d") {}
+
     // The grid voice has ended and the cards take taps.
     bool WaitForGrid(GameMain* gm, int frames = 900)
     {
