@@ -8,15 +8,9 @@ namespace GameContents::ConnectTheDots {
 
 void Line::FadeToMinInstant() { Visuals::SetAlpha(_myImg.Get(), 0); }
 
-void Line::FadeToMax()
-{
-    GetSceneObject()->SetActive(true);
-    Visuals::Fade(_myImg.Get(), 1, Se.lineFadeMax);
-}
+void Line::FadeToMax() { FadeInOver(Se.lineFadeMax); }
 
-void Line::FadeToMin() { Visuals::Fade(_myImg.Get(), 0, Se.commonFadeMin); }
-
-float Line::Alpha() const { return Visuals::Alpha(_myImg.Get()); }
+void Line::FadeToMin() { FadeOutOver(Se.commonFadeMin); }
 
 void Line::SetMyImageEditor(std::shared_ptr<engine::Sprite> sprite, int indexOfLine, int lineCount)
 {

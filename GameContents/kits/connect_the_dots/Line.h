@@ -1,8 +1,6 @@
 #pragma once
-#include "GameContents/kits/connect_the_dots/FadeTimes.h"
+#include "GameContents/kits/connect_the_dots/FadingMark.h"
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
@@ -11,21 +9,11 @@
 namespace GameContents::ConnectTheDots {
 
 // An authored stroke between two dots: drawn only by fading its alpha in.
-class Line : public engine::Behaviour {
+class Line : public FadingMark {
 public:
-    engine::Ref<engine::Image> _myImg;
-    FadeTimes Se;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_myImg", _myImg);
-    }
-
     void FadeToMinInstant();
     void FadeToMax();
     void FadeToMin();
-    float Alpha() const;
 
     // Authoring: the sprite at native size, coloured from red for the first line towards black,
     // so the order of the lines can be seen.

@@ -47,6 +47,12 @@ LessonTemplate::CardFlipper* FlipperOf(const engine::Behaviour& card, const engi
 
 } // namespace
 
+// --- LetterCard ---
+
+engine::Vector2 LetterCard::SnapPosition() const { return XY(GetTransform()->Position()); }
+
+LessonTemplate::IFlipper* LetterCard::Flipper() const { return FlipperOf(*this, _flipper); }
+
 // --- LetterStill ---
 
 void LetterStill::Start()
@@ -55,10 +61,6 @@ void LetterStill::Start()
     if (_button) _button->OnClick().AddListener(this, &LetterStill::PlaySoundOnClick);
     WireFlipSounds(FlipperOf(*this, _flipper));
 }
-
-engine::Vector2 LetterStill::SnapPosition() const { return XY(GetTransform()->Position()); }
-
-LessonTemplate::IFlipper* LetterStill::Flipper() const { return FlipperOf(*this, _flipper); }
 
 engine::Transform* LetterStill::FrontFace() const
 {
@@ -104,10 +106,6 @@ void LetterQuestion::Start()
     if (_button) _button->OnClick().AddListener(this, &LetterQuestion::PlaySoundOnClick);
     WireFlipSounds(FlipperOf(*this, _flipper));
 }
-
-engine::Vector2 LetterQuestion::SnapPosition() const { return XY(GetTransform()->Position()); }
-
-LessonTemplate::IFlipper* LetterQuestion::Flipper() const { return FlipperOf(*this, _flipper); }
 
 void LetterQuestion::SetFlipper(LessonTemplate::IFlipper*) { throw std::logic_error("LetterQuestion: the flipper is not set from outside"); }
 

@@ -16,22 +16,13 @@ namespace GameContents::Phonics {
 
 using Callback = std::function<void()>;
 
-// A face-up card of the word row: tapped, it says its sound.
-class LetterStill : public engine::Behaviour, public LessonTemplate::ICheckableAgainst, public LessonTemplate::IFlippable {
+// A card of the word row that stands for a letter, says its sound and turns with its own flipper.
+class LetterCard : public engine::Behaviour, public LessonTemplate::ICheckableAgainst, public LessonTemplate::IFlippable {
 public:
     LetterType _letterType = LetterType::A;
-    engine::Ref<engine::Image> _icon, _iconOutline;
     engine::AudioClipPtr myPhoneticSound;
     engine::Ref<LessonTemplate::CardFlipper> _flipper;
     engine::Ref<engine::Button> _button;
-    std::shared_ptr<LetterStillSettings> Se;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_letterType", _letterType)("_icon", _icon)("_iconOutline", _iconOutline)("myPhoneticSound", myPhoneticSound)(
-            "_flipper", _flipper)("_button", _button);
-    }
 
     LetterType GetLetterType() const { return _letterType; }
     engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
@@ -41,6 +32,24 @@ public:
     void BeenFlippedOnFront() override {}
     void BeenFlippedOnBack() override {}
     LessonTemplate::IFlipper* Flipper() const override;
+
+private:
+    bool _isDone = false;
+};
+
+// A face-up card of the word row: tapped, it says its sound.
+class LetterStill : public LetterCard {
+public:
+    engine::Ref<engine::Image> _icon, _iconOutline;
+    std::shared_ptr<LetterStillSettings> Se;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_letterType", _letterType)("_icon", _icon)("_iconOutline", _iconOutline)("myPhoneticSound", myPhoneticSound)(
+            "_flipper", _flipper)("_button", _button);
+    }
+
     // Where a placed letter goes: the flipper's front face, else the card itself.
     engine::Transform* FrontFace() const;
     // The card's flipper is its own; giving it another is not supported.
@@ -55,18 +64,13 @@ protected:
     void Start() override;
 
 private:
-    bool _isDone = false;
     bool _mySoundIsPlaying = false;
 };
 
 // The card that hides the missing letter; the right choice is placed on its front.
-class LetterQuestion : public engine::Behaviour, public LessonTemplate::ICheckableAgainst, public LessonTemplate::IFlippable {
+class LetterQuestion : public LetterCard {
 public:
     engine::Ref<engine::Image> FrontImg;
-    LetterType _letterType = LetterType::A;
-    engine::AudioClipPtr myPhoneticSound;
-    engine::Ref<LessonTemplate::CardFlipper> _flipper;
-    engine::Ref<engine::Button> _button;
 
     template <class V>
     void Fields(V& v)
@@ -75,23 +79,12 @@ public:
             "_button", _button);
     }
 
-    LetterType GetLetterType() const { return _letterType; }
     void SetLetterType(LetterType letter) { _letterType = letter; }
-    engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
-    engine::Vector2 SnapPosition() const override;
-    bool IsDone() const override { return _isDone; }
-    void SetIsDone(bool value) override { _isDone = value; }
-    void BeenFlippedOnFront() override {}
-    void BeenFlippedOnBack() override {}
-    LessonTemplate::IFlipper* Flipper() const override;
     void SetFlipper(LessonTemplate::IFlipper*) override;
     void PlaySoundOnClick();
 
 protected:
     void Start() override;
-
-private:
-    bool _isDone = false;
 };
 
 // A letter the child drags onto the question card.

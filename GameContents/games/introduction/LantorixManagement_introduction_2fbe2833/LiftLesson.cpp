@@ -16,8 +16,8 @@ using PresentedLessonKit::Sfx;
 
 namespace {
 // Plays `name` once; when it completes, raises `ended` and loops `then`.
-template <class S>
-void OnceThenLoop(S* owner, const std::string& name, engine::Event<> S::*ended, std::string S::*then)
+template <class S, class Ended, class Then>
+void OnceThenLoop(S* owner, const std::string& name, Ended ended, Then then)
 {
     owner->PlayAnimation(name, false);
     engine::Ref<S> self = owner;
@@ -30,20 +30,20 @@ void OnceThenLoop(S* owner, const std::string& name, engine::Event<> S::*ended, 
 }
 } // namespace
 
-// ---------------------------------------------------------------- the gnome
+// ---------------------------------------------------------------- the figures
 
-void GnomAnimationState::PlayAnimation(const std::string& animName, bool loop)
+void UpDownFigure::PlayAnimation(const std::string& animName, bool loop)
 {
     PresentedLessonKit::PlayRebuilt(animator.Get(), animName, loop);
 }
 
-void GnomAnimationState::Show()
+void UpDownFigure::Show()
 {
     if (animator) engine::DOFade(animator, 1.0f, 0.5f);
     PlayAnimation(idle, true);
 }
 
-void GnomAnimationState::Hide()
+void UpDownFigure::Hide()
 {
     if (animator) engine::DOFade(animator, 0.0f, 0.5f);
 }
@@ -54,22 +54,16 @@ void GnomAnimationState::Down() { OnceThenLoop(this, down, &GnomAnimationState::
 
 // ---------------------------------------------------------------- the lift
 
-void LiftAnimationState::PlayAnimation(const std::string& animName, bool loop)
-{
-    PresentedLessonKit::PlayRebuilt(animator.Get(), animName, loop);
-}
-
 void LiftAnimationState::Show()
 {
     if (canvasGroup) engine::DOFade(canvasGroup, 1.0f, 0.5f);
-    if (animator) engine::DOFade(animator, 1.0f, 0.5f);
-    PlayAnimation(idle, true);
+    UpDownFigure::Show();
 }
 
 void LiftAnimationState::Hide()
 {
     if (canvasGroup) engine::DOFade(canvasGroup, 0.0f, 0.5f);
-    if (animator) engine::DOFade(animator, 0.0f, 0.5f);
+    UpDownFigure::Hide();
 }
 
 engine::Routine LiftAnimationState::BoyAfter(float seconds)

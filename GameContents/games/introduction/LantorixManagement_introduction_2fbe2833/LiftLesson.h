@@ -16,12 +16,24 @@
 
 namespace GameContents::LantorixManagement_introduction_2fbe2833 {
 
-// The gnome of the lift lesson's introduction: it flies up and comes down again.
-class GnomAnimationState : public engine::Behaviour {
+// A figure of the lift lesson that goes up and comes down on its rig, and fades in (to its idle)
+// and out.
+class UpDownFigure : public engine::Behaviour {
 public:
     engine::Ref<engine::SkeletonGraphic> animator;
-    std::string down = "down", up = "up", idle = "idle", idle2 = "idle2";
+    std::string down = "down", up = "up", idle = "idle";
     engine::Event<> OnDownEnded, OnUpEnded;
+
+    void PlayAnimation(const std::string& animName, bool loop);
+    virtual void Show();
+    virtual void Hide();
+    void Idle() { PlayAnimation(idle, true); }
+};
+
+// The gnome of the lift lesson's introduction: it flies up and comes down again.
+class GnomAnimationState : public UpDownFigure {
+public:
+    std::string idle2 = "idle2";
 
     template <class V>
     void Fields(V& v)
@@ -29,22 +41,16 @@ public:
         v("animator", animator)("down", down)("up", up)("idle", idle)("idle2", idle2);
     }
 
-    void PlayAnimation(const std::string& animName, bool loop);
-    void Show();
-    void Hide();
     void Up();
     void Down();
-    void Idle() { PlayAnimation(idle, true); }
     void FlyIdle() { PlayAnimation(idle2, true); }
 };
 
 // The lift: it goes up and down with the boy inside, whose sound comes a few seconds in.
-class LiftAnimationState : public engine::Behaviour {
+class LiftAnimationState : public UpDownFigure {
 public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::SkeletonGraphic> animator;
-    std::string down = "down", up = "up", downIdle = "down_idle", upIdle = "up_idle", idle = "idle";
-    engine::Event<> OnDownEnded, OnUpEnded;
+    std::string downIdle = "down_idle", upIdle = "up_idle";
 
     template <class V>
     void Fields(V& v)
@@ -53,12 +59,10 @@ public:
             "upIdle", upIdle)("idle", idle);
     }
 
-    void PlayAnimation(const std::string& animName, bool loop);
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
     void Up();
     void Down();
-    void Idle() { PlayAnimation(idle, true); }
     void UpIdle() { PlayAnimation(upIdle, true); }
     void DownIdle() { PlayAnimation(downIdle, true); }
 

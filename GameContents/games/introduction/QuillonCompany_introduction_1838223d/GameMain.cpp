@@ -236,20 +236,7 @@ engine::Routine GameMain::SmallLetterDemoCrtn()
 engine::Routine GameMain::FinishCrtn()
 {
     engine::Ref<IntroductionKit::Character> character = _character;
-    auto busy = NewFlag(true);
-    if (character) character->MoveToCenter(Set(busy, false));
-    else *busy = false;
-    while (*busy) co_await engine::NextFrame{};
-    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
-    {
-        auto awaitedCall = FlipAndSay(character, _sounds ? _sounds->finishClip1 : nullptr, Emotion::Stars);
-        co_await std::move(awaitedCall);
-    }
-    if (_sounds && _sounds->finishClip2) {
-        co_await FlipAndSay(character, _sounds->finishClip2, Emotion::Hearts);
-        if (character) character->SetIdle();
-    }
-    if (_sounds && _sounds->finishClip3) co_await FlipAndSay(character, _sounds->finishClip3, Emotion::Greetings);
+    co_await GoodbyeInCenter(character, _sounds, Emotion::Stars, Emotion::Hearts, Emotion::Greetings);
     if (character) character->SetIdle();
     co_await engine::WaitForSeconds{0.5f};
     GameEventManager::TriggerFinish();

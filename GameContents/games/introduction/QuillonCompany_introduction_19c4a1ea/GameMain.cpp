@@ -48,12 +48,7 @@ void GameMain::Start()
 void GameMain::CleanUp()
 {
     if (CountedObject::Lesson == this) CountedObject::Lesson = nullptr;
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonHandler();
+    RepeatingLesson::CleanUp();
 }
 
 void GameMain::InitializeStuff()

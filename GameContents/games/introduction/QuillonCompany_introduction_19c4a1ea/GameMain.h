@@ -1,6 +1,6 @@
 #pragma once
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/introduction_kit/character/Character.h"
+#include "GameContents/kits/introduction_kit/core/RepeatingLesson.h"
 #include "GameContents/kits/introduction_kit/number/Numbers.h"
 #include "GameContents/kits/lesson_template/appear/LineAppearDemo.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
@@ -19,9 +19,7 @@ using IntroductionKit::CountedObject;
 // The number lesson: the presenter names a number N with its big numeral, N objects come in
 // and the child counts them by tapping, each tap showing and saying the running count; then
 // the objects and numerals go and the presenter closes.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain>,
-                 public LessonTemplate::IHintGetter,
-                 public IntroductionKit::ICountingLesson {
+class GameMain : public IntroductionKit::RepeatingLesson<GameMain>, public IntroductionKit::ICountingLesson {
 public:
     std::shared_ptr<IntroductionKit::NumberPrefsSO> NumberPrefs;
     engine::Ref<IntroductionKit::Character> _character;
@@ -46,13 +44,12 @@ public:
     void CountTap(CountedObject& counted) override;
     void CheckCount(CountedObject& co);
     void AskLockRepetitionButton();
-    void RepetitionButtonHandler();
+    void RepetitionButtonHandler() override;
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint) override;
     void InitializeStuff();
 
 protected:
     void Start() override;
-    void Update() override;
     void CleanUp() override;
 
 private:
@@ -61,7 +58,6 @@ private:
     engine::Routine WaitSound(float seconds);
     engine::Routine AllCountedCrtn();
     engine::Routine DisappearObjectsCrtn();
-    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionButtonHandler};
 };
 
 } // namespace GameContents::QuillonCompany_introduction_19c4a1ea

@@ -120,25 +120,7 @@ engine::Routine GameMain::ShowObjectsCrtn()
 engine::Routine GameMain::FinishCrtn()
 {
     engine::Ref<IntroductionKit::Character> character = _character;
-    auto busy = NewFlag(true);
-    if (character) character->MoveToCenter(Set(busy, false));
-    else *busy = false;
-    while (*busy) co_await engine::NextFrame{};
-
-    // Each closing voice with its flip; both must have ended before the next.
-    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
-    {
-        auto awaitedCall = FlipAndSay(character, _sounds ? _sounds->finishClip1 : nullptr, Emotion::Like);
-        co_await std::move(awaitedCall);
-    }
-    if (_sounds && _sounds->finishClip2) {
-        co_await FlipAndSay(character, _sounds->finishClip2, Emotion::Greetings);
-        if (character) character->SetIdle();
-    }
-    if (_sounds && _sounds->finishClip3) {
-        co_await FlipAndSay(character, _sounds->finishClip3, Emotion::Hearts);
-        if (character) character->SetIdle();
-    }
+    co_await GoodbyeInCenter(character, _sounds, Emotion::Like, Emotion::Greetings, Emotion::Hearts);
     engine::Log::Info("before finish set idle");
     if (character) character->SetIdle();
     engine::Log::Info("after finish set idle");

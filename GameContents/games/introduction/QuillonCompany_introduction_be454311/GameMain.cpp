@@ -135,16 +135,6 @@ void GameMain::Start()
     _repeat.Subscribe();
 }
 
-void GameMain::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonHandler();
-}
-
 void GameMain::InitializeObjects()
 {
     std::erase_if(_objectsList, [](const engine::Ref<SingleObject>& o) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/introduction_kit/character/Character.h"
+#include "GameContents/kits/introduction_kit/core/RepeatingLesson.h"
 #include "GameContents/kits/introduction_kit/number/NumberSettings.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -55,7 +55,7 @@ private:
 };
 
 // The lesson: the presenter brings in each object, the child taps it to see what it holds.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain>, public LessonTemplate::IHintGetter {
+class GameMain : public IntroductionKit::RepeatingLesson<GameMain> {
 public:
     engine::Ref<IntroductionKit::Character> _character;
     std::vector<engine::Ref<SingleObject>> _objectsList;
@@ -74,21 +74,18 @@ public:
 
     void InitializeObjects();
     void SingleObjectClicked(SingleObject& sobj);
-    void RepetitionButtonHandler();
+    void RepetitionButtonHandler() override;
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint) override;
     void LaunchFinishTask();
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
 
 private:
     engine::Routine StartGameCrtn();
     engine::Routine TaskCrtn();
     engine::Routine FinishTaskCtn();
     engine::Routine FinishGameCrtn();
-    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionButtonHandler};
 };
 
 } // namespace GameContents::QuillonCompany_introduction_be454311

@@ -215,16 +215,6 @@ void GameMain::Start()
     _repeat.Subscribe();
 }
 
-void GameMain::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonHandler();
-}
-
 engine::Routine GameMain::StartGameCrnt()
 {
     engine::Ref<IntroductionKit::Character> character = _character;

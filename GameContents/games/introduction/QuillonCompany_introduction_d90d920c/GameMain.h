@@ -1,6 +1,6 @@
 #pragma once
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/Settings.h"
+#include "GameContents/kits/introduction_kit/core/RepeatingLesson.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -82,7 +82,7 @@ private:
 
 // The boxes lesson: for each object a box appears, the child opens it and the presenter names
 // what rose out of it.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain>, public LessonTemplate::IHintGetter {
+class GameMain : public IntroductionKit::RepeatingLesson<GameMain> {
 public:
     engine::Ref<IntroductionKit::Character> _character;
     std::vector<engine::Ref<Box>> _boxList;
@@ -102,7 +102,7 @@ public:
     }
 
     void BoxClicked(Box& box);
-    void RepetitionButtonHandler();
+    void RepetitionButtonHandler() override;
     void OpeningBoxFinished();
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint) override;
     void SetObjectsEd(std::vector<engine::Ref<SingleObject>> list) { _objectsList = std::move(list); }
@@ -111,14 +111,11 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
 
 private:
     engine::Routine StartGameCrnt();
     engine::Routine TaskCrtn();
     engine::Routine FinishTaskCrnt();
-    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionButtonHandler};
 };
 
 } // namespace GameContents::QuillonCompany_introduction_d90d920c

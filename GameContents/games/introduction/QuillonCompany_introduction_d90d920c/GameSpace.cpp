@@ -124,16 +124,6 @@ void GameSpace::Start()
     _repeat.Subscribe();
 }
 
-void GameSpace::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameSpace::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonHandler();
-}
-
 void GameSpace::BlockInput(bool isTrue)
 {
     if (_blackoutPanel) _blackoutPanel->SetBlockRaycastsInvisible(isTrue);

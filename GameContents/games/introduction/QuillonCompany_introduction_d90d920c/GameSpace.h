@@ -1,6 +1,6 @@
 #pragma once
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/Settings.h"
+#include "GameContents/kits/introduction_kit/core/RepeatingLesson.h"
 #include "GameContents/kits/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 
@@ -57,7 +57,7 @@ protected:
 };
 
 // The space cards lesson: every box is opened once, in the child's order, each showing its card.
-class GameSpace : public LessonTemplate::SceneSingleton<GameSpace>, public LessonTemplate::IHintGetter {
+class GameSpace : public IntroductionKit::RepeatingLesson<GameSpace> {
 public:
     engine::Ref<IntroductionKit::Character> _character;
     std::vector<engine::Ref<SpaceBox>> _spaceBoxList;
@@ -77,7 +77,7 @@ public:
 
     bool IsClicked() const { return isClicked; }
     void SpaceBoxClicked(SpaceBox& sb);
-    void RepetitionButtonHandler();
+    void RepetitionButtonHandler() override;
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint) override;
     void SetCharacterEd(IntroductionKit::Character* c) { _character = c; }
     // The current task's voice; a list short of the boxes reads as an empty voice.
@@ -85,15 +85,12 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
 
 private:
     engine::Routine StartGameCrnt();
     engine::Routine TaskCrtn();
     engine::Routine FinishTaskCrnt(engine::Ref<SpaceBox> sb);
     void BlockInput(bool isTrue);
-    CountingKit::RepeatSubscription _repeat{this, &GameSpace::RepetitionButtonHandler};
 };
 
 } // namespace GameContents::QuillonCompany_introduction_d90d920c

@@ -1,8 +1,8 @@
 #pragma once
 #include "GameContents/games/math/QuillonCompany_math_7c8c9c86/GameSettings.h"
 
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/math_kit/lesson/CoveredEquationLesson.h"
+#include "GameContents/kits/math_kit/lesson/LessonSingleton.h"
 
 namespace GameContents::QuillonCompany_math_7c8c9c86 {
 
@@ -11,13 +11,11 @@ using MathKit::NumberMovable;
 // The equation lesson: a row with one number covered, a row of offered numbers rising from
 // below, the right one dragged into the gap, praise, the solved equation gathered and read out,
 // then the next task; after the last one the finishing voice and the hub's finish.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain, MathKit::CoveredEquationLesson> {
+class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::CoveredEquationLesson> {
 public:
     void RepetitionButtonClickHandler() override;
 
 protected:
-    void Wake() override { LessonWake(); }
-    void CleanUp() override { LessonCleanUp(); }
     std::shared_ptr<const MathKit::EquationTimings> TakeTimings() override;
     std::string WhyVoicesMissing(int index) override;
     engine::Routine PlayIntroTaskSounds() override;

@@ -1,9 +1,9 @@
 #pragma once
 #include "GameContents/games/math/QuillonCompany_math_a194e524/GameSettings.h"
 
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/layout/SlotRow.h"
 #include "GameContents/kits/math_kit/counting/Group.h"
+#include "GameContents/kits/math_kit/lesson/LessonSingleton.h"
 #include "GameContents/kits/math_kit/lesson/WordProblemLessonBase.h"
 #include "GameContents/kits/math_kit/row/Sign.h"
 
@@ -15,7 +15,7 @@ namespace GameContents::QuillonCompany_math_a194e524 {
 // Word problems with groups: a group of objects flies into the row for each condition told;
 // then a shelf of three groups rises and the child drags the group of the answer into the box,
 // counting the row's objects by tapping them if it likes.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain, MathKit::WordProblemLessonBase> {
+class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::WordProblemLessonBase> {
 public:
     engine::Ref<engine::RectTransform> _parentForEquationHlg, _equationElementsParent;
     engine::Ref<LessonTemplate::HLGHelper> _shelfHlg;
@@ -45,9 +45,7 @@ public:
     bool ShelfShown() const { return _shelfShown; }
 
 protected:
-    void Wake() override { LessonWake(); }
     void Start() override;
-    void CleanUp() override { LessonCleanUp(); }
 
     std::string WhyUnplayable(const MathKit::WordProblemTask& task) const override;
     engine::Routine StartLevelCrnt() override;

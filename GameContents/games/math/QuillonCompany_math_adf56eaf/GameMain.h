@@ -1,8 +1,8 @@
 #pragma once
 #include "GameContents/games/math/QuillonCompany_math_adf56eaf/GameSettings.h"
 
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/layout/SlotRow.h"
+#include "GameContents/kits/math_kit/lesson/LessonSingleton.h"
 #include "GameContents/kits/math_kit/lesson/WordProblemLessonBase.h"
 #include "GameContents/kits/math_kit/numbers/NumberMovable.h"
 #include "GameContents/kits/math_kit/numbers/NumberStill.h"
@@ -16,7 +16,7 @@ namespace GameContents::QuillonCompany_math_adf56eaf {
 // Word problems on a shelf: a row of objects falls onto the scene while the first condition is
 // told, some drop away during the second, and the child drags the number that is left from the
 // shelf into the answer box, counting the objects by tapping them if it likes.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain, MathKit::WordProblemLessonBase> {
+class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::WordProblemLessonBase> {
 public:
     engine::Ref<LessonTemplate::HLGHelper> _equationHlg;
     engine::Ref<engine::RectTransform> _nonMovablesParent;
@@ -47,9 +47,7 @@ public:
     bool NumbersOnShelf() const { return _numbersOnShelf; }
 
 protected:
-    void Wake() override { LessonWake(); }
     void Start() override;
-    void CleanUp() override { LessonCleanUp(); }
 
     std::string WhyUnplayable(const MathKit::WordProblemTask& task) const override;
     engine::Routine StartLevelCrnt() override;

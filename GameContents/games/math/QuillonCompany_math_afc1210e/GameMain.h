@@ -1,20 +1,18 @@
 #pragma once
 #include "GameContents/games/math/QuillonCompany_math_afc1210e/GameSettings.h"
 
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/math_kit/lesson/CopyEquationLesson.h"
+#include "GameContents/kits/math_kit/lesson/LessonSingleton.h"
 
 namespace GameContents::QuillonCompany_math_afc1210e {
 
 // The older equation lesson played once through: each task's own voices, and the game ends
 // when the last row has faded out.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain, MathKit::CopyEquationLesson> {
+class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::CopyEquationLesson> {
 public:
     GameMain();
 
 protected:
-    void Wake() override { LessonWake(); }
-    void CleanUp() override { LessonCleanUp(); }
     std::shared_ptr<const MathKit::EquationTimings> TakeTimings() override;
     engine::AudioClipPtr GetIntroSound(int taskIndex) override;
     engine::AudioClipPtr GetTaskSound(int taskIndex) override;

@@ -1,15 +1,15 @@
 #pragma once
 #include "GameContents/games/math/QuillonCompany_math_c623cbd0/GameSettings.h"
 
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/sound/SoundsGen.h"
 #include "GameContents/kits/math_kit/lesson/CopyEquationLesson.h"
+#include "GameContents/kits/math_kit/lesson/LessonSingleton.h"
 
 namespace GameContents::QuillonCompany_math_c623cbd0 {
 
 // The older equation lesson in its endless form: the tasks come round again and again, their
 // voices walk the general lists by level, and the game ends only by the shell's back button.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain, MathKit::CopyEquationLesson> {
+class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::CopyEquationLesson> {
 public:
     LessonTemplate::SoundToEmotionCont _emoSounds;
 
@@ -23,8 +23,6 @@ public:
     GameMain();
 
 protected:
-    void Wake() override { LessonWake(); }
-    void CleanUp() override { LessonCleanUp(); }
     void Start() override;
     std::shared_ptr<const MathKit::EquationTimings> TakeTimings() override;
     engine::AudioClipPtr GetIntroSound(int taskIndex) override;

@@ -1,8 +1,8 @@
 #pragma once
 #include "GameContents/games/math/QuillonCompany_math_db34e625/GameSettings.h"
 
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/math_kit/lesson/CoveredEquationLesson.h"
+#include "GameContents/kits/math_kit/lesson/LessonSingleton.h"
 
 namespace GameContents::QuillonCompany_math_db34e625 {
 
@@ -10,7 +10,7 @@ using MathKit::NumberMovable;
 
 // The endless equation lesson: the first task of the list, drawn anew, on every level, with
 // voices drawn at random by the task's sign; it never finishes.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain, MathKit::CoveredEquationLesson> {
+class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::CoveredEquationLesson> {
 public:
     GameMain();
     void RepetitionButtonClickHandler() override;
@@ -23,8 +23,6 @@ public:
     engine::AudioClipPtr GetFinishSound(int taskIndex);
 
 protected:
-    void Wake() override { LessonWake(); }
-    void CleanUp() override { LessonCleanUp(); }
     std::shared_ptr<const MathKit::EquationTimings> TakeTimings() override;
     std::string WhyVoicesMissing(int index) override;
     void PrepareTask(int index) override;

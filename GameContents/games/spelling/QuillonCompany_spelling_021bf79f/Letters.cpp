@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace GameContents::QuillonCompany_spelling_021bf79f {
 
@@ -343,39 +344,71 @@ HLGHelper* LettersInitializer::CopyRow(LessonTemplate::HorizontalLayoutGroupGett
     return row;
 }
 
-bool LettersInitializer::CreateLsList(std::vector<engine::Ref<LetterStill>>& lsList, engine::Ref<HLGHelper>& layoutForLs)
+namespace spelling_letters {
+
+// The mode of a game that builds a word's places and letters; none for the other modes, and
+// none, logged, without a word or a game.
+std::optional<GameMode> BuildingMode(const FinalShape* word)
 {
     auto* game = SpellingGame::Inst();
-    if (!_finalShape || !game) {
+    if (!word || !game) {
         engine::Log::Error("LettersInitializer: no word to build");
-        return false;
+        return std::nullopt;
     }
     const auto mode = game->GetGameMode();
-    if (mode != GameMode::AllLetters && mode != GameMode::SingleLetter) return false;
-    std::vector<LetterStill*> prefs;
-    for (auto letter : _finalShape->LetterTypes()) {
-        auto it = std::find_if(_lsListOriPrefs.begin(), _lsListOriPrefs.end(),
+    if (mode != GameMode::AllLetters && mode != GameMode::SingleLetter) return std::nullopt;
+    return mode;
+}
+
+// The template of each of `letters` in turn, the first of `templates` for its letter; none when
+// a letter has no template (logged as a missing `what` template).
+template <class T>
+std::optional<std::vector<T*>> TemplatesOf(const std::vector<LetterType>& letters,
+                                           const std::vector<engine::Ref<T>>& templates, const std::string& what)
+{
+    std::vector<T*> out;
+    for (auto letter : letters) {
+        auto it = std::find_if(templates.begin(), templates.end(),
                                [letter](const auto& p) { return p && p->GetLetterType() == letter; });
-        if (it == _lsListOriPrefs.end()) {
-            engine::Log::Error("LettersInitializer: no place template for the letter " +
+        if (it == templates.end()) {
+            engine::Log::Error("LettersInitializer: no " + what + " template for the letter " +
                                std::string(1, char('A' + int(letter))));
-            return false;
+            return std::nullopt;
         }
-        prefs.push_back(it->Get());
+        out.push_back(it->Get());
     }
-    const int n = int(prefs.size());
+    return out;
+}
+
+// An inactive copy of `pref` under `parent`, at its own scale.
+template <class T>
+T* AsleepCopy(T* pref, engine::Transform* parent)
+{
+    auto* copy = engine::Instantiate(pref);
+    copy->GetSceneObject()->SetActive(false);
+    copy->GetTransform()->SetParent(parent, false);
+    copy->GetTransform()->SetLocalScale({1, 1, 1});
+    return copy;
+}
+
+} // namespace spelling_letters
+
+bool LettersInitializer::CreateLsList(std::vector<engine::Ref<LetterStill>>& lsList, engine::Ref<HLGHelper>& layoutForLs)
+{
+    const auto mode = spelling_letters::BuildingMode(_finalShape.Get());
+    if (!mode) return false;
+    const auto prefs = spelling_letters::TemplatesOf(_finalShape->LetterTypes(), _lsListOriPrefs, "place");
+    if (!prefs) return false;
+    const int n = int(prefs->size());
     auto* row = CopyRow(_lsLayoutGetter.Get(), _parentForLsLayout.Get(), n);
     if (!row) return false;
     layoutForLs = row;
     lsList.clear();
-    for (auto* pref : prefs) {
-        auto* copy = engine::Instantiate(pref);
-        copy->GetSceneObject()->SetActive(false);
-        copy->GetTransform()->SetParent(LsParent.Get(), false);
-        copy->GetTransform()->SetLocalScale({1, 1, 1});
+    for (auto* pref : *prefs) {
+        auto* copy = spelling_letters::AsleepCopy(pref, LsParent.Get());
         // A done place of a one-letter word is only flagged: its colliders stay, so a drop
         // there is a wrong move.
-        if (mode == GameMode::SingleLetter && copy->GetLetterType() != _finalShape->TaskLetterType()) copy->SetCompleted(true);
+        if (*mode == GameMode::SingleLetter && copy->GetLetterType() != _finalShape->TaskLetterType()) copy->SetCompleted(true);
         lsList.emplace_back(copy);
     }
     return true;
@@ -383,38 +416,21 @@ bool LettersInitializer::CreateLsList(std::vector<engine::Ref<LetterStill>>& lsL
 
 bool LettersInitializer::CreateLmList(std::vector<engine::Ref<LetterMovable>>& lmList, engine::Ref<HLGHelper>& layoutForLm)
 {
+    if (!spelling_letters::BuildingMode(_finalShape.Get())) return false;
     auto* game = SpellingGame::Inst();
-    if (!_finalShape || !game) {
-        engine::Log::Error("LettersInitializer: no word to build");
-        return false;
-    }
-    const auto mode = game->GetGameMode();
-    if (mode != GameMode::AllLetters && mode != GameMode::SingleLetter) return false;
     auto letters = _finalShape->ActionLetterTypes;
     LessonTemplate::ExtensionMethods::Shuffle(letters);
-    std::vector<LetterMovable*> prefs;
-    for (auto letter : letters) {
-        auto it = std::find_if(_lmListOriPrefs.begin(), _lmListOriPrefs.end(),
-                               [letter](const auto& p) { return p && p->GetLetterType() == letter; });
-        if (it == _lmListOriPrefs.end()) {
-            engine::Log::Error("LettersInitializer: no letter template for the letter " +
-                               std::string(1, char('A' + int(letter))));
-            return false;
-        }
-        prefs.push_back(it->Get());
-    }
+    const auto prefs = spelling_letters::TemplatesOf(letters, _lmListOriPrefs, "letter");
+    if (!prefs) return false;
     const int n = int(_finalShape->LetterTypes().size());
     auto* row = CopyRow(_lmLayoutGetter.Get(), _parentForLmLayout.Get(), n);
     if (!row) return false;
     layoutForLm = row;
     lmList.clear();
     auto* settings = Settings::Inst();
-    for (int i = 0; i < int(prefs.size()); ++i) {
+    for (int i = 0; i < int(prefs->size()); ++i) {
         auto* slot = row->GetElement(i);
-        auto* copy = engine::Instantiate(prefs[std::size_t(i)]);
-        copy->GetSceneObject()->SetActive(false);
-        copy->GetTransform()->SetParent(slot, false);
-        copy->GetTransform()->SetLocalScale({1, 1, 1});
+        auto* copy = spelling_letters::AsleepCopy((*prefs)[std::size_t(i)], slot);
         if (!copy->InMo) copy->InMo = copy->GetSceneObject()->GetComponent<LessonTemplate::InteractorMovable>();
         if (copy->InMo) {
             copy->InMo->MyBasePosRt = slot;

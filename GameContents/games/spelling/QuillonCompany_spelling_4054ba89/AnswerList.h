@@ -117,8 +117,10 @@ protected:
     void Start() override;
 };
 
-// A place of the word.
-class LetterStill : public engine::Behaviour, public LessonTemplate::ICheckableAgainst {
+// A letter of the word, as a place or as a piece the child drags (`Side` says which): its
+// letter, its sound and its picture.
+template <class Side>
+class LetterPiece : public engine::Behaviour, public Side {
 public:
     LetterType _letterType = LetterType::A;
     engine::AudioClipPtr _mySound;
@@ -130,7 +132,12 @@ public:
         v("_letterType", _letterType)("_mySound", _mySound)("_myImage", _myImage);
     }
     LetterType GetLetterType() const { return _letterType; }
-    engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
+    engine::SceneObject* MySceneObject() const override { return this->GetSceneObject(); }
+};
+
+// A place of the word.
+class LetterStill : public LetterPiece<LessonTemplate::ICheckableAgainst> {
+public:
     engine::Vector2 SnapPosition() const override;
     bool IsDone() const override { return completed; }
     void SetIsDone(bool value) override { completed = value; }
@@ -145,20 +152,9 @@ private:
 };
 
 // A letter the child drags back into the word.
-class LetterMovable : public engine::Behaviour, public LessonTemplate::ICheckable {
+class LetterMovable : public LetterPiece<LessonTemplate::ICheckable> {
 public:
-    LetterType _letterType = LetterType::A;
-    engine::AudioClipPtr _mySound;
-    engine::Ref<engine::Image> _myImage;
     engine::Ref<LessonTemplate::InteractorMovable> InMo;
-    bool completed = false;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_letterType", _letterType)("_mySound", _mySound)("_myImage", _myImage);
-    }
-    LetterType GetLetterType() const { return _letterType; }
-    engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
 
     void Selected();
     void OnBeginSnapHandler(LessonTemplate::ICheckableAgainst* target, bool isCorrect);

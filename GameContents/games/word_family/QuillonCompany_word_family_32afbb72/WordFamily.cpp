@@ -153,20 +153,6 @@ void PuzzleLeft::Awake()
     if (!InMo) InMo = GetSceneObject()->GetComponent<LessonTemplate::InteractorMovable>();
 }
 
-void PuzzleLeft::Start()
-{
-    if (!InMo || _subscribed) return;
-    LessonTemplate::WirePieceHandlers(*InMo, this, true);
-    _subscribed = true;
-}
-
-void PuzzleLeft::OnDestroy()
-{
-    if (!_subscribed || !InMo) return;
-    LessonTemplate::WirePieceHandlers(*InMo, this, false);
-    _subscribed = false;
-}
-
 void PuzzleLeft::Initialize(LessonTemplate::ISnapMatchComparer* comparer)
 {
     if (!InMo) InMo = GetSceneObject()->GetComponent<LessonTemplate::InteractorMovable>();

@@ -3,6 +3,7 @@
 #include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
+#include "GameContents/kits/lesson_template/drag/PieceHandlers.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 #include "GameContents/kits/lesson_template/layout/HLGSettings.h"
 
@@ -142,7 +143,7 @@ public:
 };
 
 // A word beginning, dragged onto the ending.
-class PuzzleLeft : public engine::Behaviour, public LessonTemplate::ICheckable {
+class PuzzleLeft : public LessonTemplate::WiredPiece<PuzzleLeft>, public LessonTemplate::ICheckable {
 public:
     engine::Ref<engine::HorizontalLayoutGroup> _hlgLetters;
     engine::Ref<engine::Image> _myMainImg;
@@ -170,21 +171,16 @@ public:
 
     void OnSeletHandler();
     void OnDeselectHandler();
-    void OnBeginMoveToPositionHandler() {}
     void OnMovedToPositionHandler();
     void OnBeginMoveToInitialPositionHandler();
-    void OnMovedToInitialPositionHandler() {}
     void OnBeginSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect);
     void OnEndSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect);
 
 protected:
     void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
 
 private:
     bool _isDone = false;
-    bool _subscribed = false;
 };
 
 // The common ending.

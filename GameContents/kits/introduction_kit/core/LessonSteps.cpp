@@ -92,6 +92,31 @@ engine::Routine IntroToCorner(engine::Ref<Character> character, engine::AudioCli
     co_await engine::WaitForSeconds{0.3f};
 }
 
+engine::Routine GoodbyeInCenter(engine::Ref<Character> character, std::shared_ptr<const LessonTemplate::SoundsSpec> sounds,
+                                Emotion firstEmotion, Emotion secondEmotion, Emotion thirdEmotion)
+{
+    engine::AudioClipPtr first, second, third;
+    if (sounds) {
+        first = sounds->finishClip1;
+        second = sounds->finishClip2;
+        third = sounds->finishClip3;
+    }
+    auto busy = NewFlag(true);
+    if (character) character->MoveToCenter(Set(busy, false));
+    else *busy = false;
+    while (*busy) co_await engine::NextFrame{};
+    // Each closing voice with its flip; both must have ended before the next.
+    co_await FlipAndSay(character, first, firstEmotion);
+    if (second) {
+        co_await FlipAndSay(character, second, secondEmotion);
+        if (character) character->SetIdle();
+    }
+    if (third) {
+        co_await FlipAndSay(character, third, thirdEmotion);
+        if (character) character->SetIdle();
+    }
+}
+
 void SetShowHintButtonAfterMegaphone(bool show)
 {
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = show;

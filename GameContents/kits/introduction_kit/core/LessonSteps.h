@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/introduction_kit/character/Character.h"
+#include "GameContents/kits/lesson_template/sound/SoundsSpec.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Routine.h"
@@ -36,6 +37,11 @@ enum class CornerMove { Move, HideFromCenter };
 // 0.3 s.
 engine::Routine IntroToCorner(engine::Ref<Character> character, engine::AudioClipPtr first, engine::AudioClipPtr second,
                               engine::AudioClipPtr third, Emotion secondEmotion, Emotion thirdEmotion, CornerMove move);
+// The lessons' goodbye: the presenter to the centre (waited for), then the first closing voice
+// of `sounds` with its flip, and the second and third, where given, each with its flip and the
+// presenter idle after it. Without sounds the first flip still runs, silent.
+engine::Routine GoodbyeInCenter(engine::Ref<Character> character, std::shared_ptr<const LessonTemplate::SoundsSpec> sounds,
+                                Emotion firstEmotion, Emotion secondEmotion, Emotion thirdEmotion);
 // Whether the voice player brings the repeat button up when its megaphone goes down.
 void SetShowHintButtonAfterMegaphone(bool show);
 

@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace GameContents::IntroductionKit::test {
 namespace {
@@ -317,6 +319,59 @@ TEST_F(CharacterTest, TheLetterLessonsOpeningLeavesThePresenterInItsCornerByEith
             EXPECT_NEAR(Y(), character->CornerHeight(), 1e-3f);
         }
         EXPECT_TRUE(log->Contains("no first intro voice"));
+    }
+}
+
+// The lessons' goodbye: the presenter to the centre, then each closing voice given with its flip,
+// one after the other (a flip and its voice both ended before the next), idle after the second
+// and the third.
+TEST_F(CharacterTest, TheGoodbyeFlipsToEachClosingVoicesFaceInTurnFromTheCentre)
+{
+    struct Then {
+        static engine::Routine Done(engine::Routine goodbye, bool* done)
+        {
+            co_await std::move(goodbye);
+            *done = true;
+        }
+    };
+    struct Case {
+        const char* name;
+        bool second, third;
+        std::vector<std::string> faces;
+        std::string trackAtEnd;
+    };
+    const Case cases[] = {
+        {"three voices", true, true, {"stars", "hearts", "greetings"}, "idle"},
+        {"the first only", false, false, {"stars"}, "talk"},
+        {"no second", false, true, {"stars", "greetings"}, "idle"},
+    };
+    Make<LessonTemplate::VoiceOver>("VoiceOver");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        character->MakeIdleEmotion();
+        character->SetIdle();
+        auto spec = std::make_shared<LessonTemplate::SoundsSpec>();
+        spec->finishClip1 = Clip("finish1", 0.8f);
+        if (c.second) spec->finishClip2 = Clip("finish2", 0.8f);
+        if (c.third) spec->finishClip3 = Clip("finish3", 0.8f);
+        bool done = false;
+        const int start = engine::Time::FrameCount();
+        character->StartRoutine(
+            Then::Done(Steps::GoodbyeInCenter(character, spec, Emotion::Stars, Emotion::Hearts, Emotion::Greetings), &done));
+        std::vector<std::string> faces;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                const auto face = character->CurrentFace();
+                if (face != "idle" && (faces.empty() || faces.back() != face)) faces.push_back(face);
+                return done;
+            },
+            600));
+        EXPECT_EQ(faces, c.faces);
+        // The 0.4 s move to the centre, then each 0.8 s voice in turn.
+        const float took = float(engine::Time::FrameCount() - start) / 60.0f;
+        EXPECT_GE(took, 0.4f + 0.8f * float(c.faces.size()) - 2.0f / 60.0f);
+        EXPECT_EQ(Track(0), c.trackAtEnd);
+        Step(60);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
 
+#include "engine/core/Behaviour.h"
+
 namespace GameContents::LessonTemplate {
 
 // Adds (or removes) a dragged piece's handlers to the events of its drag component: each
@@ -25,5 +27,28 @@ void WirePieceHandlers(InteractorMovable& m, P* piece, bool add)
     if constexpr (requires { &P::OnBeginSnapHandler; }) wire(m.OnBeginSnap, &P::OnBeginSnapHandler);
     if constexpr (requires { &P::OnEndSnapHandler; }) wire(m.OnEndSnap, &P::OnEndSnapHandler);
 }
+
+// A dragged piece P whose handlers are wired to its drag component `InMo` when it starts and
+// unwired when it is destroyed (a piece without one is left alone).
+template <class P>
+class WiredPiece : public engine::Behaviour {
+protected:
+    void Start() override { Subscribe(true); }
+    void OnDestroy() override
+    {
+        if (_subscribed) Subscribe(false);
+    }
+
+private:
+    void Subscribe(bool add)
+    {
+        auto* piece = static_cast<P*>(this);
+        if (!piece->InMo) return;
+        WirePieceHandlers(*piece->InMo, piece, add);
+        _subscribed = add;
+    }
+
+    bool _subscribed = false;
+};
 
 } // namespace GameContents::LessonTemplate

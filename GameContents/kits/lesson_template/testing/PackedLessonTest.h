@@ -47,6 +47,12 @@ protected:
         LessonTest::TearDown();
     }
 
+    // Nothing was logged as an error (the log is shown when something was).
+    void ExpectNoErrorLogged()
+    {
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    }
+
     // Loads the content catalog of `gameId` (of `mechanic`) from the packed content folder and
     // then the scene `key`, stepping frames until it is there; false (with a failure) if not.
     bool LoadPackedScene(const std::string& mechanic, const std::string& gameId, const std::string& key)

@@ -2,10 +2,14 @@
 // A fresh engine with a main camera carrying the audio listener and the kit registered; the
 // hub recorder and scene helpers that lesson tests share.
 #include "GameContents/kits/lesson_template/core/Register.h"
+#include "GameContents/kits/lesson_template/sound/SoundManager.h"
+#include "GameContents/kits/lesson_template/sound/Sounds.h"
+#include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioResources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
@@ -15,7 +19,10 @@
 #include "engine/media/UiModule.h"
 
 #include <gmock/gmock.h>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace GameContents::LessonTemplate::test {
 
@@ -61,8 +68,30 @@ protected:
         return obj->AddComponent<T>();
     }
     static void Wake(engine::Component* c) { c->GetSceneObject()->SetActive(true); }
+    // The lesson's voices and effects: the sounds of `spec` and `gen` (a fresh one when none), the
+    // sound manager and the voice player, which it returns.
+    static VoiceOver* MakeVoices(std::shared_ptr<SoundsSpec> spec, std::shared_ptr<SoundsGen> gen = nullptr)
+    {
+        auto* sounds = MakeAsleep<Sounds>("Sounds");
+        sounds->G = gen ? std::move(gen) : std::make_shared<SoundsGen>();
+        sounds->S = std::move(spec);
+        Wake(sounds);
+        Make<SoundManager>("SoundManager");
+        return Make<VoiceOver>("VoiceOver");
+    }
+    // Names of the one-shot effects started since the last call, in the order they started.
+    std::vector<std::string> NewEffects()
+    {
+        std::vector<std::string> out;
+        for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>()) {
+            if (s->GetSceneObject()->Name() != "One shot audio" || !s->Clip()) continue;
+            if (seenEffects.insert(s->GetInstanceID()).second) out.push_back(s->Clip()->Name());
+        }
+        return out;
+    }
 
     engine::Camera* camera = nullptr;
+    std::set<int> seenEffects;
 };
 
 } // namespace GameContents::LessonTemplate::test

@@ -26,20 +26,6 @@ const LessonTemplate::SoundsGen* GeneralSounds()
 
 } // namespace
 
-void Group::Start() { Subscribe(true); }
-
-void Group::OnDestroy()
-{
-    if (_subscribed) Subscribe(false);
-}
-
-void Group::Subscribe(bool add)
-{
-    if (!InMo) return;
-    LessonTemplate::WirePieceHandlers(*InMo, this, add);
-    _subscribed = add;
-}
-
 void Group::PopAppear(std::function<void()> finishCallback)
 {
     MathKit::PopAppear(this, std::move(finishCallback));

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
+#include "GameContents/kits/lesson_template/drag/PieceHandlers.h"
 #include "GameContents/kits/math_kit/counting/SingleObject.h"
 
 #include "engine/core/Routine.h"
@@ -12,7 +13,7 @@ namespace GameContents::MathKit {
 
 // A bundle of countable objects that stands for its number: in the equation row the child
 // counts its objects; on the shelf the child drags it whole into the answer box.
-class Group : public engine::Behaviour, public LessonTemplate::ICheckable {
+class Group : public LessonTemplate::WiredPiece<Group>, public LessonTemplate::ICheckable {
 public:
     engine::Ref<LessonTemplate::InteractorMovable> InMo;
     std::vector<engine::Ref<SingleObject>> _singleObjects;
@@ -44,24 +45,14 @@ public:
     void SetSingleObjectsEd(std::vector<engine::Ref<SingleObject>> sobjList);
 
     void OnSeletHandler();
-    void OnDeselectHandler() {}
-    void OnBeginMoveToPositionHandler() {}
     void OnMovedToPositionHandler();
     void OnBeginMoveToInitialPositionHandler();
-    void OnMovedToInitialPositionHandler() {}
     void OnBeginSnapHandler(LessonTemplate::ICheckableAgainst* target, bool isCorrect);
     void OnEndSnapHandler(LessonTemplate::ICheckableAgainst* target, bool isCorrect);
 
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
 private:
-    void Subscribe(bool add);
-
     engine::Tween _selectZoomTween;
     bool _mySoundPlaying = false;
-    bool _subscribed = false;
 };
 
 } // namespace GameContents::MathKit

@@ -25,20 +25,6 @@ void PlayGeneral(const engine::AudioClipPtr& (LessonTemplate::SoundsGen::*clip)(
 
 } // namespace
 
-void NumberCard::Start() { Subscribe(true); }
-
-void NumberCard::OnDestroy()
-{
-    if (_subscribed) Subscribe(false);
-}
-
-void NumberCard::Subscribe(bool add)
-{
-    if (!InMo) return;
-    LessonTemplate::WirePieceHandlers(*InMo, this, add);
-    _subscribed = add;
-}
-
 void NumberCard::SelectAnim()
 {
     auto* t = GetTransform();

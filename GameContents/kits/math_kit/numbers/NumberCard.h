@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
+#include "GameContents/kits/lesson_template/drag/PieceHandlers.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -25,7 +26,7 @@ private:
 
 // A number card of the task-card lesson: a tile of its equation row and, copied below the row,
 // a card the child drags into the gap. Its InteractorMovable does the dragging.
-class NumberCard : public engine::Behaviour, public LessonTemplate::ICheckable {
+class NumberCard : public LessonTemplate::WiredPiece<NumberCard>, public LessonTemplate::ICheckable {
 public:
     int _myNumber = 0;
     engine::Ref<engine::Image> _myImage;
@@ -46,22 +47,10 @@ public:
     void SetColors(engine::Color insideColor);
 
     void OnSeletHandler();
-    void OnDeselectHandler() {}
-    void OnBeginMoveToPositionHandler() {}
     void OnMovedToPositionHandler();
     void OnBeginMoveToInitialPositionHandler();
-    void OnMovedToInitialPositionHandler() {}
     void OnBeginSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect);
     void OnEndSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect);
-
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    void Subscribe(bool add);
-
-    bool _subscribed = false;
 };
 
 } // namespace GameContents::MathKit

@@ -34,19 +34,7 @@ void NumberMovable::Start()
 {
     if (_growsWhenHeld) GetTransform()->SetLocalScale({_scaleForShelfMult, _scaleForShelfMult, _scaleForShelfMult});
     _baseScale = GetTransform()->LocalScale().x;
-    Subscribe(true);
-}
-
-void NumberMovable::OnDestroy()
-{
-    if (_subscribed) Subscribe(false);
-}
-
-void NumberMovable::Subscribe(bool add)
-{
-    if (!InMo) return;
-    LessonTemplate::WirePieceHandlers(*InMo, this, add);
-    _subscribed = add;
+    WiredPiece::Start();
 }
 
 void NumberMovable::SetColors(engine::Color insideColor, engine::Color outlineColor)

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
+#include "GameContents/kits/lesson_template/drag/PieceHandlers.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Routine.h"
@@ -10,7 +11,7 @@ namespace GameContents::MathKit {
 
 // A number the child drags into the row's gap. Its InteractorMovable does the dragging; the
 // number gives the drag its sounds, its selection pulse and its answer to a drop.
-class NumberMovable : public engine::Behaviour, public LessonTemplate::ICheckable {
+class NumberMovable : public LessonTemplate::WiredPiece<NumberMovable>, public LessonTemplate::ICheckable {
 public:
     int _myNumber = 0;
     engine::AudioClipPtr _mySound;
@@ -43,22 +44,15 @@ public:
     engine::Routine PlayMySoundCrtn();
 
     void OnSeletHandler();
-    void OnDeselectHandler() {}
-    void OnBeginMoveToPositionHandler() {}
-    void OnMovedToPositionHandler() {}
     void OnBeginMoveToInitialPositionHandler();
-    void OnMovedToInitialPositionHandler() {}
     void OnBeginSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect);
     void OnEndSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect);
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    void Subscribe(bool add);
     void ScaleTo(float scale);
-    bool _subscribed = false;
 };
 
 } // namespace GameContents::MathKit

@@ -78,8 +78,7 @@ int EquationLine::ChooseCovered(const TaskForLevel& tfl) const
     return -1;
 }
 
-bool EquationLine::Initalize(CommonObjects* commonObjects, std::shared_ptr<ColorSettings> colorSettings,
-                             TaskForLevel& tfl)
+bool EquationLine::TakeObjects(CommonObjects* commonObjects, std::shared_ptr<ColorSettings> colorSettings)
 {
     _commonObjects = commonObjects;
     _colorSettings = std::move(colorSettings);
@@ -88,6 +87,13 @@ bool EquationLine::Initalize(CommonObjects* commonObjects, std::shared_ptr<Color
         engine::Log::Error("EquationLine: no CommonObjects");
         return false;
     }
+    return true;
+}
+
+bool EquationLine::Initalize(CommonObjects* commonObjects, std::shared_ptr<ColorSettings> colorSettings,
+                             TaskForLevel& tfl)
+{
+    if (!TakeObjects(commonObjects, std::move(colorSettings))) return false;
     const bool unscaled = _unscaledContainers || _cardTiles;
     const float scale = unscaled ? 1.0f : 0.9f;
     for (const auto& e : tfl.GetAsArrayListReadOnly()) {
@@ -127,13 +133,7 @@ bool EquationLine::Initalize(CommonObjects* commonObjects, std::shared_ptr<Color
 bool EquationLine::Initalize(const ElementList& arrayList, CommonObjects* commonObjects,
                              std::shared_ptr<ColorSettings> colorSettings)
 {
-    _commonObjects = commonObjects;
-    _colorSettings = std::move(colorSettings);
-    _taskElementsNoHidden.clear();
-    if (!_commonObjects) {
-        engine::Log::Error("EquationLine: no CommonObjects");
-        return false;
-    }
+    if (!TakeObjects(commonObjects, std::move(colorSettings))) return false;
     for (const auto& e : arrayList) {
         engine::Behaviour* tile = nullptr;
         if (e.isNumber) {

@@ -67,6 +67,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Takes the objects and colours a row is built with and forgets its last task; false, logged,
+    // without objects.
+    bool TakeObjects(CommonObjects* commonObjects, std::shared_ptr<ColorSettings> colorSettings);
     NumberStill* CreateNumberType(int number);
     NumberCard* CreateNumberCard(int number);
     // The number tiles in order, whichever kind the row makes.

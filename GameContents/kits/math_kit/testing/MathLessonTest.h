@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <string>
+#include <utility>
 
 namespace GameContents::MathKit::test {
 
@@ -82,6 +83,23 @@ protected:
         inMo->SetInteractable(true);
         return ignored;
     }
+};
+
+// One module's lesson over the fixture `Base`: the module's types registered after the kit's, and
+// `Load` its packed sample `gameId`.
+template <class Base, class Main, void (*RegisterModule)(engine::Registry&)>
+class ModuleLessonTest : public Base {
+protected:
+    explicit ModuleLessonTest(std::string gameId) : _gameId(std::move(gameId)) {}
+    void SetUp() override
+    {
+        Base::SetUp();
+        RegisterModule(this->engine->GetRegistry());
+    }
+    Main* Load() { return this->template LoadLesson<Main>(_gameId); }
+
+private:
+    std::string _gameId;
 };
 
 } // namespace GameContents::MathKit::test

@@ -4,6 +4,7 @@
 #include "GameContents/kits/lantorix_kit/tests/KitTest.h"
 #include "GameContents/kits/presented_lesson_kit/MasterRound.h"
 #include "GameContents/kits/presented_lesson_kit/Register.h"
+#include "GameContents/kits/presented_lesson_kit/tests/KitFixture.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
@@ -11,6 +12,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <memory>
@@ -20,33 +23,22 @@
 
 namespace GameContents::PresentedLessonKit::test {
 
-// Animations on the root bone, each lasting its given seconds, as skeleton JSON members.
-inline std::string Animations(const std::vector<std::pair<std::string, float>>& list)
-{
-    std::string out;
-    for (const auto& [name, seconds] : list) {
-        if (!out.empty()) out += ",";
-        out += "\"" + name + R"(": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": )" +
-               std::to_string(seconds) + R"(, "angle": 1}]}}})";
-    }
-    return out;
-}
-
-class LessonTest : public LantorixKit::test::KitTest {
+class LessonTest : public HubTest<LantorixKit::test::KitTest> {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
+        HubTest::SetUp();
         PresentedLessonKit::Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        KitTest::TearDown();
     }
     static float Now() { return float(engine::Time::TimeSinceStart()); }
+    // A tappable 120 x 120 picture at `at`.
+    engine::Button* Tile(const std::string& name, engine::Vector3 at, engine::Transform* parent = nullptr)
+    {
+        auto* obj = Node(name, at, parent);
+        obj->GetComponent<engine::RectTransform>()->SetSizeDelta({120, 120});
+        obj->AddComponent<engine::Image>();
+        return obj->AddComponent<engine::Button>();
+    }
     // A skeleton graphic of the document `json` on a node under `parent`.
     engine::SkeletonGraphic* SkeletonRig(const std::string& name, engine::Transform* parent, const std::string& json)
     {
@@ -54,6 +46,12 @@ protected:
         graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, name));
         graphic->Initialize();
         return graphic;
+    }
+    // A skeleton graphic of a `FacedFigure` under `parent`.
+    engine::SkeletonGraphic* FacedRig(const std::string& name, engine::Transform* parent,
+                                      const std::vector<std::string>& faces, const std::string& animations)
+    {
+        return SkeletonRig(name, parent, FacedFigure(faces, animations));
     }
     // The teacher's animation and face names the lessons' tests give their masters.
     static void NameTeacherSteps(PresentedLessonKit::MasterRound* master)
@@ -109,8 +107,6 @@ protected:
         master->teacher = teacher;
         return master;
     }
-
-    std::unique_ptr<HubTesting::HubRecorder> hub;
 };
 
 } // namespace GameContents::PresentedLessonKit::test

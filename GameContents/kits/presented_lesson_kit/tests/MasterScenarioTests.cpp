@@ -3,6 +3,7 @@
 // timed by the goodbye lines alone.
 #include "GameContents/kits/presented_lesson_kit/MasterScenario.h"
 #include "GameContents/kits/presented_lesson_kit/Register.h"
+#include "GameContents/kits/presented_lesson_kit/tests/KitFixture.h"
 
 #include "engine/media/AnimModule.h"
 #include "engine/anim/AnimationState.h"
@@ -13,7 +14,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/testing/EngineTest.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gtest/gtest.h>
@@ -48,20 +48,8 @@ struct Started {
     std::string face;
 };
 
-class MasterScenarioTest : public engine::test::EngineTest {
+class MasterScenarioTest : public AnimHubTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterAnim(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        EngineTest::TearDown();
-    }
 
     // A master of the given kind over a teacher whose animation starts are recorded with the face
     // shown at that moment; started when its object comes active.
@@ -78,12 +66,8 @@ protected:
             animations += std::string("\"") + name +
                           R"(": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.3, "angle": 3}]}}})";
         }
-        rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(
-            R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": "idle"}],
-                "skins": [{"name": "default", "attachments": {"face": {"idle": {"width": 4, "height": 4},
-                  "wow": {"width": 4, "height": 4}, "like": {"width": 4, "height": 4}, "heart": {"width": 4, "height": 4}}}}],
-                "animations": {)" + animations + "}}",
-            "teacher"));
+        rig->SetSkeletonDataAsset(
+            engine::SkeletonData::FromJson(FacedFigure({"idle", "wow", "like", "heart"}, animations), "teacher"));
         rig->Initialize();
         teacher->_rigVisual = rig;
         EXPECT_EQ(teacher->_audioSource.Get(), source) << "the teacher speaks on its own object's source";
@@ -101,18 +85,8 @@ protected:
         master->teacher = teacher;
         game = engine::SceneObject::Create("Game")->AddComponent<RecordingGame>();
         master->game = game;
-        master->appearAnimationName = "appear";
-        master->flipAnimationName = "flip";
-        master->tasksAnimationName = "talk";
-        master->toDisAppearAnimationName = "toExit";
-        master->disAppearAnimationName = "exit";
-        master->toMiddleAnimationName = "toMiddle";
-        master->slotName = "face";
-        master->emphaseSlotName = "wow";
+        NameMasterScenarioSteps(master);
         master->likeSlotName = "like";
-        master->heartSlotName = "heart";
-        master->delay = 1.0f;
-        master->waitIntroDelay = 2.0f;
         masterObj = obj;
         return master;
     }
@@ -135,7 +109,6 @@ protected:
         }, maxFrames);
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     std::vector<Started> started;
     RecordingGame* game = nullptr;
     engine::SceneObject* masterObj = nullptr;

@@ -3,6 +3,7 @@
 #include "GameContents/kits/presented_lesson_kit/MasterRound.h"
 #include "GameContents/kits/presented_lesson_kit/TaskVoice.h"
 #include "GameContents/kits/presented_lesson_kit/TeacherElement.h"
+#include "GameContents/kits/presented_lesson_kit/tests/KitFixture.h"
 
 #include "engine/media/AnimModule.h"
 #include "engine/anim/AnimationState.h"
@@ -12,7 +13,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
-#include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -42,20 +42,8 @@ public:
     void End() { RemoveRepetitionListener(); }
 };
 
-class PresentedLessonKitTest : public engine::test::EngineTest {
+class PresentedLessonKitTest : public AnimHubTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterAnim(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        EngineTest::TearDown();
-    }
     TeacherElement* Teacher()
     {
         auto* obj = engine::SceneObject::Create("Teacher");
@@ -64,10 +52,8 @@ protected:
         teacher->flipAudio = Clip("flip", 0.3f);
         auto* rig = obj->AddComponent<engine::SkeletonGraphic>();
         rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(
-            R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": "calm"}],
-                "skins": [{"name": "default", "attachments": {"face": {"calm": {"width": 4, "height": 4}, "wow": {"width": 4, "height": 4}}}}],
-                "animations": {"talk": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 3}]}}},
-                               "wave": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 3}]}}}}})",
+            FacedFigure({"calm", "wow"}, R"("talk": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 3}]}}},
+                                            "wave": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 3}]}}})"),
             "teacher"));
         rig->Initialize();
         teacher->_rigVisual = rig;
@@ -79,7 +65,6 @@ protected:
         auto entry = t->_rigVisual->GetAnimationState()->GetCurrent(track);
         return entry && entry->Animation() ? entry->Animation()->Name() : "";
     }
-    std::unique_ptr<HubTesting::HubRecorder> hub;
 };
 
 // Each call replaces the whole state; the flip sound only with the flip; the face only when both

@@ -108,7 +108,7 @@ TEST_F(StarGameTest, OneStarShowsAtATimeAndEachTapDrawsTheNextLineAndDot)
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 600));
     Step(120);
     EXPECT_EQ(hub->Count("finish"), 1);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(StarGameTest, APictureOfOneStarShowsNoLineAndCompletesAfterTheLineTime)

@@ -64,11 +64,9 @@ protected:
         teacher = teacherObj->AddComponent<PresentedLessonKit::TeacherIntroductionElmnt>();
         teacher->_audioSource = teacherObj->AddComponent<engine::AudioSource>();
         teacher->flipAudio = TestClip("flip", 0.2f);
-        teacher->_rigVisual = SkeletonRig("TeacherRig", teacherObj->GetTransform(),
-                                  R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": "wow"}],
-                                      "skins": [{"name": "default", "attachments": {"face": {"wow": {"width": 4, "height": 4}, "heart": {"width": 4, "height": 4}, "like": {"width": 4, "height": 4}}}}],
-                                      "animations": {)" +
-                                      Animations({{"appear", 0.5f}, {"flip", 0.5f}, {"talk", 1}, {"bye", 1}, {"toLeave", 0.6f}, {"leave", 1}}) + "}}");
+        teacher->_rigVisual = FacedRig(
+            "TeacherRig", teacherObj->GetTransform(), {"wow", "heart", "like"},
+            Animations({{"appear", 0.5f}, {"flip", 0.5f}, {"talk", 1}, {"bye", 1}, {"toLeave", 0.6f}, {"leave", 1}}));
         master->_spaceTeacherElmnt = teacher;
 
         auto* sceneObj = Node("Scene", {0, 0, 0});

@@ -27,15 +27,7 @@ protected:
     }
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& animations)
     {
-        auto* graphic = Node(name, {0, 0, 0}, parent)->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(
-            R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": "idle"}],
-                "skins": [{"name": "default", "attachments": {"face": {"idle": {"width": 4, "height": 4},
-                  "wow": {"width": 4, "height": 4}, "heart": {"width": 4, "height": 4}}}}],
-                "animations": {)" + animations + "}}",
-            name));
-        graphic->Initialize();
-        return graphic;
+        return FacedRig(name, parent, {"idle", "wow", "heart"}, animations);
     }
     // The lesson asleep until Begin(): no introduction lines, so the game starts as the teacher
     // leaves (4 s); task lines 1 s; name 1 s, second 0.5 s, third 0.5 s, object 0.4 s.
@@ -46,17 +38,7 @@ protected:
         master = masterObj->AddComponent<PresentedLessonKit::FarmMasterScenario>();
         master->_audioSource = masterObj->AddComponent<engine::AudioSource>();
         master->outroAudioClips = {TestClip("bye", 2.0f)};
-        master->appearAnimationName = "appear";
-        master->flipAnimationName = "flip";
-        master->tasksAnimationName = "talk";
-        master->toDisAppearAnimationName = "toExit";
-        master->disAppearAnimationName = "exit";
-        master->toMiddleAnimationName = "toMiddle";
-        master->slotName = "face";
-        master->emphaseSlotName = "wow";
-        master->heartSlotName = "heart";
-        master->delay = 1.0f;
-        master->waitIntroDelay = 2.0f;
+        PresentedLessonKit::test::NameMasterScenarioSteps(master);
 
         auto* teacherObj = Node("Teacher", {0, 0, 0});
         teacherObj->AddComponent<engine::AudioSource>();

@@ -29,11 +29,7 @@ protected:
     }
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& animations)
     {
-        return SkeletonRig(name, parent,
-                           R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": "calm"}],
-                "skins": [{"name": "default", "attachments": {"face": {"calm": {"width": 4, "height": 4},
-                  "up": {"width": 4, "height": 4}, "heart": {"width": 4, "height": 4}}}}],
-                "animations": {)" + animations + "}}");
+        return FacedRig(name, parent, {"calm", "up", "heart"}, animations);
     }
     IntroductionGameIterationMaster* Stage(const std::string& name, PresentedLessonKit::TeacherElement* master)
     {

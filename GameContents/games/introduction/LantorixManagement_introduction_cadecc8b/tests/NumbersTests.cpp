@@ -35,14 +35,7 @@ protected:
     }
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& anims)
     {
-        auto* graphic = Node(name, {0, 0, 0}, parent)->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(
-            R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": "calm"}],
-                "skins": [{"name": "default", "attachments": {"face": {"calm": {"width": 4, "height": 4}, "wow": {"width": 4, "height": 4},
-                "like": {"width": 4, "height": 4}, "like1": {"width": 4, "height": 4}}}}], "animations": {)" + anims + "}}",
-            name));
-        graphic->Initialize();
-        return graphic;
+        return FacedRig(name, parent, {"calm", "wow", "like", "like1"}, anims);
     }
     // The second introduction voice lasts `secondVoice` s; two counting voices of 1 s.
     void Build(int rounds = 2, float secondVoice = 6.0f)

@@ -44,11 +44,9 @@ protected:
         teacher = teacherObj->AddComponent<PresentedLessonKit::SpaceTeacherElmnt>();
         teacher->_audioSource = teacherObj->AddComponent<engine::AudioSource>();
         teacher->flipAudio = LantorixKit::test::TestClip("flip", 0.2f);
-        teacher->_rigVisual = SkeletonRig("TeacherRig", teacherObj->GetTransform(),
-                                  R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": "calm"}],
-                                      "skins": [{"name": "default", "attachments": {"face": {"calm": {"width": 4, "height": 4}, "wow": {"width": 4, "height": 4}}}}],
-                                      "animations": {)" +
-                                      Animations({{"appear", 0.5f}, {"flip", 0.5f}, {"talk", 1}, {"bye", 1}, {"toLeave", 0.8f}, {"leave", 1}}) + "}}");
+        teacher->_rigVisual = FacedRig(
+            "TeacherRig", teacherObj->GetTransform(), {"calm", "wow"},
+            Animations({{"appear", 0.5f}, {"flip", 0.5f}, {"talk", 1}, {"bye", 1}, {"toLeave", 0.8f}, {"leave", 1}}));
         master->_spaceTeacherElmnt = teacher;
 
         auto* area = Node("GameScene", {0, 0, 0});

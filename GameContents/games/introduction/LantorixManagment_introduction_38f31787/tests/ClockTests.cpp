@@ -28,13 +28,6 @@ protected:
         LessonTest::SetUp();
         Register(engine->GetRegistry());
     }
-    engine::Button* Tile(const std::string& name, engine::Vector3 at, engine::Transform* parent = nullptr)
-    {
-        auto* obj = Node(name, at, parent);
-        obj->GetComponent<engine::RectTransform>()->SetSizeDelta({120, 120});
-        obj->AddComponent<engine::Image>();
-        return obj->AddComponent<engine::Button>();
-    }
     // Lines of 1 s (the goodbye 2 s), shuffles of 0.5 s.
     void Build()
     {

@@ -22,13 +22,6 @@ protected:
         LessonTest::SetUp();
         Register(engine->GetRegistry());
     }
-    engine::Button* Tile(const std::string& name, engine::Vector3 at, engine::Transform* parent = nullptr)
-    {
-        auto* obj = Node(name, at, parent);
-        obj->GetComponent<engine::RectTransform>()->SetSizeDelta({120, 120});
-        obj->AddComponent<engine::Image>();
-        return obj->AddComponent<engine::Button>();
-    }
     // Two teacher lines of 1 s, task lines of 1 s, every card line 0.5 s; cards of `sizes`
     // letters in a row.
     void Build(std::vector<int> sizes)

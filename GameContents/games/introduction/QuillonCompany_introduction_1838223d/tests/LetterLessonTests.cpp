@@ -2,6 +2,7 @@
 #include "GameContents/games/introduction/QuillonCompany_introduction_1838223d/Register.h"
 
 #include "GameContents/kits/introduction_kit/core/Register.h"
+#include "GameContents/kits/introduction_kit/tests/Presenter.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
 #include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
@@ -160,16 +161,8 @@ protected:
     }
     IntroductionKit::Character* Presenter()
     {
-        auto* o = engine::SceneObject::CreateWith<engine::RectTransform>("Presenter");
-        o->GetTransform()->SetParent(canvas->GetTransform(), false);
-        auto* skeleton = o->AddComponent<engine::SkeletonGraphic>();
-        skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kPresenter, "presenter"));
-        skeleton->Initialize();
-        auto* c = o->AddComponent<IntroductionKit::Character>();
-        c->_skeletonG = skeleton;
-        c->_flipAn = "flip";
-        c->_idleAN = "idle";
-        c->_talkANList = {"talk"};
+        auto* c = IntroductionKit::test::TestPresenter(engine::SkeletonData::FromJson(kPresenter, "presenter"),
+                                                       canvas->GetTransform());
         c->_toCornerAN = "to_corner";
         c->_toMiddleAN = "to_middle";
         c->_outCornerAN = "out_corner";

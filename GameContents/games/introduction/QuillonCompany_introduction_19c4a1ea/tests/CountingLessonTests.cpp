@@ -2,6 +2,7 @@
 
 #include "GameContents/kits/introduction_kit/core/CountTracker.h"
 #include "GameContents/kits/introduction_kit/core/Register.h"
+#include "GameContents/kits/introduction_kit/tests/Presenter.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
 #include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
@@ -70,12 +71,7 @@ protected:
         spec->_voiceIntroduceNumber = Clip("introduce", 0.2f);
         spec->_voiceCallToCount = Clip("call", 0.3f);
         spec->finishClip1 = Clip("finish1", 0.2f);
-        auto* sounds = MakeAsleep<LessonTemplate::Sounds>("Sounds");
-        sounds->G = std::make_shared<LessonTemplate::SoundsGen>();
-        sounds->S = spec;
-        Wake(sounds);
-        Make<LessonTemplate::SoundManager>("SoundManager");
-        voice = Make<VoiceOver>("VoiceOver");
+        voice = MakeVoices(spec);
         hub = std::make_unique<HubTesting::HubRecorder>();
 
         prefs = std::make_shared<NumberPrefsSO>();
@@ -130,15 +126,7 @@ protected:
     {
         auto* game = MakeAsleep<GameMain>("GameMain");
         game->NumberPrefs = prefs;
-        auto* o = engine::SceneObject::CreateWith<engine::RectTransform>("Presenter");
-        auto* skeleton = o->AddComponent<engine::SkeletonGraphic>();
-        skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kPresenter, "presenter"));
-        skeleton->Initialize();
-        auto* c = o->AddComponent<Character>();
-        c->_skeletonG = skeleton;
-        c->_flipAn = "flip";
-        c->_idleAN = "idle";
-        c->_talkANList = {"talk"};
+        auto* c = IntroductionKit::test::TestPresenter(engine::SkeletonData::FromJson(kPresenter, "presenter"));
         c->_toCornerAN = c->_toMiddleAN = c->_inCornerAN = c->_outCornerAN = "move";
         c->_moveToCenterMoves = false;
         game->_character = c;

@@ -7,6 +7,7 @@
 #include "GameContents/games/introduction/QuillonCompany_introduction_ac07489c/ProfessionDemo.h"
 #include "GameContents/games/introduction/QuillonCompany_introduction_ac07489c/Settings.h"
 
+#include "GameContents/kits/introduction_kit/tests/Presenter.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
 #include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
@@ -89,12 +90,7 @@ protected:
         gen = std::make_shared<LessonTemplate::SoundsGen>();
         gen->_changeEmotion = Clip("flip_sound", 0.1f);
         spec = std::make_shared<LessonTemplate::SoundsSpec>();
-        auto* sounds = MakeAsleep<LessonTemplate::Sounds>("Sounds");
-        sounds->G = gen;
-        sounds->S = spec;
-        Wake(sounds);
-        Make<LessonTemplate::SoundManager>("SoundManager");
-        voice = Make<LessonTemplate::VoiceOver>("VoiceOver");
+        voice = MakeVoices(spec, gen);
         demoSettings = std::make_shared<DemoObjectSettings>();
         demoSettings->_fadeInTime = 0.1f;
         demoSettings->_fadeOutTime = 0.1f;
@@ -149,16 +145,7 @@ protected:
     }
     Character* MakePresenter()
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Presenter");
-        obj->GetTransform()->SetParent(canvas->GetTransform(), false);
-        auto* skeleton = obj->AddComponent<engine::SkeletonGraphic>();
-        skeleton->SetSkeletonDataAsset(figure);
-        skeleton->Initialize();
-        auto* c = obj->AddComponent<Character>();
-        c->_skeletonG = skeleton;
-        c->_flipAn = "flip";
-        c->_idleAN = "idle";
-        c->_talkANList = {"talk"};
+        auto* c = IntroductionKit::test::TestPresenter(figure, canvas->GetTransform());
         c->_toCornerAN = "to_corner";
         c->_toMiddleAN = "to_middle";
         c->_flipMidEvent = "mid";
@@ -173,16 +160,6 @@ protected:
         for (auto* d : demos) game->_demoObjectList.emplace_back(d);
         Wake(game);
         return game;
-    }
-    // Names of the one-shot effects started since the last call, in the order they started.
-    std::vector<std::string> NewEffects()
-    {
-        std::vector<std::string> out;
-        for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>()) {
-            if (s->GetSceneObject()->Name() != "One shot audio" || !s->Clip()) continue;
-            if (seenSources.insert(s->GetInstanceID()).second) out.push_back(s->Clip()->Name());
-        }
-        return out;
     }
     // Steps until `done`, gathering the effects heard, frame by frame.
     bool StepCollecting(std::vector<std::string>& effects, const std::function<bool()>& done, int maxFrames = 3000)
@@ -210,7 +187,6 @@ protected:
     std::shared_ptr<GameSettings> gameSettings;
     LessonTemplate::VoiceOver* voice = nullptr;
     std::unique_ptr<HubTesting::HubRecorder> hub;
-    std::set<int> seenSources;
 };
 
 } // namespace GameContents::QuillonCompany_introduction_ac07489c::test

@@ -46,12 +46,7 @@ protected:
         spec = std::make_shared<LessonTemplate::SoundsSpec>();
         spec->intro1 = Clip("intro1", 0.2f);
         spec->finishClip1 = Clip("finish1", 0.2f);
-        auto* sounds = MakeAsleep<LessonTemplate::Sounds>("Sounds");
-        sounds->G = std::make_shared<LessonTemplate::SoundsGen>();
-        sounds->S = spec;
-        Wake(sounds);
-        Make<LessonTemplate::SoundManager>("SoundManager");
-        voice = Make<LessonTemplate::VoiceOver>("VoiceOver");
+        voice = MakeVoices(spec);
         hub = std::make_unique<HubTesting::HubRecorder>();
     }
     void TearDown() override

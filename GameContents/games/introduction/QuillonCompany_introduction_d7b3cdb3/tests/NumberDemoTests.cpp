@@ -68,12 +68,7 @@ protected:
         gen->_oneCount = Clip("click", 0.5f);
         gen->_numberSoundsFrom = 11;
         gen->_numberSounds = {Clip("n11", 0.5f), Clip("n12", 0.5f)};
-        auto* sounds = MakeAsleep<LessonTemplate::Sounds>("Sounds");
-        sounds->G = gen;
-        sounds->S = spec;
-        Wake(sounds);
-        Make<LessonTemplate::SoundManager>("SoundManager");
-        voice = Make<LessonTemplate::VoiceOver>("VoiceOver");
+        voice = MakeVoices(spec, gen);
         hub = std::make_unique<HubTesting::HubRecorder>();
 
         prefs = std::make_shared<NumberPrefsSO>();
@@ -125,16 +120,6 @@ protected:
         Wake(game);
         return game;
     }
-    // One-shot sounds started since the last call, in order.
-    std::vector<std::string> NewEffects()
-    {
-        std::vector<std::string> out;
-        for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>()) {
-            if (s->GetSceneObject()->Name() != "One shot audio" || !s->Clip()) continue;
-            if (seen.insert(s->GetInstanceID()).second) out.push_back(s->Clip()->Name());
-        }
-        return out;
-    }
 
     Layout* layout = nullptr;
     LessonTemplate::VoiceOver* voice = nullptr;
@@ -143,7 +128,6 @@ protected:
     std::shared_ptr<NumberPrefsSO> prefs;
     std::unique_ptr<HubTesting::HubRecorder> hub;
     CountedObject* object = nullptr;
-    std::set<int> seen;
 };
 
 TEST_F(NumberDemoTest, ThirteenIsCountedFromTenWithTheLastNumberSaidByTheVoiceToOneFinish)

@@ -39,13 +39,9 @@ protected:
         spec = std::make_shared<LessonTemplate::SoundsSpec>();
         spec->intro1 = Clip("intro1", 0.2f);
         spec->finishClip1 = Clip("finish1", 0.2f);
-        auto* sounds = MakeAsleep<LessonTemplate::Sounds>("Sounds");
-        sounds->G = std::make_shared<LessonTemplate::SoundsGen>();
-        sounds->G->_finishTaskMagic = Clip("magic", 0.1f);
-        sounds->S = spec;
-        Wake(sounds);
-        Make<LessonTemplate::SoundManager>("SoundManager");
-        voice = Make<LessonTemplate::VoiceOver>("VoiceOver");
+        auto gen = std::make_shared<LessonTemplate::SoundsGen>();
+        gen->_finishTaskMagic = Clip("magic", 0.1f);
+        voice = MakeVoices(spec, gen);
         hub = std::make_unique<HubTesting::HubRecorder>();
     }
     void TearDown() override

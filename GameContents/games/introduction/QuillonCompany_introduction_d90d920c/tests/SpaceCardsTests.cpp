@@ -30,12 +30,7 @@ protected:
         spec->intro1 = Clip("intro1", 0.2f);
         spec->intro2 = Clip("intro2", 0.2f);
         spec->finishClip1 = Clip("finish1", 0.2f);
-        auto* sounds = MakeAsleep<LessonTemplate::Sounds>("Sounds");
-        sounds->G = std::make_shared<LessonTemplate::SoundsGen>();
-        sounds->S = spec;
-        Wake(sounds);
-        Make<LessonTemplate::SoundManager>("SoundManager");
-        voice = Make<LessonTemplate::VoiceOver>("VoiceOver");
+        voice = MakeVoices(spec);
         auto* panelObj = engine::SceneObject::Create("Blackout");
         group = panelObj->AddComponent<engine::CanvasGroup>();
         panel = panelObj->AddComponent<LessonTemplate::BlackoutPanel>();

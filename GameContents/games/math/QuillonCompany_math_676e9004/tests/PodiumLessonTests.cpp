@@ -17,14 +17,9 @@ namespace {
 
 using LessonTemplate::VoiceOver;
 
-class PodiumLessonTest : public MathKit::test::MathLessonTest {
+class PodiumLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::MathLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        MathLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_676e9004"); }
+    PodiumLessonTest() : ModuleLessonTest("math_676e9004") {}
 
     // The task voice has ended, the shelf stands still and the characters take touches.
     bool WaitUntilReady(GameMain* gm, int frames = 900)
@@ -95,7 +90,7 @@ TEST_F(PodiumLessonTest, EveryCharacterReachesItsPodiumAndTheLessonFinishesOnce)
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 900));
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(PodiumLessonTest, ARepeatBeforeTheFirstAnswerPlaysTheFirstTaskVoice)

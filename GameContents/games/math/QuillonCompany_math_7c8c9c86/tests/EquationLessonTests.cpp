@@ -15,14 +15,9 @@ namespace GameContents::QuillonCompany_math_7c8c9c86::test {
 namespace {
 
 
-class EquationLessonTest : public MathKit::test::CoveredLessonTest {
+class EquationLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        CoveredLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_7c8c9c86"); }
+    EquationLessonTest() : ModuleLessonTest("math_7c8c9c86") {}
 };
 
 TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)
@@ -49,7 +44,7 @@ TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)
     EXPECT_EQ(hub->Count("finish"), 1);
     // Every level showed the repeat button when its task voices ended.
     EXPECT_GE(hub->Count("showRepeat"), 3);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(EquationLessonTest, TheRepeatKeyPlaysTheTaskVoiceAgainAndBringsBackTheButton)

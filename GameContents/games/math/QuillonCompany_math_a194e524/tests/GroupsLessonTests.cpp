@@ -14,14 +14,9 @@ namespace {
 using MathKit::CountTracker;
 using MathKit::Group;
 
-class GroupsLessonTest : public MathKit::test::WordProblemLessonTest {
+class GroupsLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::WordProblemLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        WordProblemLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_a194e524"); }
+    GroupsLessonTest() : ModuleLessonTest("math_a194e524") {}
     bool WaitUntilOpen(GameMain* gm, int frames = 1500)
     {
         return StepUntil([&] { return gm->ShelfShown() && gm->TouchesOpen() && !gm->LevelFinishing(); }, frames);
@@ -102,7 +97,7 @@ TEST_F(GroupsLessonTest, EveryProblemIsCountedAndAnsweredWithAGroupAndTheLessonF
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_EQ(gm->LevelsStarted(), 2);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(GroupsLessonTest, AGroupReturnsInItsFixedTimeAndIgnoresAReleaseWhileNotInteractable)

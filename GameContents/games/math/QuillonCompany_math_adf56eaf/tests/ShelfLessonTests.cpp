@@ -20,14 +20,9 @@ namespace {
 
 using MathKit::CountTracker;
 
-class ShelfLessonTest : public MathKit::test::WordProblemLessonTest {
+class ShelfLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::WordProblemLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        WordProblemLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_adf56eaf"); }
+    ShelfLessonTest() : ModuleLessonTest("math_adf56eaf") {}
     bool WaitUntilOpen(GameMain* gm, int frames = 1500)
     {
         return StepUntil([&] { return gm->NumbersOnShelf() && gm->TouchesOpen() && !gm->LevelFinishing(); }, frames);
@@ -90,7 +85,7 @@ TEST_F(ShelfLessonTest, EveryProblemIsCountedAndAnsweredAndTheLessonFinishesOnce
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_EQ(gm->LevelsStarted(), 3);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(ShelfLessonTest, ARightNumberOverTheBoxSnapsHeldOrNotAndAReleaseNeedsItInteractable)

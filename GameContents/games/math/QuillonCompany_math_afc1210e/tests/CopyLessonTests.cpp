@@ -15,14 +15,9 @@ namespace {
 using LessonTemplate::MurrelSoundHelper;
 using MathKit::NumberStill;
 
-class CopyLessonTest : public MathKit::test::CopyLessonTest {
+class CopyLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        MathKit::test::CopyLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_afc1210e"); }
+    CopyLessonTest() : ModuleLessonTest("math_afc1210e") {}
 };
 
 TEST_F(CopyLessonTest, EveryNumberTakesItsCopyAndTheLessonFinishesWhenTheLastRowHasFaded)
@@ -49,7 +44,7 @@ TEST_F(CopyLessonTest, EveryNumberTakesItsCopyAndTheLessonFinishesWhenTheLastRow
     EXPECT_TRUE(MurrelSoundHelper::Inst()->IsSoundPlaying());
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(CopyLessonTest, ACopyReturnsHomeInItsFixedTimeWhateverTheDistance)

@@ -12,14 +12,9 @@ void Register(engine::Registry& registry);
 namespace GameContents::QuillonCompany_math_c623cbd0::test {
 namespace {
 
-class EndlessCopyLessonTest : public MathKit::test::CopyLessonTest {
+class EndlessCopyLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CopyLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        MathKit::test::CopyLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_c623cbd0"); }
+    EndlessCopyLessonTest() : ModuleLessonTest("math_c623cbd0") {}
 };
 
 TEST_F(EndlessCopyLessonTest, TheTasksComeRoundAgainAndTheLessonNeverFinishes)
@@ -43,7 +38,7 @@ TEST_F(EndlessCopyLessonTest, TheTasksComeRoundAgainAndTheLessonNeverFinishes)
         ASSERT_TRUE(StepUntil([&] { return gm->LevelsStarted() > started; }, 1500));
     }
     EXPECT_EQ(hub->Count("finish"), 0);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(EndlessCopyLessonTest, ACopyOfTwoFitsEitherTwoAndAPlacedOneTakesNoMore)
@@ -103,7 +98,7 @@ TEST_P(SlotGroupByShapeTest, WithoutAGetterTheSlotsFollowTheScreenShape)
     ASSERT_TRUE(gm->SlotGroup());
     EXPECT_EQ(gm->SlotGroup()->ElementCount(), int(gm->Offered().size()));
     EXPECT_EQ(gm->SlotGroup()->HLG()->Spacing(), GetParam().spacing);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SlotGroupByShapeTest,

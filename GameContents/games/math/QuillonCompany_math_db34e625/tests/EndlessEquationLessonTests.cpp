@@ -15,14 +15,9 @@ namespace {
 using LessonTemplate::VoiceOver;
 
 
-class EndlessEquationLessonTest : public MathKit::test::CoveredLessonTest {
+class EndlessEquationLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::CoveredLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        CoveredLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_db34e625"); }
+    EndlessEquationLessonTest() : ModuleLessonTest("math_db34e625") {}
 };
 
 TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAndNeverFinishes)
@@ -46,7 +41,7 @@ TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAn
         ASSERT_TRUE(StepUntil([&] { return gm->LevelsStarted() > started; }, 1500));
     }
     EXPECT_EQ(hub->Count("finish"), 0);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(EndlessEquationLessonTest, TouchesOpenOnlyOnceTheOfferedNumbersStandInTheirSlots)

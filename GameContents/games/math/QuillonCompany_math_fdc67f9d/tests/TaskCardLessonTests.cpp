@@ -22,14 +22,9 @@ namespace {
 using LessonTemplate::VoiceOver;
 using MathKit::Hidden;
 
-class TaskCardLessonTest : public MathKit::test::MathLessonTest {
+class TaskCardLessonTest : public MathKit::test::ModuleLessonTest<MathKit::test::MathLessonTest, GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        MathLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load() { return LoadLesson<GameMain>("math_fdc67f9d"); }
+    TaskCardLessonTest() : ModuleLessonTest("math_fdc67f9d") {}
 
     // The grid voice has ended and the cards take taps.
     bool WaitForGrid(GameMain* gm, int frames = 900)
@@ -202,7 +197,7 @@ TEST_F(TaskCardLessonTest, EveryCardIsSolvedByDragsAndTheLessonFinishesOnceAfter
     EXPECT_FALSE(HearsWithin("finish", 1));
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    ExpectNoErrorLogged();
 }
 
 TEST_F(TaskCardLessonTest, TheRepeatPressReplaysTheGridVoiceOrTheTaskVoiceAndIsIgnoredDuringTheIntro)
