@@ -87,18 +87,9 @@ void StrokeGame::TaskPlayHandler()
     ArmHint();
 }
 
-void StrokeGame::ArmHint()
-{
-    KillHint();
-    _hintDelay = engine::Sequence::Create();
-    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); });
-    _hintDelay.SetLink(GetSceneObject());
-}
+void StrokeGame::ArmHint() { _hintDelay.Restart(HINT_DELAY, GetSceneObject(), [this] { ShowHint(); }); }
 
-void StrokeGame::KillHint()
-{
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-}
+void StrokeGame::KillHint() { _hintDelay.Cancel(); }
 
 void StrokeGame::ShowHint()
 {

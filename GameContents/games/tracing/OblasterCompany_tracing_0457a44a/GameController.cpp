@@ -159,18 +159,9 @@ void GameController::TaskPlayHandler()
     ArmHint();
 }
 
-void GameController::ArmHint()
-{
-    CancelHint();
-    _hintDelay = engine::Sequence::Create();
-    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); });
-    _hintDelay.SetLink(GetSceneObject());
-}
+void GameController::ArmHint() { _hintDelay.Restart(HINT_DELAY, GetSceneObject(), [this] { ShowHint(); }); }
 
-void GameController::CancelHint()
-{
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-}
+void GameController::CancelHint() { _hintDelay.Cancel(); }
 
 void GameController::Update()
 {

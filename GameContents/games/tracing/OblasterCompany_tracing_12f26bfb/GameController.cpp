@@ -137,18 +137,9 @@ void GameController::TaskPlayHandler()
     if (!_items.empty()) ResetHint();
 }
 
-void GameController::ResetHint()
-{
-    CancelHint();
-    _hintDelay = engine::Sequence::Create();
-    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); });
-    _hintDelay.SetLink(GetSceneObject());
-}
+void GameController::ResetHint() { _hintDelay.Restart(HINT_DELAY, GetSceneObject(), [this] { ShowHint(); }); }
 
-void GameController::CancelHint()
-{
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-}
+void GameController::CancelHint() { _hintDelay.Cancel(); }
 
 void GameController::ShowHint()
 {

@@ -26,7 +26,7 @@ void GameController::Awake()
         engine::Log::Error("[GameController] the scene lacks CanvasTracingType4 with its blinds or the template data");
         return;
     }
-    _loader = std::make_unique<Loader>(*_templateData);
+    _loader = std::make_unique<WordLoader>(*_templateData);
     _loader->OnComplete.Add(this, &GameController::LoadHandler);
 }
 
