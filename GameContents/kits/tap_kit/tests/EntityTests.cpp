@@ -25,6 +25,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -54,13 +55,7 @@ protected:
         engine::Screen::SetResolution(1920, 1080);
         engine::RegisterUi(engine->GetRegistry());
         engine::RegisterAnim(engine->GetRegistry());
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        canvas = engine::test::OverlayCanvasWithEvents();
         Step();
     }
 

@@ -15,13 +15,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/media/UiModule.h"
+#include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>
@@ -59,10 +63,7 @@ protected:
     }
 
     // A silent clip of `seconds` (1000 samples a second).
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds) { return engine::test::SilentClip(name, seconds); }
     // A clip document of `seconds` that does nothing visible.
     static engine::AnimationClipPtr AnimClip(const std::string& name, float seconds)
     {
@@ -100,15 +101,38 @@ protected:
     }
 
     // An overlay canvas (world units are screen pixels) with an event system.
-    engine::Transform* MakeCanvas()
+    engine::Transform* MakeCanvas() { return engine::test::OverlayCanvasWithEvents(); }
+
+    // A rectangle of `size` under `parent`, its middle at world point `at`.
+    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size)
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        return canvasObj->GetTransform();
+        auto* rt = engine::test::UiRect(name, parent, {at.x, at.y}, size);
+        rt->SetPosition(at);
+        return rt;
+    }
+
+    // A touch down, a frame, the touch up and a frame, where `c` stands on the overlay canvas.
+    void TapOn(const engine::Component* c)
+    {
+        const auto p = c->GetTransform()->Position();
+        engine::InputSimulator::TouchDown(0, {p.x, p.y});
+        Step();
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+
+    // Two repeat presses two frames apart, 1.2 s into the task voice, replay it once: the
+    // megaphone is shown twice in all, and `game`'s press subscription is joined again after.
+    template <class Game>
+    void ExpectQuickPressesReplayOnce(Game& game)
+    {
+        Step(Frames(1.2f));
+        GameEventManager::TriggerButtonRepetitionClick();
+        Step(2);
+        GameEventManager::TriggerButtonRepetitionClick();
+        Step(Frames(1.2f));
+        EXPECT_EQ(hub->Count("showMegafone"), 2);
+        EXPECT_TRUE(game.Repeat().Joined());
     }
 
     // The hub's events since the last call.

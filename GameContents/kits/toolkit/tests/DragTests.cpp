@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 
+#include <initializer_list>
+
 namespace GameContents::Toolkit::test {
 namespace {
 
@@ -65,6 +67,24 @@ protected:
         RecordingHandler::calls.clear();
         auto* blueprintObj = engine::SceneObject::Create("HandlerBlueprint");
         blueprint = context->Add<RecordingHandler>(blueprintObj);
+    }
+
+    // The module registered again under `prefix` with `profile`: the recording handler as
+    // `handlerName` and a new blueprint of it named `blueprintName`.
+    void Reregister(const ToolkitProfile& profile, const std::string& prefix, const std::string& handlerName,
+                    const std::string& blueprintName = "Blueprint")
+    {
+        context = RegisterModule(profile, prefix);
+        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, prefix + handlerName);
+        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create(blueprintName));
+    }
+
+    // The end of one round of a table: its objects gone and the calls forgotten, a frame later.
+    void ClearRound(std::initializer_list<engine::SceneObject*> objects)
+    {
+        for (auto* obj : objects) engine::Object::Destroy(obj);
+        RecordingHandler::calls.clear();
+        Step(1);
     }
 
     engine::SceneObject* Tagged(const std::string& name, engine::Vector3 at, Tag tag)
@@ -161,9 +181,7 @@ TEST_F(DragTest, AProfileMovesTheLateEndOfADropToItsRelease)
     ToolkitProfile profile;
     profile.drag.rightLateEndAtRelease = true;
     profile.drag.silentLateEndAtRelease = false;
-    context = RegisterModule(profile, "Late.");
-    RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "Late.RecordingHandler");
-    blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("LateBlueprint"));
+    Reregister(profile, "Late.", "RecordingHandler", "LateBlueprint");
     auto* slot = engine::SceneObject::Create("Slot");
     slot->GetTransform()->SetPosition({3, 3, 0});
     auto* right = Piece<DistanceComparer, NoneWrongAnimationSetting, JumpRightAnimationSetting>({3, -3, 0},
@@ -188,9 +206,7 @@ TEST_F(DragTest, AProfileCanLeaveTheLateEndOutOfRightAndWrongDrops)
     ToolkitProfile profile;
     profile.drag.rightLateEnd = false;
     profile.drag.wrongLateEnd = false;
-    context = RegisterModule(profile, "Quiet.");
-    RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "Quiet.RecordingHandler");
-    blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("QuietBlueprint"));
+    Reregister(profile, "Quiet.", "RecordingHandler", "QuietBlueprint");
     auto* own = Tagged("Own", {3, 3, 0}, Tag::_1);
     Tagged("Other", {0, -3, 0}, Tag::_2);
     auto* piece = Piece<TagsComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>({-3, 0, 0},
@@ -212,9 +228,7 @@ TEST_F(DragTest, ABlockingProfileCoversTheScreenFromAReleaseUntilAfterItsOutcome
         ToolkitProfile profile;
         profile.drag.blockAfterRelease = blocking;
         profile.drag.blockerHideDelay = 0.3f;
-        context = RegisterModule(profile, blocking ? "Blocking." : "Open.");
-        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, std::string(blocking ? "Blocking." : "Open.") + "RH");
-        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
+        Reregister(profile, blocking ? "Blocking." : "Open.", "RH");
         auto* blocker = engine::SceneObject::Create("Blocker");
         context->Add<BlockerTag>(blocker);
         blocker->SetActive(false);
@@ -230,11 +244,7 @@ TEST_F(DragTest, ABlockingProfileCoversTheScreenFromAReleaseUntilAfterItsOutcome
         EXPECT_EQ(blocker->ActiveSelf(), blocking) << "the blocker stays 0.3 s past the return";
         Step(20);
         EXPECT_FALSE(blocker->ActiveSelf());
-        engine::Object::Destroy(piece->GetSceneObject());
-        engine::Object::Destroy(blocker);
-        engine::Object::Destroy(slot);
-        RecordingHandler::calls.clear();
-        Step(1);
+        ClearRound({piece->GetSceneObject(), blocker, slot});
     }
 }
 
@@ -247,9 +257,7 @@ TEST_F(DragTest, ARegisteredBlockerProfileRaisesTheTagThatStartedLastAndReadsItA
         profile.drag.blockerHideDelay = 0.3f;
         profile.drag.blockerFromInstance = registered;
         const std::string prefix = registered ? "Registered." : "Found.";
-        context = RegisterModule(profile, prefix);
-        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, prefix + "RH");
-        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
+        Reregister(profile, prefix, "RH");
         // The first tag found never started; the second started and is the registered one.
         auto* unstarted = engine::SceneObject::Create("Unstarted");
         unstarted->SetActive(false);
@@ -278,11 +286,7 @@ TEST_F(DragTest, ARegisteredBlockerProfileRaisesTheTagThatStartedLastAndReadsItA
         } else {
             engine::Object::Destroy(started);
         }
-        engine::Object::Destroy(piece->GetSceneObject());
-        engine::Object::Destroy(unstarted);
-        engine::Object::Destroy(slot);
-        RecordingHandler::calls.clear();
-        Step(1);
+        ClearRound({piece->GetSceneObject(), unstarted, slot});
     }
 }
 
@@ -290,9 +294,7 @@ TEST_F(DragTest, ASnappingPieceCanWaitOverItsTargetForTheRelease)
 {
     ToolkitProfile profile;
     profile.drag.snapWaitsForRelease = true;
-    context = RegisterModule(profile, "Waits.");
-    RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "Waits.RH");
-    blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
+    Reregister(profile, "Waits.", "RH");
     auto* slot = engine::SceneObject::Create("Slot");
     slot->GetTransform()->SetPosition({3, 0, 0});
     auto* piece = Piece<DistanceComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>(
@@ -331,9 +333,7 @@ TEST_F(DragTest, APointerProfileDragsInterfacePiecesByTheFingerThatPressedThem)
         ToolkitProfile profile;
         profile.drag.input = c.input;
         const std::string prefix = "Input" + std::to_string(n++) + ".";
-        context = RegisterModule(profile, prefix);
-        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, prefix + "RH");
-        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
+        Reregister(profile, prefix, "RH");
         auto* slot = engine::SceneObject::Create("Slot");
         slot->GetTransform()->SetPosition({3, 0, 0});
         engine::SceneObject* uiPiece = nullptr;
@@ -356,10 +356,7 @@ TEST_F(DragTest, APointerProfileDragsInterfacePiecesByTheFingerThatPressedThem)
             EXPECT_TRUE(RecordingHandler::calls.empty());
             EXPECT_NEAR(piece->GetTransform()->Position().x, -2.0f, 1e-3f);
         }
-        engine::Object::Destroy(piece->GetSceneObject());
-        engine::Object::Destroy(slot);
-        RecordingHandler::calls.clear();
-        Step(1);
+        ClearRound({piece->GetSceneObject(), slot});
     }
 }
 

@@ -80,6 +80,17 @@ protected:
         return action;
     }
 
+    // A quick tap step over A (left) and B (right), both of `blueprint`, to be tapped in that
+    // order.
+    QuickTapGame* TwoItemStep(BaseTapHandler* blueprint, QuickTapAction*& a, QuickTapAction*& b)
+    {
+        a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
+        b = Item<QuickTapAction>("B", {200, 0}, blueprint);
+        auto* step = MakeStep<QuickTapGame>("Taps");
+        step->tapActions = {a, b};
+        return step;
+    }
+
     void TapOn(engine::Component* item)
     {
         engine::Vector2 point;
@@ -94,10 +105,8 @@ protected:
 TEST_F(TapTest, TapsInOrderEndTheLevelAndWrongTapsShakeUnderTheLock)
 {
     auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
-    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
-    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
-    auto* step = MakeStep<QuickTapGame>("Taps");
-    step->tapActions = {a, b};
+    QuickTapAction *a = nullptr, *b = nullptr;
+    auto* step = TwoItemStep(blueprint, a, b);
     int wrongs = 0;
     context->tap.standardWrong.Add([&] { ++wrongs; });
     Start(Runner({step}));
@@ -128,10 +137,8 @@ TEST_F(TapTest, TapsInOrderEndTheLevelAndWrongTapsShakeUnderTheLock)
 TEST_F(TapTest, AMultipleHandlerFreesTheLockAtOnce)
 {
     auto* blueprint = Blueprint<MultipleTapHandler>(AnimationUtility::TypeOfWrongAnswer::None, 0);
-    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
-    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
-    auto* step = MakeStep<QuickTapGame>("Taps");
-    step->tapActions = {a, b};
+    QuickTapAction *a = nullptr, *b = nullptr;
+    auto* step = TwoItemStep(blueprint, a, b);
     int wrongs = 0;
     context->tap.multipleWrong.Add([&] { ++wrongs; });
     Start(Runner({step}));
@@ -225,10 +232,8 @@ TEST_F(TapTest, AProfileCanFreeTheLockAtAWrongTapAndLeaveTheHintsRunning)
     context = RegisterModule(profile, "Free.");
     RegisterBound<QuickTapGame>(engine->GetRegistry(), context, "Free.QuickTapGame");
     auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
-    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
-    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
-    auto* step = MakeStep<QuickTapGame>("Taps");
-    step->tapActions = {a, b};
+    QuickTapAction *a = nullptr, *b = nullptr;
+    auto* step = TwoItemStep(blueprint, a, b);
     Start(Runner({step}));
     Step(2);
     int hintPauses = 0;
@@ -405,10 +410,8 @@ TEST_F(TapTest, AHandlerWithoutAWrongClipStartsNoneAndKeepsItsIdUnset)
     context = RegisterModule(profile, "Mute.");
     auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
     blueprint->wrong = nullptr;
-    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
-    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
-    auto* step = MakeStep<QuickTapGame>("Taps");
-    step->tapActions = {a, b};
+    QuickTapAction *a = nullptr, *b = nullptr;
+    auto* step = TwoItemStep(blueprint, a, b);
     Start(Runner({step}));
     Step(2);
     b->GetComponent<TapComponent>()->Click();
@@ -448,10 +451,8 @@ TEST_F(TapTest, TheTapItemsWriteTheLinesOfTheirForm)
         profile.tap.handlerLogLine = c.handlerLine;
         context = RegisterModule(profile, "Lines" + std::to_string(n++) + ".");
         auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
-        auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
-        auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
-        auto* step = MakeStep<QuickTapGame>("Taps");
-        step->tapActions = {a, b};
+        QuickTapAction *a = nullptr, *b = nullptr;
+        auto* step = TwoItemStep(blueprint, a, b);
         auto* runner = Runner({step});
         Start(runner);
         Step(2);

@@ -118,14 +118,7 @@ protected:
             if (a && a->isActive) out.push_back(a.Get());
         return out;
     }
-    void TapApple(Apple* apple)
-    {
-        const auto p = apple->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {p.x, p.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void TapApple(Apple* apple) { TapOn(apple); }
     // Steps until the intro voice has ended and the first apples are out.
     void PassIntro() { ASSERT_TRUE(StepUntil([&] { return !factory->activeApples.empty(); }, Frames(2))); }
 

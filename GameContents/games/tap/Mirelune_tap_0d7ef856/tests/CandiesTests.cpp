@@ -118,14 +118,7 @@ protected:
             return ready == 6;
         }, Frames(3)));
     }
-    void TapCandy(Candy* candy)
-    {
-        const auto p = candy->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {p.x, p.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void TapCandy(Candy* candy) { TapOn(candy); }
     bool OnPlace(const Candy* candy) const
     {
         for (auto& c : candies->screenCandys)

@@ -87,14 +87,7 @@ protected:
         obj->SetActive(true);
         return game;
     }
-    void TapPill(Pill* pill)
-    {
-        const auto p = pill->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {p.x, p.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void TapPill(Pill* pill) { TapOn(pill); }
     Pill* FirstMade()
     {
         StepUntil([&] { return !factory->Made().empty(); }, Frames(3));

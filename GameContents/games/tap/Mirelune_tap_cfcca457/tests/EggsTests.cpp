@@ -208,13 +208,7 @@ TEST_F(EggsTest, WithThreeEggsTheFinishComesAfterTheThirdHasLeftAndNoFourthComes
 TEST_F(EggsTest, TwoQuickRepeatPressesReplayTheTaskOnce)
 {
     MakeScene();
-    Step(Frames(1.2f));
-    GameEventManager::TriggerButtonRepetitionClick();
-    Step(2);
-    GameEventManager::TriggerButtonRepetitionClick();
-    Step(Frames(1.2f));
-    EXPECT_EQ(hub->Count("showMegafone"), 2);
-    EXPECT_TRUE(game->Repeat().Joined());
+    ExpectQuickPressesReplayOnce(*game);
 }
 
 } // namespace
