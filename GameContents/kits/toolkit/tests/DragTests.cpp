@@ -79,6 +79,14 @@ protected:
         blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create(blueprintName));
     }
 
+    // An empty slot at `at`.
+    engine::SceneObject* Slot(engine::Vector3 at)
+    {
+        auto* slot = engine::SceneObject::Create("Slot");
+        slot->GetTransform()->SetPosition(at);
+        return slot;
+    }
+
     // The end of one round of a table: its objects gone and the calls forgotten, a frame later.
     void ClearRound(std::initializer_list<engine::SceneObject*> objects)
     {
@@ -135,8 +143,7 @@ protected:
 
 TEST_F(DragTest, ADropOnTheOwnSlotReportsInOrderAndStaysPlaced)
 {
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* slot = Slot({3, 0, 0});
     auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>({-2, 0, 0},
                                                                                                   slot->GetTransform());
     DragWorld({-2, 0, 0}, {3.2f, 0, 0});
@@ -149,8 +156,7 @@ TEST_F(DragTest, ADropOnTheOwnSlotReportsInOrderAndStaysPlaced)
 
 TEST_F(DragTest, ADropNowhereReturnsSilently)
 {
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 3, 0});
+    auto* slot = Slot({3, 3, 0});
     auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>({-2, 0, 0},
                                                                                                   slot->GetTransform());
     DragWorld({-2, 0, 0}, {0, -2, 0});
@@ -182,8 +188,7 @@ TEST_F(DragTest, AProfileMovesTheLateEndOfADropToItsRelease)
     profile.drag.rightLateEndAtRelease = true;
     profile.drag.silentLateEndAtRelease = false;
     Reregister(profile, "Late.", "RecordingHandler", "LateBlueprint");
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 3, 0});
+    auto* slot = Slot({3, 3, 0});
     auto* right = Piece<DistanceComparer, NoneWrongAnimationSetting, JumpRightAnimationSetting>({3, -3, 0},
                                                                                                    slot->GetTransform());
     DragWorld({3, -3, 0}, {3, 3, 0});
@@ -232,8 +237,7 @@ TEST_F(DragTest, ABlockingProfileCoversTheScreenFromAReleaseUntilAfterItsOutcome
         auto* blocker = engine::SceneObject::Create("Blocker");
         context->Add<BlockerTag>(blocker);
         blocker->SetActive(false);
-        auto* slot = engine::SceneObject::Create("Slot");
-        slot->GetTransform()->SetPosition({3, 3, 0});
+        auto* slot = Slot({3, 3, 0});
         auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>(
             {-3, 0, 0}, slot->GetTransform());
         // Released nowhere: the piece flies back about 3.6 units at 10 a second.
@@ -266,8 +270,7 @@ TEST_F(DragTest, ARegisteredBlockerProfileRaisesTheTagThatStartedLastAndReadsItA
         context->Add<BlockerTag>(started);
         Step(1);
         started->SetActive(false);
-        auto* slot = engine::SceneObject::Create("Slot");
-        slot->GetTransform()->SetPosition({3, 3, 0});
+        auto* slot = Slot({3, 3, 0});
         auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>(
             {-3, 0, 0}, slot->GetTransform());
         DragWorld({-3, 0, 0}, {-3, -1, 0});
@@ -295,8 +298,7 @@ TEST_F(DragTest, ASnappingPieceCanWaitOverItsTargetForTheRelease)
     ToolkitProfile profile;
     profile.drag.snapWaitsForRelease = true;
     Reregister(profile, "Waits.", "RH");
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* slot = Slot({3, 0, 0});
     auto* piece = Piece<DistanceComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>(
         {-2, 0, 0}, slot->GetTransform());
     piece->snapToTargetOnDrag = true;
@@ -334,8 +336,7 @@ TEST_F(DragTest, APointerProfileDragsInterfacePiecesByTheFingerThatPressedThem)
         profile.drag.input = c.input;
         const std::string prefix = "Input" + std::to_string(n++) + ".";
         Reregister(profile, prefix, "RH");
-        auto* slot = engine::SceneObject::Create("Slot");
-        slot->GetTransform()->SetPosition({3, 0, 0});
+        auto* slot = Slot({3, 0, 0});
         engine::SceneObject* uiPiece = nullptr;
         if (c.interfacePiece) {
             uiPiece = engine::SceneObject::CreateWith<engine::RectTransform>("UiPiece", canvasObj->GetTransform());
@@ -362,8 +363,7 @@ TEST_F(DragTest, APointerProfileDragsInterfacePiecesByTheFingerThatPressedThem)
 
 TEST_F(DragTest, SnappingPlacesThePieceDuringTheDrag)
 {
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* slot = Slot({3, 0, 0});
     auto* piece = Piece<DistanceComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>(
         {-2, 0, 0}, slot->GetTransform());
     piece->snapToTargetOnDrag = true;
@@ -410,8 +410,7 @@ TEST_F(DragTest, TagSearchLooksAroundThePieceAndTheLastTaggedHitDecides)
 
 TEST_F(DragTest, AJumpReportsTheDropAQuarterOfTheWayIn)
 {
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* slot = Slot({3, 0, 0});
     auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, JumpRightAnimationSetting>({-2, 0, 0},
                                                                                                   slot->GetTransform());
     engine::InputSimulator::Drag(Screen({-2, 0, 0}), Screen({3.1f, 0, 0}), 6);

@@ -91,6 +91,25 @@ protected:
         return step;
     }
 
+    // A centred item of `blueprint` whose presses go to the action; the tap component only gets
+    // the final hand-over.
+    SingleCenteredTapAction* CentredItem(int i, BaseTapHandler* blueprint)
+    {
+        auto* item = Item<SingleCenteredTapAction>("Item" + std::to_string(i), {300, 0}, blueprint);
+        auto* button = item->GetComponent<engine::Button>();
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().AddListener(item, &SingleCenteredTapAction::Click);
+        return item;
+    }
+    // The centred step over `items`, whose in and out animations last 0.2 s.
+    SingleCenteredTapGame* CentredStep(const std::vector<SingleCenteredTapAction*>& items)
+    {
+        auto* game = MakeStep<SingleCenteredTapGame>("Centred");
+        game->tapActions.assign(items.begin(), items.end());
+        game->animationDuration = 0.2f;
+        return game;
+    }
+
     void TapOn(engine::Component* item)
     {
         engine::Vector2 point;
@@ -155,11 +174,7 @@ TEST_F(TapTest, CentredItemsArePressedThroughTheirEffectsAndLeave)
     auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::None, 0);
     std::vector<SingleCenteredTapAction*> items;
     for (int i = 0; i < 2; ++i) {
-        auto* item = Item<SingleCenteredTapAction>("Item" + std::to_string(i), {300, 0}, blueprint);
-        // The presses go to the action; the tap component only gets the final hand-over.
-        auto* button = item->GetComponent<engine::Button>();
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener(item, &SingleCenteredTapAction::Click);
+        auto* item = CentredItem(i, blueprint);
         for (int e = 0; e < 3; ++e) {
             auto* effect = context->Add<RigboneOnceAction>(engine::SceneObject::Create("Effect"));
             effect->clip = Clip("press", 0.1f);
@@ -170,9 +185,7 @@ TEST_F(TapTest, CentredItemsArePressedThroughTheirEffectsAndLeave)
         item->GetSceneObject()->SetActive(false);
         items.push_back(item);
     }
-    auto* game = MakeStep<SingleCenteredTapGame>("Centred");
-    game->tapActions = {items[0], items[1]};
-    game->animationDuration = 0.2f;
+    auto* game = CentredStep(items);
     game->loadSize = 1.5f;
     game->hideSize = 0.5f;
     Start(Runner({game}));
@@ -199,17 +212,12 @@ TEST_F(TapTest, AnItemWithoutEffectsFinishesOnItsFirstPressSoItsStepDoesNotHang)
     auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::None, 0);
     std::vector<SingleCenteredTapAction*> items;
     for (int i = 0; i < 2; ++i) {
-        auto* item = Item<SingleCenteredTapAction>("Item" + std::to_string(i), {300, 0}, blueprint);
-        auto* button = item->GetComponent<engine::Button>();
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener(item, &SingleCenteredTapAction::Click);
+        auto* item = CentredItem(i, blueprint);
         if (i == 1) item->actions.emplace_back(context->Add<RigboneOnceAction>(engine::SceneObject::Create("Effect")));
         item->GetSceneObject()->SetActive(false);
         items.push_back(item);
     }
-    auto* game = MakeStep<SingleCenteredTapGame>("Centred");
-    game->tapActions = {items[0], items[1]};
-    game->animationDuration = 0.2f;
+    auto* game = CentredStep(items);
     Start(Runner({game}));
     Step(20);
     EXPECT_EQ(items[0]->pressTimes, 0);
