@@ -14,9 +14,12 @@
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
@@ -29,7 +32,9 @@
 #include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace GameContents::TappableKit::test {
@@ -149,6 +154,27 @@ protected:
 
 private:
     size_t _seen = 0;
+};
+
+// A module's tests on the kit: a 1600 x 1000 screen, the module registered and, given a seed,
+// random numbers drawn from it.
+class ModuleKitTest : public TappableKitTest {
+protected:
+    explicit ModuleKitTest(void (*registerModule)(engine::Registry&), std::optional<uint32_t> seed = std::nullopt)
+        : _registerModule(registerModule), _seed(seed)
+    {
+    }
+    void SetUp() override
+    {
+        TappableKitTest::SetUp();
+        engine::Screen::SetResolution(1600, 1000);
+        _registerModule(engine->GetRegistry());
+        if (_seed) engine::Random::InitState(*_seed);
+    }
+
+private:
+    void (*_registerModule)(engine::Registry&);
+    std::optional<uint32_t> _seed;
 };
 
 } // namespace GameContents::TappableKit::test

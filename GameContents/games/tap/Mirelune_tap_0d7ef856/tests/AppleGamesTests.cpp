@@ -29,15 +29,9 @@ constexpr const char* kAppleSkeleton = R"({
  "animations": {"pop": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 2, "y": 2}]}}}}
 })";
 
-class AppleGameTest : public TappableKit::test::TappableKitTest {
+class AppleGameTest : public TappableKit::test::ModuleKitTest {
 protected:
-    void SetUp() override
-    {
-        TappableKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        engine::Random::InitState(7);
-    }
+    AppleGameTest() : ModuleKitTest(&Register, 7) {}
 
     // The scene: sound manager, hint cursor, a 1200 x 700 play area in the middle with its
     // apple template and two skins, and a save zone off the screen.

@@ -20,15 +20,9 @@ using TapType12_57::Pill;
 using TapType12_57::PillsFactory;
 using TapType12_57::PillType;
 
-class PillsTest : public TappableKit::test::TappableKitTest {
+class PillsTest : public TappableKit::test::ModuleKitTest {
 protected:
-    void SetUp() override
-    {
-        TappableKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        engine::Random::InitState(11);
-    }
+    PillsTest() : ModuleKitTest(&Register, 11) {}
 
     engine::Transform* Point(const std::string& name, engine::Vector3 at)
     {

@@ -16,14 +16,9 @@ namespace {
 
 using namespace TapType14;
 
-class DressUpTest : public TappableKit::test::TappableKitTest {
+class DressUpTest : public TappableKit::test::ModuleKitTest {
 protected:
-    void SetUp() override
-    {
-        TappableKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-    }
+    DressUpTest() : ModuleKitTest(&Register) {}
     // Fifteen pieces in five parts of three slots on the left; fifteen places on the doll on
     // the right, each place's picture a child the clips scale.
     void MakeScene(int maxDolls = 1, int itemsPerType = 3)

@@ -32,15 +32,9 @@ constexpr const char* kEggSkeleton = R"({
  }
 })";
 
-class EggsTest : public TappableKit::test::TappableKitTest {
+class EggsTest : public TappableKit::test::ModuleKitTest {
 protected:
-    void SetUp() override
-    {
-        TappableKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        engine::Random::InitState(4);
-    }
+    EggsTest() : ModuleKitTest(&Register, 4) {}
     engine::Transform* Point(const std::string& name, engine::Vector3 at)
     {
         auto* t = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvas)->GetTransform();
