@@ -24,6 +24,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
+#include "GameContents/kits/tap_kit/tests/ScreenTest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
 #include "engine/ui/Button.h"
@@ -47,14 +48,11 @@ const char* kHand = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root
     "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.8, "y": 0.8}]}}},
     "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.8, "y": 0.8}, {"time": 0.5, "x": 1, "y": 1}]}}}}})";
 
-class EntityTest : public engine::test::EngineTest {
+class EntityTest : public TapKit::test::ScreenTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        ScreenTest::SetUp();
         canvas = engine::test::OverlayCanvasWithEvents();
         Step();
     }

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "GameContents/kits/tap_kit/tests/ScreenTest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
@@ -32,14 +33,11 @@ inline std::string Skeleton(const std::string& animations)
       "animations": {)" + animations + "}}";
 }
 
-class CauldronSceneTest : public engine::test::EngineTest {
+class CauldronSceneTest : public TapKit::test::ScreenTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        ScreenTest::SetUp();
         auto* canvas = engine::test::OverlayCanvasWithEvents("CanvasAlchemyType1");
         back = Rect("Back", canvas, {960, 540, 0}, 10)->GetTransform();
         Rect("Background", back, {960, 540, 0}, 2000)->AddComponent<engine::Image>();

@@ -15,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "GameContents/kits/tap_kit/tests/ScreenTest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -40,14 +41,11 @@ const char* kHand = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root
 constexpr float H = 1080;
 constexpr float kPathStep = 150;
 
-class ArrowGameTest : public engine::test::EngineTest {
+class ArrowGameTest : public TapKit::test::ScreenTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        ScreenTest::SetUp();
         auto* es = engine::SceneObject::Create("EventSystem");
         es->AddComponent<engine::EventSystem>();
         es->AddComponent<engine::StandaloneInputModule>();
