@@ -29,6 +29,12 @@ void StrokeGame::OnEnable()
     if (_voice && !_over) _voice->Subscribe();
 }
 
+void StrokeGame::OnDestroy()
+{
+    KillHint();
+    if (_voice) _voice->Close();
+}
+
 void StrokeGame::OnDisable()
 {
     if (_voice) _voice->Unsubscribe();

@@ -50,6 +50,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // No hint waits and the voice is closed.
+    void OnDestroy() override;
 
     // The game's voice: `clip` is the task voice of the moment.
     void MakeVoice(std::function<engine::AudioClipPtr()> clip);

@@ -52,8 +52,7 @@ void GameController::Awake()
 
 void GameController::OnDestroy()
 {
-    KillHint();
-    if (_voice) _voice->Close();
+    StrokeGame::OnDestroy();
     if (_ui) {
         _ui->OnHide.Remove(this, &GameController::BlindsHandler);
         _ui->OnShow.Remove(this, &GameController::Restart);
