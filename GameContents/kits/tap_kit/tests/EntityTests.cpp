@@ -24,7 +24,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
-#include "GameContents/kits/tap_kit/tests/ScreenTest.h"
+#include "GameContents/kits/tap_kit/tests/DesignScreen.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
 #include "engine/ui/Button.h"
@@ -48,11 +48,12 @@ const char* kHand = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root
     "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.8, "y": 0.8}]}}},
     "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.8, "y": 0.8}, {"time": 0.5, "x": 1, "y": 1}]}}}}})";
 
-class EntityTest : public TapKit::test::ScreenTest {
+class EntityTest : public engine::test::EngineTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        EngineTest::SetUp();
+        TapKit::test::UseDesignScreen(engine->GetRegistry());
         canvas = engine::test::OverlayCanvasWithEvents();
         Step();
     }

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
-#include "GameContents/kits/tap_kit/tests/ScreenTest.h"
+#include "GameContents/kits/tap_kit/tests/DesignScreen.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
@@ -33,11 +33,12 @@ inline std::string Skeleton(const std::string& animations)
       "animations": {)" + animations + "}}";
 }
 
-class CauldronSceneTest : public TapKit::test::ScreenTest {
+class CauldronSceneTest : public engine::test::EngineTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        EngineTest::SetUp();
+        TapKit::test::UseDesignScreen(engine->GetRegistry());
         auto* canvas = engine::test::OverlayCanvasWithEvents("CanvasAlchemyType1");
         back = Rect("Back", canvas, {960, 540, 0}, 10)->GetTransform();
         Rect("Background", back, {960, 540, 0}, 2000)->AddComponent<engine::Image>();

@@ -15,7 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "GameContents/kits/tap_kit/tests/ScreenTest.h"
+#include "GameContents/kits/tap_kit/tests/DesignScreen.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -41,11 +41,12 @@ const char* kHand = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root
 constexpr float H = 1080;
 constexpr float kPathStep = 150;
 
-class ArrowGameTest : public TapKit::test::ScreenTest {
+class ArrowGameTest : public engine::test::EngineTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        EngineTest::SetUp();
+        TapKit::test::UseDesignScreen(engine->GetRegistry());
         auto* es = engine::SceneObject::Create("EventSystem");
         es->AddComponent<engine::EventSystem>();
         es->AddComponent<engine::StandaloneInputModule>();
