@@ -14,7 +14,6 @@
 
 namespace engine {
 class Prefab;
-class Transform;
 } // namespace engine
 
 namespace GameContents::TapKit {
