@@ -79,6 +79,17 @@ protected:
         blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create(blueprintName));
     }
 
+    // A piece of tag 1 at (-3, 0) whose own slot, of tag 1, is at (3, 3); a slot of tag 2 at (0, -3).
+    DraggerWithTarget* PieceBesideAWrongSlot()
+    {
+        auto* own = Tagged("Own", {3, 3, 0}, Tag::_1);
+        Tagged("Other", {0, -3, 0}, Tag::_2);
+        auto* piece = Piece<TagsComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>({-3, 0, 0},
+                                                                                                    own->GetTransform());
+        piece->GetComponent<TagsComparer>()->tag = Tag::_1;
+        return piece;
+    }
+
     // An empty slot at `at`.
     engine::SceneObject* Slot(engine::Vector3 at)
     {
@@ -169,11 +180,7 @@ TEST_F(DragTest, ADropNowhereReturnsSilently)
 
 TEST_F(DragTest, ADropOnAWrongSlotShakesAndReturns)
 {
-    auto* own = Tagged("Own", {3, 3, 0}, Tag::_1);
-    Tagged("Other", {0, -3, 0}, Tag::_2);
-    auto* piece = Piece<TagsComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>({-3, 0, 0},
-                                                                                                own->GetTransform());
-    piece->GetComponent<TagsComparer>()->tag = Tag::_1;
+    auto* piece = PieceBesideAWrongSlot();
     DragWorld({-3, 0, 0}, {0, -3, 0});
     EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "bad"));
     Step(120);
@@ -212,11 +219,7 @@ TEST_F(DragTest, AProfileCanLeaveTheLateEndOutOfRightAndWrongDrops)
     profile.drag.rightLateEnd = false;
     profile.drag.wrongLateEnd = false;
     Reregister(profile, "Quiet.", "RecordingHandler", "QuietBlueprint");
-    auto* own = Tagged("Own", {3, 3, 0}, Tag::_1);
-    Tagged("Other", {0, -3, 0}, Tag::_2);
-    auto* piece = Piece<TagsComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>({-3, 0, 0},
-                                                                                                own->GetTransform());
-    piece->GetComponent<TagsComparer>()->tag = Tag::_1;
+    PieceBesideAWrongSlot();
     DragWorld({-3, 0, 0}, {0, -3, 0});
     Step(120);
     EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "bad")) << "back from the wrong slot, unreported";
