@@ -33,6 +33,7 @@
 
 #include <gmock/gmock.h>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,6 +165,19 @@ protected:
         : _registerModule(registerModule), _seed(seed)
     {
     }
+    // A `Game` on a new object named `name`, given its fields by `fill` while the object is
+    // inactive, so that it wakes with them.
+    template <class Game>
+    Game* MakeAwake(const std::string& name, const std::function<void(Game&)>& fill)
+    {
+        auto* obj = engine::SceneObject::Create(name);
+        obj->SetActive(false);
+        auto* game = obj->AddComponent<Game>();
+        fill(*game);
+        obj->SetActive(true);
+        return game;
+    }
+
     void SetUp() override
     {
         TappableKitTest::SetUp();

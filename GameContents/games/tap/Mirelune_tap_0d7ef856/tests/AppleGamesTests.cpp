@@ -73,35 +73,29 @@ protected:
     TapType12_6::GameMng* MakeApplesGame()
     {
         MakeScene();
-        auto* obj = engine::SceneObject::Create("GameMng");
-        obj->SetActive(false);
-        auto* game = obj->AddComponent<TapType12_6::GameMng>();
-        game->intro = Clip("intro", 1);
-        game->factory = factory;
-        obj->SetActive(true);
-        return game;
+        return MakeAwake<TapType12_6::GameMng>("GameMng", [&](TapType12_6::GameMng& game) {
+            game.intro = Clip("intro", 1);
+            game.factory = factory;
+        });
     }
     TapType12_223::GameMng* MakeCountGame(bool withBar = true)
     {
         MakeScene();
-        auto* obj = engine::SceneObject::Create("GameMng");
-        obj->SetActive(false);
-        auto* game = obj->AddComponent<TapType12_223::GameMng>();
-        game->intro = Clip("intro", 1);
-        game->compliment = Clip("compliment", 1.5f);
-        game->factory = factory;
-        if (withBar) {
-            auto* bar = engine::SceneObject::CreateWith<engine::RectTransform>("Bar", canvas);
-            game->progress = bar->AddComponent<engine::Slider>();
-            game->sliderAnim = bar->AddComponent<engine::Animation>();
-            game->sliderAppear = AnimClip("appear", 0.5f);
-            game->sliderDisappear = AnimClip("disappear", 0.5f);
-        }
-        auto* panel = engine::SceneObject::CreateWith<engine::RectTransform>("Blocking", canvas);
-        panel->SetActive(true);
-        game->blockingPanel = panel;
-        obj->SetActive(true);
-        return game;
+        return MakeAwake<TapType12_223::GameMng>("GameMng", [&](TapType12_223::GameMng& game) {
+            game.intro = Clip("intro", 1);
+            game.compliment = Clip("compliment", 1.5f);
+            game.factory = factory;
+            if (withBar) {
+                auto* bar = engine::SceneObject::CreateWith<engine::RectTransform>("Bar", canvas);
+                game.progress = bar->AddComponent<engine::Slider>();
+                game.sliderAnim = bar->AddComponent<engine::Animation>();
+                game.sliderAppear = AnimClip("appear", 0.5f);
+                game.sliderDisappear = AnimClip("disappear", 0.5f);
+            }
+            auto* panel = engine::SceneObject::CreateWith<engine::RectTransform>("Blocking", canvas);
+            panel->SetActive(true);
+            game.blockingPanel = panel;
+        });
     }
 
     // Active apples waiting for a tap.

@@ -73,13 +73,10 @@ protected:
     }
     TapType12_6::GameMng* MakeGame()
     {
-        auto* obj = engine::SceneObject::Create("GameMng");
-        obj->SetActive(false);
-        auto* game = obj->AddComponent<TapType12_6::GameMng>();
-        game->intro = Clip("intro", 1);
-        game->factory = factory;
-        obj->SetActive(true);
-        return game;
+        return MakeAwake<TapType12_6::GameMng>("GameMng", [&](TapType12_6::GameMng& game) {
+            game.intro = Clip("intro", 1);
+            game.factory = factory;
+        });
     }
     void TapPill(Pill* pill) { TapOn(pill); }
     Pill* FirstMade()
