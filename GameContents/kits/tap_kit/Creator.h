@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 #include "engine/core/Vector.h"
 
@@ -13,8 +14,6 @@
 
 namespace engine {
 class Prefab;
-class SceneObject;
-class Transform;
 } // namespace engine
 
 namespace GameContents::TapKit {

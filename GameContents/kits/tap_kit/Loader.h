@@ -13,12 +13,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Prefab;
-class Sprite;
-class SpriteAtlas;
-} // namespace engine
-
 namespace GameContents::TapKit {
 
 // Loads a game's content by key: its configuration and the studio's common asset (at once, in

@@ -1,5 +1,7 @@
 #include "GameContents/kits/tap_kit/TapGame.h"
 
+#include "GameContents/kits/tap_kit/Release.h"
+
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/SoundManager.h"
@@ -69,8 +71,7 @@ void TapGame::CloseShared()
     _cleaned = true;
     if (_voice) _voice->Close();
     if (_hintDelay.IsActive()) _hintDelay.Kill();
-    if (_hint) _hint->Destroy();
-    _hint.reset();
+    TapKit::Release(_hint);
     _input.reset();
 }
 

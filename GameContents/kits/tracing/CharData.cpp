@@ -66,15 +66,15 @@ void Iteration::SetSounds(engine::AudioClipPtr intro, engine::AudioClipPtr task,
     _soundEnd = std::move(end);
 }
 
-void Iteration::SetColors(engine::Color character, engine::Color drop, engine::Color rim)
+void FigureColours::Set(engine::Color character, engine::Color drop, engine::Color rim)
 {
-    if (!(_colorCharacter == engine::Color{0, 0, 0, 0})) {
+    if (!(_character == engine::Color{0, 0, 0, 0})) {
         engine::Log::Warning("========= COLORS have already been assigned! ==========");
         return;
     }
-    _colorCharacter = character;
-    _colorDrop = drop;
-    _colorRim = rim;
+    _character = character;
+    _drop = drop;
+    _rim = rim;
 }
 
 void Iteration::Destroy()

@@ -16,6 +16,20 @@ namespace GameContents::Tracing {
 using SpriteList = std::vector<std::shared_ptr<engine::Sprite>>;
 using VoiceMap = std::map<std::string, engine::AudioClipPtr>;
 
+// A figure's three colours, set once: a second setting is refused (logged) and the first kept.
+class FigureColours {
+public:
+    void Set(engine::Color character, engine::Color drop, engine::Color rim);
+    engine::Color Character() const { return _character; }
+    engine::Color Drop() const { return _drop; }
+    engine::Color Rim() const { return _rim; }
+
+private:
+    engine::Color _character{0, 0, 0, 0};
+    engine::Color _drop{0, 0, 0, 0};
+    engine::Color _rim{0, 0, 0, 0};
+};
+
 // A figure's content: the step sprites and the voices ("intro", "task", "end") per iteration,
 // the colour index and the type.
 class CharData {
@@ -54,15 +68,15 @@ public:
     Iteration(int index, SpriteList sprites) : _sprites(std::move(sprites)), _index(index) {}
 
     void SetSounds(engine::AudioClipPtr intro, engine::AudioClipPtr task, engine::AudioClipPtr end);
-    void SetColors(engine::Color character, engine::Color drop, engine::Color rim);
+    void SetColors(engine::Color character, engine::Color drop, engine::Color rim) { _colours.Set(character, drop, rim); }
     void Destroy();
 
     const engine::AudioClipPtr& SoundIntro() const { return _soundIntro; }
     const engine::AudioClipPtr& SoundTask() const { return _soundTask; }
     const engine::AudioClipPtr& SoundEnd() const { return _soundEnd; }
-    engine::Color ColorCharacter() const { return _colorCharacter; }
-    engine::Color ColorDrop() const { return _colorDrop; }
-    engine::Color ColorRim() const { return _colorRim; }
+    engine::Color ColorCharacter() const { return _colours.Character(); }
+    engine::Color ColorDrop() const { return _colours.Drop(); }
+    engine::Color ColorRim() const { return _colours.Rim(); }
     const SpriteList& Sprites() const { return _sprites; }
     int Index() const { return _index; }
 
@@ -70,9 +84,7 @@ private:
     engine::AudioClipPtr _soundIntro;
     engine::AudioClipPtr _soundTask;
     engine::AudioClipPtr _soundEnd;
-    engine::Color _colorCharacter{0, 0, 0, 0};
-    engine::Color _colorDrop{0, 0, 0, 0};
-    engine::Color _colorRim{0, 0, 0, 0};
+    FigureColours _colours;
     SpriteList _sprites;
     int _index = 0;
 };

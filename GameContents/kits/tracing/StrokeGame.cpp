@@ -1,5 +1,7 @@
 #include "GameContents/kits/tracing/StrokeGame.h"
 
+#include "GameContents/kits/tap_kit/Release.h"
+
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/SoundManager.h"
@@ -25,6 +27,12 @@ void StrokeGame::MakeVoice(std::function<engine::AudioClipPtr()> clip)
 void StrokeGame::OnEnable()
 {
     if (_voice && !_over) _voice->Subscribe();
+}
+
+void StrokeGame::OnDestroy()
+{
+    KillHint();
+    if (_voice) _voice->Close();
 }
 
 void StrokeGame::OnDisable()
@@ -87,18 +95,9 @@ void StrokeGame::TaskPlayHandler()
     ArmHint();
 }
 
-void StrokeGame::ArmHint()
-{
-    KillHint();
-    _hintDelay = engine::Sequence::Create();
-    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); });
-    _hintDelay.SetLink(GetSceneObject());
-}
+void StrokeGame::ArmHint() { _hintDelay.Restart(HINT_DELAY, GetSceneObject(), [this] { ShowHint(); }); }
 
-void StrokeGame::KillHint()
-{
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-}
+void StrokeGame::KillHint() { _hintDelay.Cancel(); }
 
 void StrokeGame::ShowHint()
 {
@@ -126,19 +125,14 @@ void StrokeGame::DestroyPieces()
         _input->OnTap.Remove(this, &StrokeGame::TapAt);
     }
     KillHint();
-    if (_hint) _hint->Destroy();
-    _hint.reset();
+    TapKit::Release(_hint);
     _input.reset();
     if (_voice) _voice->Close();
     _steps.clear();
-    if (_slot) _slot->Destroy();
-    _slot.reset();
-    if (_dropMark) _dropMark->Destroy();
-    _dropMark.reset();
-    if (_character) _character->Destroy();
-    _character.reset();
-    if (_arrow) _arrow->Destroy();
-    _arrow.reset();
+    TapKit::Release(_slot);
+    TapKit::Release(_dropMark);
+    TapKit::Release(_character);
+    TapKit::Release(_arrow);
 }
 
 } // namespace GameContents::Tracing

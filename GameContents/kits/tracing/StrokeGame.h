@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/tap_kit/HintTimer.h"
 #include "GameContents/kits/tap_kit/TaskVoice.h"
 #include "GameContents/kits/tracing/ArrowLine.h"
 #include "GameContents/kits/tracing/Character.h"
@@ -49,6 +50,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // No hint waits and the voice is closed.
+    void OnDestroy() override;
 
     // The game's voice: `clip` is the task voice of the moment.
     void MakeVoice(std::function<engine::AudioClipPtr()> clip);
@@ -73,7 +76,7 @@ protected:
     std::unique_ptr<Hint> _hint;
     Steps _steps;
     int _currentStep = 0;
-    engine::Sequence _hintDelay;
+    TapKit::HintTimer _hintDelay;
     std::unique_ptr<Mark> _slot;
     std::unique_ptr<DropMark> _dropMark;
     std::unique_ptr<Character> _character;

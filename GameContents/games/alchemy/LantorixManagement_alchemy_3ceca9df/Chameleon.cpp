@@ -18,13 +18,9 @@
 
 namespace GameContents::LantorixManagement_alchemy_3ceca9df {
 
-namespace {
-template <class T>
-T At(const std::vector<T>& list, int index)
-{
-    return index >= 0 && index < int(list.size()) ? list[std::size_t(index)] : T{};
-}
+using CatchParts::At;
 
+namespace {
 void PlayOn(const engine::Ref<engine::SkeletonGraphic>& rig, int track, const std::string& name, bool loop)
 {
     auto* graphic = rig.Get();
@@ -41,20 +37,10 @@ void ChamObject::Start()
 {
     lastEatId = int(colors.size()) - 1;
     SwitchToIdle(lastEatId);
-    if (auto* rig = _rigVisual.Get())
-        if (auto* state = rig->GetAnimationState()) {
-            state->OnComplete().Add(this, &ChamObject::OnEntryComplete);
-            _listening = true;
-        }
+    _completions.Listen(_rigVisual.Get());
 }
 
-void ChamObject::OnDestroy()
-{
-    if (!_listening) return;
-    if (auto* rig = _rigVisual.Get())
-        if (auto* state = rig->GetAnimationState()) state->OnComplete().Remove(this, &ChamObject::OnEntryComplete);
-    _listening = false;
-}
+void ChamObject::OnDestroy() { _completions.Stop(_rigVisual.Get()); }
 
 void ChamObject::OnEntryComplete(engine::TrackEntry*)
 {
@@ -92,30 +78,11 @@ engine::Routine ChamObject::ChangeColor(int id)
 
 void BugObject::Play(int track, const std::string& name, bool loop) { PlayOn(_rigVisual, track, name, loop); }
 
-void BugObject::Start()
-{
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick().AddListener(this, &BugObject::Tap);
-}
-
-void BugObject::OnDisable()
-{
-    if (_subscribed)
-        if (auto* spawner = parent.Get()) spawner->finish().Remove(this, &BugObject::OnFinish);
-    _subscribed = false;
-}
-
 void BugObject::Spawn(engine::GraphicRaycaster* raycaster, int colour, BugSpawner* spawner, engine::Transform* target,
                       engine::Transform* end, int slot)
 {
-    _graphicRaycaster = raycaster;
     id = colour;
-    parent = spawner;
-    endPos = end;
-    bugId = slot;
-    if (spawner && !_subscribed) {
-        spawner->finish().Add(this, &BugObject::OnFinish);
-        _subscribed = true;
-    }
+    Join(raycaster, spawner, end, slot);
     Play(1, idlewingsAnimationName, true);
     Play(2, At(colors, id), true);
     if (auto* source = audioSource.Get()) {
@@ -123,49 +90,36 @@ void BugObject::Spawn(engine::GraphicRaycaster* raycaster, int colour, BugSpawne
         source->Play();
         source->SetLoop(true);
     }
-    if (!target) return;
-    engine::Ref<BugObject> self = this;
-    engine::DOMove(GetTransform(), target->Position(), 1.0f).OnComplete([self] {
-        if (auto* bug = self.Get()) bug->Play(0, bug->idleFlyAnimationName, true);
-    });
+    FlyIn(target);
 }
 
-void BugObject::Tap()
+void BugObject::Arrived() { Play(0, idleFlyAnimationName, true); }
+
+void BugObject::Tapped()
 {
-    if (_tapped) return;
-    _tapped = true;
-    if (auto* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(false);
-    if (auto* spawner = parent.Get()) spawner->OnTap(id, bugId);
-    StartRoutine(MoveToEnd());
+    if (auto* spawner = _spawner.Get()) spawner->OnTap(id, _slot);
 }
 
 engine::Routine BugObject::MoveToEnd()
 {
     co_await engine::WaitForSeconds{delay};
     Play(1, outAnimationName, false);
-    auto* end = endPos.Get();
+    auto* end = _endPos.Get();
     if (end) co_await engine::DOMove(GetTransform(), end->Position(), 1.0f).SetEase(engine::Ease::InBack).WaitForCompletion();
     GetSceneObject()->SetActive(false);
     if (auto* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(true);
-    if (auto* spawner = parent.Get()) spawner->SpawnById(bugId, true);
+    Refill();
     engine::Object::Destroy(GetSceneObject());
 }
 
-void BugObject::OnFinish()
+void BugObject::Refill()
 {
-    if (_tapped) return;
-    engine::Ref<BugObject> self = this;
-    LantorixKit::CatchingScene::FlyHome(this, endPos.Get(), [self] {
-        if (auto* bug = self.Get()) bug->Leave();
-    });
+    if (auto* spawner = _spawner.Get()) spawner->SpawnById(_slot, true);
 }
 
-void BugObject::Leave()
+void BugObject::Silence()
 {
-    GetSceneObject()->SetActive(false);
-    if (auto* spawner = parent.Get()) spawner->SpawnById(bugId, true);
     if (auto* source = audioSource.Get()) source->Stop();
-    engine::Object::Destroy(GetSceneObject());
 }
 
 // --- the spawner ----------------------------------------------------------------------------
@@ -180,22 +134,11 @@ engine::Routine BugSpawner::StartSpawn()
 
 void BugSpawner::SpawnById(int i, bool randomize)
 {
-    auto* game = _gameScController.Get();
-    if (game && game->cantSpawn) {
-        _finish.Raise();
-        return;
-    }
+    if (NoMore()) return;
     const int colour = randomize ? engine::Random::Range(0, int(colorsTemp.size())) : i;
-    auto* from = At(spawnPoints, i).Get();
-    auto* blueprint = bugBlueprint.Get();
-    if (!from || !blueprint) {
-        engine::Log::Warning("[BugSpawner] no spawn point or bug template for slot " + std::to_string(i));
-        return;
-    }
-    auto* bug = LantorixKit::CatchingScene::MakeAt(blueprint, from, bugsParent.Get());
+    auto* bug = MakeFor(i, bugBlueprint.Get(), bugsParent.Get(), "BugSpawner", "bug");
     if (!bug) return;
-    ++_spawned;
-    bug->Spawn(_graphicRaycaster.Get(), colour, this, At(bugsTarget, i).Get(), from, i);
+    bug->Spawn(_graphicRaycaster.Get(), colour, this, At(bugsTarget, i).Get(), At(spawnPoints, i).Get(), i);
 }
 
 void BugSpawner::OnTap(int id, int bugId)
@@ -237,35 +180,18 @@ void GameScController::PlayRep()
 
 engine::Routine GameScController::PlayRepAudio() { return LantorixKit::CatchingScene::RepeatVoice(_audioSource1, repAudio); }
 
-void GameScController::ShowOrHideSlider(int i)
+void GameScController::StartSpawning()
 {
-    engine::Ref<GameScController> self = this;
-    LantorixKit::CatchingScene::MoveBar(_slider.Get(), At(sliderPoses, i).Get(), [self, i] {
-        auto* game = self.Get();
-        if (game && i == 0)
-            if (auto* spawner = game->_bugSpawner.Get()) spawner->StartRoutine(spawner->StartSpawn());
-    });
+    if (auto* spawner = _bugSpawner.Get()) spawner->StartRoutine(spawner->StartSpawn());
 }
 
 void GameScController::Eated()
 {
     ++_eaten;
-    if (auto* hand = helper7.Get()) hand->DontNeedShowHelp();
-    engine::Ref<GameScController> self = this;
-    LantorixKit::CatchingScene::StepBar(_slider, kStep, 0.2f, [self](bool full) {
-        auto* game = self.Get();
-        if (!game) return;
-        if (full) {
-            if (game->_ending) return;
-            game->_ending = true;
-            game->cantSpawn = true;
-            game->ShowOrHideSlider(1);
-            game->StartRoutine(game->PlayAudio(game->endAudio, false, false));
-            return;
-        }
-        if (auto* hand = game->helper7.Get()) hand->StartCount();
-    });
+    StepBar(kStep);
 }
+
+void GameScController::Finish() { StartRoutine(PlayAudio(endAudio, false, false)); }
 
 engine::Routine GameScController::FinishGame()
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/games/alchemy/LantorixManagement_alchemy_3ceca9df/CatchParts.h"
+
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 
@@ -52,11 +54,11 @@ protected:
 private:
     void OnEntryComplete(engine::TrackEntry* entry);
     void Play(int track, const std::string& name, bool loop);
-    bool _listening = false;
+    CatchParts::RigCompletions<ChamObject> _completions{this, &ChamObject::OnEntryComplete};
 };
 
 // One bug: flies to its waiting place, is tapped, flies out, and a new one comes to its slot.
-class BugObject : public engine::Behaviour {
+class BugObject : public CatchParts::Flyer<BugSpawner> {
 public:
     engine::Ref<engine::SkeletonGraphic> _rigVisual;
     std::string idleFlyAnimationName = "fly", idlewingsAnimationName = "wings", outAnimationName = "out";
@@ -65,10 +67,7 @@ public:
     engine::AudioClipPtr bzzSound;
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<BugSpawner> parent;
-    engine::Ref<engine::Transform> endPos;
-    int bugId = 0;
     int id = 0;
-    engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
 
     template <class V>
     void Fields(V& v)
@@ -80,33 +79,27 @@ public:
 
     void Spawn(engine::GraphicRaycaster* raycaster, int colour, BugSpawner* spawner, engine::Transform* target,
                engine::Transform* end, int slot);
-    void Tap();
-    void OnFinish();
-    engine::Routine MoveToEnd();
+    engine::Routine MoveToEnd() override;
 
 protected:
-    void Start() override;
-    void OnDisable() override;
+    void Tapped() override;
+    void Arrived() override;
+    void Refill() override;
+    void Silence() override;
 
 private:
     void Play(int track, const std::string& name, bool loop);
-    void Leave();
-    bool _subscribed = false;
-    bool _tapped = false;
 };
 
 // Makes the bugs: the first one per slot in the slot's colour, every later one in a random colour.
-class BugSpawner : public engine::Behaviour {
+class BugSpawner : public CatchParts::FlyerSpawner<GameScController, BugObject> {
 public:
     engine::Ref<ChamObject> _chamObject;
-    engine::Ref<GameScController> _gameScController;
     engine::Ref<BugObject> bugBlueprint;
-    std::vector<engine::Ref<engine::Transform>> bugsTarget, spawnPoints;
+    std::vector<engine::Ref<engine::Transform>> bugsTarget;
     engine::Ref<engine::Transform> bugsParent;
-    float delay = 0.5f;
     engine::AudioClipPtr eatSound;
     engine::Ref<engine::AudioSource> audioSource;
-    engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
     std::vector<int> colorsTemp{1, 2, 3, 4, 5};
 
     template <class V>
@@ -117,20 +110,13 @@ public:
             "eatSound", eatSound)("audioSource", audioSource)("_graphicRaycaster", _graphicRaycaster);
     }
 
-    // The call to leave, heard by every bug on screen.
-    engine::EventAccessor<> finish() { return engine::EventAccessor(_finish); }
     engine::Routine StartSpawn();
     void SpawnById(int i, bool randomize);
     void OnTap(int id, int bugId);
-    int Spawned() const { return _spawned; }
-
-private:
-    engine::Event<> _finish;
-    int _spawned = 0;
 };
 
 // The chameleon scene's controller: the task voice, the bar that twenty taps fill, the end.
-class GameScController : public engine::Behaviour {
+class GameScController : public CatchParts::TapBar {
 public:
     static constexpr float kStep = 0.05f;
 
@@ -138,10 +124,7 @@ public:
     engine::Ref<ChamObject> _chamObject;
     engine::Ref<engine::AudioSource> _audioSource, _audioSource1;
     engine::AudioClipPtr introAudio, endAudio, repAudio;
-    engine::Ref<engine::Slider> _slider;
-    std::vector<engine::Ref<engine::Transform>> sliderPoses;
     engine::Ref<LantorixKit::PointingHand> helper7;
-    bool cantSpawn = false;
 
     template <class V>
     void Fields(V& v)
@@ -153,12 +136,14 @@ public:
 
     void Eated();
     void PlayRep();
-    void ShowOrHideSlider(int i);
     int Eaten() const { return _eaten; }
 
 protected:
     void Start() override;
     void OnDestroy() override;
+    LantorixKit::PointingHand* Hand() const override { return helper7.Get(); }
+    void StartSpawning() override;
+    void Finish() override;
 
 private:
     engine::Routine PlayAudio(engine::AudioClipPtr clip, bool thenSlider, bool isNeedRep);
@@ -166,7 +151,6 @@ private:
     engine::Routine FinishGame();
     void Listen(bool on) { _repeat.Listen(on); }
     CountingKit::RepeatSubscription _repeat{this, &GameScController::PlayRep};
-    bool _ending = false;
     int _eaten = 0;
 };
 

@@ -20,33 +20,17 @@
 
 namespace GameContents::LantorixManagement_alchemy_3ceca9df::Music9 {
 
-namespace {
-template <class T>
-T At(const std::vector<T>& list, int index)
-{
-    return index >= 0 && index < int(list.size()) ? list[std::size_t(index)] : T{};
-}
-} // namespace
+using CatchParts::At;
 
 // --- the mascot -----------------------------------------------------------------------------
 
 void PelloObject::Start()
 {
     SwitchToIdle();
-    if (auto* rig = _rigVisual.Get())
-        if (auto* state = rig->GetAnimationState()) {
-            state->OnComplete().Add(this, &PelloObject::OnEntryComplete);
-            _listening = true;
-        }
+    _completions.Listen(_rigVisual.Get());
 }
 
-void PelloObject::OnDestroy()
-{
-    if (!_listening) return;
-    if (auto* rig = _rigVisual.Get())
-        if (auto* state = rig->GetAnimationState()) state->OnComplete().Remove(this, &PelloObject::OnEntryComplete);
-    _listening = false;
-}
+void PelloObject::OnDestroy() { _completions.Stop(_rigVisual.Get()); }
 
 void PelloObject::OnEntryComplete(engine::TrackEntry*)
 {
@@ -73,49 +57,26 @@ void PelloObject::Dance(int)
 
 // --- a note ---------------------------------------------------------------------------------
 
-void NoteObject::Start()
-{
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick().AddListener(this, &NoteObject::Tap);
-}
-
-void NoteObject::OnDisable()
-{
-    if (_subscribed)
-        if (auto* spawner = _parent.Get()) spawner->finish().Remove(this, &NoteObject::OnFinish);
-    _subscribed = false;
-}
-
 void NoteObject::Spawn(engine::GraphicRaycaster* raycaster, NoteSpawner* spawner, engine::Transform* target,
                        engine::Transform* end, int id, std::shared_ptr<engine::Sprite> sprite, bool isSingle)
 {
-    _graphicRaycaster = raycaster;
-    _parent = spawner;
-    _endPos = end;
-    _id = id;
+    Join(raycaster, spawner, end, id);
     _isSingle = isSingle;
     if (auto* image = _image.Get()) image->SetSprite(std::move(sprite));
-    if (spawner && !_subscribed) {
-        spawner->finish().Add(this, &NoteObject::OnFinish);
-        _subscribed = true;
-    }
     if (auto* idle = _idleAnimation.Get())
         for (auto* state : idle->States()) state->SetSpeed(_animationSpeed);
-    if (!target) return;
-    engine::Ref<NoteObject> self = this;
-    engine::DOMove(GetTransform(), target->Position(), 1.0f).OnComplete([self] {
-        if (auto* note = self.Get())
-            if (auto* image = note->_image.Get()) image->SetRaycastTarget(true);
-    });
+    FlyIn(target);
 }
 
-void NoteObject::Tap()
+void NoteObject::Arrived()
 {
-    if (_tapped) return;
-    _tapped = true;
-    if (auto* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(false);
+    if (auto* image = _image.Get()) image->SetRaycastTarget(true);
+}
+
+void NoteObject::Tapped()
+{
     if (auto* image = _image.Get()) image->SetRaycastTarget(false);
-    if (auto* spawner = _parent.Get()) spawner->OnTap(_id, _isSingle);
-    StartRoutine(MoveToEnd());
+    if (auto* spawner = _spawner.Get()) spawner->OnTap(_slot, _isSingle);
 }
 
 engine::Routine NoteObject::MoveToEnd()
@@ -124,25 +85,12 @@ engine::Routine NoteObject::MoveToEnd()
     if (auto* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(true);
     if (auto* end = _endPos.Get())
         co_await engine::DOMove(GetTransform(), end->Position(), 1.0f).SetEase(engine::Ease::InBack).WaitForCompletion();
-    GetSceneObject()->SetActive(false);
-    if (auto* spawner = _parent.Get()) spawner->SpawnById(_id);
-    engine::Object::Destroy(GetSceneObject());
+    Gone();
 }
 
-void NoteObject::OnFinish()
+void NoteObject::Refill()
 {
-    if (_tapped) return;
-    engine::Ref<NoteObject> self = this;
-    LantorixKit::CatchingScene::FlyHome(this, _endPos.Get(), [self] {
-        if (auto* note = self.Get()) note->Leave();
-    });
-}
-
-void NoteObject::Leave()
-{
-    GetSceneObject()->SetActive(false);
-    if (auto* spawner = _parent.Get()) spawner->SpawnById(_id);
-    engine::Object::Destroy(GetSceneObject());
+    if (auto* spawner = _spawner.Get()) spawner->SpawnById(_slot);
 }
 
 // --- the spawner ----------------------------------------------------------------------------
@@ -170,24 +118,13 @@ std::shared_ptr<engine::Sprite> NoteSpawner::GetNextRandomNoteSprite()
 
 void NoteSpawner::SpawnById(int i)
 {
-    auto* game = _gameScController.Get();
-    if (game && game->cantSpawn) {
-        _finish.Raise();
-        return;
-    }
+    if (NoMore()) return;
     auto sprite = GetNextRandomNoteSprite();
-    auto* from = At(spawnPoints, i).Get();
-    auto* blueprint = noteBlueprint.Get();
-    if (!from || !blueprint) {
-        engine::Log::Warning("[NoteSpawner] no spawn point or note template for slot " + std::to_string(i));
-        return;
-    }
-    auto* note = LantorixKit::CatchingScene::MakeAt(blueprint, from, notesParent.Get());
+    auto* note = MakeFor(i, noteBlueprint.Get(), notesParent.Get(), "NoteSpawner", "note");
     if (!note) return;
-    ++_spawned;
     const bool isSingle = std::find(_singleNoteSprites.begin(), _singleNoteSprites.end(), sprite) != _singleNoteSprites.end();
-    note->Spawn(_graphicRaycaster.Get(), this, At(notesTarget, i).Get(), from, i, sprite, isSingle);
-    if (game)
+    note->Spawn(_graphicRaycaster.Get(), this, At(notesTarget, i).Get(), At(spawnPoints, i).Get(), i, sprite, isSingle);
+    if (auto* game = _gameScController.Get())
         if (auto* sounds = game->_sounds.Get()) sounds->PlayFly();
 }
 
@@ -217,14 +154,9 @@ void GameScController_Music9::Spawned(int, bool)
     if (auto* sounds = _sounds.Get()) sounds->PlayFly();
 }
 
-void GameScController_Music9::ShowOrHideSlider(int i)
+void GameScController_Music9::StartSpawning()
 {
-    engine::Ref<GameScController_Music9> self = this;
-    LantorixKit::CatchingScene::MoveBar(_slider.Get(), At(sliderPoses, i).Get(), [self, i] {
-        auto* game = self.Get();
-        if (game && i == 0)
-            if (auto* spawner = game->_noteSpawner.Get()) spawner->StartRoutine(spawner->DelayedStartSpawnBugs());
-    });
+    if (auto* spawner = _noteSpawner.Get()) spawner->StartRoutine(spawner->DelayedStartSpawnBugs());
 }
 
 void GameScController_Music9::Eated(bool isSingle)
@@ -234,21 +166,7 @@ void GameScController_Music9::Eated(bool isSingle)
         if (isSingle) sounds->PlayNoteSingle();
         else sounds->PlayNoteDouble();
     }
-    if (auto* hand = helper9.Get()) hand->DontNeedShowHelp();
-    engine::Ref<GameScController_Music9> self = this;
-    LantorixKit::CatchingScene::StepBar(_slider, kStep, 0.2f, [self](bool full) {
-        auto* game = self.Get();
-        if (!game) return;
-        if (full) {
-            if (game->_ending) return;
-            game->_ending = true;
-            game->cantSpawn = true;
-            game->ShowOrHideSlider(1);
-            game->StartRoutine(game->FinishGame());
-            return;
-        }
-        if (auto* hand = game->helper9.Get()) hand->StartCount();
-    });
+    StepBar(kStep);
 }
 
 engine::Routine GameScController_Music9::FinishGame()

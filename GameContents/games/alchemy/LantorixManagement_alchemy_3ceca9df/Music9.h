@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/games/alchemy/LantorixManagement_alchemy_3ceca9df/CatchParts.h"
+
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 #include "GameContents/kits/lantorix_kit/StageSounds.h"
 
@@ -49,20 +51,16 @@ protected:
 
 private:
     void OnEntryComplete(engine::TrackEntry* entry);
-    bool _listening = false;
+    CatchParts::RigCompletions<PelloObject> _completions{this, &PelloObject::OnEntryComplete};
 };
 
 // One note: flies to its place, is tapped, flies out; a new one comes to its slot.
-class NoteObject : public engine::Behaviour {
+class NoteObject : public CatchParts::Flyer<NoteSpawner> {
 public:
     float _delay = 0.3f;
     engine::Ref<engine::Image> _image;
     engine::Ref<engine::Animation> _idleAnimation;
     float _animationSpeed = 0.7f;
-    engine::Ref<NoteSpawner> _parent;
-    engine::Ref<engine::Transform> _endPos;
-    engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
-    int _id = 0;
     bool _isSingle = false;
 
     template <class V>
@@ -73,31 +71,22 @@ public:
 
     void Spawn(engine::GraphicRaycaster* raycaster, NoteSpawner* spawner, engine::Transform* target,
                engine::Transform* end, int id, std::shared_ptr<engine::Sprite> sprite, bool isSingle);
-    void Tap();
-    void OnFinish();
-    engine::Routine MoveToEnd();
+    engine::Routine MoveToEnd() override;
 
 protected:
-    void Start() override;
-    void OnDisable() override;
-
-private:
-    void Leave();
-    bool _subscribed = false;
-    bool _tapped = false;
+    void Tapped() override;
+    void Arrived() override;
+    void Refill() override;
 };
 
 // Makes the notes, drawing their pictures from both sets without repeats.
-class NoteSpawner : public engine::Behaviour {
+class NoteSpawner : public CatchParts::FlyerSpawner<GameScController_Music9, NoteObject> {
 public:
     engine::Ref<PelloObject> _pelloObject;
-    engine::Ref<GameScController_Music9> _gameScController;
     engine::Ref<NoteObject> noteBlueprint;
     std::vector<std::shared_ptr<engine::Sprite>> _singleNoteSprites, _doubleNoteSprites, _notSpawnedSprites;
-    std::vector<engine::Ref<engine::Transform>> notesTarget, spawnPoints;
+    std::vector<engine::Ref<engine::Transform>> notesTarget;
     engine::Ref<engine::Transform> notesParent;
-    float delay = 0.5f;
-    engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
 
     template <class V>
     void Fields(V& v)
@@ -108,31 +97,22 @@ public:
             "_graphicRaycaster", _graphicRaycaster);
     }
 
-    engine::EventAccessor<> finish() { return engine::EventAccessor(_finish); }
     void SpawnById(int i);
     void OnTap(int id, bool isSingle);
     std::shared_ptr<engine::Sprite> GetNextRandomNoteSprite();
     engine::Routine DelayedStartSpawnBugs();
     void StartSpawn() { StartRoutine(DelayedStartSpawnBugs()); }
-    int Spawned() const { return _spawned; }
-
-private:
-    engine::Event<> _finish;
-    int _spawned = 0;
 };
 
 // The note scene's controller: music and task voice, the bar that sixteen taps fill, the end.
-class GameScController_Music9 : public engine::Behaviour {
+class GameScController_Music9 : public CatchParts::TapBar {
 public:
     static constexpr float kStep = 0.0625f;
 
     engine::Ref<NoteSpawner> _noteSpawner;
     engine::Ref<PelloObject> _pelloObject;
     engine::Ref<Sounds> _sounds;
-    engine::Ref<engine::Slider> _slider;
-    std::vector<engine::Ref<engine::Transform>> sliderPoses;
     engine::Ref<LantorixKit::PointingHand> helper9;
-    bool cantSpawn = false;
 
     template <class V>
     void Fields(V& v)
@@ -142,17 +122,18 @@ public:
     }
 
     void Eated(bool isSingle);
-    void ShowOrHideSlider(int i);
     void Spawned(int id, bool isSingle);
     int Tapped() const { return _tapped; }
 
 protected:
     void Start() override;
+    LantorixKit::PointingHand* Hand() const override { return helper9.Get(); }
+    void StartSpawning() override;
+    void Finish() override { StartRoutine(FinishGame()); }
 
 private:
     engine::Routine Opening();
     engine::Routine FinishGame();
-    bool _ending = false;
     int _tapped = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "GameContents/games/alchemy/OblasterCompany_alchemy_4c45ade5/GameController.h"
 
+#include "GameContents/kits/tap_kit/Release.h"
+
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
@@ -173,8 +175,7 @@ void GameController::Close()
     _items.clear();
     _engine.reset();
     _shelf.reset();
-    if (_miniGameData) _miniGameData->Destroy();
-    _miniGameData.reset();
+    TapKit::Release(_miniGameData);
     _commomData.reset();
     if (_loader) {
         _loader->Destroy();

@@ -1,5 +1,7 @@
 #include "GameContents/games/tap/OblasterCompany_tap_TapType1/GameController.h"
 
+#include "GameContents/kits/tap_kit/Release.h"
+
 #include "engine/assets/Instantiate.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
@@ -255,8 +257,7 @@ void GameController::Destroy()
     _blast = nullptr;
     _items.clear();
     _covers.clear();
-    if (_bar) _bar->Destroy();
-    _bar.reset();
+    TapKit::Release(_bar);
     _found.clear();
     _commomData.reset();
     if (_miniGameData) _miniGameData->Destroy();

@@ -13,7 +13,7 @@ namespace GameContents::OblasterCompany_tap_TapType5 {
 
 using TapKit::MiniGameData;
 
-engine::SceneObject* Creator::Make(const std::shared_ptr<engine::Prefab>& prefab)
+engine::SceneObject* HoleCreator::Make(const std::shared_ptr<engine::Prefab>& prefab)
 {
     if (!prefab) {
         engine::Log::Warning("[Creator] the configuration lacks a template; an empty object stands in");
@@ -22,7 +22,7 @@ engine::SceneObject* Creator::Make(const std::shared_ptr<engine::Prefab>& prefab
     return prefab->Instantiate();
 }
 
-RigboneEntity* Creator::GetCover()
+RigboneEntity* HoleCreator::GetCover()
 {
     auto cover = std::make_unique<RigboneEntity>(Make(_miniGameData ? _miniGameData->Cover() : nullptr));
     auto* made = cover.get();
@@ -30,7 +30,7 @@ RigboneEntity* Creator::GetCover()
     return made;
 }
 
-Item* Creator::GetItem(RigboneEntity* cover)
+Item* HoleCreator::GetItem(RigboneEntity* cover)
 {
     if (!_itemsPool.empty()) {
         auto* item = _itemsPool.back();
@@ -43,7 +43,7 @@ Item* Creator::GetItem(RigboneEntity* cover)
     return made;
 }
 
-CharItem* Creator::GetCharItem(RigboneEntity* cover)
+CharItem* HoleCreator::GetCharItem(RigboneEntity* cover)
 {
     if (!_itemsPool.empty()) {
         auto* item = _itemsPool.back();
@@ -56,19 +56,19 @@ CharItem* Creator::GetCharItem(RigboneEntity* cover)
     return made;
 }
 
-void Creator::TakeItBack(Item* item)
+void HoleCreator::TakeItBack(Item* item)
 {
     if (item) _itemsPool.push_back(item);
 }
 
-void Creator::Destroy()
+void HoleCreator::Destroy()
 {
     for (auto* item : _itemsPool) item->Destroy();
     _itemsPool.clear();
     _miniGameData.reset();
 }
 
-void BasicBehaviour::Lay(Creator& creator, engine::Transform* canvas, Covers& covers,
+void BasicBehaviour::Lay(HoleCreator& creator, engine::Transform* canvas, Covers& covers,
                          const std::function<void(int, RigboneEntity*, engine::Vector3)>& place)
 {
     const float ratio = MiniGameData::RATIO();
@@ -89,7 +89,7 @@ void BasicBehaviour::Lay(Creator& creator, engine::Transform* canvas, Covers& co
         }
 }
 
-void BasicBehaviour::FillTheField(Creator& creator, engine::Transform* canvas, Covers& covers)
+void BasicBehaviour::FillTheField(HoleCreator& creator, engine::Transform* canvas, Covers& covers)
 {
     Lay(creator, canvas, covers, [canvas](int n, RigboneEntity* cover, engine::Vector3 at) {
         // Deployed under the instance's own name: a "cream" template stands half its height lower.
@@ -98,7 +98,7 @@ void BasicBehaviour::FillTheField(Creator& creator, engine::Transform* canvas, C
     });
 }
 
-Item* BasicBehaviour::GetItem(int, Creator& creator) { return creator.GetItem(nullptr); }
+Item* BasicBehaviour::GetItem(int, HoleCreator& creator) { return creator.GetItem(nullptr); }
 int BasicBehaviour::GetIndex(Item*, int index) { return index; }
 void BasicBehaviour::Open(RigboneEntity*) {}
 void BasicBehaviour::Close(RigboneEntity*) {}
@@ -115,9 +115,9 @@ engine::Vector2 ManBehaviour::Cell(int r, int i, float W, float w, float h) cons
     return {3 * e + (e + w) * float(i) + w / 2, BasicBehaviour::Cell(r, i, W, w, h).y};
 }
 
-Item* MouseBehaviour::MakeItem(Creator& creator, RigboneEntity*) { return creator.GetItem(nullptr); }
+Item* MouseBehaviour::MakeItem(HoleCreator& creator, RigboneEntity*) { return creator.GetItem(nullptr); }
 
-void MouseBehaviour::FillTheField(Creator& creator, engine::Transform* canvas, Covers& covers)
+void MouseBehaviour::FillTheField(HoleCreator& creator, engine::Transform* canvas, Covers& covers)
 {
     _items = {};
     Lay(creator, canvas, covers, [&](int n, RigboneEntity* cover, engine::Vector3 at) {
@@ -132,7 +132,7 @@ void MouseBehaviour::FillTheField(Creator& creator, engine::Transform* canvas, C
     for (auto* item : _items) creator.TakeItBack(item);
 }
 
-Item* MouseBehaviour::GetItem(int index, Creator&) { return _items[size_t(index)]; }
+Item* MouseBehaviour::GetItem(int index, HoleCreator&) { return _items[size_t(index)]; }
 
 int MouseBehaviour::GetIndex(Item* item, int index)
 {
@@ -158,7 +158,7 @@ engine::Vector2 BacteriaBehaviour::Cell(int r, int i, float W, float w, float h)
     return {BasicBehaviour::Cell(r, i, W, w, h).x, g + (g + h) * float(r)};
 }
 
-Item* CriminalBehaviour::MakeItem(Creator& creator, RigboneEntity* cover) { return creator.GetItem(cover); }
+Item* CriminalBehaviour::MakeItem(HoleCreator& creator, RigboneEntity* cover) { return creator.GetItem(cover); }
 
 void CriminalBehaviour::Open(RigboneEntity* cover)
 {
@@ -175,7 +175,7 @@ engine::Vector2 CriminalBehaviour::Cell(int r, int i, float W, float w, float h)
     return {(W - 1440) / 2 + ((1440 - 3 * w) / 4 + w) * float(i) + w / 2 + 40, (h + 385) * float(r) + 282};
 }
 
-Item* LettersBehaviour::MakeItem(Creator& creator, RigboneEntity*)
+Item* LettersBehaviour::MakeItem(HoleCreator& creator, RigboneEntity*)
 {
     auto* item = creator.GetCharItem(nullptr);
     if (item) item->LetterSounds = _letterSounds;

@@ -15,11 +15,12 @@
 
 namespace GameContents::OblasterCompany_tap_TapType5 {
 
-// The item pool of the field: items that have gone back into their holes wait here, and the
-// kinds that give every hole its own item keep all six in it. It owns every item and cover.
-class Creator {
+// The whack field's own pool (not the kit's picture-and-effect pool): items that have gone back
+// into their holes wait here, and the kinds that give every hole its own item keep all six in
+// it. It owns every item and cover.
+class HoleCreator {
 public:
-    explicit Creator(std::shared_ptr<TapKit::MiniGameData> data) : _miniGameData(std::move(data)) {}
+    explicit HoleCreator(std::shared_ptr<TapKit::MiniGameData> data) : _miniGameData(std::move(data)) {}
     RigboneEntity* GetCover();
     Item* GetItem(RigboneEntity* cover);
     // A pooled item that is not a letter ship yields none.
@@ -47,8 +48,8 @@ public:
     {
     }
 
-    virtual void FillTheField(Creator& creator, engine::Transform* canvas, Covers& covers);
-    virtual Item* GetItem(int index, Creator& creator);
+    virtual void FillTheField(HoleCreator& creator, engine::Transform* canvas, Covers& covers);
+    virtual Item* GetItem(int index, HoleCreator& creator);
     virtual int GetIndex(Item* item, int index);
     virtual void Open(RigboneEntity* cover);
     virtual void Close(RigboneEntity* cover);
@@ -60,7 +61,7 @@ public:
 
 protected:
     // The common frame: one cover per cell, upper row first; `place` deploys each.
-    void Lay(Creator& creator, engine::Transform* canvas, Covers& covers,
+    void Lay(HoleCreator& creator, engine::Transform* canvas, Covers& covers,
              const std::function<void(int n, RigboneEntity* cover, engine::Vector3 at)>& place);
 };
 
@@ -74,15 +75,15 @@ public:
 class MouseBehaviour : public BasicBehaviour {
 public:
     const char* TypeName() const override { return "MouseBehaviour"; }
-    void FillTheField(Creator& creator, engine::Transform* canvas, Covers& covers) override;
-    Item* GetItem(int index, Creator& creator) override;
+    void FillTheField(HoleCreator& creator, engine::Transform* canvas, Covers& covers) override;
+    Item* GetItem(int index, HoleCreator& creator) override;
     int GetIndex(Item* item, int index) override;
     void Destroy() override;
     engine::Vector2 Cell(int row, int column, float W, float w, float h) const override;
     const std::array<Item*, 6>& Items() const { return _items; }
 
 protected:
-    virtual Item* MakeItem(Creator& creator, RigboneEntity* cover);
+    virtual Item* MakeItem(HoleCreator& creator, RigboneEntity* cover);
     std::array<Item*, 6> _items{};
 };
 
@@ -107,7 +108,7 @@ public:
     engine::Vector2 Cell(int row, int column, float W, float w, float h) const override;
 
 protected:
-    Item* MakeItem(Creator& creator, RigboneEntity* cover) override;
+    Item* MakeItem(HoleCreator& creator, RigboneEntity* cover) override;
 };
 
 // Letter ships, the middle column 130 units lower.
@@ -125,7 +126,7 @@ public:
     engine::Vector2 Cell(int row, int column, float W, float w, float h) const override;
 
 protected:
-    Item* MakeItem(Creator& creator, RigboneEntity* cover) override;
+    Item* MakeItem(HoleCreator& creator, RigboneEntity* cover) override;
 };
 
 } // namespace GameContents::OblasterCompany_tap_TapType5

@@ -38,7 +38,7 @@ void GameController::LoadHandler()
 void GameController::Init()
 {
     _started = true;
-    _creator = std::make_unique<Creator>(_miniGameData);
+    _creator = std::make_unique<HoleCreator>(_miniGameData);
     if (!_behaviour) _behaviour = GetSceneObject()->AddComponent<BasicBehaviour>();
     if (_miniGameData->GameType() != MiniGameData::Type::Endless) {
         if (_bar) {

@@ -58,7 +58,7 @@ private:
     void GameOver();
     void Destroy();
 
-    std::unique_ptr<Creator> _creator;
+    std::unique_ptr<HoleCreator> _creator;
     int _currentIndex = -1;
     Item* _currentItem = nullptr;
     engine::AudioClipPtr _tapSound;

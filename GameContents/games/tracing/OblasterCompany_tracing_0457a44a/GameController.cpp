@@ -1,5 +1,7 @@
 #include "GameContents/games/tracing/OblasterCompany_tracing_0457a44a/GameController.h"
 
+#include "GameContents/kits/tap_kit/Release.h"
+
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -159,18 +161,9 @@ void GameController::TaskPlayHandler()
     ArmHint();
 }
 
-void GameController::ArmHint()
-{
-    CancelHint();
-    _hintDelay = engine::Sequence::Create();
-    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); });
-    _hintDelay.SetLink(GetSceneObject());
-}
+void GameController::ArmHint() { _hintDelay.Restart(HINT_DELAY, GetSceneObject(), [this] { ShowHint(); }); }
 
-void GameController::CancelHint()
-{
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-}
+void GameController::CancelHint() { _hintDelay.Cancel(); }
 
 void GameController::Update()
 {
@@ -226,10 +219,8 @@ void GameController::EndIteration()
 void GameController::LaunchRocket()
 {
     if (_destroyed) return;
-    if (_char) _char->Destroy();
-    _char.reset();
-    if (_line) _line->Destroy();
-    _line.reset();
+    TapKit::Release(_char);
+    TapKit::Release(_line);
     ++_currentIteration;
     if (_finish) _finish->Launch({0, 1500 * RATIO, 0}, [this] { ChangeScene(); });
 }
@@ -238,17 +229,14 @@ void GameController::ChangeScene()
 {
     if (_ui) _ui->OnShow.Remove(this, &GameController::ChangeScene);
     ++_changeSceneRuns;
-    if (_finish) _finish->Destroy();
-    _finish.reset();
+    TapKit::Release(_finish);
     if (_input && !_input->OnTap.Contains(engine::Event<engine::Vector3>::Listener::Bind(this, &GameController::Tap)))
         _input->OnTap.Add(this, &GameController::Tap);
     if (_gameID == 1) {
         StartRoutine(ShowTargets());
     } else {
-        if (_char) _char->Destroy();
-        _char.reset();
-        if (_line) _line->Destroy();
-        _line.reset();
+        TapKit::Release(_char);
+        TapKit::Release(_line);
         if (auto siren = _miniGameData->Siren())
             if (auto playing = engine::SoundManager::GetSoundAudio(siren)) playing->Stop();
         if (_miniGameData->Target()) SetTargets();
@@ -450,16 +438,11 @@ void GameController::Destroy()
     engine::Log::Info("[OnDestroy]");
     CancelHint();
     if (_voice) _voice->Close();
-    if (_hint) _hint->Destroy();
-    _hint.reset();
-    if (_creator) _creator->Destroy();
-    _creator.reset();
-    if (_line) _line->Destroy();
-    _line.reset();
-    if (_char) _char->Destroy();
-    _char.reset();
-    if (_finish) _finish->Destroy();
-    _finish.reset();
+    TapKit::Release(_hint);
+    TapKit::Release(_creator);
+    TapKit::Release(_line);
+    TapKit::Release(_char);
+    TapKit::Release(_finish);
     if (_tapItems) _tapItems->clear();
     _gameStarted = false;
     _input.reset();

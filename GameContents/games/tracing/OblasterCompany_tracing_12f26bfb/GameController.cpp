@@ -1,5 +1,7 @@
 #include "GameContents/games/tracing/OblasterCompany_tracing_12f26bfb/GameController.h"
 
+#include "GameContents/kits/tap_kit/Release.h"
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/SoundManager.h"
@@ -137,18 +139,9 @@ void GameController::TaskPlayHandler()
     if (!_items.empty()) ResetHint();
 }
 
-void GameController::ResetHint()
-{
-    CancelHint();
-    _hintDelay = engine::Sequence::Create();
-    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); });
-    _hintDelay.SetLink(GetSceneObject());
-}
+void GameController::ResetHint() { _hintDelay.Restart(HINT_DELAY, GetSceneObject(), [this] { ShowHint(); }); }
 
-void GameController::CancelHint()
-{
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-}
+void GameController::CancelHint() { _hintDelay.Cancel(); }
 
 void GameController::ShowHint()
 {
@@ -295,10 +288,8 @@ void GameController::Destroy()
     engine::Log::Info("[OnDestroy]");
     CancelHint();
     if (_voice) _voice->Close();
-    if (_hint) _hint->Destroy();
-    _hint.reset();
-    if (_creator) _creator->Destroy();
-    _creator.reset();
+    TapKit::Release(_hint);
+    TapKit::Release(_creator);
     _input.reset();
     if (_char) _char->Destroy();
     if (_char2) _char2->Destroy();
@@ -309,8 +300,7 @@ void GameController::Destroy()
     _path2.clear();
     _items.clear();
     _items2.clear();
-    if (_miniGameData) _miniGameData->Destroy();
-    _miniGameData.reset();
+    TapKit::Release(_miniGameData);
     _commomData.reset();
 }
 

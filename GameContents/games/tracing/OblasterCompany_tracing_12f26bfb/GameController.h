@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/tracing/OblasterCompany_tracing_12f26bfb/Road.h"
 
+#include "GameContents/kits/tap_kit/HintTimer.h"
 #include "GameContents/kits/tap_kit/Creator.h"
 #include "GameContents/kits/tap_kit/InputController.h"
 #include "GameContents/kits/tap_kit/TaskVoice.h"
@@ -91,10 +92,10 @@ private:
     bool _twoRoads = false;
     std::vector<Tile*> _path;
     std::vector<Tile*> _path2;
-    engine::Sequence _hintDelay;
+    TapKit::HintTimer _hintDelay;
     std::unique_ptr<Loader> _loader;
     std::shared_ptr<CommonData> _commomData;
-    std::shared_ptr<MiniGameData> _miniGameData;
+    std::shared_ptr<RoadGameData> _miniGameData;
     bool _StartGame = false;
     std::unique_ptr<TapKit::TaskVoice> _voice;
     bool waitFirst = false;

@@ -24,13 +24,13 @@ namespace {
 engine::Image* TileImage(engine::SceneObject* o) { return o ? o->GetComponent<engine::Image>() : nullptr; }
 } // namespace
 
-float MiniGameData::RATIO()
+float RoadGameData::RATIO()
 {
     static const float ratio = float(engine::Screen::Height()) / 1080.0f;
     return ratio;
 }
 
-engine::AudioClipPtr MiniGameData::Sound(const std::string& name) const
+engine::AudioClipPtr RoadGameData::Sound(const std::string& name) const
 {
     auto found = _sounds.find(name);
     if (found != _sounds.end()) return found->second;
@@ -38,7 +38,7 @@ engine::AudioClipPtr MiniGameData::Sound(const std::string& name) const
     return nullptr;
 }
 
-void MiniGameData::Destroy()
+void RoadGameData::Destroy()
 {
     _sounds.clear();
     _item.reset();
@@ -49,10 +49,10 @@ Loader::Loader(const GameTemplateData& templateData)
     : KeyedLoader(
           templateData, {},
           [](const std::string&, const MiniGameConfig& config) {
-              return std::make_shared<MiniGameData>(config._item, config._item2);
+              return std::make_shared<RoadGameData>(config._item, config._item2);
           },
           false,
-          [localPath = templateData.id](const MiniGameData& data) {
+          [localPath = templateData.id](const RoadGameData& data) {
               std::vector<std::string> keys;
               for (const char* name : {"tap", "intro", "end", "task", "happy"}) keys.push_back(localPath + "/Audio/" + name + ".mp3");
               if (data.Item2()) keys.push_back(localPath + "/Audio/happy_2.mp3");

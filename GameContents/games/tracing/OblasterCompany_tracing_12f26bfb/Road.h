@@ -23,7 +23,7 @@ namespace GameContents::OblasterCompany_tracing_12f26bfb {
 
 // Loads the road game's two configurations at once, then its voices (the second character's
 // cheer only with a second road).
-class Loader : public TapKit::KeyedLoader<MiniGameConfig, CommonData, MiniGameData> {
+class Loader : public TapKit::KeyedLoader<MiniGameConfig, CommonData, RoadGameData> {
 public:
     explicit Loader(const GameTemplateData& templateData);
 };

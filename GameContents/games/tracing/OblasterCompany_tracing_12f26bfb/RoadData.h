@@ -45,12 +45,12 @@ struct MiniGameConfig {
 };
 
 // The loaded sprites and voices.
-class MiniGameData {
+class RoadGameData {
 public:
     enum class Type { FunGames };
     static float RATIO();
 
-    MiniGameData(std::shared_ptr<engine::Sprite> item, std::shared_ptr<engine::Sprite> item2)
+    RoadGameData(std::shared_ptr<engine::Sprite> item, std::shared_ptr<engine::Sprite> item2)
         : _item(std::move(item)), _item2(std::move(item2))
     {
     }

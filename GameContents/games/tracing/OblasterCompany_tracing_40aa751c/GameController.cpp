@@ -26,14 +26,13 @@ void GameController::Awake()
         engine::Log::Error("[GameController] the scene lacks CanvasTracingType4 with its blinds or the template data");
         return;
     }
-    _loader = std::make_unique<Loader>(*_templateData);
+    _loader = std::make_unique<WordLoader>(*_templateData);
     _loader->OnComplete.Add(this, &GameController::LoadHandler);
 }
 
 void GameController::OnDestroy()
 {
-    KillHint();
-    if (_voice) _voice->Close();
+    StrokeGame::OnDestroy();
     if (_ui) {
         _ui->OnHide.Remove(this, &GameController::BlindsHandler);
         _ui->OnShow.Remove(this, &GameController::GoToNextWord);

@@ -32,7 +32,7 @@ public:
     void GoToNextStep(bool withDye) override;
 
     // For the game's tests.
-    Loader* GetLoader() const { return _loader.get(); }
+    WordLoader* GetLoader() const { return _loader.get(); }
     Tracing::Word* GetWord() const { return _word.get(); }
     int WordIndex() const { return _currentWordInGame; }
     char CurrentChar() const { return _currentChar; }
@@ -66,7 +66,7 @@ private:
 
     engine::Ref<engine::Transform> _canvas;
     engine::Ref<TapKit::UIController> _ui;
-    std::unique_ptr<Loader> _loader;
+    std::unique_ptr<WordLoader> _loader;
     char _currentChar = 0;
     std::map<char, Tracing::Steps> _cacheSteps;
     int _currentCharInWord = 0;
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<CharData> _currentCharData;
     std::unique_ptr<Tracing::Word> _word;
     std::shared_ptr<CommonData> _config;
-    std::shared_ptr<MiniGameData> _miniGameData;
+    std::shared_ptr<WordGameData> _miniGameData;
     int _parses = 0;
 };
 

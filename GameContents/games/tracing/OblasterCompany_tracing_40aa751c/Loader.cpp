@@ -7,43 +7,36 @@
 
 namespace GameContents::OblasterCompany_tracing_40aa751c {
 
-namespace {
-const char* StatusName(engine::AsyncOperationStatus status)
-{
-    return status == engine::AsyncOperationStatus::Succeeded ? "Succeeded" : "Failed";
-}
-} // namespace
-
-Tracing::SpriteList MiniGameData::GetCharSprites(char letter) const
+Tracing::SpriteList WordGameData::GetCharSprites(char letter) const
 {
     auto found = _charSprites.find(letter);
     return found == _charSprites.end() ? Tracing::SpriteList{} : found->second;
 }
 
-engine::AudioClipPtr MiniGameData::GetTask(char letter) const
+engine::AudioClipPtr WordGameData::GetTask(char letter) const
 {
     auto found = _voices.find(letter);
     return found == _voices.end() ? nullptr : found->second.Task;
 }
 
-engine::AudioClipPtr MiniGameData::GetEnd(char letter) const
+engine::AudioClipPtr WordGameData::GetEnd(char letter) const
 {
     auto found = _voices.find(letter);
     return found == _voices.end() ? nullptr : found->second.End;
 }
 
-engine::AudioClipPtr MiniGameData::GetWordSound(int i) const
+engine::AudioClipPtr WordGameData::GetWordSound(int i) const
 {
     return i >= 0 && i < int(_wordSounds.size()) ? _wordSounds[size_t(i)] : nullptr;
 }
 
-void MiniGameData::SetColorIndex(int index)
+void WordGameData::SetColorIndex(int index)
 {
     if (_colorIndex != -1) engine::Log::Warning("WRONG ColorIndex");
     _colorIndex = index;
 }
 
-void MiniGameData::Destroy()
+void WordGameData::Destroy()
 {
     _charSprites.clear();
     _voices.clear();
@@ -51,18 +44,7 @@ void MiniGameData::Destroy()
     _intro.reset();
 }
 
-void CharData::SetColors(engine::Color character, engine::Color drop, engine::Color rim)
-{
-    if (!(_colorCharacter == engine::Color{0, 0, 0, 0})) {
-        engine::Log::Warning("========= COLORS have already been assigned! ==========");
-        return;
-    }
-    _colorCharacter = character;
-    _colorDrop = drop;
-    _colorRim = rim;
-}
-
-Loader::Loader(const GameTemplateData& templateData)
+WordLoader::WordLoader(const GameTemplateData& templateData)
 {
     OnComplete.Add([] {});
     const auto& id = templateData.id;
@@ -72,15 +54,15 @@ Loader::Loader(const GameTemplateData& templateData)
     const auto common = _commonPath + "/Configs/Config.asset";
     _requested.push_back(common);
     _loads.Load<CommonData>(common, [this](engine::AsyncOperationStatus status, std::shared_ptr<CommonData> data) {
-        engine::Log::Info(std::string("[CommonData] has loaded. Status: ") + StatusName(status));
+        TapKit::LogLoaded("CommonData", status);
         if (status != engine::AsyncOperationStatus::Succeeded || !data) return;
         _mainConfig = data;
         const auto item = _localPath + "/ItemConfig.asset";
         _requested.push_back(item);
         _loads.Load<MiniGameConfig>(item, [this](engine::AsyncOperationStatus done, std::shared_ptr<MiniGameConfig> config) {
-            engine::Log::Info(std::string("[MiniGameConfig] has loaded. Status: ") + StatusName(done));
+            TapKit::LogLoaded("MiniGameConfig", done);
             if (done != engine::AsyncOperationStatus::Succeeded || !config) return;
-            _miniGameData = std::make_shared<MiniGameData>();
+            _miniGameData = std::make_shared<WordGameData>();
             _miniGameData->SetWords(config->_words);
             _miniGameData->SetColorIndex(config->_colorIndex);
             _miniGameData->AddWordSounds(config->_intro, config->_wordSounds);
@@ -95,9 +77,9 @@ Loader::Loader(const GameTemplateData& templateData)
     });
 }
 
-std::string Loader::LetterFolder(char c) const { return _localPath + "/Textures/letter_small_" + std::string(1, c) + "/"; }
+std::string WordLoader::LetterFolder(char c) const { return _localPath + "/Textures/letter_small_" + std::string(1, c) + "/"; }
 
-void Loader::LoadNextSprite()
+void WordLoader::LoadNextSprite()
 {
     if (_lettersForSprites.empty()) {
         LoadNextSounds();
@@ -120,7 +102,7 @@ void Loader::LoadNextSprite()
     }, true);
 }
 
-void Loader::LoadNextSounds()
+void WordLoader::LoadNextSounds()
 {
     if (_lettersForSounds.empty()) {
         _miniGameData->AddVoices(_voices);
@@ -150,7 +132,7 @@ void Loader::LoadNextSounds()
     }
 }
 
-void Loader::Destroy()
+void WordLoader::Destroy()
 {
     _charSprites.clear();
     _voices.clear();

@@ -13,13 +13,13 @@ namespace GameContents::OblasterCompany_tracing_40aa751c {
 // Loads the word game: the shared configuration, then the item configuration with the words,
 // then each new letter's full picture and stroke pictures one by one, then each letter's end and
 // task voices in pairs; then OnComplete.
-class Loader {
+class WordLoader {
 public:
-    explicit Loader(const GameTemplateData& templateData);
+    explicit WordLoader(const GameTemplateData& templateData);
 
     engine::Event<> OnComplete;
     const std::shared_ptr<CommonData>& MainConfig() const { return _mainConfig; }
-    const std::shared_ptr<MiniGameData>& CharacterData() const { return _miniGameData; }
+    const std::shared_ptr<WordGameData>& CharacterData() const { return _miniGameData; }
     const std::vector<std::string>& Requested() const { return _requested; }
 
     void Destroy();
@@ -35,7 +35,7 @@ private:
     Tracing::SpriteList _charSprites;
     std::deque<char> _lettersForSprites;
     std::deque<char> _lettersForSounds;
-    std::shared_ptr<MiniGameData> _miniGameData;
+    std::shared_ptr<WordGameData> _miniGameData;
     std::shared_ptr<CommonData> _mainConfig;
     std::string _gameType;
     std::string _localPath;

@@ -57,7 +57,7 @@ struct CharSound {
 
 // Everything the word game loaded: each letter's pictures (the full letter first, then its
 // filled strokes) and voices, the words, the intro and the word clips.
-class MiniGameData {
+class WordGameData {
 public:
     std::string GetWord(int i) const { return i >= 0 && i < int(_chars.size()) ? _chars[size_t(i)] : std::string(); }
     int CharCount(int word) const { return int(GetWord(word).size()); }
@@ -95,19 +95,17 @@ private:
 class CharData {
 public:
     CharData(int indexInWord, Tracing::SpriteList sprites) : _sprites(std::move(sprites)), _indexInWord(indexInWord) {}
-    void SetColors(engine::Color character, engine::Color drop, engine::Color rim);
+    void SetColors(engine::Color character, engine::Color drop, engine::Color rim) { _colours.Set(character, drop, rim); }
     void Destroy() { _sprites.clear(); }
 
-    engine::Color ColorCharacter() const { return _colorCharacter; }
-    engine::Color ColorDrop() const { return _colorDrop; }
-    engine::Color ColorRim() const { return _colorRim; }
+    engine::Color ColorCharacter() const { return _colours.Character(); }
+    engine::Color ColorDrop() const { return _colours.Drop(); }
+    engine::Color ColorRim() const { return _colours.Rim(); }
     const Tracing::SpriteList& Sprites() const { return _sprites; }
     int IndexInWord() const { return _indexInWord; }
 
 private:
-    engine::Color _colorCharacter{0, 0, 0, 0};
-    engine::Color _colorDrop{0, 0, 0, 0};
-    engine::Color _colorRim{0, 0, 0, 0};
+    Tracing::FigureColours _colours;
     Tracing::SpriteList _sprites;
     int _indexInWord = 0;
 };

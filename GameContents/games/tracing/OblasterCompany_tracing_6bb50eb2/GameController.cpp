@@ -25,14 +25,14 @@ bool GameController::IsType(const std::string& type) const { return _loader && _
 int GameController::IterationCount() const
 {
     if (!_loader) return 0;
-    auto found = Loader::IterationsTable().find(_loader->GameType());
-    return found == Loader::IterationsTable().end() ? 0 : found->second.Iterations;
+    auto found = StrokeLoader::IterationsTable().find(_loader->GameType());
+    return found == StrokeLoader::IterationsTable().end() ? 0 : found->second.Iterations;
 }
 
 int GameController::ColorRow(int i) const
 {
     const int base = _itemData ? _itemData->ColorIndex() : 0;
-    int row = IsType(Loader::NUMBERS) ? base + i : base;
+    int row = IsType(StrokeLoader::NUMBERS) ? base + i : base;
     if (row >= 10) row -= 10;
     return row;
 }
@@ -46,14 +46,13 @@ void GameController::Awake()
         return;
     }
     _ui->OnHide.Add(this, &GameController::BlindsHandler);
-    _loader = std::make_unique<Loader>(*_templateData);
+    _loader = std::make_unique<StrokeLoader>(*_templateData);
     _loader->OnComplete.Add(this, &GameController::LoadHandler);
 }
 
 void GameController::OnDestroy()
 {
-    KillHint();
-    if (_voice) _voice->Close();
+    StrokeGame::OnDestroy();
     if (_ui) {
         _ui->OnHide.Remove(this, &GameController::BlindsHandler);
         _ui->OnShow.Remove(this, &GameController::Restart);
@@ -152,7 +151,7 @@ void GameController::BlindsHandler()
     if (!_character || !_currentIteration) return;
     GameEventManager::TriggerShowIconMegafone();
     _character->OnFade.Add(this, &GameController::ShowItems);
-    if (IsType(Loader::LETTERS) && _iterationIndex == 1) {
+    if (IsType(StrokeLoader::LETTERS) && _iterationIndex == 1) {
         _character->FadeCharacter();
         return;
     }
@@ -246,7 +245,7 @@ void GameController::Restart()
         GameEventManager::TriggerFinish();
         return;
     }
-    if (!IsType(Loader::NUMBERS)) {
+    if (!IsType(StrokeLoader::NUMBERS)) {
         if (_character) _character->Destroy();
         auto* figure = Child("Character" + std::to_string(_iterationIndex));
         _character = std::make_unique<Tracing::Character>(figure ? figure->GetSceneObject() : nullptr);

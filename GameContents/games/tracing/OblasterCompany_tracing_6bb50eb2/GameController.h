@@ -32,7 +32,7 @@ public:
     void GoToNextStep(bool withDye) override;
 
     // For the game's tests.
-    Loader* GetLoader() const { return _loader.get(); }
+    StrokeLoader* GetLoader() const { return _loader.get(); }
     Tracing::Character* Figure() const { return _character.get(); }
     const Tracing::Iteration* CurrentIteration() const { return _currentIteration.get(); }
     int IterationIndex() const { return _iterationIndex; }
@@ -64,7 +64,7 @@ private:
     engine::Ref<TapKit::UIController> _ui;
     std::unique_ptr<Tracing::Iteration> _currentIteration;
     int _iterationIndex = 0;
-    std::unique_ptr<Loader> _loader;
+    std::unique_ptr<StrokeLoader> _loader;
     std::shared_ptr<Tracing::MainConfig> _config;
     std::shared_ptr<Tracing::CharData> _itemData;
     bool _isDoubleNumber = false;

@@ -7,14 +7,7 @@
 
 namespace GameContents::OblasterCompany_tracing_6bb50eb2 {
 
-namespace {
-const char* StatusName(engine::AsyncOperationStatus status)
-{
-    return status == engine::AsyncOperationStatus::Succeeded ? "Succeeded" : "Failed";
-}
-} // namespace
-
-const std::map<std::string, CharIteration>& Loader::IterationsTable()
+const std::map<std::string, CharIteration>& StrokeLoader::IterationsTable()
 {
     static const std::map<std::string, CharIteration> table{
         {NUMBERS, {3, {7}, {""}}},
@@ -24,13 +17,13 @@ const std::map<std::string, CharIteration>& Loader::IterationsTable()
     return table;
 }
 
-const CharIteration* Loader::Table() const
+const CharIteration* StrokeLoader::Table() const
 {
     auto found = IterationsTable().find(_gameType);
     return found == IterationsTable().end() ? nullptr : &found->second;
 }
 
-Loader::Loader(const GameTemplateData& templateData)
+StrokeLoader::StrokeLoader(const GameTemplateData& templateData)
 {
     OnComplete.Add([] {});
     const auto& id = templateData.id;
@@ -50,7 +43,7 @@ Loader::Loader(const GameTemplateData& templateData)
 }
 
 template <class T>
-void Loader::Load(const std::string& key)
+void StrokeLoader::Load(const std::string& key)
 {
     _requested.push_back(key);
     _loads.Load<T>(key, [this](engine::AsyncOperationStatus status, std::shared_ptr<T> asset) {
@@ -62,12 +55,12 @@ void Loader::Load(const std::string& key)
     }, std::is_same_v<T, engine::Sprite>);
 }
 
-void Loader::LoadSprite(const std::string& prefix)
+void StrokeLoader::LoadSprite(const std::string& prefix)
 {
     Load<engine::Sprite>(_localPath + "/Textures/" + prefix + "line_" + std::to_string(_stepCount + 1) + ".png");
 }
 
-void Loader::LoadSpriteHandler(engine::AsyncOperationStatus status, std::shared_ptr<engine::Sprite> sprite)
+void StrokeLoader::LoadSpriteHandler(engine::AsyncOperationStatus status, std::shared_ptr<engine::Sprite> sprite)
 {
     const auto* table = Table();
     if (!table) return;
@@ -95,7 +88,7 @@ void Loader::LoadSpriteHandler(engine::AsyncOperationStatus status, std::shared_
     LoadSounds();
 }
 
-void Loader::LoadSounds()
+void StrokeLoader::LoadSounds()
 {
     if (_gameType == NUMBERS) LoadNumbers();
     else if (_gameType == LETTERS) LoadLetters();
@@ -103,12 +96,12 @@ void Loader::LoadSounds()
     else engine::Log::Info("========= UNKNOWN _gameType LoadSounds ==========");
 }
 
-void Loader::LoadBatch(const std::vector<std::string>& keys)
+void StrokeLoader::LoadBatch(const std::vector<std::string>& keys)
 {
     for (const auto& key : keys) Load<engine::AudioClip>(key);
 }
 
-void Loader::LoadNumbers()
+void StrokeLoader::LoadNumbers()
 {
     const int a = engine::Random::Range(1, 16);
     int b = engine::Random::Range(1, 16);
@@ -121,7 +114,7 @@ void Loader::LoadNumbers()
                common + "/Audio/compliments/compliment_" + std::to_string(b) + ".mp3"});
 }
 
-void Loader::LoadLetters()
+void StrokeLoader::LoadLetters()
 {
     const std::string& id = _localPath;
     if (_count == 0) LoadBatch({id + "/Audio/capital/end.mp3", id + "/Audio/capital/intro.mp3", id + "/Audio/capital/task.mp3"});
@@ -129,7 +122,7 @@ void Loader::LoadLetters()
     else engine::Log::Info("========= UNKNOWN iteration LoadLetters ==========");
 }
 
-void Loader::LoadShapes()
+void StrokeLoader::LoadShapes()
 {
     const std::string& id = _localPath;
     if (_count == 0) LoadBatch({id + "/Audio/square/end.mp3", id + "/Audio/square/intro.mp3", id + "/Audio/square/task.mp3"});
@@ -140,13 +133,13 @@ void Loader::LoadShapes()
     else engine::Log::Info("========= UNKNOWN iteration LoadLetters ==========");
 }
 
-engine::AudioClipPtr Loader::Named(const std::string& name) const
+engine::AudioClipPtr StrokeLoader::Named(const std::string& name) const
 {
     auto found = _voices.find(name);
     return found == _voices.end() ? nullptr : found->second;
 }
 
-engine::AudioClipPtr Loader::GetAndRemove(const std::string& partKey)
+engine::AudioClipPtr StrokeLoader::GetAndRemove(const std::string& partKey)
 {
     for (auto it = _voices.begin(); it != _voices.end(); ++it)
         if (it->first.find(partKey) != std::string::npos) {
@@ -157,7 +150,7 @@ engine::AudioClipPtr Loader::GetAndRemove(const std::string& partKey)
     return nullptr;
 }
 
-void Loader::LoadSoundsHandler(engine::AsyncOperationStatus status, engine::AudioClipPtr clip)
+void StrokeLoader::LoadSoundsHandler(engine::AsyncOperationStatus status, engine::AudioClipPtr clip)
 {
     const auto* table = Table();
     if (!table || status != engine::AsyncOperationStatus::Succeeded || !clip) return;
@@ -183,16 +176,16 @@ void Loader::LoadSoundsHandler(engine::AsyncOperationStatus status, engine::Audi
     LoadConfigs();
 }
 
-void Loader::LoadConfigs()
+void StrokeLoader::LoadConfigs()
 {
     Load<Tracing::CharacterConfig>(_localPath + "/Configs/ItemConfig.asset");
     Load<Tracing::MainConfig>(_commonPath + "/Configs/Config.asset");
     Load<engine::Prefab>(_commonPath + "/Blueprints/RigboneCursor.blueprint");
 }
 
-void Loader::LoadConfigsHandler(const std::string& typeName, engine::AsyncOperationStatus status, std::shared_ptr<void> asset)
+void StrokeLoader::LoadConfigsHandler(const std::string& typeName, engine::AsyncOperationStatus status, std::shared_ptr<void> asset)
 {
-    engine::Log::Info("[" + typeName + "] has loaded. Status: " + StatusName(status));
+    TapKit::LogLoaded(typeName, status);
     if (status != engine::AsyncOperationStatus::Succeeded || !asset) return;
     ++_count;
     if (typeName == "CharacterConfig") _characterData->SetColorIndex(std::static_pointer_cast<Tracing::CharacterConfig>(asset)->ColorIndex());
@@ -201,7 +194,7 @@ void Loader::LoadConfigsHandler(const std::string& typeName, engine::AsyncOperat
     if (_count == 3) OnComplete.Raise();
 }
 
-void Loader::Destroy()
+void StrokeLoader::Destroy()
 {
     _stepSprites.clear();
     _voices.clear();

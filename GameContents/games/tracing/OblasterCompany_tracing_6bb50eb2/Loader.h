@@ -28,13 +28,13 @@ struct CharIteration {
 // Loads a stroke game's content by key: each iteration's step sprites one by one until one is
 // missing, then the voice batches one after another, then the item configuration, the shared
 // configuration and the hand's template at once; then OnComplete.
-class Loader {
+class StrokeLoader {
 public:
     static inline const std::string NUMBERS = "numbers";
     static inline const std::string LETTERS = "letters";
     static inline const std::string SHAPES = "shapes";
 
-    explicit Loader(const GameTemplateData& templateData);
+    explicit StrokeLoader(const GameTemplateData& templateData);
 
     engine::Event<> OnComplete;
 
@@ -79,5 +79,8 @@ private:
     std::vector<std::string> _requested;
     TapKit::AssetLoads _loads;
 };
+
+// The name the samples' tests still use.
+using Loader = StrokeLoader;
 
 } // namespace GameContents::OblasterCompany_tracing_6bb50eb2

@@ -3,6 +3,7 @@
 #include "GameContents/kits/lantorix_kit/Pipes.h"
 #include "GameContents/kits/lantorix_kit/tests/KitTest.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace GameContents::LantorixKit::test {
@@ -513,6 +514,24 @@ struct Look {
     const char* animation; // "" when the tracks are clear or not checked
 };
 
+// The timeline of the hands that count again once faded out and stay enabled at alpha 0.
+const std::vector<Look> kEndlessLooks = {{7.9f, false, ""},
+                                         {8.1f, true, ""},
+                                         {8.8f, true, "tap"},
+                                         {9.1f, true, "release"},
+                                         {10.2f, true, "release"},
+                                         {18.1f, true, ""},
+                                         {18.8f, true, "tap"}};
+// `looks` with one more look put in its place in time.
+std::vector<Look> WithLook(std::vector<Look> looks, Look more)
+{
+    auto at = std::find_if(looks.begin(), looks.end(), [&](const Look& l) { return l.at > more.at; });
+    looks.insert(at, more);
+    return looks;
+}
+// The same, looked at once more just before the second showing, still in its release pose.
+const std::vector<Look> kCountdownLooks = WithLook(kEndlessLooks, {17.9f, true, "release"});
+
 struct HandTimeline {
     const char* form;
     std::function<PointingHand*(KitTest&)> make;
@@ -601,46 +620,20 @@ INSTANTIATE_TEST_SUITE_P(
         // enabled at alpha 0, and counts again once faded out.
         HandTimeline{"EndlessHint",
                      [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<EndlessHelper>(); },
-                     {{7.9f, false, ""},
-                      {8.1f, true, ""},
-                      {8.8f, true, "tap"},
-                      {9.1f, true, "release"},
-                      {10.2f, true, "release"},
-                      {18.1f, true, ""},
-                      {18.8f, true, "tap"}}},
+                     kEndlessLooks},
         // The countdown hand of the rain and star games: the endless hand's timeline.
         HandTimeline{"CountdownHint",
                      [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<CountdownHelper>(); },
-                     {{7.9f, false, ""},
-                      {8.1f, true, ""},
-                      {8.8f, true, "tap"},
-                      {9.1f, true, "release"},
-                      {10.2f, true, "release"},
-                      {17.9f, true, "release"},
-                      {18.1f, true, ""},
-                      {18.8f, true, "tap"}}},
+                     kCountdownLooks},
         // The sun game's hand over a cloud: the countdown hand's timeline.
         HandTimeline{"CloudHint",
                      [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<CloudHelper>(); },
-                     {{7.9f, false, ""},
-                      {8.1f, true, ""},
-                      {8.8f, true, "tap"},
-                      {9.1f, true, "release"},
-                      {10.2f, true, "release"},
-                      {17.9f, true, "release"},
-                      {18.1f, true, ""},
-                      {18.8f, true, "tap"}}},
+                     kCountdownLooks},
         // The falling-sort hand, asked at 8 s and riding the last picture made: the same
         // timeline, and home again at its resting place after each showing.
         HandTimeline{"SortFallHint",
                      [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Riding(); },
-                     {{7.9f, false, ""},
-                      {8.1f, true, ""},
-                      {8.8f, true, "tap"},
-                      {9.1f, true, "release"},
-                      {10.2f, true, "release"},
-                      {18.1f, true, ""},
-                      {18.8f, true, "tap"}}},
+                     kEndlessLooks},
         // The single pipes game's hand: the pipes' hand; after a showing it asks for a piece.
         HandTimeline{"PipeHint",
                      [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<Helper22>(); },

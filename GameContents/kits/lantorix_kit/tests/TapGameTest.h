@@ -4,6 +4,7 @@
 #include "GameContents/kits/lantorix_kit/tests/KitTest.h"
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/ui/Image.h"
@@ -79,6 +80,22 @@ protected:
             Step();
         }
         return -1;
+    }
+
+    // A repeat press while `game` hears presses: it stops hearing them while its repeat voice
+    // sounds on `voice` (from the next frame, when `whilePlaying` runs) and hears them again
+    // `seconds` later.
+    template <class Game>
+    void ExpectRepeatPress(Game* game, engine::AudioSource* voice, float seconds,
+                           const std::function<void()>& whilePlaying = nullptr)
+    {
+        GameEventManager::TriggerButtonRepetitionClick();
+        EXPECT_FALSE(game->Listening()) << "no press heard while the voice sounds";
+        Step();
+        EXPECT_TRUE(voice->IsPlaying()) << "the voice on its own source";
+        if (whilePlaying) whilePlaying();
+        Step(Frames(seconds));
+        EXPECT_TRUE(game->Listening()) << "back on the press at the end of the voice";
     }
 
     // A touch down and up at a screen point.

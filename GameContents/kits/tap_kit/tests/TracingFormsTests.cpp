@@ -17,6 +17,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -54,13 +55,7 @@ protected:
         EngineTest::SetUp();
         engine::Screen::SetResolution(1920, 1080);
         engine::RegisterUi(engine->GetRegistry());
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        canvas = engine::test::OverlayCanvasWithEvents();
         Step();
     }
     engine::Image* ImageAt(const std::string& name, engine::Vector3 at, engine::Vector2 size, bool raycast)

@@ -14,18 +14,28 @@
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/media/UiModule.h"
+#include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace GameContents::TappableKit::test {
@@ -59,10 +69,7 @@ protected:
     }
 
     // A silent clip of `seconds` (1000 samples a second).
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds) { return engine::test::SilentClip(name, seconds); }
     // A clip document of `seconds` that does nothing visible.
     static engine::AnimationClipPtr AnimClip(const std::string& name, float seconds)
     {
@@ -100,15 +107,38 @@ protected:
     }
 
     // An overlay canvas (world units are screen pixels) with an event system.
-    engine::Transform* MakeCanvas()
+    engine::Transform* MakeCanvas() { return engine::test::OverlayCanvasWithEvents(); }
+
+    // A rectangle of `size` under `parent`, its middle at world point `at`.
+    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size)
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        return canvasObj->GetTransform();
+        auto* rt = engine::test::UiRect(name, parent, {at.x, at.y}, size);
+        rt->SetPosition(at);
+        return rt;
+    }
+
+    // A touch down, a frame, the touch up and a frame, where `c` stands on the overlay canvas.
+    void TapOn(const engine::Component* c)
+    {
+        const auto p = c->GetTransform()->Position();
+        engine::InputSimulator::TouchDown(0, {p.x, p.y});
+        Step();
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+
+    // Two repeat presses two frames apart, 1.2 s into the task voice, replay it once: the
+    // megaphone is shown twice in all, and `game`'s press subscription is joined again after.
+    template <class Game>
+    void ExpectQuickPressesReplayOnce(Game& game)
+    {
+        Step(Frames(1.2f));
+        GameEventManager::TriggerButtonRepetitionClick();
+        Step(2);
+        GameEventManager::TriggerButtonRepetitionClick();
+        Step(Frames(1.2f));
+        EXPECT_EQ(hub->Count("showMegafone"), 2);
+        EXPECT_TRUE(game.Repeat().Joined());
     }
 
     // The hub's events since the last call.
@@ -125,6 +155,40 @@ protected:
 
 private:
     size_t _seen = 0;
+};
+
+// A module's tests on the kit: a 1600 x 1000 screen, the module registered and, given a seed,
+// random numbers drawn from it.
+class ModuleKitTest : public TappableKitTest {
+protected:
+    explicit ModuleKitTest(void (*registerModule)(engine::Registry&), std::optional<uint32_t> seed = std::nullopt)
+        : _registerModule(registerModule), _seed(seed)
+    {
+    }
+    // A `Game` on a new object named `name`, given its fields by `fill` while the object is
+    // inactive, so that it wakes with them.
+    template <class Game>
+    Game* MakeAwake(const std::string& name, const std::function<void(Game&)>& fill)
+    {
+        auto* obj = engine::SceneObject::Create(name);
+        obj->SetActive(false);
+        auto* game = obj->AddComponent<Game>();
+        fill(*game);
+        obj->SetActive(true);
+        return game;
+    }
+
+    void SetUp() override
+    {
+        TappableKitTest::SetUp();
+        engine::Screen::SetResolution(1600, 1000);
+        _registerModule(engine->GetRegistry());
+        if (_seed) engine::Random::InitState(*_seed);
+    }
+
+private:
+    void (*_registerModule)(engine::Registry&);
+    std::optional<uint32_t> _seed;
 };
 
 } // namespace GameContents::TappableKit::test

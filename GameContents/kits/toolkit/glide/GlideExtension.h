@@ -11,11 +11,6 @@
 #include <functional>
 #include <vector>
 
-namespace engine {
-class SceneObject;
-class Transform;
-} // namespace engine
-
 namespace GameContents::Toolkit {
 
 // Tweens the tweening library lacks: colours and fades of renderers, world skeletons, shadow

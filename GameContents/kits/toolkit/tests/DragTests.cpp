@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 
+#include <initializer_list>
+
 namespace GameContents::Toolkit::test {
 namespace {
 
@@ -65,6 +67,43 @@ protected:
         RecordingHandler::calls.clear();
         auto* blueprintObj = engine::SceneObject::Create("HandlerBlueprint");
         blueprint = context->Add<RecordingHandler>(blueprintObj);
+    }
+
+    // The module registered again under `prefix` with `profile`: the recording handler as
+    // `handlerName` and a new blueprint of it named `blueprintName`.
+    void Reregister(const ToolkitProfile& profile, const std::string& prefix, const std::string& handlerName,
+                    const std::string& blueprintName = "Blueprint")
+    {
+        context = RegisterModule(profile, prefix);
+        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, prefix + handlerName);
+        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create(blueprintName));
+    }
+
+    // A piece of tag 1 at (-3, 0) whose own slot, of tag 1, is at (3, 3); a slot of tag 2 at (0, -3).
+    DraggerWithTarget* PieceBesideAWrongSlot()
+    {
+        auto* own = Tagged("Own", {3, 3, 0}, Tag::_1);
+        Tagged("Other", {0, -3, 0}, Tag::_2);
+        auto* piece = Piece<TagsComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>({-3, 0, 0},
+                                                                                                    own->GetTransform());
+        piece->GetComponent<TagsComparer>()->tag = Tag::_1;
+        return piece;
+    }
+
+    // An empty slot at `at`.
+    engine::SceneObject* Slot(engine::Vector3 at)
+    {
+        auto* slot = engine::SceneObject::Create("Slot");
+        slot->GetTransform()->SetPosition(at);
+        return slot;
+    }
+
+    // The end of one round of a table: its objects gone and the calls forgotten, a frame later.
+    void ClearRound(std::initializer_list<engine::SceneObject*> objects)
+    {
+        for (auto* obj : objects) engine::Object::Destroy(obj);
+        RecordingHandler::calls.clear();
+        Step(1);
     }
 
     engine::SceneObject* Tagged(const std::string& name, engine::Vector3 at, Tag tag)
@@ -115,8 +154,7 @@ protected:
 
 TEST_F(DragTest, ADropOnTheOwnSlotReportsInOrderAndStaysPlaced)
 {
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* slot = Slot({3, 0, 0});
     auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>({-2, 0, 0},
                                                                                                   slot->GetTransform());
     DragWorld({-2, 0, 0}, {3.2f, 0, 0});
@@ -129,8 +167,7 @@ TEST_F(DragTest, ADropOnTheOwnSlotReportsInOrderAndStaysPlaced)
 
 TEST_F(DragTest, ADropNowhereReturnsSilently)
 {
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 3, 0});
+    auto* slot = Slot({3, 3, 0});
     auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>({-2, 0, 0},
                                                                                                   slot->GetTransform());
     DragWorld({-2, 0, 0}, {0, -2, 0});
@@ -143,11 +180,7 @@ TEST_F(DragTest, ADropNowhereReturnsSilently)
 
 TEST_F(DragTest, ADropOnAWrongSlotShakesAndReturns)
 {
-    auto* own = Tagged("Own", {3, 3, 0}, Tag::_1);
-    Tagged("Other", {0, -3, 0}, Tag::_2);
-    auto* piece = Piece<TagsComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>({-3, 0, 0},
-                                                                                                own->GetTransform());
-    piece->GetComponent<TagsComparer>()->tag = Tag::_1;
+    auto* piece = PieceBesideAWrongSlot();
     DragWorld({-3, 0, 0}, {0, -3, 0});
     EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "bad"));
     Step(120);
@@ -161,11 +194,8 @@ TEST_F(DragTest, AProfileMovesTheLateEndOfADropToItsRelease)
     ToolkitProfile profile;
     profile.drag.rightLateEndAtRelease = true;
     profile.drag.silentLateEndAtRelease = false;
-    context = RegisterModule(profile, "Late.");
-    RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "Late.RecordingHandler");
-    blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("LateBlueprint"));
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 3, 0});
+    Reregister(profile, "Late.", "RecordingHandler", "LateBlueprint");
+    auto* slot = Slot({3, 3, 0});
     auto* right = Piece<DistanceComparer, NoneWrongAnimationSetting, JumpRightAnimationSetting>({3, -3, 0},
                                                                                                    slot->GetTransform());
     DragWorld({3, -3, 0}, {3, 3, 0});
@@ -188,14 +218,8 @@ TEST_F(DragTest, AProfileCanLeaveTheLateEndOutOfRightAndWrongDrops)
     ToolkitProfile profile;
     profile.drag.rightLateEnd = false;
     profile.drag.wrongLateEnd = false;
-    context = RegisterModule(profile, "Quiet.");
-    RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "Quiet.RecordingHandler");
-    blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("QuietBlueprint"));
-    auto* own = Tagged("Own", {3, 3, 0}, Tag::_1);
-    Tagged("Other", {0, -3, 0}, Tag::_2);
-    auto* piece = Piece<TagsComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>({-3, 0, 0},
-                                                                                                own->GetTransform());
-    piece->GetComponent<TagsComparer>()->tag = Tag::_1;
+    Reregister(profile, "Quiet.", "RecordingHandler", "QuietBlueprint");
+    PieceBesideAWrongSlot();
     DragWorld({-3, 0, 0}, {0, -3, 0});
     Step(120);
     EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "bad")) << "back from the wrong slot, unreported";
@@ -212,14 +236,11 @@ TEST_F(DragTest, ABlockingProfileCoversTheScreenFromAReleaseUntilAfterItsOutcome
         ToolkitProfile profile;
         profile.drag.blockAfterRelease = blocking;
         profile.drag.blockerHideDelay = 0.3f;
-        context = RegisterModule(profile, blocking ? "Blocking." : "Open.");
-        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, std::string(blocking ? "Blocking." : "Open.") + "RH");
-        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
+        Reregister(profile, blocking ? "Blocking." : "Open.", "RH");
         auto* blocker = engine::SceneObject::Create("Blocker");
         context->Add<BlockerTag>(blocker);
         blocker->SetActive(false);
-        auto* slot = engine::SceneObject::Create("Slot");
-        slot->GetTransform()->SetPosition({3, 3, 0});
+        auto* slot = Slot({3, 3, 0});
         auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>(
             {-3, 0, 0}, slot->GetTransform());
         // Released nowhere: the piece flies back about 3.6 units at 10 a second.
@@ -230,11 +251,7 @@ TEST_F(DragTest, ABlockingProfileCoversTheScreenFromAReleaseUntilAfterItsOutcome
         EXPECT_EQ(blocker->ActiveSelf(), blocking) << "the blocker stays 0.3 s past the return";
         Step(20);
         EXPECT_FALSE(blocker->ActiveSelf());
-        engine::Object::Destroy(piece->GetSceneObject());
-        engine::Object::Destroy(blocker);
-        engine::Object::Destroy(slot);
-        RecordingHandler::calls.clear();
-        Step(1);
+        ClearRound({piece->GetSceneObject(), blocker, slot});
     }
 }
 
@@ -247,9 +264,7 @@ TEST_F(DragTest, ARegisteredBlockerProfileRaisesTheTagThatStartedLastAndReadsItA
         profile.drag.blockerHideDelay = 0.3f;
         profile.drag.blockerFromInstance = registered;
         const std::string prefix = registered ? "Registered." : "Found.";
-        context = RegisterModule(profile, prefix);
-        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, prefix + "RH");
-        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
+        Reregister(profile, prefix, "RH");
         // The first tag found never started; the second started and is the registered one.
         auto* unstarted = engine::SceneObject::Create("Unstarted");
         unstarted->SetActive(false);
@@ -258,8 +273,7 @@ TEST_F(DragTest, ARegisteredBlockerProfileRaisesTheTagThatStartedLastAndReadsItA
         context->Add<BlockerTag>(started);
         Step(1);
         started->SetActive(false);
-        auto* slot = engine::SceneObject::Create("Slot");
-        slot->GetTransform()->SetPosition({3, 3, 0});
+        auto* slot = Slot({3, 3, 0});
         auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>(
             {-3, 0, 0}, slot->GetTransform());
         DragWorld({-3, 0, 0}, {-3, -1, 0});
@@ -278,11 +292,7 @@ TEST_F(DragTest, ARegisteredBlockerProfileRaisesTheTagThatStartedLastAndReadsItA
         } else {
             engine::Object::Destroy(started);
         }
-        engine::Object::Destroy(piece->GetSceneObject());
-        engine::Object::Destroy(unstarted);
-        engine::Object::Destroy(slot);
-        RecordingHandler::calls.clear();
-        Step(1);
+        ClearRound({piece->GetSceneObject(), unstarted, slot});
     }
 }
 
@@ -290,11 +300,8 @@ TEST_F(DragTest, ASnappingPieceCanWaitOverItsTargetForTheRelease)
 {
     ToolkitProfile profile;
     profile.drag.snapWaitsForRelease = true;
-    context = RegisterModule(profile, "Waits.");
-    RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "Waits.RH");
-    blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 0, 0});
+    Reregister(profile, "Waits.", "RH");
+    auto* slot = Slot({3, 0, 0});
     auto* piece = Piece<DistanceComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>(
         {-2, 0, 0}, slot->GetTransform());
     piece->snapToTargetOnDrag = true;
@@ -331,11 +338,8 @@ TEST_F(DragTest, APointerProfileDragsInterfacePiecesByTheFingerThatPressedThem)
         ToolkitProfile profile;
         profile.drag.input = c.input;
         const std::string prefix = "Input" + std::to_string(n++) + ".";
-        context = RegisterModule(profile, prefix);
-        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, prefix + "RH");
-        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
-        auto* slot = engine::SceneObject::Create("Slot");
-        slot->GetTransform()->SetPosition({3, 0, 0});
+        Reregister(profile, prefix, "RH");
+        auto* slot = Slot({3, 0, 0});
         engine::SceneObject* uiPiece = nullptr;
         if (c.interfacePiece) {
             uiPiece = engine::SceneObject::CreateWith<engine::RectTransform>("UiPiece", canvasObj->GetTransform());
@@ -356,17 +360,13 @@ TEST_F(DragTest, APointerProfileDragsInterfacePiecesByTheFingerThatPressedThem)
             EXPECT_TRUE(RecordingHandler::calls.empty());
             EXPECT_NEAR(piece->GetTransform()->Position().x, -2.0f, 1e-3f);
         }
-        engine::Object::Destroy(piece->GetSceneObject());
-        engine::Object::Destroy(slot);
-        RecordingHandler::calls.clear();
-        Step(1);
+        ClearRound({piece->GetSceneObject(), slot});
     }
 }
 
 TEST_F(DragTest, SnappingPlacesThePieceDuringTheDrag)
 {
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* slot = Slot({3, 0, 0});
     auto* piece = Piece<DistanceComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>(
         {-2, 0, 0}, slot->GetTransform());
     piece->snapToTargetOnDrag = true;
@@ -413,8 +413,7 @@ TEST_F(DragTest, TagSearchLooksAroundThePieceAndTheLastTaggedHitDecides)
 
 TEST_F(DragTest, AJumpReportsTheDropAQuarterOfTheWayIn)
 {
-    auto* slot = engine::SceneObject::Create("Slot");
-    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* slot = Slot({3, 0, 0});
     auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, JumpRightAnimationSetting>({-2, 0, 0},
                                                                                                   slot->GetTransform());
     engine::InputSimulator::Drag(Screen({-2, 0, 0}), Screen({3.1f, 0, 0}), 6);

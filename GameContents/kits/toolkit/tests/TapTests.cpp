@@ -80,6 +80,36 @@ protected:
         return action;
     }
 
+    // A quick tap step over A (left) and B (right), both of `blueprint`, to be tapped in that
+    // order.
+    QuickTapGame* TwoItemStep(BaseTapHandler* blueprint, QuickTapAction*& a, QuickTapAction*& b)
+    {
+        a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
+        b = Item<QuickTapAction>("B", {200, 0}, blueprint);
+        auto* step = MakeStep<QuickTapGame>("Taps");
+        step->tapActions = {a, b};
+        return step;
+    }
+
+    // A centred item of `blueprint` whose presses go to the action; the tap component only gets
+    // the final hand-over.
+    SingleCenteredTapAction* CentredItem(int i, BaseTapHandler* blueprint)
+    {
+        auto* item = Item<SingleCenteredTapAction>("Item" + std::to_string(i), {300, 0}, blueprint);
+        auto* button = item->GetComponent<engine::Button>();
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().AddListener(item, &SingleCenteredTapAction::Click);
+        return item;
+    }
+    // The centred step over `items`, whose in and out animations last 0.2 s.
+    SingleCenteredTapGame* CentredStep(const std::vector<SingleCenteredTapAction*>& items)
+    {
+        auto* game = MakeStep<SingleCenteredTapGame>("Centred");
+        game->tapActions.assign(items.begin(), items.end());
+        game->animationDuration = 0.2f;
+        return game;
+    }
+
     void TapOn(engine::Component* item)
     {
         engine::Vector2 point;
@@ -94,10 +124,8 @@ protected:
 TEST_F(TapTest, TapsInOrderEndTheLevelAndWrongTapsShakeUnderTheLock)
 {
     auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
-    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
-    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
-    auto* step = MakeStep<QuickTapGame>("Taps");
-    step->tapActions = {a, b};
+    QuickTapAction *a = nullptr, *b = nullptr;
+    auto* step = TwoItemStep(blueprint, a, b);
     int wrongs = 0;
     context->tap.standardWrong.Add([&] { ++wrongs; });
     Start(Runner({step}));
@@ -128,10 +156,8 @@ TEST_F(TapTest, TapsInOrderEndTheLevelAndWrongTapsShakeUnderTheLock)
 TEST_F(TapTest, AMultipleHandlerFreesTheLockAtOnce)
 {
     auto* blueprint = Blueprint<MultipleTapHandler>(AnimationUtility::TypeOfWrongAnswer::None, 0);
-    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
-    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
-    auto* step = MakeStep<QuickTapGame>("Taps");
-    step->tapActions = {a, b};
+    QuickTapAction *a = nullptr, *b = nullptr;
+    auto* step = TwoItemStep(blueprint, a, b);
     int wrongs = 0;
     context->tap.multipleWrong.Add([&] { ++wrongs; });
     Start(Runner({step}));
@@ -148,11 +174,7 @@ TEST_F(TapTest, CentredItemsArePressedThroughTheirEffectsAndLeave)
     auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::None, 0);
     std::vector<SingleCenteredTapAction*> items;
     for (int i = 0; i < 2; ++i) {
-        auto* item = Item<SingleCenteredTapAction>("Item" + std::to_string(i), {300, 0}, blueprint);
-        // The presses go to the action; the tap component only gets the final hand-over.
-        auto* button = item->GetComponent<engine::Button>();
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener(item, &SingleCenteredTapAction::Click);
+        auto* item = CentredItem(i, blueprint);
         for (int e = 0; e < 3; ++e) {
             auto* effect = context->Add<RigboneOnceAction>(engine::SceneObject::Create("Effect"));
             effect->clip = Clip("press", 0.1f);
@@ -163,9 +185,7 @@ TEST_F(TapTest, CentredItemsArePressedThroughTheirEffectsAndLeave)
         item->GetSceneObject()->SetActive(false);
         items.push_back(item);
     }
-    auto* game = MakeStep<SingleCenteredTapGame>("Centred");
-    game->tapActions = {items[0], items[1]};
-    game->animationDuration = 0.2f;
+    auto* game = CentredStep(items);
     game->loadSize = 1.5f;
     game->hideSize = 0.5f;
     Start(Runner({game}));
@@ -192,17 +212,12 @@ TEST_F(TapTest, AnItemWithoutEffectsFinishesOnItsFirstPressSoItsStepDoesNotHang)
     auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::None, 0);
     std::vector<SingleCenteredTapAction*> items;
     for (int i = 0; i < 2; ++i) {
-        auto* item = Item<SingleCenteredTapAction>("Item" + std::to_string(i), {300, 0}, blueprint);
-        auto* button = item->GetComponent<engine::Button>();
-        button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener(item, &SingleCenteredTapAction::Click);
+        auto* item = CentredItem(i, blueprint);
         if (i == 1) item->actions.emplace_back(context->Add<RigboneOnceAction>(engine::SceneObject::Create("Effect")));
         item->GetSceneObject()->SetActive(false);
         items.push_back(item);
     }
-    auto* game = MakeStep<SingleCenteredTapGame>("Centred");
-    game->tapActions = {items[0], items[1]};
-    game->animationDuration = 0.2f;
+    auto* game = CentredStep(items);
     Start(Runner({game}));
     Step(20);
     EXPECT_EQ(items[0]->pressTimes, 0);
@@ -225,10 +240,8 @@ TEST_F(TapTest, AProfileCanFreeTheLockAtAWrongTapAndLeaveTheHintsRunning)
     context = RegisterModule(profile, "Free.");
     RegisterBound<QuickTapGame>(engine->GetRegistry(), context, "Free.QuickTapGame");
     auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
-    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
-    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
-    auto* step = MakeStep<QuickTapGame>("Taps");
-    step->tapActions = {a, b};
+    QuickTapAction *a = nullptr, *b = nullptr;
+    auto* step = TwoItemStep(blueprint, a, b);
     Start(Runner({step}));
     Step(2);
     int hintPauses = 0;
@@ -405,10 +418,8 @@ TEST_F(TapTest, AHandlerWithoutAWrongClipStartsNoneAndKeepsItsIdUnset)
     context = RegisterModule(profile, "Mute.");
     auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
     blueprint->wrong = nullptr;
-    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
-    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
-    auto* step = MakeStep<QuickTapGame>("Taps");
-    step->tapActions = {a, b};
+    QuickTapAction *a = nullptr, *b = nullptr;
+    auto* step = TwoItemStep(blueprint, a, b);
     Start(Runner({step}));
     Step(2);
     b->GetComponent<TapComponent>()->Click();
@@ -448,10 +459,8 @@ TEST_F(TapTest, TheTapItemsWriteTheLinesOfTheirForm)
         profile.tap.handlerLogLine = c.handlerLine;
         context = RegisterModule(profile, "Lines" + std::to_string(n++) + ".");
         auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
-        auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
-        auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
-        auto* step = MakeStep<QuickTapGame>("Taps");
-        step->tapActions = {a, b};
+        QuickTapAction *a = nullptr, *b = nullptr;
+        auto* step = TwoItemStep(blueprint, a, b);
         auto* runner = Runner({step});
         Start(runner);
         Step(2);

@@ -8,7 +8,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "GameContents/kits/tap_kit/tests/DesignScreen.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -36,16 +38,9 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasAlchemyType1");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        back = Rect("Back", canvas->GetTransform(), {960, 540, 0}, 10)->GetTransform();
+        TapKit::test::UseDesignScreen(engine->GetRegistry());
+        auto* canvas = engine::test::OverlayCanvasWithEvents("CanvasAlchemyType1");
+        back = Rect("Back", canvas, {960, 540, 0}, 10)->GetTransform();
         Rect("Background", back, {960, 540, 0}, 2000)->AddComponent<engine::Image>();
         engineView = Rect("Engine", back, {500, 600, 0}, 300);
         Rect("LeftSlot", engineView->GetTransform(), {400, 560, 0}, 4);

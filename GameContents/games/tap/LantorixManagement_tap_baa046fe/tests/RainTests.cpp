@@ -123,12 +123,7 @@ TEST_F(RainTest, ThePressReplaysTheCurrentTaskVoiceOnceAndAfterTheEndTheFirstTas
     Build(2);
     Step(Frames(4.2f));
     ASSERT_TRUE(game->Listening()) << "on the press from the end of the task voice";
-    GameEventManager::TriggerButtonRepetitionClick();
-    EXPECT_FALSE(game->Listening());
-    Step();
-    EXPECT_TRUE(speaker->IsPlaying());
-    Step(Frames(2.1f));
-    EXPECT_TRUE(game->Listening()) << "back on the press at the end of its voice";
+    ExpectRepeatPress(game, speaker, 2.1f);
     // Through the first task to the second: the compliment's end and the second task's voice
     // both put the listener back; a press then replays the voice once.
     TapWaitingDrops();

@@ -198,12 +198,7 @@ TEST_F(SortTest, ThePressPlaysTheRepeatVoiceOnItsOwnSourceAndIsOffFromTheEnd)
     HubCounter hub;
     Build();
     Step(Frames(2.0f));
-    GameEventManager::TriggerButtonRepetitionClick();
-    EXPECT_FALSE(game->Listening());
-    Step();
-    EXPECT_TRUE(game->_audioSource1->IsPlaying());
-    Step(Frames(1.1f));
-    EXPECT_TRUE(game->Listening());
+    ExpectRepeatPress(game, game->_audioSource1.Get(), 1.1f);
     bar->SetValue(0.96f);
     game->onPut.Raise();
     Step(Frames(1.4f));

@@ -218,12 +218,7 @@ TEST_F(StarTest, TheHandSweepsDuringTheIntroAndTheRepeatVoiceUsesItsOwnSource)
     ASSERT_TRUE(hand->IsShowing()) << "armed at the start, so it may show during the intro";
     EXPECT_TRUE(hand->sideSweep);
     EXPECT_GT(hand->_helpRigVisual->GetTransform()->LocalPosition().x, 100) << "sweeping right";
-    GameEventManager::TriggerButtonRepetitionClick();
-    EXPECT_FALSE(game->Listening());
-    Step();
-    EXPECT_TRUE(game->_audioSource1->IsPlaying());
-    Step(Frames(1.1f));
-    EXPECT_TRUE(game->Listening());
+    ExpectRepeatPress(game, game->_audioSource1.Get(), 1.1f);
 }
 
 } // namespace

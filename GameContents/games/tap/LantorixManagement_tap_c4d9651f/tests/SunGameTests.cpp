@@ -183,13 +183,8 @@ TEST_F(SunGameTest, ThePressReplaysTheTaskVoiceWithoutChangingTapsAndAfterTheEnd
     Step(Frames(4.2f));
     ASSERT_TRUE(game->Listening());
     ASSERT_TRUE(raycaster->Enabled());
-    GameEventManager::TriggerButtonRepetitionClick();
-    EXPECT_FALSE(game->Listening());
-    Step();
-    EXPECT_TRUE(speaker->IsPlaying());
-    EXPECT_TRUE(raycaster->Enabled()) << "tapping stays on while the task replays";
-    Step(Frames(2.1f));
-    EXPECT_TRUE(game->Listening()) << "back on the press once the voice ended";
+    ExpectRepeatPress(game, speaker, 2.1f,
+                      [&] { EXPECT_TRUE(raycaster->Enabled()) << "tapping stays on while the task replays"; });
     // Both rounds, then a press during the last 8 s plays the first round's task voice.
     TapWaitingClouds();
     ASSERT_GT(StepUntil([&] { return raycaster->Enabled(); }, 9), 0);

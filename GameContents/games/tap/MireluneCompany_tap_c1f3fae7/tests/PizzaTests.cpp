@@ -45,14 +45,6 @@ protected:
         engine::RegisterPhysics(engine->GetRegistry()); // the toppings' copies keep their bodies
         Register(engine->GetRegistry());
     }
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetPosition(at);
-        return rt;
-    }
     engine::SkeletonGraphic* Skeleton(const std::string& name, engine::Transform* parent)
     {
         auto* rig = Rect(name, parent, {800, 500, 0}, {400, 400})->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();

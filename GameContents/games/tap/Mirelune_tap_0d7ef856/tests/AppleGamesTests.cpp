@@ -29,15 +29,9 @@ constexpr const char* kAppleSkeleton = R"({
  "animations": {"pop": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 2, "y": 2}]}}}}
 })";
 
-class AppleGameTest : public TappableKit::test::TappableKitTest {
+class AppleGameTest : public TappableKit::test::ModuleKitTest {
 protected:
-    void SetUp() override
-    {
-        TappableKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        engine::Random::InitState(7);
-    }
+    AppleGameTest() : ModuleKitTest(&Register, 7) {}
 
     // The scene: sound manager, hint cursor, a 1200 x 700 play area in the middle with its
     // apple template and two skins, and a save zone off the screen.
@@ -79,35 +73,29 @@ protected:
     TapType12_6::GameMng* MakeApplesGame()
     {
         MakeScene();
-        auto* obj = engine::SceneObject::Create("GameMng");
-        obj->SetActive(false);
-        auto* game = obj->AddComponent<TapType12_6::GameMng>();
-        game->intro = Clip("intro", 1);
-        game->factory = factory;
-        obj->SetActive(true);
-        return game;
+        return MakeAwake<TapType12_6::GameMng>("GameMng", [&](TapType12_6::GameMng& game) {
+            game.intro = Clip("intro", 1);
+            game.factory = factory;
+        });
     }
     TapType12_223::GameMng* MakeCountGame(bool withBar = true)
     {
         MakeScene();
-        auto* obj = engine::SceneObject::Create("GameMng");
-        obj->SetActive(false);
-        auto* game = obj->AddComponent<TapType12_223::GameMng>();
-        game->intro = Clip("intro", 1);
-        game->compliment = Clip("compliment", 1.5f);
-        game->factory = factory;
-        if (withBar) {
-            auto* bar = engine::SceneObject::CreateWith<engine::RectTransform>("Bar", canvas);
-            game->progress = bar->AddComponent<engine::Slider>();
-            game->sliderAnim = bar->AddComponent<engine::Animation>();
-            game->sliderAppear = AnimClip("appear", 0.5f);
-            game->sliderDisappear = AnimClip("disappear", 0.5f);
-        }
-        auto* panel = engine::SceneObject::CreateWith<engine::RectTransform>("Blocking", canvas);
-        panel->SetActive(true);
-        game->blockingPanel = panel;
-        obj->SetActive(true);
-        return game;
+        return MakeAwake<TapType12_223::GameMng>("GameMng", [&](TapType12_223::GameMng& game) {
+            game.intro = Clip("intro", 1);
+            game.compliment = Clip("compliment", 1.5f);
+            game.factory = factory;
+            if (withBar) {
+                auto* bar = engine::SceneObject::CreateWith<engine::RectTransform>("Bar", canvas);
+                game.progress = bar->AddComponent<engine::Slider>();
+                game.sliderAnim = bar->AddComponent<engine::Animation>();
+                game.sliderAppear = AnimClip("appear", 0.5f);
+                game.sliderDisappear = AnimClip("disappear", 0.5f);
+            }
+            auto* panel = engine::SceneObject::CreateWith<engine::RectTransform>("Blocking", canvas);
+            panel->SetActive(true);
+            game.blockingPanel = panel;
+        });
     }
 
     // Active apples waiting for a tap.
@@ -118,14 +106,7 @@ protected:
             if (a && a->isActive) out.push_back(a.Get());
         return out;
     }
-    void TapApple(Apple* apple)
-    {
-        const auto p = apple->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {p.x, p.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void TapApple(Apple* apple) { TapOn(apple); }
     // Steps until the intro voice has ended and the first apples are out.
     void PassIntro() { ASSERT_TRUE(StepUntil([&] { return !factory->activeApples.empty(); }, Frames(2))); }
 

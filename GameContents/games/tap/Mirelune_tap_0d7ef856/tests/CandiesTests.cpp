@@ -33,15 +33,9 @@ constexpr const char* kPumpkinSkeleton = R"({
  }
 })";
 
-class CandiesTest : public TappableKit::test::TappableKitTest {
+class CandiesTest : public TappableKit::test::ModuleKitTest {
 protected:
-    void SetUp() override
-    {
-        TappableKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        engine::Random::InitState(3);
-    }
+    CandiesTest() : ModuleKitTest(&Register, 3) {}
     engine::Transform* Point(const std::string& name, engine::Vector3 at, engine::Transform* parent = nullptr)
     {
         auto* t = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas)->GetTransform();
@@ -118,14 +112,7 @@ protected:
             return ready == 6;
         }, Frames(3)));
     }
-    void TapCandy(Candy* candy)
-    {
-        const auto p = candy->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {p.x, p.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void TapCandy(Candy* candy) { TapOn(candy); }
     bool OnPlace(const Candy* candy) const
     {
         for (auto& c : candies->screenCandys)

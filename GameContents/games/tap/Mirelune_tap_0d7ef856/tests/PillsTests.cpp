@@ -20,15 +20,9 @@ using TapType12_57::Pill;
 using TapType12_57::PillsFactory;
 using TapType12_57::PillType;
 
-class PillsTest : public TappableKit::test::TappableKitTest {
+class PillsTest : public TappableKit::test::ModuleKitTest {
 protected:
-    void SetUp() override
-    {
-        TappableKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        engine::Random::InitState(11);
-    }
+    PillsTest() : ModuleKitTest(&Register, 11) {}
 
     engine::Transform* Point(const std::string& name, engine::Vector3 at)
     {
@@ -79,22 +73,12 @@ protected:
     }
     TapType12_6::GameMng* MakeGame()
     {
-        auto* obj = engine::SceneObject::Create("GameMng");
-        obj->SetActive(false);
-        auto* game = obj->AddComponent<TapType12_6::GameMng>();
-        game->intro = Clip("intro", 1);
-        game->factory = factory;
-        obj->SetActive(true);
-        return game;
+        return MakeAwake<TapType12_6::GameMng>("GameMng", [&](TapType12_6::GameMng& game) {
+            game.intro = Clip("intro", 1);
+            game.factory = factory;
+        });
     }
-    void TapPill(Pill* pill)
-    {
-        const auto p = pill->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {p.x, p.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void TapPill(Pill* pill) { TapOn(pill); }
     Pill* FirstMade()
     {
         StepUntil([&] { return !factory->Made().empty(); }, Frames(3));

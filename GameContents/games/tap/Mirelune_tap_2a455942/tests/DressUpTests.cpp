@@ -16,22 +16,9 @@ namespace {
 
 using namespace TapType14;
 
-class DressUpTest : public TappableKit::test::TappableKitTest {
+class DressUpTest : public TappableKit::test::ModuleKitTest {
 protected:
-    void SetUp() override
-    {
-        TappableKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-    }
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetPosition(at);
-        return rt;
-    }
+    DressUpTest() : ModuleKitTest(&Register) {}
     // Fifteen pieces in five parts of three slots on the left; fifteen places on the doll on
     // the right, each place's picture a child the clips scale.
     void MakeScene(int maxDolls = 1, int itemsPerType = 3)
@@ -259,13 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, RestockTest,
 TEST_F(DressUpTest, TwoQuickRepeatPressesReplayTheTaskOnce)
 {
     MakeScene();
-    Step(Frames(1.2f));
-    GameEventManager::TriggerButtonRepetitionClick();
-    Step(2);
-    GameEventManager::TriggerButtonRepetitionClick();
-    Step(Frames(1.2f));
-    EXPECT_EQ(hub->Count("showMegafone"), 2);
-    EXPECT_TRUE(game->Repeat().Joined());
+    ExpectQuickPressesReplayOnce(*game);
 }
 
 TEST_F(DressUpTest, ShortPlaceAndHairListsAreLoggedAndTheMissingPlacesSkipped)

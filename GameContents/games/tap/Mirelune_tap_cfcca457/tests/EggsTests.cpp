@@ -32,15 +32,9 @@ constexpr const char* kEggSkeleton = R"({
  }
 })";
 
-class EggsTest : public TappableKit::test::TappableKitTest {
+class EggsTest : public TappableKit::test::ModuleKitTest {
 protected:
-    void SetUp() override
-    {
-        TappableKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        engine::Random::InitState(4);
-    }
+    EggsTest() : ModuleKitTest(&Register, 4) {}
     engine::Transform* Point(const std::string& name, engine::Vector3 at)
     {
         auto* t = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvas)->GetTransform();
@@ -208,13 +202,7 @@ TEST_F(EggsTest, WithThreeEggsTheFinishComesAfterTheThirdHasLeftAndNoFourthComes
 TEST_F(EggsTest, TwoQuickRepeatPressesReplayTheTaskOnce)
 {
     MakeScene();
-    Step(Frames(1.2f));
-    GameEventManager::TriggerButtonRepetitionClick();
-    Step(2);
-    GameEventManager::TriggerButtonRepetitionClick();
-    Step(Frames(1.2f));
-    EXPECT_EQ(hub->Count("showMegafone"), 2);
-    EXPECT_TRUE(game->Repeat().Joined());
+    ExpectQuickPressesReplayOnce(*game);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "GameContents/kits/tap_kit/tests/DesignScreen.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -45,9 +46,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        TapKit::test::UseDesignScreen(engine->GetRegistry());
         auto* es = engine::SceneObject::Create("EventSystem");
         es->AddComponent<engine::EventSystem>();
         es->AddComponent<engine::StandaloneInputModule>();

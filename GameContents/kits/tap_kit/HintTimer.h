@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/tween/Sequence.h"
+
+#include <functional>
+#include <utility>
+
+namespace GameContents::TapKit {
+
+// The idle hint's timer: `show` runs `delay` s after the last Restart, which replaces a timer
+// still running; it dies with the object it is linked to.
+class HintTimer {
+public:
+    void Restart(float delay, const engine::Object* link, std::function<void()> show)
+    {
+        Cancel();
+        _sequence = engine::Sequence::Create();
+        _sequence.AppendInterval(delay).AppendCallback(std::move(show));
+        _sequence.SetLink(link);
+    }
+    void Cancel()
+    {
+        if (_sequence.IsActive()) _sequence.Kill();
+    }
+    bool Running() const { return _sequence.IsActive(); }
+
+private:
+    engine::Sequence _sequence;
+};
+
+} // namespace GameContents::TapKit
