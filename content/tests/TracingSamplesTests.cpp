@@ -426,7 +426,7 @@ TEST_F(TracingSampleTest, AStrokeContentOfAnUnknownTypeLoadsNothing)
     GameTemplateData data;
     data.id = "colours_tracing";
     data.mechanics = "tracing";
-    GameContents::OblasterCompany_tracing_6bb50eb2::Loader loader(data);
+    GameContents::OblasterCompany_tracing_6bb50eb2::StrokeLoader loader(data);
     EXPECT_TRUE(loader.Requested().empty());
     EXPECT_TRUE(log->Contains("no game type \"colours\""));
     EXPECT_TRUE(log->Contains("Game Type: tracing : colours"));

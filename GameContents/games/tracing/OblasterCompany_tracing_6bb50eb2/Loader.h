@@ -80,7 +80,4 @@ private:
     TapKit::AssetLoads _loads;
 };
 
-// The name the samples' tests still use.
-using Loader = StrokeLoader;
-
 } // namespace GameContents::OblasterCompany_tracing_6bb50eb2
