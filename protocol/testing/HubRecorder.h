@@ -49,6 +49,14 @@ public:
         for (auto& e : entries) out.push_back(e.event);
         return out;
     }
+    // The events after the first `seen`, which then counts them all (a test's "since the last look").
+    std::vector<std::string> EventsSince(size_t& seen) const
+    {
+        std::vector<std::string> out;
+        for (size_t i = seen; i < entries.size(); ++i) out.push_back(entries[i].event);
+        seen = entries.size();
+        return out;
+    }
     // The events of one frame, in order.
     std::vector<std::string> At(int frame) const
     {

@@ -13,6 +13,8 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -33,10 +35,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1600, 1000);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        engine::test::StartQuietScene(*engine, 1600, 1000);
         auto module = engine->GetRegistry().ForModule("Kit");
         RegisterKit(module);
         hub = std::make_unique<HubTesting::HubRecorder>();
@@ -47,35 +46,18 @@ protected:
         engine::AudioResources::Clear(true);
         EngineTest::TearDown();
     }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000 + 0.5f), 1, 1000);
-    }
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds) { return engine::test::SilentClipRounded(name, seconds); }
     static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
                                        engine::Vector2 size = {100, 100})
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetLocalPosition({at.x, at.y, 0});
-        return rt;
+        return engine::test::UiRect(name, parent, at, size);
     }
     // The camera (size 5.4: the screen corner's world y is 5.4), the canvas and an event system.
     void MakeStage()
     {
-        auto* cam = engine::SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        camera = cam->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.4f);
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        raycaster = canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        camera = engine::test::MakeMainCamera({0, 0, -10}, 5.4f);
+        canvas = engine::test::OverlayCanvasWithEvents();
+        raycaster = canvas->GetSceneObject()->GetComponent<engine::GraphicRaycaster>();
     }
     // A pointer event at `at` whose ray cast hit `hit`.
     static engine::PointerEventData Pointer(engine::Vector2 at, engine::SceneObject* hit)
@@ -87,13 +69,7 @@ protected:
     }
     // Seconds of game time at 60 frames a second.
     void Seconds(float seconds) { Step(int(seconds * 60.0f + 0.5f)); }
-    std::vector<std::string> FreshEvents()
-    {
-        auto all = hub->Events();
-        std::vector<std::string> out(all.begin() + long(_seen), all.end());
-        _seen = all.size();
-        return out;
-    }
+    std::vector<std::string> FreshEvents() { return hub->EventsSince(_seen); }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
     engine::Camera* camera = nullptr;

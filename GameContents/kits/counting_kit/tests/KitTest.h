@@ -38,10 +38,8 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
         // Hands are copies of their template, made through the registered types.
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        engine::test::StartQuietScene(*engine);
         auto module = engine->GetRegistry().ForModule("Kit");
         RegisterKit(module, KitForm::DragNumber);
         hub = std::make_unique<HubTesting::HubRecorder>();
@@ -130,40 +128,15 @@ protected:
         return controller;
     }
     // A touch down and up on the centre of `c`, a frame each.
-    void Tap(engine::Component* c)
-    {
-        auto p = c->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {p.x, p.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void Tap(engine::Component* c) { engine::test::TouchTap(*engine, engine::test::ScreenPointOf(c)); }
 
     // The screen point of `c`'s centre.
     static engine::Vector2 At(engine::Component* c) { return engine::test::ScreenPointOf(c); }
     // A touch down on `from`, moved to `to` in `steps` frames; the finger stays down.
-    void Carry(engine::Vector2 from, engine::Vector2 to, int steps = 10)
-    {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
-            Step();
-        }
-    }
-    void Lift()
-    {
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void Carry(engine::Vector2 from, engine::Vector2 to, int steps = 10) { engine::test::TouchCarry(*engine, from, to, steps); }
+    void Lift() { engine::test::TouchLift(*engine); }
     // The hub's events since the last call.
-    std::vector<std::string> FreshEvents()
-    {
-        auto all = hub->Events();
-        std::vector<std::string> out(all.begin() + long(_seenEvents), all.end());
-        _seenEvents = all.size();
-        return out;
-    }
+    std::vector<std::string> FreshEvents() { return hub->EventsSince(_seenEvents); }
 
     // Frames of `seconds` at 60 a second.
     static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }

@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -42,9 +43,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry()); // the hand is copied from its template
+        engine::test::StartQuietScene(*engine); // the hand is copied from its template
         DragPlaceKit::Register(engine->GetRegistry());
         engine::Screen::SetResolution(1000, 800);
         auto* cameraObj = engine::SceneObject::Create("Main Camera");

@@ -15,6 +15,8 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -33,10 +35,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        engine::test::StartQuietScene(*engine, 1920, 1080);
         LessonTemplate::Register(engine->GetRegistry());
         hub = std::make_unique<HubTesting::HubRecorder>();
     }
@@ -49,25 +48,12 @@ protected:
         EngineTest::TearDown();
     }
     // A silent clip of `seconds` (1000 samples a second).
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000 + 0.5f), 1, 1000);
-    }
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds) { return engine::test::SilentClipRounded(name, seconds); }
     void MakeStage()
     {
-        auto* cam = engine::SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        auto* camera = cam->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.4f);
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        raycaster = canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        engine::test::MakeMainCamera({0, 0, -10}, 5.4f);
+        canvas = engine::test::OverlayCanvasWithEvents();
+        raycaster = canvas->GetSceneObject()->GetComponent<engine::GraphicRaycaster>();
         // World units are screen pixels once the canvas spans the screen.
         engine::Canvas::ForceUpdateCanvases();
     }

@@ -43,10 +43,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1600, 1000);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        engine::test::StartQuietScene(*engine, 1600, 1000);
         hub = std::make_unique<HubTesting::HubRecorder>();
     }
     void TearDown() override
@@ -57,10 +54,7 @@ protected:
     }
 
     // A silent clip of `seconds` (1000 samples a second).
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000 + 0.5f), 1, 1000);
-    }
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds) { return engine::test::SilentClipRounded(name, seconds); }
     static std::shared_ptr<engine::Sprite> Picture(const std::string& name) { return engine::test::BlankPicture(name); }
     static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
                                        engine::Vector2 size = {100, 100})
@@ -148,24 +142,11 @@ protected:
         return entry;
     }
     // A touch down and up on the centre of `c`, a frame each.
-    void Tap(engine::Component* c)
-    {
-        auto p = c->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {p.x, p.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void Tap(engine::Component* c) { engine::test::TouchTap(*engine, engine::test::ScreenPointOf(c)); }
     // Steps `seconds` of game time at 60 frames a second.
     void Seconds(float seconds) { Step(int(seconds * 60.0f + 0.5f)); }
     // The hub's events since the last call.
-    std::vector<std::string> FreshEvents()
-    {
-        auto all = hub->Events();
-        std::vector<std::string> out(all.begin() + long(_seenEvents), all.end());
-        _seenEvents = all.size();
-        return out;
-    }
+    std::vector<std::string> FreshEvents() { return hub->EventsSince(_seenEvents); }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
     engine::Transform* canvas = nullptr;

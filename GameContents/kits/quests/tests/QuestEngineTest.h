@@ -17,9 +17,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        engine::test::StartQuietScene(*engine);
     }
 
     static int Frames(float seconds) { return int(seconds / kFrame + 0.5f); }

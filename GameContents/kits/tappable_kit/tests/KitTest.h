@@ -56,9 +56,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        engine::test::StartQuietScene(*engine);
         hub = std::make_unique<HubTesting::HubRecorder>();
     }
     void TearDown() override
@@ -142,13 +140,7 @@ protected:
     }
 
     // The hub's events since the last call.
-    std::vector<std::string> FreshEvents()
-    {
-        auto all = hub->Events();
-        std::vector<std::string> out(all.begin() + long(_seen), all.end());
-        _seen = all.size();
-        return out;
-    }
+    std::vector<std::string> FreshEvents() { return hub->EventsSince(_seen); }
     static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;

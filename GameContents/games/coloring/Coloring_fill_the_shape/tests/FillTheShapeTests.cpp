@@ -25,6 +25,7 @@
 #include "engine/painting/PaintScreenHit.h"
 #include "engine/painting/PaintableTexture.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/testing/MainCamera.h"
 #include "engine/media/UiModule.h"
 #include "protocol/GameEventManager.h"
@@ -70,9 +71,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        engine::test::StartQuietScene(*engine);
         Register(engine->GetRegistry());
         engine::Screen::SetResolution(1000, 1000); // 100 pixels per world unit
         engine::test::MakeMainCamera({0, 0, -10}, 5);

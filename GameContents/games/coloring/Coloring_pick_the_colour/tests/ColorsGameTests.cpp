@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
@@ -21,9 +22,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        engine::test::StartQuietScene(*engine);
         Register(engine->GetRegistry());
     }
     static int Frames(float seconds) { return int(seconds / kFrame + 0.5f); }

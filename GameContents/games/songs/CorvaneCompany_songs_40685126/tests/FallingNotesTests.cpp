@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -67,9 +68,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        engine::test::StartQuietScene(*engine);
         engine::RegisterPhysics(engine->GetRegistry());
         Register(engine->GetRegistry());
         engine::Screen::SetResolution(1600, 1000);

@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/media/UiModule.h"
@@ -185,9 +186,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        engine::test::StartQuietScene(*engine);
         Register(engine->GetRegistry());
         engine::Screen::SetResolution(1600, 1000);
         hub = std::make_unique<HubTesting::HubRecorder>();
