@@ -65,19 +65,11 @@ void GameController::Awake()
     _repeat.Subscribe();
 }
 
-void GameController::OnDestroy()
-{
-    _repeat.Unsubscribe();
-}
-
 void GameController::Start()
 {
-    if (auto* audio = _audioMan.Get()) audio->PlayMusic(Named("bgMusic"));
+    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
     Setup();
-    const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(cam.Get());
-    cam = view.camera;
-    _height = view.height;
-    _width = view.width;
+    MeasureView();
     StartRoutine(NextRound());
 }
 
@@ -90,12 +82,6 @@ void GameController::Setup()
 void GameController::Update()
 {
     if (startHint && engine::Time::TimeSinceStart() - timer >= kIdle) ShowFirstHint();
-}
-
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioMan.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
 }
 
 const Objects* GameController::RoundItems() const
@@ -115,14 +101,7 @@ bool GameController::IsHidden(const std::string& name) const
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
-float GameController::GetAnimationTime(engine::Vector3 pos1, engine::Vector3 pos2) const
-{
-    return FillTheRowBase::GetAnimationTime(pos1, pos2);
-}
-
 void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
-
-void GameController::EnableTouch(bool isActive) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isActive); }
 
 void GameController::OnTap(engine::Transform* touchTransform, float scale, float rotation)
 {
@@ -136,7 +115,7 @@ engine::Routine GameController::NextRound()
     _roundDynamicItemsGCForMoveBack.clear();
     _round += 1;
     GameEventManager::TriggerShowIconMegafone();
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(RoundClip(_intos, "round introduction"));
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(RoundClip(_intos, "round introduction"));
     if (!RoundItems()) {
         engine::Log::Warning("[GameController] no row for round " + std::to_string(_round));
         co_return;
@@ -152,7 +131,7 @@ engine::Routine GameController::NextRound()
                                          place - engine::Vector3{0, _height, 0}, 0.934f);
         SetAlpha(copy, 0);
         Fade(copy, 1, 0.5f, 0.2f);
-        if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("appearSound"));
+        if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("appearSound"));
         engine::DOMove(copy->GetTransform(), place, 0.5f);
         _stageGC.emplace_back(copy);
         co_await engine::WaitForSeconds{0.1f};
@@ -161,7 +140,7 @@ engine::Routine GameController::NextRound()
     for (size_t k = _stageGC.size(); k-- > 0;) {
         if (engine::SceneObject* shown = _stageGC[k].Get()) {
             Fade(shown, 0, 0.3f);
-            if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("leaveSound"));
+            if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("leaveSound"));
             const engine::Vector3 place = k < _allItemsPositions.size() && _allItemsPositions[k]
                                               ? _allItemsPositions[k]->Position()
                                               : shown->GetTransform()->Position();
@@ -177,7 +156,7 @@ engine::Routine GameController::NextRound()
 engine::Routine GameController::StaticItemsAppear()
 {
     co_await engine::WaitForSeconds{2.0f};
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(RoundClip(_subIntros, "row introduction"));
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(RoundClip(_subIntros, "row introduction"));
     const Objects* items = RoundItems();
     const auto* hidden = RoundHiddenNames();
     for (size_t i = 0; items && i < _staticItemsPositions.size(); ++i) {
@@ -197,7 +176,7 @@ engine::Routine GameController::StaticItemsAppear()
         } else {
             copy = Copy(t, from, 0.934f);
         }
-        if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("appearSound"));
+        if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("appearSound"));
         engine::DOMove(copy->GetTransform(), place->GetTransform()->Position(), 0.5f).SetEase(engine::Ease::OutBack);
         _roundStaticItemsGC.emplace_back(copy);
         co_await engine::WaitForSeconds{0.3f};
@@ -211,7 +190,7 @@ engine::Routine GameController::GiftBoxAppear()
     GameEventManager::TriggerShowIconMegafone();
     co_await engine::WaitForSeconds{Length(RoundClip(_subIntros, "row introduction"))};
     const engine::AudioClipPtr question = RoundClip(_whatIsInside, "question");
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(question);
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(question);
     engine::Ref<GameController> self = this;
     FillTheRowBase::DelayedStep(GetTransform(), Length(question), [self] {
         if (!self) return;
@@ -222,7 +201,7 @@ engine::Routine GameController::GiftBoxAppear()
     if (engine::SceneObject* gift = _gift.Get()) {
         gift->GetTransform()->SetPosition({0, -0.8f * _height, 0});
         gift->GetTransform()->SetLocalScale({0.534f, 0.534f, 0.534f});
-        if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("boxAppearSound"));
+        if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("boxAppearSound"));
         engine::DOMove(gift->GetTransform(), {0, -0.2f * _height, 0}, 0.5f).SetEase(engine::Ease::OutBack);
         engine::DOScale(gift->GetTransform(), 0.934f, 0.5f);
     } else {
@@ -257,7 +236,7 @@ void GameController::MoveGiftBoxDown()
         };
         sequence.Append(turn(-5, 0.2f)).Append(turn(10, 0.4f)).Append(turn(-5, 0.2f));
         sequence.AppendCallback([self] {
-            if (self && self->_audioMan) self->_audioMan->PlaySound(self->Named("coverSound"));
+            if (self && self->_audioManager) self->_audioManager->PlaySound(self->Named("coverSound"));
         });
         sequence.Append(engine::DOMove(t, {0.5f * _height, 0.5f * _width, 0}, 0.75f).SetEase(engine::Ease::InSine));
         if (auto* sprite = cover->GetComponent<engine::SpriteRenderer>()) {
@@ -275,7 +254,7 @@ engine::Routine GameController::DynamicItemsAppear()
     co_await engine::WaitForSeconds{0.1f};
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr missing = RoundClip(_missingItems, "missing-pieces");
-    if (auto* audio = _audioMan.Get()) {
+    if (auto* audio = _audioManager.Get()) {
         audio->PlayVoice(missing);
         audio->PlaySound(Named("cardsAppearSound"));
     }
@@ -300,7 +279,7 @@ engine::Routine GameController::PiecesToTheirPlaces(engine::AudioClipPtr missing
 {
     co_await engine::WaitForSeconds{Length(missing)};
     const engine::AudioClipPtr task = RoundClip(_roundTasks, "task");
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(task);
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
     if (auto* gift = _gift.Get()) engine::DOMove(gift->GetTransform(), {0, -_height, 0}, 0.5f);
     co_await engine::WaitForSeconds{0.5f};
     for (size_t j = 0; j < _roundDynamicItemsGC.size(); ++j) {
@@ -309,7 +288,7 @@ engine::Routine GameController::PiecesToTheirPlaces(engine::AudioClipPtr missing
             engine::Log::Warning("[GameController] no waiting place for piece " + std::to_string(j));
             continue;
         }
-        if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("appearSound"));
+        if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("appearSound"));
         engine::DOMove(piece->GetTransform(), At(_dynamicItemsPositions[j]), 0.5f).SetEase(engine::Ease::InSine);
         _dynamicItemsPositions[j]->SetName(piece->Name());
         co_await engine::WaitForSeconds{0.3f};
@@ -345,15 +324,6 @@ void GameController::MakePieces(const std::vector<std::string>& names)
     for (auto& piece : _roundDynamicItemsGC) _roundDynamicItemsGCForMoveBack.push_back(piece);
 }
 
-engine::Vector3 GameController::PointerWorld(const engine::PointerEventData& eventData) const
-{
-    auto* camera = cam.Get();
-    if (!camera) return {eventData.position.x, eventData.position.y, 0};
-    engine::Vector3 world = camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0});
-    world.z = 0;
-    return world;
-}
-
 void GameController::OnPointerDown(engine::PointerEventData& eventData)
 {
     engine::SceneObject* pressed = eventData.pointerCurrentRaycast.sceneObject.Get();
@@ -363,11 +333,11 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
     if (_pressStopsHint) StopHint();
     onAction = true;
     if (_gift && pressed->Name() == _gift->Name()) {
-        if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("boxTapSound"));
+        if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("boxTapSound"));
         MoveGiftBoxDown();
         return;
     }
-    if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("getSound"));
+    if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("getSound"));
     _dragItem = pressed;
     const engine::Vector3 at = pressed->GetTransform()->Position();
     for (auto& place : _dynamicItemsPositions)
@@ -391,7 +361,7 @@ void GameController::OnDrag(engine::PointerEventData& eventData)
         if (PlanarDistance(world, At(element)) < 0.05f * _height && element->Name() == piece->Name()) {
             _isDrag = false;
             EnableTouch(false);
-            if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("rightSound"));
+            if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("rightSound"));
             engine::Log::Info("Correct!");
             Snap(piece, element.Get(), true);
             return;
@@ -414,7 +384,7 @@ void GameController::OnPointerUp(engine::PointerEventData&)
     for (const ObjectRef& element : row) {
         if (!element || PlanarDistance(piece->GetTransform()->Position(), At(element)) >= 0.15f * _height) continue;
         if (element->Name() == piece->Name()) {
-            if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("rightSound"));
+            if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("rightSound"));
             engine::Log::Info("Correct!");
             Snap(piece, element.Get(), false);
         } else {
@@ -457,7 +427,7 @@ void GameController::Placed(engine::SceneObject* piece, engine::SceneObject* gap
     }
     onAction = true;
     _hand.Hide();
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(RoundClip(_compliments, "praise"));
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(RoundClip(_compliments, "praise"));
     StartRoutine(EndRound());
 }
 
@@ -506,7 +476,7 @@ engine::Routine GameController::EndRound()
     const auto row = _roundStaticItemsGC;
     for (const ObjectRef& element : row) {
         if (element) {
-            if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("leaveSound"));
+            if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("leaveSound"));
             engine::DOMove(element->GetTransform(), {element->GetTransform()->Position().x, _height, 0}, 0.5f)
                 .SetEase(engine::Ease::InBack);
         }
@@ -604,8 +574,6 @@ engine::Routine GameController::Hint()
         }
     }
 }
-
-void GameController::OnButtonRepetitionClick() { OnRepeat(); }
 
 void GameController::OnRepeat()
 {

@@ -86,7 +86,7 @@ engine::Routine GameControllerForLetters::NextRound()
     co_await engine::WaitForSeconds{1.0f};
     _roundDynamicItemsGCForMoveBack.clear();
     _round += 1;
-    if (auto* audio = _audioMan.Get()) {
+    if (auto* audio = _audioManager.Get()) {
         audio->PlayVoice(RoundClip(_intos, "round introduction"));
         audio->PlaySound(Named("cardsAppearSound"));
     }
@@ -125,7 +125,7 @@ engine::Routine GameControllerForLetters::StaticItemsAppear()
 {
     EnableTouch(false);
     co_await engine::WaitForSeconds{2.0f};
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(RoundClip(_subIntros, "row introduction"));
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(RoundClip(_subIntros, "row introduction"));
     const Objects* items = RoundItems();
     for (size_t i = 0; items && i < _staticItemsPositions.size(); ++i) {
         engine::SceneObject* t = i < items->size() ? (*items)[i].Get() : nullptr;
@@ -154,7 +154,7 @@ engine::Routine GameControllerForLetters::GiftBoxAppear()
     SetOwnAlpha(gift, 0);
     SetOwnAlpha(cover, 0);
     const engine::AudioClipPtr question = RoundClip(_whatIsInside, "question");
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(question);
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(question);
     engine::Ref<GameControllerForLetters> self = this;
     FillTheRowBase::DelayedStep(GetTransform(), Length(question), [self] {
         if (!self) return;
@@ -166,7 +166,7 @@ engine::Routine GameControllerForLetters::GiftBoxAppear()
     auto* t = gift->GetTransform();
     t->SetPosition({0, -0.8f * _height, 0});
     t->SetLocalScale({0.534f, 0.534f, 0.534f});
-    if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("boxAppearSound"));
+    if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("boxAppearSound"));
     const float top = -0.2f * _height;
     engine::Ref<engine::SceneObject> box = gift;
     engine::DOMove(t, {0, top, 0}, 0.1f).SetEase(engine::Ease::OutBack).OnComplete([self, box, top] {
@@ -211,7 +211,7 @@ void GameControllerForLetters::MoveGiftBoxDown()
     if (engine::SceneObject* cover = CoverOf(_gift)) {
         auto* c = cover->GetTransform();
         sequence.AppendCallback([self] {
-            if (self && self->_audioMan) self->_audioMan->PlaySound(self->Named("coverSound"));
+            if (self && self->_audioManager) self->_audioManager->PlaySound(self->Named("coverSound"));
         });
         sequence.Append(engine::DORotate(c, {0, 0, -75}, 0.75f));
         sequence.Join(engine::DOJump(c, {0.25f * _width, -_height, 0}, 8.0f, 1, 0.75f).SetEase(engine::Ease::InSine));
@@ -227,7 +227,7 @@ engine::Routine GameControllerForLetters::DynamicItemsAppear()
     co_await engine::WaitForSeconds{0.1f};
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr missing = RoundClip(_missingItems, "missing-pieces");
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(missing);
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(missing);
     if (_amount == 2 && _round >= 0 && size_t(_round) < _allRoundHiddenItemNames.size()) {
         auto& names = _allRoundHiddenItemNames[size_t(_round)];
         for (size_t k = 0; k < 2 && k < _otherItemNames.size(); ++k) names.push_back(_otherItemNames[k]);
@@ -240,7 +240,7 @@ engine::Routine GameControllerForLetters::DynamicItemsAppear()
             engine::Log::Warning("[GameController] no landing place for piece " + std::to_string(j));
             break;
         }
-        if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("appearSound"));
+        if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("appearSound"));
         if (auto* piece = _roundDynamicItemsGC[j].Get()) {
             engine::DOJump(piece->GetTransform(), PlaceOf(_tempPosition[j]), 2.0f, 1, 0.5f);
             engine::DOScale(piece->GetTransform(), 1.0f, 0.5f);
@@ -269,7 +269,7 @@ engine::Routine GameControllerForLetters::EndRound()
         if (!place) continue;
         for (const ObjectRef& element : Objects(_roundStaticItemsGC)) {
             if (!element || FillTheRowBase::PlanarDistance(PlaceOf(element), place->GetTransform()->Position()) > 1e-4f) continue;
-            if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("leaveSound"));
+            if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("leaveSound"));
             engine::DOScale(element->GetTransform(), 0.0f, 0.75f).SetEase(engine::Ease::InBack);
             co_await engine::WaitForSeconds{0.1f};
         }

@@ -27,27 +27,9 @@ void GameController::Start()
 {
     _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
-    _width = view.width;
-    _height = view.height;
+    MeasureView();
     RoundSetup();
     StartRoutine(NextRound());
-}
-
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioManager.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
-}
-
-void GameController::EnableTouch(bool isActive) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isActive); }
-
-float GameController::GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const
-{
-    return FillTheRowBase::GetAnimationTime(a, b);
 }
 
 void GameController::RoundSetup()
@@ -134,14 +116,6 @@ engine::Routine GameController::NextRound()
     EnableTouch(true);
     onAction = false;
     StartRoutine(Hint());
-}
-
-engine::Vector3 GameController::PointerWorld(const engine::PointerEventData& eventData) const
-{
-    engine::Vector3 world{eventData.position.x, eventData.position.y, 0};
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
-    world.z = 0;
-    return world;
 }
 
 void GameController::OnPointerDown(engine::PointerEventData& eventData)

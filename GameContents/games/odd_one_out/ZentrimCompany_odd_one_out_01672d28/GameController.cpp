@@ -35,17 +35,7 @@ void GameController::Start()
     timer = engine::Time::TimeSinceStart();
 }
 
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
 void GameController::GetScreenToWorldCoordinates() { _width = FillTheRowBase::GetScreenToWorldCoordinates(nullptr).width; }
-
-void GameController::EnableTouch(bool isEnabled) { FillTheRowBase::EnableTouch(eventSystem.Get(), isEnabled); }
-
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioManager.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
-}
 
 float GameController::ConveyerTime() const { return engine::ClipSeconds(Named("conveyerSound")); }
 

@@ -35,8 +35,6 @@ void Vanish(engine::SceneObject* object, float duration, std::function<void()> t
 
 void GameController::Awake() { _repeat.Subscribe(); }
 
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
 void GameController::Start()
 {
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
@@ -54,8 +52,6 @@ void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(li
 
 void GameController::Shuffle(std::vector<engine::Ref<engine::Transform>>& list) { FillTheRowBase::ShuffleAnyIndex(list); }
 
-void GameController::EnableTouch(bool isEnabled) { FillTheRowBase::EnableTouch(eventSystem.Get(), isEnabled); }
-
 void GameController::StartTimer()
 {
     timerStart = true;
@@ -65,12 +61,6 @@ void GameController::StartTimer()
 void GameController::StopTimer() { timerStart = false; }
 
 void GameController::RestartTimer() { timer = 0; }
-
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioManager.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
-}
 
 engine::Routine GameController::NextRound()
 {
@@ -209,7 +199,7 @@ engine::Routine GameController::EndRound()
     GameEventManager::TriggerFinish();
 }
 
-void GameController::OnButtonRepetitionClick()
+void GameController::OnRepeat()
 {
     _repeat.Unsubscribe();
     engine::Log::Info("OnButtonRepeatitionClick");

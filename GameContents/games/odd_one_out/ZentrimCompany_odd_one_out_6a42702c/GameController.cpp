@@ -39,10 +39,6 @@ void GameController::Start()
     _repeat.Subscribe();
 }
 
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
-void GameController::EnableTouch(bool isEnabled) { FillTheRowBase::EnableTouch(eventSystem.Get(), isEnabled); }
-
 void GameController::StartTimer()
 {
     timerStart = true;

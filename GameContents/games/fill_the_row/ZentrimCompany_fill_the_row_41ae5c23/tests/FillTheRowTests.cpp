@@ -74,7 +74,7 @@ protected:
         root->SetActive(false);
         controller = root->AddComponent<GameController>();
         controller->_eventSystem = events;
-        controller->_audioMan = audio;
+        controller->_audioManager = audio;
         auto* gift = engine::SceneObject::Create("Gift", root->GetTransform());
         gift->GetTransform()->SetPosition({0, -20, 0});
         gift->AddComponent<engine::SpriteRenderer>();

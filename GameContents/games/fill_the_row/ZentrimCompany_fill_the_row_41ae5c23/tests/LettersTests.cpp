@@ -37,7 +37,7 @@ protected:
         root->SetActive(false);
         controller = root->AddComponent<GameControllerForLetters>();
         controller->_eventSystem = events;
-        controller->_audioMan = audio;
+        controller->_audioManager = audio;
         auto* gift = Sprite("Gift", root->GetTransform(), {2, 2});
         gift->GetTransform()->SetPosition({0, -20, 0});
         gift->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});

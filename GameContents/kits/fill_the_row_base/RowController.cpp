@@ -1,0 +1,41 @@
+#include "GameContents/kits/fill_the_row_base/RowController.h"
+
+#include "GameContents/kits/fill_the_row_base/RowKit.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace GameContents::FillTheRowBase {
+
+void RowController::EnableTouch(bool isActive) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isActive); }
+
+float RowController::GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const
+{
+    return FillTheRowBase::GetAnimationTime(a, b);
+}
+
+void RowController::OnDestroy() { _repeat.Unsubscribe(); }
+
+void RowController::MeasureView()
+{
+    const ViewExtents view = GetScreenToWorldCoordinates(_cam.Get());
+    if (!_cam) _cam = view.camera;
+    _width = view.width;
+    _height = view.height;
+}
+
+engine::AudioClipPtr RowController::Named(const std::string& name) const
+{
+    auto* audio = _audioManager.Get();
+    return audio ? audio->ClipNamed(name) : nullptr;
+}
+
+engine::Vector3 RowController::PointerWorld(const engine::PointerEventData& eventData) const
+{
+    engine::Vector3 world{eventData.position.x, eventData.position.y, 0};
+    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
+    world.z = 0;
+    return world;
+}
+
+} // namespace GameContents::FillTheRowBase
