@@ -9,8 +9,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/EventSystemHandlers.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -22,6 +24,9 @@ namespace GameContents::FillTheRowBase {
 
 class RowController : public engine::Behaviour {
 public:
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+    using Objects = std::vector<ObjectRef>;
+
     // The input event system's object, switched by EnableTouch.
     engine::Ref<engine::SceneObject> _eventSystem;
     engine::Ref<NamedSoundTable::AudioManagerInGame> _audioManager;
@@ -47,5 +52,11 @@ protected:
 
     CountingKit::RepeatSubscription _repeat{this, &RowController::OnRepeat};
 };
+
+// The form whose pieces (its children) are dragged: their presses, drags and releases reach it.
+class DragRowController : public RowController,
+                          public engine::IPointerDownHandler,
+                          public engine::IDragHandler,
+                          public engine::IPointerUpHandler {};
 
 } // namespace GameContents::FillTheRowBase

@@ -12,15 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class Transform;
-} // namespace engine
-
 namespace GameContents::ZentrimCompany_comparison_fb2d63c4 {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // Marks a weight while it lies in the right box.
 class DragItemController : public engine::Behaviour {
@@ -38,10 +30,7 @@ public:
 // child drags weights (named by their values) into the right box until both sides weigh the
 // same, while the beam tilts towards the heavier side. The weights are its children, so their
 // presses, drags and releases reach it.
-class GameController : public FillTheRowBase::RowController,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
     Objects _roundItems;
     Objects _boxStickers;

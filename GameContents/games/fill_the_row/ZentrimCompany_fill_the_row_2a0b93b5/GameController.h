@@ -13,15 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class Transform;
-} // namespace engine
-
 namespace GameContents::ZentrimCompany_fill_the_row_2a0b93b5 {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // Marks a target once its own card lies on it ("placed").
 class Item : public engine::Behaviour {
@@ -38,10 +30,7 @@ public:
 // the child drags the rest from the shelf. A card on its own target stays; on another it turns
 // red until moved or pushed off by another card; away from every free target it goes back.
 // Cards and targets are under its object, so their presses, drags and releases reach it.
-class GameController : public FillTheRowBase::RowController,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
     Objects _numbers;
     Objects _tempNumbers;

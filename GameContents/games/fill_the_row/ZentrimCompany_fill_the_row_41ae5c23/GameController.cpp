@@ -54,7 +54,7 @@ engine::SceneObject* Copy(engine::SceneObject* original, engine::Vector3 at, flo
     return copy;
 }
 
-engine::Vector3 At(const ObjectRef& object) { return object ? object->GetTransform()->Position() : engine::Vector3{}; }
+engine::Vector3 At(const GameController::ObjectRef& object) { return object ? object->GetTransform()->Position() : engine::Vector3{}; }
 
 } // namespace
 
@@ -84,7 +84,7 @@ void GameController::Update()
     if (startHint && engine::Time::TimeSinceStart() - timer >= kIdle) ShowFirstHint();
 }
 
-const Objects* GameController::RoundItems() const
+const GameController::Objects* GameController::RoundItems() const
 {
     return _round >= 0 && size_t(_round) < _allroundItems.size() ? &_allroundItems[size_t(_round)] : nullptr;
 }

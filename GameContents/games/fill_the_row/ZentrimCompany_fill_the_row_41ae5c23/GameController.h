@@ -12,24 +12,13 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class Transform;
-} // namespace engine
-
 namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23 {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // The two-round fill-the-row game: a preview row, then a row of pictures with gaps; a gift box
 // rises, opens on a tap and the missing pictures jump out as loose pieces, each dragged into
 // the gap of its name. Presses, drags and releases on the box and the pieces (its children)
 // reach it through the event system.
-class GameController : public FillTheRowBase::RowController,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
     ObjectRef _gift;
     Objects _slots; // 0: the preview row's gap, 1: the play row's

@@ -32,9 +32,9 @@ void SetOwnAlpha(engine::SceneObject* object, float alpha)
     }
 }
 
-engine::Vector3 PlaceOf(const ObjectRef& object) { return object ? object->GetTransform()->Position() : engine::Vector3{}; }
+engine::Vector3 PlaceOf(const GameController::ObjectRef& object) { return object ? object->GetTransform()->Position() : engine::Vector3{}; }
 
-engine::SceneObject* CoverOf(const ObjectRef& gift)
+engine::SceneObject* CoverOf(const GameController::ObjectRef& gift)
 {
     engine::Transform* t = gift ? gift->GetTransform()->Find("cover") : nullptr;
     return t ? t->GetSceneObject() : nullptr;

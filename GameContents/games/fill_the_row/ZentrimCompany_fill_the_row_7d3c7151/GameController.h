@@ -12,23 +12,12 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class Transform;
-} // namespace engine
-
 namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151 {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // Plates and shadows: in two stages of three rounds the centre shows two copies of an item
 // beside its basket (a plate or a shadow), and the child drags the same item from the top row
 // onto the basket. The pieces are its children, so their presses, drags and releases reach it.
-class GameController : public FillTheRowBase::RowController,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
     ObjectRef _bg;
     std::vector<engine::Ref<engine::Transform>> _multipleItemsPositions;

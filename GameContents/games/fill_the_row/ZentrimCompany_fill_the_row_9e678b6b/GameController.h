@@ -12,23 +12,12 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class Transform;
-} // namespace engine
-
 namespace GameContents::ZentrimCompany_fill_the_row_9e678b6b {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // The patterns game: in three rounds a row of five pictures ends in an empty slot, and the child
 // drags the loose picture that continues the pattern into it (A B A B A, A A B A A, A B C A B).
 // The loose pictures are its children, so their presses, drags and releases reach it.
-class GameController : public FillTheRowBase::RowController,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
     std::vector<engine::Ref<engine::Transform>> _staticPositions;
     std::vector<engine::Ref<engine::Transform>> _dynamicPositions;

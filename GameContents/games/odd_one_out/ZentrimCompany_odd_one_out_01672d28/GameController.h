@@ -11,14 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Transform;
-}
-
 namespace GameContents::ZentrimCompany_odd_one_out_01672d28 {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // The conveyor odd-one-out game: three rounds of four pictures riding in on a belt, three alike
 // and one odd (its name holds "odd"); a tap on the odd one shrinks it away and the belt carries

@@ -11,14 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Transform;
-}
-
 namespace GameContents::ZentrimCompany_odd_one_out_55c9d88a {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // The three-rounds odd-one-out game: in each round four objects of the round's topic and one of
 // another pop up at shuffled places; a tap on the odd one (named "correct-" and the round)

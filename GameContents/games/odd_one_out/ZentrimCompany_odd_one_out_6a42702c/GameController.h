@@ -11,14 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Transform;
-}
-
 namespace GameContents::ZentrimCompany_odd_one_out_6a42702c {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // Odd one out with letters and pictures: three rounds of objects dropped into their slots, all
 // copies of one template but one; the child presses the odd one. A game whose name holds

@@ -213,9 +213,9 @@ TEST_F(ShelfNumbersTest, TheShuffleKeepsTheIntroductionCardsFirst)
     MakeScene();
     for (uint32_t seed : {1u, 2u, 3u}) {
         engine::Random::InitState(seed);
-        Objects list;
+        GameController::Objects list;
         for (int i = 0; i < 8; ++i) list.emplace_back(engine::SceneObject::Create(std::to_string(i)));
-        const Objects before = list;
+        const GameController::Objects before = list;
         controller->Shuffle(list);
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(list[i], before[i]);
     }

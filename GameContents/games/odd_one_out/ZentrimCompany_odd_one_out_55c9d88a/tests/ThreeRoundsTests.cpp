@@ -60,7 +60,7 @@ protected:
         controller->_audioManager = audio;
         const char* topics[3][4] = {{"apple", "pear", "plum", "kiwi"}, {"cat", "dog", "cow", "pig"}, {"car", "bus", "taxi", "van"}};
         const char* odd[3] = {"hat", "sun", "rose"};
-        Objects* rounds[] = {&controller->_roundOneItemsList, &controller->_roundTwoItemsList, &controller->_roundThreeItemsList};
+        GameController::Objects* rounds[] = {&controller->_roundOneItemsList, &controller->_roundTwoItemsList, &controller->_roundThreeItemsList};
         for (int r = 0; r < 3; ++r) {
             for (const char* name : topics[r]) rounds[r]->emplace_back(Object(name));
             controller->_otherTopicItemsList.emplace_back(Object(odd[r]));
