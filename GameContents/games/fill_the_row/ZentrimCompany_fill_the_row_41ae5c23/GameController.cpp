@@ -184,7 +184,7 @@ engine::Routine GameController::StaticItemsAppear()
     StartRoutine(GiftBoxAppear());
 }
 
-engine::Routine GameController::GiftBoxAppear()
+engine::Routine GameController::GiftBoxIntro()
 {
     timer = engine::Time::TimeSinceStart();
     GameEventManager::TriggerShowIconMegafone();
@@ -198,10 +198,17 @@ engine::Routine GameController::GiftBoxAppear()
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
     });
+    engine::SceneObject* gift = _gift.Get();
+    if (!gift) co_return;
+    gift->GetTransform()->SetPosition({0, -0.8f * _height, 0});
+    gift->GetTransform()->SetLocalScale({0.534f, 0.534f, 0.534f});
+    if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("boxAppearSound"));
+}
+
+engine::Routine GameController::GiftBoxAppear()
+{
+    co_await GiftBoxIntro();
     if (engine::SceneObject* gift = _gift.Get()) {
-        gift->GetTransform()->SetPosition({0, -0.8f * _height, 0});
-        gift->GetTransform()->SetLocalScale({0.534f, 0.534f, 0.534f});
-        if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("boxAppearSound"));
         engine::DOMove(gift->GetTransform(), {0, -0.2f * _height, 0}, 0.5f).SetEase(engine::Ease::OutBack);
         engine::DOScale(gift->GetTransform(), 0.934f, 0.5f);
     } else {

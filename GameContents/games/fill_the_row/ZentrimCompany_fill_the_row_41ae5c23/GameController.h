@@ -94,6 +94,9 @@ protected:
     virtual engine::Routine NextRound();
     virtual engine::Routine StaticItemsAppear();
     virtual engine::Routine GiftBoxAppear();
+    // The box's opening: the megaphone over the row's introduction, then the question with the
+    // repeat button after it, and the box set low and small with its sound.
+    engine::Routine GiftBoxIntro();
     virtual engine::Routine DynamicItemsAppear();
     virtual engine::Routine EndRound();
     // After the pieces' landing: the task, the pieces to their waiting places, input on, the hint.

@@ -146,27 +146,14 @@ engine::Routine GameControllerForLetters::StaticItemsAppear()
 
 engine::Routine GameControllerForLetters::GiftBoxAppear()
 {
-    timer = engine::Time::TimeSinceStart();
-    GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{Length(RoundClip(_subIntros, "row introduction"))};
+    co_await GiftBoxIntro();
     engine::SceneObject* gift = _gift.Get();
-    engine::SceneObject* cover = CoverOf(_gift);
-    SetOwnAlpha(gift, 0);
-    SetOwnAlpha(cover, 0);
-    const engine::AudioClipPtr question = RoundClip(_whatIsInside, "question");
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(question);
-    engine::Ref<GameControllerForLetters> self = this;
-    FillTheRowBase::DelayedStep(GetTransform(), Length(question), [self] {
-        if (!self) return;
-        self->timer = engine::Time::TimeSinceStart();
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-    });
     if (!gift) co_return;
+    // The box fades in as it rises.
+    SetOwnAlpha(gift, 0);
+    SetOwnAlpha(CoverOf(_gift), 0);
+    engine::Ref<GameControllerForLetters> self = this;
     auto* t = gift->GetTransform();
-    t->SetPosition({0, -0.8f * _height, 0});
-    t->SetLocalScale({0.534f, 0.534f, 0.534f});
-    if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("boxAppearSound"));
     const float top = -0.2f * _height;
     engine::Ref<engine::SceneObject> box = gift;
     engine::DOMove(t, {0, top, 0}, 0.1f).SetEase(engine::Ease::OutBack).OnComplete([self, box, top] {
