@@ -99,17 +99,10 @@ protected:
         Step();
     }
     engine::SceneObject* Weight(int value) { return controller->_weights[size_t(value - 1)].Get(); }
+    // Slow enough that the press pop has settled when the finger lifts.
     void Carry(engine::SceneObject* weight, engine::Vector3 to)
     {
-        const engine::Vector2 from = ScreenOf(weight->GetTransform()->Position()), end = ScreenOf(to);
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        // Slow enough that the press pop has settled when the finger lifts.
-        for (int i = 1; i <= 16; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (end - from) * (float(i) / 16.0f));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
+        RowGameTest::Carry(weight, to, 16);
         Step(Frames(0.4f));
     }
     engine::Vector3 Box() const { return controller->_rightBox->GetTransform()->Position(); }

@@ -103,14 +103,7 @@ protected:
     }
     void Carry(engine::SceneObject* card, engine::Vector3 to)
     {
-        const engine::Vector2 from = ScreenOf(card->GetTransform()->Position()), end = ScreenOf(to);
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int i = 1; i <= 10; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (end - from) * (float(i) / 10.0f));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
+        RowGameTest::Carry(card, to, 10);
         Step(Frames(0.8f));
     }
     // Until the three introduction cards lie on their targets and touch is on.

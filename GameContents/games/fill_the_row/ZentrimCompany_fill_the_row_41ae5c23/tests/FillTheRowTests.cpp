@@ -90,19 +90,7 @@ protected:
         });
     }
     // Presses the piece and carries it to `to` in eight moves.
-    void Carry(engine::SceneObject* piece, engine::Vector3 to, bool lift = true)
-    {
-        const engine::Vector2 from = ScreenOf(At(piece)), end = ScreenOf(to);
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int i = 1; i <= 8; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (end - from) * (float(i) / 8.0f));
-            Step();
-        }
-        if (!lift) return;
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void Carry(engine::SceneObject* piece, engine::Vector3 to, bool lift = true) { RowGameTest::Carry(piece, to, 8, lift); }
     // Input stays on through the snap, as when another event system delivers the release.
     void EnableTouchEverywhere() { controller->_eventSystem = {}; }
     void PlayRound(const std::vector<std::string>& hidden)

@@ -78,18 +78,7 @@ protected:
         root->SetActive(true);
         Step();
     }
-    void Carry(engine::SceneObject* picture, engine::Vector3 to)
-    {
-        const engine::Vector2 from = ScreenOf(picture->GetTransform()->Position()), end = ScreenOf(to);
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int i = 1; i <= 10; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (end - from) * (float(i) / 10.0f));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void Carry(engine::SceneObject* picture, engine::Vector3 to) { RowGameTest::Carry(picture, to, 10); }
     bool ReachRound(int round)
     {
         const bool ok = StepUntil([&] { return controller->_round == round && controller->_dynamicItemsRecycle.size() == 3 &&
