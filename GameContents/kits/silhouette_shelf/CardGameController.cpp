@@ -109,9 +109,6 @@ void CardGameController::CheckScene() const
              " cards can be placed: it has no end");
 }
 
-// A controller unloaded early must not be called by a later press.
-void CardGameController::OnDestroy() { _repeat.Unsubscribe(); }
-
 void CardGameController::Start()
 {
     _hand.Set(_cursor.Get());
@@ -144,14 +141,12 @@ void CardGameController::Update()
 void CardGameController::GetScreenToWorldCoordinates()
 {
     const Row::ViewExtents view = Row::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
+    _cam = view.camera;
     _height = view.height;
     if (_form != CardForm::MaskedSix) _width = view.width;
 }
 
 void CardGameController::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
-
-void CardGameController::EnableTouch(bool isActive) { Row::EnableTouch(_eventSystem.Get(), isActive); }
 
 void CardGameController::Delay(float seconds, std::function<void()> then)
 {
@@ -298,7 +293,7 @@ void CardGameController::ShowHint()
 engine::Vector3 CardGameController::PointerWorld() const
 {
     engine::Vector3 world = engine::Input::MousePosition();
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
+    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
     return {world.x, world.y, 0};
 }
 

@@ -75,22 +75,11 @@ void GameController::Start()
     _repeat.Subscribe();
     engine::SoundManager::PlayMusic(bgMusic, 1.0f, true, false);
     EnableTouch(false);
-    GetScreenToWorldCoordinates();
+    MeasureView();
     CheckScene();
     Shuffle(_gameItems);
     ListSetup();
     StartRoutine(RoundSetup());
-}
-
-// A controller unloaded early must not be called by a later press.
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
-void GameController::GetScreenToWorldCoordinates()
-{
-    const Row::ViewExtents view = Row::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
-    _height = view.height;
-    _width = view.width;
 }
 
 void GameController::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
@@ -100,8 +89,6 @@ void GameController::ListSetup()
     _scales.clear();
     for (const auto& item : _gameItems) _scales.push_back(item ? item->GetTransform()->LocalScale().x : _scale);
 }
-
-void GameController::EnableTouch(bool isActive) { Row::EnableTouch(eventSystem.Get(), isActive); }
 
 void GameController::Timer(float seconds, std::function<void()> then)
 {
@@ -197,7 +184,7 @@ void GameController::OnDrag(engine::PointerEventData&)
     if (!_isDrag || !item) return;
     engine::DOScale(item->GetTransform(), {0.9f, 0.9f, 0}, 0.1f);
     engine::Vector3 world = engine::Input::MousePosition();
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
+    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
     mousePosition = Planar(world);
     item->GetTransform()->SetPosition({mousePosition.x, mousePosition.y, 0});
 }

@@ -64,16 +64,13 @@ void GameControllerForGeography::CheckScene() const
     }
 }
 
-// A controller unloaded early must not be called by a later press.
-void GameControllerForGeography::OnDestroy() { _repeat.Unsubscribe(); }
-
 void GameControllerForGeography::Start()
 {
     _hand.Set(_cursor.Get());
     _repeat.Subscribe();
     engine::SoundManager::PlayMusic(bgMusic, 1.0f, true, false);
     EnableTouch(false);
-    GetScreenToWorldCoordinates();
+    MeasureView();
     CheckScene();
     ListSetup();
     StartRoutine(RoundSetup());
@@ -89,14 +86,6 @@ void GameControllerForGeography::Update()
     }
 }
 
-void GameControllerForGeography::GetScreenToWorldCoordinates()
-{
-    const Row::ViewExtents view = Row::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
-    _height = view.height;
-    _width = view.width;
-}
-
 void GameControllerForGeography::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
 
 void GameControllerForGeography::ListSetup()
@@ -106,8 +95,6 @@ void GameControllerForGeography::ListSetup()
     _firstStageItems.assign(_gameItems.begin(), _gameItems.begin() + std::ptrdiff_t(std::min<size_t>(4, _gameItems.size())));
     if (_gameItems.size() > 4) _secondStageItems.assign(_gameItems.begin() + 4, _gameItems.end());
 }
-
-void GameControllerForGeography::EnableTouch(bool isActive) { Row::EnableTouch(eventSystem.Get(), isActive); }
 
 void GameControllerForGeography::Delay(float seconds, std::function<void()> then)
 {
@@ -209,7 +196,7 @@ void GameControllerForGeography::OnDrag(engine::PointerEventData&)
     if (!_isDrag || !item) return;
     engine::DOScale(item->GetTransform(), {0.9f, 0.9f, 0}, 0.1f);
     engine::Vector3 world = engine::Input::MousePosition();
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
+    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
     mousePosition = {world.x, world.y};
     item->GetTransform()->SetPosition({mousePosition.x, mousePosition.y, 0});
     if (engine::SceneObject* pulled = Row::MagnetTarget(_silhouettes, item, 0.05f * _height, Row::NameRule::Equal)) {
