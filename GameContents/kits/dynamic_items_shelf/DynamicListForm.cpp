@@ -222,10 +222,7 @@ void GameControllerDynamicItems::ListPut(engine::SceneObject* silhouette)
     }
     StartRoutine(ReArrange());
     Row::CancelSteps(GetTransform());
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-    engine::SoundManager::StopAllUISounds();
-    engine::SoundManager::PlaySound(putSound);
+    Row::PlacedSounds(putSound);
     ++_iteracion;
     if (auto* collider = ListCollider(item)) collider->SetEnabled(false);
     auto* t = item->GetTransform();

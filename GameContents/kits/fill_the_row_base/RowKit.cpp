@@ -141,6 +141,14 @@ engine::BoxCollider2D* AddFittedCollider(engine::SceneObject* object)
     return collider;
 }
 
+void PlacedSounds(const engine::AudioClipPtr& put)
+{
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+    engine::SoundManager::StopAllUISounds();
+    engine::SoundManager::PlaySound(put);
+}
+
 void PlayOpening(engine::Transform* still, const engine::AudioClipPtr& intro, const engine::AudioClipPtr& task)
 {
     GameEventManager::TriggerShowIconMegafone();

@@ -89,6 +89,10 @@ engine::BoxCollider2D* AddFittedCollider(engine::SceneObject* object);
 // step on `still`, cancelled with its steps) `task` plays.
 void PlayOpening(engine::Transform* still, const engine::AudioClipPtr& intro, const engine::AudioClipPtr& task);
 
+// A piece placed on the shelf games: the megaphone hidden and the repeat button shown, every
+// interface sound stopped and `put` played.
+void PlacedSounds(const engine::AudioClipPtr& put);
+
 // Input on or off: the scene object of the input event system made active or inactive.
 void EnableTouch(engine::SceneObject* eventSystem, bool isActive);
 

@@ -219,10 +219,7 @@ void GameController::Put(engine::SceneObject* silhouette)
     engine::SceneObject* item = _dragItem.Get();
     if (!item || !silhouette) return;
     Row::CancelSteps(GetTransform());
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-    engine::SoundManager::StopAllUISounds();
-    engine::SoundManager::PlaySound(putSound);
+    Row::PlacedSounds(putSound);
     ++_round;
     ChangeLayer(item, 12);
     if (HasBorder()) ChangeLayer(Child(item, "outline"), 11);

@@ -250,10 +250,7 @@ void GameControllerForGeography::Put(engine::SceneObject* silhouette)
     // A replay unsubscribes itself until its timer, which the next step cancels.
     _repeat.Subscribe();
     Row::CancelSteps(GetTransform());
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-    engine::SoundManager::StopAllUISounds();
-    engine::SoundManager::PlaySound(putSound);
+    Row::PlacedSounds(putSound);
     ++_round;
     Order(item, 12);
     Order(Part(item, "outline"), 11);
