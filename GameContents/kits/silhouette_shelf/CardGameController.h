@@ -17,12 +17,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class SceneObject;
-class Transform;
-} // namespace engine
-
 namespace GameContents::SilhouetteShelf {
 
 enum class CardForm {

@@ -6,6 +6,7 @@
 // a second batch that rises into the emptied slots.
 #include "GameContents/kits/fill_the_row_base/DropRules.h"
 #include "GameContents/kits/fill_the_row_base/RowController.h"
+#include "GameContents/kits/fill_the_row_base/RowKit.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -17,16 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class SceneObject;
-class Transform;
-} // namespace engine
-
 namespace GameContents::SilhouetteShelf {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 enum class ShelfForm {
     ThreeItems, // three pictures, each with its border and shadow

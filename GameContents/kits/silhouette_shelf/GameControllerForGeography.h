@@ -19,10 +19,7 @@
 #include <vector>
 
 namespace engine {
-class Camera;
-class SceneObject;
 class SpriteRenderer;
-class Transform;
 } // namespace engine
 
 namespace GameContents::SilhouetteShelf {

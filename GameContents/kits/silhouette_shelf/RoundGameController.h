@@ -17,11 +17,8 @@
 #include <vector>
 
 namespace engine {
-class Camera;
-class SceneObject;
 class SkeletonAnimation;
 class SpriteRenderer;
-class Transform;
 } // namespace engine
 
 namespace GameContents::SilhouetteShelf {
