@@ -57,9 +57,7 @@ protected:
         controller->outro = Clip("outro", 1);
         controller->soundCompliments = {Clip("compliment", 1.5f)};
         for (int i = 0; i < 4; ++i) {
-            auto* place = engine::SceneObject::Create("Place" + std::to_string(i));
-            place->GetTransform()->SetPosition({-5.0f + 3.0f * float(i), -3, 0});
-            controller->_shelfPositions.push_back(place->GetTransform());
+            controller->_shelfPositions.push_back(Place("Place" + std::to_string(i), {-5.0f + 3.0f * float(i), -3, 0})->GetTransform());
         }
         auto* cursor = engine::SceneObject::Create("Cursor");
         cursor->SetActive(false);
@@ -106,7 +104,6 @@ protected:
     // Presses the item and carries it to the world point `to` in eight moves.
     void Carry(engine::SceneObject* item, engine::Vector3 to, bool lift = true) { RowGameTest::Carry(item, to, 8, lift); }
 
-    engine::SceneObject* root = nullptr;
     GameControllerDynamicItems* controller = nullptr;
 };
 

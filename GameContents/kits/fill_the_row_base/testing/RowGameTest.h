@@ -71,6 +71,21 @@ protected:
         return obj;
     }
 
+    // An empty object standing at `at`.
+    static engine::SceneObject* Place(const std::string& name, engine::Vector3 at)
+    {
+        auto* obj = engine::SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        return obj;
+    }
+
+    // The game's root, made inactive, becomes active and runs its first frame.
+    void Start()
+    {
+        root->SetActive(true);
+        Step();
+    }
+
     // The camera, looking at the origin from 10 units, and the event system.
     void MakeView()
     {
@@ -147,6 +162,8 @@ protected:
     void Finished() { ++finishes; }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
+    // The game's root object, made by the test's scene.
+    engine::SceneObject* root = nullptr;
     engine::Camera* camera = nullptr;
     engine::SceneObject* events = nullptr;
     engine::SceneObject* cursor = nullptr;

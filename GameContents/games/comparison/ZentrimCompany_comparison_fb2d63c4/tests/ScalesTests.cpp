@@ -74,9 +74,7 @@ protected:
             auto* weight = Sprite(std::to_string(v), root->GetTransform(), {1.2f, 1.2f});
             weight->GetTransform()->SetPosition({0, -20, 0});
             controller->_weights.emplace_back(weight);
-            auto* place = engine::SceneObject::Create("Shelf" + std::to_string(v));
-            place->GetTransform()->SetPosition({-6.0f + 3.0f * float(v - 1), -3.0f, 0});
-            controller->_shelfPositions.emplace_back(place);
+            controller->_shelfPositions.emplace_back(Place("Shelf" + std::to_string(v), {-6.0f + 3.0f * float(v - 1), -3.0f, 0}));
         }
         controller->_rightBox = engine::SceneObject::Create("RightBox", root->GetTransform());
         controller->_rightBox->GetTransform()->SetPosition({4, 0, 0});
@@ -92,11 +90,6 @@ protected:
         controller->_handle = beam;
         controller->_amountInEachRound = amounts;
         controller->_cursor = MakeCursor();
-    }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
     }
     engine::SceneObject* Weight(int value) { return controller->_weights[size_t(value - 1)].Get(); }
     // Slow enough that the press pop has settled when the finger lifts.
@@ -123,7 +116,6 @@ protected:
         return controller->_garbageCollectorForRight.empty() ? "" : controller->_garbageCollectorForRight[0]->Name();
     }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 

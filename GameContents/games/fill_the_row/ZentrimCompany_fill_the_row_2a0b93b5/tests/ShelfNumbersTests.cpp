@@ -89,11 +89,6 @@ protected:
         controller->outro = Clip("outro", 1.0f);
         controller->_cursor = MakeCursor();
     }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
-    }
     engine::SceneObject* Target(int v) { return controller->_imageNumbers[size_t(v - 1)].Get(); }
     engine::SceneObject* Card(int v)
     {
@@ -115,7 +110,6 @@ protected:
     }
     engine::SceneObject* FirstOnShelf() { return controller->_tempNumbers.empty() ? nullptr : controller->_tempNumbers[0].Get(); }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 

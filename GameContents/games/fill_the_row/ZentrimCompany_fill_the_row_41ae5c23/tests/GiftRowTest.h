@@ -36,18 +36,6 @@ protected:
         Sprite("picture", obj->GetTransform(), {1.6f, 1.6f});
         return obj;
     }
-    // An empty object standing at `at`.
-    engine::SceneObject* Place(const std::string& name, engine::Vector3 at)
-    {
-        auto* obj = engine::SceneObject::Create(name);
-        obj->GetTransform()->SetPosition(at);
-        return obj;
-    }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
-    }
     // Until the box stands risen, waiting for its tap.
     virtual bool ReachGift() = 0;
     // Until every piece waits still at its place and input is on.
@@ -78,7 +66,6 @@ protected:
         return nullptr;
     }
 
-    engine::SceneObject* root = nullptr;
     Controller* controller = nullptr;
 };
 

@@ -58,25 +58,16 @@ protected:
             controller->_allItems.emplace_back(Sprite(name, templates->GetTransform(), {1.4f, 1.4f}));
         controller->_slot = Sprite("slot", templates->GetTransform(), {1.4f, 1.4f});
         for (int j = 0; j < 6; ++j) {
-            auto* place = engine::SceneObject::Create("Row" + std::to_string(j));
-            place->GetTransform()->SetPosition({-6.0f + 2.2f * float(j), 2, 0});
-            controller->_staticPositions.emplace_back(place->GetTransform());
+            controller->_staticPositions.emplace_back(Place("Row" + std::to_string(j), {-6.0f + 2.2f * float(j), 2, 0})->GetTransform());
         }
         for (int i = 0; i < 3; ++i) {
-            auto* place = engine::SceneObject::Create("Loose" + std::to_string(i));
-            place->GetTransform()->SetPosition({-3.0f + 3.0f * float(i), -3, 0});
-            controller->_dynamicPositions.emplace_back(place->GetTransform());
+            controller->_dynamicPositions.emplace_back(Place("Loose" + std::to_string(i), {-3.0f + 3.0f * float(i), -3, 0})->GetTransform());
         }
         controller->intros = {Clip("intro1", 1.0f), Clip("intro2", 1.0f), Clip("intro3", 1.0f)};
         controller->taps = {Clip("a", 0.5f), Clip("b", 0.5f), Clip("c", 0.5f)};
         controller->task = Clip("task", 1.0f);
         controller->outro = Clip("outro", 1.0f);
         controller->_cursor = MakeCursor();
-    }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
     }
     void Carry(engine::SceneObject* picture, engine::Vector3 to) { RowGameTest::Carry(picture, to, 10); }
     bool ReachRound(int round)
@@ -94,7 +85,6 @@ protected:
     }
     engine::Vector3 Slot() const { return controller->_staticPositions[5]->Position(); }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 

@@ -69,16 +69,9 @@ protected:
         }
         controller->task = Clip("task", 1.5f);
         for (int i = 0; i < slots; ++i) {
-            auto* slot = engine::SceneObject::Create("Slot" + std::to_string(i));
-            slot->GetTransform()->SetPosition({-6.0f + 3.0f * float(i), 0, 0});
-            controller->_positionsList.emplace_back(slot->GetTransform());
+            controller->_positionsList.emplace_back(Place("Slot" + std::to_string(i), {-6.0f + 3.0f * float(i), 0, 0})->GetTransform());
         }
         controller->_cursor = MakeCursor();
-    }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
     }
     bool ReachRound(int round)
     {
@@ -88,7 +81,6 @@ protected:
     }
     engine::SceneObject* Odd() { return controller->_otherTopicItemsList[size_t(controller->_round)].Get(); }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 
