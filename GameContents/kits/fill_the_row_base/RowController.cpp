@@ -2,6 +2,7 @@
 
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -36,6 +37,16 @@ engine::Vector3 RowController::PointerWorld(const engine::PointerEventData& even
     if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
     world.z = 0;
     return world;
+}
+
+void RowController::WobbleThenBack(engine::SceneObject* piece, std::function<void(engine::SceneObject*)> back)
+{
+    if (!piece) return;
+    engine::Ref<RowController> self = this;
+    engine::Ref<engine::SceneObject> held = piece;
+    Wobble(piece->GetTransform(), [self, held, back = std::move(back)] {
+        if (self && held) back(held.Get());
+    });
 }
 
 } // namespace GameContents::FillTheRowBase

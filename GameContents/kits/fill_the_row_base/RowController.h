@@ -11,6 +11,7 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ protected:
     engine::AudioClipPtr Named(const std::string& name) const;
     // The pointer's point in the world through _cam (the screen point without one), at depth 0.
     engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
+    // The wrong-drop wobble of `piece`, then `back` with it, while the controller and the piece live.
+    void WobbleThenBack(engine::SceneObject* piece, std::function<void(engine::SceneObject*)> back);
 
     CountingKit::RepeatSubscription _repeat{this, &RowController::OnRepeat};
 };

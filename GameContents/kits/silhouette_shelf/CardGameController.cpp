@@ -575,11 +575,7 @@ void CardGameController::ActionWrong(engine::SceneObject* card)
         if (_form == CardForm::PlainSix) isMowing = true;
     }
     engine::SoundManager::PlaySound(wrong);
-    engine::Ref<CardGameController> self = this;
-    ObjectRef held = card;
-    Row::Wobble(card->GetTransform(), [self, held] {
-        if (self && held) self->MoveBack(held.Get());
-    });
+    WobbleThenBack(card, [this](engine::SceneObject* piece) { MoveBack(piece); });
 }
 
 void CardGameController::MoveBack(engine::SceneObject* card)

@@ -216,6 +216,12 @@ engine::Routine GameController::GiftBoxAppear()
     }
 }
 
+void GameController::GiftOpened()
+{
+    isMove = false;
+    StartRoutine(DynamicItemsAppear());
+}
+
 void GameController::MoveGiftBoxDown()
 {
     isOnGiftStage = false;
@@ -227,9 +233,7 @@ void GameController::MoveGiftBoxDown()
     engine::SceneObject* cover = coverAt ? coverAt->GetSceneObject() : nullptr;
     engine::Ref<GameController> self = this;
     auto opened = [self] {
-        if (!self) return;
-        self->isMove = false;
-        self->StartRoutine(self->DynamicItemsAppear());
+        if (self) self->GiftOpened();
     };
     if (!gift) {
         opened();
@@ -440,11 +444,7 @@ void GameController::Placed(engine::SceneObject* piece, engine::SceneObject* gap
 
 void GameController::WrongAnimation(engine::SceneObject* go, engine::SceneObject*)
 {
-    engine::Ref<GameController> self = this;
-    ObjectRef held = go;
-    FillTheRowBase::Wobble(go->GetTransform(), [self, held] {
-        if (self && held) self->MoveBack(held.Get());
-    });
+    WobbleThenBack(go, [this](engine::SceneObject* piece) { MoveBack(piece); });
 }
 
 void GameController::MoveBack(engine::SceneObject* go)

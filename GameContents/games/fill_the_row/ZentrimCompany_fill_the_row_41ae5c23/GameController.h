@@ -97,6 +97,8 @@ protected:
     // The box's opening: the megaphone over the row's introduction, then the question with the
     // repeat button after it, and the box set low and small with its sound.
     engine::Routine GiftBoxIntro();
+    // The box is open: the pieces come out.
+    void GiftOpened();
     virtual engine::Routine DynamicItemsAppear();
     virtual engine::Routine EndRound();
     // After the pieces' landing: the task, the pieces to their waiting places, input on, the hint.

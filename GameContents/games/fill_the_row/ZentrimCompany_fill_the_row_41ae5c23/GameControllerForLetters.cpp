@@ -180,9 +180,7 @@ void GameControllerForLetters::MoveGiftBoxDown()
     EnableTouch(false);
     engine::Ref<GameControllerForLetters> self = this;
     auto opened = [self] {
-        if (!self) return;
-        self->isMove = false;
-        self->StartRoutine(self->DynamicItemsAppear());
+        if (self) self->GiftOpened();
     };
     engine::SceneObject* gift = _gift.Get();
     if (!gift) {

@@ -251,11 +251,7 @@ void GameController::WrongAnimation(engine::SceneObject* go)
 {
     for (auto& place : _multipleItemsPositions)
         if (place && place->GetSceneObject()->Name() == go->Name()) _initialPosition = place;
-    engine::Ref<GameController> self = this;
-    ObjectRef held = go;
-    FillTheRowBase::Wobble(go->GetTransform(), [self, held] {
-        if (self && held) self->MoveBack(held.Get());
-    });
+    WobbleThenBack(go, [this](engine::SceneObject* piece) { MoveBack(piece); });
 }
 
 void GameController::MoveBack(engine::SceneObject* go)

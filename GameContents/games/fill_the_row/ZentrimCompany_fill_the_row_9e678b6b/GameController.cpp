@@ -230,11 +230,7 @@ void GameController::MoveBack(engine::SceneObject* picture)
 
 void GameController::WrongAnimation(engine::SceneObject* picture)
 {
-    engine::Ref<GameController> self = this;
-    ObjectRef held = picture;
-    FillTheRowBase::Wobble(picture->GetTransform(), [self, held] {
-        if (self && held) self->MoveBack(held.Get());
-    });
+    WobbleThenBack(picture, [this](engine::SceneObject* piece) { MoveBack(piece); });
 }
 
 engine::Routine GameController::MoveListItems(Objects list, float distance)
