@@ -269,6 +269,12 @@ engine::Routine GameController::DynamicItemsAppear()
         audio->PlayVoice(missing);
         audio->PlaySound(Named("cardsAppearSound"));
     }
+    const JumpOut jump{1.0f, 0.934f, 0.1f, false};
+    co_await PiecesJumpOut(missing, jump);
+}
+
+engine::Routine GameController::PiecesJumpOut(engine::AudioClipPtr missing, JumpOut how)
+{
     const auto* hidden = RoundHiddenNames();
     if (hidden) MakePieces(*hidden);
     const size_t count = hidden ? hidden->size() : 0;
@@ -277,11 +283,14 @@ engine::Routine GameController::DynamicItemsAppear()
             engine::Log::Warning("[GameController] no landing place for piece " + std::to_string(j));
             break;
         }
-        if (auto* piece = _roundDynamicItemsGC[j].Get()) {
-            engine::DOJump(piece->GetTransform(), At(_tempPosition[j]), 1.0f, 1, 0.5f);
-            engine::DOScale(piece->GetTransform(), 0.934f, 0.5f);
+        if (how.soundEach) {
+            if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("appearSound"));
         }
-        co_await engine::WaitForSeconds{0.1f};
+        if (auto* piece = _roundDynamicItemsGC[j].Get()) {
+            engine::DOJump(piece->GetTransform(), At(_tempPosition[j]), how.power, 1, 0.5f);
+            engine::DOScale(piece->GetTransform(), how.scale, 0.5f);
+        }
+        co_await engine::WaitForSeconds{how.gap};
     }
     co_await PiecesToTheirPlaces(missing);
 }

@@ -102,6 +102,15 @@ protected:
     virtual engine::Routine DynamicItemsAppear();
     virtual engine::Routine EndRound();
     // After the pieces' landing: the task, the pieces to their waiting places, input on, the hint.
+    // How the round's pieces jump out of the open box onto their landing places.
+    struct JumpOut {
+        float power = 1.0f; // the jump's height
+        float scale = 1.0f; // the size they grow to
+        float gap = 0.1f;   // seconds between two pieces
+        bool soundEach = false;
+    };
+    // The round's pieces made and jumping out one after another, then to their places.
+    engine::Routine PiecesJumpOut(engine::AudioClipPtr missing, JumpOut how);
     engine::Routine PiecesToTheirPlaces(engine::AudioClipPtr missing);
     engine::Routine Hint();
     virtual void Setup();

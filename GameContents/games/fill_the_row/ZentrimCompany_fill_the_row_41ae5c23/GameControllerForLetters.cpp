@@ -217,22 +217,8 @@ engine::Routine GameControllerForLetters::DynamicItemsAppear()
         auto& names = _allRoundHiddenItemNames[size_t(_round)];
         for (size_t k = 0; k < 2 && k < _otherItemNames.size(); ++k) names.push_back(_otherItemNames[k]);
     }
-    const auto* names = RoundHiddenNames();
-    if (names) MakePieces(*names);
-    const size_t count = names ? names->size() : 0;
-    for (size_t j = 0; j < count; ++j) {
-        if (j >= _roundDynamicItemsGC.size() || j >= _tempPosition.size() || !_tempPosition[j]) {
-            engine::Log::Warning("[GameController] no landing place for piece " + std::to_string(j));
-            break;
-        }
-        if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("appearSound"));
-        if (auto* piece = _roundDynamicItemsGC[j].Get()) {
-            engine::DOJump(piece->GetTransform(), PlaceOf(_tempPosition[j]), 2.0f, 1, 0.5f);
-            engine::DOScale(piece->GetTransform(), 1.0f, 0.5f);
-        }
-        co_await engine::WaitForSeconds{0.25f};
-    }
-    co_await PiecesToTheirPlaces(missing);
+    const JumpOut jump{2.0f, 1.0f, 0.25f, true};
+    co_await PiecesJumpOut(missing, jump);
 }
 
 engine::Routine GameControllerForLetters::EndRound()
