@@ -79,6 +79,19 @@ protected:
         return obj;
     }
 
+    // The controller `C` on an inactive root called `name`, with the scene's event system as its
+    // input switch and its sound table (MakeView and MakeSounds come first).
+    template <class C>
+    C* MakeRoot(const std::string& name)
+    {
+        root = engine::SceneObject::Create(name);
+        root->SetActive(false);
+        C* added = root->AddComponent<C>();
+        added->_eventSystem = events;
+        added->_audioManager = audio;
+        return added;
+    }
+
     // The game's root, made inactive, becomes active and runs its first frame.
     void Start()
     {

@@ -55,11 +55,7 @@ protected:
             audio->sounds.push_back(Sound{"numbers[" + std::to_string(k) + "]", Clip("n", 0.3f), {}, false});
         sounds->SetActive(true);
 
-        root = engine::SceneObject::Create("Scales");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->_audioManager = audio;
-        controller->_eventSystem = events;
+        controller = MakeRoot<GameController>("Scales");
         auto* templates = engine::SceneObject::Create("Templates");
         templates->SetActive(false);
         for (int r = 0; r < 3; ++r) {

@@ -49,11 +49,7 @@ protected:
         MakeView();
         MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "cardMoveSound", "shelfSound"}, 0.2f);
 
-        root = engine::SceneObject::Create("Row");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->_audioManager = audio;
-        controller->_eventSystem = events;
+        controller = MakeRoot<GameController>("Row");
         auto* shelf = engine::SceneObject::Create("Shelf");
         shelf->GetTransform()->SetPosition({0, 8, 0});
         controller->_shelf = shelf;

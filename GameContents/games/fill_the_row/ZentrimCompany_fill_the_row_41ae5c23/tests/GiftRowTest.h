@@ -23,11 +23,7 @@ protected:
         MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "putSound", "appearSound", "leaveSound",
                     "cardsAppearSound", "boxTapSound", "boxAppearSound", "coverSound"},
                    0.3f);
-        root = engine::SceneObject::Create("GameController");
-        root->SetActive(false);
-        controller = root->AddComponent<Controller>();
-        controller->_eventSystem = events;
-        controller->_audioManager = audio;
+        controller = MakeRoot<Controller>("GameController");
     }
     // A card: its own sprite and a picture on a child, 2 and 1.6 units square.
     engine::SceneObject* Card(const std::string& name, engine::Transform* parent)

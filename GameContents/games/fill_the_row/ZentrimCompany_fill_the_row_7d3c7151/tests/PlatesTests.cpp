@@ -19,11 +19,7 @@ protected:
     {
         MakeView();
         MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "putSound", "appearSound", "leaveSound"});
-        root = engine::SceneObject::Create("Plates");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->_audioManager = audio;
-        controller->_eventSystem = events;
+        controller = MakeRoot<GameController>("Plates");
         controller->_bg = Sprite("Background", nullptr, {20, 12});
         auto* templates = engine::SceneObject::Create("Templates");
         templates->SetActive(false);

@@ -47,11 +47,7 @@ protected:
         MakeView();
         MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "putSound", "appearSound", "leaveSound"}, 0.2f);
 
-        root = engine::SceneObject::Create("Patterns");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->_audioManager = audio;
-        controller->_eventSystem = events;
+        controller = MakeRoot<GameController>("Patterns");
         auto* templates = engine::SceneObject::Create("Templates");
         templates->SetActive(false);
         for (const char* name : {"sun a-1", "moon b-1", "star c-1"})

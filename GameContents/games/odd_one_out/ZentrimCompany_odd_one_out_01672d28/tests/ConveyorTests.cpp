@@ -59,11 +59,7 @@ protected:
             audio->sounds.push_back(Sound{name, Clip(name, seconds), {}, false});
         sounds->SetActive(true);
 
-        root = engine::SceneObject::Create(withManager ? "GameManager" : "Game");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->eventSystem = events;
-        controller->_audioManager = audio;
+        controller = MakeRoot<GameController>(withManager ? "GameManager" : "Game");
         controller->_conveyerTape = engine::SceneObject::Create("Tape");
         controller->_nullObject = engine::SceneObject::Create("Null");
         auto* templates = engine::SceneObject::Create("Templates");

@@ -53,11 +53,7 @@ protected:
         MakeView();
         MakeSounds({"bgMusic", "wrongSound", "rightSound", "appearSound", "hideSound", "installSound"}, 0.3f);
 
-        root = engine::SceneObject::Create("Game");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->eventSystem = events;
-        controller->_audioManager = audio;
+        controller = MakeRoot<GameController>("Game");
         const char* topics[3][4] = {{"apple", "pear", "plum", "kiwi"}, {"cat", "dog", "cow", "pig"}, {"car", "bus", "taxi", "van"}};
         const char* odd[3] = {"hat", "sun", "rose"};
         GameController::Objects* rounds[] = {&controller->_roundOneItemsList, &controller->_roundTwoItemsList, &controller->_roundThreeItemsList};

@@ -38,11 +38,7 @@ protected:
         for (int k = 1; k <= 3; ++k) row("compliment-" + std::to_string(k), 0.5f);
         row("bg", 5.0f);
         sounds->SetActive(true);
-        root = engine::SceneObject::Create("Game");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->eventSystem = events;
-        controller->_audioManager = audio;
+        controller = MakeRoot<GameController>("Game");
         controller->gameName = name;
         controller->a = roundA;
         controller->b = roundB;
