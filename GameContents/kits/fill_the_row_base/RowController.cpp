@@ -2,9 +2,11 @@
 
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
 
+#include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
+#include "protocol/GameEventManager.h"
 
 namespace GameContents::FillTheRowBase {
 
@@ -37,6 +39,25 @@ engine::Vector3 RowController::PointerWorld(const engine::PointerEventData& even
     if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
     world.z = 0;
     return world;
+}
+
+void RowController::ReplayTask(const engine::AudioClipPtr& clip, bool onSoundTable)
+{
+    _repeat.Unsubscribe();
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    if (!onSoundTable) {
+        engine::SoundManager::PlayUISound(clip);
+    } else if (auto* audio = _audioManager.Get()) {
+        audio->PlayVoice(clip);
+    }
+    engine::Ref<RowController> self = this;
+    DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(clip), [self] {
+        if (!self) return;
+        GameEventManager::TriggerHideIconMegafone();
+        GameEventManager::TriggerShowButtonRepetition();
+        self->_repeat.Subscribe();
+    });
 }
 
 void RowController::WobbleThenBack(engine::SceneObject* piece, std::function<void(engine::SceneObject*)> back)

@@ -50,6 +50,11 @@ protected:
     engine::AudioClipPtr Named(const std::string& name) const;
     // The pointer's point in the world through _cam (the screen point without one), at depth 0.
     engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
+    // The task voice again on the repeat press: the handler off, the button hidden and the
+    // megaphone shown while `clip` plays (on the sound table's voice channel, or as an interface
+    // sound); after its length (a step on the controller's object, cancelled with its steps) the
+    // megaphone hides, the button shows and the handler is back.
+    void ReplayTask(const engine::AudioClipPtr& clip, bool onSoundTable = false);
     // The wrong-drop wobble of `piece`, then `back` with it, while the controller and the piece live.
     void WobbleThenBack(engine::SceneObject* piece, std::function<void(engine::SceneObject*)> back);
 

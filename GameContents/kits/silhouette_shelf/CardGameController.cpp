@@ -647,19 +647,6 @@ void CardGameController::Layers(engine::SceneObject* card, bool lifted)
 void CardGameController::TopLayer(engine::SceneObject* card) { Layers(card, true); }
 void CardGameController::DefaultLayer(engine::SceneObject* card) { Layers(card, false); }
 
-void CardGameController::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(task);
-    engine::Ref<CardGameController> self = this;
-    Delay(engine::ClipSeconds(task), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void CardGameController::OnRepeat() { ReplayTask(task); }
 
 } // namespace GameContents::SilhouetteShelf

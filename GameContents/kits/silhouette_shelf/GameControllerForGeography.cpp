@@ -362,20 +362,7 @@ engine::Routine GameControllerForGeography::EndRound(ObjectRef silhouette, Objec
     ReArrange();
 }
 
-void GameControllerForGeography::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(task);
-    engine::Ref<GameControllerForGeography> self = this;
-    Delay(engine::ClipSeconds(task), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void GameControllerForGeography::OnRepeat() { ReplayTask(task); }
 
 void GameControllerForGeography::ShowHint()
 {

@@ -497,20 +497,7 @@ engine::Routine RoundGameController::EndFunRound()
     GameEventManager::TriggerFinish();
 }
 
-void RoundGameController::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(Intro());
-    engine::Ref<RoundGameController> self = this;
-    Delay(engine::ClipSeconds(Intro()), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void RoundGameController::OnRepeat() { ReplayTask(Intro()); }
 
 void RoundGameController::ShowHint()
 {

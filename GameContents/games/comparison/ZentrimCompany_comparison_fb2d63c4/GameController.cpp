@@ -452,18 +452,8 @@ void GameController::ShowHint()
 
 void GameController::OnRepeat()
 {
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr task = FillTheRowBase::ClipAt(tasks, _round, "task");
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-    engine::Ref<GameController> self = this;
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(task), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
+    ReplayTask(task, true);
 }
 
 } // namespace GameContents::ZentrimCompany_comparison_fb2d63c4

@@ -395,20 +395,7 @@ engine::Routine GameController::CheckGameState()
     engine::Log::Info(std::to_string(placed));
 }
 
-void GameController::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(task);
-    engine::Ref<GameController> self = this;
-    VoiceTimer(engine::ClipSeconds(task), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void GameController::OnRepeat() { ReplayTask(task); }
 
 void GameController::StartHint() { _hint = StartRoutine(Hint()); }
 

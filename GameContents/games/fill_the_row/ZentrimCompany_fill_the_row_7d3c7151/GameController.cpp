@@ -355,19 +355,6 @@ void GameController::ShowHint()
     });
 }
 
-void GameController::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(mainTask);
-    engine::Ref<GameController> self = this;
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(mainTask), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void GameController::OnRepeat() { ReplayTask(mainTask); }
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151

@@ -285,20 +285,7 @@ engine::Routine GameController::PlayRoundIntro(int a)
     GameEventManager::TriggerShowButtonRepetition();
 }
 
-void GameController::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(task);
-    engine::Ref<GameController> self = this;
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(task), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void GameController::OnRepeat() { ReplayTask(task); }
 
 engine::Routine GameController::Hint()
 {
