@@ -13,6 +13,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -91,21 +92,13 @@ TEST_F(RowControllerTest, AControllerGoneDuringTheReplayGetsNoHandlerBack)
 TEST_F(RowControllerTest, TheViewIsMeasuredThroughItsCameraElseTheScenesFirst)
 {
     engine::Screen::SetResolution(1600, 1000);
-    auto* obj = engine::SceneObject::Create("Main Camera");
-    obj->GetTransform()->SetPosition({0, 0, -10});
-    auto* cam = obj->AddComponent<engine::Camera>();
-    cam->SetOrthographic(true);
-    cam->SetOrthographicSize(5);
+    auto* cam = engine::test::MakeMainCamera({0, 0, -10}, 5);
     game->Measure();
     EXPECT_EQ(game->_cam.Get(), cam);
     EXPECT_NEAR(game->_height, 10.0f, 1e-3f);
     EXPECT_NEAR(game->_width, 16.0f, 1e-3f);
     // A camera set on the controller is the one measured.
-    auto* near = engine::SceneObject::Create("Near Camera");
-    near->GetTransform()->SetPosition({0, 0, -10});
-    auto* close = near->AddComponent<engine::Camera>();
-    close->SetOrthographic(true);
-    close->SetOrthographicSize(2);
+    auto* close = engine::test::MakeMainCamera({0, 0, -10}, 2);
     game->_cam = close;
     game->Measure();
     EXPECT_EQ(game->_cam.Get(), close);
