@@ -141,6 +141,20 @@ engine::BoxCollider2D* AddFittedCollider(engine::SceneObject* object)
     return collider;
 }
 
+void TapAndRelease(engine::Transform* still, engine::SceneObject* hand)
+{
+    if (!hand) return;
+    SetAnimation(hand, 0, "tap");
+    engine::Ref<engine::SceneObject> cursor = hand;
+    DelayedStep(still, 1.0f, [cursor] {
+        if (!cursor) return;
+        SetAnimation(cursor.Get(), 0, "release");
+        DelayedStep(cursor->GetTransform(), 0.2f, [cursor] {
+            if (cursor) cursor->SetActive(false);
+        });
+    });
+}
+
 void PlacedSounds(const engine::AudioClipPtr& put)
 {
     GameEventManager::TriggerHideIconMegafone();

@@ -77,6 +77,10 @@ void ShowOwnSprite(engine::SceneObject* piece, bool shown);
 bool SetAnimation(engine::SceneObject* rig, int track, const std::string& animation, bool loop = false);
 bool AddAnimation(engine::SceneObject* rig, int track, const std::string& animation, bool loop, float delay);
 
+// The tap hint: the hand plays "tap" where it stands; a second later (a step on `still`, cancelled
+// with its steps) "release", and 0.2 s after that (a step on the hand) it hides.
+void TapAndRelease(engine::Transform* still, engine::SceneObject* hand);
+
 // The world size of the object's own sprite: its bounds, or its drawn size where the sprite
 // gives none; zero without a sprite renderer.
 engine::Vector2 SpriteSize(const engine::SceneObject* object);

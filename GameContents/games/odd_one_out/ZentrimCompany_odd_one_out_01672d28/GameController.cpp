@@ -240,15 +240,7 @@ void GameController::ShowHint()
     if (found && _cursor) {
         engine::Log::Info("inside");
         _cursor->GetTransform()->SetPosition(found->GetTransform()->Position());
-        FillTheRowBase::SetAnimation(_cursor.Get(), 0, "tap");
-        ObjectRef cursor = _cursor;
-        FillTheRowBase::DelayedStep(GetTransform(), 1.0f, [cursor] {
-            if (!cursor) return;
-            FillTheRowBase::SetAnimation(cursor.Get(), 0, "release");
-            FillTheRowBase::DelayedStep(cursor->GetTransform(), 0.2f, [cursor] {
-                if (cursor) cursor->SetActive(false);
-            });
-        });
+        FillTheRowBase::TapAndRelease(GetTransform(), _cursor.Get());
     }
     timer = engine::Time::TimeSinceStart();
 }

@@ -232,15 +232,7 @@ void GameController::ShowHint()
     if (!_cursor || !odd) return;
     _cursor->GetTransform()->SetPosition(odd->GetTransform()->Position());
     _cursor->SetActive(true);
-    FillTheRowBase::SetAnimation(_cursor.Get(), 0, "tap");
-    ObjectRef cursor = _cursor;
-    FillTheRowBase::DelayedStep(GetTransform(), 1.0f, [cursor] {
-        if (!cursor) return;
-        FillTheRowBase::SetAnimation(cursor.Get(), 0, "release");
-        FillTheRowBase::DelayedStep(cursor->GetTransform(), 0.2f, [cursor] {
-            if (cursor) cursor->SetActive(false);
-        });
-    });
+    FillTheRowBase::TapAndRelease(GetTransform(), _cursor.Get());
 }
 
 } // namespace GameContents::ZentrimCompany_odd_one_out_55c9d88a
