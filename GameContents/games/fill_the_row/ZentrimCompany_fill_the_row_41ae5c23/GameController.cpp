@@ -222,6 +222,24 @@ void GameController::GiftOpened()
     StartRoutine(DynamicItemsAppear());
 }
 
+void GameController::AppendSound(engine::Sequence& sequence, const std::string& name)
+{
+    engine::Ref<GameController> self = this;
+    sequence.AppendCallback([self, name] {
+        if (self && self->_audioManager) self->_audioManager->PlaySound(self->Named(name));
+    });
+}
+
+void GameController::SinkGiftAndOpen(engine::Sequence& sequence, engine::Transform* gift)
+{
+    sequence.Append(engine::DOMove(gift, {0, -0.5f * _height, 0}, 0.5f).SetEase(engine::Ease::InSine));
+    engine::Ref<GameController> self = this;
+    sequence.AppendCallback([self] {
+        if (self) self->GiftOpened();
+    });
+    sequence.SetLink(GetSceneObject());
+}
+
 void GameController::MoveGiftBoxDown()
 {
     isOnGiftStage = false;
@@ -231,12 +249,8 @@ void GameController::MoveGiftBoxDown()
     engine::SceneObject* gift = _gift.Get();
     engine::Transform* coverAt = gift ? gift->GetTransform()->Find("cover") : nullptr;
     engine::SceneObject* cover = coverAt ? coverAt->GetSceneObject() : nullptr;
-    engine::Ref<GameController> self = this;
-    auto opened = [self] {
-        if (self) self->GiftOpened();
-    };
     if (!gift) {
-        opened();
+        GiftOpened();
         return;
     }
     auto sequence = engine::Sequence::Create();
@@ -246,18 +260,14 @@ void GameController::MoveGiftBoxDown()
             return engine::DORotate(t, {0, 0, to}, duration).SetEase(engine::Ease::Linear);
         };
         sequence.Append(turn(-5, 0.2f)).Append(turn(10, 0.4f)).Append(turn(-5, 0.2f));
-        sequence.AppendCallback([self] {
-            if (self && self->_audioManager) self->_audioManager->PlaySound(self->Named("coverSound"));
-        });
+        AppendSound(sequence, "coverSound");
         sequence.Append(engine::DOMove(t, {0.5f * _height, 0.5f * _width, 0}, 0.75f).SetEase(engine::Ease::InSine));
         if (auto* sprite = cover->GetComponent<engine::SpriteRenderer>()) {
             sequence.Join(engine::DOFade(sprite, 0, 0.5f));
             sequence.Append(engine::DOFade(sprite, 0, 0.25f));
         }
     }
-    sequence.Append(engine::DOMove(gift->GetTransform(), {0, -0.5f * _height, 0}, 0.5f).SetEase(engine::Ease::InSine));
-    sequence.AppendCallback(opened);
-    sequence.SetLink(GetSceneObject());
+    SinkGiftAndOpen(sequence, gift->GetTransform());
 }
 
 engine::Routine GameController::DynamicItemsAppear()

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/EventSystemHandlers.h"
 
 #include <string>
@@ -99,6 +100,11 @@ protected:
     engine::Routine GiftBoxIntro();
     // The box is open: the pieces come out.
     void GiftOpened();
+    // A step of `sequence` playing the sound table's `name` while the controller lives.
+    void AppendSound(engine::Sequence& sequence, const std::string& name);
+    // The opening's end: the box sinks to half a view below the centre, then it is open; the
+    // sequence goes with the controller.
+    void SinkGiftAndOpen(engine::Sequence& sequence, engine::Transform* gift);
     virtual engine::Routine DynamicItemsAppear();
     virtual engine::Routine EndRound();
     // After the pieces' landing: the task, the pieces to their waiting places, input on, the hint.

@@ -178,13 +178,9 @@ void GameControllerForLetters::MoveGiftBoxDown()
     GameEventManager::TriggerHideButtonRepetition();
     isOnGiftStage = false;
     EnableTouch(false);
-    engine::Ref<GameControllerForLetters> self = this;
-    auto opened = [self] {
-        if (self) self->GiftOpened();
-    };
     engine::SceneObject* gift = _gift.Get();
     if (!gift) {
-        opened();
+        GiftOpened();
         return;
     }
     auto* t = gift->GetTransform();
@@ -195,16 +191,12 @@ void GameControllerForLetters::MoveGiftBoxDown()
                         .Append(engine::DOScale(t, 1.0f, 0.25f));
     if (engine::SceneObject* cover = CoverOf(_gift)) {
         auto* c = cover->GetTransform();
-        sequence.AppendCallback([self] {
-            if (self && self->_audioManager) self->_audioManager->PlaySound(self->Named("coverSound"));
-        });
+        AppendSound(sequence, "coverSound");
         sequence.Append(engine::DORotate(c, {0, 0, -75}, 0.75f));
         sequence.Join(engine::DOJump(c, {0.25f * _width, -_height, 0}, 8.0f, 1, 0.75f).SetEase(engine::Ease::InSine));
         if (auto* sprite = OwnSprite(cover)) sequence.Append(engine::DOFade(sprite, 0.0f, 0.25f));
     }
-    sequence.Append(engine::DOMove(t, {0, -0.5f * _height, 0}, 0.5f).SetEase(engine::Ease::InSine));
-    sequence.AppendCallback(opened);
-    sequence.SetLink(GetSceneObject());
+    SinkGiftAndOpen(sequence, t);
 }
 
 engine::Routine GameControllerForLetters::DynamicItemsAppear()
