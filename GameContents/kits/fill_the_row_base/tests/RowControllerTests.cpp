@@ -4,10 +4,9 @@
 #include "GameContents/kits/fill_the_row_base/RowController.h"
 
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
+#include "GameContents/kits/fill_the_row_base/testing/RowGameTest.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioResources.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -15,11 +14,8 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
 #include "protocol/GameEventManager.h"
-#include "protocol/testing/HubRecorder.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace GameContents::FillTheRowBase::test {
 namespace {
@@ -38,26 +34,15 @@ public:
     }
 };
 
-class RowControllerTest : public engine::test::EngineTest {
+class RowControllerTest : public testing::RowGameTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        hub = std::make_unique<HubTesting::HubRecorder>();
+        RowGameTest::SetUp();
         game = engine::SceneObject::Create("Game")->AddComponent<ReplayingGame>();
-        game->task = engine::AudioClip::Create("task", 1500, 1, 1000);
+        game->task = Clip("task", 1.5f);
     }
-    void TearDown() override
-    {
-        GameEventManager::TriggerButtonBackClick();
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     ReplayingGame* game = nullptr;
 };
 
