@@ -77,6 +77,10 @@ void ShowOwnSprite(engine::SceneObject* piece, bool shown);
 bool SetAnimation(engine::SceneObject* rig, int track, const std::string& animation, bool loop = false);
 bool AddAnimation(engine::SceneObject* rig, int track, const std::string& animation, bool loop, float delay);
 
+// A filled silhouette goes: its sprite fades out in 0.1 s and then it is inactive; without a
+// sprite it is inactive at once.
+void FadeAway(const engine::Ref<engine::SceneObject>& silhouette);
+
 // The tap hint: the hand plays "tap" where it stands; a second later (a step on `still`, cancelled
 // with its steps) "release", and 0.2 s after that (a step on the hand) it hides.
 void TapAndRelease(engine::Transform* still, engine::SceneObject* hand);

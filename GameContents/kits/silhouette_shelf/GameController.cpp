@@ -271,13 +271,7 @@ void GameController::MoveBack(engine::Transform* item, engine::Vector2 position,
 engine::Routine GameController::EndRound(ObjectRef silhouette, ObjectRef placed)
 {
     co_await engine::NextFrame{};
-    if (auto* sprite = SpriteOf(silhouette.Get())) {
-        engine::DOFade(sprite, 0.0f, 0.1f).OnComplete([silhouette] {
-            if (silhouette) silhouette->SetActive(false);
-        });
-    } else if (silhouette) {
-        silhouette->SetActive(false);
-    }
+    Row::FadeAway(silhouette);
     if (HasBorder() && placed) {
         if (auto* outline = SpriteOf(Child(placed.Get(), "outline"))) engine::DOFade(outline, 0.0f, 0.5f);
         if (auto* shadow = Child(placed.Get(), "shadow")) shadow->SetActive(true);

@@ -314,13 +314,7 @@ engine::Routine GameControllerForGeography::AutoUnblock()
 engine::Routine GameControllerForGeography::EndRound(ObjectRef silhouette, ObjectRef placed)
 {
     co_await engine::NextFrame{};
-    if (auto* sprite = silhouette ? silhouette->GetComponent<engine::SpriteRenderer>() : nullptr) {
-        engine::DOFade(sprite, 0.0f, 0.1f).OnComplete([silhouette] {
-            if (silhouette) silhouette->SetActive(false);
-        });
-    } else if (silhouette) {
-        silhouette->SetActive(false);
-    }
+    Row::FadeAway(silhouette);
     if (_round == kLast) {
         if (_finished) co_return;
         _finished = true;
