@@ -60,6 +60,16 @@ void RowController::ReplayTask(const engine::AudioClipPtr& clip, bool onSoundTab
     });
 }
 
+engine::Routine RowController::SpeakIntroThenTask(engine::AudioClipPtr intro, engine::AudioClipPtr task)
+{
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
+    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+}
+
 void RowController::WobbleThenBack(engine::SceneObject* piece, std::function<void(engine::SceneObject*)> back)
 {
     if (!piece) return;

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
 
@@ -55,6 +56,9 @@ protected:
     // sound); after its length (a step on the controller's object, cancelled with its steps) the
     // megaphone hides, the button shows and the handler is back.
     void ReplayTask(const engine::AudioClipPtr& clip, bool onSoundTable = false);
+    // A round's voices on the sound table: `intro`, then `task`, each waited out; then the
+    // megaphone hides and the button shows.
+    engine::Routine SpeakIntroThenTask(engine::AudioClipPtr intro, engine::AudioClipPtr task);
     // The wrong-drop wobble of `piece`, then `back` with it, while the controller and the piece live.
     void WobbleThenBack(engine::SceneObject* piece, std::function<void(engine::SceneObject*)> back);
 

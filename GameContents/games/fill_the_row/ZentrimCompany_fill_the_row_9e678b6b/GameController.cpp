@@ -277,12 +277,7 @@ engine::Routine GameController::PlayRoundIntro(int a)
     GameEventManager::TriggerShowIconMegafone();
     const int index = _round + a;
     const engine::AudioClipPtr intro = index >= 0 && size_t(index) < intros.size() ? intros[size_t(index)] : nullptr;
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
-    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
+    co_await SpeakIntroThenTask(intro, task);
 }
 
 void GameController::OnRepeat() { ReplayTask(task); }

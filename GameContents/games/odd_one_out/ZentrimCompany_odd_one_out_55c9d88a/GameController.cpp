@@ -116,12 +116,7 @@ engine::Routine GameController::RoundTaskAudio(int i)
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr intro = FillTheRowBase::RoundClipAt(intros, i, "introduction");
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
-    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
+    co_await SpeakIntroThenTask(intro, task);
     timerStart = true;
     timer = 0;
 }
