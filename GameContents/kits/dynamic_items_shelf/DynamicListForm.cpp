@@ -222,10 +222,7 @@ void GameControllerDynamicItems::ListPut(engine::SceneObject* silhouette)
     }
     StartRoutine(ReArrange());
     Row::CancelSteps(GetTransform());
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-    engine::SoundManager::StopAllUISounds();
-    engine::SoundManager::PlaySound(putSound);
+    Row::PlacedSounds(putSound);
     ++_iteracion;
     if (auto* collider = ListCollider(item)) collider->SetEnabled(false);
     auto* t = item->GetTransform();
@@ -253,13 +250,7 @@ void GameControllerDynamicItems::ListPut(engine::SceneObject* silhouette)
 engine::Routine GameControllerDynamicItems::ListEndRound(engine::Ref<engine::SceneObject> silhouette)
 {
     co_await engine::NextFrame{};
-    if (auto* sprite = silhouette ? silhouette->GetComponent<engine::SpriteRenderer>() : nullptr) {
-        engine::DOFade(sprite, 0.0f, 0.1f).OnComplete([silhouette] {
-            if (silhouette) silhouette->SetActive(false);
-        });
-    } else if (silhouette) {
-        silhouette->SetActive(false);
-    }
+    Row::FadeAway(silhouette);
     const bool last = Bordered() ? _iteracion + 1 == roundsCount : _iteracion == kListLastRound;
     if (!last || _finished) co_return;
     _finished = true;

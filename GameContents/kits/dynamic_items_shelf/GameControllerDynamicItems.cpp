@@ -1,5 +1,7 @@
 #include "GameContents/kits/dynamic_items_shelf/GameControllerDynamicItems.h"
 
+#include "GameContents/kits/fill_the_row_base/RowKit.h"
+
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -474,10 +476,7 @@ void GameControllerDynamicItems::Put(engine::SceneObject* silhouette)
     }
     StartRoutine(ReArrange());
     engine::DOKill(GetTransform());
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-    engine::SoundManager::StopAllUISounds();
-    engine::SoundManager::PlaySound(putSound);
+    FillTheRowBase::PlacedSounds(putSound);
     ++_iteracion;
     if (auto* collider = ColliderOf(item)) collider->SetEnabled(false);
     auto* t = item->GetTransform();

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "protocol/GameEventManager.h"
@@ -139,6 +140,40 @@ engine::BoxCollider2D* AddFittedCollider(engine::SceneObject* object)
         else collider->SetSize(own->Size());
     }
     return collider;
+}
+
+void FadeAway(const engine::Ref<engine::SceneObject>& silhouette)
+{
+    if (auto* sprite = silhouette ? silhouette->GetComponent<engine::SpriteRenderer>() : nullptr) {
+        engine::Ref<engine::SceneObject> gone = silhouette;
+        engine::DOFade(sprite, 0.0f, 0.1f).OnComplete([gone] {
+            if (gone) gone->SetActive(false);
+        });
+    } else if (silhouette) {
+        silhouette->SetActive(false);
+    }
+}
+
+void TapAndRelease(engine::Transform* still, engine::SceneObject* hand)
+{
+    if (!hand) return;
+    SetAnimation(hand, 0, "tap");
+    engine::Ref<engine::SceneObject> cursor = hand;
+    DelayedStep(still, 1.0f, [cursor] {
+        if (!cursor) return;
+        SetAnimation(cursor.Get(), 0, "release");
+        DelayedStep(cursor->GetTransform(), 0.2f, [cursor] {
+            if (cursor) cursor->SetActive(false);
+        });
+    });
+}
+
+void PlacedSounds(const engine::AudioClipPtr& put)
+{
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+    engine::SoundManager::StopAllUISounds();
+    engine::SoundManager::PlaySound(put);
 }
 
 void PlayOpening(engine::Transform* still, const engine::AudioClipPtr& intro, const engine::AudioClipPtr& task)

@@ -77,6 +77,14 @@ void ShowOwnSprite(engine::SceneObject* piece, bool shown);
 bool SetAnimation(engine::SceneObject* rig, int track, const std::string& animation, bool loop = false);
 bool AddAnimation(engine::SceneObject* rig, int track, const std::string& animation, bool loop, float delay);
 
+// A filled silhouette goes: its sprite fades out in 0.1 s and then it is inactive; without a
+// sprite it is inactive at once.
+void FadeAway(const engine::Ref<engine::SceneObject>& silhouette);
+
+// The tap hint: the hand plays "tap" where it stands; a second later (a step on `still`, cancelled
+// with its steps) "release", and 0.2 s after that (a step on the hand) it hides.
+void TapAndRelease(engine::Transform* still, engine::SceneObject* hand);
+
 // The world size of the object's own sprite: its bounds, or its drawn size where the sprite
 // gives none; zero without a sprite renderer.
 engine::Vector2 SpriteSize(const engine::SceneObject* object);
@@ -88,6 +96,10 @@ engine::BoxCollider2D* AddFittedCollider(engine::SceneObject* object);
 // The shelf games' opening: the megaphone shows and `intro` plays; 1.2 of its lengths later (a
 // step on `still`, cancelled with its steps) `task` plays.
 void PlayOpening(engine::Transform* still, const engine::AudioClipPtr& intro, const engine::AudioClipPtr& task);
+
+// A piece placed on the shelf games: the megaphone hidden and the repeat button shown, every
+// interface sound stopped and `put` played.
+void PlacedSounds(const engine::AudioClipPtr& put);
 
 // Input on or off: the scene object of the input event system made active or inactive.
 void EnableTouch(engine::SceneObject* eventSystem, bool isActive);

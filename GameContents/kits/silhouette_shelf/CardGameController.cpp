@@ -109,9 +109,6 @@ void CardGameController::CheckScene() const
              " cards can be placed: it has no end");
 }
 
-// A controller unloaded early must not be called by a later press.
-void CardGameController::OnDestroy() { _repeat.Unsubscribe(); }
-
 void CardGameController::Start()
 {
     _hand.Set(_cursor.Get());
@@ -144,14 +141,12 @@ void CardGameController::Update()
 void CardGameController::GetScreenToWorldCoordinates()
 {
     const Row::ViewExtents view = Row::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
+    _cam = view.camera;
     _height = view.height;
     if (_form != CardForm::MaskedSix) _width = view.width;
 }
 
 void CardGameController::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
-
-void CardGameController::EnableTouch(bool isActive) { Row::EnableTouch(_eventSystem.Get(), isActive); }
 
 void CardGameController::Delay(float seconds, std::function<void()> then)
 {
@@ -298,7 +293,7 @@ void CardGameController::ShowHint()
 engine::Vector3 CardGameController::PointerWorld() const
 {
     engine::Vector3 world = engine::Input::MousePosition();
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
+    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
     return {world.x, world.y, 0};
 }
 
@@ -580,11 +575,7 @@ void CardGameController::ActionWrong(engine::SceneObject* card)
         if (_form == CardForm::PlainSix) isMowing = true;
     }
     engine::SoundManager::PlaySound(wrong);
-    engine::Ref<CardGameController> self = this;
-    ObjectRef held = card;
-    Row::Wobble(card->GetTransform(), [self, held] {
-        if (self && held) self->MoveBack(held.Get());
-    });
+    WobbleThenBack(card, [this](engine::SceneObject* piece) { MoveBack(piece); });
 }
 
 void CardGameController::MoveBack(engine::SceneObject* card)
@@ -656,19 +647,6 @@ void CardGameController::Layers(engine::SceneObject* card, bool lifted)
 void CardGameController::TopLayer(engine::SceneObject* card) { Layers(card, true); }
 void CardGameController::DefaultLayer(engine::SceneObject* card) { Layers(card, false); }
 
-void CardGameController::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(task);
-    engine::Ref<CardGameController> self = this;
-    Delay(engine::ClipSeconds(task), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void CardGameController::OnRepeat() { ReplayTask(task); }
 
 } // namespace GameContents::SilhouetteShelf

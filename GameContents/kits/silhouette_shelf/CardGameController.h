@@ -4,6 +4,7 @@
 // 8 s without a touch. Four forms: the masked cards of three and of six, and the plain cards
 // with an outline whose scene first drops its pictures away and slides the shelf in (six cards
 // in scene order, or five shuffled with finished pictures behind the silhouettes).
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
 
 #include "engine/audio/AudioClip.h"
@@ -12,16 +13,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Camera;
-class SceneObject;
-class Transform;
-} // namespace engine
 
 namespace GameContents::SilhouetteShelf {
 
@@ -32,20 +26,14 @@ enum class CardForm {
     PlainFive,   // five shuffled plain cards; a finished picture replaces the silhouette
 };
 
-class CardGameController : public engine::Behaviour,
-                           public engine::IPointerDownHandler,
-                           public engine::IDragHandler,
-                           public engine::IPointerUpHandler {
+class CardGameController : public FillTheRowBase::DragRowController {
 public:
-    using ObjectRef = engine::Ref<engine::SceneObject>;
-    using Objects = std::vector<ObjectRef>;
     using Slots = std::vector<engine::Ref<engine::Transform>>;
 
     static constexpr float kHintSeconds = 8.0f;
     static constexpr float kPickScale = 0.934f;
     static constexpr float kSmallScale = 0.35f;
 
-    ObjectRef _eventSystem;
     Objects _figures;
     Objects _initFigures;
     Objects _silhouettes;
@@ -53,8 +41,6 @@ public:
     float _figuresInitSize = 1.0f;
     int _maxRounds = 3;
     float _dragSize = 1.0f;
-    engine::Ref<engine::Camera> cam;
-    float _height = 0, _width = 0;
     ObjectRef _dragItem;
     bool _isDrag = false;
     engine::Vector2 _mousePosition;
@@ -107,8 +93,7 @@ public:
     void ActionWrong(engine::SceneObject* card);
     void MoveBack(engine::SceneObject* card);
     static float GetAnimationTime(engine::Vector2 a, engine::Vector2 b);
-    void OnRepeat();
-    void EnableTouch(bool isActive);
+    void OnRepeat() override;
 
     // The card's own silhouette in the plain forms: the first named exactly like it.
     engine::SceneObject* OwnSilhouette(const engine::SceneObject* card) const;
@@ -119,7 +104,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     bool Masked() const { return _form == CardForm::MaskedThree || _form == CardForm::MaskedSix; }
@@ -136,7 +120,6 @@ private:
 
     CardForm _form = CardForm::MaskedThree;
     FillTheRowBase::IdleHand _hand;
-    CountingKit::RepeatSubscription _repeat{this, &CardGameController::OnRepeat};
     bool _finished = false;
 };
 

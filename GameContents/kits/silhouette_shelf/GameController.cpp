@@ -75,22 +75,11 @@ void GameController::Start()
     _repeat.Subscribe();
     engine::SoundManager::PlayMusic(bgMusic, 1.0f, true, false);
     EnableTouch(false);
-    GetScreenToWorldCoordinates();
+    MeasureView();
     CheckScene();
     Shuffle(_gameItems);
     ListSetup();
     StartRoutine(RoundSetup());
-}
-
-// A controller unloaded early must not be called by a later press.
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
-void GameController::GetScreenToWorldCoordinates()
-{
-    const Row::ViewExtents view = Row::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
-    _height = view.height;
-    _width = view.width;
 }
 
 void GameController::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
@@ -100,8 +89,6 @@ void GameController::ListSetup()
     _scales.clear();
     for (const auto& item : _gameItems) _scales.push_back(item ? item->GetTransform()->LocalScale().x : _scale);
 }
-
-void GameController::EnableTouch(bool isActive) { Row::EnableTouch(eventSystem.Get(), isActive); }
 
 void GameController::Timer(float seconds, std::function<void()> then)
 {
@@ -197,7 +184,7 @@ void GameController::OnDrag(engine::PointerEventData&)
     if (!_isDrag || !item) return;
     engine::DOScale(item->GetTransform(), {0.9f, 0.9f, 0}, 0.1f);
     engine::Vector3 world = engine::Input::MousePosition();
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
+    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
     mousePosition = Planar(world);
     item->GetTransform()->SetPosition({mousePosition.x, mousePosition.y, 0});
 }
@@ -232,10 +219,7 @@ void GameController::Put(engine::SceneObject* silhouette)
     engine::SceneObject* item = _dragItem.Get();
     if (!item || !silhouette) return;
     Row::CancelSteps(GetTransform());
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-    engine::SoundManager::StopAllUISounds();
-    engine::SoundManager::PlaySound(putSound);
+    Row::PlacedSounds(putSound);
     ++_round;
     ChangeLayer(item, 12);
     if (HasBorder()) ChangeLayer(Child(item, "outline"), 11);
@@ -287,13 +271,7 @@ void GameController::MoveBack(engine::Transform* item, engine::Vector2 position,
 engine::Routine GameController::EndRound(ObjectRef silhouette, ObjectRef placed)
 {
     co_await engine::NextFrame{};
-    if (auto* sprite = SpriteOf(silhouette.Get())) {
-        engine::DOFade(sprite, 0.0f, 0.1f).OnComplete([silhouette] {
-            if (silhouette) silhouette->SetActive(false);
-        });
-    } else if (silhouette) {
-        silhouette->SetActive(false);
-    }
+    Row::FadeAway(silhouette);
     if (HasBorder() && placed) {
         if (auto* outline = SpriteOf(Child(placed.Get(), "outline"))) engine::DOFade(outline, 0.0f, 0.5f);
         if (auto* shadow = Child(placed.Get(), "shadow")) shadow->SetActive(true);

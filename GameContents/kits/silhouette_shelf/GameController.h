@@ -5,6 +5,8 @@
 // from every silhouette it slides back at once. One form plays three pictures; the others play
 // a second batch that rises into the emptied slots.
 #include "GameContents/kits/fill_the_row_base/DropRules.h"
+#include "GameContents/kits/fill_the_row_base/RowController.h"
+#include "GameContents/kits/fill_the_row_base/RowKit.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -12,21 +14,11 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class SceneObject;
-class Transform;
-} // namespace engine
-
 namespace GameContents::SilhouetteShelf {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 enum class ShelfForm {
     ThreeItems, // three pictures, each with its border and shadow
@@ -35,16 +27,12 @@ enum class ShelfForm {
 };
 
 // The items' pointer events reach the controller through the hierarchy: they sit under it.
-class GameController : public engine::Behaviour,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
     static constexpr float kDropShare = 0.15f; // of the visible height
     static constexpr float kPlacedScale = 0.934f;
 
     engine::AudioClipPtr bgMusic, putSound, getSound, wrongSound, appearSound, intro, task, outro;
-    ObjectRef eventSystem;
     Objects _gameItems;
     std::vector<engine::Ref<engine::Transform>> _shelfPositions;
     Objects _silhouettes;
@@ -54,8 +42,6 @@ public:
     int _endRound = 2;
     int _round = -1;
     ObjectRef _dragItem;
-    engine::Ref<engine::Camera> cam;
-    float _height = 0, _width = 0;
     bool _isDrag = false;
     engine::Vector2 mousePosition;
     engine::Vector2 _initialPosition;
@@ -64,7 +50,7 @@ public:
     void Fields(V& v)
     {
         v("bgMusic", bgMusic)("putSound", putSound)("getSound", getSound)("wrongSound", wrongSound)(
-            "appearSound", appearSound)("intro", intro)("task", task)("outro", outro)("eventSystem", eventSystem)(
+            "appearSound", appearSound)("intro", intro)("task", task)("outro", outro)("eventSystem", _eventSystem)(
             "_gameItems", _gameItems)("_shelfPositions", _shelfPositions)("_silhouettes", _silhouettes)(
             "_shelf", _shelf)("_scale", _scale)("_endRound", _endRound);
     }
@@ -76,10 +62,8 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    void GetScreenToWorldCoordinates();
     void Shuffle(Objects& list);
     void ListSetup();
-    void EnableTouch(bool isActive);
     void OnTap(engine::Transform* item, float scale, float yRotation);
     static void ChangeLayer(engine::SceneObject* object, int order);
     void CheckDistance();
@@ -87,7 +71,7 @@ public:
     void ActionWrong(engine::Transform* item, engine::Vector2 start, float scale);
     void MoveBack(engine::Transform* item, engine::Vector2 position, float scale);
     static float GetAnimationTime(engine::Vector2 from, engine::Vector2 to);
-    void OnRepeat();
+    void OnRepeat() override;
 
     // The slot an item slides back to: its own for a first-batch item and, in the forms with a
     // second batch, the slot it rose into.
@@ -96,7 +80,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine RoundSetup();
@@ -109,7 +92,6 @@ private:
     bool HasBorder() const { return _form != ShelfForm::Ocean; }
 
     ShelfForm _form = ShelfForm::ThreeItems;
-    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
     bool _finished = false;
 };
 

@@ -64,16 +64,13 @@ void GameControllerForGeography::CheckScene() const
     }
 }
 
-// A controller unloaded early must not be called by a later press.
-void GameControllerForGeography::OnDestroy() { _repeat.Unsubscribe(); }
-
 void GameControllerForGeography::Start()
 {
     _hand.Set(_cursor.Get());
     _repeat.Subscribe();
     engine::SoundManager::PlayMusic(bgMusic, 1.0f, true, false);
     EnableTouch(false);
-    GetScreenToWorldCoordinates();
+    MeasureView();
     CheckScene();
     ListSetup();
     StartRoutine(RoundSetup());
@@ -89,14 +86,6 @@ void GameControllerForGeography::Update()
     }
 }
 
-void GameControllerForGeography::GetScreenToWorldCoordinates()
-{
-    const Row::ViewExtents view = Row::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
-    _height = view.height;
-    _width = view.width;
-}
-
 void GameControllerForGeography::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
 
 void GameControllerForGeography::ListSetup()
@@ -106,8 +95,6 @@ void GameControllerForGeography::ListSetup()
     _firstStageItems.assign(_gameItems.begin(), _gameItems.begin() + std::ptrdiff_t(std::min<size_t>(4, _gameItems.size())));
     if (_gameItems.size() > 4) _secondStageItems.assign(_gameItems.begin() + 4, _gameItems.end());
 }
-
-void GameControllerForGeography::EnableTouch(bool isActive) { Row::EnableTouch(eventSystem.Get(), isActive); }
 
 void GameControllerForGeography::Delay(float seconds, std::function<void()> then)
 {
@@ -209,7 +196,7 @@ void GameControllerForGeography::OnDrag(engine::PointerEventData&)
     if (!_isDrag || !item) return;
     engine::DOScale(item->GetTransform(), {0.9f, 0.9f, 0}, 0.1f);
     engine::Vector3 world = engine::Input::MousePosition();
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
+    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
     mousePosition = {world.x, world.y};
     item->GetTransform()->SetPosition({mousePosition.x, mousePosition.y, 0});
     if (engine::SceneObject* pulled = Row::MagnetTarget(_silhouettes, item, 0.05f * _height, Row::NameRule::Equal)) {
@@ -263,10 +250,7 @@ void GameControllerForGeography::Put(engine::SceneObject* silhouette)
     // A replay unsubscribes itself until its timer, which the next step cancels.
     _repeat.Subscribe();
     Row::CancelSteps(GetTransform());
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-    engine::SoundManager::StopAllUISounds();
-    engine::SoundManager::PlaySound(putSound);
+    Row::PlacedSounds(putSound);
     ++_round;
     Order(item, 12);
     Order(Part(item, "outline"), 11);
@@ -330,13 +314,7 @@ engine::Routine GameControllerForGeography::AutoUnblock()
 engine::Routine GameControllerForGeography::EndRound(ObjectRef silhouette, ObjectRef placed)
 {
     co_await engine::NextFrame{};
-    if (auto* sprite = silhouette ? silhouette->GetComponent<engine::SpriteRenderer>() : nullptr) {
-        engine::DOFade(sprite, 0.0f, 0.1f).OnComplete([silhouette] {
-            if (silhouette) silhouette->SetActive(false);
-        });
-    } else if (silhouette) {
-        silhouette->SetActive(false);
-    }
+    Row::FadeAway(silhouette);
     if (_round == kLast) {
         if (_finished) co_return;
         _finished = true;
@@ -378,20 +356,7 @@ engine::Routine GameControllerForGeography::EndRound(ObjectRef silhouette, Objec
     ReArrange();
 }
 
-void GameControllerForGeography::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(task);
-    engine::Ref<GameControllerForGeography> self = this;
-    Delay(engine::ClipSeconds(task), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void GameControllerForGeography::OnRepeat() { ReplayTask(task); }
 
 void GameControllerForGeography::ShowHint()
 {

@@ -4,6 +4,7 @@
 // while dragged). Input is blocked from every release until the pictures have settled, and at
 // most a little over three seconds. After the fourth placement the scenery changes.
 #include "GameContents/kits/fill_the_row_base/DropRules.h"
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
 
 #include "engine/audio/AudioClip.h"
@@ -12,28 +13,19 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include <limits>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Camera;
-class SceneObject;
 class SpriteRenderer;
-class Transform;
 } // namespace engine
 
 namespace GameContents::SilhouetteShelf {
 
-class GameControllerForGeography : public engine::Behaviour,
-                                   public engine::IPointerDownHandler,
-                                   public engine::IDragHandler,
-                                   public engine::IPointerUpHandler {
+class GameControllerForGeography : public FillTheRowBase::DragRowController {
 public:
-    using ObjectRef = engine::Ref<engine::SceneObject>;
-    using Objects = std::vector<ObjectRef>;
     using Slots = std::vector<engine::Ref<engine::Transform>>;
 
     static constexpr float kHintSeconds = 8.0f;
@@ -42,7 +34,6 @@ public:
     static constexpr int kLast = 6;        // the seventh
 
     engine::AudioClipPtr bgMusic, putSound, getSound, wrongSound, intro, task, outro, task2;
-    ObjectRef eventSystem;
     Objects _gameItems;
     Slots _shelfPositions;
     Slots _shelfPositions2;
@@ -54,8 +45,6 @@ public:
     ObjectRef _cursor;
     int _round = -1;
     ObjectRef _dragItem;
-    engine::Ref<engine::Camera> cam;
-    float _height = 0, _width = 0;
     bool _isDrag = false;
     engine::Vector2 mousePosition;
     engine::Vector2 _initialPosition;
@@ -71,7 +60,7 @@ public:
     void Fields(V& v)
     {
         v("bgMusic", bgMusic)("putSound", putSound)("getSound", getSound)("wrongSound", wrongSound)("intro", intro)(
-            "task", task)("outro", outro)("task2", task2)("eventSystem", eventSystem)("_gameItems", _gameItems)(
+            "task", task)("outro", outro)("task2", task2)("eventSystem", _eventSystem)("_gameItems", _gameItems)(
             "_shelfPositions", _shelfPositions)("_shelfPositions2", _shelfPositions2)("_silhouettes", _silhouettes)(
             "_scale", _scale)("_staticItemsRound1", _staticItemsRound1)("_staticItemsRound2", _staticItemsRound2)(
             "_fadeItem", _fadeItem)("_cursor", _cursor);
@@ -84,10 +73,8 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    void GetScreenToWorldCoordinates();
     void Shuffle(Objects& list);
     void ListSetup();
-    void EnableTouch(bool isActive);
     void ReArrange();
     void RemoveFromList(Objects& list, const engine::SceneObject* item);
     void AddToList(Objects& list, engine::SceneObject* item);
@@ -98,7 +85,7 @@ public:
     void MoveBack(engine::Transform* item, engine::Vector2 position, float scale);
     static float GetAnimationTime(engine::Vector2 a, engine::Vector2 b);
     void ShowHint();
-    void OnRepeat();
+    void OnRepeat() override;
 
     // Where the shelf stands entry `i` of a stage list of `count` pictures.
     engine::Vector3 Spot(size_t count, size_t i) const;
@@ -107,7 +94,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine RoundSetup();
@@ -119,7 +105,6 @@ private:
 
     FillTheRowBase::IdleHand _hand;
     engine::RoutineHandle cotask;
-    CountingKit::RepeatSubscription _repeat{this, &GameControllerForGeography::OnRepeat};
     bool _finished = false;
 };
 

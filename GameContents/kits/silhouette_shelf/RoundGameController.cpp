@@ -66,9 +66,6 @@ void RoundGameController::RestartClock()
     timer = OwnLists() ? 0.0 : engine::Time::TimeSinceStart();
 }
 
-// A controller unloaded early must not be called by a later press.
-void RoundGameController::OnDestroy() { _repeat.Unsubscribe(); }
-
 void RoundGameController::Awake() { engine::SoundManager::PlayMusic(bg, 1.0f, true, false); }
 
 void RoundGameController::Start()
@@ -81,14 +78,14 @@ void RoundGameController::Start()
         if (_form == RoundForm::LastGame) Shuffle(_roundOneItems);
         Shuffle(_roundTwoItems);
         Shuffle(_roundThreeItems);
-        GetScreenToWorldCoordinates();
+        MeasureView();
         CheckScene();
         StartRoutine(NextRound());
         return;
     }
     timer = engine::Time::TimeSinceStart();
     _repeat.Subscribe();
-    GetScreenToWorldCoordinates();
+    MeasureView();
     CheckScene();
     const float side = _form == RoundForm::Grasp || Fun() ? -0.3f : 0.3f;
     if (_positions.size() > 0 && _positions[0]) engine::DOMoveX(_positions[0].Get(), side * _width, 0);
@@ -109,17 +106,7 @@ void RoundGameController::Update()
     ShowHint();
 }
 
-void RoundGameController::GetScreenToWorldCoordinates()
-{
-    const Row::ViewExtents view = Row::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
-    _height = view.height;
-    _width = view.width;
-}
-
 void RoundGameController::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
-
-void RoundGameController::EnableTouch(bool isActive) { Row::EnableTouch(eventSystem.Get(), isActive); }
 
 void RoundGameController::Delay(float seconds, std::function<void()> then)
 {
@@ -259,7 +246,7 @@ void RoundGameController::OnPointerDown(engine::PointerEventData& eventData)
     if (!item) return;
     ChangeLayer(item, 10);
     engine::Vector3 pointer = engine::Input::MousePosition();
-    if (auto* camera = cam.Get()) pointer = camera->ScreenToWorldPoint(pointer);
+    if (auto* camera = _cam.Get()) pointer = camera->ScreenToWorldPoint(pointer);
     const engine::Vector3 at = WorldOf(item);
     offset = {at.x - pointer.x, at.y - pointer.y};
     engine::SceneObject* main = MainItem();
@@ -297,7 +284,7 @@ void RoundGameController::OnDrag(engine::PointerEventData&)
     if (!_isDrag || !item) return;
     engine::DOScale(item->GetTransform(), Fun() ? 0.85f : 0.8f, 0.1f);
     engine::Vector3 world = engine::Input::MousePosition();
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
+    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
     mousePosition = {world.x, world.y};
     const engine::Vector2 grasp = _form == RoundForm::Grasp || Fun() ? offset : engine::Vector2{};
     item->GetTransform()->SetPosition({mousePosition.x + grasp.x, mousePosition.y + grasp.y, 0});
@@ -510,20 +497,7 @@ engine::Routine RoundGameController::EndFunRound()
     GameEventManager::TriggerFinish();
 }
 
-void RoundGameController::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(Intro());
-    engine::Ref<RoundGameController> self = this;
-    Delay(engine::ClipSeconds(Intro()), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void RoundGameController::OnRepeat() { ReplayTask(Intro()); }
 
 void RoundGameController::ShowHint()
 {

@@ -3,6 +3,7 @@
 // to a fixed place and the same three pictures come into three slots in a new order; the child
 // drags the one that belongs to the target onto it (or near it while dragging). The round's
 // closing voice plays, everything leaves, a cover fades in and out and the next round begins.
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
 
 #include "engine/audio/AudioClip.h"
@@ -11,17 +12,13 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
-class Camera;
-class SceneObject;
 class SkeletonAnimation;
 class SpriteRenderer;
-class Transform;
 } // namespace engine
 
 namespace GameContents::SilhouetteShelf {
@@ -34,20 +31,14 @@ enum class RoundForm {
     FunGames,   // silhouettes where they stand, a picture and a figure of each round
 };
 
-class RoundGameController : public engine::Behaviour,
-                            public engine::IPointerDownHandler,
-                            public engine::IDragHandler,
-                            public engine::IPointerUpHandler {
+class RoundGameController : public FillTheRowBase::DragRowController {
 public:
-    using ObjectRef = engine::Ref<engine::SceneObject>;
-    using Objects = std::vector<ObjectRef>;
 
     static constexpr float kHintSeconds = 8.0f;
     static constexpr int kRounds = 3;
 
     engine::AudioClipPtr bg, tapSound, putSound, appearSound, wrongSound, leaveSound, introMain;
     std::vector<engine::AudioClipPtr> intros, outros;
-    ObjectRef eventSystem;
     engine::Ref<engine::Transform> _mainPosition;
     std::vector<engine::Ref<engine::Transform>> _positions;
     Objects _roundItems;
@@ -55,8 +46,6 @@ public:
     engine::Ref<engine::SpriteRenderer> _fadeItem;
     int _round = -1;
     ObjectRef _dragItem;
-    engine::Ref<engine::Camera> cam;
-    float _height = 0, _width = 0;
     engine::Vector2 mousePosition;
     bool _isDrag = false;
     engine::Vector2 _initPosition;
@@ -81,7 +70,7 @@ public:
     {
         v("bg", bg)("tapSound", tapSound)("putSound", putSound)("appearSound", appearSound)("wrongSound", wrongSound)(
             "leaveSound", leaveSound)("introMain", introMain)("intros", intros)("outros", outros)(
-            "eventSystem", eventSystem)("_mainPosition", _mainPosition)("_positions", _positions)(
+            "eventSystem", _eventSystem)("_mainPosition", _mainPosition)("_positions", _positions)(
             "_roundItems", _roundItems)("_mainItems", _mainItems)("_fadeItem", _fadeItem)("_cursor", _cursor)(
             "_roundOneItems", _roundOneItems)("_roundTwoItems", _roundTwoItems)("_roundThreeItems", _roundThreeItems)(
             "_mainItem", _mainItem)("_roundOneItem", _roundOneItem)("_dynamicItems", _dynamicItems)(
@@ -95,7 +84,6 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    void GetScreenToWorldCoordinates();
     void Shuffle(Objects& list);
     void PlayIntroSound();
     void ShowHint();
@@ -107,8 +95,7 @@ public:
     void ActionWrong(engine::Transform* item, engine::Vector2 start);
     void MoveBack(engine::Transform* item, engine::Vector2 position);
     static float GetAnimationTime(engine::Vector2 a, engine::Vector2 b);
-    void EnableTouch(bool isActive);
-    void OnRepeat();
+    void OnRepeat() override;
     // The repetition handler under the name the one-target and last-game scenes know.
     void OnRepaet() { OnRepeat(); }
 
@@ -121,7 +108,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine NextRound();
@@ -141,7 +127,6 @@ private:
 
     RoundForm _form = RoundForm::IntroSound;
     FillTheRowBase::IdleHand _hand;
-    CountingKit::RepeatSubscription _repeat{this, &RoundGameController::OnRepeat};
 };
 
 } // namespace GameContents::SilhouetteShelf

@@ -64,26 +64,8 @@ void GameController::Start()
     WeightsSetup();
     _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
-    _height = view.height;
-    _width = view.width;
+    MeasureView();
     StartRoutine(RoundSetup());
-}
-
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioManager.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
-}
-
-void GameController::EnableTouch(bool isEnabled) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isEnabled); }
-
-float GameController::GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const
-{
-    return FillTheRowBase::GetAnimationTime(a, b);
 }
 
 void GameController::WeightsSetup()
@@ -305,7 +287,7 @@ void GameController::OnDrag(engine::PointerEventData& eventData)
     if (!_isDrag || !weight) return;
     timer = engine::Time::TimeSinceStart();
     engine::Vector3 world{eventData.position.x, eventData.position.y, 0};
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0});
+    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0});
     world.z = 0;
     weight->GetTransform()->SetPosition(world);
     _mousePosition = {world.x, world.y};
@@ -470,18 +452,8 @@ void GameController::ShowHint()
 
 void GameController::OnRepeat()
 {
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr task = FillTheRowBase::ClipAt(tasks, _round, "task");
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-    engine::Ref<GameController> self = this;
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(task), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
+    ReplayTask(task, true);
 }
 
 } // namespace GameContents::ZentrimCompany_comparison_fb2d63c4

@@ -1,8 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/fill_the_row_base/ClipLookup.h"
-#include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -13,15 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class Transform;
-} // namespace engine
-
 namespace GameContents::ZentrimCompany_comparison_fb2d63c4 {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // Marks a weight while it lies in the right box.
 class DragItemController : public engine::Behaviour {
@@ -39,13 +30,8 @@ public:
 // child drags weights (named by their values) into the right box until both sides weigh the
 // same, while the beam tilts towards the heavier side. The weights are its children, so their
 // presses, drags and releases reach it.
-class GameController : public engine::Behaviour,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
-    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioManager;
-    ObjectRef _eventSystem;
     Objects _roundItems;
     Objects _boxStickers;
     Objects _numbers;
@@ -60,10 +46,8 @@ public:
     ObjectRef _rightNum, _leftNum;
     Objects _garbageCollectorForRight, _garbageCollectorForLeft, _garbageCollectorForItems;
     Objects _onScale;
-    float _height = 0, _width = 0;
     ObjectRef _dragItem;
     bool _isDrag = false;
-    engine::Ref<engine::Camera> cam;
     engine::Vector2 _mousePosition;
     int _round = -1;
     bool _isFinish = false;
@@ -92,21 +76,17 @@ public:
     void MoveBack(engine::SceneObject* weight);
     void ReArrange();
     void ShowHint();
-    void OnRepeat();
+    void OnRepeat() override;
     void OnTap(engine::Transform* transform, float scale, float rotation);
     void TopLayer(engine::SceneObject* item);
     void MidLayer(engine::SceneObject* item);
     void DefaultLayer(engine::SceneObject* item);
-    float GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const;
-    void EnableTouch(bool isEnabled);
     // The sum the right box holds.
     int RightSum() const;
-    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
 
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine RoundSetup();
@@ -116,13 +96,10 @@ private:
     engine::Routine EndRound();
     void ShowZeros();
     void Layer(engine::SceneObject* item, int base);
-    engine::AudioClipPtr Named(const std::string& name) const;
     // The number picture shown for `value` at `bar`; none when no picture bears that value.
     engine::SceneObject* ShowNumber(int value, engine::Transform* bar, Objects& shown, ObjectRef& chosen);
     static float SpriteWidth(const engine::SceneObject* object);
     static float SpriteHeight(const engine::SceneObject* object);
-
-    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_comparison_fb2d63c4

@@ -54,26 +54,8 @@ void GameController::Start()
     _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
     EnableTouch(false);
-    const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
-    _height = view.height;
-    _width = view.width;
+    MeasureView();
     StartRoutine(RoundSetup());
-}
-
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioManager.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
-}
-
-void GameController::EnableTouch(bool isEnabled) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isEnabled); }
-
-float GameController::GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const
-{
-    return FillTheRowBase::GetAnimationTime(a, b);
 }
 
 void GameController::VoiceTimer(float seconds, std::function<void()> then)
@@ -226,14 +208,6 @@ void GameController::Arrived(engine::SceneObject* card, engine::SceneObject* tar
     if (!last) return;
     EnableTouch(true);
     _isIntro = false;
-}
-
-engine::Vector3 GameController::PointerWorld(const engine::PointerEventData& eventData) const
-{
-    engine::Vector3 world{eventData.position.x, eventData.position.y, 0};
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
-    world.z = 0;
-    return world;
 }
 
 void GameController::OnPointerDown(engine::PointerEventData& eventData)
@@ -421,20 +395,7 @@ engine::Routine GameController::CheckGameState()
     engine::Log::Info(std::to_string(placed));
 }
 
-void GameController::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(task);
-    engine::Ref<GameController> self = this;
-    VoiceTimer(engine::ClipSeconds(task), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void GameController::OnRepeat() { ReplayTask(task); }
 
 void GameController::StartHint() { _hint = StartRoutine(Hint()); }
 

@@ -1,8 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/fill_the_row_base/ClipLookup.h"
-#include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -14,15 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class Transform;
-} // namespace engine
-
 namespace GameContents::ZentrimCompany_fill_the_row_2a0b93b5 {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // Marks a target once its own card lies on it ("placed").
 class Item : public engine::Behaviour {
@@ -39,13 +30,8 @@ public:
 // the child drags the rest from the shelf. A card on its own target stays; on another it turns
 // red until moved or pushed off by another card; away from every free target it goes back.
 // Cards and targets are under its object, so their presses, drags and releases reach it.
-class GameController : public engine::Behaviour,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
-    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioManager;
-    ObjectRef _eventSystem;
     Objects _numbers;
     Objects _tempNumbers;
     std::vector<engine::Ref<engine::Transform>> _shelfPositions;
@@ -56,10 +42,8 @@ public:
     ObjectRef _dragItem;
     ObjectRef _cursor;
     bool onAction = false;
-    engine::Ref<engine::Camera> cam;
     bool _isReArranged = false;
     engine::Vector2 mousePosition;
-    float _height = 0, _width = 0;
     std::string _tempName;
     bool _isFirstRun = true;
     bool isActive = false;
@@ -85,7 +69,6 @@ public:
 
     void Shuffle(Objects& list);
     void ReArrangeList();
-    float GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const;
     void TopLayer(engine::SceneObject* card);
     void MidLayer(engine::SceneObject* card);
     void DefaultLayer(engine::SceneObject* card);
@@ -94,15 +77,13 @@ public:
     void CheckPosition(engine::SceneObject* card, engine::SceneObject* target);
     void ChangeColor(engine::SceneObject* card, bool isWrong);
     void ChangeScale(engine::SceneObject* card, bool scaleOut);
-    void OnRepeat();
-    void EnableTouch(bool isEnabled);
+    void OnRepeat() override;
     static bool IsPlaced(const engine::SceneObject* target);
     int PlacedCount() const;
     bool HintRunning() const { return _hint.IsRunning(); }
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine RoundSetup();
@@ -115,10 +96,7 @@ private:
     void Place(engine::SceneObject* card, engine::SceneObject* target);
     void Layer(engine::SceneObject* card, int base);
     void VoiceTimer(float seconds, std::function<void()> then);
-    engine::AudioClipPtr Named(const std::string& name) const;
-    engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
 
-    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
     engine::RoutineHandle _hint;
 };
 

@@ -54,7 +54,7 @@ engine::SceneObject* Copy(engine::SceneObject* original, engine::Vector3 at, flo
     return copy;
 }
 
-engine::Vector3 At(const ObjectRef& object) { return object ? object->GetTransform()->Position() : engine::Vector3{}; }
+engine::Vector3 At(const GameController::ObjectRef& object) { return object ? object->GetTransform()->Position() : engine::Vector3{}; }
 
 } // namespace
 
@@ -65,19 +65,11 @@ void GameController::Awake()
     _repeat.Subscribe();
 }
 
-void GameController::OnDestroy()
-{
-    _repeat.Unsubscribe();
-}
-
 void GameController::Start()
 {
-    if (auto* audio = _audioMan.Get()) audio->PlayMusic(Named("bgMusic"));
+    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
     Setup();
-    const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(cam.Get());
-    cam = view.camera;
-    _height = view.height;
-    _width = view.width;
+    MeasureView();
     StartRoutine(NextRound());
 }
 
@@ -92,13 +84,7 @@ void GameController::Update()
     if (startHint && engine::Time::TimeSinceStart() - timer >= kIdle) ShowFirstHint();
 }
 
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioMan.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
-}
-
-const Objects* GameController::RoundItems() const
+const GameController::Objects* GameController::RoundItems() const
 {
     return _round >= 0 && size_t(_round) < _allroundItems.size() ? &_allroundItems[size_t(_round)] : nullptr;
 }
@@ -115,14 +101,7 @@ bool GameController::IsHidden(const std::string& name) const
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
-float GameController::GetAnimationTime(engine::Vector3 pos1, engine::Vector3 pos2) const
-{
-    return FillTheRowBase::GetAnimationTime(pos1, pos2);
-}
-
 void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
-
-void GameController::EnableTouch(bool isActive) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isActive); }
 
 void GameController::OnTap(engine::Transform* touchTransform, float scale, float rotation)
 {
@@ -136,7 +115,7 @@ engine::Routine GameController::NextRound()
     _roundDynamicItemsGCForMoveBack.clear();
     _round += 1;
     GameEventManager::TriggerShowIconMegafone();
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(RoundClip(_intos, "round introduction"));
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(RoundClip(_intos, "round introduction"));
     if (!RoundItems()) {
         engine::Log::Warning("[GameController] no row for round " + std::to_string(_round));
         co_return;
@@ -152,7 +131,7 @@ engine::Routine GameController::NextRound()
                                          place - engine::Vector3{0, _height, 0}, 0.934f);
         SetAlpha(copy, 0);
         Fade(copy, 1, 0.5f, 0.2f);
-        if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("appearSound"));
+        if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("appearSound"));
         engine::DOMove(copy->GetTransform(), place, 0.5f);
         _stageGC.emplace_back(copy);
         co_await engine::WaitForSeconds{0.1f};
@@ -161,7 +140,7 @@ engine::Routine GameController::NextRound()
     for (size_t k = _stageGC.size(); k-- > 0;) {
         if (engine::SceneObject* shown = _stageGC[k].Get()) {
             Fade(shown, 0, 0.3f);
-            if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("leaveSound"));
+            if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("leaveSound"));
             const engine::Vector3 place = k < _allItemsPositions.size() && _allItemsPositions[k]
                                               ? _allItemsPositions[k]->Position()
                                               : shown->GetTransform()->Position();
@@ -177,7 +156,7 @@ engine::Routine GameController::NextRound()
 engine::Routine GameController::StaticItemsAppear()
 {
     co_await engine::WaitForSeconds{2.0f};
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(RoundClip(_subIntros, "row introduction"));
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(RoundClip(_subIntros, "row introduction"));
     const Objects* items = RoundItems();
     const auto* hidden = RoundHiddenNames();
     for (size_t i = 0; items && i < _staticItemsPositions.size(); ++i) {
@@ -197,7 +176,7 @@ engine::Routine GameController::StaticItemsAppear()
         } else {
             copy = Copy(t, from, 0.934f);
         }
-        if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("appearSound"));
+        if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("appearSound"));
         engine::DOMove(copy->GetTransform(), place->GetTransform()->Position(), 0.5f).SetEase(engine::Ease::OutBack);
         _roundStaticItemsGC.emplace_back(copy);
         co_await engine::WaitForSeconds{0.3f};
@@ -205,13 +184,13 @@ engine::Routine GameController::StaticItemsAppear()
     StartRoutine(GiftBoxAppear());
 }
 
-engine::Routine GameController::GiftBoxAppear()
+engine::Routine GameController::GiftBoxIntro()
 {
     timer = engine::Time::TimeSinceStart();
     GameEventManager::TriggerShowIconMegafone();
     co_await engine::WaitForSeconds{Length(RoundClip(_subIntros, "row introduction"))};
     const engine::AudioClipPtr question = RoundClip(_whatIsInside, "question");
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(question);
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(question);
     engine::Ref<GameController> self = this;
     FillTheRowBase::DelayedStep(GetTransform(), Length(question), [self] {
         if (!self) return;
@@ -219,15 +198,46 @@ engine::Routine GameController::GiftBoxAppear()
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
     });
+    engine::SceneObject* gift = _gift.Get();
+    if (!gift) co_return;
+    gift->GetTransform()->SetPosition({0, -0.8f * _height, 0});
+    gift->GetTransform()->SetLocalScale({0.534f, 0.534f, 0.534f});
+    if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("boxAppearSound"));
+}
+
+engine::Routine GameController::GiftBoxAppear()
+{
+    co_await GiftBoxIntro();
     if (engine::SceneObject* gift = _gift.Get()) {
-        gift->GetTransform()->SetPosition({0, -0.8f * _height, 0});
-        gift->GetTransform()->SetLocalScale({0.534f, 0.534f, 0.534f});
-        if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("boxAppearSound"));
         engine::DOMove(gift->GetTransform(), {0, -0.2f * _height, 0}, 0.5f).SetEase(engine::Ease::OutBack);
         engine::DOScale(gift->GetTransform(), 0.934f, 0.5f);
     } else {
         engine::Log::Warning("[GameController] no gift box");
     }
+}
+
+void GameController::GiftOpened()
+{
+    isMove = false;
+    StartRoutine(DynamicItemsAppear());
+}
+
+void GameController::AppendSound(engine::Sequence& sequence, const std::string& name)
+{
+    engine::Ref<GameController> self = this;
+    sequence.AppendCallback([self, name] {
+        if (self && self->_audioManager) self->_audioManager->PlaySound(self->Named(name));
+    });
+}
+
+void GameController::SinkGiftAndOpen(engine::Sequence& sequence, engine::Transform* gift)
+{
+    sequence.Append(engine::DOMove(gift, {0, -0.5f * _height, 0}, 0.5f).SetEase(engine::Ease::InSine));
+    engine::Ref<GameController> self = this;
+    sequence.AppendCallback([self] {
+        if (self) self->GiftOpened();
+    });
+    sequence.SetLink(GetSceneObject());
 }
 
 void GameController::MoveGiftBoxDown()
@@ -239,14 +249,8 @@ void GameController::MoveGiftBoxDown()
     engine::SceneObject* gift = _gift.Get();
     engine::Transform* coverAt = gift ? gift->GetTransform()->Find("cover") : nullptr;
     engine::SceneObject* cover = coverAt ? coverAt->GetSceneObject() : nullptr;
-    engine::Ref<GameController> self = this;
-    auto opened = [self] {
-        if (!self) return;
-        self->isMove = false;
-        self->StartRoutine(self->DynamicItemsAppear());
-    };
     if (!gift) {
-        opened();
+        GiftOpened();
         return;
     }
     auto sequence = engine::Sequence::Create();
@@ -256,18 +260,14 @@ void GameController::MoveGiftBoxDown()
             return engine::DORotate(t, {0, 0, to}, duration).SetEase(engine::Ease::Linear);
         };
         sequence.Append(turn(-5, 0.2f)).Append(turn(10, 0.4f)).Append(turn(-5, 0.2f));
-        sequence.AppendCallback([self] {
-            if (self && self->_audioMan) self->_audioMan->PlaySound(self->Named("coverSound"));
-        });
+        AppendSound(sequence, "coverSound");
         sequence.Append(engine::DOMove(t, {0.5f * _height, 0.5f * _width, 0}, 0.75f).SetEase(engine::Ease::InSine));
         if (auto* sprite = cover->GetComponent<engine::SpriteRenderer>()) {
             sequence.Join(engine::DOFade(sprite, 0, 0.5f));
             sequence.Append(engine::DOFade(sprite, 0, 0.25f));
         }
     }
-    sequence.Append(engine::DOMove(gift->GetTransform(), {0, -0.5f * _height, 0}, 0.5f).SetEase(engine::Ease::InSine));
-    sequence.AppendCallback(opened);
-    sequence.SetLink(GetSceneObject());
+    SinkGiftAndOpen(sequence, gift->GetTransform());
 }
 
 engine::Routine GameController::DynamicItemsAppear()
@@ -275,10 +275,16 @@ engine::Routine GameController::DynamicItemsAppear()
     co_await engine::WaitForSeconds{0.1f};
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr missing = RoundClip(_missingItems, "missing-pieces");
-    if (auto* audio = _audioMan.Get()) {
+    if (auto* audio = _audioManager.Get()) {
         audio->PlayVoice(missing);
         audio->PlaySound(Named("cardsAppearSound"));
     }
+    const JumpOut jump{1.0f, 0.934f, 0.1f, false};
+    co_await PiecesJumpOut(missing, jump);
+}
+
+engine::Routine GameController::PiecesJumpOut(engine::AudioClipPtr missing, JumpOut how)
+{
     const auto* hidden = RoundHiddenNames();
     if (hidden) MakePieces(*hidden);
     const size_t count = hidden ? hidden->size() : 0;
@@ -287,11 +293,14 @@ engine::Routine GameController::DynamicItemsAppear()
             engine::Log::Warning("[GameController] no landing place for piece " + std::to_string(j));
             break;
         }
-        if (auto* piece = _roundDynamicItemsGC[j].Get()) {
-            engine::DOJump(piece->GetTransform(), At(_tempPosition[j]), 1.0f, 1, 0.5f);
-            engine::DOScale(piece->GetTransform(), 0.934f, 0.5f);
+        if (how.soundEach) {
+            if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("appearSound"));
         }
-        co_await engine::WaitForSeconds{0.1f};
+        if (auto* piece = _roundDynamicItemsGC[j].Get()) {
+            engine::DOJump(piece->GetTransform(), At(_tempPosition[j]), how.power, 1, 0.5f);
+            engine::DOScale(piece->GetTransform(), how.scale, 0.5f);
+        }
+        co_await engine::WaitForSeconds{how.gap};
     }
     co_await PiecesToTheirPlaces(missing);
 }
@@ -300,7 +309,7 @@ engine::Routine GameController::PiecesToTheirPlaces(engine::AudioClipPtr missing
 {
     co_await engine::WaitForSeconds{Length(missing)};
     const engine::AudioClipPtr task = RoundClip(_roundTasks, "task");
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(task);
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
     if (auto* gift = _gift.Get()) engine::DOMove(gift->GetTransform(), {0, -_height, 0}, 0.5f);
     co_await engine::WaitForSeconds{0.5f};
     for (size_t j = 0; j < _roundDynamicItemsGC.size(); ++j) {
@@ -309,7 +318,7 @@ engine::Routine GameController::PiecesToTheirPlaces(engine::AudioClipPtr missing
             engine::Log::Warning("[GameController] no waiting place for piece " + std::to_string(j));
             continue;
         }
-        if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("appearSound"));
+        if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("appearSound"));
         engine::DOMove(piece->GetTransform(), At(_dynamicItemsPositions[j]), 0.5f).SetEase(engine::Ease::InSine);
         _dynamicItemsPositions[j]->SetName(piece->Name());
         co_await engine::WaitForSeconds{0.3f};
@@ -345,15 +354,6 @@ void GameController::MakePieces(const std::vector<std::string>& names)
     for (auto& piece : _roundDynamicItemsGC) _roundDynamicItemsGCForMoveBack.push_back(piece);
 }
 
-engine::Vector3 GameController::PointerWorld(const engine::PointerEventData& eventData) const
-{
-    auto* camera = cam.Get();
-    if (!camera) return {eventData.position.x, eventData.position.y, 0};
-    engine::Vector3 world = camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0});
-    world.z = 0;
-    return world;
-}
-
 void GameController::OnPointerDown(engine::PointerEventData& eventData)
 {
     engine::SceneObject* pressed = eventData.pointerCurrentRaycast.sceneObject.Get();
@@ -363,11 +363,11 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
     if (_pressStopsHint) StopHint();
     onAction = true;
     if (_gift && pressed->Name() == _gift->Name()) {
-        if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("boxTapSound"));
+        if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("boxTapSound"));
         MoveGiftBoxDown();
         return;
     }
-    if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("getSound"));
+    if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("getSound"));
     _dragItem = pressed;
     const engine::Vector3 at = pressed->GetTransform()->Position();
     for (auto& place : _dynamicItemsPositions)
@@ -391,7 +391,7 @@ void GameController::OnDrag(engine::PointerEventData& eventData)
         if (PlanarDistance(world, At(element)) < 0.05f * _height && element->Name() == piece->Name()) {
             _isDrag = false;
             EnableTouch(false);
-            if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("rightSound"));
+            if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("rightSound"));
             engine::Log::Info("Correct!");
             Snap(piece, element.Get(), true);
             return;
@@ -414,7 +414,7 @@ void GameController::OnPointerUp(engine::PointerEventData&)
     for (const ObjectRef& element : row) {
         if (!element || PlanarDistance(piece->GetTransform()->Position(), At(element)) >= 0.15f * _height) continue;
         if (element->Name() == piece->Name()) {
-            if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("rightSound"));
+            if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("rightSound"));
             engine::Log::Info("Correct!");
             Snap(piece, element.Get(), false);
         } else {
@@ -457,17 +457,13 @@ void GameController::Placed(engine::SceneObject* piece, engine::SceneObject* gap
     }
     onAction = true;
     _hand.Hide();
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(RoundClip(_compliments, "praise"));
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(RoundClip(_compliments, "praise"));
     StartRoutine(EndRound());
 }
 
 void GameController::WrongAnimation(engine::SceneObject* go, engine::SceneObject*)
 {
-    engine::Ref<GameController> self = this;
-    ObjectRef held = go;
-    FillTheRowBase::Wobble(go->GetTransform(), [self, held] {
-        if (self && held) self->MoveBack(held.Get());
-    });
+    WobbleThenBack(go, [this](engine::SceneObject* piece) { MoveBack(piece); });
 }
 
 void GameController::MoveBack(engine::SceneObject* go)
@@ -506,7 +502,7 @@ engine::Routine GameController::EndRound()
     const auto row = _roundStaticItemsGC;
     for (const ObjectRef& element : row) {
         if (element) {
-            if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("leaveSound"));
+            if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("leaveSound"));
             engine::DOMove(element->GetTransform(), {element->GetTransform()->Position().x, _height, 0}, 0.5f)
                 .SetEase(engine::Ease::InBack);
         }
@@ -604,8 +600,6 @@ engine::Routine GameController::Hint()
         }
     }
 }
-
-void GameController::OnButtonRepetitionClick() { OnRepeat(); }
 
 void GameController::OnRepeat()
 {

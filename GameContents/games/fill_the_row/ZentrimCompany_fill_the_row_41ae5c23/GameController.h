@@ -1,39 +1,26 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/fill_the_row_base/ClipLookup.h"
-#include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/EventSystemHandlers.h"
 
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class Transform;
-} // namespace engine
-
 namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23 {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // The two-round fill-the-row game: a preview row, then a row of pictures with gaps; a gift box
 // rises, opens on a tap and the missing pictures jump out as loose pieces, each dragged into
 // the gap of its name. Presses, drags and releases on the box and the pieces (its children)
 // reach it through the event system.
-class GameController : public engine::Behaviour,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
-    ObjectRef _eventSystem;
-    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioMan;
     ObjectRef _gift;
     Objects _slots; // 0: the preview row's gap, 1: the play row's
     Objects _allItems;
@@ -52,12 +39,9 @@ public:
     Objects _roundStaticItemsGC;
     Objects _roundDynamicItemsGCForMoveBack;
     int _round = -1;
-    float _height = 0;
-    float _width = 0;
     bool startHint = false;
     ObjectRef _dragItem;
     bool isMove = false;
-    engine::Ref<engine::Camera> cam;
     bool _isDrag = false;
     engine::Vector2 mousePosition;
     int _sortOrder = 20;
@@ -72,7 +56,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("_eventSystem", _eventSystem)("_audioMan", _audioMan)("_gift", _gift)("_slots", _slots)("_allItems", _allItems)(
+        v("_eventSystem", _eventSystem)("_audioMan", _audioManager)("_gift", _gift)("_slots", _slots)("_allItems", _allItems)(
             "_allItemsPositions", _allItemsPositions)("_firstRoundItems", _firstRoundItems)(
             "_secondRoundItems", _secondRoundItems)("_firstRoundHiddenItemNames", _firstRoundHiddenItemNames)(
             "_secondRoundHiddenItemNames", _secondRoundHiddenItemNames)("_dynamicItemsPositions", _dynamicItemsPositions)(
@@ -90,16 +74,12 @@ public:
     void OnTap(engine::Transform* touchTransform, float scale, float rotation);
     void WrongAnimation(engine::SceneObject* go, engine::SceneObject* initPos);
     virtual void MoveBack(engine::SceneObject* go);
-    float GetAnimationTime(engine::Vector3 pos1, engine::Vector3 pos2) const;
     void Shuffle(Objects& list);
-    void EnableTouch(bool isActive);
-    void OnButtonRepetitionClick();
     // The routine of the piece hint, while it runs.
     bool HintRunning() const;
 
 protected:
     void Awake() override;
-    engine::AudioClipPtr Named(const std::string& name) const;
     engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const
     {
         return FillTheRowBase::RoundClipAt(list, _round, what);
@@ -110,29 +90,45 @@ protected:
     static float Length(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // The round's steps; the letters game has its own.
     virtual engine::Routine NextRound();
     virtual engine::Routine StaticItemsAppear();
     virtual engine::Routine GiftBoxAppear();
+    // The box's opening: the megaphone over the row's introduction, then the question with the
+    // repeat button after it, and the box set low and small with its sound.
+    engine::Routine GiftBoxIntro();
+    // The box is open: the pieces come out.
+    void GiftOpened();
+    // A step of `sequence` playing the sound table's `name` while the controller lives.
+    void AppendSound(engine::Sequence& sequence, const std::string& name);
+    // The opening's end: the box sinks to half a view below the centre, then it is open; the
+    // sequence goes with the controller.
+    void SinkGiftAndOpen(engine::Sequence& sequence, engine::Transform* gift);
     virtual engine::Routine DynamicItemsAppear();
     virtual engine::Routine EndRound();
     // After the pieces' landing: the task, the pieces to their waiting places, input on, the hint.
+    // How the round's pieces jump out of the open box onto their landing places.
+    struct JumpOut {
+        float power = 1.0f; // the jump's height
+        float scale = 1.0f; // the size they grow to
+        float gap = 0.1f;   // seconds between two pieces
+        bool soundEach = false;
+    };
+    // The round's pieces made and jumping out one after another, then to their places.
+    engine::Routine PiecesJumpOut(engine::AudioClipPtr missing, JumpOut how);
     engine::Routine PiecesToTheirPlaces(engine::AudioClipPtr missing);
     engine::Routine Hint();
     virtual void Setup();
-    virtual void OnRepeat();
+    void OnRepeat() override;
     // The round is over once this many pieces remain.
     virtual size_t PiecesLeftAtTheEnd() const { return 0; }
     void StartHint();
     void StopHint();
     // The repeat handler on the hub, never twice.
-    CountingKit::RepeatSubscription _repeat{this, &GameController::OnButtonRepetitionClick};
     void Snap(engine::SceneObject* piece, engine::SceneObject* gap, bool inputBack);
     void Placed(engine::SceneObject* piece, engine::SceneObject* gap);
     void MakePieces(const std::vector<std::string>& names);
-    engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
 
     // Scales of a pressed piece (it pops to this + 0.05), a placed and a returned one; a press
     // that stops the piece hint; the hand's move onto the piece takes the travel time or 0.1 s.

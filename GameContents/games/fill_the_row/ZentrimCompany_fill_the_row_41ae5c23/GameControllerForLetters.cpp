@@ -32,9 +32,9 @@ void SetOwnAlpha(engine::SceneObject* object, float alpha)
     }
 }
 
-engine::Vector3 PlaceOf(const ObjectRef& object) { return object ? object->GetTransform()->Position() : engine::Vector3{}; }
+engine::Vector3 PlaceOf(const GameController::ObjectRef& object) { return object ? object->GetTransform()->Position() : engine::Vector3{}; }
 
-engine::SceneObject* CoverOf(const ObjectRef& gift)
+engine::SceneObject* CoverOf(const GameController::ObjectRef& gift)
 {
     engine::Transform* t = gift ? gift->GetTransform()->Find("cover") : nullptr;
     return t ? t->GetSceneObject() : nullptr;
@@ -86,7 +86,7 @@ engine::Routine GameControllerForLetters::NextRound()
     co_await engine::WaitForSeconds{1.0f};
     _roundDynamicItemsGCForMoveBack.clear();
     _round += 1;
-    if (auto* audio = _audioMan.Get()) {
+    if (auto* audio = _audioManager.Get()) {
         audio->PlayVoice(RoundClip(_intos, "round introduction"));
         audio->PlaySound(Named("cardsAppearSound"));
     }
@@ -125,7 +125,7 @@ engine::Routine GameControllerForLetters::StaticItemsAppear()
 {
     EnableTouch(false);
     co_await engine::WaitForSeconds{2.0f};
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(RoundClip(_subIntros, "row introduction"));
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(RoundClip(_subIntros, "row introduction"));
     const Objects* items = RoundItems();
     for (size_t i = 0; items && i < _staticItemsPositions.size(); ++i) {
         engine::SceneObject* t = i < items->size() ? (*items)[i].Get() : nullptr;
@@ -146,27 +146,14 @@ engine::Routine GameControllerForLetters::StaticItemsAppear()
 
 engine::Routine GameControllerForLetters::GiftBoxAppear()
 {
-    timer = engine::Time::TimeSinceStart();
-    GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{Length(RoundClip(_subIntros, "row introduction"))};
+    co_await GiftBoxIntro();
     engine::SceneObject* gift = _gift.Get();
-    engine::SceneObject* cover = CoverOf(_gift);
-    SetOwnAlpha(gift, 0);
-    SetOwnAlpha(cover, 0);
-    const engine::AudioClipPtr question = RoundClip(_whatIsInside, "question");
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(question);
-    engine::Ref<GameControllerForLetters> self = this;
-    FillTheRowBase::DelayedStep(GetTransform(), Length(question), [self] {
-        if (!self) return;
-        self->timer = engine::Time::TimeSinceStart();
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-    });
     if (!gift) co_return;
+    // The box fades in as it rises.
+    SetOwnAlpha(gift, 0);
+    SetOwnAlpha(CoverOf(_gift), 0);
+    engine::Ref<GameControllerForLetters> self = this;
     auto* t = gift->GetTransform();
-    t->SetPosition({0, -0.8f * _height, 0});
-    t->SetLocalScale({0.534f, 0.534f, 0.534f});
-    if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("boxAppearSound"));
     const float top = -0.2f * _height;
     engine::Ref<engine::SceneObject> box = gift;
     engine::DOMove(t, {0, top, 0}, 0.1f).SetEase(engine::Ease::OutBack).OnComplete([self, box, top] {
@@ -191,15 +178,9 @@ void GameControllerForLetters::MoveGiftBoxDown()
     GameEventManager::TriggerHideButtonRepetition();
     isOnGiftStage = false;
     EnableTouch(false);
-    engine::Ref<GameControllerForLetters> self = this;
-    auto opened = [self] {
-        if (!self) return;
-        self->isMove = false;
-        self->StartRoutine(self->DynamicItemsAppear());
-    };
     engine::SceneObject* gift = _gift.Get();
     if (!gift) {
-        opened();
+        GiftOpened();
         return;
     }
     auto* t = gift->GetTransform();
@@ -210,16 +191,12 @@ void GameControllerForLetters::MoveGiftBoxDown()
                         .Append(engine::DOScale(t, 1.0f, 0.25f));
     if (engine::SceneObject* cover = CoverOf(_gift)) {
         auto* c = cover->GetTransform();
-        sequence.AppendCallback([self] {
-            if (self && self->_audioMan) self->_audioMan->PlaySound(self->Named("coverSound"));
-        });
+        AppendSound(sequence, "coverSound");
         sequence.Append(engine::DORotate(c, {0, 0, -75}, 0.75f));
         sequence.Join(engine::DOJump(c, {0.25f * _width, -_height, 0}, 8.0f, 1, 0.75f).SetEase(engine::Ease::InSine));
         if (auto* sprite = OwnSprite(cover)) sequence.Append(engine::DOFade(sprite, 0.0f, 0.25f));
     }
-    sequence.Append(engine::DOMove(t, {0, -0.5f * _height, 0}, 0.5f).SetEase(engine::Ease::InSine));
-    sequence.AppendCallback(opened);
-    sequence.SetLink(GetSceneObject());
+    SinkGiftAndOpen(sequence, t);
 }
 
 engine::Routine GameControllerForLetters::DynamicItemsAppear()
@@ -227,27 +204,13 @@ engine::Routine GameControllerForLetters::DynamicItemsAppear()
     co_await engine::WaitForSeconds{0.1f};
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr missing = RoundClip(_missingItems, "missing-pieces");
-    if (auto* audio = _audioMan.Get()) audio->PlayVoice(missing);
+    if (auto* audio = _audioManager.Get()) audio->PlayVoice(missing);
     if (_amount == 2 && _round >= 0 && size_t(_round) < _allRoundHiddenItemNames.size()) {
         auto& names = _allRoundHiddenItemNames[size_t(_round)];
         for (size_t k = 0; k < 2 && k < _otherItemNames.size(); ++k) names.push_back(_otherItemNames[k]);
     }
-    const auto* names = RoundHiddenNames();
-    if (names) MakePieces(*names);
-    const size_t count = names ? names->size() : 0;
-    for (size_t j = 0; j < count; ++j) {
-        if (j >= _roundDynamicItemsGC.size() || j >= _tempPosition.size() || !_tempPosition[j]) {
-            engine::Log::Warning("[GameController] no landing place for piece " + std::to_string(j));
-            break;
-        }
-        if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("appearSound"));
-        if (auto* piece = _roundDynamicItemsGC[j].Get()) {
-            engine::DOJump(piece->GetTransform(), PlaceOf(_tempPosition[j]), 2.0f, 1, 0.5f);
-            engine::DOScale(piece->GetTransform(), 1.0f, 0.5f);
-        }
-        co_await engine::WaitForSeconds{0.25f};
-    }
-    co_await PiecesToTheirPlaces(missing);
+    const JumpOut jump{2.0f, 1.0f, 0.25f, true};
+    co_await PiecesJumpOut(missing, jump);
 }
 
 engine::Routine GameControllerForLetters::EndRound()
@@ -269,7 +232,7 @@ engine::Routine GameControllerForLetters::EndRound()
         if (!place) continue;
         for (const ObjectRef& element : Objects(_roundStaticItemsGC)) {
             if (!element || FillTheRowBase::PlanarDistance(PlaceOf(element), place->GetTransform()->Position()) > 1e-4f) continue;
-            if (auto* audio = _audioMan.Get()) audio->PlayContinuesSound(Named("leaveSound"));
+            if (auto* audio = _audioManager.Get()) audio->PlayContinuesSound(Named("leaveSound"));
             engine::DOScale(element->GetTransform(), 0.0f, 0.75f).SetEase(engine::Ease::InBack);
             co_await engine::WaitForSeconds{0.1f};
         }

@@ -45,29 +45,9 @@ void GameController::Start()
     timer = engine::Time::TimeSinceStart();
     _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(_cam.Get());
-    if (!_cam) _cam = view.camera;
-    _height = view.height;
-    _width = view.width;
+    MeasureView();
     Shuffle(_firstStageItems);
     StartRoutine(NextRound());
-}
-
-// The handler goes with the controller too: a scene left any other way than by the hub's back
-// or finish would otherwise leave a dead handler on the hub.
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioManager.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
-}
-
-void GameController::EnableTouch(bool isActive) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isActive); }
-
-float GameController::GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const
-{
-    return FillTheRowBase::GetAnimationTime(a, b);
 }
 
 void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
@@ -177,14 +157,6 @@ engine::Routine GameController::NextRound()
     EnableTouch(true);
 }
 
-engine::Vector3 GameController::PointerWorld(const engine::PointerEventData& eventData) const
-{
-    engine::Vector3 world{eventData.position.x, eventData.position.y, 0};
-    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint(world);
-    world.z = 0;
-    return world;
-}
-
 void GameController::OnTap(engine::Transform* transform, float scale, float rotation)
 {
     engine::Tweens::KillTarget(transform);
@@ -279,11 +251,7 @@ void GameController::WrongAnimation(engine::SceneObject* go)
 {
     for (auto& place : _multipleItemsPositions)
         if (place && place->GetSceneObject()->Name() == go->Name()) _initialPosition = place;
-    engine::Ref<GameController> self = this;
-    ObjectRef held = go;
-    FillTheRowBase::Wobble(go->GetTransform(), [self, held] {
-        if (self && held) self->MoveBack(held.Get());
-    });
+    WobbleThenBack(go, [this](engine::SceneObject* piece) { MoveBack(piece); });
 }
 
 void GameController::MoveBack(engine::SceneObject* go)
@@ -387,19 +355,6 @@ void GameController::ShowHint()
     });
 }
 
-void GameController::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(mainTask);
-    engine::Ref<GameController> self = this;
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(mainTask), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void GameController::OnRepeat() { ReplayTask(mainTask); }
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151

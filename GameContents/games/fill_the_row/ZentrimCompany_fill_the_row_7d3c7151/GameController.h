@@ -1,8 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/fill_the_row_base/ClipLookup.h"
-#include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -13,26 +12,13 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class Transform;
-} // namespace engine
-
 namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151 {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // Plates and shadows: in two stages of three rounds the centre shows two copies of an item
 // beside its basket (a plate or a shadow), and the child drags the same item from the top row
 // onto the basket. The pieces are its children, so their presses, drags and releases reach it.
-class GameController : public engine::Behaviour,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
-    ObjectRef _eventSystem;
-    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioManager;
     ObjectRef _bg;
     std::vector<engine::Ref<engine::Transform>> _multipleItemsPositions;
     std::vector<engine::Ref<engine::Transform>> _sameItemsPositions;
@@ -47,11 +33,9 @@ public:
     int _round = -1;
     int _sortingOrder = 4;
     int _stage = 0;
-    float _height = 0, _width = 0;
     ObjectRef _dragItem;
     ObjectRef _staticItem;
     engine::Ref<engine::Transform> _initialPosition;
-    engine::Ref<engine::Camera> _cam;
     engine::Vector2 mousePosition;
     engine::Vector2 clickPosition;
     bool _isDrag = false;
@@ -86,17 +70,13 @@ public:
     void OnTap(engine::Transform* transform, float scale, float rotation);
     void WrongAnimation(engine::SceneObject* go);
     void MoveBack(engine::SceneObject* go);
-    float GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const;
-    void OnRepeat();
-    void EnableTouch(bool isActive);
-    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
+    void OnRepeat() override;
     // The drop point: the centre place that holds the basket.
     engine::Vector3 DropPoint() const;
 
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine NextRound();
@@ -105,10 +85,6 @@ private:
     void SetOrder(engine::SceneObject* piece, int order);
     void TintBackground(engine::Color color, float duration);
     engine::SceneObject* Target() const;
-    engine::AudioClipPtr Named(const std::string& name) const;
-    engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
-
-    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151

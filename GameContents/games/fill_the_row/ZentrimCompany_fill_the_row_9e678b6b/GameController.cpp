@@ -27,27 +27,9 @@ void GameController::Start()
 {
     _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(nullptr);
-    cam = view.camera;
-    _width = view.width;
-    _height = view.height;
+    MeasureView();
     RoundSetup();
     StartRoutine(NextRound());
-}
-
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioManager.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
-}
-
-void GameController::EnableTouch(bool isActive) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isActive); }
-
-float GameController::GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const
-{
-    return FillTheRowBase::GetAnimationTime(a, b);
 }
 
 void GameController::RoundSetup()
@@ -134,14 +116,6 @@ engine::Routine GameController::NextRound()
     EnableTouch(true);
     onAction = false;
     StartRoutine(Hint());
-}
-
-engine::Vector3 GameController::PointerWorld(const engine::PointerEventData& eventData) const
-{
-    engine::Vector3 world{eventData.position.x, eventData.position.y, 0};
-    if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
-    world.z = 0;
-    return world;
 }
 
 void GameController::OnPointerDown(engine::PointerEventData& eventData)
@@ -256,11 +230,7 @@ void GameController::MoveBack(engine::SceneObject* picture)
 
 void GameController::WrongAnimation(engine::SceneObject* picture)
 {
-    engine::Ref<GameController> self = this;
-    ObjectRef held = picture;
-    FillTheRowBase::Wobble(picture->GetTransform(), [self, held] {
-        if (self && held) self->MoveBack(held.Get());
-    });
+    WobbleThenBack(picture, [this](engine::SceneObject* piece) { MoveBack(piece); });
 }
 
 engine::Routine GameController::MoveListItems(Objects list, float distance)
@@ -307,28 +277,10 @@ engine::Routine GameController::PlayRoundIntro(int a)
     GameEventManager::TriggerShowIconMegafone();
     const int index = _round + a;
     const engine::AudioClipPtr intro = index >= 0 && size_t(index) < intros.size() ? intros[size_t(index)] : nullptr;
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
-    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
+    co_await SpeakIntroThenTask(intro, task);
 }
 
-void GameController::OnRepeat()
-{
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(task);
-    engine::Ref<GameController> self = this;
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(task), [self] {
-        if (!self) return;
-        GameEventManager::TriggerHideIconMegafone();
-        GameEventManager::TriggerShowButtonRepetition();
-        self->_repeat.Subscribe();
-    });
-}
+void GameController::OnRepeat() { ReplayTask(task); }
 
 engine::Routine GameController::Hint()
 {

@@ -1,8 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/fill_the_row_base/ClipLookup.h"
-#include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -13,25 +12,13 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Camera;
-class Transform;
-} // namespace engine
-
 namespace GameContents::ZentrimCompany_fill_the_row_9e678b6b {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // The patterns game: in three rounds a row of five pictures ends in an empty slot, and the child
 // drags the loose picture that continues the pattern into it (A B A B A, A A B A A, A B C A B).
 // The loose pictures are its children, so their presses, drags and releases reach it.
-class GameController : public engine::Behaviour,
-                       public engine::IPointerDownHandler,
-                       public engine::IDragHandler,
-                       public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::DragRowController {
 public:
-    ObjectRef _eventSystem;
     std::vector<engine::Ref<engine::Transform>> _staticPositions;
     std::vector<engine::Ref<engine::Transform>> _dynamicPositions;
     Objects _allItems;
@@ -44,16 +31,13 @@ public:
     std::vector<int> _thirdRoundOrder{0, 1, 2, 0, 1};
     std::vector<std::vector<int>> _allRoundsOrders;
     int _round = -1;
-    engine::Ref<engine::Camera> cam;
     engine::Vector2 _mousePosition;
     ObjectRef _dragItem;
-    float _width = 0, _height = 0;
     Objects _dynamicItemsRecycle;
     Objects _staticItemsRecycle;
     ObjectRef _cursor;
     bool onAction = false;
     bool isTaped = false;
-    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioManager;
     std::vector<engine::AudioClipPtr> intros;
     std::vector<engine::AudioClipPtr> taps;
     engine::AudioClipPtr outro;
@@ -77,14 +61,10 @@ public:
     void OnTap(engine::Transform* transform, float scale, float rotation);
     void MoveBack(engine::SceneObject* picture);
     void WrongAnimation(engine::SceneObject* picture);
-    float GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const;
-    void OnRepeat();
-    void EnableTouch(bool isActive);
-    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
+    void OnRepeat() override;
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine NextRound();
@@ -93,10 +73,6 @@ private:
     engine::Routine MoveListItems(Objects list, float distance);
     engine::Routine Hint();
     void SetOrder(engine::SceneObject* picture, int order);
-    engine::AudioClipPtr Named(const std::string& name) const;
-    engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
-
-    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_9e678b6b

@@ -35,17 +35,7 @@ void GameController::Start()
     timer = engine::Time::TimeSinceStart();
 }
 
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
 void GameController::GetScreenToWorldCoordinates() { _width = FillTheRowBase::GetScreenToWorldCoordinates(nullptr).width; }
-
-void GameController::EnableTouch(bool isEnabled) { FillTheRowBase::EnableTouch(eventSystem.Get(), isEnabled); }
-
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioManager.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
-}
 
 float GameController::ConveyerTime() const { return engine::ClipSeconds(Named("conveyerSound")); }
 
@@ -250,15 +240,7 @@ void GameController::ShowHint()
     if (found && _cursor) {
         engine::Log::Info("inside");
         _cursor->GetTransform()->SetPosition(found->GetTransform()->Position());
-        FillTheRowBase::SetAnimation(_cursor.Get(), 0, "tap");
-        ObjectRef cursor = _cursor;
-        FillTheRowBase::DelayedStep(GetTransform(), 1.0f, [cursor] {
-            if (!cursor) return;
-            FillTheRowBase::SetAnimation(cursor.Get(), 0, "release");
-            FillTheRowBase::DelayedStep(cursor->GetTransform(), 0.2f, [cursor] {
-                if (cursor) cursor->SetActive(false);
-            });
-        });
+        FillTheRowBase::TapAndRelease(GetTransform(), _cursor.Get());
     }
     timer = engine::Time::TimeSinceStart();
 }

@@ -35,8 +35,6 @@ void Vanish(engine::SceneObject* object, float duration, std::function<void()> t
 
 void GameController::Awake() { _repeat.Subscribe(); }
 
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
 void GameController::Start()
 {
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
@@ -54,8 +52,6 @@ void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(li
 
 void GameController::Shuffle(std::vector<engine::Ref<engine::Transform>>& list) { FillTheRowBase::ShuffleAnyIndex(list); }
 
-void GameController::EnableTouch(bool isEnabled) { FillTheRowBase::EnableTouch(eventSystem.Get(), isEnabled); }
-
 void GameController::StartTimer()
 {
     timerStart = true;
@@ -65,12 +61,6 @@ void GameController::StartTimer()
 void GameController::StopTimer() { timerStart = false; }
 
 void GameController::RestartTimer() { timer = 0; }
-
-engine::AudioClipPtr GameController::Named(const std::string& name) const
-{
-    auto* audio = _audioManager.Get();
-    return audio ? audio->ClipNamed(name) : nullptr;
-}
 
 engine::Routine GameController::NextRound()
 {
@@ -126,12 +116,7 @@ engine::Routine GameController::RoundTaskAudio(int i)
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr intro = FillTheRowBase::RoundClipAt(intros, i, "introduction");
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
-    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
-    if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
+    co_await SpeakIntroThenTask(intro, task);
     timerStart = true;
     timer = 0;
 }
@@ -209,7 +194,7 @@ engine::Routine GameController::EndRound()
     GameEventManager::TriggerFinish();
 }
 
-void GameController::OnButtonRepetitionClick()
+void GameController::OnRepeat()
 {
     _repeat.Unsubscribe();
     engine::Log::Info("OnButtonRepeatitionClick");
@@ -242,15 +227,7 @@ void GameController::ShowHint()
     if (!_cursor || !odd) return;
     _cursor->GetTransform()->SetPosition(odd->GetTransform()->Position());
     _cursor->SetActive(true);
-    FillTheRowBase::SetAnimation(_cursor.Get(), 0, "tap");
-    ObjectRef cursor = _cursor;
-    FillTheRowBase::DelayedStep(GetTransform(), 1.0f, [cursor] {
-        if (!cursor) return;
-        FillTheRowBase::SetAnimation(cursor.Get(), 0, "release");
-        FillTheRowBase::DelayedStep(cursor->GetTransform(), 0.2f, [cursor] {
-            if (cursor) cursor->SetActive(false);
-        });
-    });
+    FillTheRowBase::TapAndRelease(GetTransform(), _cursor.Get());
 }
 
 } // namespace GameContents::ZentrimCompany_odd_one_out_55c9d88a

@@ -1,8 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/fill_the_row_base/ClipLookup.h"
-#include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -12,27 +11,20 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Transform;
-}
-
 namespace GameContents::ZentrimCompany_odd_one_out_55c9d88a {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // The three-rounds odd-one-out game: in each round four objects of the round's topic and one of
 // another pop up at shuffled places; a tap on the odd one (named "correct-" and the round)
 // makes it vanish and the others shrink away. Taps on its objects (its children) reach it.
-class GameController : public engine::Behaviour, public engine::IPointerClickHandler {
+class GameController : public FillTheRowBase::RowController, public engine::IPointerClickHandler {
 public:
+    // The input switch by the name this game has always given it (its field is named so too).
+    engine::Ref<engine::SceneObject>& eventSystem = _eventSystem;
     std::vector<engine::Ref<engine::Transform>> _positionsList;
     Objects _roundOneItemsList, _roundTwoItemsList, _roundThreeItemsList;
     std::vector<Objects> _allItemsList;
     Objects _roundItemsList;
     Objects _otherTopicItemsList;
-    ObjectRef eventSystem;
-    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioManager;
     int _round = -1;
     bool timerStart = false;
     std::vector<engine::AudioClipPtr> intros;
@@ -46,7 +38,7 @@ public:
     {
         v("_positionsList", _positionsList)("_roundOneItemsList", _roundOneItemsList)("_roundTwoItemsList", _roundTwoItemsList)(
             "_roundThreeItemsList", _roundThreeItemsList)("_otherTopicItemsList", _otherTopicItemsList)(
-            "eventSystem", eventSystem)("_audioManager", _audioManager)("intros", intros)("task", task)(
+            "eventSystem", _eventSystem)("_audioManager", _audioManager)("intros", intros)("task", task)(
             "compliments", compliments)("_cursor", _cursor);
     }
 
@@ -55,19 +47,16 @@ public:
     void Shuffle(std::vector<engine::Ref<engine::Transform>>& list);
     void RoundSetup();
     void WrongAnimation(engine::SceneObject* go);
-    void OnButtonRepetitionClick();
+    void OnRepeat() override;
     void ShowHint();
-    void EnableTouch(bool isEnabled);
     void StartTimer();
     void StopTimer();
     void RestartTimer();
-    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
 
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine NextRound();
@@ -75,9 +64,6 @@ private:
     engine::Routine EndRound();
     engine::Routine PlayHint();
     void Place(engine::SceneObject* object, engine::Transform* slot, bool odd);
-    engine::AudioClipPtr Named(const std::string& name) const;
-
-    CountingKit::RepeatSubscription _repeat{this, &GameController::OnButtonRepetitionClick};
 };
 
 } // namespace GameContents::ZentrimCompany_odd_one_out_55c9d88a

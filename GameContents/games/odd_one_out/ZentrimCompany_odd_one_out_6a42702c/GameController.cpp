@@ -39,10 +39,6 @@ void GameController::Start()
     _repeat.Subscribe();
 }
 
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
-void GameController::EnableTouch(bool isEnabled) { FillTheRowBase::EnableTouch(eventSystem.Get(), isEnabled); }
-
 void GameController::StartTimer()
 {
     timerStart = true;
@@ -319,15 +315,7 @@ void GameController::ShowHint()
     engine::Log::Info("cursor");
     _cursor->GetTransform()->SetPosition(odd->GetTransform()->Position());
     _cursor->SetActive(true);
-    FillTheRowBase::SetAnimation(_cursor.Get(), 0, "tap");
-    ObjectRef hand = _cursor;
-    FillTheRowBase::DelayedStep(GetTransform(), 1.0f, [hand] {
-        if (!hand) return;
-        FillTheRowBase::SetAnimation(hand.Get(), 0, "release");
-        FillTheRowBase::DelayedStep(hand->GetTransform(), 0.2f, [hand] {
-            if (hand) hand->SetActive(false);
-        });
-    });
+    FillTheRowBase::TapAndRelease(GetTransform(), _cursor.Get());
     timer = 0;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/fill_the_row_base/ClipLookup.h"
-#include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -12,22 +11,16 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Transform;
-}
-
 namespace GameContents::ZentrimCompany_odd_one_out_6a42702c {
-
-using ObjectRef = engine::Ref<engine::SceneObject>;
-using Objects = std::vector<ObjectRef>;
 
 // Odd one out with letters and pictures: three rounds of objects dropped into their slots, all
 // copies of one template but one; the child presses the odd one. A game whose name holds
 // "letter" tints every same object with a palette colour of its own and walks its list in
 // order. The created objects are its children, so their presses reach it.
-class GameController : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::RowController, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
-    ObjectRef eventSystem;
+    // The input switch by the name this game has always given it (its field is named so too).
+    engine::Ref<engine::SceneObject>& eventSystem = _eventSystem;
     ObjectRef _bgFade;
     std::vector<engine::Ref<engine::Transform>> _positions;
     Objects _currentTopicItems;
@@ -40,7 +33,6 @@ public:
     Objects _roundItems;
     int a = -1;
     int b = -1;
-    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioManager;
     std::vector<int> randomRotationValue{5, -5};
     std::string gameName;
     std::vector<engine::Color> myColor;
@@ -52,7 +44,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("eventSystem", eventSystem)("_bgFade", _bgFade)("_positions", _positions)("_currentTopicItems", _currentTopicItems)(
+        v("eventSystem", _eventSystem)("_bgFade", _bgFade)("_positions", _positions)("_currentTopicItems", _currentTopicItems)(
             "_otherTopicItems", _otherTopicItems)("_oneMoreTopicItems", _oneMoreTopicItems)("a", a)("b", b)(
             "_audioManager", _audioManager)("randomRotationValue", randomRotationValue)("gameName", gameName)(
             "myColor", myColor)("_cursor", _cursor);
@@ -64,19 +56,16 @@ public:
     void Shuffle(int roundA, int roundB);
     int GetRandomIndex();
     void WrongAnimation(engine::SceneObject* go, float temp);
-    void OnRepeat();
+    void OnRepeat() override;
     void ShowHint();
-    void EnableTouch(bool isEnabled);
     void StartTimer();
     void StopTimer();
     void RestartTimer();
     bool LetterMode() const { return gameName.find("letter") != std::string::npos; }
-    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
 
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine NextRound();
@@ -87,7 +76,6 @@ private:
     float LengthOf(const std::string& name);
 
     bool _oddPlaced = false;
-    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_odd_one_out_6a42702c

@@ -2,6 +2,8 @@
 // with box colliders under the controller, touches by the input simulator.
 #include "GameContents/kits/dynamic_items_shelf/GameControllerDynamicItems.h"
 
+#include "GameContents/kits/fill_the_row_base/testing/RowGameTest.h"
+
 #include "engine/media/AnimModule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
@@ -27,32 +29,8 @@
 namespace GameContents::DynamicItemsShelf::test {
 namespace {
 
-class ShelfGameTest : public engine::test::EngineTest {
+class ShelfGameTest : public FillTheRowBase::testing::RowGameTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-        GameEventManager::OnFinish().Add(this, &ShelfGameTest::Finished);
-    }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &ShelfGameTest::Finished);
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    void Finished() { ++finishes; }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
-
     engine::SceneObject* Sprite(const std::string& name, engine::Transform* parent, engine::Vector3 at)
     {
         auto* obj = engine::SceneObject::Create(name, parent);
@@ -66,16 +44,8 @@ protected:
     // silhouettes stand in a row at y = 3); the shelf places stand at y = -3.
     void MakeScene(std::vector<std::vector<std::string>> stages)
     {
-        auto* camObj = engine::SceneObject::Create("Main Camera");
-        camObj->SetTag("MainCamera");
-        camObj->GetTransform()->SetPosition({0, 0, -10});
-        camera = camObj->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5);
-        camObj->AddComponent<engine::Physics2DRaycaster>();
-        events = engine::SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        events->AddComponent<engine::StandaloneInputModule>();
+        MakeView();
+        camera->GetSceneObject()->SetTag("MainCamera");
 
         root = engine::SceneObject::Create("Game");
         root->SetActive(false);
@@ -87,9 +57,7 @@ protected:
         controller->outro = Clip("outro", 1);
         controller->soundCompliments = {Clip("compliment", 1.5f)};
         for (int i = 0; i < 4; ++i) {
-            auto* place = engine::SceneObject::Create("Place" + std::to_string(i));
-            place->GetTransform()->SetPosition({-5.0f + 3.0f * float(i), -3, 0});
-            controller->_shelfPositions.push_back(place->GetTransform());
+            controller->_shelfPositions.push_back(Place("Place" + std::to_string(i), {-5.0f + 3.0f * float(i), -3, 0})->GetTransform());
         }
         auto* cursor = engine::SceneObject::Create("Cursor");
         cursor->SetActive(false);
@@ -121,11 +89,6 @@ protected:
         GameEventManager::TriggerButtonBackClick();
     }
 
-    engine::Vector2 ScreenOf(engine::Vector3 world) const
-    {
-        const engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
     engine::SceneObject* ItemNamed(const std::string& name)
     {
         for (auto& entry : controller->Items())
@@ -139,27 +102,9 @@ protected:
         return nullptr;
     }
     // Presses the item and carries it to the world point `to` in eight moves.
-    void Carry(engine::SceneObject* item, engine::Vector3 to, bool lift = true)
-    {
-        const engine::Vector2 from = ScreenOf(item->GetTransform()->Position()), end = ScreenOf(to);
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int i = 1; i <= 8; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (end - from) * (float(i) / 8.0f));
-            Step();
-        }
-        if (!lift) return;
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
-    static float Near(engine::Vector3 a, engine::Vector3 b) { return engine::Vector2(a.x - b.x, a.y - b.y).Magnitude(); }
+    void Carry(engine::SceneObject* item, engine::Vector3 to, bool lift = true) { RowGameTest::Carry(item, to, 8, lift); }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Camera* camera = nullptr;
-    engine::SceneObject* events = nullptr;
-    engine::SceneObject* root = nullptr;
     GameControllerDynamicItems* controller = nullptr;
-    int finishes = 0;
 };
 
 TEST_F(ShelfGameTest, FourItemsFillTheShelfWithThreeAndTheFourthWaitsUntilAPlacement)

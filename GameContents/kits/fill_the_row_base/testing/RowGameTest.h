@@ -71,6 +71,34 @@ protected:
         return obj;
     }
 
+    // An empty object standing at `at`.
+    static engine::SceneObject* Place(const std::string& name, engine::Vector3 at)
+    {
+        auto* obj = engine::SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        return obj;
+    }
+
+    // The controller `C` on an inactive root called `name`, with the scene's event system as its
+    // input switch and its sound table (MakeView and MakeSounds come first).
+    template <class C>
+    C* MakeRoot(const std::string& name)
+    {
+        root = engine::SceneObject::Create(name);
+        root->SetActive(false);
+        C* added = root->AddComponent<C>();
+        added->_eventSystem = events;
+        added->_audioManager = audio;
+        return added;
+    }
+
+    // The game's root, made inactive, becomes active and runs its first frame.
+    void Start()
+    {
+        root->SetActive(true);
+        Step();
+    }
+
     // The camera, looking at the origin from 10 units, and the event system.
     void MakeView()
     {
@@ -147,6 +175,8 @@ protected:
     void Finished() { ++finishes; }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
+    // The game's root object, made by the test's scene.
+    engine::SceneObject* root = nullptr;
     engine::Camera* camera = nullptr;
     engine::SceneObject* events = nullptr;
     engine::SceneObject* cursor = nullptr;

@@ -65,27 +65,34 @@ TEST(DropRulesTest, TheFirstTargetStrictlyInsideTheRadiusDecides)
     }
 }
 
-class MagnetTest : public engine::test::EngineTest {};
+using TargetList = std::vector<engine::Ref<engine::SceneObject>>;
 
-TEST_F(MagnetTest, OnlyANearTargetOfTheSameNamePullsAndListOrderCounts)
-{
-    auto make = [](const char* name, engine::Vector3 at) {
+// A case of a search by name: the targets in list order, the rule, and the target it gives.
+struct NameSearchCase {
+    const char* what;
+    TargetList targets;
+    NameRule rule;
+    engine::SceneObject* expected;
+};
+
+class MagnetTest : public engine::test::EngineTest {
+protected:
+    static engine::SceneObject* Make(const char* name, engine::Vector3 at)
+    {
         auto* o = engine::SceneObject::Create(name);
         o->GetTransform()->SetPosition(at);
         return o;
-    };
-    auto* piece = make("Cat", {0, 0, 0});
-    auto* dog = make("Dog", {0.1f, 0, 0});
-    auto* catFar = make("Cat", {0.6f, 0, 0});
-    auto* catNear = make("Cat", {0.3f, 0, 0});
-    auto* catShadow = make("Cat shadow", {0.2f, 0, 0});
-    using List = std::vector<engine::Ref<engine::SceneObject>>;
-    struct Case {
-        const char* what;
-        List targets;
-        NameRule rule;
-        engine::SceneObject* pulled;
-    } cases[] = {
+    }
+};
+
+TEST_F(MagnetTest, OnlyANearTargetOfTheSameNamePullsAndListOrderCounts)
+{
+    auto* piece = Make("Cat", {0, 0, 0});
+    auto* dog = Make("Dog", {0.1f, 0, 0});
+    auto* catFar = Make("Cat", {0.6f, 0, 0});
+    auto* catNear = Make("Cat", {0.3f, 0, 0});
+    auto* catShadow = Make("Cat shadow", {0.2f, 0, 0});
+    const NameSearchCase cases[] = {
         {"another name near by does not pull nor stop the search", {dog, catNear}, NameRule::Equal, catNear},
         {"at the radius nothing pulls", {catFar}, NameRule::Equal, nullptr},
         {"the first fitting in list order", {catNear, catShadow}, NameRule::Contains, catNear},
@@ -95,33 +102,22 @@ TEST_F(MagnetTest, OnlyANearTargetOfTheSameNamePullsAndListOrderCounts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(MagnetTarget(c.targets, piece, 0.6f, c.rule), c.pulled);
+        EXPECT_EQ(MagnetTarget(c.targets, piece, 0.6f, c.rule), c.expected);
     }
     EXPECT_EQ(MagnetTarget({catNear}, nullptr, 0.6f, NameRule::Equal), nullptr);
     // A destroyed target is passed over.
-    List withGone{dog, catNear};
+    TargetList withGone{dog, catNear};
     engine::SceneObject::DestroyImmediate(catNear);
     EXPECT_EQ(MagnetTarget(withGone, piece, 0.6f, NameRule::Equal), nullptr);
 }
 
 TEST_F(MagnetTest, TheHintsTargetIsTheFirstFittingByNameWhereverItStands)
 {
-    auto make = [](const char* name, engine::Vector3 at) {
-        auto* o = engine::SceneObject::Create(name);
-        o->GetTransform()->SetPosition(at);
-        return o;
-    };
-    auto* piece = make("Cat", {0, 0, 0});
-    auto* dog = make("Dog", {0.1f, 0, 0});
-    auto* catFar = make("Cat", {9, 0, 0});
-    auto* catShadow = make("Cat shadow", {0.2f, 0, 0});
-    using List = std::vector<engine::Ref<engine::SceneObject>>;
-    struct Case {
-        const char* what;
-        List targets;
-        NameRule rule;
-        engine::SceneObject* found;
-    } cases[] = {
+    auto* piece = Make("Cat", {0, 0, 0});
+    auto* dog = Make("Dog", {0.1f, 0, 0});
+    auto* catFar = Make("Cat", {9, 0, 0});
+    auto* catShadow = Make("Cat shadow", {0.2f, 0, 0});
+    const NameSearchCase cases[] = {
         {"far away counts", {dog, catFar, catShadow}, NameRule::Equal, catFar},
         {"list order, not distance", {dog, catShadow, catFar}, NameRule::Contains, catShadow},
         {"no fitting name", {dog, catShadow}, NameRule::Equal, nullptr},
@@ -129,22 +125,17 @@ TEST_F(MagnetTest, TheHintsTargetIsTheFirstFittingByNameWhereverItStands)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(FirstFit(c.targets, piece, c.rule), c.found);
+        EXPECT_EQ(FirstFit(c.targets, piece, c.rule), c.expected);
     }
     EXPECT_EQ(FirstFit({catFar}, nullptr, NameRule::Equal), nullptr);
 }
 
 TEST_F(MagnetTest, AReleaseIsJudgedByTheFirstNearTargetAndLogged)
 {
-    auto make = [](const char* name, engine::Vector3 at) {
-        auto* o = engine::SceneObject::Create(name);
-        o->GetTransform()->SetPosition(at);
-        return o;
-    };
-    auto* piece = make("Cat", {0, 0, 0});
-    auto* dog = make("Dog", {1, 0, 0});
-    auto* cat = make("Cat shadow", {0.5f, 0, 0});
-    auto* far = make("Cat", {5, 0, 0});
+    auto* piece = Make("Cat", {0, 0, 0});
+    auto* dog = Make("Dog", {1, 0, 0});
+    auto* cat = Make("Cat shadow", {0.5f, 0, 0});
+    auto* far = Make("Cat", {5, 0, 0});
     using Kind = DropVerdict::Kind;
     struct Case {
         const char* what;

@@ -25,7 +25,7 @@ protected:
         auto* root = engine::SceneObject::Create("Game");
         root->SetActive(false);
         game = root->AddComponent<GameControllerForGeography>();
-        game->eventSystem = events;
+        game->_eventSystem = events;
         game->_cursor = MakeCursor();
         for (auto* clip : {&game->bgMusic, &game->putSound, &game->getSound, &game->wrongSound}) *clip = Clip("effect", 0.1f);
         game->intro = Clip("intro", 0.5f);

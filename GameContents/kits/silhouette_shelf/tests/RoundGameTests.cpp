@@ -27,7 +27,7 @@ protected:
         root->SetActive(false);
         game = root->AddComponent<RoundGameController>();
         game->SetForm(form);
-        game->eventSystem = events;
+        game->_eventSystem = events;
         game->_cursor = MakeCursor();
         for (auto* clip : {&game->bg, &game->tapSound, &game->putSound, &game->appearSound, &game->wrongSound, &game->leaveSound})
             *clip = Clip("effect", 0.1f);

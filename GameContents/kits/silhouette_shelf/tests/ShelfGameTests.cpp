@@ -28,7 +28,7 @@ protected:
         root->SetActive(false);
         game = root->AddComponent<GameController>();
         game->SetForm(form);
-        game->eventSystem = events;
+        game->_eventSystem = events;
         game->bgMusic = Clip("bgMusic", 5);
         for (auto* clip : {&game->putSound, &game->getSound, &game->wrongSound, &game->appearSound})
             *clip = Clip("effect", 0.1f);

@@ -55,11 +55,7 @@ protected:
             audio->sounds.push_back(Sound{"numbers[" + std::to_string(k) + "]", Clip("n", 0.3f), {}, false});
         sounds->SetActive(true);
 
-        root = engine::SceneObject::Create("Scales");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->_audioManager = audio;
-        controller->_eventSystem = events;
+        controller = MakeRoot<GameController>("Scales");
         auto* templates = engine::SceneObject::Create("Templates");
         templates->SetActive(false);
         for (int r = 0; r < 3; ++r) {
@@ -74,9 +70,7 @@ protected:
             auto* weight = Sprite(std::to_string(v), root->GetTransform(), {1.2f, 1.2f});
             weight->GetTransform()->SetPosition({0, -20, 0});
             controller->_weights.emplace_back(weight);
-            auto* place = engine::SceneObject::Create("Shelf" + std::to_string(v));
-            place->GetTransform()->SetPosition({-6.0f + 3.0f * float(v - 1), -3.0f, 0});
-            controller->_shelfPositions.emplace_back(place);
+            controller->_shelfPositions.emplace_back(Place("Shelf" + std::to_string(v), {-6.0f + 3.0f * float(v - 1), -3.0f, 0}));
         }
         controller->_rightBox = engine::SceneObject::Create("RightBox", root->GetTransform());
         controller->_rightBox->GetTransform()->SetPosition({4, 0, 0});
@@ -93,23 +87,11 @@ protected:
         controller->_amountInEachRound = amounts;
         controller->_cursor = MakeCursor();
     }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
-    }
     engine::SceneObject* Weight(int value) { return controller->_weights[size_t(value - 1)].Get(); }
+    // Slow enough that the press pop has settled when the finger lifts.
     void Carry(engine::SceneObject* weight, engine::Vector3 to)
     {
-        const engine::Vector2 from = ScreenOf(weight->GetTransform()->Position()), end = ScreenOf(to);
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        // Slow enough that the press pop has settled when the finger lifts.
-        for (int i = 1; i <= 16; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (end - from) * (float(i) / 16.0f));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
+        RowGameTest::Carry(weight, to, 16);
         Step(Frames(0.4f));
     }
     engine::Vector3 Box() const { return controller->_rightBox->GetTransform()->Position(); }
@@ -130,7 +112,6 @@ protected:
         return controller->_garbageCollectorForRight.empty() ? "" : controller->_garbageCollectorForRight[0]->Name();
     }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 

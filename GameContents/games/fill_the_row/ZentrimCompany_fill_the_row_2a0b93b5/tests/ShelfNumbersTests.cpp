@@ -49,11 +49,7 @@ protected:
         MakeView();
         MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "cardMoveSound", "shelfSound"}, 0.2f);
 
-        root = engine::SceneObject::Create("Row");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->_audioManager = audio;
-        controller->_eventSystem = events;
+        controller = MakeRoot<GameController>("Row");
         auto* shelf = engine::SceneObject::Create("Shelf");
         shelf->GetTransform()->SetPosition({0, 8, 0});
         controller->_shelf = shelf;
@@ -89,11 +85,6 @@ protected:
         controller->outro = Clip("outro", 1.0f);
         controller->_cursor = MakeCursor();
     }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
-    }
     engine::SceneObject* Target(int v) { return controller->_imageNumbers[size_t(v - 1)].Get(); }
     engine::SceneObject* Card(int v)
     {
@@ -103,14 +94,7 @@ protected:
     }
     void Carry(engine::SceneObject* card, engine::Vector3 to)
     {
-        const engine::Vector2 from = ScreenOf(card->GetTransform()->Position()), end = ScreenOf(to);
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int i = 1; i <= 10; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (end - from) * (float(i) / 10.0f));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
+        RowGameTest::Carry(card, to, 10);
         Step(Frames(0.8f));
     }
     // Until the three introduction cards lie on their targets and touch is on.
@@ -122,7 +106,6 @@ protected:
     }
     engine::SceneObject* FirstOnShelf() { return controller->_tempNumbers.empty() ? nullptr : controller->_tempNumbers[0].Get(); }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 
@@ -213,9 +196,9 @@ TEST_F(ShelfNumbersTest, TheShuffleKeepsTheIntroductionCardsFirst)
     MakeScene();
     for (uint32_t seed : {1u, 2u, 3u}) {
         engine::Random::InitState(seed);
-        Objects list;
+        GameController::Objects list;
         for (int i = 0; i < 8; ++i) list.emplace_back(engine::SceneObject::Create(std::to_string(i)));
-        const Objects before = list;
+        const GameController::Objects before = list;
         controller->Shuffle(list);
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(list[i], before[i]);
     }

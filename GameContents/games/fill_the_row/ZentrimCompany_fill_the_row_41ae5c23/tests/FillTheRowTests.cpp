@@ -21,7 +21,7 @@
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "GameContents/kits/fill_the_row_base/testing/RowGameTest.h"
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_41ae5c23/tests/GiftRowTest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -40,41 +40,12 @@ using NamedSoundTable::SoundTableForm;
 
 const std::vector<std::string> kFruit = {"apple", "pear", "plum", "kiwi"};
 
-class FillTheRowTest : public FillTheRowBase::testing::RowGameTest {
+class FillTheRowTest : public GiftRowTest<GameController> {
 protected:
-
-    // A card: its own sprite and a picture on a child, both 2 units square.
-    engine::SceneObject* Card(const std::string& name, engine::Transform* parent)
-    {
-        auto* obj = engine::SceneObject::Create(name, parent);
-        auto* own = obj->AddComponent<engine::SpriteRenderer>();
-        own->SetDrawMode(engine::SpriteDrawMode::Sliced);
-        own->SetSize({2, 2});
-        auto* picture = engine::SceneObject::Create("picture", obj->GetTransform())->AddComponent<engine::SpriteRenderer>();
-        picture->SetDrawMode(engine::SpriteDrawMode::Sliced);
-        picture->SetSize({1.6f, 1.6f});
-        return obj;
-    }
-    engine::SceneObject* Place(const std::string& name, engine::Vector3 at)
-    {
-        auto* obj = engine::SceneObject::Create(name);
-        obj->GetTransform()->SetPosition(at);
-        return obj;
-    }
-
     // Round 1 hides the pear and the kiwi, round 2 the apple, the plum and the kiwi.
     void MakeScene()
     {
-        MakeView();
-
-        MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "putSound", "appearSound", "leaveSound",
-                                 "cardsAppearSound", "boxTapSound", "boxAppearSound", "coverSound"}, 0.3f);
-
-        root = engine::SceneObject::Create("GameController");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->_eventSystem = events;
-        controller->_audioMan = audio;
+        MakeController();
         auto* gift = engine::SceneObject::Create("Gift", root->GetTransform());
         gift->GetTransform()->SetPosition({0, -20, 0});
         gift->AddComponent<engine::SpriteRenderer>();
@@ -107,15 +78,8 @@ protected:
         controller->_whatIsInside = {Clip("inside1", 2.0f), Clip("inside2", 2.0f)};
         controller->_roundTasks = {Clip("task1", 1.5f), Clip("task2", 1.5f)};
     }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
-    }
-
-
-    // Until the box stands risen in the view, waiting for its tap.
-    bool ReachGift()
+    // In the view, at its full size, with the round's row made.
+    bool ReachGift() override
     {
         return StepUntil([&] {
             auto* gift = controller->_gift.Get();
@@ -125,46 +89,13 @@ protected:
                        : false;
         });
     }
-    // Until every piece waits still at its place and input is on.
-    bool ReachPlay()
-    {
-        const bool ok = StepUntil([&] { return controller->HintRunning() && events->ActiveSelf(); });
-        Step(Frames(0.3f));
-        return ok;
-    }
-    engine::SceneObject* Piece(const std::string& name)
-    {
-        for (auto& p : controller->_roundDynamicItemsGC)
-            if (p && p->Name() == name) return p.Get();
-        return nullptr;
-    }
-    engine::SceneObject* RowElement(const std::string& name)
-    {
-        for (auto& e : controller->_roundStaticItemsGC)
-            if (e && e->Name() == name) return e.Get();
-        return nullptr;
-    }
     // Presses the piece and carries it to `to` in eight moves.
-    void Carry(engine::SceneObject* piece, engine::Vector3 to, bool lift = true)
-    {
-        const engine::Vector2 from = ScreenOf(At(piece)), end = ScreenOf(to);
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int i = 1; i <= 8; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (end - from) * (float(i) / 8.0f));
-            Step();
-        }
-        if (!lift) return;
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void Carry(engine::SceneObject* piece, engine::Vector3 to, bool lift = true) { RowGameTest::Carry(piece, to, 8, lift); }
     // Input stays on through the snap, as when another event system delivers the release.
     void EnableTouchEverywhere() { controller->_eventSystem = {}; }
     void PlayRound(const std::vector<std::string>& hidden)
     {
-        ASSERT_TRUE(ReachGift());
-        Tap(At(controller->_gift.Get()));
-        ASSERT_TRUE(ReachPlay());
+        ASSERT_TRUE(OpenGift());
         for (const std::string& name : hidden) {
             auto* piece = Piece(name);
             ASSERT_NE(piece, nullptr) << name;
@@ -173,8 +104,6 @@ protected:
         }
     }
 
-    engine::SceneObject* root = nullptr;
-    GameController* controller = nullptr;
 };
 
 TEST_F(FillTheRowTest, BothRoundsPlayToOneFinish)
@@ -247,9 +176,7 @@ TEST_F(FillTheRowTest, DropsAnswerByDistanceAndName)
         SCOPED_TRACE(c.name);
         MakeScene();
         Start();
-        ASSERT_TRUE(ReachGift());
-        Tap(At(controller->_gift.Get()));
-        ASSERT_TRUE(ReachPlay());
+        ASSERT_TRUE(OpenGift());
         auto* pear = Piece("pear");
         const engine::Vector3 home = At(pear);
         const engine::Vector3 to = At(RowElement(c.target)) - engine::Vector3{0, c.offset * controller->_height, 0};
@@ -287,9 +214,7 @@ TEST_F(FillTheRowTest, AFingerLiftedWhileItsPieceSnapsPlacesItOnce)
     MakeScene();
     controller->_firstRoundHiddenItemNames = {"pear"};
     Start();
-    ASSERT_TRUE(ReachGift());
-    Tap(At(controller->_gift.Get()));
-    ASSERT_TRUE(ReachPlay());
+    ASSERT_TRUE(OpenGift());
     // Carried onto its gap, the last piece snaps; the finger lifts in the next frame, during the snap.
     EnableTouchEverywhere();
     Carry(Piece("pear"), At(RowElement("pear")));
@@ -302,9 +227,7 @@ TEST_F(FillTheRowTest, AFarDropTravelsBackAtTenUnitsASecond)
 {
     MakeScene();
     Start();
-    ASSERT_TRUE(ReachGift());
-    Tap(At(controller->_gift.Get()));
-    ASSERT_TRUE(ReachPlay());
+    ASSERT_TRUE(OpenGift());
     auto* pear = Piece("pear");
     const engine::Vector3 home = At(pear);
     const engine::Vector3 far = home + engine::Vector3{5, 0, 0};
@@ -339,9 +262,7 @@ TEST_F(FillTheRowTest, ThePieceHintShowsTheFirstRowElementsPiece)
 {
     MakeScene();
     Start();
-    ASSERT_TRUE(ReachGift());
-    Tap(At(controller->_gift.Get()));
-    ASSERT_TRUE(ReachPlay());
+    ASSERT_TRUE(OpenGift());
     const int before = log->Count("piece hint");
     ASSERT_TRUE(StepUntil([&] { return log->Count("piece hint") > before; }, Frames(9)));
     Step(2);

@@ -2,7 +2,7 @@
 // dragged by the input simulator, the hub's events recorded.
 #include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_41ae5c23/GameControllerForLetters.h"
 
-#include "GameContents/kits/fill_the_row_base/testing/RowGameTest.h"
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_41ae5c23/tests/GiftRowTest.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -19,25 +19,12 @@ namespace {
 
 const std::vector<std::string> kLetters = {"A", "B", "C", "D", "E"};
 
-class LettersTest : public FillTheRowBase::testing::RowGameTest {
+class LettersTest : public GiftRowTest<GameControllerForLetters> {
 protected:
-    engine::SceneObject* Card(const std::string& name, engine::Transform* parent)
-    {
-        auto* obj = Sprite(name, parent, {2, 2});
-        Sprite("picture", obj->GetTransform(), {1.6f, 1.6f});
-        return obj;
-    }
     // Five letters; the gaps are drawn from B, C and D; A and E are the distractors.
     void MakeScene()
     {
-        MakeView();
-        MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "putSound", "appearSound", "leaveSound",
-                    "cardsAppearSound", "boxTapSound", "boxAppearSound", "coverSound"}, 0.3f);
-        root = engine::SceneObject::Create("GameController");
-        root->SetActive(false);
-        controller = root->AddComponent<GameControllerForLetters>();
-        controller->_eventSystem = events;
-        controller->_audioMan = audio;
+        MakeController();
         auto* gift = Sprite("Gift", root->GetTransform(), {2, 2});
         gift->GetTransform()->SetPosition({0, -20, 0});
         gift->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
@@ -54,23 +41,15 @@ protected:
             controller->_firstRoundItems.emplace_back(card);
             controller->_secondRoundItems.emplace_back(card);
             const float x = -6.0f + 3.0f * float(i);
-            auto* preview = engine::SceneObject::Create("Preview" + std::to_string(i));
-            preview->GetTransform()->SetPosition({x, 3, 0});
-            controller->_allItemsPositions.emplace_back(preview->GetTransform());
-            auto* row = engine::SceneObject::Create("Row" + std::to_string(i));
-            row->GetTransform()->SetPosition({x, 2, 0});
-            controller->_staticItemsPositions.emplace_back(row);
+            controller->_allItemsPositions.emplace_back(Place("Preview" + std::to_string(i), {x, 3, 0})->GetTransform());
+            controller->_staticItemsPositions.emplace_back(Place("Row" + std::to_string(i), {x, 2, 0}));
         }
         controller->_firstRoundHiddenItemNamesInitial = {"B", "C", "D"};
         controller->_secondRoundHiddenItemNamesInitial = {"B", "C", "D"};
         controller->_otherItemNames = {"A", "E"};
         for (int j = 0; j < 4; ++j) {
-            auto* landing = engine::SceneObject::Create("Landing" + std::to_string(j));
-            landing->GetTransform()->SetPosition({-4.5f + 3.0f * float(j), -1, 0});
-            controller->_tempPosition.emplace_back(landing);
-            auto* waiting = engine::SceneObject::Create("Waiting" + std::to_string(j));
-            waiting->GetTransform()->SetPosition({-6.0f + 4.0f * float(j), -3.2f, 0});
-            controller->_dynamicItemsPositions.emplace_back(waiting);
+            controller->_tempPosition.emplace_back(Place("Landing" + std::to_string(j), {-4.5f + 3.0f * float(j), -1, 0}));
+            controller->_dynamicItemsPositions.emplace_back(Place("Waiting" + std::to_string(j), {-6.0f + 4.0f * float(j), -3.2f, 0}));
         }
         controller->_cursor = MakeCursor();
         for (auto* list : {&controller->_intos, &controller->_subIntros, &controller->_missingItems, &controller->_compliments})
@@ -78,39 +57,15 @@ protected:
         controller->_whatIsInside = {Clip("inside1", 2.0f), Clip("inside2", 2.0f)};
         controller->_roundTasks = {Clip("task1", 1.5f), Clip("task2", 1.5f)};
     }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
-    }
-    bool ReachGift()
+    // Input on, the box at its full size and the round's row made.
+    bool ReachGift() override
     {
         return StepUntil([&] {
             auto* gift = controller->_gift.Get();
             return events->ActiveSelf() && gift->GetTransform()->LocalScale().x > 0.99f && !controller->_roundStaticItemsGC.empty();
         });
     }
-    bool ReachPlay()
-    {
-        const bool ok = StepUntil([&] { return controller->HintRunning() && events->ActiveSelf(); });
-        Step(Frames(0.3f));
-        return ok;
-    }
-    engine::SceneObject* Piece(const std::string& name)
-    {
-        for (auto& p : controller->_roundDynamicItemsGC)
-            if (p && p->Name() == name) return p.Get();
-        return nullptr;
-    }
-    engine::SceneObject* Gap(const std::string& name)
-    {
-        for (auto& e : controller->_roundStaticItemsGC)
-            if (e && e->Name() == name) return e.Get();
-        return nullptr;
-    }
-
-    engine::SceneObject* root = nullptr;
-    GameControllerForLetters* controller = nullptr;
+    engine::SceneObject* Gap(const std::string& name) { return RowElement(name); }
 };
 
 TEST_F(LettersTest, TwoRoundsOfDrawnGapsAndDistractorsEndInOneFinish)
@@ -150,9 +105,7 @@ TEST_F(LettersTest, ADistractorDroppedOnAGapWobblesBack)
 {
     MakeScene();
     Start();
-    ASSERT_TRUE(ReachGift());
-    Tap(At(controller->_gift.Get()));
-    ASSERT_TRUE(ReachPlay());
+    ASSERT_TRUE(OpenGift());
     auto* a = Piece("A");
     ASSERT_NE(a, nullptr);
     const engine::Vector3 home = At(a);

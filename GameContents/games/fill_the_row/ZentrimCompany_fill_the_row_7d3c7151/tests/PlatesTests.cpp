@@ -19,11 +19,7 @@ protected:
     {
         MakeView();
         MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "putSound", "appearSound", "leaveSound"});
-        root = engine::SceneObject::Create("Plates");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->_audioManager = audio;
-        controller->_eventSystem = events;
+        controller = MakeRoot<GameController>("Plates");
         controller->_bg = Sprite("Background", nullptr, {20, 12});
         auto* templates = engine::SceneObject::Create("Templates");
         templates->SetActive(false);
@@ -40,23 +36,14 @@ protected:
             controller->_baskets.emplace_back(Sprite(std::string(name) + "-shadow", templates->GetTransform(), {1.4f, 1.4f}));
         }
         for (int i = 0; i < 3; ++i) {
-            auto* top = engine::SceneObject::Create("Top" + std::to_string(i));
-            top->GetTransform()->SetPosition({-4.0f + 4.0f * float(i), 2.5f, 0});
-            controller->_multipleItemsPositions.emplace_back(top->GetTransform());
-            auto* centre = engine::SceneObject::Create("Centre" + std::to_string(i));
-            centre->GetTransform()->SetPosition({-3.0f + 3.0f * float(i), -2.0f, 0});
-            controller->_sameItemsPositions.emplace_back(centre->GetTransform());
+            controller->_multipleItemsPositions.emplace_back(Place("Top" + std::to_string(i), {-4.0f + 4.0f * float(i), 2.5f, 0})->GetTransform());
+            controller->_sameItemsPositions.emplace_back(Place("Centre" + std::to_string(i), {-3.0f + 3.0f * float(i), -2.0f, 0})->GetTransform());
         }
         controller->intros = {Clip("intro1", 1.0f), Clip("intro2", 1.0f)};
         controller->mainTask = Clip("task", 1.0f);
         controller->roundTasks = {Clip("round2", 0.5f), Clip("round3", 0.5f)};
         controller->compliments = {Clip("good1", 1.0f), Clip("good2", 1.0f), Clip("good3", 1.0f)};
         controller->_cursor = MakeCursor();
-    }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
     }
     bool ReachRound(int stage, int round)
     {
@@ -75,7 +62,6 @@ protected:
         return nullptr;
     }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 

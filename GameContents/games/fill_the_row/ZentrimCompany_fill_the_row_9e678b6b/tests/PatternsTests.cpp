@@ -47,25 +47,17 @@ protected:
         MakeView();
         MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "putSound", "appearSound", "leaveSound"}, 0.2f);
 
-        root = engine::SceneObject::Create("Patterns");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->_audioManager = audio;
-        controller->_eventSystem = events;
+        controller = MakeRoot<GameController>("Patterns");
         auto* templates = engine::SceneObject::Create("Templates");
         templates->SetActive(false);
         for (const char* name : {"sun a-1", "moon b-1", "star c-1"})
             controller->_allItems.emplace_back(Sprite(name, templates->GetTransform(), {1.4f, 1.4f}));
         controller->_slot = Sprite("slot", templates->GetTransform(), {1.4f, 1.4f});
         for (int j = 0; j < 6; ++j) {
-            auto* place = engine::SceneObject::Create("Row" + std::to_string(j));
-            place->GetTransform()->SetPosition({-6.0f + 2.2f * float(j), 2, 0});
-            controller->_staticPositions.emplace_back(place->GetTransform());
+            controller->_staticPositions.emplace_back(Place("Row" + std::to_string(j), {-6.0f + 2.2f * float(j), 2, 0})->GetTransform());
         }
         for (int i = 0; i < 3; ++i) {
-            auto* place = engine::SceneObject::Create("Loose" + std::to_string(i));
-            place->GetTransform()->SetPosition({-3.0f + 3.0f * float(i), -3, 0});
-            controller->_dynamicPositions.emplace_back(place->GetTransform());
+            controller->_dynamicPositions.emplace_back(Place("Loose" + std::to_string(i), {-3.0f + 3.0f * float(i), -3, 0})->GetTransform());
         }
         controller->intros = {Clip("intro1", 1.0f), Clip("intro2", 1.0f), Clip("intro3", 1.0f)};
         controller->taps = {Clip("a", 0.5f), Clip("b", 0.5f), Clip("c", 0.5f)};
@@ -73,23 +65,7 @@ protected:
         controller->outro = Clip("outro", 1.0f);
         controller->_cursor = MakeCursor();
     }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
-    }
-    void Carry(engine::SceneObject* picture, engine::Vector3 to)
-    {
-        const engine::Vector2 from = ScreenOf(picture->GetTransform()->Position()), end = ScreenOf(to);
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int i = 1; i <= 10; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (end - from) * (float(i) / 10.0f));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    void Carry(engine::SceneObject* picture, engine::Vector3 to) { RowGameTest::Carry(picture, to, 10); }
     bool ReachRound(int round)
     {
         const bool ok = StepUntil([&] { return controller->_round == round && controller->_dynamicItemsRecycle.size() == 3 &&
@@ -105,7 +81,6 @@ protected:
     }
     engine::Vector3 Slot() const { return controller->_staticPositions[5]->Position(); }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 

@@ -59,11 +59,7 @@ protected:
             audio->sounds.push_back(Sound{name, Clip(name, seconds), {}, false});
         sounds->SetActive(true);
 
-        root = engine::SceneObject::Create(withManager ? "GameManager" : "Game");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->eventSystem = events;
-        controller->_audioManager = audio;
+        controller = MakeRoot<GameController>(withManager ? "GameManager" : "Game");
         controller->_conveyerTape = engine::SceneObject::Create("Tape");
         controller->_nullObject = engine::SceneObject::Create("Null");
         auto* templates = engine::SceneObject::Create("Templates");
@@ -78,19 +74,12 @@ protected:
             controller->compliments.push_back(Clip("praise", 1.0f));
         }
         for (int i = 0; i < 4; ++i) {
-            auto* slot = engine::SceneObject::Create("Slot" + std::to_string(i));
-            slot->GetTransform()->SetPosition({-4.5f + 3.0f * float(i), 0, 0});
-            controller->_positionsList.emplace_back(slot->GetTransform());
+            controller->_positionsList.emplace_back(Place("Slot" + std::to_string(i), {-4.5f + 3.0f * float(i), 0, 0})->GetTransform());
         }
         controller->_positionOnY_1 = 0;
         controller->_positionOnY_2 = 0.5f;
         controller->_positionOnY_3 = -0.5f;
         controller->_cursor = MakeCursor();
-    }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
     }
     // The round's pictures, once they stand still on the screen with input on.
     bool ReachRound(int round)
@@ -109,7 +98,6 @@ protected:
         return nullptr;
     }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 

@@ -53,14 +53,10 @@ protected:
         MakeView();
         MakeSounds({"bgMusic", "wrongSound", "rightSound", "appearSound", "hideSound", "installSound"}, 0.3f);
 
-        root = engine::SceneObject::Create("Game");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->eventSystem = events;
-        controller->_audioManager = audio;
+        controller = MakeRoot<GameController>("Game");
         const char* topics[3][4] = {{"apple", "pear", "plum", "kiwi"}, {"cat", "dog", "cow", "pig"}, {"car", "bus", "taxi", "van"}};
         const char* odd[3] = {"hat", "sun", "rose"};
-        Objects* rounds[] = {&controller->_roundOneItemsList, &controller->_roundTwoItemsList, &controller->_roundThreeItemsList};
+        GameController::Objects* rounds[] = {&controller->_roundOneItemsList, &controller->_roundTwoItemsList, &controller->_roundThreeItemsList};
         for (int r = 0; r < 3; ++r) {
             for (const char* name : topics[r]) rounds[r]->emplace_back(Object(name));
             controller->_otherTopicItemsList.emplace_back(Object(odd[r]));
@@ -69,16 +65,9 @@ protected:
         }
         controller->task = Clip("task", 1.5f);
         for (int i = 0; i < slots; ++i) {
-            auto* slot = engine::SceneObject::Create("Slot" + std::to_string(i));
-            slot->GetTransform()->SetPosition({-6.0f + 3.0f * float(i), 0, 0});
-            controller->_positionsList.emplace_back(slot->GetTransform());
+            controller->_positionsList.emplace_back(Place("Slot" + std::to_string(i), {-6.0f + 3.0f * float(i), 0, 0})->GetTransform());
         }
         controller->_cursor = MakeCursor();
-    }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
     }
     bool ReachRound(int round)
     {
@@ -88,7 +77,6 @@ protected:
     }
     engine::SceneObject* Odd() { return controller->_otherTopicItemsList[size_t(controller->_round)].Get(); }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 

@@ -38,11 +38,7 @@ protected:
         for (int k = 1; k <= 3; ++k) row("compliment-" + std::to_string(k), 0.5f);
         row("bg", 5.0f);
         sounds->SetActive(true);
-        root = engine::SceneObject::Create("Game");
-        root->SetActive(false);
-        controller = root->AddComponent<GameController>();
-        controller->eventSystem = events;
-        controller->_audioManager = audio;
+        controller = MakeRoot<GameController>("Game");
         controller->gameName = name;
         controller->a = roundA;
         controller->b = roundB;
@@ -54,16 +50,9 @@ protected:
         for (const char* n : {"M0", "M1"}) controller->_oneMoreTopicItems.emplace_back(Letter(n, templates->GetTransform()));
         controller->myColor = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
         for (int j = 0; j < 4; ++j) {
-            auto* slot = engine::SceneObject::Create("Slot" + std::to_string(j));
-            slot->GetTransform()->SetPosition({-4.5f + 3.0f * float(j), 0, 0});
-            controller->_positions.emplace_back(slot->GetTransform());
+            controller->_positions.emplace_back(Place("Slot" + std::to_string(j), {-4.5f + 3.0f * float(j), 0, 0})->GetTransform());
         }
         controller->_cursor = MakeCursor();
-    }
-    void Start()
-    {
-        root->SetActive(true);
-        Step();
     }
     bool ReachRound(int round)
     {
@@ -85,7 +74,6 @@ protected:
         return nullptr;
     }
 
-    engine::SceneObject* root = nullptr;
     GameController* controller = nullptr;
 };
 
