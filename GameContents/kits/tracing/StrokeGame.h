@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/kits/tap_kit/HintTimer.h"
+#include "GameContents/kits/tap_kit/HintDelay.h"
 #include "GameContents/kits/tap_kit/TaskVoice.h"
 #include "GameContents/kits/tracing/ArrowLine.h"
 #include "GameContents/kits/tracing/Character.h"
@@ -76,7 +76,7 @@ protected:
     std::unique_ptr<Hint> _hint;
     Steps _steps;
     int _currentStep = 0;
-    TapKit::HintTimer _hintDelay;
+    TapKit::HintDelay _hintDelay;
     std::unique_ptr<Mark> _slot;
     std::unique_ptr<DropMark> _dropMark;
     std::unique_ptr<Character> _character;

@@ -5,7 +5,7 @@
 #include "GameContents/games/tracing/OblasterCompany_tracing_0457a44a/Item.h"
 #include "GameContents/games/tracing/OblasterCompany_tracing_0457a44a/MiniGameConfig.h"
 
-#include "GameContents/kits/tap_kit/HintTimer.h"
+#include "GameContents/kits/tap_kit/HintDelay.h"
 #include "GameContents/kits/tap_kit/Creator.h"
 #include "GameContents/kits/tap_kit/MainConfig.h"
 #include "GameContents/kits/tap_kit/TaskVoice.h"
@@ -108,7 +108,7 @@ private:
     std::unique_ptr<Hint> _hint;
     std::unique_ptr<TapKit::TaskVoice> _voice;
     int _currentIteration = 0;
-    TapKit::HintTimer _hintDelay;
+    TapKit::HintDelay _hintDelay;
     bool _gameStarted = false;
     bool blocked = false;
     bool _destroyed = false;

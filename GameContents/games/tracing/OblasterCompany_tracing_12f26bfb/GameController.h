@@ -1,7 +1,7 @@
 #pragma once
 #include "GameContents/games/tracing/OblasterCompany_tracing_12f26bfb/Road.h"
 
-#include "GameContents/kits/tap_kit/HintTimer.h"
+#include "GameContents/kits/tap_kit/HintDelay.h"
 #include "GameContents/kits/tap_kit/Creator.h"
 #include "GameContents/kits/tap_kit/InputController.h"
 #include "GameContents/kits/tap_kit/TaskVoice.h"
@@ -92,7 +92,7 @@ private:
     bool _twoRoads = false;
     std::vector<Tile*> _path;
     std::vector<Tile*> _path2;
-    TapKit::HintTimer _hintDelay;
+    TapKit::HintDelay _hintDelay;
     std::unique_ptr<Loader> _loader;
     std::shared_ptr<CommonData> _commomData;
     std::shared_ptr<RoadGameData> _miniGameData;

@@ -7,9 +7,10 @@
 
 namespace GameContents::TapKit {
 
-// The idle hint's timer: `show` runs `delay` s after the last Restart, which replaces a timer
-// still running; it dies with the object it is linked to.
-class HintTimer {
+// The delay before the tap games' kept hint hand shows again: `show` runs `delay` s after the
+// last Restart, which replaces a delay still running; it dies with the object it is linked to.
+// (The counting kit's HintTimer counts game time down and makes a new hand; this one only waits.)
+class HintDelay {
 public:
     void Restart(float delay, const engine::Object* link, std::function<void()> show)
     {
