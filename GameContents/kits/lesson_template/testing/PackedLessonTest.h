@@ -17,6 +17,7 @@
 #include "engine/testing/TreePaths.h"
 #include "protocol/testing/HubRecorder.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -88,6 +89,19 @@ protected:
                 for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>())
                     if (s->IsPlaying() && s->Clip() && s->Clip()->Name().find(name) != std::string::npos) return true;
                 return false;
+            },
+            frames);
+    }
+    // How far apart two points stand on the screen's plane.
+    static float Distance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+    // Steps until a dragged piece rests on its home spot again, free to be taken.
+    template <class Piece>
+    bool BackHome(Piece* piece, int frames = 300)
+    {
+        return StepUntil(
+            [&] {
+                return piece->InMo->SelectionAllowed() && !piece->InMo->IsMovingToOrigin &&
+                       Distance(piece->GetTransform()->Position(), piece->InMo->MyBasePosRt->Position()) < 0.05f;
             },
             frames);
     }

@@ -49,17 +49,6 @@ protected:
             if (lm->GetLetterType() == game->Question()->GetLetterType()) return lm.Get();
         return nullptr;
     }
-    static float Distance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-    // Steps until the choice rests in its home cell again, free to be taken.
-    bool BackHome(LetterMovable* lm, int frames = 300)
-    {
-        return StepUntil(
-            [&] {
-                return lm->InMo->SelectionAllowed() && !lm->InMo->IsMovingToOrigin &&
-                       Distance(lm->GetTransform()->Position(), lm->InMo->MyBasePosRt->Position()) < 0.05f;
-            },
-            frames);
-    }
 };
 
 TEST_F(HiddenLetterGameTest, ALevelHasOneCardAndOneChoicePerLetterAndTheHintGoesFromTheRightChoiceToTheQuestion)

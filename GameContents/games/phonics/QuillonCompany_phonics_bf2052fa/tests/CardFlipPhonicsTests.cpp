@@ -51,7 +51,6 @@ protected:
             if (lm->GetLetterType() == letter) return lm.Get();
         return nullptr;
     }
-    static float Distance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
     void PressAndHoldOver(LetterMovable* lm, LetterStill* card)
     {
         LessonTemplate::testing::PressAndMove(LessonTemplate::testing::ScreenOf(lm), LessonTemplate::testing::ScreenOf(card), 8);

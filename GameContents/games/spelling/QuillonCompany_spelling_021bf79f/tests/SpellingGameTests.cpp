@@ -51,16 +51,6 @@ protected:
             if (ls->GetLetterType() == letter) return ls.Get();
         return nullptr;
     }
-    static float Distance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-    bool BackHome(LetterMovable* lm, int frames = 300)
-    {
-        return StepUntil(
-            [&] {
-                return lm->InMo->SelectionAllowed() && !lm->InMo->IsMovingToOrigin &&
-                       Distance(lm->GetTransform()->Position(), lm->InMo->MyBasePosRt->Position()) < 0.05f;
-            },
-            frames);
-    }
     void WaitVoiceOver()
     {
         auto* voice = LessonTemplate::MurrelSoundHelper::Inst();

@@ -53,7 +53,6 @@ protected:
             if (ls->GetLetterType() == t) return ls.Get();
         return nullptr;
     }
-    static float Distance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
     bool BackHome(LetterMovable* lm, int frames = 300)
     {
         return StepUntil(

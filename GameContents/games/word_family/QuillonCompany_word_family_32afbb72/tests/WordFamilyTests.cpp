@@ -49,7 +49,6 @@ protected:
         Step();
         return GameMain::Inst();
     }
-    static float Distance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
     engine::Vector3 JoinPoint(GameMain* game)
     {
         return game->Right()->_myJaggedImg->GetTransform()->Position();
