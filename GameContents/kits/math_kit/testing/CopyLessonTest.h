@@ -27,6 +27,23 @@ protected:
         EXPECT_FALSE(nm->IsDone);
     }
 
+    // The offered 2 of a task whose row opens with two 2s; null, with a failure, when the row
+    // opens otherwise or no 2 is offered.
+    NumberMovable* OfferedTwoForRowOfTwos(CopyEquationLesson* gm)
+    {
+        const auto& row = gm->Row()->_nsList;
+        if (row.size() < 2) {
+            ADD_FAILURE() << "the row holds " << row.size() << " numbers";
+            return nullptr;
+        }
+        EXPECT_EQ(row[0]->MyNumber(), 2);
+        EXPECT_EQ(row[1]->MyNumber(), 2);
+        if (row[0]->MyNumber() != 2 || row[1]->MyNumber() != 2) return nullptr;
+        for (const auto& nm : gm->Offered())
+            if (nm->MyNumber() == 2) return nm.Get();
+        return nullptr;
+    }
+
     // Places every copy where the hint points; returns the right drops made.
     int PlaceEveryCopy(CopyEquationLesson* gm)
     {

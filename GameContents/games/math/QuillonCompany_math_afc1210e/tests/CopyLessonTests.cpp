@@ -66,11 +66,7 @@ TEST_F(CopyLessonTest, ACopyOfTwoFitsATwoOfTheRowThatIsNotYetDone)
     // The first task is 2 + 2 = 4.
     const auto& row = gm->Row()->_nsList;
     ASSERT_EQ(row.size(), 3u);
-    ASSERT_EQ(row[0]->MyNumber(), 2);
-    ASSERT_EQ(row[1]->MyNumber(), 2);
-    MathKit::NumberMovable* two = nullptr;
-    for (const auto& nm : gm->Offered())
-        if (nm->MyNumber() == 2) two = nm.Get();
+    auto* two = OfferedTwoForRowOfTwos(gm);
     ASSERT_TRUE(two);
     EXPECT_TRUE(gm->CheckMatch(row[0].Get(), two));
     EXPECT_FALSE(gm->CheckMatch(row[2].Get(), two));
