@@ -40,11 +40,8 @@ protected:
         game->hintController = HintController();
         gameObj->SetActive(true);
     }
-    void DropOn(engine::SceneObject* item, engine::Vector2 at)
-    {
-        const auto from = ScreenAt(item);
-        DragThrough({from, from + (at - from) * 0.5f, at}, 40);
-    }
+    // The apples settle longer after a drop.
+    void DropOn(engine::SceneObject* item, engine::Vector2 at) { DirectionsTest::DropOn(item, at, 40); }
 
     PresentedLessonKit::BoxGameTeacher* teacher = nullptr;
     DirectionsBoxGame* game = nullptr;

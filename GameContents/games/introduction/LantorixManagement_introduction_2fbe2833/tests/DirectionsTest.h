@@ -95,6 +95,13 @@ protected:
         Step(int(points.size()) + 2 + settle);
     }
 
+    // A drag of `item` from where it stands to `at` through the halfway point.
+    void DropOn(engine::SceneObject* item, engine::Vector2 at, int settle = 2)
+    {
+        const auto from = ScreenAt(item);
+        DragThrough({from, from + (at - from) * 0.5f, at}, settle);
+    }
+
     PresentedLessonKit::DirectionSfxPlayer* sfx = nullptr;
 };
 

@@ -72,11 +72,6 @@ protected:
     bool WaitDraggable(DraggableElementDirection* item) { return StepUntil([item] { return item->canDrag; }, 20); }
 
     static engine::Vector2 Center(engine::Transform* t) { return {t->Position().x, t->Position().y}; }
-    void DropOn(engine::SceneObject* item, engine::Vector2 at)
-    {
-        const auto from = ScreenAt(item);
-        DragThrough({from, from + (at - from) * 0.5f, at});
-    }
     // Drags brush `b` so that its tip passes over each point.
     void Paint(BrushItem* b, std::vector<engine::Vector2> points)
     {

@@ -49,11 +49,6 @@ protected:
         game->treeDrag = DragTask("TreeDrag", 400);
         gameObj->SetActive(true);
     }
-    void DropAt(engine::SceneObject* item, engine::Vector2 at)
-    {
-        const auto from = ScreenAt(item);
-        DragThrough({from, from + (at - from) * 0.5f, at}, 2);
-    }
 
     PresentedLessonKit::HouseGameTeacher* teacher = nullptr;
     DirectionsHouseGame* game = nullptr;
@@ -69,13 +64,13 @@ TEST_F(HouseLessonTest, TheItemGoesNearThenFarAlongTheHorizontalOnly)
     ASSERT_TRUE(StepUntil([&] { return drag->canDrag; }, 25));
 
     // The far area during the near task has the next Id: wrong, home again.
-    DropAt(drag->GetSceneObject(), {1750, 700});
+    DropOn(drag->GetSceneObject(), {1750, 700});
     EXPECT_TRUE(drag->canDrag);
     Step(Frames(0.6f));
     EXPECT_NEAR(drag->GetTransform()->Position().x, 1500, 1);
     EXPECT_NEAR(drag->helper->target.x, 900, 0.5f) << "the hand points near again";
 
-    DropAt(drag->GetSceneObject(), {900, 800});
+    DropOn(drag->GetSceneObject(), {900, 800});
     EXPECT_FALSE(drag->canDrag);
     Step(Frames(0.6f));
     EXPECT_NEAR(drag->GetTransform()->Position().x, 900, 1);
@@ -86,7 +81,7 @@ TEST_F(HouseLessonTest, TheItemGoesNearThenFarAlongTheHorizontalOnly)
     EXPECT_TRUE(drag->isFar);
     EXPECT_TRUE(drag->audioSource->IsPlaying()) << "the far line, cutting the longer praise";
     ASSERT_TRUE(StepUntil([&] { return drag->canDrag; }, 2));
-    DropAt(drag->GetSceneObject(), {1750, 200});
+    DropOn(drag->GetSceneObject(), {1750, 200});
     Step(Frames(0.6f));
     EXPECT_NEAR(drag->GetTransform()->Position().x, 1750, 1);
     EXPECT_NEAR(drag->GetTransform()->Position().y, 400, 0.01f);
