@@ -41,14 +41,9 @@ protected:
         settings->MediumNum->fadeInTime = 0.2f;
         Wake(settings);
         layout = Make<LessonTemplate::Layout>("Layout");
-        auto place = [](const char* name, engine::Vector3 at) {
-            auto* t = engine::SceneObject::Create(name)->GetTransform();
-            t->SetPosition(at);
-            return t;
-        };
-        layout->OutScreenUp = place("Up", {0, 8, 0});
-        layout->OutScreenDown = place("Down", {0, -8, 0});
-        layout->SmallNumbersCont = place("SmallNumbers", {0, 0, 0});
+        layout->OutScreenUp = PlacedAt("Up", {0, 8, 0});
+        layout->OutScreenDown = PlacedAt("Down", {0, -8, 0});
+        layout->SmallNumbersCont = PlacedAt("SmallNumbers", {0, 0, 0});
     }
     template <class T>
     static T* Piece(const std::string& name)

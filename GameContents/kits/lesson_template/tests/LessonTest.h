@@ -68,6 +68,13 @@ protected:
         return obj->AddComponent<T>();
     }
     static void Wake(engine::Component* c) { c->GetSceneObject()->SetActive(true); }
+    // A bare object standing at `at`, for the spots a layout points to.
+    static engine::Transform* PlacedAt(const std::string& name, engine::Vector3 at)
+    {
+        auto* t = engine::SceneObject::Create(name)->GetTransform();
+        t->SetPosition(at);
+        return t;
+    }
     // The lesson's voices and effects: the sounds of `spec` and `gen` (a fresh one when none), the
     // sound manager and the voice player, which it returns.
     static VoiceOver* MakeVoices(std::shared_ptr<SoundsSpec> spec, std::shared_ptr<SoundsGen> gen = nullptr)

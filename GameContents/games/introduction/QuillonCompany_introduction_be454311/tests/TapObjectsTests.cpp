@@ -35,14 +35,9 @@ protected:
         o._fallScaleDownMult = 0.5f;
         Wake(settings);
         layout = Make<Layout>("Layout");
-        auto place = [](const char* name, engine::Vector3 at) {
-            auto* t = engine::SceneObject::Create(name)->GetTransform();
-            t->SetPosition(at);
-            return t;
-        };
-        layout->OutScreenTrans = place("Out", {12, 1, 0});
-        layout->ClosestOutScreenTrans = place("Closest", {6, 1, 0});
-        layout->OutScrrenDownTrans = place("Down", {0, -8, 0});
+        layout->OutScreenTrans = PlacedAt("Out", {12, 1, 0});
+        layout->ClosestOutScreenTrans = PlacedAt("Closest", {6, 1, 0});
+        layout->OutScrrenDownTrans = PlacedAt("Down", {0, -8, 0});
         spec = std::make_shared<LessonTemplate::SoundsSpec>();
         spec->intro1 = Clip("intro1", 0.2f);
         spec->finishClip1 = Clip("finish1", 0.2f);
