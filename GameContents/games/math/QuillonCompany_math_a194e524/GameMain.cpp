@@ -155,12 +155,7 @@ void GameMain::InitializeEquationElemets()
         group->IndexInLayout = 2 * i;
         _stillGroups.emplace_back(group);
         pieces.push_back(group);
-        if (i < task.SignTypesCount()) {
-            auto* sign = _commonObjects->GetSignInstance(task.GetSignType(i));
-            sign->IndexInLayout = 2 * i + 1;
-            _signsList.emplace_back(sign);
-            pieces.push_back(sign);
-        }
+        if (i < task.SignTypesCount()) PlaceSign(i, _signsList, pieces);
     }
     pieces.push_back(_answerBox.Get());
     _answerBox->SetMyNumber(task.Answer());

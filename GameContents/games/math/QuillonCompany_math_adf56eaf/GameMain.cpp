@@ -108,20 +108,10 @@ void GameMain::InitializeEquationElemets()
         ns->IndexInLayout = 2 * i;
         _nsList.emplace_back(ns);
         pieces.push_back(ns);
-        if (i < task.SignTypesCount()) {
-            auto* sign = _commonObjects->GetSignInstance(task.GetSignType(i));
-            sign->IndexInLayout = 2 * i + 1;
-            _signsList.emplace_back(sign);
-            pieces.push_back(sign);
-        }
+        if (i < task.SignTypesCount()) PlaceSign(i, _signsList, pieces);
     }
     // The last sign stands before the answer.
-    for (int i = task.NumbersCount() - 1; i < task.SignTypesCount(); ++i) {
-        auto* sign = _commonObjects->GetSignInstance(task.GetSignType(i));
-        sign->IndexInLayout = 2 * i + 1;
-        _signsList.emplace_back(sign);
-        pieces.push_back(sign);
-    }
+    for (int i = task.NumbersCount() - 1; i < task.SignTypesCount(); ++i) PlaceSign(i, _signsList, pieces);
     pieces.push_back(_answerBox.Get());
     for (auto* p : pieces) sizes.push_back(RectOf(p));
     _answerBox->SetMyNumber(task.Answer());

@@ -3,6 +3,7 @@
 #include "GameContents/kits/lesson_template/hint/HintsManager.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 #include "GameContents/kits/math_kit/numbers/NumberMovable.h"
+#include "GameContents/kits/math_kit/row/Sign.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -155,6 +156,15 @@ engine::Routine WordProblemLessonBase::FinishLevelCrtn()
         half();
         done();
     }
+}
+
+void WordProblemLessonBase::PlaceSign(int i, std::vector<engine::Ref<Sign>>& signs,
+                                      std::vector<engine::Component*>& pieces) const
+{
+    auto* sign = _commonObjects->GetSignInstance(_taskForLevel->GetSignType(i));
+    sign->IndexInLayout = 2 * i + 1;
+    signs.emplace_back(sign);
+    pieces.push_back(sign);
 }
 
 } // namespace GameContents::MathKit

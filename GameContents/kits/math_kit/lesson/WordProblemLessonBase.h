@@ -129,6 +129,9 @@ protected:
         pieces.clear();
     }
 
+    // The level task's sign `i`, laid out after the row's i-th number: kept in `signs` and `pieces`.
+    void PlaceSign(int i, std::vector<engine::Ref<Sign>>& signs, std::vector<engine::Component*>& pieces) const;
+
     WordProblemTask* _taskForLevel = nullptr;
     int _currentTaskIndex = 0;
     bool _repetitionButtonLocked = false;
