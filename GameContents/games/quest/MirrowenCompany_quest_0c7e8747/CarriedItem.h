@@ -23,6 +23,7 @@ void FindDragParts(Item& item)
 
 // An item carried from its resting layer (`papa`) over the drag layer (`mama`) to its home, which
 // `num` names (or the item's own colour); a wrong home shakes it and it glides back to `startPos`.
+// The colour holes' items are dragged where they lie and have no wrong-home sound.
 template <class Base>
 class CarriedItem : public Base {
 public:
