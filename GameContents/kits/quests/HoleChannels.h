@@ -10,13 +10,10 @@ class Transform;
 
 namespace GameContents::Quests {
 
-// The 33 channels of the pony quests, in declaration order; the two hole channels carry the hole
-// that took the drop, or nothing in the taps quest's form (`HoleDone` = Registration<>). Each
-// module derives its own `Events` from it, so each has channels of its own.
-template <class Module, class HoleDone = Registration<engine::Transform*>>
-struct HoleChannels {
-    static inline Registration<> OnGameStart;
-    static inline Registration<> OnGameOver;
+// The scroll and the stations' start and finish channels every pony quest has, whatever else its
+// `Events` holds; the fourth station's finish is the hole quests' own.
+template <class Module>
+struct StationChannels {
     static inline Registration<> OnScrollMove;
     static inline Registration<> OnQuestFirstStart;
     static inline Registration<> OnQuestFirstFinish;
@@ -25,6 +22,17 @@ struct HoleChannels {
     static inline Registration<> OnQuestThirdStart;
     static inline Registration<> OnQuestThirdFinish;
     static inline Registration<> OnQuestFourthStart;
+};
+
+// The 33 channels of the pony quests (the eight station ones from the base), in declaration order;
+// the two hole channels carry the hole that took the drop, or nothing in the taps quest's form
+// (`HoleDone` = Registration<>). Each module derives its own `Events` from it, so each has channels
+// of its own.
+template <class Module, class HoleDone = Registration<engine::Transform*>>
+struct HoleChannels : StationChannels<Module> {
+    using Stations = StationChannels<Module>;
+    static inline Registration<> OnGameStart;
+    static inline Registration<> OnGameOver;
     static inline Registration<> OnQuestFourthFinish;
     static inline Registration<> OnFlyBee;
     static inline Registration<> OnClickBee;
@@ -52,12 +60,13 @@ struct HoleChannels {
     // Every channel without an argument, in declaration order.
     static std::vector<Registration<>*> Plain()
     {
-        std::vector<Registration<>*> plain{&OnGameStart, &OnGameOver, &OnScrollMove, &OnQuestFirstStart,
-                                           &OnQuestFirstFinish, &OnQuestSecondStart, &OnQuestSecondFinish,
-                                           &OnQuestThirdStart, &OnQuestThirdFinish, &OnQuestFourthStart,
-                                           &OnQuestFourthFinish, &OnFlyBee, &OnClickBee, &OnHelpDragUp,
-                                           &OnHelpDragDownPink, &OnHelpDragDownOrange, &OnHelpClick, &OnHelpReset,
-                                           &OnHelpStart, &OnHelpStop, &OnHoleTrack};
+        std::vector<Registration<>*> plain{&OnGameStart, &OnGameOver, &Stations::OnScrollMove,
+                                           &Stations::OnQuestFirstStart, &Stations::OnQuestFirstFinish,
+                                           &Stations::OnQuestSecondStart, &Stations::OnQuestSecondFinish,
+                                           &Stations::OnQuestThirdStart, &Stations::OnQuestThirdFinish,
+                                           &Stations::OnQuestFourthStart, &OnQuestFourthFinish, &OnFlyBee,
+                                           &OnClickBee, &OnHelpDragUp, &OnHelpDragDownPink, &OnHelpDragDownOrange,
+                                           &OnHelpClick, &OnHelpReset, &OnHelpStart, &OnHelpStop, &OnHoleTrack};
         if constexpr (std::is_same_v<HoleDone, Registration<>>) {
             plain.push_back(&OnHoleFirstDone);
             plain.push_back(&OnHoleSecondDone);

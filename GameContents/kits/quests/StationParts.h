@@ -131,6 +131,22 @@ public:
     void SoundCool() { PlayOnce(audioSource, cool); }
 };
 
+// A dragged piece with a sound for its touch and one for its finish, whose scene fields are the
+// plain pieces' own; those without a praise leave `cool` out.
+class SoundedPiece : public DraggedPiece {
+public:
+    engine::AudioClipPtr touch, finishsound;
+
+protected:
+    template <class V>
+    void SoundedFields(V& v, bool withCool = true)
+    {
+        v("distance", distance)("speed", speed)("audioSource", audioSource)("touch", touch)("finishsound", finishsound);
+        if (withCool) v("cool", cool);
+        v("canvas", canvas)("canvasGroup", canvasGroup)("rectTransform", rectTransform);
+    }
+};
+
 // A station's hole, whose touches (and so the drops it takes) its station turns on with Ready.
 class DropHole : public WiredPiece, public engine::IDropHandler {
 public:

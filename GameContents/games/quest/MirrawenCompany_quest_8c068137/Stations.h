@@ -13,18 +13,15 @@
 namespace GameContents::MirrawenCompany_quest_8c068137 {
 
 // The first station: a lock that slides down and opens when dragged up high enough.
-class LockController : public Quests::DraggedPiece {
+class LockController : public Quests::SoundedPiece {
 public:
     static constexpr double kOpen = 1.6;
     static constexpr float kCoolDelay = 0.5f;
 
-    engine::AudioClipPtr touch, finishsound;
-
     template <class V>
     void Fields(V& v)
     {
-        v("distance", distance)("speed", speed)("audioSource", audioSource)("touch", touch)("finishsound", finishsound)(
-            "cool", cool)("canvas", canvas)("canvasGroup", canvasGroup)("rectTransform", rectTransform);
+        SoundedFields(v);
     }
 
     void MoveDown();

@@ -43,9 +43,7 @@ Quest_4_239_Controller::Quest_4_239_Controller() : ColourHoleBoard(ColourHoles23
 void ColourHoleItem::Awake()
 {
     startPos = kStart;
-    if (!canvasGroup) canvasGroup = GetSceneObject()->GetComponent<engine::CanvasGroup>();
-    if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(GetTransform());
-    if (!canvas) canvas = GetSceneObject()->GetComponentInParent<engine::Canvas>();
+    FindDragParts(*this);
     if (!boxCollider2) boxCollider2 = GetSceneObject()->GetComponent<engine::BoxCollider2D>();
 }
 

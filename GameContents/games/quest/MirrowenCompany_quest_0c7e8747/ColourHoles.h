@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/CarriedItem.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/kits/quests/StationParts.h"
 
@@ -38,22 +39,13 @@ struct ColourHoleForm {
 enum class TypeHohe3 { red = 0, green = 1, blue = 2, yellow = 3 };
 enum class TypeHohe4 { red = 0, green = 1, blue = 2, yellow = 3 };
 
-class ColourHoleItem : public engine::Behaviour,
+class ColourHoleItem : public CarriedItem<engine::Behaviour>,
                        public engine::IBeginDragHandler,
                        public engine::IDragHandler,
                        public engine::IEndDragHandler {
 public:
     static constexpr engine::Vector3 kStart{-3.04f, 2.24f, 0};
-    static constexpr float kBack = 0.5f;
 
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr tap;
-    int num = 0;
-    bool isHome = false;
-    engine::Vector3 startPos{};
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::BoxCollider2D> boxCollider2;
     engine::TweenHandle tween;
 

@@ -56,13 +56,11 @@ engine::Sequence Shake(engine::Transform* piece, float step)
     return shake;
 }
 
+// An item takes no touches until its task opens it.
 template <class Item>
 void FindParts(Item& item)
 {
-    auto* obj = item.GetSceneObject();
-    if (!item.canvas) item.canvas = obj->template GetComponentInParent<engine::Canvas>();
-    if (!item.rectTransform) item.rectTransform = dynamic_cast<engine::RectTransform*>(item.GetTransform());
-    if (!item.canvasGroup) item.canvasGroup = obj->template GetComponent<engine::CanvasGroup>();
+    FindDragParts(item);
     Quests::TakeTouches(item.canvasGroup, false);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/CarriedItem.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/kits/quests/StationParts.h"
 
@@ -42,25 +43,15 @@ public:
 
 // An item lying at the first station: a first tap lifts and turns it upright, then it is dragged
 // into its hole. `num` is its size and its place in the hint order.
-class Item_Quest_1 : public Quests::WiredPiece,
+class Item_Quest_1 : public CarriedItem<Quests::WiredPiece>,
                      public engine::IPointerClickHandler,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
                      public engine::IEndDragHandler {
 public:
     static constexpr float kTurn = 0.5f;
-    static constexpr float kShake = 0.1f;
-    static constexpr float kBack = 0.5f;
 
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr tap, nope, rotate;
-    engine::Ref<engine::Transform> papa, mama;
-    int num = 0;
-    bool isHome = false;
-    engine::Vector3 startPos{};
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::Canvas> canvas;
+    engine::AudioClipPtr rotate;
     bool isRotate = false;
     bool firstClick = false;
     bool fixNope = false;
@@ -158,7 +149,7 @@ protected:
 
 // A coloured item: let go near a free hole of its colour it flies in; anywhere else it glides back
 // to where it stood when the station was reached.
-class Item_Quest2 : public Quests::WiredPiece,
+class Item_Quest2 : public CarriedItem<Quests::WiredPiece>,
                     public engine::IPointerDownHandler,
                     public engine::IPointerUpHandler,
                     public engine::IBeginDragHandler,
@@ -167,23 +158,13 @@ public:
     static constexpr float kGrow = 0.1f;
     static constexpr float kShrink = 0.01f;
     static constexpr float kHome = 0.2f;
-    static constexpr float kShake = 0.1f;
-    static constexpr float kBack = 0.5f;
 
     engine::Ref<Quest2_Controller236> _quest2Controller236;
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr tap, nope;
-    engine::Ref<engine::Transform> papa, mama;
     TypeHohe2 type = TypeHohe2::blue;
-    bool isHome = false;
     bool finish = false;
     bool fixNope = false;
     engine::Vector2 big{1.2f, 1.2f};
     engine::Vector2 normal{1, 1};
-    engine::Vector3 startPos{};
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::Canvas> canvas;
 
     template <class V>
     void Fields(V& v)

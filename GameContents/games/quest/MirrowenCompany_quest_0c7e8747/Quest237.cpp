@@ -38,9 +38,7 @@ void Key_q1::Start()
     auto* grand = parent ? parent->Parent() : nullptr;
     if (grand && grand->ChildCount() > kDragLayer) mama = grand->GetChild(kDragLayer);
     else engine::Log::Warning("Key_q1: no drag layer beside the key points; the key is dragged where it stands");
-    if (!canvas) canvas = GetSceneObject()->GetComponentInParent<engine::Canvas>();
-    if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(GetTransform());
-    if (!canvasGroup) canvasGroup = GetSceneObject()->GetComponent<engine::CanvasGroup>();
+    FindDragParts(*this);
 }
 
 void Key_q1::SetPositionsKey()

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/CarriedItem.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/kits/quests/StationParts.h"
 
@@ -45,7 +46,7 @@ protected:
 };
 
 // A key, dragged from its key point until it touches the lock of its shape.
-class Key_q1 : public engine::Behaviour,
+class Key_q1 : public CarriedItem<engine::Behaviour>,
                public engine::IPointerDownHandler,
                public engine::IBeginDragHandler,
                public engine::IDragHandler,
@@ -53,20 +54,8 @@ class Key_q1 : public engine::Behaviour,
                public engine::ITriggerHandler2D {
 public:
     static constexpr int kDragLayer = 3;
-    static constexpr float kShake = 0.1f;
     static constexpr float kHome = 0.5f;
     static constexpr float kHomeScale = 0.3f;
-    static constexpr float kBack = 0.5f;
-
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr tap, nope;
-    engine::Ref<engine::Transform> papa, mama;
-    int num = 0;
-    bool isHome = false;
-    engine::Vector3 startPos{};
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::Canvas> canvas;
 
     template <class V>
     void Fields(V& v)

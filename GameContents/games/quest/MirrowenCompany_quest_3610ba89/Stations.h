@@ -22,7 +22,7 @@ using Quests::Registration;
 
 // A piece dragged up and down by the pointer's movement in its canvas's units; its own touches are
 // off while it is held, so a release lands on the hole underneath.
-class DragPiece : public Quests::DraggedPiece {
+class DragPiece : public Quests::SoundedPiece {
 public:
     void OnDrag(engine::PointerEventData& eventData) override
     {
@@ -43,13 +43,10 @@ public:
     static constexpr float kDockTime = 0.3f;
     static constexpr float kBob = 0.25f;
 
-    engine::AudioClipPtr touch, finishsound;
-
     template <class V>
     void Fields(V& v)
     {
-        v("distance", distance)("speed", speed)("audioSource", audioSource)("touch", touch)("finishsound", finishsound)(
-            "canvas", canvas)("canvasGroup", canvasGroup)("rectTransform", rectTransform);
+        SoundedFields(v, false);
     }
 
     void MoveDown();
@@ -68,13 +65,10 @@ public:
     static constexpr float kDockTime = 0.3f;
     static constexpr float kCoolDelay = 0.5f;
 
-    engine::AudioClipPtr touch, finishsound;
-
     template <class V>
     void Fields(V& v)
     {
-        v("distance", distance)("speed", speed)("audioSource", audioSource)("touch", touch)("finishsound", finishsound)(
-            "cool", cool)("canvas", canvas)("canvasGroup", canvasGroup)("rectTransform", rectTransform);
+        SoundedFields(v);
     }
 
     void MoveDown();
@@ -343,7 +337,7 @@ public:
     static constexpr float kAwayTime = 30.0f;
     static constexpr float kBackTime = 1.0f;
 
-    engine::AudioClipPtr touch, moveBlock;
+    engine::AudioClipPtr moveBlock;
     float stop = 0, finishPoint = 0;
     float startPos = 0;
 

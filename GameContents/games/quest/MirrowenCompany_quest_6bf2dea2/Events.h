@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/quests/HoleChannels.h"
 #include "GameContents/kits/quests/Registration.h"
 
 #include <vector>
@@ -11,18 +12,10 @@ namespace GameContents::MirrowenCompany_quest_6bf2dea2 {
 
 using Quests::Registration;
 
-// The module's channels, made once in this order and kept for the app's life, across scenes; the
-// hole channels carry the hole that took the drop.
-struct Events {
+// The module's channels (the stations' start and finish ones from the kit), kept for the app's life,
+// across scenes; the hole channels carry the hole that took the drop.
+struct Events : Quests::StationChannels<Events> {
     static inline Registration<> OnGameStart;
-    static inline Registration<> OnScrollMove;
-    static inline Registration<> OnQuestFirstStart;
-    static inline Registration<> OnQuestFirstFinish;
-    static inline Registration<> OnQuestSecondStart;
-    static inline Registration<> OnQuestSecondFinish;
-    static inline Registration<> OnQuestThirdStart;
-    static inline Registration<> OnQuestThirdFinish;
-    static inline Registration<> OnQuestFourthStart;
     static inline Registration<> OnHelpDragUp;
     static inline Registration<> OnHelpQuest2;
     static inline Registration<> OnHelpQuest2_2;

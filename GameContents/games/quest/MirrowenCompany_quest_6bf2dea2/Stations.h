@@ -14,9 +14,9 @@ namespace GameContents::MirrowenCompany_quest_6bf2dea2 {
 
 // What every bridge piece does with a drag: it moves only up and down, by the pointer's movement
 // in its canvas's units.
-class PieceBase : public Quests::DraggedPiece {
+class PieceBase : public Quests::SoundedPiece {
 public:
-    engine::AudioClipPtr touch, tuoch, finishsound, soundFinish;
+    engine::AudioClipPtr tuoch, soundFinish;
 
 protected:
     float Dy(const engine::PointerEventData& eventData) const { return Quests::CanvasDelta(eventData, canvas).y; }
@@ -31,8 +31,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("distance", distance)("speed", speed)("audioSource", audioSource)("touch", touch)("finishsound", finishsound)(
-            "cool", cool)("canvas", canvas)("canvasGroup", canvasGroup)("rectTransform", rectTransform);
+        SoundedFields(v);
     }
 
     void MoveDown();
