@@ -247,12 +247,7 @@ engine::Routine GameControllerForLetters::EndRound()
         SetOwnAlpha(cover, 1);
     }
     co_await engine::WaitForSeconds{std::max(0.0f, Length(RoundClip(_compliments, "praise")) - 1.0f)};
-    if (_round >= 1) {
-        engine::Log::Info("End");
-        onAction = false;
-        _repeat.Unsubscribe();
-        GameEventManager::TriggerFinish();
-    } else {
+    if (!FinishAfterLastRound()) {
         if (!_slots.empty()) SetOwnAlpha(_slots[0].Get(), 0);
         StartRoutine(NextRound());
     }
