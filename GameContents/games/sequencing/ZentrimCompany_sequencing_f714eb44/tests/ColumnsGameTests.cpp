@@ -21,13 +21,11 @@
 #include "engine/testing/MainCamera.h"
 #include "engine/tween/TweenAnimation.h"
 #include "protocol/GameEventManager.h"
-#include "protocol/testing/HubRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace GameContents::ZentrimCompany_sequencing_f714eb44::test {
 namespace {
@@ -51,15 +49,25 @@ protected:
         Register(engine->GetRegistry());
         engine::Screen::SetResolution(1920, 1080);
         engine::test::MakeMainCamera({0, 0, -10}, 5);
-        hub = std::make_unique<HubTesting::HubRecorder>();
+        Listen(GameEventManager::OnShowIconMegafone(), "megaphone+");
+        Listen(GameEventManager::OnHideIconMegafone(), "megaphone-");
+        Listen(GameEventManager::OnShowButtonRepetition(), "button+");
+        Listen(GameEventManager::OnHideButtonRepetition(), "button-");
+        Listen(GameEventManager::OnFinish(), "finish");
     }
     void TearDown() override
     {
-        hub.reset();
+        for (auto& [event, listener] : listeners) event.Remove(listener);
         engine::AudioResources::Clear(true);
         EngineTest::TearDown();
     }
-    int Signals(const std::string& what) const { return hub->Count(what); }
+    void Listen(engine::EventAccessor<> event, std::string what)
+    {
+        engine::Delegate<> listener = [this, what] { signals.push_back(what); };
+        event.Add(listener);
+        listeners.emplace_back(event, listener);
+    }
+    int Signals(const std::string& what) const { return int(std::count(signals.begin(), signals.end(), what)); }
 
     // The scene of `variant`: the table, three rows of five columns under the foreground, the
     // balls, the markers, the character, the closing skeleton and the hand.
@@ -192,7 +200,8 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return controller->_round == round + 1; }, 900));
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
+    std::vector<std::string> signals;
+    std::vector<std::pair<engine::EventAccessor<>, engine::Delegate<>>> listeners;
     AudioManagerInGame* table = nullptr;
     GameController* controller = nullptr;
     engine::SkeletonAnimation* character = nullptr;
@@ -229,7 +238,7 @@ TEST_F(ColumnsGameTest, TheSecondDesignPlaysItsThreeRoundsToOneFinish)
     Make(ColumnsVariant::B());
     EXPECT_TRUE(Playing("bg"));
     EXPECT_TRUE(Playing("intro"));
-    EXPECT_EQ(Signals("showMegafone"), 1) << "only the showing shows it in this design";
+    EXPECT_EQ(Signals("megaphone+"), 1) << "only the showing shows it in this design";
     EXPECT_FALSE(controller->TouchEnabled());
     EXPECT_NEAR(controller->width, 2 * 5 * 16.0f / 9.0f, 1e-3f);
     EXPECT_NEAR(controller->height, 10.0f, 1e-3f);
@@ -246,7 +255,7 @@ TEST_F(ColumnsGameTest, TheSecondDesignPlaysItsThreeRoundsToOneFinish)
     EXPECT_FALSE(Playing("round-task"));
     ASSERT_TRUE(StepUntil([&] { return Playing("round-task"); }, 90)) << "1 s after the fade";
     ASSERT_TRUE(StepUntil([&] { return !controller->Ball(); }, 200)) << "the ball goes with the showing's end";
-    EXPECT_GT(Signals("showRepeat"), 0);
+    EXPECT_GT(Signals("button+"), 0);
 
     // Round 1: column 2 from the start is right; its sound comes at 0.9 of the action, just
     // before the landing that gives input back.
@@ -413,19 +422,19 @@ TEST_F(ColumnsGameTest, TheRepetitionPressReplaysTheTaskAndHidesTheButtonForItsL
     Make(ColumnsVariant::B());
     UntilTouch();
     ASSERT_TRUE(StepUntil([&] { return !controller->Ball(); }, 300));
-    hub->entries.clear();
+    signals.clear();
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_TRUE(Playing("main-task"));
-    EXPECT_EQ(Signals("hideRepeat"), 1);
-    EXPECT_EQ(Signals("showMegafone"), 1);
+    EXPECT_EQ(Signals("button-"), 1);
+    EXPECT_EQ(Signals("megaphone+"), 1);
     GameEventManager::TriggerButtonRepetitionClick();
-    EXPECT_EQ(Signals("hideRepeat"), 1) << "not listening while the task is spoken";
+    EXPECT_EQ(Signals("button-"), 1) << "not listening while the task is spoken";
     Step(55);
-    EXPECT_EQ(Signals("showRepeat"), 0);
-    ASSERT_TRUE(StepUntil([&] { return Signals("showRepeat") == 1; }, 10)) << "after the clip's second";
-    EXPECT_EQ(Signals("hideMegafone"), 1);
+    EXPECT_EQ(Signals("button+"), 0);
+    ASSERT_TRUE(StepUntil([&] { return Signals("button+") == 1; }, 10)) << "after the clip's second";
+    EXPECT_EQ(Signals("megaphone-"), 1);
     GameEventManager::TriggerButtonRepetitionClick();
-    EXPECT_EQ(Signals("hideRepeat"), 2) << "listening again";
+    EXPECT_EQ(Signals("button-"), 2) << "listening again";
 }
 
 // The first design: its column components and "bg" come when it wakes, it shows the megaphone
@@ -434,7 +443,7 @@ TEST_F(ColumnsGameTest, TheFirstDesignJudgesByItsEditorListsAndPlaysItsOwnOrders
 {
     Make(ColumnsVariant::A());
     EXPECT_TRUE(Playing("bg"));
-    EXPECT_EQ(Signals("showMegafone"), 2) << "shown by the start step and again by the showing";
+    EXPECT_EQ(Signals("megaphone+"), 2) << "shown by the start step and again by the showing";
     EXPECT_NE(Column(0, 1)->GetComponent<ColumnController>(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return Playing("item-1"); }, 200));
     ASSERT_TRUE(StepUntil([&] { return Playing("item-3"); }, 120));

@@ -20,11 +20,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "protocol/GameEventManager.h"
-#include "protocol/testing/HubRecorder.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace GameContents::ZentrimCompany_sequencing_f714eb44::test {
 namespace {
@@ -45,14 +43,20 @@ protected:
         engine::RegisterAnim(engine->GetRegistry());
         ZentrimCompany_sequencing_f714eb44::Register(engine->GetRegistry());
         camera->GetTransform()->SetPosition({0, 0, -10});
-        hub = std::make_unique<HubTesting::HubRecorder>();
+        for (auto [event, what] : {std::pair{GameEventManager::OnShowButtonRepetition(), "button+"},
+                                   std::pair{GameEventManager::OnHideButtonRepetition(), "button-"},
+                                   std::pair{GameEventManager::OnFinish(), "finish"}}) {
+            engine::Delegate<> listener = [this, what = std::string(what)] { signals.push_back(what); };
+            event.Add(listener);
+            listeners.emplace_back(event, listener);
+        }
     }
     void TearDown() override
     {
-        hub.reset();
+        for (auto& [event, listener] : listeners) event.Remove(listener);
         LessonTest::TearDown();
     }
-    int Signals(const std::string& what) const { return hub->Count(what); }
+    int Signals(const std::string& what) const { return int(std::count(signals.begin(), signals.end(), what)); }
 
     TaskSoundInfo Voices(int r)
     {
@@ -199,7 +203,8 @@ protected:
     void Press(int n) { Column(game->CurrentRound(), n)->Press(); }
     void UntilLanded() { ASSERT_TRUE(StepUntil([&] { return !walker->Jumping(); }, 200)); }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
+    std::vector<std::string> signals;
+    std::vector<std::pair<engine::EventAccessor<>, engine::Delegate<>>> listeners;
     GameMain* game = nullptr;
     Character* walker = nullptr;
     VoiceOver* voice = nullptr;
@@ -231,8 +236,8 @@ TEST_F(WalkPathTest, TheBallFliesEachStepInASecondLightingItsColumnJustBeforeItA
     EXPECT_EQ(OneShotsPlaying("again-1"), 1);
     ASSERT_TRUE(StepUntil([&] { return !game->CurrentBall() && !ball; }, 60))
         << "the ball fades and goes";
-    EXPECT_EQ(Signals("showRepeat"), 0);
-    ASSERT_TRUE(StepUntil([&] { return Signals("showRepeat") == 1; }, 60)) << "after the round's second voice";
+    EXPECT_EQ(Signals("button+"), 0);
+    ASSERT_TRUE(StepUntil([&] { return Signals("button+") == 1; }, 60)) << "after the round's second voice";
 }
 
 // Two rounds: each right landing sounds its step and flashes white; the walker jumps down on
@@ -364,12 +369,12 @@ TEST_F(WalkPathTest, TheRepetitionPressReplaysTheRoundsSecondVoiceAndTheHintTaps
 {
     Build({{2, 4}});
     UntilTouch();
-    ASSERT_TRUE(StepUntil([&] { return Signals("showRepeat") == 1; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return Signals("button+") == 1; }, 120));
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_EQ(OneShotsPlaying("again-1"), 1);
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_EQ(OneShotsPlaying("again-1"), 1) << "not listening while it speaks";
-    ASSERT_TRUE(StepUntil([&] { return Signals("showRepeat") == 2; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return Signals("button+") == 2; }, 60));
 
     engine::Vector2 start, end;
     SceneObject* onHint = reinterpret_cast<SceneObject*>(1);
