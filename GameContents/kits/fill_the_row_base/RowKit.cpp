@@ -101,6 +101,22 @@ int SecondLayer(const engine::SceneObject* piece, int fallback)
     return picture ? picture->SortingOrder() : fallback;
 }
 
+engine::SceneObject* ChildAt(engine::SceneObject* object, const char* path)
+{
+    engine::Transform* t = object ? object->GetTransform()->Find(path) : nullptr;
+    return t ? t->GetSceneObject() : nullptr;
+}
+
+engine::SpriteRenderer* OwnSpriteOf(engine::SceneObject* object)
+{
+    return object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+engine::Vector3 WorldPositionOf(const engine::SceneObject* object)
+{
+    return object ? object->GetTransform()->Position() : engine::Vector3{};
+}
+
 void ShowOwnSprite(engine::SceneObject* piece, bool shown)
 {
     if (auto* own = Renderer(piece, 0)) own->SetEnabled(shown);

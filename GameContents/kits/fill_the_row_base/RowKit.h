@@ -18,6 +18,7 @@ namespace engine {
 class BoxCollider2D;
 class Camera;
 class SceneObject;
+class SpriteRenderer;
 class Transform;
 } // namespace engine
 
@@ -62,6 +63,12 @@ engine::Sequence Wobble(engine::Transform* piece, std::function<void()> then);
 void PressPop(engine::Transform* piece, float scale, float rotation);
 // The same pop turning to a whole rotation (a mirror turn about y kept, tilts levelled).
 void PressPop(engine::Transform* piece, float scale, engine::Vector3 rotation);
+
+// The child at `path` below the object, its own sprite renderer and its world position; none
+// (the origin) for no object or no such part.
+engine::SceneObject* ChildAt(engine::SceneObject* object, const char* path);
+engine::SpriteRenderer* OwnSpriteOf(engine::SceneObject* object);
+engine::Vector3 WorldPositionOf(const engine::SceneObject* object);
 
 // A piece draws with two sprites: its own (the first renderer of its tree) and the picture on
 // a child (the second). Sets their orders as (second, first); a missing renderer is skipped.

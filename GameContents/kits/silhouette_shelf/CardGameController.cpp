@@ -25,19 +25,6 @@ namespace Row = FillTheRowBase;
 
 namespace {
 
-engine::SceneObject* ChildNamed(engine::SceneObject* object, const char* path)
-{
-    engine::Transform* t = object ? object->GetTransform()->Find(path) : nullptr;
-    return t ? t->GetSceneObject() : nullptr;
-}
-
-engine::SpriteRenderer* OwnSprite(engine::SceneObject* object)
-{
-    return object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-
-engine::Vector3 PositionOf(const engine::SceneObject* o) { return o ? o->GetTransform()->Position() : engine::Vector3{}; }
-
 bool Pickable(const engine::SceneObject* card)
 {
     auto* collider = card ? card->GetComponent<engine::BoxCollider2D>() : nullptr;
@@ -241,7 +228,7 @@ engine::Routine CardGameController::CardsSetup()
         engine::SoundManager::PlaySound(appear);
         engine::SceneObject* card = i < _figures.size() ? _figures[i].Get() : nullptr;
         if (card) {
-            if (auto* outline = ChildNamed(card, "outline")) outline->SetActive(true);
+            if (auto* outline = FillTheRowBase::ChildAt(card, "outline")) outline->SetActive(true);
             card->GetTransform()->SetPosition({first ? first->Position().x : 0, -_height, 0});
             const float s = _form == CardForm::PlainSix && (i == 0 || i == 4) ? kSmallScale : _figuresInitSize;
             card->GetTransform()->SetLocalScale({s, s, 0});
@@ -284,7 +271,7 @@ void CardGameController::ShowHint()
     engine::Log::Info("ShowHint");
     engine::Log::Info(card->Name() + " " + silhouette->Name());
     engine::Ref<CardGameController> self = this;
-    _hand.Guide(GetTransform(), PositionOf(card), PositionOf(silhouette), [self] {
+    _hand.Guide(GetTransform(), FillTheRowBase::WorldPositionOf(card), FillTheRowBase::WorldPositionOf(silhouette), [self] {
         if (self && self->Masked()) self->timer = engine::Time::TimeSinceStart();
     });
     timer = now;
@@ -307,7 +294,7 @@ void CardGameController::OnPointerDown(engine::PointerEventData& eventData)
     _dragItem = eventData.pointerCurrentRaycast.sceneObject;
     engine::SceneObject* card = _dragItem.Get();
     if (!card) return;
-    const engine::Vector3 pointer = PointerWorld(), at = PositionOf(card);
+    const engine::Vector3 pointer = PointerWorld(), at = FillTheRowBase::WorldPositionOf(card);
     offset = {at.x - pointer.x, at.y - pointer.y};
     if (Masked()) {
         OnTap(card->GetTransform(), _figuresInitSize, 0);
@@ -315,7 +302,7 @@ void CardGameController::OnPointerDown(engine::PointerEventData& eventData)
         return;
     }
     ChangeLayer(card, 20);
-    ChangeLayer(ChildNamed(card, "outline"), 19);
+    ChangeLayer(FillTheRowBase::ChildAt(card, "outline"), 19);
     OnTap(card->GetTransform(), _figuresInitSize, 0);
     Highlight(OwnSilhouette(card), 0.5f);
 }
@@ -340,7 +327,7 @@ void CardGameController::OnDrag(engine::PointerEventData&)
     card->GetTransform()->SetPosition({_mousePosition.x + offset.x, _mousePosition.y + offset.y, 0});
     if (!Masked()) return;
     // Placing on the way: the first silhouette this near decides, fitting or not.
-    const Row::DropHit hit = Row::DropByDistance(_silhouettes, PositionOf(card), 0.05f * _height);
+    const Row::DropHit hit = Row::DropByDistance(_silhouettes, FillTheRowBase::WorldPositionOf(card), 0.05f * _height);
     if (hit.kind != Row::DropHit::Kind::Target) return;
     engine::SceneObject* silhouette = _silhouettes[hit.index].Get();
     if (!Row::NameFits(Row::NameRule::Contains, silhouette->Name(), card->Name())) return;
@@ -378,14 +365,14 @@ engine::SceneObject* CardGameController::OwnSilhouette(const engine::SceneObject
 engine::Vector3 CardGameController::MeasuredAt(const engine::SceneObject* silhouette) const
 {
     if (_form == CardForm::PlainFive)
-        if (auto* pos = ChildNamed(const_cast<engine::SceneObject*>(silhouette), "pos")) return PositionOf(pos);
-    return PositionOf(silhouette);
+        if (auto* pos = FillTheRowBase::ChildAt(const_cast<engine::SceneObject*>(silhouette), "pos")) return FillTheRowBase::WorldPositionOf(pos);
+    return FillTheRowBase::WorldPositionOf(silhouette);
 }
 
 void CardGameController::Highlight(engine::SceneObject* silhouette, float alpha)
 {
-    engine::SceneObject* drawn = _form == CardForm::PlainFive ? ChildNamed(silhouette, "silh") : silhouette;
-    if (auto* sprite = OwnSprite(drawn)) engine::DOFade(sprite, alpha, 0.1f);
+    engine::SceneObject* drawn = _form == CardForm::PlainFive ? FillTheRowBase::ChildAt(silhouette, "silh") : silhouette;
+    if (auto* sprite = FillTheRowBase::OwnSpriteOf(drawn)) engine::DOFade(sprite, alpha, 0.1f);
 }
 
 void CardGameController::CheckDistance(engine::SceneObject* card)
@@ -393,7 +380,7 @@ void CardGameController::CheckDistance(engine::SceneObject* card)
     if (!card) return;
     const float radius = 0.15f * _height;
     if (Masked()) {
-        const Row::DropHit hit = Row::DropByDistance(_silhouettes, PositionOf(card), radius);
+        const Row::DropHit hit = Row::DropByDistance(_silhouettes, FillTheRowBase::WorldPositionOf(card), radius);
         if (hit.kind == Row::DropHit::Kind::Target) {
             CheckName(_silhouettes[hit.index].Get(), card);
             return;
@@ -405,14 +392,14 @@ void CardGameController::CheckDistance(engine::SceneObject* card)
     }
     // The plain forms: `card` is the dragged card, measured against its own silhouette first.
     engine::SceneObject* own = OwnSilhouette(card);
-    if (own && Row::PlanarDistance(PositionOf(card), MeasuredAt(own)) < radius) {
+    if (own && Row::PlanarDistance(FillTheRowBase::WorldPositionOf(card), MeasuredAt(own)) < radius) {
         engine::Log::Info("Put");
         Put(card, own);
         return;
     }
     for (const auto& s : _silhouettes) {
         if (!s || s->Name() == card->Name()) continue;
-        if (Row::PlanarDistance(PositionOf(card), MeasuredAt(s.Get())) < radius) {
+        if (Row::PlanarDistance(FillTheRowBase::WorldPositionOf(card), MeasuredAt(s.Get())) < radius) {
             engine::Log::Info("Wrong");
             ActionWrong(card);
             return;
@@ -452,20 +439,20 @@ void CardGameController::Put(engine::SceneObject* card, engine::SceneObject* sil
     engine::SoundManager::PlaySound(put);
     ObjectRef placed = card, target = silhouette;
     engine::Ref<CardGameController> self = this;
-    engine::DOMove(card->GetTransform(), PositionOf(silhouette), 0.1f).OnComplete([self, placed, target] {
+    engine::DOMove(card->GetTransform(), FillTheRowBase::WorldPositionOf(silhouette), 0.1f).OnComplete([self, placed, target] {
         if (!self || !placed || !target) return;
         switch (self->_form) {
         case CardForm::MaskedThree:
         case CardForm::MaskedSix: self->Hide(placed.Get(), target.Get()); break;
         case CardForm::PlainSix:
-            if (auto* outline = ChildNamed(placed.Get(), "outline")) outline->SetActive(false);
-            if (auto* sprite = OwnSprite(target.Get())) ChangeLayer(placed.Get(), sprite->SortingOrder());
+            if (auto* outline = FillTheRowBase::ChildAt(placed.Get(), "outline")) outline->SetActive(false);
+            if (auto* sprite = FillTheRowBase::OwnSpriteOf(target.Get())) ChangeLayer(placed.Get(), sprite->SortingOrder());
             break;
         case CardForm::PlainFive:
-            if (auto* outline = ChildNamed(placed.Get(), "outline")) outline->SetActive(false);
-            if (auto* sprite = OwnSprite(placed.Get())) engine::DOFade(sprite, 0.0f, 0.1f);
-            if (auto* silh = ChildNamed(target.Get(), "silh")) silh->SetActive(false);
-            if (auto* sprite = OwnSprite(target.Get())) engine::DOFade(sprite, 1.0f, 0.1f);
+            if (auto* outline = FillTheRowBase::ChildAt(placed.Get(), "outline")) outline->SetActive(false);
+            if (auto* sprite = FillTheRowBase::OwnSpriteOf(placed.Get())) engine::DOFade(sprite, 0.0f, 0.1f);
+            if (auto* silh = FillTheRowBase::ChildAt(target.Get(), "silh")) silh->SetActive(false);
+            if (auto* sprite = FillTheRowBase::OwnSpriteOf(target.Get())) engine::DOFade(sprite, 1.0f, 0.1f);
             break;
         }
         self->GameState();
@@ -476,7 +463,7 @@ void CardGameController::Put(engine::SceneObject* card, engine::SceneObject* sil
 
 void CardGameController::Hide(engine::SceneObject* card, engine::SceneObject* silhouette)
 {
-    if (auto* sprite = OwnSprite(card)) {
+    if (auto* sprite = FillTheRowBase::OwnSpriteOf(card)) {
         ObjectRef held = card;
         engine::DOFade(sprite, 0.0f, 0.25f).OnComplete([held] {
             if (held) held->SetActive(false);
@@ -525,20 +512,20 @@ engine::Vector3 CardGameController::RestingSpot(const engine::SceneObject* card)
     const size_t n = _figures.size();
     auto at = [](const Slots& slots, size_t i, const engine::SceneObject* fallback) {
         const engine::Transform* slot = SlotAt(slots, i);
-        return slot ? slot->Position() : PositionOf(fallback);
+        return slot ? slot->Position() : FillTheRowBase::WorldPositionOf(fallback);
     };
     if (_form == CardForm::MaskedThree) {
         // By placements so far, as the row stands after each of them.
         if (_round == 0) return at(_positions, j, card);
         if (_round == 1) return at(_positions2, j, card);
         const engine::Transform* slot = SlotAt(_positions, j);
-        return slot ? engine::Vector3{slot->Position().x, 0, 0} : PositionOf(card);
+        return slot ? engine::Vector3{slot->Position().x, 0, 0} : FillTheRowBase::WorldPositionOf(card);
     }
     if (n > 3) return at(_positions3, j, card);
     if (n == 3) return at(_positions, j, card);
     if (n == 2) return at(_positions2, j, card);
     const engine::Transform* slot = SlotAt(_positions, j);
-    return slot ? engine::Vector3{slot->Position().x, 0, 0} : PositionOf(card);
+    return slot ? engine::Vector3{slot->Position().x, 0, 0} : FillTheRowBase::WorldPositionOf(card);
 }
 
 void CardGameController::ReArrange()
@@ -607,7 +594,7 @@ void CardGameController::MoveBack(engine::SceneObject* card)
                 self->isActionOn = false;
                 self->isMowing = false;
                 ChangeLayer(held.Get(), 10);
-                ChangeLayer(ChildNamed(held.Get(), "outline"), 9);
+                ChangeLayer(FillTheRowBase::ChildAt(held.Get(), "outline"), 9);
                 break;
             }
             if (self->isWaiting) self->GameState();
@@ -621,7 +608,7 @@ float CardGameController::GetAnimationTime(engine::Vector2 a, engine::Vector2 b)
 
 void CardGameController::ChangeLayer(engine::SceneObject* object, int order)
 {
-    if (auto* sprite = OwnSprite(object)) sprite->SetSortingOrder(order);
+    if (auto* sprite = FillTheRowBase::OwnSpriteOf(object)) sprite->SetSortingOrder(order);
 }
 
 void CardGameController::Layers(engine::SceneObject* card, bool lifted)
@@ -640,8 +627,8 @@ void CardGameController::Layers(engine::SceneObject* card, bool lifted)
     ChangeLayer(card, set.card);
     // The mask's own range (set.front, set.back) is not kept by the engine's masks, which clip
     // every sprite that asks for them; the sprites' orders carry the set.
-    ChangeLayer(ChildNamed(card, "mask/main-item"), set.picture);
-    ChangeLayer(ChildNamed(card, "mask/bg"), set.background);
+    ChangeLayer(FillTheRowBase::ChildAt(card, "mask/main-item"), set.picture);
+    ChangeLayer(FillTheRowBase::ChildAt(card, "mask/bg"), set.background);
 }
 
 void CardGameController::TopLayer(engine::SceneObject* card) { Layers(card, true); }

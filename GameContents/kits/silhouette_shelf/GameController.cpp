@@ -20,17 +20,6 @@ namespace Row = FillTheRowBase;
 
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject* object, const char* name)
-{
-    engine::Transform* t = object ? object->GetTransform()->Find(name) : nullptr;
-    return t ? t->GetSceneObject() : nullptr;
-}
-
-engine::SpriteRenderer* SpriteOf(engine::SceneObject* object)
-{
-    return object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-
 engine::Vector2 Planar(engine::Vector3 p) { return {p.x, p.y}; }
 
 } // namespace
@@ -65,7 +54,7 @@ void GameController::CheckScene() const
             warn("an item of the scene is missing");
             continue;
         }
-        if (HasBorder() && (!Child(item.Get(), "outline") || !Child(item.Get(), "shadow")))
+        if (HasBorder() && (!FillTheRowBase::ChildAt(item.Get(), "outline") || !FillTheRowBase::ChildAt(item.Get(), "shadow")))
             warn("the item " + item->Name() + " has no \"outline\" or \"shadow\" child");
     }
 }
@@ -161,7 +150,7 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
     engine::SceneObject* item = _dragItem.Get();
     if (!item) return;
     ChangeLayer(item, 20);
-    if (HasBorder()) ChangeLayer(Child(item, "outline"), 19);
+    if (HasBorder()) ChangeLayer(FillTheRowBase::ChildAt(item, "outline"), 19);
     for (size_t i = 0; i < _gameItems.size() && i < _scales.size(); ++i)
         if (_gameItems[i].Get() == item) {
             _scale = _scales[i];
@@ -195,13 +184,13 @@ void GameController::OnPointerUp(engine::PointerEventData&)
     engine::SceneObject* item = _dragItem.Get();
     if (!item) return;
     ChangeLayer(item, 15);
-    if (HasBorder()) ChangeLayer(Child(item, "outline"), 14);
+    if (HasBorder()) ChangeLayer(FillTheRowBase::ChildAt(item, "outline"), 14);
     CheckDistance();
 }
 
 void GameController::ChangeLayer(engine::SceneObject* object, int order)
 {
-    if (auto* sprite = SpriteOf(object)) sprite->SetSortingOrder(order);
+    if (auto* sprite = FillTheRowBase::OwnSpriteOf(object)) sprite->SetSortingOrder(order);
 }
 
 void GameController::CheckDistance()
@@ -222,7 +211,7 @@ void GameController::Put(engine::SceneObject* silhouette)
     Row::PlacedSounds(putSound);
     ++_round;
     ChangeLayer(item, 12);
-    if (HasBorder()) ChangeLayer(Child(item, "outline"), 11);
+    if (HasBorder()) ChangeLayer(FillTheRowBase::ChildAt(item, "outline"), 11);
     if (auto* collider = item->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
     engine::Transform* t = item->GetTransform();
     if (_form == ShelfForm::ThreeItems && t->EulerAngles().y == 0)
@@ -234,7 +223,7 @@ void GameController::Put(engine::SceneObject* silhouette)
     engine::DOMove(t, silhouette->GetTransform()->Position(), 0.25f).OnComplete([self, placed, target] {
         if (!self || !placed) return;
         if (self->_form == ShelfForm::TwoBatches)
-            if (auto* sprite = SpriteOf(target.Get())) engine::DOFade(sprite, 0.0f, 0.1f);
+            if (auto* sprite = FillTheRowBase::OwnSpriteOf(target.Get())) engine::DOFade(sprite, 0.0f, 0.1f);
         engine::DOScale(placed->GetTransform(), {kPlacedScale, kPlacedScale, 0}, 0.1f)
             .SetEase(engine::Ease::OutBack)
             .OnComplete([self, placed, target] {
@@ -273,8 +262,8 @@ engine::Routine GameController::EndRound(ObjectRef silhouette, ObjectRef placed)
     co_await engine::NextFrame{};
     Row::FadeAway(silhouette);
     if (HasBorder() && placed) {
-        if (auto* outline = SpriteOf(Child(placed.Get(), "outline"))) engine::DOFade(outline, 0.0f, 0.5f);
-        if (auto* shadow = Child(placed.Get(), "shadow")) shadow->SetActive(true);
+        if (auto* outline = FillTheRowBase::OwnSpriteOf(FillTheRowBase::ChildAt(placed.Get(), "outline"))) engine::DOFade(outline, 0.0f, 0.5f);
+        if (auto* shadow = FillTheRowBase::ChildAt(placed.Get(), "shadow")) shadow->SetActive(true);
     }
     if (_form == ShelfForm::ThreeItems) {
         if (_round == 2) co_await Closing();

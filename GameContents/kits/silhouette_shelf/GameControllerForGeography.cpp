@@ -22,18 +22,10 @@ namespace Row = FillTheRowBase;
 
 namespace {
 
-engine::SceneObject* Part(engine::SceneObject* object, const char* name)
-{
-    engine::Transform* t = object ? object->GetTransform()->Find(name) : nullptr;
-    return t ? t->GetSceneObject() : nullptr;
-}
-
 void Order(engine::SceneObject* object, int order)
 {
     if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->SetSortingOrder(order);
 }
-
-engine::Vector3 Where(const engine::SceneObject* o) { return o ? o->GetTransform()->Position() : engine::Vector3{}; }
 
 bool Collidable(const engine::SceneObject* item)
 {
@@ -177,10 +169,10 @@ void GameControllerForGeography::OnPointerDown(engine::PointerEventData& eventDa
     _dragItem = eventData.pointerCurrentRaycast.sceneObject;
     engine::SceneObject* item = _dragItem.Get();
     if (!item) return;
-    const engine::Vector3 at = Where(item);
+    const engine::Vector3 at = FillTheRowBase::WorldPositionOf(item);
     _initialPosition = {at.x, at.y};
     Order(item, 20);
-    Order(Part(item, "outline"), 19);
+    Order(FillTheRowBase::ChildAt(item, "outline"), 19);
     for (size_t i = 0; i < _gameItems.size() && i < _scales.size(); ++i)
         if (_gameItems[i].Get() == item) _scale = _scales[i];
     const float pop = isWrongPlaying ? 0.85f : _scale;
@@ -216,7 +208,7 @@ void GameControllerForGeography::OnPointerUp(engine::PointerEventData&)
     engine::SceneObject* item = _dragItem.Get();
     if (!item) return;
     Order(item, 15);
-    Order(Part(item, "outline"), 14);
+    Order(FillTheRowBase::ChildAt(item, "outline"), 14);
     if (!Collidable(item)) return;
     CheckIfInShelf();
     CheckDistance();
@@ -227,7 +219,7 @@ void GameControllerForGeography::CheckIfInShelf()
     engine::SceneObject* item = _dragItem.Get();
     if (!item) return;
     for (const auto& slot : _shelfPositions)
-        if (slot && Row::PlanarDistance(Where(item), slot->Position()) < 0.2f * _height) {
+        if (slot && Row::PlanarDistance(FillTheRowBase::WorldPositionOf(item), slot->Position()) < 0.2f * _height) {
             engine::DOScale(item->GetTransform(), _scale, 0.1f);
             return;
         }
@@ -253,13 +245,13 @@ void GameControllerForGeography::Put(engine::SceneObject* silhouette)
     Row::PlacedSounds(putSound);
     ++_round;
     Order(item, 12);
-    Order(Part(item, "outline"), 11);
+    Order(FillTheRowBase::ChildAt(item, "outline"), 11);
     if (auto* collider = item->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
     engine::Transform* t = item->GetTransform();
     if (t->EulerAngles().y == 0) engine::DORotate(t, silhouette->GetTransform()->EulerAngles(), 0.25f);
     ObjectRef placed = item, target = silhouette;
     engine::Ref<GameControllerForGeography> self = this;
-    engine::DOMove(t, Where(silhouette), 0.25f).OnComplete([self, placed, target] {
+    engine::DOMove(t, FillTheRowBase::WorldPositionOf(silhouette), 0.25f).OnComplete([self, placed, target] {
         if (!self || !placed) return;
         engine::DOScale(placed->GetTransform(), {0.9f, 0.9f, 0}, 0.1f).SetEase(engine::Ease::OutBack).OnComplete([self, placed, target] {
             if (self) self->StartRoutine(self->EndRound(target, placed));
@@ -299,7 +291,7 @@ void GameControllerForGeography::MoveBack(engine::Transform* item, engine::Vecto
         if (self->cotask.IsRunning()) self->StopRoutine(self->cotask);
         self->cotask = self->StartRoutine(self->AutoUnblock());
         Order(held.Get(), 13);
-        Order(Part(held.Get(), "outline"), 12);
+        Order(FillTheRowBase::ChildAt(held.Get(), "outline"), 12);
         self->SetBlocked(false);
     });
     engine::DOScale(item, {scale, scale, 0}, 0.7f * time);

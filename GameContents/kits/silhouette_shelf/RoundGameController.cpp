@@ -25,8 +25,6 @@ namespace Row = FillTheRowBase;
 
 namespace {
 
-engine::Vector3 WorldOf(const engine::SceneObject* o) { return o ? o->GetTransform()->Position() : engine::Vector3{}; }
-
 const engine::Vector3 kAway{14, 0, 0};
 
 } // namespace
@@ -247,7 +245,7 @@ void RoundGameController::OnPointerDown(engine::PointerEventData& eventData)
     ChangeLayer(item, 10);
     engine::Vector3 pointer = engine::Input::MousePosition();
     if (auto* camera = _cam.Get()) pointer = camera->ScreenToWorldPoint(pointer);
-    const engine::Vector3 at = WorldOf(item);
+    const engine::Vector3 at = FillTheRowBase::WorldPositionOf(item);
     offset = {at.x - pointer.x, at.y - pointer.y};
     engine::SceneObject* main = MainItem();
     if (Fun()) {
@@ -290,7 +288,7 @@ void RoundGameController::OnDrag(engine::PointerEventData&)
     item->GetTransform()->SetPosition({mousePosition.x + grasp.x, mousePosition.y + grasp.y, 0});
     engine::SceneObject* main = MainItem();
     if (main && Row::NameFits(Row::NameRule::Contains, main->Name(), item->Name()) &&
-        Row::PlanarDistance(WorldOf(item), WorldOf(main)) < 0.05f * _height) {
+        Row::PlanarDistance(FillTheRowBase::WorldPositionOf(item), FillTheRowBase::WorldPositionOf(main)) < 0.05f * _height) {
         _isDrag = false;
         isPlaced = true;
         Put();
@@ -332,7 +330,7 @@ void RoundGameController::CheckItemPosition(bool nameMatches)
     engine::SceneObject* item = _dragItem.Get();
     engine::SceneObject* main = MainItem();
     if (!item || !main) return;
-    const bool near = Row::PlanarDistance(WorldOf(item), WorldOf(main)) < 0.15f * _height;
+    const bool near = Row::PlanarDistance(FillTheRowBase::WorldPositionOf(item), FillTheRowBase::WorldPositionOf(main)) < 0.15f * _height;
     if (near && nameMatches) Put();
     else if (near) ActionWrong(item->GetTransform(), _initPosition);
     else MoveBack(item->GetTransform(), _initPosition);
@@ -346,7 +344,7 @@ void RoundGameController::Put()
     if (_form != RoundForm::IntroSound) Placement();
     EnableTouch(false);
     engine::SoundManager::PlaySound(putSound);
-    engine::DOMove(item->GetTransform(), WorldOf(main), 0.1f);
+    engine::DOMove(item->GetTransform(), FillTheRowBase::WorldPositionOf(main), 0.1f);
     ObjectRef target = main;
     auto scaled = engine::DOScale(item->GetTransform(), {Fun() ? 0.8f : 0.77f, Fun() ? 0.8f : 0.77f, 0}, 0.1f)
                       .SetEase(engine::Ease::OutBack);
@@ -517,7 +515,7 @@ void RoundGameController::ShowHint()
     if (!item) return;
     engine::Log::Info("ShowHint");
     engine::Log::Info(item->Name() + " " + main->Name());
-    _hand.Guide(GetTransform(), WorldOf(item), WorldOf(main));
+    _hand.Guide(GetTransform(), FillTheRowBase::WorldPositionOf(item), FillTheRowBase::WorldPositionOf(main));
     RestartClock();
 }
 

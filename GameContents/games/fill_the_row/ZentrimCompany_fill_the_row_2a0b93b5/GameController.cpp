@@ -22,18 +22,10 @@ namespace {
 
 constexpr float kShelfY = 3.668f;
 
-engine::Vector3 At(const engine::SceneObject* o) { return o ? o->GetTransform()->Position() : engine::Vector3{}; }
-
 bool Coincide(engine::Vector3 a, engine::Vector3 b)
 {
     const engine::Vector3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
-}
-
-engine::SceneObject* Child(engine::SceneObject* object, const char* name)
-{
-    engine::Transform* t = object ? object->GetTransform()->Find(name) : nullptr;
-    return t ? t->GetSceneObject() : nullptr;
 }
 
 void Tint(engine::SceneObject* object, engine::Color color)
@@ -43,7 +35,7 @@ void Tint(engine::SceneObject* object, engine::Color color)
 
 void FadeTop(engine::SceneObject* target)
 {
-    if (auto* top = Child(target, "top"))
+    if (auto* top = FillTheRowBase::ChildAt(target, "top"))
         if (auto* sprite = top->GetComponent<engine::SpriteRenderer>()) engine::DOFade(sprite, 0.0f, 0.25f);
 }
 
@@ -75,7 +67,7 @@ void GameController::ReArrangeList()
         if (!card || slot >= _shelfPositions.size() || !_shelfPositions[slot]) continue;
         const engine::Vector3 to = _shelfPositions[slot]->Position();
         if (_isFirstRun) card->GetTransform()->SetPosition(to);
-        else tweeners.push_back(engine::DOMove(card->GetTransform(), to, GetAnimationTime(At(card), to)));
+        else tweeners.push_back(engine::DOMove(card->GetTransform(), to, GetAnimationTime(FillTheRowBase::WorldPositionOf(card), to)));
     }
     _isFirstRun = false;
 }
@@ -114,8 +106,8 @@ void GameController::ChangeColor(engine::SceneObject* card, bool isWrong)
 {
     if (!card) return;
     Tint(card, isWrong ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1});
-    Tint(Child(card, "outline"), isWrong ? engine::Color{0.4f, 0, 0, 1} : engine::Color{0.5450981f, 0.6980392f, 0.3137255f, 1});
-    Tint(Child(card, "image"), isWrong ? engine::Color{1, 1, 1, 1} : engine::Color{0.6352941f, 0.827451f, 0.3764706f, 1});
+    Tint(FillTheRowBase::ChildAt(card, "outline"), isWrong ? engine::Color{0.4f, 0, 0, 1} : engine::Color{0.5450981f, 0.6980392f, 0.3137255f, 1});
+    Tint(FillTheRowBase::ChildAt(card, "image"), isWrong ? engine::Color{1, 1, 1, 1} : engine::Color{0.6352941f, 0.827451f, 0.3764706f, 1});
 }
 
 void GameController::ChangeScale(engine::SceneObject* card, bool scaleOut)
@@ -171,7 +163,7 @@ engine::Routine GameController::RoundSetup()
     Shuffle(_tempNumbers);
     ReArrangeList();
     for (auto& card : _tempNumbers)
-        if (card) engine::DOMove(card->GetTransform(), {At(card.Get()).x, kShelfY, 0}, 0.5f);
+        if (card) engine::DOMove(card->GetTransform(), {FillTheRowBase::WorldPositionOf(card.Get()).x, kShelfY, 0}, 0.5f);
     co_await engine::WaitForSeconds{1.0f};
     const size_t intros[3] = {0, 9, 4};
     for (int n = 0; n < 3; ++n) {
@@ -192,7 +184,7 @@ void GameController::IntroCard(engine::SceneObject* target, bool last)
     TopLayer(card);
     engine::Ref<GameController> self = this;
     ObjectRef held = card, onto = target;
-    engine::DOMove(card->GetTransform(), At(target), 1.0f).SetEase(engine::Ease::Linear).OnComplete([self, held, onto, last] {
+    engine::DOMove(card->GetTransform(), FillTheRowBase::WorldPositionOf(target), 1.0f).SetEase(engine::Ease::Linear).OnComplete([self, held, onto, last] {
         if (self && held && onto) self->Arrived(held.Get(), onto.Get(), last);
     });
     RemoveFromList(card);
@@ -232,7 +224,7 @@ void GameController::OnDrag(engine::PointerEventData& eventData)
         TopLayer(card);
         RemoveFromList(card);
         for (auto& slot : _shelfPositions)
-            if (slot && Coincide(slot->Position(), At(card))) {
+            if (slot && Coincide(slot->Position(), FillTheRowBase::WorldPositionOf(card))) {
                 _tempName = slot->GetSceneObject()->Name();
                 engine::Log::Info(_tempName);
                 _isReArranged = false;
@@ -249,7 +241,7 @@ void GameController::OnDrag(engine::PointerEventData& eventData)
     if (isActive) return;
     for (size_t i = 0; i < _imageNumbers.size(); ++i) {
         engine::SceneObject* target = _imageNumbers[i].Get();
-        if (!target || IsPlaced(target) || FillTheRowBase::PlanarDistance(At(card), At(target)) >= 0.075f * _height) continue;
+        if (!target || IsPlaced(target) || FillTheRowBase::PlanarDistance(FillTheRowBase::WorldPositionOf(card), FillTheRowBase::WorldPositionOf(target)) >= 0.075f * _height) continue;
         engine::SceneObject* outline = i < _activeOutline.size() ? _activeOutline[i].Get() : nullptr;
         auto* sprite = outline ? outline->GetComponent<engine::SpriteRenderer>() : nullptr;
         if (!sprite) break;
@@ -285,7 +277,7 @@ void GameController::OnPointerUp(engine::PointerEventData&)
 void GameController::Place(engine::SceneObject* card, engine::SceneObject* target)
 {
     card->GetTransform()->SetParent(target->GetTransform());
-    card->GetTransform()->SetPosition(At(target));
+    card->GetTransform()->SetPosition(FillTheRowBase::WorldPositionOf(target));
     DefaultLayer(card);
     ChangeScale(card, false);
     CheckPosition(card, target);
@@ -304,7 +296,7 @@ engine::Routine GameController::CheckDistance(ObjectRef held)
         engine::SceneObject* target = _imageNumbers[i].Get();
         if (!target) continue;
         scanned = target;
-        const engine::Vector3 d = At(card) - At(target);
+        const engine::Vector3 d = FillTheRowBase::WorldPositionOf(card) - FillTheRowBase::WorldPositionOf(target);
         if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < 0.08f * _height && !IsPlaced(target)) {
             auto* t = target->GetTransform();
             if (t->ChildCount() < 3) {
@@ -321,7 +313,7 @@ engine::Routine GameController::CheckDistance(ObjectRef held)
                 Place(card, target);
             } else {
                 engine::Log::Info("Placed2");
-                card->GetTransform()->SetPosition(At(target));
+                card->GetTransform()->SetPosition(FillTheRowBase::WorldPositionOf(target));
                 DefaultLayer(card);
                 CheckPosition(card, target);
                 StartRoutine(CheckGameState());
@@ -345,7 +337,7 @@ engine::Routine GameController::CheckDistance(ObjectRef held)
     }
     waitMove = true;
     engine::Log::Info("Off Drag");
-    co_await engine::WaitForSeconds{0.5f * GetAnimationTime(At(card), At(scanned))};
+    co_await engine::WaitForSeconds{0.5f * GetAnimationTime(FillTheRowBase::WorldPositionOf(card), FillTheRowBase::WorldPositionOf(scanned))};
     if (movedBack) MidLayer(held.Get());
     _dragItem = {};
     waitMove = false;
@@ -354,7 +346,7 @@ engine::Routine GameController::CheckDistance(ObjectRef held)
 
 void GameController::CheckPosition(engine::SceneObject* card, engine::SceneObject* target)
 {
-    if (card->Name() == target->Name() && Coincide(At(card), At(target))) {
+    if (card->Name() == target->Name() && Coincide(FillTheRowBase::WorldPositionOf(card), FillTheRowBase::WorldPositionOf(target))) {
         if (!_isIntro)
             if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("rightSound"));
         engine::Log::Info("Correct!");
@@ -412,7 +404,7 @@ engine::Routine GameController::Hint()
     if (!cursor || !card) co_return;
     cursor->GetTransform()->SetPosition(engine::Vector3::Zero());
     ObjectRef hand = cursor;
-    engine::DOMove(cursor->GetTransform(), At(card), 0).OnComplete([hand] {
+    engine::DOMove(cursor->GetTransform(), FillTheRowBase::WorldPositionOf(card), 0).OnComplete([hand] {
         if (!hand) return;
         hand->SetActive(true);
         FillTheRowBase::SetAnimation(hand.Get(), 1, "tap");
@@ -426,8 +418,8 @@ engine::Routine GameController::Hint()
         if (t && t->Name() == card->Name()) target = t.Get();
     float travel = 0;
     if (target) {
-        travel = GetAnimationTime(At(cursor), At(target));
-        engine::DOMove(cursor->GetTransform(), At(target), travel).OnComplete([hand] {
+        travel = GetAnimationTime(FillTheRowBase::WorldPositionOf(cursor), FillTheRowBase::WorldPositionOf(target));
+        engine::DOMove(cursor->GetTransform(), FillTheRowBase::WorldPositionOf(target), travel).OnComplete([hand] {
             if (hand) FillTheRowBase::AddAnimation(hand.Get(), 1, "release", false, 0);
         });
     }

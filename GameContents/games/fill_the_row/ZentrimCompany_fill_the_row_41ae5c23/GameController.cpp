@@ -515,15 +515,18 @@ engine::Routine GameController::EndRound()
         SetAlpha(cover->GetSceneObject(), 1);
     }
     co_await engine::WaitForSeconds{Length(RoundClip(_compliments, "praise"))};
-    if (_round >= 1) {
-        engine::Log::Info("End");
-        onAction = false;
-        _repeat.Unsubscribe();
-        GameEventManager::TriggerFinish();
-    } else {
-        StartRoutine(NextRound());
-    }
+    if (!FinishAfterLastRound()) StartRoutine(NextRound());
     isMove = false;
+}
+
+bool GameController::FinishAfterLastRound()
+{
+    if (_round < 1) return false;
+    engine::Log::Info("End");
+    onAction = false;
+    _repeat.Unsubscribe();
+    GameEventManager::TriggerFinish();
+    return true;
 }
 
 void GameController::ShowFirstHint()

@@ -107,6 +107,9 @@ protected:
     void SinkGiftAndOpen(engine::Sequence& sequence, engine::Transform* gift);
     virtual engine::Routine DynamicItemsAppear();
     virtual engine::Routine EndRound();
+    // After the last round: input off, the repeat press dropped and the finish told (true);
+    // before it, nothing (false).
+    bool FinishAfterLastRound();
     // After the pieces' landing: the task, the pieces to their waiting places, input on, the hint.
     // How the round's pieces jump out of the open box onto their landing places.
     struct JumpOut {

@@ -18,14 +18,9 @@
 namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23 {
 namespace {
 
-engine::SpriteRenderer* OwnSprite(engine::SceneObject* object)
-{
-    return object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-
 void SetOwnAlpha(engine::SceneObject* object, float alpha)
 {
-    if (auto* sprite = OwnSprite(object)) {
+    if (auto* sprite = FillTheRowBase::OwnSpriteOf(object)) {
         engine::Color c = sprite->GetColor();
         c.a = alpha;
         sprite->SetColor(c);
@@ -101,7 +96,7 @@ engine::Routine GameControllerForLetters::NextRound()
         copy->SetActive(true);
         copy->GetTransform()->SetLocalScale({1, 1, 1});
         SetOwnAlpha(copy, 0);
-        if (auto* sprite = OwnSprite(copy)) engine::DOFade(sprite, 1.0f, 0.15f).SetDelay(0.1f);
+        if (auto* sprite = FillTheRowBase::OwnSpriteOf(copy)) engine::DOFade(sprite, 1.0f, 0.15f).SetDelay(0.1f);
         engine::DOMove(copy->GetTransform(), place, 0.25f);
         _stageGC.emplace_back(copy);
         co_await engine::WaitForSeconds{0.1f};
@@ -109,7 +104,7 @@ engine::Routine GameControllerForLetters::NextRound()
     co_await engine::WaitForSeconds{2.0f};
     for (size_t k = 0; k < _stageGC.size(); ++k) {
         if (engine::SceneObject* shown = _stageGC[k].Get()) {
-            if (auto* sprite = OwnSprite(shown)) engine::DOFade(sprite, 0.0f, 0.15f);
+            if (auto* sprite = FillTheRowBase::OwnSpriteOf(shown)) engine::DOFade(sprite, 0.0f, 0.15f);
             const engine::Vector3 at = shown->GetTransform()->Position();
             engine::DOMove(shown->GetTransform(), at + engine::Vector3{0, 0.5f * _height, 0}, 0.25f).SetEase(engine::Ease::InSine);
         }
@@ -159,7 +154,7 @@ engine::Routine GameControllerForLetters::GiftBoxAppear()
     engine::DOMove(t, {0, top, 0}, 0.1f).SetEase(engine::Ease::OutBack).OnComplete([self, box, top] {
         if (!self || !box) return;
         engine::DOScale(box->GetTransform(), 1.0f, 0.5f);
-        for (auto* sprite : {OwnSprite(box.Get()), OwnSprite(CoverOf(box))})
+        for (auto* sprite : {FillTheRowBase::OwnSpriteOf(box.Get()), FillTheRowBase::OwnSpriteOf(CoverOf(box))})
             if (sprite) engine::DOFade(sprite, 1.0f, 0.5f);
         FillTheRowBase::DelayedStep(self->GetTransform(), 0.5f, [self, box, top] {
             if (!self || !box) return;
@@ -194,7 +189,7 @@ void GameControllerForLetters::MoveGiftBoxDown()
         AppendSound(sequence, "coverSound");
         sequence.Append(engine::DORotate(c, {0, 0, -75}, 0.75f));
         sequence.Join(engine::DOJump(c, {0.25f * _width, -_height, 0}, 8.0f, 1, 0.75f).SetEase(engine::Ease::InSine));
-        if (auto* sprite = OwnSprite(cover)) sequence.Append(engine::DOFade(sprite, 0.0f, 0.25f));
+        if (auto* sprite = FillTheRowBase::OwnSpriteOf(cover)) sequence.Append(engine::DOFade(sprite, 0.0f, 0.25f));
     }
     SinkGiftAndOpen(sequence, t);
 }
@@ -247,12 +242,7 @@ engine::Routine GameControllerForLetters::EndRound()
         SetOwnAlpha(cover, 1);
     }
     co_await engine::WaitForSeconds{std::max(0.0f, Length(RoundClip(_compliments, "praise")) - 1.0f)};
-    if (_round >= 1) {
-        engine::Log::Info("End");
-        onAction = false;
-        _repeat.Unsubscribe();
-        GameEventManager::TriggerFinish();
-    } else {
+    if (!FinishAfterLastRound()) {
         if (!_slots.empty()) SetOwnAlpha(_slots[0].Get(), 0);
         StartRoutine(NextRound());
     }

@@ -21,15 +21,7 @@
 namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151 {
 namespace {
 
-engine::Vector3 At(const engine::SceneObject* o) { return o ? o->GetTransform()->Position() : engine::Vector3{}; }
-
 bool Contains(const std::string& name, const std::string& part) { return name.find(part) != std::string::npos; }
-
-engine::SceneObject* Child(engine::SceneObject* object, const char* name)
-{
-    engine::Transform* t = object ? object->GetTransform()->Find(name) : nullptr;
-    return t ? t->GetSceneObject() : nullptr;
-}
 
 engine::SceneObject* Copy(engine::SceneObject* original, engine::Vector3 at)
 {
@@ -74,7 +66,7 @@ engine::SceneObject* GameController::Target() const
 void GameController::SetOrder(engine::SceneObject* piece, int order)
 {
     if (auto* sprite = piece ? piece->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->SetSortingOrder(order);
-    if (auto* plate = Child(piece, "plate"))
+    if (auto* plate = FillTheRowBase::ChildAt(piece, "plate"))
         if (auto* sprite = plate->GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(order - 1);
 }
 
@@ -144,7 +136,7 @@ engine::Routine GameController::NextRound()
         }
         const engine::Vector3 place = _multipleItemsPositions[i]->Position();
         engine::SceneObject* copy = Copy(original, place + engine::Vector3{0, 0.5f * _height, 0});
-        if (auto* shadow = Child(copy, "shadow")) shadow->SetActive(false);
+        if (auto* shadow = FillTheRowBase::ChildAt(copy, "shadow")) shadow->SetActive(false);
         engine::DOMove(copy->GetTransform(), place, 0.5f).SetEase(engine::Ease::OutBack);
         _multipleItemsPositions[i]->GetSceneObject()->SetName(copy->Name());
         FillTheRowBase::AddFittedCollider(copy);
@@ -175,7 +167,7 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
     _isDrag = true;
     if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("getSound"));
     _dragItem = pressed;
-    const engine::Vector3 world = PointerWorld(eventData), at = At(pressed);
+    const engine::Vector3 world = PointerWorld(eventData), at = FillTheRowBase::WorldPositionOf(pressed);
     clickPosition = {at.x - world.x, at.y - world.y};
     SetOrder(pressed, _sortingOrder);
     _sortingOrder += 1;
@@ -192,7 +184,7 @@ void GameController::OnDrag(engine::PointerEventData& eventData)
     mousePosition = {world.x, world.y};
     piece->GetTransform()->SetPosition({world.x + clickPosition.x, world.y + clickPosition.y, 0});
     engine::SceneObject* target = _staticItem.Get();
-    if (target && FillTheRowBase::PlanarDistance(At(piece), DropPoint()) < 0.15f * _height && Contains(piece->Name(), target->Name())) {
+    if (target && FillTheRowBase::PlanarDistance(FillTheRowBase::WorldPositionOf(piece), DropPoint()) < 0.15f * _height && Contains(piece->Name(), target->Name())) {
         _isDrag = false;
         isPlaced = true;
         RightDrop(piece);
@@ -209,7 +201,7 @@ void GameController::OnPointerUp(engine::PointerEventData&)
     _isDrag = false;
     if (!isPlaced) {
         engine::SceneObject* target = _staticItem.Get();
-        const float d = FillTheRowBase::PlanarDistance(DropPoint(), At(piece));
+        const float d = FillTheRowBase::PlanarDistance(DropPoint(), FillTheRowBase::WorldPositionOf(piece));
         if (d <= 0.15f * _height && target && Contains(piece->Name(), target->Name())) {
             RightDrop(piece);
         } else if (d <= 0.15f * _height) {
@@ -242,7 +234,7 @@ void GameController::RightDrop(engine::SceneObject* piece)
     ObjectRef held = piece;
     engine::DOMove(piece->GetTransform(), DropPoint(), 0.1f).SetEase(engine::Ease::InSine).OnComplete([self, held] {
         if (!self || !held) return;
-        if (auto* shadow = Child(held.Get(), "shadow")) shadow->SetActive(true);
+        if (auto* shadow = FillTheRowBase::ChildAt(held.Get(), "shadow")) shadow->SetActive(true);
         self->StartRoutine(self->EndRound());
     });
 }
@@ -262,7 +254,7 @@ void GameController::MoveBack(engine::SceneObject* go)
     for (size_t k = 0; k < _multipleItemsPositions.size() && k < _roundItems.size(); ++k) {
         if (!_multipleItemsPositions[k] || !_roundItems[k] || !Contains(go->Name(), _roundItems[k]->Name())) continue;
         const engine::Vector3 place = _multipleItemsPositions[k]->Position();
-        const float travel = GetAnimationTime(At(go), place);
+        const float travel = GetAnimationTime(FillTheRowBase::WorldPositionOf(go), place);
         engine::DOMove(go->GetTransform(), place, travel).SetEase(engine::Ease::OutBack).OnComplete([self, held] {
             if (!self || !held) return;
             self->SetOrder(held.Get(), 2);
@@ -286,7 +278,7 @@ engine::Routine GameController::EndRound()
     }
     for (auto& piece : Objects(_draggableRoundItems)) {
         if (piece) {
-            const engine::Vector3 at = At(piece.Get());
+            const engine::Vector3 at = FillTheRowBase::WorldPositionOf(piece.Get());
             engine::DOMove(piece->GetTransform(), {at.x, at.y + 0.5f * _height, 0}, 0.5f).SetEase(engine::Ease::InBack);
             if (auto* collider = piece->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
         }
@@ -336,11 +328,11 @@ void GameController::ShowHint()
     }
     if (!piece) return;
     ObjectRef hand = _cursor;
-    _cursor->GetTransform()->SetPosition(At(piece));
+    _cursor->GetTransform()->SetPosition(FillTheRowBase::WorldPositionOf(piece));
     _cursor->SetActive(true);
     FillTheRowBase::SetAnimation(_cursor.Get(), 0, "tap");
     engine::Ref<GameController> self = this;
-    const engine::Vector3 from = At(piece);
+    const engine::Vector3 from = FillTheRowBase::WorldPositionOf(piece);
     const engine::Vector3 one = _sameItemsPositions.size() > 1 && _sameItemsPositions[1] ? _sameItemsPositions[1]->Position() : from;
     const float travel = GetAnimationTime(from, one);
     FillTheRowBase::DelayedStepToOrigin(GetTransform(), 1.0f, [self, hand, travel] {

@@ -17,8 +17,6 @@
 namespace GameContents::ZentrimCompany_fill_the_row_9e678b6b {
 namespace {
 
-engine::Vector3 At(const engine::SceneObject* o) { return o ? o->GetTransform()->Position() : engine::Vector3{}; }
-
 bool Contains(const std::string& name, const std::string& part) { return name.find(part) != std::string::npos; }
 
 } // namespace
@@ -165,7 +163,7 @@ void GameController::OnPointerUp(engine::PointerEventData&)
     engine::SceneObject* picture = _dragItem.Get();
     if (!picture || _staticPositions.size() < 6 || !_staticPositions[5]) return;
     const engine::Vector3 slot = _staticPositions[5]->Position();
-    const float d = FillTheRowBase::PlanarDistance(At(picture), slot);
+    const float d = FillTheRowBase::PlanarDistance(FillTheRowBase::WorldPositionOf(picture), slot);
     const bool right = size_t(_round) < _roundItemNames.size() && Contains(picture->Name(), _roundItemNames[size_t(_round)]);
     if (right && d <= 0.15f * _height) {
         if (auto* audio = _audioManager.Get()) audio->StopVoice();
@@ -217,7 +215,7 @@ void GameController::MoveBack(engine::SceneObject* picture)
             continue;
         engine::Log::Info("InThere");
         const engine::Vector3 place = _dynamicPositions[k]->Position();
-        engine::DOMove(picture->GetTransform(), place, GetAnimationTime(At(picture), place))
+        engine::DOMove(picture->GetTransform(), place, GetAnimationTime(FillTheRowBase::WorldPositionOf(picture), place))
             .SetEase(engine::Ease::OutBack)
             .OnComplete([self, held] {
                 if (!self || !held) return;
@@ -237,7 +235,7 @@ engine::Routine GameController::MoveListItems(Objects list, float distance)
 {
     for (auto& object : list) {
         if (object) {
-            const engine::Vector3 at = At(object.Get());
+            const engine::Vector3 at = FillTheRowBase::WorldPositionOf(object.Get());
             engine::DOMove(object->GetTransform(), {at.x, at.y + distance, 0}, 0.7f).SetEase(engine::Ease::InBack);
         }
         co_await engine::WaitForSeconds{0.2f};
@@ -300,7 +298,7 @@ engine::Routine GameController::Hint()
         if (!picture || _staticPositions.size() < 6 || !_staticPositions[5]) continue;
         engine::Log::Info("hint");
         ObjectRef hand = cursor;
-        engine::DOMove(cursor->GetTransform(), At(picture), 0).OnComplete([hand] {
+        engine::DOMove(cursor->GetTransform(), FillTheRowBase::WorldPositionOf(picture), 0).OnComplete([hand] {
             if (!hand) return;
             hand->SetActive(true);
             FillTheRowBase::SetAnimation(hand.Get(), 1, "tap");
@@ -308,7 +306,7 @@ engine::Routine GameController::Hint()
         co_await engine::WaitForSeconds{1.0f};
         const engine::Vector3 slot = _staticPositions[5]->Position();
         engine::Ref<GameController> self = this;
-        engine::DOMove(cursor->GetTransform(), slot, GetAnimationTime(At(cursor), slot)).OnComplete([self, hand] {
+        engine::DOMove(cursor->GetTransform(), slot, GetAnimationTime(FillTheRowBase::WorldPositionOf(cursor), slot)).OnComplete([self, hand] {
             if (!self || !hand) return;
             FillTheRowBase::SetAnimation(hand.Get(), 1, "release");
             FillTheRowBase::DelayedStep(self->GetTransform(), 0.5f, [hand] {

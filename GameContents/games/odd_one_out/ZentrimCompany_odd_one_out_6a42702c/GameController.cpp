@@ -22,11 +22,6 @@
 namespace GameContents::ZentrimCompany_odd_one_out_6a42702c {
 namespace {
 
-engine::SpriteRenderer* OwnSprite(engine::SceneObject* object)
-{
-    return object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-
 } // namespace
 
 void GameController::Start()
@@ -135,10 +130,10 @@ void GameController::Tint(engine::SceneObject* object)
     if (index < 0) return;
     previousSelections.push_back(index);
     const engine::Color color = myColor[size_t(index)];
-    if (auto* own = OwnSprite(object)) own->SetColor(color);
+    if (auto* own = FillTheRowBase::OwnSpriteOf(object)) own->SetColor(color);
     if (engine::Transform* image = object->GetTransform()->Find("image"))
-        if (auto* sprite = OwnSprite(image->GetSceneObject())) sprite->SetColor(color);
-    if (auto* own = OwnSprite(object)) own->SetColor({color.r * 0.5f, color.g * 0.5f, color.b * 0.5f, color.a});
+        if (auto* sprite = FillTheRowBase::OwnSpriteOf(image->GetSceneObject())) sprite->SetColor(color);
+    if (auto* own = FillTheRowBase::OwnSpriteOf(object)) own->SetColor({color.r * 0.5f, color.g * 0.5f, color.b * 0.5f, color.a});
 }
 
 void GameController::Create(size_t slot, bool odd, bool fromBelow)
@@ -167,7 +162,7 @@ void GameController::Create(size_t slot, bool odd, bool fromBelow)
     engine::DOMove(copy->GetTransform(), at, 0.5f).SetEase(engine::Ease::OutBack);
     FillTheRowBase::AddFittedCollider(copy);
     auto sprites = copy->GetComponentsInChildren<engine::SpriteRenderer>(true);
-    if (auto* own = OwnSprite(copy)) own->SetSortingOrder(10);
+    if (auto* own = FillTheRowBase::OwnSpriteOf(copy)) own->SetSortingOrder(10);
     if (sprites.size() > 1) sprites[1]->SetSortingOrder(9);
     copy->SetName(original->Name());
     copy->GetTransform()->SetParent(GetTransform());
@@ -193,7 +188,7 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
         ObjectRef held = pressed;
         engine::DOScale(t, 0.6f, 0.15f).SetEase(engine::Ease::OutBack).OnComplete([self, held] {
             if (!self || !held) return;
-            auto* sprite = OwnSprite(held.Get());
+            auto* sprite = FillTheRowBase::OwnSpriteOf(held.Get());
             auto done = [self, held] {
                 if (!self) return;
                 if (auto* audio = self->_audioManager.Get()) audio->StopAllAudio();
@@ -256,7 +251,7 @@ engine::Routine GameController::EndRound()
                 engine::DOFade(image, 1.0f, 0.5f).OnComplete([held] {
                     if (held) engine::DOFade(held.Get(), 0.0f, 0.5f);
                 });
-            } else if (auto* sprite = OwnSprite(cover)) {
+            } else if (auto* sprite = FillTheRowBase::OwnSpriteOf(cover)) {
                 engine::Ref<engine::SpriteRenderer> held = sprite;
                 engine::DOFade(sprite, 1.0f, 0.5f).OnComplete([held] {
                     if (held) engine::DOFade(held.Get(), 0.0f, 0.5f);

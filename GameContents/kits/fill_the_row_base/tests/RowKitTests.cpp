@@ -173,6 +173,25 @@ TEST_F(RowKitTest, LayersSetTheOwnAndThePictureSprite)
     SetLayers(nullptr, 1, 2);
 }
 
+TEST_F(RowKitTest, PartsOfAPieceAreFoundByPathAndNoneForWhatIsNotThere)
+{
+    auto* piece = engine::SceneObject::Create("Piece");
+    piece->GetTransform()->SetPosition({3, -2, 0});
+    auto* own = piece->AddComponent<engine::SpriteRenderer>();
+    auto* top = engine::SceneObject::Create("top", piece->GetTransform());
+    auto* cover = engine::SceneObject::Create("cover", top->GetTransform());
+    EXPECT_EQ(ChildAt(piece, "top"), top);
+    EXPECT_EQ(ChildAt(piece, "top/cover"), cover) << "a path reaches below the first level";
+    EXPECT_EQ(ChildAt(piece, "cover"), nullptr) << "only direct children by a bare name";
+    EXPECT_EQ(ChildAt(nullptr, "top"), nullptr);
+    EXPECT_EQ(OwnSpriteOf(piece), own);
+    EXPECT_EQ(OwnSpriteOf(top), nullptr);
+    EXPECT_EQ(OwnSpriteOf(nullptr), nullptr);
+    EXPECT_EQ(WorldPositionOf(piece), engine::Vector3(3, -2, 0));
+    EXPECT_EQ(WorldPositionOf(cover), engine::Vector3(3, -2, 0)) << "the world position, not the local one";
+    EXPECT_EQ(WorldPositionOf(nullptr), engine::Vector3{});
+}
+
 TEST_F(RowKitTest, InputSwitchAndIdleHand)
 {
     auto* events = engine::SceneObject::Create("EventSystem");
