@@ -67,10 +67,7 @@ protected:
         settings->appear = Clip("appear", 0.2f);
         settings->disappear = Clip("disappear", 0.2f);
 
-        canvas = MakeCanvas();
-        auto* templates = MakeTemplates(canvas);
-        auto* card = MakeCardItem(templates, 150)->GetTransform();
-        auto* hand = MakeHandOutOfTheWay(templates);
+        const auto [card, hand] = MakeCanvasWithCardTemplates(true);
 
         auto* transportT = Rect("Transport", canvas, {900, 300});
         transportT->SetAnchoredPosition({0, 200});
