@@ -86,12 +86,7 @@ void SecondStage::CreateSlot(const ItemData& item1, SlotView& slot)
         sample->GetTransform()->SetLocalPosition({0, item1.offsetY, 0});
         if (auto* plate = sample->bgItem.Get()) plate->SetEnabled(false);
     }
-    engine::Ref<SecondStage> self = this;
-    slot.eventSlot.Add([self](engine::SceneObject* taken) {
-        auto* s = self.Get();
-        auto* item = taken ? taken->GetComponent<ItemDragView>() : nullptr;
-        if (s && item) s->StartRoutine(s->ItemTaken(item, s->_settings->audioAppear));
-    });
+    TakeFrom(slot, [this] { return _settings->audioAppear; });
 }
 
 ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform* transform, bool enable)
