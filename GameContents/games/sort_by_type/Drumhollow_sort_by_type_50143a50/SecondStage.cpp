@@ -21,6 +21,7 @@ namespace GameContents::Drumhollow_sort_by_type_50143a50 {
 using CatchBase::RandomCollectionExtension;
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
+using SortByTypeKit::WhileThere;
 
 void SecondStage::OnDisable()
 {
@@ -93,15 +94,8 @@ ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform
 {
     auto* item = ItemDragView::SpawnFrom(itemPool.Get(), transform);
     if (!item) return nullptr;
-    engine::Ref<SecondStage> self = this;
-    item->InitOnPlate(
-        itemData.type, itemData.item, itemData.itemBg,
-        [self] {
-            if (auto* s = self.Get()) s->StopHint();
-        },
-        [self] {
-            if (auto* s = self.Get()) s->StartHint();
-        });
+    item->InitOnPlate(itemData.type, itemData.item, itemData.itemBg, WhileThere(this, &SecondStage::StopHint),
+                      WhileThere(this, &SecondStage::StartHint));
     item->SetInteractable(enable);
     return item;
 }

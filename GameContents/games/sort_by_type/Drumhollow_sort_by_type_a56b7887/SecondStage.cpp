@@ -25,10 +25,9 @@ engine::Task<> SecondStage::StartGame(std::shared_ptr<Settings> settings, ItemDa
 {
     Block(true);
     _settings = std::move(settings);
-    OpenEnd();
-    engine::TaskCompletionSource<> done;
-    StartRoutine(Run(done, std::move(item1), std::move(item2), std::move(item3)));
-    return done.GetTask();
+    return OpenAndRun([&](engine::TaskCompletionSource<> done) {
+        return Run(done, std::move(item1), std::move(item2), std::move(item3));
+    });
 }
 
 engine::Routine SecondStage::Run(engine::TaskCompletionSource<> done, ItemData item1, ItemData item2, ItemData item3)
