@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/sort_by_type_kit/ClassWide.h"
 #include "GameContents/kits/sort_by_type_kit/RefillingRow.h"
+#include "GameContents/kits/sort_by_type_kit/SlotView.h"
 #include "GameContents/kits/sort_by_type_kit/StageContract.h"
 #include "GameContents/kits/toolkit/core/ModuleContext.h"
 
@@ -47,6 +48,18 @@ protected:
     {
         _row.EnterNext(_poolQueue, i, positionsItems, GetTransform(), true,
                        [this](const Data& data, engine::Transform* place) { return CreatItem(data, place, true); });
+    }
+
+    // Every piece `slot` takes is a take of this stage, its row's refill sounding `appear()`.
+    template <class Appear>
+    void TakeFrom(SlotView& slot, Appear appear)
+    {
+        engine::Ref<RefillStage> self = this;
+        slot.eventSlot.Add([self, appear](engine::SceneObject* taken) {
+            auto* s = self.Get();
+            auto* item = taken ? taken->GetComponent<ItemDragView>() : nullptr;
+            if (s && item) s->StartRoutine(s->ItemTaken(item, appear()));
+        });
     }
 
     // `item` went into its slot: the row refills and is laid out, or the stage ends (the block

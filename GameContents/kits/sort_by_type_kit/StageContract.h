@@ -4,7 +4,10 @@
 
 #include "engine/async/Task.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+
+#include <functional>
 
 // What a stage holds of the catching kit: its card pool and its idle hand.
 namespace GameContents::CatchBase {
@@ -53,6 +56,16 @@ protected:
 
     // A new `_end` for a new run.
     void OpenEnd() { _end = {}; }
+    // A new `_end`, then the stage's run made by `makeRun` from the completion it settles once
+    // the stage is over; answers that completion's task.
+    template <class MakeRun>
+    engine::Task<> OpenAndRun(MakeRun makeRun)
+    {
+        OpenEnd();
+        engine::TaskCompletionSource<> done;
+        StartRoutine(makeRun(done));
+        return done.GetTask();
+    }
     // Stops every interface sound, hides the megaphone icon, stops hearing the repeat press,
     // hides the repeat button and completes `_end` (a second completion is ignored).
     void CloseStage();
@@ -71,5 +84,15 @@ private:
     void OnRepetitionClick() { Repetition(); }
     CountingKit::RepeatSubscription _repeat{this, &StageContract::OnRepetitionClick};
 };
+
+// A callback calling `f` of `stage` for as long as the stage is there (the pieces' hint pauses).
+template <class Stage>
+std::function<void()> WhileThere(Stage* stage, void (Stage::*f)())
+{
+    engine::Ref<Stage> self = stage;
+    return [self, f] {
+        if (auto* s = self.Get()) (s->*f)();
+    };
+}
 
 } // namespace GameContents::SortByTypeKit

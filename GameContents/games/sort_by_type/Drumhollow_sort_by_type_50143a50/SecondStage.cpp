@@ -21,6 +21,7 @@ namespace GameContents::Drumhollow_sort_by_type_50143a50 {
 using CatchBase::RandomCollectionExtension;
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
+using SortByTypeKit::WhileThere;
 
 void SecondStage::OnDisable()
 {
@@ -86,27 +87,15 @@ void SecondStage::CreateSlot(const ItemData& item1, SlotView& slot)
         sample->GetTransform()->SetLocalPosition({0, 0, 0});
         if (auto* plate = sample->bgItem.Get()) plate->SetEnabled(false);
     }
-    engine::Ref<SecondStage> self = this;
-    slot.eventSlot.Add([self](engine::SceneObject* placed) {
-        auto* s = self.Get();
-        auto* item = placed ? placed->GetComponent<ItemDragView>() : nullptr;
-        if (s && item) s->StartRoutine(s->ItemTaken(item, s->_settings->audioAppear));
-    });
+    TakeFrom(slot, [this] { return _settings->audioAppear; });
 }
 
 ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform* transform, bool enable)
 {
     auto* item = ItemDragView::SpawnFrom(itemPool.Get(), transform);
     if (!item) return nullptr;
-    engine::Ref<SecondStage> self = this;
-    item->InitOnPlate(
-        itemData.type, itemData.item, itemData.itemBg,
-        [self] {
-            if (auto* s = self.Get()) s->StopHint();
-        },
-        [self] {
-            if (auto* s = self.Get()) s->StartHint();
-        });
+    item->InitOnPlate(itemData.type, itemData.item, itemData.itemBg, WhileThere(this, &SecondStage::StopHint),
+                      WhileThere(this, &SecondStage::StartHint));
     item->SetInteractable(enable);
     return item;
 }

@@ -21,10 +21,7 @@ engine::Task<> SecondStage::StartGame(std::shared_ptr<Settings> settings, const 
 {
     _item = item;
     _settings = std::move(settings);
-    OpenEnd();
-    engine::TaskCompletionSource<> done;
-    StartRoutine(Run(done));
-    return done.GetTask();
+    return OpenAndRun([this](engine::TaskCompletionSource<> done) { return Run(done); });
 }
 
 engine::Routine SecondStage::Run(engine::TaskCompletionSource<> done)

@@ -25,10 +25,9 @@ engine::Task<> SecondStage::StartGame(std::shared_ptr<Settings> settings, ItemDa
 {
     Block(true);
     _settings = std::move(settings);
-    OpenEnd();
-    engine::TaskCompletionSource<> done;
-    StartRoutine(Run(done, std::move(item1), std::move(item2), std::move(item3)));
-    return done.GetTask();
+    return OpenAndRun([&](engine::TaskCompletionSource<> done) {
+        return Run(done, std::move(item1), std::move(item2), std::move(item3));
+    });
 }
 
 engine::Routine SecondStage::Run(engine::TaskCompletionSource<> done, ItemData item1, ItemData item2, ItemData item3)
@@ -86,12 +85,7 @@ void SecondStage::CreateSlot(const ItemData& item1, SlotView& slot)
         sample->GetTransform()->SetLocalPosition({0, item1.offsetY, 0});
         if (auto* plate = sample->bgItem.Get()) plate->SetEnabled(false);
     }
-    engine::Ref<SecondStage> self = this;
-    slot.eventSlot.Add([self](engine::SceneObject* taken) {
-        auto* s = self.Get();
-        auto* item = taken ? taken->GetComponent<ItemDragView>() : nullptr;
-        if (s && item) s->StartRoutine(s->ItemTaken(item, s->_settings->audioAppear));
-    });
+    TakeFrom(slot, [this] { return _settings->audioAppear; });
 }
 
 ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform* transform, bool enable)

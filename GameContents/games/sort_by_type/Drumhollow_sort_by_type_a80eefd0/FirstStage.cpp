@@ -61,10 +61,7 @@ FirstStage::Grid FirstStage::GridFor(float w, float h) { return {(w - 600) / 4, 
 
 engine::Task<> FirstStage::StartGame(const ChosenSet& settings)
 {
-    OpenEnd();
-    engine::TaskCompletionSource<> done;
-    StartRoutine(Run(settings, done));
-    return done.GetTask();
+    return OpenAndRun([&](engine::TaskCompletionSource<> done) { return Run(settings, done); });
 }
 
 engine::Routine FirstStage::Run(ChosenSet settings, engine::TaskCompletionSource<> done)

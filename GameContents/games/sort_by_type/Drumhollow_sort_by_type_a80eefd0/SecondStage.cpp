@@ -20,14 +20,12 @@ namespace GameContents::Drumhollow_sort_by_type_a80eefd0 {
 using CatchBase::AnimationTweenController;
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
+using SortByTypeKit::WhileThere;
 
 engine::Task<> SecondStage::StartGame(const ChosenSet& settings)
 {
     engine::Log::Info("!!!!!!!!!!!!!");
-    OpenEnd();
-    engine::TaskCompletionSource<> done;
-    StartRoutine(Run(settings, done));
-    return done.GetTask();
+    return OpenAndRun([&](engine::TaskCompletionSource<> done) { return Run(settings, done); });
 }
 
 engine::Routine SecondStage::Run(ChosenSet settings, engine::TaskCompletionSource<> done)
@@ -144,9 +142,7 @@ engine::SceneObject* SecondStage::CreatItem(const ItemData& itemData, int i, boo
         pool->SetPool().DeSpawn(object);
         return nullptr;
     }
-    engine::Ref<SecondStage> self = this;
-    item->Init(
-        itemData.Id, [self] { if (auto* s = self.Get()) s->StopHint(); }, [self] { if (auto* s = self.Get()) s->StartHint(); });
+    item->Init(itemData.Id, WhileThere(this, &SecondStage::StopHint), WhileThere(this, &SecondStage::StartHint));
     item->SetInteractable(enable);
     return object;
 }

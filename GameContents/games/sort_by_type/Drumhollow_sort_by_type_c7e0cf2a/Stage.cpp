@@ -21,6 +21,7 @@ namespace GameContents::Drumhollow_sort_by_type_c7e0cf2a {
 using CatchBase::RandomCollectionExtension;
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
+using SortByTypeKit::WhileThere;
 
 namespace {
 std::string AnimatingWord(int n) { return "s-animating-word-" + std::to_string(n); }
@@ -30,10 +31,7 @@ engine::Task<> Stage::StartGame(std::shared_ptr<Settings> settings, const StageD
 {
     _item = data;
     _settings = std::move(settings);
-    OpenEnd();
-    engine::TaskCompletionSource<> done;
-    StartRoutine(Run(done));
-    return done.GetTask();
+    return OpenAndRun([this](engine::TaskCompletionSource<> done) { return Run(done); });
 }
 
 engine::Routine Stage::Run(engine::TaskCompletionSource<> done)
@@ -171,15 +169,7 @@ ItemDragView* Stage::CreatItem(const std::string& id, const ItemData& itemData, 
         engine::Log::Warning("[Stage] the card template has no drag card");
         return nullptr;
     }
-    engine::Ref<Stage> self = this;
-    card->Init(
-        id, itemData.item, itemData.word,
-        [self] {
-            if (auto* s = self.Get()) s->StopHint();
-        },
-        [self] {
-            if (auto* s = self.Get()) s->StartHint();
-        });
+    card->Init(id, itemData.item, itemData.word, WhileThere(this, &Stage::StopHint), WhileThere(this, &Stage::StartHint));
     card->SetInteractable(enable);
     return card;
 }

@@ -19,6 +19,7 @@ namespace GameContents::Drumhollow_sort_by_type_pairs {
 using CatchBase::AnimationTweenController;
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
+using SortByTypeKit::WhileThere;
 
 engine::Task<> SecondStage::StartGame(std::shared_ptr<Settings> settings, std::vector<ItemData> itemDatas,
                                       engine::AudioClipPtr task, engine::AudioClipPtr intro, bool isEnd)
@@ -29,10 +30,7 @@ engine::Task<> SecondStage::StartGame(std::shared_ptr<Settings> settings, std::v
     if (auto* pool = itemPool.Get()) pool->SetPool().Clear();
     _itemDatas = std::move(itemDatas);
     _settings = std::move(settings);
-    OpenEnd();
-    engine::TaskCompletionSource<> done;
-    StartRoutine(Run(done, std::move(intro)));
-    return done.GetTask();
+    return OpenAndRun([&](engine::TaskCompletionSource<> done) { return Run(done, std::move(intro)); });
 }
 
 engine::Routine SecondStage::Run(engine::TaskCompletionSource<> done, engine::AudioClipPtr intro)
@@ -117,15 +115,8 @@ ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform
     }
     auto* item = ItemDragView::SpawnFrom(itemPool.Get(), transform);
     if (!item) return nullptr;
-    engine::Ref<SecondStage> self = this;
-    item->InitWithFigure(
-        itemData.type, itemData.child, orientation != itemData.Orientation,
-        [self] {
-            if (auto* s = self.Get()) s->StopHint();
-        },
-        [self] {
-            if (auto* s = self.Get()) s->StartHint();
-        });
+    item->InitWithFigure(itemData.type, itemData.child, orientation != itemData.Orientation,
+                         WhileThere(this, &SecondStage::StopHint), WhileThere(this, &SecondStage::StartHint));
     item->SetInteractable(enable);
     AnimationTweenController::ScaleTransform(item->GetTransform());
     return item;

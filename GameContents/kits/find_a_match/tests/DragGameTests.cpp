@@ -5,6 +5,7 @@
 #include "GameContents/kits/find_a_match/FindMatchGamePair.h"
 #include "GameContents/kits/find_a_match/FindMatchHandler.h"
 #include "GameContents/kits/find_a_match/FindMatchLogic.h"
+#include "GameContents/kits/find_a_match/testing/DragPieces.h"
 
 #include "GameContents/kits/toolkit/anim/DynamicAnimationController.h"
 #include "GameContents/kits/toolkit/drag/DragStrategies.h"
@@ -109,11 +110,7 @@ protected:
     }
     void Groups(std::vector<std::vector<GamePair>> groups) { AppendGroups(pair->groups, std::move(groups)); }
 
-    engine::Vector2 ScreenOf(engine::Vector3 world)
-    {
-        auto p = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
+    static engine::Vector2 ScreenOf(engine::Vector3 world) { return WorldScreenPoint(world); }
     // Drags the piece in slot `k` of the stage on screen onto hole `i`.
     void DropOn(int k, int i)
     {

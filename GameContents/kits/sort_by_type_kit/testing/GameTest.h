@@ -45,6 +45,19 @@ protected:
         settings->errorAudio = Clip("wrong", 0.2f);
         settings->audioAppear = Clip("appear", 0.1f);
     }
+    // The card games' canvas and its hidden templates: a card of 150 (the pool's blueprint) and
+    // the hint hand (out of the way of the presses when asked).
+    struct CardTemplates {
+        engine::Transform* card;
+        engine::SceneObject* hand;
+    };
+    CardTemplates MakeCanvasWithCardTemplates(bool handOutOfTheWay)
+    {
+        canvas = MakeCanvas();
+        auto* templates = MakeTemplates(canvas);
+        auto* card = MakeCardItem(templates, 150)->GetTransform();
+        return {card, handOutOfTheWay ? MakeHandOutOfTheWay(templates) : MakeHand(templates)};
+    }
     // The stage's pool of copies of `blueprint`, a "Pool" node under `parent`.
     CatchBase::Pool* MakePool(engine::Transform* parent, engine::SceneObject* blueprint)
     {

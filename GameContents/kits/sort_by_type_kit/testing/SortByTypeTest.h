@@ -33,21 +33,41 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace GameContents::SortByTypeKit::testing {
 
-inline constexpr const char* kHandSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]}}},
-  "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.9, "y": 0.9}, {"time": 0.5, "x": 1, "y": 1}]}}}
- }
-})";
+// An animation of a test skeleton: its root scaled evenly from `from` to `to` over `seconds`.
+struct RootScale {
+    const char* name;
+    float seconds;
+    float from = 1;
+    float to = 1;
+};
+
+// A skeleton document of one root bone with these animations; `attachments` (its slots and
+// skins, each member followed by a comma) stands before them.
+inline std::string RootScaleSkeleton(std::initializer_list<RootScale> animations, const std::string& attachments = "")
+{
+    std::ostringstream json;
+    json << R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}], )";
+    json << (attachments.empty() ? std::string(R"("slots": [], )") : attachments) << R"("animations": {)";
+    const char* comma = "";
+    for (const RootScale& a : animations) {
+        json << comma << '"' << a.name << R"(": {"bones": {"root": {"scale": [{"time": 0, "x": )" << a.from
+             << R"(, "y": )" << a.from << R"(}, {"time": )" << a.seconds << R"(, "x": )" << a.to << R"(, "y": )"
+             << a.to << "}]}}}";
+        comma = ", ";
+    }
+    json << "}}";
+    return json.str();
+}
+
+inline const std::string kHandSkeleton = RootScaleSkeleton({{"tap", 0.5f, 1, 0.9f}, {"release", 0.5f, 0.9f, 1}});
 
 class SortByTypeTest : public CatchBase::test::CatchTest {
 protected:

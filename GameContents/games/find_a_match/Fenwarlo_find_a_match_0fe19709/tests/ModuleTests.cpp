@@ -7,6 +7,7 @@
 #include "GameContents/kits/find_a_match/FindMatch13ElementActivator.h"
 #include "GameContents/kits/find_a_match/FindMatch7Logic.h"
 #include "GameContents/kits/find_a_match/FindMatch8Logic.h"
+#include "GameContents/kits/find_a_match/testing/DragPieces.h"
 #include "GameContents/kits/find_a_match/testing/ModuleRegistrationCheck.h"
 #include "GameContents/kits/find_a_match/testing/SiblingModulesTest.h"
 #include "GameContents/kits/sort_by_color/SortByColorController.h"
@@ -188,17 +189,9 @@ protected:
         obj->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
         obj->GetTransform()->SetPosition({-2, 0, 0});
         AddDistanceDragParts(*module, obj);
-        auto* dragger = module->Add<DraggerWithTarget>(obj);
-        dragger->handlerBlueprint = blueprint;
-        dragger->target = slot;
-        dragger->Init();
-        return dragger;
+        return FindAMatch::test::AddStartedDragger(*module, obj, blueprint, slot);
     }
-    engine::Vector2 Screen(engine::Vector3 world)
-    {
-        auto p = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
+    static engine::Vector2 Screen(engine::Vector3 world) { return FindAMatch::test::WorldScreenPoint(world); }
     void Press(engine::Vector3 at)
     {
         engine::InputSimulator::TouchDown(0, Screen(at));

@@ -9,6 +9,7 @@
 #include "GameContents/kits/find_a_match/FindMatch3Logic.h"
 #include "GameContents/kits/find_a_match/FindMatch5Logic.h"
 #include "GameContents/kits/find_a_match/FindMatchTapHandlers.h"
+#include "GameContents/kits/find_a_match/testing/DragPieces.h"
 #include "GameContents/kits/find_a_match/testing/ModuleRegistrationCheck.h"
 #include "GameContents/kits/find_a_match/testing/TapSceneTest.h"
 #include "GameContents/kits/toolkit/anim/DynamicAnimationController.h"
@@ -532,12 +533,9 @@ TEST_F(MatchGroupsModulesTest, ASilentReturnEndsTheDragOnlyOnceThePieceIsBackAnd
         slot->GetTransform()->SetPosition({3, 3, 0});
         dragger->target = slot->GetTransform();
         dragger->Init();
-        auto screen = [](engine::Vector3 world) {
-            auto p = engine::Camera::Main()->WorldToScreenPoint(world);
-            return engine::Vector2{p.x, p.y};
-        };
         calls.clear();
-        engine::InputSimulator::Drag(screen({-2, 0, 0}), screen({2, -3, 0}), 6);
+        engine::InputSimulator::Drag(FindAMatch::test::WorldScreenPoint({-2, 0, 0}),
+                                     FindAMatch::test::WorldScreenPoint({2, -3, 0}), 6);
         Step(10);
         EXPECT_THAT(calls, ::testing::ElementsAre("start", "end"));
         EXPECT_EQ(piece->GetTransform()->Parent(), layer->GetTransform()) << "it flies back above the others";
@@ -546,10 +544,12 @@ TEST_F(MatchGroupsModulesTest, ASilentReturnEndsTheDragOnlyOnceThePieceIsBackAnd
         EXPECT_EQ(piece->GetTransform()->Parent(), holder->GetTransform()) << "back under its parent on arrival";
 
         calls.clear();
-        engine::InputSimulator::Drag(screen({-2, 0, 0}), screen({2, -3, 0}), 6);
+        engine::InputSimulator::Drag(FindAMatch::test::WorldScreenPoint({-2, 0, 0}),
+                                     FindAMatch::test::WorldScreenPoint({2, -3, 0}), 6);
         Step(10);
         const engine::Vector3 onTheWay = piece->GetTransform()->Position();
-        engine::InputSimulator::Drag(screen(onTheWay), screen({-2, -3, 0}), 6);
+        engine::InputSimulator::Drag(FindAMatch::test::WorldScreenPoint(onTheWay),
+                                     FindAMatch::test::WorldScreenPoint({-2, -3, 0}), 6);
         Step(80);
         EXPECT_THAT(calls,
                     ::testing::ElementsAre("start", "end", "start", "end", "late", "silent"))

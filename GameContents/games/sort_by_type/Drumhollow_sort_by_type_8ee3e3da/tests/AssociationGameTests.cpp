@@ -52,10 +52,7 @@ protected:
         settings->compliments = {Clip("well_done", 0.4f)};
         settings->cardShelf = Picture("shelf", 200);
 
-        canvas = MakeCanvas();
-        auto* templates = MakeTemplates(canvas);
-        auto* card = MakeCardItem(templates, 150)->GetTransform();
-        auto* hand = MakeHand(templates);
+        const auto [card, hand] = MakeCanvasWithCardTemplates(false);
 
         auto* slotT = Rect("Slot", canvas, {300, 300});
         slotT->SetAnchoredPosition({0, 254});

@@ -25,24 +25,15 @@ namespace {
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
 
-constexpr const char* kTransport = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [{"name": "s-main-word", "bone": "root"}, {"name": "s-animating-word-1", "bone": "root"},
+const std::string kTransport = SortByTypeKit::testing::RootScaleSkeleton(
+    {{"s", 0.3f}, {"transport-show", 0.4f}, {"cards-hide", 0.3f}, {"transport-idle", 1}, {"transport-hide", 0.4f}},
+    R"("slots": [{"name": "s-main-word", "bone": "root"}, {"name": "s-animating-word-1", "bone": "root"},
            {"name": "s-animating-word-2", "bone": "root"}, {"name": "s-animating-word-3", "bone": "root"}],
  "skins": [{"name": "default", "attachments": {
    "s-main-word": {"land": {"width": 10, "height": 10}, "water": {"width": 10, "height": 10}},
    "s-animating-word-1": {"bus": {"width": 10, "height": 10}, "boat": {"width": 10, "height": 10}},
    "s-animating-word-2": {"car": {"width": 10, "height": 10}, "ship": {"width": 10, "height": 10}},
-   "s-animating-word-3": {"bike": {"width": 10, "height": 10}, "raft": {"width": 10, "height": 10}}}}],
- "animations": {
-  "s": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1, "y": 1}]}}},
-  "transport-show": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1, "y": 1}]}}},
-  "cards-hide": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1, "y": 1}]}}},
-  "transport-idle": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1, "y": 1}]}}},
-  "transport-hide": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1, "y": 1}]}}}
- }
-})";
+   "s-animating-word-3": {"bike": {"width": 10, "height": 10}, "raft": {"width": 10, "height": 10}}}}], )");
 
 class TransportGameTest : public SortByTypeKit::testing::GameTest<Settings, Stage, Root> {
 protected:
@@ -76,10 +67,7 @@ protected:
         settings->appear = Clip("appear", 0.2f);
         settings->disappear = Clip("disappear", 0.2f);
 
-        canvas = MakeCanvas();
-        auto* templates = MakeTemplates(canvas);
-        auto* card = MakeCardItem(templates, 150)->GetTransform();
-        auto* hand = MakeHandOutOfTheWay(templates);
+        const auto [card, hand] = MakeCanvasWithCardTemplates(true);
 
         auto* transportT = Rect("Transport", canvas, {900, 300});
         transportT->SetAnchoredPosition({0, 200});

@@ -29,15 +29,7 @@ using SortByTypeKit::ItemDragView;
 using SortByTypeKit::RigboneView;
 using SortByTypeKit::SlotView;
 
-constexpr const char* kFigureSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "idle": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1, "y": 1}]}}},
-  "action": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1.1, "y": 1.1}]}}}
- }
-})";
+const std::string kFigureSkeleton = SortByTypeKit::testing::RootScaleSkeleton({{"idle", 1}, {"action", 0.4f, 1, 1.1f}});
 
 // A figure template: a skeleton graphic and its view.
 std::shared_ptr<engine::Prefab> FigureTemplate(const std::string& name)
