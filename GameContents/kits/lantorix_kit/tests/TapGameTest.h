@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace GameContents::LantorixKit::test {
 
@@ -105,6 +106,19 @@ protected:
         Step();
         engine::InputSimulator::TouchUp(0);
         Step();
+    }
+
+    // Taps every one of `items` that is shown and takes taps (its `button`); how many.
+    template <class T>
+    int TapWaiting(const std::vector<T*>& items)
+    {
+        int tapped = 0;
+        for (auto* item : items)
+            if (item->GetSceneObject()->ActiveSelf() && item->button->Interactable()) {
+                Tap(item->GetTransform()->Position());
+                ++tapped;
+            }
+        return tapped;
     }
 
 private:
