@@ -19,18 +19,12 @@
 
 namespace GameContents::LantorixKit::test {
 
-class TapGameTest : public KitTest {
+class TapGameTest : public ModuleTest {
 protected:
     // The module's prefix of type names and its registration.
     TapGameTest(std::string typePrefix, void (*registerModule)(engine::Registry&))
-        : _typePrefix(std::move(typePrefix)), _registerModule(registerModule)
+        : ModuleTest(registerModule), _typePrefix(std::move(typePrefix))
     {
-    }
-
-    void SetUp() override
-    {
-        KitTest::SetUp();
-        _registerModule(engine->GetRegistry());
     }
 
     // A component made through the module's name for it.
@@ -123,7 +117,6 @@ protected:
 
 private:
     std::string _typePrefix;
-    void (*_registerModule)(engine::Registry&);
 };
 
 } // namespace GameContents::LantorixKit::test
