@@ -154,38 +154,12 @@ engine::Routine MixParticlesControlleer::WaitAndFade(engine::Ref<engine::Image> 
 
 void MixParticlesControlleer::SaveValues()
 {
-    defParticle = Particle;
-    defDuration = Duration;
-    defLooping = Looping;
-    defLifetime = Lifetime;
-    defSpeed = Speed;
-    defSize = Size;
-    defRotation = Rotation;
-    defPlayOnAwake = PlayOnAwake;
-    defPlayToPause = PlayToPause;
-    defPause = Pause;
-    defGravity = Gravity;
-    defEmissionsPerSecond = EmissionsPerSecond;
-    defEmissionDirection = EmissionDirection;
-    defEmissionAngle = EmissionAngle;
+    saved = static_cast<const MixParticleSettings&>(*this);
 }
 
 void MixParticlesControlleer::ResetValues()
 {
-    Particle = defParticle;
-    Duration = defDuration;
-    Looping = defLooping;
-    Lifetime = defLifetime;
-    Speed = defSpeed;
-    Size = defSize;
-    Rotation = defRotation;
-    PlayOnAwake = defPlayOnAwake;
-    PlayToPause = defPlayToPause;
-    Pause = defPause;
-    Gravity = defGravity;
-    EmissionsPerSecond = defEmissionsPerSecond;
-    EmissionDirection = defEmissionDirection;
-    EmissionAngle = defEmissionAngle;
+    static_cast<MixParticleSettings&>(*this) = saved;
 }
 
 void MixParticlesControlleer::Play()

@@ -29,13 +29,8 @@ struct ParticleForm {
     static ParticleForm SunBurst();     // the sun game's: screen-sized, spread, a burst per tap
 };
 
-// A small particle emitter on a canvas: pictures emitted from its own position, moved, scaled,
-// turned and tinted over their lifetime, recycled from a pool made once per activation.
-class MixParticlesControlleer : public engine::Behaviour {
-public:
-    MixParticlesControlleer() = default;
-
-    ParticleForm form;
+// The emitter's settings that an activation may change and the next one starts from again.
+struct MixParticleSettings {
     std::shared_ptr<engine::Sprite> Particle;
     float Duration = 1;
     bool Looping = false;
@@ -50,21 +45,17 @@ public:
     float EmissionsPerSecond = 30;
     engine::Vector2 EmissionDirection{1, 1};
     float EmissionAngle = 360;
+};
 
-    std::shared_ptr<engine::Sprite> defParticle;
-    float defDuration = 1;
-    bool defLooping = false;
-    float defLifetime = 1;
-    float defSpeed = 2;
-    float defSize = 1;
-    float defRotation = 0;
-    bool defPlayOnAwake = false;
-    bool defPlayToPause = false;
-    float defPause = 0;
-    float defGravity = 0;
-    float defEmissionsPerSecond = 30;
-    engine::Vector2 defEmissionDirection{1, 1};
-    float defEmissionAngle = 360;
+// A small particle emitter on a canvas: pictures emitted from its own position, moved, scaled,
+// turned and tinted over their lifetime, recycled from a pool made once per activation.
+class MixParticlesControlleer : public engine::Behaviour, public MixParticleSettings {
+public:
+    MixParticlesControlleer() = default;
+
+    ParticleForm form;
+    // The settings as they stood when the emitter was switched on.
+    MixParticleSettings saved;
 
     engine::Gradient ColorOverLifetime;
     TappableKit::EditorCurve SizeOverLifetime{{0, 1}, {1, 1}};

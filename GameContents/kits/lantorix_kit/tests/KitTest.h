@@ -8,6 +8,8 @@
 #include "engine/media/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
@@ -24,6 +26,9 @@
 #include "protocol/GameEventManager.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
 
 namespace GameContents::LantorixKit::test {
 
@@ -95,6 +100,26 @@ protected:
 
     engine::Transform* canvas = nullptr;
     engine::GraphicRaycaster* raycaster = nullptr;
+};
+
+// The kit's scene with one module registered and, given a seed, the random state seeded after it.
+class ModuleTest : public KitTest {
+protected:
+    explicit ModuleTest(void (*registerModule)(engine::Registry&), std::optional<uint32_t> seed = std::nullopt)
+        : _registerModule(registerModule), _seed(seed)
+    {
+    }
+
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        _registerModule(engine->GetRegistry());
+        if (_seed) engine::Random::InitState(*_seed);
+    }
+
+private:
+    void (*_registerModule)(engine::Registry&);
+    std::optional<uint32_t> _seed;
 };
 
 // Counts the hub's voice signals and finishes.

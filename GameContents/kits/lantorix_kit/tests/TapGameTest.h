@@ -15,21 +15,16 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace GameContents::LantorixKit::test {
 
-class TapGameTest : public KitTest {
+class TapGameTest : public ModuleTest {
 protected:
     // The module's prefix of type names and its registration.
     TapGameTest(std::string typePrefix, void (*registerModule)(engine::Registry&))
-        : _typePrefix(std::move(typePrefix)), _registerModule(registerModule)
+        : ModuleTest(registerModule), _typePrefix(std::move(typePrefix))
     {
-    }
-
-    void SetUp() override
-    {
-        KitTest::SetUp();
-        _registerModule(engine->GetRegistry());
     }
 
     // A component made through the module's name for it.
@@ -107,9 +102,21 @@ protected:
         Step();
     }
 
+    // Taps every one of `items` that is shown and takes taps (its `button`); how many.
+    template <class T>
+    int TapWaiting(const std::vector<T*>& items)
+    {
+        int tapped = 0;
+        for (auto* item : items)
+            if (item->GetSceneObject()->ActiveSelf() && item->button->Interactable()) {
+                Tap(item->GetTransform()->Position());
+                ++tapped;
+            }
+        return tapped;
+    }
+
 private:
     std::string _typePrefix;
-    void (*_registerModule)(engine::Registry&);
 };
 
 } // namespace GameContents::LantorixKit::test

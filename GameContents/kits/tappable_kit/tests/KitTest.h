@@ -107,6 +107,22 @@ protected:
     // An overlay canvas (world units are screen pixels) with an event system.
     engine::Transform* MakeCanvas() { return engine::test::OverlayCanvasWithEvents(); }
 
+    // The canvas, the audio manager and the hint cursor in `form` that a game's scene starts from.
+    void MakeStage(HintTravel form)
+    {
+        canvas = MakeCanvas();
+        audio = MakeAudio();
+        cursor = MakeCursor(form);
+    }
+
+    // An empty point under `parent` (the canvas when none) at world point `at`.
+    engine::Transform* Point(const std::string& name, engine::Vector3 at, engine::Transform* parent = nullptr)
+    {
+        auto* t = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas)->GetTransform();
+        t->SetPosition(at);
+        return t;
+    }
+
     // A rectangle of `size` under `parent`, its middle at world point `at`.
     engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector3 at, engine::Vector2 size)
     {
@@ -144,6 +160,9 @@ protected:
     static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
+    engine::Transform* canvas = nullptr;
+    AudioMng* audio = nullptr;
+    HintCursor* cursor = nullptr;
 
 private:
     size_t _seen = 0;

@@ -14,12 +14,13 @@ namespace {
 using LantorixKit::test::HubCounter;
 using LantorixKit::test::TestClip;
 
-class ChameleonTest : public LantorixKit::test::KitTest {
+class ChameleonTest : public LantorixKit::test::ModuleTest {
 protected:
+    ChameleonTest() : ModuleTest(&Register) {}
+
     void SetUp() override
     {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
+        ModuleTest::SetUp();
         auto* chamObj = Node("Chameleon", {960, 300, 0});
         chamObj->AddComponent<engine::AudioSource>();
         cham = chamObj->AddComponent<ChamObject>();

@@ -23,12 +23,13 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name)
     return sprite;
 }
 
-class NotesTest : public LantorixKit::test::KitTest {
+class NotesTest : public LantorixKit::test::ModuleTest {
 protected:
+    NotesTest() : ModuleTest(&Register) {}
+
     void SetUp() override
     {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
+        ModuleTest::SetUp();
         auto* soundsObj = Node("Sounds", {0, 0, 0});
         soundsObj->SetActive(false);
         sounds = soundsObj->AddComponent<Sounds>();

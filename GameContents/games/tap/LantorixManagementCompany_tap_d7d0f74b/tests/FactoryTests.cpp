@@ -18,13 +18,9 @@ const char* kMachine = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "r
                  "a": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1.1, "y": 1}]}}},
                  "b": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1.1, "y": 1}]}}}}})";
 
-class FactoryTest : public LantorixKit::test::KitTest {
+class FactoryTest : public LantorixKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    FactoryTest() : ModuleTest(&Register) {}
 
     engine::SkeletonDataPtr Data(const std::string& name) { return engine::SkeletonData::FromJson(kMachine, name); }
 

@@ -27,13 +27,9 @@ constexpr const char* kBoySkeleton = R"({"skeleton": {"version": "3.8"}, "bones"
     "eat1": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 0.9, "y": 1}]}}},
     "eat": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 0.5, "y": 0.5}]}}}}})";
 
-class FoodGameTest : public LantorixKit::test::KitTest {
+class FoodGameTest : public LantorixKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    FoodGameTest() : ModuleTest(&Register) {}
 
     static engine::SkeletonGraphic* Rig(engine::SceneObject* obj)
     {

@@ -33,12 +33,13 @@ struct Shape {
     int tasks = 3;
 };
 
-class LettersTest : public LantorixKit::test::KitTest {
+class LettersTest : public LantorixKit::test::ModuleTest {
 protected:
+    LettersTest() : ModuleTest(&Register) {}
+
     void SetUp() override
     {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
+        ModuleTest::SetUp();
         LetterGameScenario::canPress = false;
     }
 

@@ -16,13 +16,13 @@ using LantorixKit::test::TestClip;
 const char* kBurst = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}],
   "animations": {"animation": {"bones": {"root": {"scale": [{"time": 0, "x": 0, "y": 0}, {"time": 1.0, "x": 1, "y": 1}]}}}}})";
 
-class FireworksTest : public LantorixKit::test::KitTest {
+class FireworksTest : public LantorixKit::test::ModuleTest {
 protected:
+    FireworksTest() : ModuleTest(&Register, 4) {}
+
     void SetUp() override
     {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
-        engine::Random::InitState(4);
+        ModuleTest::SetUp();
         auto* background = Node("Sky", {960, 540, 0});
         static_cast<engine::RectTransform*>(background->GetTransform())->SetSizeDelta({1920, 1080});
         background->AddComponent<engine::Image>();

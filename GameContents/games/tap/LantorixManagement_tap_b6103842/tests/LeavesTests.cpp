@@ -14,14 +14,9 @@ namespace {
 using LantorixKit::test::HubCounter;
 using LantorixKit::test::TestClip;
 
-class LeavesTest : public LantorixKit::test::KitTest {
+class LeavesTest : public LantorixKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
-        engine::Random::InitState(3);
-    }
+    LeavesTest() : ModuleTest(&Register, 3) {}
 
     void MakeScene(float step)
     {

@@ -53,16 +53,7 @@ protected:
     }
 
     // Touches every drop that waits at its place.
-    int TapWaitingDrops()
-    {
-        int tapped = 0;
-        for (auto* drop : all)
-            if (drop->GetSceneObject()->ActiveSelf() && drop->button->Interactable()) {
-                Tap(drop->GetTransform()->Position());
-                ++tapped;
-            }
-        return tapped;
-    }
+    int TapWaitingDrops() { return TapWaiting(all); }
 
     engine::AudioSource* speaker = nullptr;
     RainCloudState* cloud = nullptr;

@@ -82,16 +82,7 @@ protected:
     }
 
     // Touches every cloud that waits in its place; how many.
-    int TapWaitingClouds()
-    {
-        int tapped = 0;
-        for (auto* cloud : all)
-            if (cloud->GetSceneObject()->ActiveSelf() && cloud->button->Interactable()) {
-                Tap(cloud->GetTransform()->Position());
-                ++tapped;
-            }
-        return tapped;
-    }
+    int TapWaitingClouds() { return TapWaiting(all); }
 
     engine::AudioSource* speaker = nullptr;
     SunState* sun = nullptr;

@@ -39,14 +39,9 @@ std::shared_ptr<engine::Sprite> Picture(int size)
     return engine::Sprite::Create(texture, engine::Rect(0, 0, float(size), float(size)));
 }
 
-class PresentsTest : public LantorixKit::test::KitTest {
+class PresentsTest : public LantorixKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
-        engine::Random::InitState(5);
-    }
+    PresentsTest() : ModuleTest(&Register, 5) {}
 
     void MakeScene(const SceneOptions& o = {})
     {

@@ -22,13 +22,9 @@ constexpr const char* kBalloonSkeleton = R"({"skeleton": {"version": "3.8"}, "bo
     "idle": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1.05, "y": 1}]}}},
     "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1.5, "y": 1.5}]}}}}})";
 
-class CoinsTest : public LantorixKit::test::KitTest {
+class CoinsTest : public LantorixKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    CoinsTest() : ModuleTest(&Register) {}
 
     // A play of `rounds` number pictures; `coins` coins in the group, `rows` grid rows.
     void MakeScene(int rounds, int coins = 9, int rows = -1)

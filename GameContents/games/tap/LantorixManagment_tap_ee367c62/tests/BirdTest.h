@@ -17,13 +17,9 @@ using LantorixKit::test::TestClip;
 inline const char* kBranchSkeleton = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}],
   "animations": {"break": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1, "y": 0.2}]}}}}})";
 
-class BirdTest : public LantorixKit::test::KitTest {
+class BirdTest : public LantorixKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    BirdTest() : ModuleTest(&Register) {}
 
     BranchState* Blueprint(const std::string& name, BranchType type)
     {

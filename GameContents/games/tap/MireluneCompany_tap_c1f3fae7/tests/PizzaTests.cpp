@@ -81,9 +81,7 @@ protected:
     // on the right with five topping templates; the oven, the meal and the curtain; seven tasks.
     void MakeScene(int taskCount = 7, int compliments = 2, int charStates = 3)
     {
-        canvas = MakeCanvas();
-        audio = MakeAudio();
-        cursor = MakeCursor(TappableKit::HintTravel::Curve);
+        MakeStage(TappableKit::HintTravel::Curve);
         cursor->curve = {{0, 0}, {0.5f, 1}};
         root = Rect("Scene", canvas, {800, 500, 0}, {1600, 1000});
         root->GetSceneObject()->SetActive(false);
@@ -236,9 +234,6 @@ protected:
         EXPECT_FALSE(topping->IsActive());
     }
 
-    engine::Transform* canvas = nullptr;
-    TappableKit::AudioMng* audio = nullptr;
-    TappableKit::HintCursor* cursor = nullptr;
     engine::RectTransform* root = nullptr;
     engine::RectTransform* area = nullptr;
     engine::SceneObject *cookingBg = nullptr, *bakingBg = nullptr, *floor = nullptr;

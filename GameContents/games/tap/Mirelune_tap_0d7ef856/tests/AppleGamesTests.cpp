@@ -37,9 +37,7 @@ protected:
     // apple template and two skins, and a save zone off the screen.
     void MakeScene()
     {
-        canvas = MakeCanvas();
-        audio = MakeAudio();
-        cursor = MakeCursor(TappableKit::HintTravel::None);
+        MakeStage(TappableKit::HintTravel::None);
         auto* area = engine::SceneObject::CreateWith<engine::RectTransform>("Factory", canvas);
         static_cast<engine::RectTransform*>(area->GetTransform())->SetSizeDelta({1200, 700});
         area->GetTransform()->SetPosition({800, 500, 0});
@@ -110,9 +108,6 @@ protected:
     // Steps until the intro voice has ended and the first apples are out.
     void PassIntro() { ASSERT_TRUE(StepUntil([&] { return !factory->activeApples.empty(); }, Frames(2))); }
 
-    engine::Transform* canvas = nullptr;
-    TappableKit::AudioMng* audio = nullptr;
-    TappableKit::HintCursor* cursor = nullptr;
     AppleFactory* factory = nullptr;
 };
 

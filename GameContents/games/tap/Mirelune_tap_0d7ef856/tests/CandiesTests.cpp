@@ -36,12 +36,6 @@ constexpr const char* kPumpkinSkeleton = R"({
 class CandiesTest : public TappableKit::test::ModuleKitTest {
 protected:
     CandiesTest() : ModuleKitTest(&Register, 3) {}
-    engine::Transform* Point(const std::string& name, engine::Vector3 at, engine::Transform* parent = nullptr)
-    {
-        auto* t = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas)->GetTransform();
-        t->SetPosition(at);
-        return t;
-    }
     engine::SkeletonGraphic* Rig(engine::SceneObject* on)
     {
         auto* rig = on->AddComponent<engine::SkeletonGraphic>();
@@ -72,9 +66,7 @@ protected:
     // Six places along the left; `templates` candy templates.
     void MakeScene(int templates = 16, int maxPumpkins = 1, int pumpkinCount = 1, int tops = 4)
     {
-        canvas = MakeCanvas();
-        audio = MakeAudio();
-        cursor = MakeCursor(TappableKit::HintTravel::None);
+        MakeStage(TappableKit::HintTravel::None);
         pumpkins = engine::SceneObject::Create("Pumpkins")->AddComponent<PumpkinFactory>();
         for (int p = 0; p < pumpkinCount; ++p) MakePumpkin("Pumpkin" + std::to_string(p), tops);
         auto* area = engine::SceneObject::CreateWith<engine::RectTransform>("Candies", canvas);
@@ -137,9 +129,6 @@ protected:
         }
     }
 
-    engine::Transform* canvas = nullptr;
-    TappableKit::AudioMng* audio = nullptr;
-    TappableKit::HintCursor* cursor = nullptr;
     PumpkinFactory* pumpkins = nullptr;
     CandysFactory* candies = nullptr;
     TapType12_30::GameMng* game = nullptr;

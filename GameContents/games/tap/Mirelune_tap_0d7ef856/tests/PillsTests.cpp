@@ -24,12 +24,6 @@ class PillsTest : public TappableKit::test::ModuleKitTest {
 protected:
     PillsTest() : ModuleKitTest(&Register, 11) {}
 
-    engine::Transform* Point(const std::string& name, engine::Vector3 at)
-    {
-        auto* t = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvas)->GetTransform();
-        t->SetPosition(at);
-        return t;
-    }
     Jar* MakeJar(const std::string& name, PillType type, engine::Vector3 at)
     {
         auto* jar = Point(name, at)->GetSceneObject()->AddComponent<Jar>();
@@ -58,9 +52,7 @@ protected:
     // A play area 1200 wide along the top; a round jar on the left, a long one on the right.
     void MakeScene(std::vector<PillType> templates = {PillType::Round, PillType::Long})
     {
-        canvas = MakeCanvas();
-        audio = MakeAudio();
-        cursor = MakeCursor(TappableKit::HintTravel::None);
+        MakeStage(TappableKit::HintTravel::None);
         auto* area = engine::SceneObject::CreateWith<engine::RectTransform>("Factory", canvas);
         static_cast<engine::RectTransform*>(area->GetTransform())->SetSizeDelta({1200, 100});
         area->GetTransform()->SetPosition({800, 900, 0});
@@ -85,9 +77,6 @@ protected:
         return factory->Made().empty() ? nullptr : factory->Made().front().Get();
     }
 
-    engine::Transform* canvas = nullptr;
-    TappableKit::AudioMng* audio = nullptr;
-    TappableKit::HintCursor* cursor = nullptr;
     PillsFactory* factory = nullptr;
     Jar* round = nullptr;
     Jar* longJar = nullptr;

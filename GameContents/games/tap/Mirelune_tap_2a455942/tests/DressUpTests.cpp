@@ -23,9 +23,7 @@ protected:
     // the right, each place's picture a child the clips scale.
     void MakeScene(int maxDolls = 1, int itemsPerType = 3)
     {
-        canvas = MakeCanvas();
-        audio = MakeAudio();
-        cursor = MakeCursor(TappableKit::HintTravel::SmoothStep);
+        MakeStage(TappableKit::HintTravel::SmoothStep);
         root = Rect("Scene", canvas, {800, 500, 0}, {1600, 1000});
         root->GetSceneObject()->SetActive(false);
         auto* dollRt = Rect("Doll", root, {1100, 500, 0}, {400, 800});
@@ -130,9 +128,6 @@ protected:
     }
     void Spawned() { ASSERT_TRUE(StepUntil([&] { return Piece(wardrobe->currentPart * 3 + 2)->IsActive(); }, Frames(1))); }
 
-    engine::Transform* canvas = nullptr;
-    TappableKit::AudioMng* audio = nullptr;
-    TappableKit::HintCursor* cursor = nullptr;
     engine::RectTransform* root = nullptr;
     Doll* doll = nullptr;
     Wardrobe* wardrobe = nullptr;

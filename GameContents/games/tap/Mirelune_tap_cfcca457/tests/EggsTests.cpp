@@ -35,12 +35,6 @@ constexpr const char* kEggSkeleton = R"({
 class EggsTest : public TappableKit::test::ModuleKitTest {
 protected:
     EggsTest() : ModuleKitTest(&Register, 4) {}
-    engine::Transform* Point(const std::string& name, engine::Vector3 at)
-    {
-        auto* t = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvas)->GetTransform();
-        t->SetPosition(at);
-        return t;
-    }
     engine::SceneObject* Template(const std::string& name, int stages)
     {
         auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvas);
@@ -63,9 +57,7 @@ protected:
     }
     void MakeScene(int maxEggs = -1, int stages = 5, int templates = 2)
     {
-        canvas = MakeCanvas();
-        audio = MakeAudio();
-        cursor = MakeCursor(TappableKit::HintTravel::None);
+        MakeStage(TappableKit::HintTravel::None);
         root = engine::SceneObject::CreateWith<engine::RectTransform>("Scene", canvas);
         root->SetActive(false);
         auto* factoryObj = engine::SceneObject::CreateWith<engine::RectTransform>("Eggs", root->GetTransform());
@@ -100,9 +92,6 @@ protected:
     }
 
     bool withSkins = true;
-    engine::Transform* canvas = nullptr;
-    TappableKit::AudioMng* audio = nullptr;
-    TappableKit::HintCursor* cursor = nullptr;
     engine::SceneObject* root = nullptr;
     EggsFactory* factory = nullptr;
     TapType11::GameMng* game = nullptr;
