@@ -23,6 +23,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "protocol/GameEventManager.h"
@@ -120,15 +121,9 @@ protected:
     // A finger carries `from` to `to` in `moves` moves, stays `holdFrames` and lifts.
     void Drag(engine::Vector2 from, engine::Vector2 to, int holdFrames = 0, int moves = 10)
     {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= moves; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(moves)));
-            Step();
-        }
+        engine::test::TouchCarry(*engine, from, to, moves);
         Step(holdFrames);
-        engine::InputSimulator::TouchUp(0);
-        Step();
+        engine::test::TouchLift(*engine);
     }
     float Alpha(const std::string& slot) const
     {
