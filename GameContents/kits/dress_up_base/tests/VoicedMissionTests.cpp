@@ -130,6 +130,15 @@ protected:
         auto* s = rig->GetSkeleton()->FindSlot(slot);
         return s ? s->Alpha() : -1.0f;
     }
+    // The game finishes `seconds` on, and once only.
+    void ExpectOneFinishAfter(float seconds)
+    {
+        EXPECT_EQ(hub->Count("finish"), 0);
+        Seconds(seconds);
+        EXPECT_EQ(hub->Count("finish"), 1);
+        Seconds(2.0f);
+        EXPECT_EQ(hub->Count("finish"), 1);
+    }
 
     engine::SceneObject* personObj = nullptr;
     engine::SkeletonGraphic* rig = nullptr;
@@ -245,11 +254,7 @@ TEST_F(TwoPerTurnTest, ATurnFadesInUntouchableThenEachTurnOfTwoIsPutOnToOneFinis
     EXPECT_FLOAT_EQ(Alpha("wear_4_2"), 1.0f) << "the boots are worn";
     EXPECT_FLOAT_EQ(Alpha("unwear_4_1"), 0.0f) << "the bare feet are hidden";
     EXPECT_FLOAT_EQ(Alpha("wear_1_3"), 1.0f) << "the dress is worn";
-    EXPECT_EQ(hub->Count("finish"), 0);
-    Seconds(1.5f);
-    EXPECT_EQ(hub->Count("finish"), 1);
-    Seconds(2.0f);
-    EXPECT_EQ(hub->Count("finish"), 1);
+    ExpectOneFinishAfter(1.5f);
 }
 
 // Each drop as one table, in order on the first turn's first item: where it is let go and
@@ -551,11 +556,7 @@ TEST_F(BatchesTest, TheFirstBatchComesAfterTheTaskTheSecondAtHalfwayAndTheEndFin
     }
     EXPECT_FLOAT_EQ(Alpha("wear_1_2"), 1.0f) << "the helmet is worn";
     EXPECT_FLOAT_EQ(Alpha("wear_4_2"), 1.0f) << "the boots are worn";
-    EXPECT_EQ(hub->Count("finish"), 0);
-    Seconds(2.2f);
-    EXPECT_EQ(hub->Count("finish"), 1);
-    Seconds(2.0f);
-    EXPECT_EQ(hub->Count("finish"), 1);
+    ExpectOneFinishAfter(2.2f);
 }
 
 // Each drop as one table, in order on the first item: where the finger lets go, and what follows.
