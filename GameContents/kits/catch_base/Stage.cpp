@@ -184,12 +184,7 @@ void Stage::End()
     } else if (auto* pool = itemPool.Get()) {
         pool->SetPool().DeSpawnAll();
     }
-    engine::SoundManager::StopAllUISounds();
-    engine::SoundManager::StopAllSounds();
-    GameEventManager::TriggerHideIconMegafone();
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    _game.End();
+    _game.Close(_repeat);
 }
 
 void Stage::Repetition() { StartRoutine(RepetitionRoutine()); }

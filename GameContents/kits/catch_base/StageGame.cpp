@@ -2,7 +2,9 @@
 
 #include "GameContents/kits/catch_base/Pool.h"
 
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
+#include "protocol/GameEventManager.h"
 
 namespace GameContents::CatchBase {
 
@@ -36,6 +38,16 @@ engine::Task<> StageGame::Start(engine::Behaviour& owner, std::function<engine::
 void StageGame::End()
 {
     if (_end) _end->TrySetResult();
+}
+
+void StageGame::Close(CountingKit::RepeatSubscription& repeat)
+{
+    engine::SoundManager::StopAllUISounds();
+    engine::SoundManager::StopAllSounds();
+    GameEventManager::TriggerHideIconMegafone();
+    repeat.Unsubscribe();
+    GameEventManager::TriggerHideButtonRepetition();
+    End();
 }
 
 engine::Routine StageGame::Run(engine::Behaviour* owner, std::shared_ptr<engine::TaskCompletionSource<>> done,

@@ -3,6 +3,8 @@
 #include "GameContents/kits/catch_base/RandomCollectionExtension.h"
 #include "GameContents/kits/catch_base/Root.h"
 
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
@@ -43,6 +45,9 @@ public:
                          std::function<engine::Task<>()> praise, std::function<Pool*()> pool);
     // Raises the end (nothing before a game has started).
     void End();
+    // The stage's close: every sound stops, the megaphone and the repeat button go away with
+    // the stage's repeat listener, then the end is raised.
+    void Close(CountingKit::RepeatSubscription& repeat);
 
 private:
     engine::Routine Run(engine::Behaviour* owner, std::shared_ptr<engine::TaskCompletionSource<>> done,

@@ -3,6 +3,8 @@
 #include "GameContents/kits/size_sort_kit/SizeDrag.h"
 #include "GameContents/kits/size_sort_kit/SizeGame.h"
 
+#include "GameContents/kits/counting_kit/DraggedItem.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -10,14 +12,6 @@
 #include "engine/ui/PointerEventData.h"
 
 namespace GameContents::SizeSortKit {
-
-namespace {
-SizeDrag* Dragged(engine::PointerEventData& eventData)
-{
-    auto* dragged = eventData.pointerDrag.Get();
-    return dragged ? dragged->GetComponent<SizeDrag>() : nullptr;
-}
-} // namespace
 
 engine::Vector3 SizeSlot::GetPosition() const { return GetTransform()->Position(); }
 
@@ -51,7 +45,7 @@ void SizeSlot::PutAway(SizeDrag& item)
 
 void SizeSlot::OnDrop(engine::PointerEventData& eventData)
 {
-    auto* item = Dragged(eventData);
+    auto* item = CountingKit::DraggedItem<SizeDrag>(eventData);
     if (row && row->judgesAtDrop) {
         if (!item) return;
         if (item->id != id) {
@@ -84,7 +78,7 @@ void SizeSlot::OnPointerEnter(engine::PointerEventData& eventData)
 {
     // Where the drop is judged, carrying an item over a slot does nothing.
     if (row && row->judgesAtDrop) return;
-    auto* item = Dragged(eventData);
+    auto* item = CountingKit::DraggedItem<SizeDrag>(eventData);
     const bool guards = row && row->slotGuardsHint;
     // Any item carried in holds the hint back, whether it is taken or not.
     if (guards && item && hintController) hintController->StopHint();

@@ -3,6 +3,7 @@
 #include "GameContents/games/counting/TaskelCompany_counting_c4210221/NumberDrag.h"
 
 #include "GameContents/kits/counting_kit/Clips.h"
+#include "GameContents/kits/counting_kit/DraggedItem.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -11,14 +12,6 @@
 #include "engine/ui/PointerEventData.h"
 
 namespace GameContents::TaskelCompany_counting_c4210221 {
-
-namespace {
-NumberDrag* DraggedCard(engine::PointerEventData& eventData)
-{
-    auto* dragged = eventData.pointerDrag.Get();
-    return dragged ? dragged->GetComponent<NumberDrag>() : nullptr;
-}
-} // namespace
 
 engine::Vector3 NumberSlot::GetPosition() const { return GetTransform()->Position(); }
 
@@ -32,7 +25,7 @@ void NumberSlot::MakeChildObjectsFade()
 
 void NumberSlot::OnDrop(engine::PointerEventData& eventData)
 {
-    auto* card = DraggedCard(eventData);
+    auto* card = CountingKit::DraggedItem<NumberDrag>(eventData);
     if (!card || card->id == id) return;
     if (soundController) soundController->PlayWrongSound();
     card->isWrong = true;
@@ -40,7 +33,7 @@ void NumberSlot::OnDrop(engine::PointerEventData& eventData)
 
 void NumberSlot::OnPointerEnter(engine::PointerEventData& eventData)
 {
-    auto* card = DraggedCard(eventData);
+    auto* card = CountingKit::DraggedItem<NumberDrag>(eventData);
     if (!card || !card->interactable || card->id != id) return;
     if (soundController) soundController->PlayCorrectSound();
     auto* t = card->GetTransform();

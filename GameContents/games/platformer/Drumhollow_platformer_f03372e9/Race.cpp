@@ -287,12 +287,7 @@ void Stage::Update()
 void Stage::End()
 {
     startGame = false;
-    engine::SoundManager::StopAllUISounds();
-    engine::SoundManager::StopAllSounds();
-    GameEventManager::TriggerHideIconMegafone();
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    _game.End();
+    _game.Close(_repeat);
 }
 
 void Stage::Repetition() { StartRoutine(RepetitionRoutine()); }

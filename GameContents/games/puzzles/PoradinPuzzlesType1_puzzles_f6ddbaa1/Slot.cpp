@@ -2,6 +2,8 @@
 
 #include "GameContents/games/puzzles/PoradinPuzzlesType1_puzzles_f6ddbaa1/ItemDrag.h"
 
+#include "GameContents/kits/counting_kit/DraggedItem.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TargetTweens.h"
@@ -13,8 +15,7 @@ engine::Vector3 Slot::GetPosition() const { return GetTransform()->Position(); }
 
 void Slot::OnPointerEnter(engine::PointerEventData& eventData)
 {
-    auto* dragged = eventData.pointerDrag.Get();
-    auto* piece = dragged ? dragged->GetComponent<ItemDrag>() : nullptr;
+    auto* piece = CountingKit::DraggedItem<ItemDrag>(eventData);
     // A piece at rest (shaking home, or already placed) is not being carried: it takes nothing.
     if (!piece || !piece->interactable) return;
     if (piece->Id() != id) {

@@ -2,6 +2,8 @@
 
 #include "GameContents/games/puzzles/TaskelCompany_puzzles_6d9330c9/PictureDrag.h"
 
+#include "GameContents/kits/counting_kit/DraggedItem.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/PointerEventData.h"
@@ -12,8 +14,7 @@ engine::Vector3 PictureSlot::GetPosition() const { return GetTransform()->Positi
 
 void PictureSlot::OnDrop(engine::PointerEventData& eventData)
 {
-    auto* dragged = eventData.pointerDrag.Get();
-    auto* piece = dragged ? dragged->GetComponent<PictureDrag>() : nullptr;
+    auto* piece = CountingKit::DraggedItem<PictureDrag>(eventData);
     if (!piece) return;
     if (piece->Id() != id) {
         if (auto* sound = soundController.Get()) sound->PlaySound(1);

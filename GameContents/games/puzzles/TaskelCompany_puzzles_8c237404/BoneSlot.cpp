@@ -3,25 +3,19 @@
 #include "GameContents/games/puzzles/TaskelCompany_puzzles_8c237404/BoneDrag.h"
 #include "GameContents/games/puzzles/TaskelCompany_puzzles_8c237404/GameController.h"
 
+#include "GameContents/kits/counting_kit/DraggedItem.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace GameContents::TaskelCompany_puzzles_8c237404 {
 
-namespace {
-BoneDrag* Carried(engine::PointerEventData& eventData)
-{
-    auto* dragged = eventData.pointerDrag.Get();
-    return dragged ? dragged->GetComponent<BoneDrag>() : nullptr;
-}
-} // namespace
-
 engine::Vector3 BoneSlot::GetPosition() const { return GetTransform()->Position(); }
 
 void BoneSlot::OnPointerEnter(engine::PointerEventData& eventData)
 {
-    auto* piece = Carried(eventData);
+    auto* piece = CountingKit::DraggedItem<BoneDrag>(eventData);
     // A bone that cannot be dragged stays where it lies even when a finger on it passes here.
     if (isComplite || !piece || !piece->Interactable() || piece->Id() != id) return;
     if (auto* sound = soundController.Get()) sound->PlaySound(1);
@@ -38,7 +32,7 @@ void BoneSlot::OnPointerEnter(engine::PointerEventData& eventData)
 
 void BoneSlot::OnDrop(engine::PointerEventData& eventData)
 {
-    auto* piece = Carried(eventData);
+    auto* piece = CountingKit::DraggedItem<BoneDrag>(eventData);
     if (isComplite || !piece || piece->Id() == id) return;
     if (auto* sound = soundController.Get()) sound->PlaySound(0);
     piece->SetIsWrong(true);

@@ -43,12 +43,6 @@ void WashedObject::AllFoamAppeared()
     BeginStage(RinseStageCrtn(int(CurrentInstrument::Shower), true));
 }
 
-void WashedObject::AllDried(Callback finishCallback)
-{
-    BeginStage(AllDriedCrnt(std::move(finishCallback)));
-    engine::Log::Info("all dried");
-}
-
 void WashedObject::AllBrushed()
 {
     RepetitionButtonLocked = true;
@@ -83,7 +77,7 @@ engine::Routine WashedObject::InitializeDirtCrnt()
     co_await engine::NextFrame{};
 }
 
-engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
+engine::Routine WashedObject::LastToolStageCrtn(Callback finishCallback)
 {
     double start = engine::Time::TimeSinceStart();
     float length = PlayTaskVoice(TaskClip(5));

@@ -24,7 +24,6 @@ public:
 
     void AllDirtCleaned() override;
     void AllFoamAppeared() override;
-    void AllDried(Callback finishCallback) override;
     void AllBrushed() override;
 
 protected:
@@ -32,7 +31,7 @@ protected:
 
 private:
     engine::Routine InitializeDirtCrnt();
-    engine::Routine AllDriedCrnt(Callback finishCallback);
+    engine::Routine LastToolStageCrtn(Callback finishCallback) override;
     engine::Routine AllBrushedCrtn();
     engine::Routine FinishTheGameCrtn();
 };

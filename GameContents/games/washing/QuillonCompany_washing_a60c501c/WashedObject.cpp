@@ -49,12 +49,6 @@ void WashedObject::AllFoamDisappeared()
     BeginStage(AllFoamDisappearedCrtn());
 }
 
-void WashedObject::AllDried(Callback finishCallback)
-{
-    BeginStage(AllDriedCrnt(std::move(finishCallback)));
-    engine::Log::Info("all dried");
-}
-
 void WashedObject::AllBrushed()
 {
     LockStage();
@@ -108,7 +102,7 @@ engine::Routine WashedObject::AllFoamDisappearedCrtn()
     co_await TaskVoiceWaitCrtn(start, length);
 }
 
-engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
+engine::Routine WashedObject::LastToolStageCrtn(Callback finishCallback)
 {
     double start = engine::Time::TimeSinceStart();
     float length = PlayTaskVoice(TaskClip(5));

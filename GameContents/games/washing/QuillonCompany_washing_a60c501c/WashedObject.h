@@ -26,7 +26,6 @@ public:
     void AllDirtCleaned() override;
     void AllFoamAppeared() override;
     void AllFoamDisappeared() override;
-    void AllDried(Callback finishCallback) override;
     void AllBrushed() override;
     void RepetitionButtonHandler() { OnButtonRepetitionHandler(); }
 
@@ -37,7 +36,7 @@ private:
     engine::Routine InitializeDirtCrnt();
     engine::Routine AllDirtCleanedCrtn();
     engine::Routine AllFoamDisappearedCrtn();
-    engine::Routine AllDriedCrnt(Callback finishCallback);
+    engine::Routine LastToolStageCrtn(Callback finishCallback) override;
     engine::Routine AllBrushedCrtn();
     engine::Routine EndTheGameCrtn();
 };

@@ -40,12 +40,6 @@ void WashedObject::AllFoamAppeared()
     BeginStage(RinseStageCrtn(int(CurrentInstrument::Shower), RinseColliders::BeforeSoapFinish));
 }
 
-void WashedObject::AllDried(Callback finishCallback)
-{
-    BeginStage(BrushStageCrtn(std::move(finishCallback)));
-    engine::Log::Info("all dried");
-}
-
 void WashedObject::AllBrushed()
 {
     if (auto* voice = VoiceOver::Inst()) voice->InterruptSoundHard(true, true);
@@ -74,7 +68,7 @@ engine::Routine WashedObject::InitializeDirtCrnt()
     else showerIn();
 }
 
-engine::Routine WashedObject::BrushStageCrtn(Callback finishCallback)
+engine::Routine WashedObject::LastToolStageCrtn(Callback finishCallback)
 {
     double start = engine::Time::TimeSinceStart();
     float length = PlayTaskVoice(TaskClip(5));

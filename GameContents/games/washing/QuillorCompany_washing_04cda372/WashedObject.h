@@ -27,7 +27,6 @@ public:
 
     void AllDirtCleaned() override;
     void AllFoamAppeared() override;
-    void AllDried(Callback finishCallback) override;
     void AllBrushed() override;
 
     bool FinishAnimationPlayed() const { return _finishAnimationPlayed; }
@@ -37,7 +36,7 @@ protected:
 
 private:
     engine::Routine InitializeDirtCrnt();
-    engine::Routine BrushStageCrtn(Callback finishCallback);
+    engine::Routine LastToolStageCrtn(Callback finishCallback) override;
     engine::Routine AllBrushedCrtn();
 
     bool _finishAnimationPlayed = false;

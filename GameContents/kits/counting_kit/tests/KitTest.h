@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/media/UiModule.h"
+#include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>
@@ -46,10 +47,21 @@ protected:
     }
     void TearDown() override
     {
+        if (_countingFinishes) GameEventManager::OnFinish().Remove(this, &CountingKitTest::CountFinish);
+        _countingFinishes = false;
         hub.reset();
         engine::AudioResources::Clear(true);
         EngineTest::TearDown();
     }
+
+    // From now on until the test ends, `finishes` counts the finishes raised, from 0.
+    void CountFinishes()
+    {
+        finishes = 0;
+        if (!_countingFinishes) GameEventManager::OnFinish().Add(this, &CountingKitTest::CountFinish);
+        _countingFinishes = true;
+    }
+    int finishes = 0;
 
     // A silent clip of `seconds` (1000 samples a second).
     static engine::AudioClipPtr Clip(const std::string& name, float seconds) { return engine::test::SilentClip(name, seconds); }
@@ -147,6 +159,8 @@ protected:
     MegaPhoneController* megaphone = nullptr;
 
 private:
+    void CountFinish() { ++finishes; }
+    bool _countingFinishes = false;
     size_t _seenEvents = 0;
 };
 

@@ -30,6 +30,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -210,15 +211,9 @@ protected:
     // A finger carries `from` to `to` in ten moves and lifts.
     void Drag(engine::Vector2 from, engine::Vector2 to, int holdFrames = 0)
     {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= 10; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / 10.0f));
-            Step();
-        }
+        engine::test::TouchCarry(*engine, from, to, 10);
         Step(holdFrames);
-        engine::InputSimulator::TouchUp(0);
-        Step();
+        engine::test::TouchLift(*engine);
     }
     bool SlotShown(const std::string& name) const
     {

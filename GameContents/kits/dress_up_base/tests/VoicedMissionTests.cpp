@@ -23,6 +23,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "protocol/GameEventManager.h"
@@ -120,20 +121,23 @@ protected:
     // A finger carries `from` to `to` in `moves` moves, stays `holdFrames` and lifts.
     void Drag(engine::Vector2 from, engine::Vector2 to, int holdFrames = 0, int moves = 10)
     {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= moves; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(moves)));
-            Step();
-        }
+        engine::test::TouchCarry(*engine, from, to, moves);
         Step(holdFrames);
-        engine::InputSimulator::TouchUp(0);
-        Step();
+        engine::test::TouchLift(*engine);
     }
     float Alpha(const std::string& slot) const
     {
         auto* s = rig->GetSkeleton()->FindSlot(slot);
         return s ? s->Alpha() : -1.0f;
+    }
+    // The game finishes `seconds` on, and once only.
+    void ExpectOneFinishAfter(float seconds)
+    {
+        EXPECT_EQ(hub->Count("finish"), 0);
+        Seconds(seconds);
+        EXPECT_EQ(hub->Count("finish"), 1);
+        Seconds(2.0f);
+        EXPECT_EQ(hub->Count("finish"), 1);
     }
 
     engine::SceneObject* personObj = nullptr;
@@ -250,11 +254,7 @@ TEST_F(TwoPerTurnTest, ATurnFadesInUntouchableThenEachTurnOfTwoIsPutOnToOneFinis
     EXPECT_FLOAT_EQ(Alpha("wear_4_2"), 1.0f) << "the boots are worn";
     EXPECT_FLOAT_EQ(Alpha("unwear_4_1"), 0.0f) << "the bare feet are hidden";
     EXPECT_FLOAT_EQ(Alpha("wear_1_3"), 1.0f) << "the dress is worn";
-    EXPECT_EQ(hub->Count("finish"), 0);
-    Seconds(1.5f);
-    EXPECT_EQ(hub->Count("finish"), 1);
-    Seconds(2.0f);
-    EXPECT_EQ(hub->Count("finish"), 1);
+    ExpectOneFinishAfter(1.5f);
 }
 
 // Each drop as one table, in order on the first turn's first item: where it is let go and
@@ -556,11 +556,7 @@ TEST_F(BatchesTest, TheFirstBatchComesAfterTheTaskTheSecondAtHalfwayAndTheEndFin
     }
     EXPECT_FLOAT_EQ(Alpha("wear_1_2"), 1.0f) << "the helmet is worn";
     EXPECT_FLOAT_EQ(Alpha("wear_4_2"), 1.0f) << "the boots are worn";
-    EXPECT_EQ(hub->Count("finish"), 0);
-    Seconds(2.2f);
-    EXPECT_EQ(hub->Count("finish"), 1);
-    Seconds(2.0f);
-    EXPECT_EQ(hub->Count("finish"), 1);
+    ExpectOneFinishAfter(2.2f);
 }
 
 // Each drop as one table, in order on the first item: where the finger lets go, and what follows.

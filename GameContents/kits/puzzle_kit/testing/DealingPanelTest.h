@@ -49,15 +49,10 @@ protected:
                            Place("Three2", panelRect, {400, 0})};
         panel->downPos = Place("Down", panelRect, {0, -400});
 
-        controllerObj = engine::SceneObject::Create("Controller");
-        controllerObj->SetActive(false);
-        controller = _addController(controllerObj);
-        controller->audioPlayer = player;
-        controller->repetitionVoice = repetition;
+        controller = MakeController<GameController>(controllerObj, hint, _addController);
         controller->positionSlot = board;
         controller->positionPanel = panelRect;
         controller->distributionPosition = panel;
-        controller->hint = hint;
         controller->appearance = PuzzleKit::SoundEffect{Clip("appearance", 0.2f), 1};
         controller->disappearance = PuzzleKit::SoundEffect{Clip("disappearance", 0.2f), 1};
         auto& puzzle = controller->objectPuzzle;

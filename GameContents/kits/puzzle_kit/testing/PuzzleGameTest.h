@@ -58,6 +58,27 @@ protected:
         return timer;
     }
 
+    // The game's controller, added by `add` to a new inactive "Controller" object (kept in
+    // `object`) and given the kit's sound player, the task voice and `hint`; the test activates
+    // it once the scene is built.
+    template <class Controller, class Hint, class Add>
+    Controller* MakeController(engine::SceneObject*& object, Hint* hint, Add&& add)
+    {
+        object = engine::SceneObject::Create("Controller");
+        object->SetActive(false);
+        Controller* made = add(object);
+        made->audioPlayer = player;
+        made->repetitionVoice = repetition;
+        made->hint = hint;
+        return made;
+    }
+    template <class Controller, class Hint>
+    Controller* MakeController(engine::SceneObject*& object, Hint* hint)
+    {
+        return MakeController<Controller>(object, hint,
+                                          [](engine::SceneObject* obj) { return obj->AddComponent<Controller>(); });
+    }
+
     // Ends one case of a table: the scene's objects go, and the replays it left subscribed.
     void EndCase(std::initializer_list<engine::SceneObject*> objects)
     {

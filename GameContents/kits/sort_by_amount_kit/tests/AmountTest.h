@@ -13,6 +13,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -76,15 +77,9 @@ protected:
     // Down on `from`, a move a frame to `to` in `steps`, and (when `release`) up.
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 8, bool release = true)
     {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
-            Step();
-        }
+        engine::test::TouchCarry(*engine, from, to, steps);
         if (!release) return;
-        engine::InputSimulator::TouchUp(0);
-        Step();
+        engine::test::TouchLift(*engine);
     }
     // The first box of the game's row with `type`; null when none has it.
     Box* BoxOfType(int type) const

@@ -3,6 +3,7 @@
 // local layout (550 apart) fits a 10-unit screen, and drags through the engine's input.
 #include "GameContents/kits/sort_by_color/SortByColorElementActivators.h"
 #include "GameContents/kits/sort_by_color/SortByColorHandlers.h"
+#include "GameContents/kits/sort_by_color/SortByColorPairBase.h"
 #include "GameContents/kits/sort_by_color/SortByColorRegistration.h"
 
 #include "GameContents/kits/toolkit/drag/DragStrategies.h"
@@ -88,6 +89,33 @@ protected:
             group.gamePairs = std::move(g);
             pair.groups.push_back(std::move(group));
         }
+    }
+
+    // The quick timings the tests step through: holes in 0.3 s, pieces in 0.2 s, `betweenMs`
+    // between the animations and 200 ms before the pieces.
+    static void QuickTimings(SortByColorPairBase& pair, int betweenMs = 100)
+    {
+        pair.animationDurationHole = 0.3f;
+        pair.animationDurationPuzzle = 0.2f;
+        pair.timeBetweenAnimations = betweenMs;
+        pair.delayBeforePuzzles = 200;
+    }
+    template <class PairT>
+    PairT* MakeQuickPair(const std::string& name)
+    {
+        auto* pair = context->Add<PairT>(engine::SceneObject::Create(name));
+        QuickTimings(*pair);
+        return pair;
+    }
+    // A step named `name` that plays `pair` over the scene's holders.
+    template <class StepT, class PairT>
+    StepT* MakePairStep(const std::string& name, PairT* pair)
+    {
+        auto* step = MakeStep<StepT>(name);
+        step->objectsHolder = objects;
+        step->holesHolder = holes;
+        step->pair = pair;
+        return step;
     }
 
     engine::Vector2 ScreenOf(engine::Vector3 world)

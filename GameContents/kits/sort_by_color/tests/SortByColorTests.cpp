@@ -31,22 +31,10 @@ struct HoleRow {
 
 class SortByColorTest : public SortByColorSceneTest {
 protected:
-    SortByColorGamePair* MakePair()
-    {
-        auto* pair = context->Add<SortByColorGamePair>(engine::SceneObject::Create("Pair"));
-        pair->animationDurationHole = 0.3f;
-        pair->animationDurationPuzzle = 0.2f;
-        pair->timeBetweenAnimations = 100;
-        pair->delayBeforePuzzles = 200;
-        return pair;
-    }
+    SortByColorGamePair* MakePair() { return MakeQuickPair<SortByColorGamePair>("Pair"); }
     SortByColorController* MakeController(SortByColorGamePair* pair)
     {
-        auto* step = MakeStep<SortByColorController>("SortByColorController");
-        step->objectsHolder = objects;
-        step->holesHolder = holes;
-        step->pair = pair;
-        return step;
+        return MakePairStep<SortByColorController>("SortByColorController", pair);
     }
 };
 
@@ -355,23 +343,8 @@ TEST_F(SortByColorTest, TheDropEffectsRunTheirOwnTimesFromWhereThePartStands)
 
 class Color6Test : public SortByColorSceneTest {
 protected:
-    Color6Controller* MakeStep6(Color6GamePair* pair)
-    {
-        auto* step = MakeStep<Color6Controller>("Color6Controller");
-        step->objectsHolder = objects;
-        step->holesHolder = holes;
-        step->pair = pair;
-        return step;
-    }
-    Color6GamePair* MakePair6()
-    {
-        auto* pair = context->Add<Color6GamePair>(engine::SceneObject::Create("Color6"));
-        pair->animationDurationHole = 0.3f;
-        pair->animationDurationPuzzle = 0.2f;
-        pair->timeBetweenAnimations = 100;
-        pair->delayBeforePuzzles = 200;
-        return pair;
-    }
+    Color6Controller* MakeStep6(Color6GamePair* pair) { return MakePairStep<Color6Controller>("Color6Controller", pair); }
+    Color6GamePair* MakePair6() { return MakeQuickPair<Color6GamePair>("Color6"); }
 };
 
 TEST_F(Color6Test, ThePairAppearsAfterItsVoiceAndAComplimentPrecedesAPairBeyondTheVoices)

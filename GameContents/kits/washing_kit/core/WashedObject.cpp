@@ -338,6 +338,18 @@ void WashedObject::AllSoaped() { BeginStage(SpongeStageCrtn(InstrumentOf(HintTar
 
 void WashedObject::AllFoamDisappeared() { BeginStage(DryStageCrtn(InstrumentOf(HintTarget::HairDryer))); }
 
+void WashedObject::AllDried(Callback finishCallback)
+{
+    BeginStage(LastToolStageCrtn(std::move(finishCallback)));
+    engine::Log::Info("all dried");
+}
+
+engine::Routine WashedObject::LastToolStageCrtn(Callback finishCallback)
+{
+    if (finishCallback) finishCallback();
+    co_return;
+}
+
 bool WashedObject::GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos,
                                     engine::SceneObject*& objectOnHint)
 {

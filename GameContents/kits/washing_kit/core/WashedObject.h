@@ -111,7 +111,8 @@ public:
     virtual void AllFoamAppeared() = 0;
     // Rinsed: the hair drier's stage.
     virtual void AllFoamDisappeared();
-    virtual void AllDried(Callback finishCallback) = 0;
+    // Dried: the last tool's stage (`LastToolStageCrtn`), logged.
+    virtual void AllDried(Callback finishCallback);
     virtual void AllBrushed() = 0;
 
     void BodyDried(Callback finishCallback);
@@ -182,6 +183,9 @@ protected:
     // `to` (the iron, the brush or the rag) comes in and ends the hint locks; `instrument`, the
     // game's value of `to`, is set once `from` has gone.
     engine::Routine LastToolInCrtn(HintTarget from, HintTarget to, int instrument);
+    // The game's last tool stage, opened once the zones are dry; `finishCallback` runs once
+    // its tool is in. Without one of its own the callback runs at once.
+    virtual engine::Routine LastToolStageCrtn(Callback finishCallback);
     // The last tool fades out.
     engine::Routine LastToolOutCrtn(HintTarget tool);
     // The opening: the rig hidden, the dirt laid on and the intro voice played out.

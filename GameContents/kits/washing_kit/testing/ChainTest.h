@@ -11,6 +11,12 @@
 
 #include "protocol/GameEventManager.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace GameContents::WashingKit::test {
 
 template <class Chain>
@@ -60,6 +66,40 @@ protected:
         return -1;
     }
     bool CurrentVoiceIs(int task) const { return chain->_currentTaskSound == spec->_taskSounds[size_t(task)]; }
+
+    // A stage report: what reports it, its task voice, the instrument it sets and the hand the
+    // hint then shows.
+    struct Stage {
+        std::function<void()> report;
+        int task;
+        decltype(std::declval<const Chain&>().Current()) instrument;
+        int hand;
+    };
+    // Each report in turn locks the repeat and pauses the hint at once; the next frame brings its
+    // voice, instrument and hand (`beforeReport` and `onStage` add a game's own checks); the hint
+    // stays paused while the voice plays, and once it has ended the repeat unlocks and the hint
+    // runs again.
+    void RunStages(const std::vector<Stage>& stages, const std::function<void()>& beforeReport = {},
+                   const std::function<void()>& onStage = {})
+    {
+        for (const auto& stage : stages) {
+            if (beforeReport) beforeReport();
+            stage.report();
+            EXPECT_TRUE(chain->RepetitionButtonLocked) << stage.task;
+            EXPECT_TRUE(hints->_paused);
+            Step();
+            if (onStage) onStage();
+            EXPECT_TRUE(CurrentVoiceIs(stage.task));
+            EXPECT_EQ(chain->Current(), stage.instrument);
+            EXPECT_EQ(CurrentHand(), stage.hand);
+            Step(5);
+            EXPECT_TRUE(hints->_paused) << "paused while the task voice plays";
+            UntilVoiceEnded();
+            Step();
+            EXPECT_FALSE(chain->RepetitionButtonLocked);
+            EXPECT_FALSE(hints->_paused) << stage.task;
+        }
+    }
 
     float finishSeconds = 0.3f;
     std::shared_ptr<LessonTemplate::SoundsSpec> spec;

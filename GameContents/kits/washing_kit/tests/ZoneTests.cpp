@@ -66,6 +66,15 @@ protected:
         for (auto& part : zone->_affectZoneParts)
             if (part) affector->OnTriggerExit2D(part->GetSceneObject()->GetComponent<engine::Collider2D>());
     }
+    // The affect manager under test, reporting to the washed object and fading the wet image.
+    template <class Manager>
+    Manager* MakeManager()
+    {
+        auto* manager = Make<Manager>("Affect");
+        manager->_washedObject = washed;
+        manager->_wetnessManager = wetness;
+        return manager;
+    }
     static bool Shown(const AffectZoneMain* zone) { return zone->GetSceneObject()->ActiveSelf(); }
     int FinishSoundsPlayed() const
     {
@@ -150,9 +159,7 @@ TEST_F(ZoneTest, APartEnteredTwiceIsAffectedTwiceAFrame)
 
 TEST_F(ZoneTest, TheAnimalDriesItsBodyThenHairAndTailThenBrushesTwoChains)
 {
-    auto* manager = Make<AffectManager>("Affect");
-    manager->_washedObject = washed;
-    manager->_wetnessManager = wetness;
+    auto* manager = MakeManager<AffectManager>();
     manager->_dryBodyZoneName = "body";
     manager->_dryHairZoneName = "hair";
     manager->_dryTailZoneName = "tail";
@@ -195,9 +202,7 @@ TEST_F(ZoneTest, TheAnimalDriesItsBodyThenHairAndTailThenBrushesTwoChains)
 
 TEST_F(ZoneTest, TheDinosaurDriesThreeZonesThenCleansOne)
 {
-    auto* manager = Make<AffectManagerDino>("Affect");
-    manager->_washedObject = washed;
-    manager->_wetnessManager = wetness;
+    auto* manager = MakeManager<AffectManagerDino>();
     manager->_dryOneName = "one";
     manager->_dryTwoName = "two";
     manager->_dryThreeName = "three";
@@ -222,9 +227,7 @@ TEST_F(ZoneTest, TheDinosaurDriesThreeZonesThenCleansOne)
 
 TEST_F(ZoneTest, TheJacketsWetImageFollowsItsDryZoneAndItsIronZonesComeOnTogether)
 {
-    auto* manager = Make<AffectManagerJacket>("Affect");
-    manager->_washedObject = washed;
-    manager->_wetnessManager = wetness;
+    auto* manager = MakeManager<AffectManagerJacket>();
     auto* dry = MakeZone("Dry", 1, 1.0f);
     auto *left = MakeZone("Left"), *right = MakeZone("Right");
     manager->_azmDry = dry;
@@ -248,9 +251,7 @@ TEST_F(ZoneTest, TheJacketsWetImageFollowsItsDryZoneAndItsIronZonesComeOnTogethe
 
 TEST_F(ZoneTest, TheSheepsLastBrushZonePlaysNoFinishSound)
 {
-    auto* manager = Make<AffectManagerSheep>("Affect");
-    manager->_washedObject = washed;
-    manager->_wetnessManager = wetness;
+    auto* manager = MakeManager<AffectManagerSheep>();
     manager->_dryOneName = "dry";
     manager->_brushOneName = "b1";
     manager->_brushTwoName = "b2";
@@ -275,9 +276,7 @@ TEST_F(ZoneTest, TheCarsWetLayerStepsDownPerPartAndTheSecondComesOn)
     auto* brushable = second->GetSceneObject()->AddComponent<BrushableImage>();
     second->GetSceneObject()->SetActive(false);
     wetness->_secondWetImg = second;
-    auto* manager = Make<AffectManagerCar>("Affect");
-    manager->_washedObject = washed;
-    manager->_wetnessManager = wetness;
+    auto* manager = MakeManager<AffectManagerCar>();
     auto* dry = MakeZone("Dry", 4, 0.1f);
     dry->_progressPerPart = true;
     manager->_affectZoneDry = dry;

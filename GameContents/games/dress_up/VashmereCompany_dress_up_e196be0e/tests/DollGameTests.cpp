@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/testing/SceneParts.h"
 
 namespace GameContents::VashmereCompany_dress_up_e196be0e::test {
 namespace {
@@ -116,14 +117,8 @@ protected:
     // A finger carries `from` to `to` in ten moves and lifts.
     void Drag(engine::Vector2 from, engine::Vector2 to)
     {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= 10; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / 10.0f));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
-        Step();
+        engine::test::TouchCarry(*engine, from, to, 10);
+        engine::test::TouchLift(*engine);
     }
     void Tap(engine::Vector2 at)
     {

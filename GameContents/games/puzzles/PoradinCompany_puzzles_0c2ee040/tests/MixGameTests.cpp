@@ -52,12 +52,7 @@ protected:
         auto* hintObj = Rect("Hints", canvas, {0, 0})->GetSceneObject();
         hint = hintObj->AddComponent<CountingKit::HintTapController>();
 
-        controllerObj = engine::SceneObject::Create("Controller");
-        controllerObj->SetActive(false);
-        controller = controllerObj->AddComponent<GameController>();
-        controller->audioPlayer = player;
-        controller->repetitionVoice = repetition;
-        controller->hint = hint;
+        controller = MakeController<GameController>(controllerObj, hint);
         controller->headTransform = Holder("Head", {800, 700}, "head");
         controller->bodyTransform = Holder("Body", {800, 550}, "");
         controller->footerTransform = Holder("Footer", {800, 400}, "footer");

@@ -31,12 +31,7 @@ protected:
         MakeKitAudio(PuzzleKit::PuzzleKitForm::RotateUpright);
         hint = MakeHint<CountingKit::HintTapController, CountingKit::HintTap>();
 
-        controllerObj = engine::SceneObject::Create("Controller");
-        controllerObj->SetActive(false);
-        controller = controllerObj->AddComponent<GameController>();
-        controller->audioPlayer = player;
-        controller->repetitionVoice = repetition;
-        controller->hint = hint;
+        controller = MakeController<GameController>(controllerObj, hint);
         controller->continueOrStop = continueOrStop;
         controller->sizeBig = sizeBig;
         controller->finish = PuzzleKit::SoundEffect{Clip("finish", 0.5f), 1};

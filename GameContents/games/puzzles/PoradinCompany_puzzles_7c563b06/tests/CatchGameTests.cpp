@@ -41,12 +41,7 @@ protected:
         gauge = gaugeObj->AddComponent<engine::Slider>();
         gauge->SetMaxValue(7);
 
-        controllerObj = engine::SceneObject::Create("Controller");
-        controllerObj->SetActive(false);
-        controller = controllerObj->AddComponent<GameController>();
-        controller->audioPlayer = player;
-        controller->repetitionVoice = repetition;
-        controller->hint = hint;
+        controller = MakeController<GameController>(controllerObj, hint);
         controller->item = target->GetSceneObject();
         controller->slider = gauge;
         controller->final = PuzzleKit::SoundEffect{Clip("final", 0.5f), 1};

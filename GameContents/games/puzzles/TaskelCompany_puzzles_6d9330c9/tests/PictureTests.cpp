@@ -33,14 +33,8 @@ protected:
         CountingKitTest::SetUp();
         engine::Screen::SetResolution(1920, 1080);
         Register(engine->GetRegistry());
-        GameEventManager::OnFinish().Add(this, &PictureTest::CountFinish);
+        CountFinishes();
     }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &PictureTest::CountFinish);
-        CountingKitTest::TearDown();
-    }
-    void CountFinish() { ++finishes; }
 
     static engine::Image* Picture(engine::Transform* rt, bool raycast = true)
     {
@@ -111,7 +105,6 @@ protected:
     CountingKit::HintDragController* hint = nullptr;
     engine::RectTransform* board = nullptr;
     engine::RectTransform* tray = nullptr;
-    int finishes = 0;
 };
 
 // The whole game: the pieces stay still through the opening voice, the task voice follows with

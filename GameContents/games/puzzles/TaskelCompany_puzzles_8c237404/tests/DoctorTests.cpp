@@ -117,16 +117,9 @@ protected:
             tool->SetEnabled(false);
             controller->medicalEquipments.push_back(tool);
         }
-        finishes = 0;
-        GameEventManager::OnFinish().Add(this, &DoctorTest::CountFinish);
+        CountFinishes();
         game->SetActive(true);
     }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &DoctorTest::CountFinish);
-        CountingKitTest::TearDown();
-    }
-    void CountFinish() { ++finishes; }
 
     BoneDrag* Bone(int i) const { return controller->boneObjects[size_t(i)]->GetComponent<BoneDrag>(); }
     BoneSlot* Slot(int i) const { return controller->boneSlots[size_t(i)].Get(); }
@@ -152,7 +145,6 @@ protected:
     CountingKit::HintDragController* dragHint = nullptr;
     CountingKit::HintTapController* tapHint = nullptr;
     engine::RectTransform* bubble = nullptr;
-    int finishes = 0;
 };
 
 // The whole game: the greeting under the megaphone, the bone panel after voice 0 and the fade,

@@ -89,16 +89,9 @@ protected:
             }
             controller->items.push_back(item);
         }
-        finishes = 0;
-        GameEventManager::OnFinish().Add(this, &FindObjectsTest::CountFinish);
+        CountFinishes();
         obj->SetActive(true);
     }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &FindObjectsTest::CountFinish);
-        CountingKitTest::TearDown();
-    }
-    void CountFinish() { ++finishes; }
     OceanTap* Item(int i) const { return controller->items[size_t(i)].Get(); }
     std::vector<std::string> Fresh() { return FreshEvents(); }
     // The compliment a find has just drawn: the one gone from the list, or the first when none went.
@@ -113,7 +106,6 @@ protected:
     CountingKit::HintTapController* hint = nullptr;
     engine::RectTransform* shelf = nullptr;
     ClipList allCompliments;
-    int finishes = 0;
 };
 
 // The ocean without a closing sound: the task voice hides the button and shows the icon at

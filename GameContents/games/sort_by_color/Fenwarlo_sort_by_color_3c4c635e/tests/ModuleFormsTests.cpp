@@ -46,17 +46,9 @@ protected:
     template <class T = SortByColorGamePair>
     T* StartPairs(std::vector<Toolkit::GamePair> pairs)
     {
-        auto* pair = context->Add<T>(engine::SceneObject::Create("Pair"));
-        pair->animationDurationHole = 0.3f;
-        pair->animationDurationPuzzle = 0.2f;
-        pair->timeBetweenAnimations = 100;
-        pair->delayBeforePuzzles = 200;
+        auto* pair = MakeQuickPair<T>("Pair");
         Groups(*pair, {std::move(pairs)});
-        auto* step = MakeStep<SortByColorController>("SortByColorController");
-        step->objectsHolder = objects;
-        step->holesHolder = holes;
-        step->pair = pair;
-        Start(Runner({step}));
+        Start(Runner({MakePairStep<SortByColorController>("SortByColorController", pair)}));
         return pair;
     }
     // Runs `body` once for each module, each on a fresh engine with that module in use.

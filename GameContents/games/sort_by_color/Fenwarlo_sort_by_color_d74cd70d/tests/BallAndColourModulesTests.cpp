@@ -110,16 +110,9 @@ protected:
     {
         auto* pair = context->Add<Pair>(engine::SceneObject::Create("Pair"));
         if (dress) dress(*pair);
-        pair->animationDurationHole = 0.3f;
-        pair->animationDurationPuzzle = 0.2f;
-        pair->timeBetweenAnimations = 300;
-        pair->delayBeforePuzzles = 200;
+        QuickTimings(*pair, 300);
         Groups(*pair, std::move(groups));
-        auto* step = MakeStep<Step>(stepName);
-        step->objectsHolder = objects;
-        step->holesHolder = holes;
-        step->pair = pair;
-        Start(Runner({step}));
+        Start(Runner({MakePairStep<Step>(stepName, pair)}));
         return pair;
     }
     Color6GamePair* StartColour6(std::vector<std::vector<Toolkit::GamePair>> groups,

@@ -16,6 +16,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -139,14 +140,8 @@ protected:
     }
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10)
     {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
-        Step();
+        engine::test::TouchCarry(*engine, from, to, steps);
+        engine::test::TouchLift(*engine);
     }
     // Until the stage's five toys have landed and can be dragged.
     bool WaitForStage(const Objects& list)

@@ -15,6 +15,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -138,15 +139,9 @@ protected:
     // Down, a move a frame, and (when `release`) up.
     void Drag(engine::Vector2 from, engine::Vector2 to, bool release = true, int steps = 12)
     {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
-            Step();
-        }
+        engine::test::TouchCarry(*engine, from, to, steps);
         if (!release) return;
-        engine::InputSimulator::TouchUp(0);
-        Step();
+        engine::test::TouchLift(*engine);
     }
     // Both shapes of a stage onto their slots.
     void PlaceStage(const Objects& list)

@@ -26,36 +26,18 @@ TEST_F(AnimalChainTest, EachStageReportBringsItsVoiceInstrumentAndHandToOneFinis
     EXPECT_FALSE(chain->RepetitionButtonLocked);
     EXPECT_FALSE(chain->LockHintManipulations) << "stage 1 never locks";
 
-    struct Stage {
-        std::function<void()> report;
-        int task;
-        CurrentInstrument instrument;
-        int hand;
-    };
     std::vector<Stage> stages = {
         {[&] { chain->AllDirtCleaned(); }, 1, CurrentInstrument::Soap, 1},
         {[&] { chain->AllSoaped(); }, 2, CurrentInstrument::Sponge, 2},
         {[&] { chain->AllFoamAppeared(); }, 3, CurrentInstrument::Shower, 0},
         {[&] { chain->AllFoamDisappeared(); }, 4, CurrentInstrument::HairDrier, 3},
     };
-    for (auto& stage : stages) {
-        hints->_currentHintTimeout = 5;
-        stage.report();
-        EXPECT_TRUE(chain->RepetitionButtonLocked) << stage.task;
-        EXPECT_TRUE(hints->_paused);
-        Step();
-        EXPECT_EQ(hints->_currentHintTimeout, 0.0f);
-        EXPECT_TRUE(CurrentVoiceIs(stage.task));
-        EXPECT_EQ(chain->Current(), stage.instrument);
-        EXPECT_EQ(CurrentHand(), stage.hand);
-        EXPECT_FALSE(chain->LockHintManipulations) << "a missing instrument is in at once";
-        Step(5);
-        EXPECT_TRUE(hints->_paused) << "paused while the task voice plays";
-        UntilVoiceEnded();
-        Step();
-        EXPECT_FALSE(chain->RepetitionButtonLocked);
-        EXPECT_FALSE(hints->_paused) << stage.task;
-    }
+    RunStages(
+        stages, [&] { hints->_currentHintTimeout = 5; },
+        [&] {
+            EXPECT_EQ(hints->_currentHintTimeout, 0.0f);
+            EXPECT_FALSE(chain->LockHintManipulations) << "a missing instrument is in at once";
+        });
 
     bool zonesOn = false;
     chain->AllDried([&] { zonesOn = true; });

@@ -42,12 +42,6 @@ TEST_F(FiveToolChainTest, EachReportBringsItsVoiceInstrumentAndHandAndWaitsOutTh
     EXPECT_TRUE(hints->_hintShowingAllowed);
     EXPECT_FALSE(hints->_paused);
 
-    struct Stage {
-        std::function<void()> report;
-        int task;
-        CurrentInstrument instrument;
-        int hand;
-    };
     bool zonesOn = false;
     std::vector<Stage> stages = {
         {[&] { chain->AllDirtCleaned(); }, 1, CurrentInstrument::Soap, 1},
@@ -56,21 +50,7 @@ TEST_F(FiveToolChainTest, EachReportBringsItsVoiceInstrumentAndHandAndWaitsOutTh
         {[&] { chain->AllFoamDisappeared(); }, 4, CurrentInstrument::HairDrier, 3},
         {[&] { chain->AllDried([&] { zonesOn = true; }); }, 5, CurrentInstrument::Brush, 4},
     };
-    for (auto& stage : stages) {
-        stage.report();
-        EXPECT_TRUE(chain->RepetitionButtonLocked) << stage.task;
-        EXPECT_TRUE(hints->_paused);
-        Step();
-        EXPECT_TRUE(CurrentVoiceIs(stage.task));
-        EXPECT_EQ(chain->Current(), stage.instrument);
-        EXPECT_EQ(CurrentHand(), stage.hand);
-        Step(5);
-        EXPECT_TRUE(hints->_paused) << "paused while the task voice plays";
-        UntilVoiceEnded();
-        Step();
-        EXPECT_FALSE(chain->RepetitionButtonLocked);
-        EXPECT_FALSE(hints->_paused) << stage.task;
-    }
+    RunStages(stages);
     EXPECT_TRUE(zonesOn) << "the brushing zones open once the brush is in";
     EXPECT_TRUE(log->Contains("activate first part soap"));
     EXPECT_TRUE(log->Contains("all dried"));
