@@ -4,6 +4,7 @@
 // touch them.
 #include "GameContents/kits/board_game_kit/tests/KitTest.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
@@ -58,6 +59,15 @@ protected:
                                    engine::Vector2 size = {100, 100})
     {
         return engine::test::UiRect(name, parent, at, size)->GetSceneObject();
+    }
+    // The scene's root under `canvas`, asleep until the test has laid it out; with `withSound`,
+    // the source its sounds play through.
+    static engine::SceneObject* SleepingRoot(engine::Transform* canvas, bool withSound = false)
+    {
+        auto* root = Ui("Root", canvas);
+        root->SetActive(false);
+        if (withSound) root->AddComponent<engine::AudioSource>();
+        return root;
     }
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name) { return engine::test::BlankPicture(name); }
     // A skeleton on `obj` from `json` (by default one "tap" of 0.5 s), set up and started.

@@ -53,10 +53,7 @@ protected:
     // Four keys 200 px wide across the screen's middle, a pool of `effects` notes, two melodies.
     void MakeScene(int effects)
     {
-        auto* canvas = MakeScreen()->GetTransform();
-
-        auto* root = Ui("Root", canvas);
-        root->SetActive(false);
+        auto* root = SleepingRoot(MakeScreen()->GetTransform());
         piano = root->AddComponent<Piano>();
         piano->tuneSprites = {SpriteOf("n0"), SpriteOf("n1")};
         piano->outlineSprites = {SpriteOf("o0"), SpriteOf("o1")};

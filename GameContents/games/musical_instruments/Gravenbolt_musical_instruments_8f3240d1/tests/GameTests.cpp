@@ -25,10 +25,7 @@ protected:
     // Three buttons 200 px apart with tunes of `tuneSeconds`.
     void MakeScene(float tuneSeconds)
     {
-        auto* canvas = MakeCanvas();
-        auto* root = Ui("Root", canvas);
-        root->SetActive(false);
-        root->AddComponent<engine::AudioSource>();
+        auto* root = SleepingRoot(MakeCanvas(), true);
         game = Made<Game>("Game", *root);
         for (int k = 0; k < 3; ++k) {
             auto* obj = Ui("Button" + std::to_string(k), root->GetTransform(), ButtonAt(k), {180, 180});

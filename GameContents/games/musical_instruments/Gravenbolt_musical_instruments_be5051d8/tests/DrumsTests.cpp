@@ -48,9 +48,7 @@ protected:
     // Four pads 200 px apart, four waves in an 800 x 400 area, the hand pointing at pad 2.
     void MakeScene()
     {
-        auto* canvas = MakeCanvas();
-        auto* root = Ui("Root", canvas);
-        root->SetActive(false);
+        auto* root = SleepingRoot(MakeCanvas());
         auto* area = Ui("Waves", root->GetTransform(), {0, 0}, {800, 400});
         waves = Made<WavesController>("WavesController", *area);
         waves->canvas = static_cast<engine::RectTransform*>(area->GetTransform());

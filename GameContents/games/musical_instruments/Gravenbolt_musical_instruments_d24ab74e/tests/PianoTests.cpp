@@ -63,8 +63,7 @@ protected:
     // initially selected unless `initial` says otherwise).
     void MakeScene(int initial = 1)
     {
-        auto* root = Ui("Root", MakeCanvas());
-        root->SetActive(false);
+        auto* root = SleepingRoot(MakeCanvas());
         auto* r = root->GetTransform();
         piano = root->AddComponent<Piano>();
         rest = SpriteOf("rest");

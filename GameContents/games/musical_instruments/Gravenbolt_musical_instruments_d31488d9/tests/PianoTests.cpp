@@ -29,8 +29,7 @@ protected:
     // Three keys 200 px wide across the screen's middle, each with a flash skeleton.
     void MakePiano()
     {
-        auto* root = Ui("Root", canvas);
-        root->SetActive(false);
+        auto* root = SleepingRoot(canvas);
         piano = root->AddComponent<Piano>();
         for (int i = 0; i < 3; ++i) {
             auto* obj = Ui("Key" + std::to_string(i), root->GetTransform(), {-200.0f + 200.0f * float(i), 0}, {200, 300});
