@@ -83,6 +83,17 @@ private:
     std::string _prefix;
 };
 
+// A module's fixture on `Base`: the module registered at set-up under its prefix.
+template <class Base, const std::string* Prefix, void (*RegisterModule)(engine::Registry&)>
+class ModuleFixture : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        this->SetUpModule(*Prefix, RegisterModule);
+    }
+};
+
 // The scene stepped at 8 frames a second.
 class InstrumentSceneTest : public InstrumentSceneParts {
 protected:
@@ -99,5 +110,8 @@ protected:
     }
     void Frames(int n) { Step(n, kDt); }
 };
+
+template <const std::string* Prefix, void (*RegisterModule)(engine::Registry&)>
+using InstrumentModuleScene = ModuleFixture<InstrumentSceneTest, Prefix, RegisterModule>;
 
 } // namespace GameContents::InstrumentKit::test

@@ -34,13 +34,8 @@ namespace {
 
 constexpr float kDt = 0.125f;
 
-class PianoTest : public InstrumentKit::test::InstrumentModuleTest {
+class PianoTest : public InstrumentKit::test::InstrumentModuleFixture<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentModuleTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name)
     {
         auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(10, 20), engine::Rect{0, 0, 10, 20},

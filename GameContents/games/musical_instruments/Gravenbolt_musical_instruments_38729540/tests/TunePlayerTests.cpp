@@ -33,12 +33,11 @@ constexpr const char* kPerformer = R"({
  }
 })";
 
-class TunePlayerTest : public InstrumentKit::test::InstrumentModuleTest {
+class TunePlayerTest : public InstrumentKit::test::InstrumentModuleFixture<&kTypePrefix, &Register> {
 protected:
     void SetUp() override
     {
-        InstrumentModuleTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
+        ModuleFixture::SetUp();
         auto* root = MakeScreen()->GetTransform();
 
         auto* obj = Ui("Tunes", root);

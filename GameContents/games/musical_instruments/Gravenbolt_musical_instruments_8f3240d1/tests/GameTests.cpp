@@ -15,13 +15,8 @@
 namespace GameContents::Gravenbolt_musical_instruments_8f3240d1::test {
 namespace {
 
-class GuitarTest : public InstrumentKit::test::InstrumentSceneTest {
+class GuitarTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     // Three buttons 200 px apart with tunes of `tuneSeconds`.
     void MakeScene(float tuneSeconds)
     {

@@ -38,13 +38,8 @@ std::string Current(engine::SkeletonGraphic* skeleton)
     return entry && entry->Animation() ? entry->Animation()->Name() : "none";
 }
 
-class DrumsTest : public InstrumentKit::test::InstrumentSceneTest {
+class DrumsTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     // Four pads 200 px apart, four waves in an 800 x 400 area, the hand pointing at pad 2.
     void MakeScene()
     {

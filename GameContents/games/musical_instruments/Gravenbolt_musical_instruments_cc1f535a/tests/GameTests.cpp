@@ -19,13 +19,8 @@ namespace {
 
 using engine::InputSimulator;
 
-class StringsTest : public InstrumentKit::test::InstrumentSceneTest {
+class StringsTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     // Four strings 150 px apart, three chord buttons above them; chord 1 leaves string 1 empty.
     void MakeScene(int initialChord = -1)
     {

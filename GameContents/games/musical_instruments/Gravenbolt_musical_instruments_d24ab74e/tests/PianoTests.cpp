@@ -31,12 +31,11 @@ std::string DancerSkeleton()
     return json + "}}";
 }
 
-class DancingPianoTest : public InstrumentKit::test::InstrumentSceneTest {
+class DancingPianoTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
     void SetUp() override
     {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
+        ModuleFixture::SetUp();
         dancer = engine::SkeletonData::FromJson(DancerSkeleton(), "dancer");
     }
     engine::SkeletonGraphic* Skeleton(engine::SceneObject* obj)

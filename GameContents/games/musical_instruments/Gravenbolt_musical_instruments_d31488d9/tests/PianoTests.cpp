@@ -18,12 +18,11 @@
 namespace GameContents::Gravenbolt_musical_instruments_d31488d9::test {
 namespace {
 
-class NotesPianoTest : public InstrumentKit::test::InstrumentSceneTest {
+class NotesPianoTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
     void SetUp() override
     {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
+        ModuleFixture::SetUp();
         canvas = MakeCanvas();
     }
     // Three keys 200 px wide across the screen's middle, each with a flash skeleton.

@@ -35,12 +35,11 @@ constexpr const char* kPlayerSkeleton = R"({
  }
 })";
 
-class MusicPlayerTest : public InstrumentKit::test::InstrumentModuleTest {
+class MusicPlayerTest : public InstrumentKit::test::InstrumentModuleFixture<&kTypePrefix, &Register> {
 protected:
     void SetUp() override
     {
-        InstrumentModuleTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
+        ModuleFixture::SetUp();
         root = MakeScreen()->GetTransform();
     }
     ToggleGroup* Group(const std::string& name, int count, float y)

@@ -22,13 +22,8 @@ using engine::InputSimulator;
 constexpr float kOffX = -40;
 constexpr float kOnX = 40;
 
-class BanksTest : public InstrumentKit::test::InstrumentSceneTest {
+class BanksTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     // "<bank><chord><string>" for chord clips, "<bank>plain<string>" for the plain ones.
     AudioClipPtr Named(const std::string& name)
     {
