@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace GameContents::InstrumentKit::test {
 
@@ -71,7 +72,7 @@ protected:
     }
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name) { return engine::test::BlankPicture(name); }
     // A skeleton on `obj` from `json` (by default one "tap" of 0.5 s), set up and started.
-    static engine::SkeletonGraphic* AddSkeleton(engine::SceneObject* obj, const char* json = BoardGameKit::test::kHandSkeleton)
+    static engine::SkeletonGraphic* AddSkeleton(engine::SceneObject* obj, std::string_view json = BoardGameKit::test::kHandSkeleton)
     {
         auto* skeleton = obj->AddComponent<engine::SkeletonGraphic>();
         skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, obj->Name()));

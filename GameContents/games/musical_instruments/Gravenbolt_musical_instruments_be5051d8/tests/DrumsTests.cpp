@@ -23,14 +23,9 @@ namespace {
 using engine::InputSimulator;
 
 // "tap" lasts 0.5 s for the pads (the hand's skeleton), 1 s for the waves.
-constexpr const char* kWaveSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.2, "y": 1.2}]}}}
- }
-})";
+const std::string kWaveSkeleton = BoardGameKit::test::RootSkeleton({
+    {"tap", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.2, "y": 1.2}]})"},
+});
 
 std::string Current(engine::SkeletonGraphic* skeleton)
 {
