@@ -42,7 +42,11 @@ void CursorController::Execute(float deltaTime)
     if (operations.empty()) RefreshTimer();
 }
 
-void CursorController::CursorOnPlaceAppearance()
+void CursorController::CursorOnPlaceAppearance() { ShowCursor(true); }
+
+void CursorController::MoveCursorAppearance() { ShowCursor(false); }
+
+void CursorController::ShowCursor(bool onPlace)
 {
     Cursor* cursor = _cursorBlueprint.Get();
     engine::Vector3 target;
@@ -51,25 +55,13 @@ void CursorController::CursorOnPlaceAppearance()
         RefreshTimer();
         return;
     }
-    cursor->GetTransform()->SetPosition(target);
+    cursor->GetTransform()->SetPosition(onPlace ? target : _position);
     cursor->GetTransform()->SetRotation(engine::Quaternion::Identity());
     cursor->GetSceneObject()->SetActive(true);
-    cursor->TapAnimationOnPlace();
-    _timeRemaining = cursor->GetDelayTimeRemaining() + TIME_REMAINING;
-}
-
-void CursorController::MoveCursorAppearance()
-{
-    Cursor* cursor = _cursorBlueprint.Get();
-    engine::Vector3 target;
-    if (!cursor || !_root || !_root->GetActualTargetPosition(target)) {
-        RefreshTimer();
-        return;
-    }
-    cursor->GetTransform()->SetPosition(_position);
-    cursor->GetTransform()->SetRotation(engine::Quaternion::Identity());
-    cursor->GetSceneObject()->SetActive(true);
-    cursor->TapMoveAnimation(target);
+    if (onPlace)
+        cursor->TapAnimationOnPlace();
+    else
+        cursor->TapMoveAnimation(target);
     _timeRemaining = cursor->GetDelayTimeRemaining() + TIME_REMAINING;
 }
 

@@ -44,6 +44,8 @@ public:
     const std::vector<CursorOperation>& Operations() const { return _cursorOperation; }
 
 private:
+    // The hand, upright, tapping on the asked place or moving there from where it stands.
+    void ShowCursor(bool onPlace);
     engine::Ref<Cursor> _cursorBlueprint;
     IRoot* _root;
     engine::Vector3 _position;

@@ -43,20 +43,22 @@ void CircleItem::Init(int index, engine::Color fill, engine::Color frameColor, b
 
 void CircleItem::InitShines(int index, const std::shared_ptr<engine::Sprite>& sprite, bool isInteractable)
 {
-    id = index;
-    interactable = isInteractable;
-    SetHideImage();
-    if (shines) shines->SetSprite(sprite);
-    Switch(shines, true);
+    InitPicture(shines, index, sprite, isInteractable);
 }
 
 void CircleItem::InitPatterns(int index, const std::shared_ptr<engine::Sprite>& sprite, bool isInteractable)
 {
+    InitPicture(patterns, index, sprite, isInteractable);
+}
+
+void CircleItem::InitPicture(const engine::Ref<engine::Image>& picture, int index,
+                             const std::shared_ptr<engine::Sprite>& sprite, bool isInteractable)
+{
     id = index;
     interactable = isInteractable;
     SetHideImage();
-    if (patterns) patterns->SetSprite(sprite);
-    Switch(patterns, true);
+    if (picture) picture->SetSprite(sprite);
+    Switch(picture, true);
 }
 
 void CircleItem::SetColor(engine::Color fill, engine::Color frameColor)

@@ -60,6 +60,9 @@ protected:
     void Start() override;
 
 private:
+    // The item at `index` showing `sprite` on `picture` (the shine or the pattern), its colour hidden.
+    void InitPicture(const engine::Ref<engine::Image>& picture, int index, const std::shared_ptr<engine::Sprite>& sprite,
+                     bool isInteractable);
     void SetHideImage();
     class Palette* PanelPalette() const;
 };

@@ -30,6 +30,15 @@ float Length(engine::SkeletonGraphic* g, const std::string& name)
     auto* data = g ? g->GetSkeletonData() : nullptr;
     return data ? data->AnimationDuration(name) : 0.0f;
 }
+// `done` called at `entry`'s first completion only (a looping entry completes every loop).
+void FireOnFirstCompletion(const engine::TrackEntryPtr& entry, std::function<void()> done)
+{
+    entry->OnComplete().Add([done = std::move(done), fired = std::make_shared<bool>(false)](engine::TrackEntry*) {
+        if (*fired) return;
+        *fired = true;
+        done();
+    });
+}
 void Play(engine::SkeletonGraphic* g, const std::string& name, bool loop, std::function<void()> done = {})
 {
     auto* state = g ? g->GetAnimationState() : nullptr;
@@ -38,12 +47,7 @@ void Play(engine::SkeletonGraphic* g, const std::string& name, bool loop, std::f
         if (done) done();
         return;
     }
-    if (done)
-        entry->OnComplete().Add([done = std::move(done), fired = std::make_shared<bool>(false)](engine::TrackEntry*) {
-            if (*fired) return;
-            *fired = true;
-            done();
-        });
+    if (done) FireOnFirstCompletion(entry, std::move(done));
 }
 void SetActive(engine::Component* c, bool active)
 {
@@ -284,12 +288,7 @@ void PlanksController::DeactivateActivePlank(std::function<void()> completed)
         if (completed) completed();
         return;
     }
-    if (completed)
-        entry->OnComplete().Add([completed = std::move(completed), fired = std::make_shared<bool>(false)](engine::TrackEntry*) {
-            if (*fired) return;
-            *fired = true;
-            completed();
-        });
+    if (completed) FireOnFirstCompletion(entry, std::move(completed));
 }
 
 // PlayersDistanceController ---------------------------------------------------------------------

@@ -26,6 +26,13 @@ protected:
         }
         return -1;
     }
+    // `hint` given one cell at the origin to point at, its countdown started.
+    void SupplyCellAndStart(IdleTapHint* hint)
+    {
+        auto* target = Target("Cell", {0, 0, 0});
+        hint->AddSupplier([target] { return target; });
+        hint->StartTimer();
+    }
 };
 
 TEST_F(IdleTapHintTest, TheHandIsHiddenWhenTheSceneStarts)
@@ -146,9 +153,7 @@ TEST_F(IdleTapHintTest, LoopsThenHidesAndWaitsEightSecondsFromTheHiding)
         SCOPED_TRACE(loops);
         auto* hint = MakeHint(HintTargetSource::Supplier);
         hint->animShowCount = loops;
-        auto* target = Target("Cell", {0, 0, 0});
-        hint->AddSupplier([target] { return target; });
-        hint->StartTimer();
+        SupplyCellAndStart(hint);
         ASSERT_EQ(FramesUntil(hint, true), 65);
         const int showing = FramesUntil(hint, false);
         EXPECT_NEAR(showing, loops * 4, 1) << "each loop of 0.5 s is 4 frames";
@@ -165,9 +170,7 @@ TEST_F(IdleTapHintTest, LoopsThenHidesAndWaitsEightSecondsFromTheHiding)
 TEST_F(IdleTapHintTest, StopAndRestart)
 {
     auto* hint = MakeHint(HintTargetSource::Supplier);
-    auto* target = Target("Cell", {0, 0, 0});
-    hint->AddSupplier([target] { return target; });
-    hint->StartTimer();
+    SupplyCellAndStart(hint);
     ASSERT_EQ(FramesUntil(hint, true), 65);
     Frames(2);
     hint->StopTimer();
@@ -191,9 +194,7 @@ TEST_F(IdleTapHintTest, ResetTimerHidesTheHandOnlyWhenSetSo)
         SCOPED_TRACE(hides);
         auto* hint = MakeHint(HintTargetSource::Supplier);
         hint->resetHidesHand = hides;
-        auto* target = Target("Cell", {0, 0, 0});
-        hint->AddSupplier([target] { return target; });
-        hint->StartTimer();
+        SupplyCellAndStart(hint);
         ASSERT_EQ(FramesUntil(hint, true), 65);
         Frames(5);
         const int loopsSoFar = hint->animLoopCounter;

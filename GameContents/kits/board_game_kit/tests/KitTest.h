@@ -17,8 +17,10 @@
 #include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace GameContents::BoardGameKit::test {
 
@@ -30,6 +32,20 @@ inline constexpr const char* kHandSkeleton = R"({
   "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]}}}
  }
 })";
+
+// A skeleton of one bone, "root", with the given animations: each its name and the root bone's
+// timelines (`{"scale": [...]}`).
+inline std::string RootSkeleton(std::initializer_list<std::pair<const char*, const char*>> animations)
+{
+    std::string json = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}], "slots": [], "animations": {)";
+    const char* separator = "";
+    for (const auto& [name, timelines] : animations) {
+        json += separator;
+        json += std::string("\"") + name + R"(": {"bones": {"root": )" + timelines + "}}";
+        separator = ", ";
+    }
+    return json + "}}";
+}
 
 class BoardKitTest : public engine::test::EngineTest {
 protected:

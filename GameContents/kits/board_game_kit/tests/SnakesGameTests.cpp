@@ -26,19 +26,16 @@ namespace {
 
 using BoardGameKit::test::BoardGameTest;
 
-constexpr const char* kRig = R"({
- "skeleton": {"version": "3.8"}, "bones": [{"name": "root"}], "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1, "y": 1}]}}},
-  "move": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1, "y": 1}]}}},
-  "up": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1, "y": 1}]}}},
-  "down": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1, "y": 1}]}}},
-  "appear": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1, "y": 1}]}}},
-  "idle": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1, "y": 1}]}}},
-  "disappear": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1, "y": 1}]}}},
-  "action": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1, "y": 1}]}}}
- }
-})";
+const std::string kRig = BoardGameKit::test::RootSkeleton({
+    {"tap", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1, "y": 1}]})"},
+    {"move", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1, "y": 1}]})"},
+    {"up", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1, "y": 1}]})"},
+    {"down", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1, "y": 1}]})"},
+    {"appear", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1, "y": 1}]})"},
+    {"idle", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1, "y": 1}]})"},
+    {"disappear", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1, "y": 1}]})"},
+    {"action", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1, "y": 1}]})"},
+});
 
 class SnakesTest : public BoardGameTest {
 protected:

@@ -28,14 +28,11 @@ namespace {
 using BoardGameKit::test::BoardGameTest;
 using BoardGameKit::test::kHandSkeleton;
 
-constexpr const char* kCoinSkeleton = R"({
- "skeleton": {"version": "3.8"}, "bones": [{"name": "root"}], "slots": [],
- "animations": {
-  "x": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 360}]}}},
-  "o": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 360}]}}},
-  "animation": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.75, "x": 1.2, "y": 1.2}]}}}
- }
-})";
+const std::string kCoinSkeleton = BoardGameKit::test::RootSkeleton({
+    {"x", R"({"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 360}]})"},
+    {"o", R"({"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 360}]})"},
+    {"animation", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.75, "x": 1.2, "y": 1.2}]})"},
+});
 
 class TicTacToeTest : public BoardGameTest {
 protected:
@@ -48,7 +45,7 @@ protected:
         rt->SetAnchoredPosition(at);
         return rt;
     }
-    engine::SkeletonGraphic* Skeleton(const std::string& name, engine::Transform* parent, const char* json)
+    engine::SkeletonGraphic* Skeleton(const std::string& name, engine::Transform* parent, std::string_view json)
     {
         auto* g = Rect(name, parent, {0, 0})->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
         g->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, name));

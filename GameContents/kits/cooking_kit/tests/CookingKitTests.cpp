@@ -104,6 +104,20 @@ protected:
     // pictures, or bare) and `steps` steps of two ingredients each.
     FoodManager* MakeManager(FoodForm form, KitForm kitForm, int steps, bool platePictures = true);
 
+    // The idle drag hand on "HintController", from A (left) to B (right) across the canvas, its
+    // hand template asleep.
+    CountingKit::HintDragController* MakeDragHint()
+    {
+        auto* hand = engine::SceneObject::Create("HintController")->AddComponent<CountingKit::HintDragController>();
+        auto* templ = engine::SceneObject::CreateWith<engine::RectTransform>("HandTemplate");
+        templ->AddComponent<CountingKit::HintDrag>();
+        templ->SetActive(false);
+        hand->hintBlueprints = templ;
+        hand->pointA = Rect("A", canvas, {-200, 0}, {10, 10});
+        hand->pointB = Rect("B", canvas, {200, 0}, {10, 10});
+        return hand;
+    }
+
     AudioPlayer* player = nullptr;
 };
 
@@ -318,14 +332,8 @@ TEST_F(FoodManagerTest, AStepChangeOrAServingHoldsTheIdleHandForSixteenSeconds)
     for (const Case& c : {Case{"the burger's step change", FoodForm::Burger, KitForm::Containers},
                           Case{"the pizza's serving", FoodForm::Pizza, KitForm::Snapped}}) {
         SCOPED_TRACE(c.what);
-        auto* controllerObj = engine::SceneObject::Create("HintController");
-        auto* hand = controllerObj->AddComponent<CountingKit::HintDragController>();
-        auto* handTemplate = engine::SceneObject::CreateWith<engine::RectTransform>("HandTemplate");
-        handTemplate->AddComponent<CountingKit::HintDrag>();
-        handTemplate->SetActive(false);
-        hand->hintBlueprints = handTemplate;
-        hand->pointA = Rect("A", canvas, {-200, 0}, {10, 10});
-        hand->pointB = Rect("B", canvas, {200, 0}, {10, 10});
+        auto* hand = MakeDragHint();
+        auto* controllerObj = hand->GetSceneObject();
         hand->StartHint([] {});
         ASSERT_TRUE(hand->timerIsRunning);
         auto* m = MakeManager(c.form, c.kitForm, 2);
@@ -463,14 +471,8 @@ TEST_F(CookingKitTest, TheTutorialRepeatsTheIdleHand)
 {
     engine::SceneObject::Create("Lonely")->AddComponent<Tutorial>();
     EXPECT_EQ(log->Count("no HintController in the scene"), 1);
-    auto* controllerObj = engine::SceneObject::Create("HintController");
-    auto* hand = controllerObj->AddComponent<CountingKit::HintDragController>();
-    auto* templ = engine::SceneObject::CreateWith<engine::RectTransform>("HandTemplate");
-    templ->AddComponent<CountingKit::HintDrag>();
-    templ->SetActive(false);
-    hand->hintBlueprints = templ;
-    hand->pointA = Rect("A", canvas, {-200, 0}, {10, 10});
-    hand->pointB = Rect("B", canvas, {200, 0}, {10, 10});
+    auto* hand = MakeDragHint();
+    auto* controllerObj = hand->GetSceneObject();
     engine::Object::DestroyImmediate(engine::SceneObject::Find("Lonely"));
     engine::SceneObject::Create("Tutorial")->AddComponent<Tutorial>();
     EXPECT_TRUE(hand->timerIsRunning);

@@ -4,6 +4,7 @@
 // touch them.
 #include "GameContents/kits/board_game_kit/tests/KitTest.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace GameContents::InstrumentKit::test {
 
@@ -59,9 +61,18 @@ protected:
     {
         return engine::test::UiRect(name, parent, at, size)->GetSceneObject();
     }
+    // The scene's root under `canvas`, asleep until the test has laid it out; with `withSound`,
+    // the source its sounds play through.
+    static engine::SceneObject* SleepingRoot(engine::Transform* canvas, bool withSound = false)
+    {
+        auto* root = Ui("Root", canvas);
+        root->SetActive(false);
+        if (withSound) root->AddComponent<engine::AudioSource>();
+        return root;
+    }
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name) { return engine::test::BlankPicture(name); }
     // A skeleton on `obj` from `json` (by default one "tap" of 0.5 s), set up and started.
-    static engine::SkeletonGraphic* AddSkeleton(engine::SceneObject* obj, const char* json = BoardGameKit::test::kHandSkeleton)
+    static engine::SkeletonGraphic* AddSkeleton(engine::SceneObject* obj, std::string_view json = BoardGameKit::test::kHandSkeleton)
     {
         auto* skeleton = obj->AddComponent<engine::SkeletonGraphic>();
         skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, obj->Name()));
@@ -71,6 +82,17 @@ protected:
 
 private:
     std::string _prefix;
+};
+
+// A module's fixture on `Base`: the module registered at set-up under its prefix.
+template <class Base, const std::string* Prefix, void (*RegisterModule)(engine::Registry&)>
+class ModuleFixture : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        this->SetUpModule(*Prefix, RegisterModule);
+    }
 };
 
 // The scene stepped at 8 frames a second.
@@ -89,5 +111,8 @@ protected:
     }
     void Frames(int n) { Step(n, kDt); }
 };
+
+template <const std::string* Prefix, void (*RegisterModule)(engine::Registry&)>
+using InstrumentModuleScene = ModuleFixture<InstrumentSceneTest, Prefix, RegisterModule>;
 
 } // namespace GameContents::InstrumentKit::test

@@ -33,4 +33,7 @@ protected:
     static std::shared_ptr<engine::Sprite> Sprite(const std::string& name) { return SpriteOf(name); }
 };
 
+template <const std::string* Prefix, void (*RegisterModule)(engine::Registry&)>
+using InstrumentModuleFixture = ModuleFixture<InstrumentModuleTest, Prefix, RegisterModule>;
+
 } // namespace GameContents::InstrumentKit::test

@@ -254,15 +254,10 @@ TEST_F(TuneKeyTest, TheOwnerChoosesTheClipAtTheTouchOrPlaysItItself)
     EXPECT_FALSE(silent[2]->audioSource->IsPlaying()) << "the owner plays the note";
 }
 
-constexpr const char* kPadSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]}}},
-  "idle": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.1, "y": 1.1}]}}}
- }
-})";
+const std::string kPadSkeleton = BoardGameKit::test::RootSkeleton({
+    {"tap", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]})"},
+    {"idle", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.1, "y": 1.1}]})"},
+});
 
 // A struck pad taps once; a bell idles, taps when struck (again at once when struck during the
 // tap) and idles again after a tap completes.

@@ -25,8 +25,7 @@ protected:
 
     void MakeScene(const Names& names, int effects)
     {
-        auto* root = Ui("Root", MakeCanvas());
-        root->SetActive(false);
+        auto* root = SleepingRoot(MakeCanvas());
         auto* r = root->GetTransform();
         instrument = Make<WindInstrument>(names.instrument, *root);
         const bool areas = !names.listener.empty();

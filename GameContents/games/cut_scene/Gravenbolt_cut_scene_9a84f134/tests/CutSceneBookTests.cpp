@@ -29,12 +29,11 @@ constexpr float kPiece = 1.3f;
 
 int Frames(float seconds) { return int(seconds / kDt + 0.5f); }
 
-class CutSceneBookTest : public InstrumentKit::test::InstrumentModuleTest {
+class CutSceneBookTest : public InstrumentKit::test::InstrumentModuleFixture<&kTypePrefix, &Register> {
 protected:
     void SetUp() override
     {
-        InstrumentModuleTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
+        ModuleFixture::SetUp();
         GameEventManager::OnShowButtonBack().Add(this, &CutSceneBookTest::BackShown);
         GameEventManager::OnHideButtonBack().Add(this, &CutSceneBookTest::BackHidden);
     }

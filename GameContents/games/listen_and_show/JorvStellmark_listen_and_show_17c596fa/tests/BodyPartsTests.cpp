@@ -9,6 +9,11 @@
 
 #include "engine/anim/AnimationState.h"
 
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <vector>
+
 namespace GameContents::JorvStellmark_listen_and_show_17c596fa::test {
 namespace {
 
@@ -23,6 +28,22 @@ std::string Character(const std::vector<std::string>& names, float seconds)
     }
     return json + "}}";
 }
+
+// A field visitor that sets each text field "_x" to "x" when `animations` holds "x", as the
+// scene's documents name the character's animations.
+struct BodyAnimationNames {
+    const std::vector<std::string>& animations;
+
+    template <class T>
+    BodyAnimationNames& operator()(const char* key, T& field)
+    {
+        if constexpr (std::is_same_v<T, std::string>) {
+            const std::string name = std::string(key).substr(1);
+            if (std::find(animations.begin(), animations.end(), name) != animations.end()) field = name;
+        }
+        return *this;
+    }
+};
 
 class PartsTest : public ListenAndShow::test::LsGameTest<&Register> {
 protected:
@@ -62,6 +83,9 @@ protected:
             o->AddComponent<engine::Image>();
             parts.push_back(o->AddComponent<engine::Button>());
         }
+        // Every animation-name field "_x" of the root names its animation "x".
+        BodyAnimationNames names{animations};
+        root->Fields(names);
         return root;
     }
     Root* MakeBody()
@@ -69,18 +93,6 @@ protected:
         auto* root = MakeRoot<Root>({"note_appear", "note_hide", "idle", "note_idle", "note_hand", "note_head",
                                      "note_torse", "note_foot", "tap_hand", "tap_head", "tap_torse", "tap_foot"},
                                     4);
-        root->_note_appear = "note_appear";
-        root->_note_hide = "note_hide";
-        root->_idle = "idle";
-        root->_note_idle = "note_idle";
-        root->_note_hand = "note_hand";
-        root->_note_head = "note_head";
-        root->_note_torse = "note_torse";
-        root->_note_foot = "note_foot";
-        root->_tap_hand = "tap_hand";
-        root->_tap_head = "tap_head";
-        root->_tap_torse = "tap_torse";
-        root->_tap_foot = "tap_foot";
         // Buttons in part order: arm, leg, chest, head.
         root->_btnArm = parts[0];
         root->_btnLeg = parts[1];
@@ -95,17 +107,6 @@ protected:
         auto* root = MakeRoot<Root_b_8>({"idle", "greeting", "fun", "eye", "nose", "mouth", "ear", "eye_element",
                                          "nose_element", "mouth_element", "ear_element"},
                                         5);
-        root->_idle = "idle";
-        root->_greeting = "greeting";
-        root->_fun = "fun";
-        root->_eye = "eye";
-        root->_nose = "nose";
-        root->_mouth = "mouth";
-        root->_ear = "ear";
-        root->_eye_element = "eye_element";
-        root->_nose_element = "nose_element";
-        root->_mouth_element = "mouth_element";
-        root->_ear_element = "ear_element";
         root->_btnRightEye = parts[0];
         root->_btnNose = parts[1];
         root->_btnMouth = parts[2];

@@ -34,13 +34,8 @@ namespace {
 
 constexpr float kDt = 0.125f;
 
-class PianoTest : public InstrumentKit::test::InstrumentModuleTest {
+class PianoTest : public InstrumentKit::test::InstrumentModuleFixture<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentModuleTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name)
     {
         auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(10, 20), engine::Rect{0, 0, 10, 20},
@@ -53,10 +48,7 @@ protected:
     // Four keys 200 px wide across the screen's middle, a pool of `effects` notes, two melodies.
     void MakeScene(int effects)
     {
-        auto* canvas = MakeScreen()->GetTransform();
-
-        auto* root = Ui("Root", canvas);
-        root->SetActive(false);
+        auto* root = SleepingRoot(MakeScreen()->GetTransform());
         piano = root->AddComponent<Piano>();
         piano->tuneSprites = {SpriteOf("n0"), SpriteOf("n1")};
         piano->outlineSprites = {SpriteOf("o0"), SpriteOf("o1")};

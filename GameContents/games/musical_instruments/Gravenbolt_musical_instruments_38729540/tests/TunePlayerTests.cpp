@@ -22,23 +22,17 @@ namespace {
 constexpr float kDt = 0.05f;
 
 // Each tune's dance lasts one second.
-constexpr const char* kPerformer = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tune-1": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 20}]}}},
-  "tune-2": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": -20}]}}},
-  "tune-3": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.2, "y": 1.2}]}}}
- }
-})";
+const std::string kPerformer = BoardGameKit::test::RootSkeleton({
+    {"tune-1", R"({"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 20}]})"},
+    {"tune-2", R"({"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": -20}]})"},
+    {"tune-3", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.2, "y": 1.2}]})"},
+});
 
-class TunePlayerTest : public InstrumentKit::test::InstrumentModuleTest {
+class TunePlayerTest : public InstrumentKit::test::InstrumentModuleFixture<&kTypePrefix, &Register> {
 protected:
     void SetUp() override
     {
-        InstrumentModuleTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
+        ModuleFixture::SetUp();
         auto* root = MakeScreen()->GetTransform();
 
         auto* obj = Ui("Tunes", root);

@@ -33,12 +33,11 @@ bool Near(engine::Color a, engine::Color b)
            std::abs(a.a - b.a) < 0.01f;
 }
 
-class DJTest : public InstrumentKit::test::InstrumentModuleTest {
+class DJTest : public InstrumentKit::test::InstrumentModuleFixture<&kTypePrefix, &Register> {
 protected:
     void SetUp() override
     {
-        InstrumentModuleTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
+        ModuleFixture::SetUp();
         auto* camObj = engine::SceneObject::Create("Main Camera");
         camObj->SetTag("MainCamera");
         camObj->GetTransform()->SetPosition({0, 0, -10});

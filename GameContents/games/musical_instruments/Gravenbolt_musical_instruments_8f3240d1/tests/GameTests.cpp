@@ -15,20 +15,12 @@
 namespace GameContents::Gravenbolt_musical_instruments_8f3240d1::test {
 namespace {
 
-class GuitarTest : public InstrumentKit::test::InstrumentSceneTest {
+class GuitarTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     // Three buttons 200 px apart with tunes of `tuneSeconds`.
     void MakeScene(float tuneSeconds)
     {
-        auto* canvas = MakeCanvas();
-        auto* root = Ui("Root", canvas);
-        root->SetActive(false);
-        root->AddComponent<engine::AudioSource>();
+        auto* root = SleepingRoot(MakeCanvas(), true);
         game = Made<Game>("Game", *root);
         for (int k = 0; k < 3; ++k) {
             auto* obj = Ui("Button" + std::to_string(k), root->GetTransform(), ButtonAt(k), {180, 180});

@@ -33,13 +33,8 @@ namespace GameContents::Gravenbolt_musical_instruments_969c0b6d::test {
 namespace {
 
 // The scene steps 0.125 s a frame, exact in binary: 0.5 s is 4 frames, 8 s is 64.
-class MelodyTest : public InstrumentKit::test::InstrumentSceneTest {
+class MelodyTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name, int w, int h)
     {
         auto texture = std::make_shared<engine::Texture2D>(w, h);

@@ -25,15 +25,10 @@ namespace {
 using engine::InputSimulator;
 
 // "idle" loops in 1 s, "tap" lasts 0.5 s.
-constexpr const char* kBellSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "idle": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 5}]}}},
-  "tap": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 20}]}}}
- }
-})";
+const std::string kBellSkeleton = BoardGameKit::test::RootSkeleton({
+    {"idle", R"({"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 5}]})"},
+    {"tap", R"({"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 20}]})"},
+});
 
 class BellsTest : public InstrumentKit::test::InstrumentSceneTest {
 protected:
@@ -43,7 +38,7 @@ protected:
         engine::RegisterPhysics(engine->GetRegistry());
         SetUpModule(kTypePrefix, &Register);
     }
-    static engine::SkeletonAnimation* Skeleton(engine::SceneObject* obj, const char* json)
+    static engine::SkeletonAnimation* Skeleton(engine::SceneObject* obj, std::string_view json)
     {
         auto* skeleton = obj->AddComponent<engine::SkeletonAnimation>();
         skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, obj->Name()));

@@ -23,14 +23,9 @@ namespace {
 using engine::InputSimulator;
 
 // "tap" lasts 0.5 s for the pads (the hand's skeleton), 1 s for the waves.
-constexpr const char* kWaveSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.2, "y": 1.2}]}}}
- }
-})";
+const std::string kWaveSkeleton = BoardGameKit::test::RootSkeleton({
+    {"tap", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.2, "y": 1.2}]})"},
+});
 
 std::string Current(engine::SkeletonGraphic* skeleton)
 {
@@ -38,19 +33,12 @@ std::string Current(engine::SkeletonGraphic* skeleton)
     return entry && entry->Animation() ? entry->Animation()->Name() : "none";
 }
 
-class DrumsTest : public InstrumentKit::test::InstrumentSceneTest {
+class DrumsTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     // Four pads 200 px apart, four waves in an 800 x 400 area, the hand pointing at pad 2.
     void MakeScene()
     {
-        auto* canvas = MakeCanvas();
-        auto* root = Ui("Root", canvas);
-        root->SetActive(false);
+        auto* root = SleepingRoot(MakeCanvas());
         auto* area = Ui("Waves", root->GetTransform(), {0, 0}, {800, 400});
         waves = Made<WavesController>("WavesController", *area);
         waves->canvas = static_cast<engine::RectTransform*>(area->GetTransform());

@@ -19,20 +19,12 @@ namespace {
 
 using engine::InputSimulator;
 
-class StringsTest : public InstrumentKit::test::InstrumentSceneTest {
+class StringsTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     // Four strings 150 px apart, three chord buttons above them; chord 1 leaves string 1 empty.
     void MakeScene(int initialChord = -1)
     {
-        auto* canvas = MakeCanvas();
-        auto* root = Ui("Root", canvas);
-        root->SetActive(false);
-        root->AddComponent<engine::AudioSource>();
+        auto* root = SleepingRoot(MakeCanvas(), true);
         game = Made<Game>("Game", *root);
         for (int k = 0; k < 4; ++k) {
             auto* obj = Ui("String" + std::to_string(k), root->GetTransform(), StringAt(k), {100, 500});

@@ -31,12 +31,11 @@ std::string DancerSkeleton()
     return json + "}}";
 }
 
-class DancingPianoTest : public InstrumentKit::test::InstrumentSceneTest {
+class DancingPianoTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
     void SetUp() override
     {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
+        ModuleFixture::SetUp();
         dancer = engine::SkeletonData::FromJson(DancerSkeleton(), "dancer");
     }
     engine::SkeletonGraphic* Skeleton(engine::SceneObject* obj)
@@ -63,8 +62,7 @@ protected:
     // initially selected unless `initial` says otherwise).
     void MakeScene(int initial = 1)
     {
-        auto* root = Ui("Root", MakeCanvas());
-        root->SetActive(false);
+        auto* root = SleepingRoot(MakeCanvas());
         auto* r = root->GetTransform();
         piano = root->AddComponent<Piano>();
         rest = SpriteOf("rest");

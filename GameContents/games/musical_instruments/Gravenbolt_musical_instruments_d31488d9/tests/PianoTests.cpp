@@ -18,19 +18,17 @@
 namespace GameContents::Gravenbolt_musical_instruments_d31488d9::test {
 namespace {
 
-class NotesPianoTest : public InstrumentKit::test::InstrumentSceneTest {
+class NotesPianoTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
     void SetUp() override
     {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
+        ModuleFixture::SetUp();
         canvas = MakeCanvas();
     }
     // Three keys 200 px wide across the screen's middle, each with a flash skeleton.
     void MakePiano()
     {
-        auto* root = Ui("Root", canvas);
-        root->SetActive(false);
+        auto* root = SleepingRoot(canvas);
         piano = root->AddComponent<Piano>();
         for (int i = 0; i < 3; ++i) {
             auto* obj = Ui("Key" + std::to_string(i), root->GetTransform(), {-200.0f + 200.0f * float(i), 0}, {200, 300});

@@ -25,22 +25,16 @@ namespace {
 
 constexpr float kDt = 0.05f;
 
-constexpr const char* kPlayerSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "start": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 30}]}}},
-  "stop": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": -30}]}}}
- }
-})";
+const std::string kPlayerSkeleton = BoardGameKit::test::RootSkeleton({
+    {"start", R"({"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 30}]})"},
+    {"stop", R"({"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": -30}]})"},
+});
 
-class MusicPlayerTest : public InstrumentKit::test::InstrumentModuleTest {
+class MusicPlayerTest : public InstrumentKit::test::InstrumentModuleFixture<&kTypePrefix, &Register> {
 protected:
     void SetUp() override
     {
-        InstrumentModuleTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
+        ModuleFixture::SetUp();
         root = MakeScreen()->GetTransform();
     }
     ToggleGroup* Group(const std::string& name, int count, float y)

@@ -22,13 +22,8 @@ using engine::InputSimulator;
 constexpr float kOffX = -40;
 constexpr float kOnX = 40;
 
-class BanksTest : public InstrumentKit::test::InstrumentSceneTest {
+class BanksTest : public InstrumentKit::test::InstrumentModuleScene<&kTypePrefix, &Register> {
 protected:
-    void SetUp() override
-    {
-        InstrumentSceneTest::SetUp();
-        SetUpModule(kTypePrefix, &Register);
-    }
     // "<bank><chord><string>" for chord clips, "<bank>plain<string>" for the plain ones.
     AudioClipPtr Named(const std::string& name)
     {
@@ -40,10 +35,7 @@ protected:
     // Three strings, three chord buttons (chord 1 leaves string 0 empty), the switch off.
     void MakeScene(bool initiallyOn = false)
     {
-        auto* canvas = MakeCanvas();
-        auto* root = Ui("Root", canvas);
-        root->SetActive(false);
-        root->AddComponent<engine::AudioSource>();
+        auto* root = SleepingRoot(MakeCanvas(), true);
         game = Made<Game>("Game", *root);
         for (int k = 0; k < 3; ++k) {
             auto* obj = Ui("String" + std::to_string(k), root->GetTransform(), StringAt(k), {100, 500});
