@@ -32,6 +32,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ScreenChecks.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
 #include "tools/devserver/MakerServicesForTests.h"
 #include "engine/ui/Button.h"
@@ -172,6 +173,13 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
             }
             EXPECT_GT(rows, 10);
             EXPECT_TRUE(names.count("Drawing") && names.count("Colouring") && !names.count("Coloring"));
+        }
+        if (std::string(pair[1]) == "TabShelf") {
+            // The featured app shows once the shelf's list has come from the test's server.
+            ASSERT_TRUE(engine::test::StepUntilServed(*engine, [] {
+                auto* shown = SceneObject::Find("Banner");
+                return shown && shown->ActiveInHierarchy();
+            }, 600)) << "the featured app's banner never showed";
         }
         Shot(std::string("parents-") + pair[1] + ".png", pair[0]);
         if (std::string(pair[1]) == "TabShelf") {
