@@ -18,7 +18,7 @@
 
 namespace GameContents::LantorixManagement_alchemy_3ceca9df {
 
-using CatchParts::At;
+using LantorixKit::ClipAt;
 
 namespace {
 void PlayOn(const engine::Ref<engine::SkeletonGraphic>& rig, int track, const std::string& name, bool loop)
@@ -52,7 +52,7 @@ void ChamObject::OnEntryComplete(engine::TrackEntry*)
 void ChamObject::SwitchToIdle(int id)
 {
     Play(0, idleAnimationName, true);
-    Play(1, At(colors, id), false);
+    Play(1, ClipAt(colors, id), false);
 }
 
 void ChamObject::Eat(int id, int bugId)
@@ -61,15 +61,15 @@ void ChamObject::Eat(int id, int bugId)
     StartRoutine(ChangeColor(id));
     if (auto* rig = _rigVisual.Get())
         if (auto* state = rig->GetAnimationState()) state->ClearTrack(0);
-    Play(3, At(atackAnimations, bugId), false);
+    Play(3, ClipAt(atackAnimations, bugId), false);
 }
 
 engine::Routine ChamObject::ChangeColor(int id)
 {
-    Play(2, At(bugColor, id), false);
+    Play(2, ClipAt(bugColor, id), false);
     co_await engine::WaitForSeconds{1.0f};
-    Play(1, At(colors, id), false);
-    if (auto clip = At(colorsAudio, id))
+    Play(1, ClipAt(colors, id), false);
+    if (auto clip = ClipAt(colorsAudio, id))
         if (auto* source = _audioSource.Get()) source->PlayOneShot(clip);
     lastEatId = id;
 }
@@ -84,7 +84,7 @@ void BugObject::Spawn(engine::GraphicRaycaster* raycaster, int colour, BugSpawne
     id = colour;
     Join(raycaster, spawner, end, slot);
     Play(1, idlewingsAnimationName, true);
-    Play(2, At(colors, id), true);
+    Play(2, ClipAt(colors, id), true);
     if (auto* source = audioSource.Get()) {
         source->SetClip(bzzSound);
         source->Play();
@@ -138,7 +138,7 @@ void BugSpawner::SpawnById(int i, bool randomize)
     const int colour = randomize ? engine::Random::Range(0, int(colorsTemp.size())) : i;
     auto* bug = MakeFor(i, bugBlueprint.Get(), bugsParent.Get(), "BugSpawner", "bug");
     if (!bug) return;
-    bug->Spawn(_graphicRaycaster.Get(), colour, this, At(bugsTarget, i).Get(), At(spawnPoints, i).Get(), i);
+    bug->Spawn(_graphicRaycaster.Get(), colour, this, ClipAt(bugsTarget, i).Get(), ClipAt(spawnPoints, i).Get(), i);
 }
 
 void BugSpawner::OnTap(int id, int bugId)

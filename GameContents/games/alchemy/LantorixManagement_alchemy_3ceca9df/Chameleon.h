@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/games/alchemy/LantorixManagement_alchemy_3ceca9df/CatchParts.h"
+#include "GameContents/kits/lantorix_kit/CatchParts.h"
 
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
@@ -54,11 +54,11 @@ protected:
 private:
     void OnEntryComplete(engine::TrackEntry* entry);
     void Play(int track, const std::string& name, bool loop);
-    CatchParts::RigCompletions<ChamObject> _completions{this, &ChamObject::OnEntryComplete};
+    LantorixKit::CatchParts::RigCompletions<ChamObject> _completions{this, &ChamObject::OnEntryComplete};
 };
 
 // One bug: flies to its waiting place, is tapped, flies out, and a new one comes to its slot.
-class BugObject : public CatchParts::Flyer<BugSpawner> {
+class BugObject : public LantorixKit::CatchParts::Flyer<BugSpawner> {
 public:
     engine::Ref<engine::SkeletonGraphic> _rigVisual;
     std::string idleFlyAnimationName = "fly", idlewingsAnimationName = "wings", outAnimationName = "out";
@@ -92,7 +92,7 @@ private:
 };
 
 // Makes the bugs: the first one per slot in the slot's colour, every later one in a random colour.
-class BugSpawner : public CatchParts::FlyerSpawner<GameScController, BugObject> {
+class BugSpawner : public LantorixKit::CatchParts::FlyerSpawner<GameScController, BugObject> {
 public:
     engine::Ref<ChamObject> _chamObject;
     engine::Ref<BugObject> bugBlueprint;
@@ -116,7 +116,7 @@ public:
 };
 
 // The chameleon scene's controller: the task voice, the bar that twenty taps fill, the end.
-class GameScController : public CatchParts::TapBar {
+class GameScController : public LantorixKit::CatchParts::TapBar {
 public:
     static constexpr float kStep = 0.05f;
 

@@ -20,7 +20,7 @@
 
 namespace GameContents::LantorixManagement_alchemy_3ceca9df::Music9 {
 
-using CatchParts::At;
+using LantorixKit::ClipAt;
 
 // --- the mascot -----------------------------------------------------------------------------
 
@@ -123,7 +123,7 @@ void NoteSpawner::SpawnById(int i)
     auto* note = MakeFor(i, noteBlueprint.Get(), notesParent.Get(), "NoteSpawner", "note");
     if (!note) return;
     const bool isSingle = std::find(_singleNoteSprites.begin(), _singleNoteSprites.end(), sprite) != _singleNoteSprites.end();
-    note->Spawn(_graphicRaycaster.Get(), this, At(notesTarget, i).Get(), At(spawnPoints, i).Get(), i, sprite, isSingle);
+    note->Spawn(_graphicRaycaster.Get(), this, ClipAt(notesTarget, i).Get(), ClipAt(spawnPoints, i).Get(), i, sprite, isSingle);
     if (auto* game = _gameScController.Get())
         if (auto* sounds = game->_sounds.Get()) sounds->PlayFly();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/games/alchemy/LantorixManagement_alchemy_3ceca9df/CatchParts.h"
+#include "GameContents/kits/lantorix_kit/CatchParts.h"
 
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
 #include "GameContents/kits/lantorix_kit/StageSounds.h"
@@ -51,11 +51,11 @@ protected:
 
 private:
     void OnEntryComplete(engine::TrackEntry* entry);
-    CatchParts::RigCompletions<PelloObject> _completions{this, &PelloObject::OnEntryComplete};
+    LantorixKit::CatchParts::RigCompletions<PelloObject> _completions{this, &PelloObject::OnEntryComplete};
 };
 
 // One note: flies to its place, is tapped, flies out; a new one comes to its slot.
-class NoteObject : public CatchParts::Flyer<NoteSpawner> {
+class NoteObject : public LantorixKit::CatchParts::Flyer<NoteSpawner> {
 public:
     float _delay = 0.3f;
     engine::Ref<engine::Image> _image;
@@ -80,7 +80,7 @@ protected:
 };
 
 // Makes the notes, drawing their pictures from both sets without repeats.
-class NoteSpawner : public CatchParts::FlyerSpawner<GameScController_Music9, NoteObject> {
+class NoteSpawner : public LantorixKit::CatchParts::FlyerSpawner<GameScController_Music9, NoteObject> {
 public:
     engine::Ref<PelloObject> _pelloObject;
     engine::Ref<NoteObject> noteBlueprint;
@@ -105,7 +105,7 @@ public:
 };
 
 // The note scene's controller: music and task voice, the bar that sixteen taps fill, the end.
-class GameScController_Music9 : public CatchParts::TapBar {
+class GameScController_Music9 : public LantorixKit::CatchParts::TapBar {
 public:
     static constexpr float kStep = 0.0625f;
 

@@ -43,7 +43,7 @@ Quest_4_239_Controller::Quest_4_239_Controller() : ColourHoleBoard(ColourHoles23
 void ColourHoleItem::Awake()
 {
     startPos = kStart;
-    FindDragParts(*this);
+    Quests::FindDragParts(*this);
     if (!boxCollider2) boxCollider2 = GetSceneObject()->GetComponent<engine::BoxCollider2D>();
 }
 

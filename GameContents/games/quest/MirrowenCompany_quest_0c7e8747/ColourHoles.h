@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/CarriedItem.h"
+#include "GameContents/kits/quests/CarriedItem.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/kits/quests/StationParts.h"
 
@@ -39,7 +39,7 @@ struct ColourHoleForm {
 enum class TypeHohe3 { red = 0, green = 1, blue = 2, yellow = 3 };
 enum class TypeHohe4 { red = 0, green = 1, blue = 2, yellow = 3 };
 
-class ColourHoleItem : public CarriedItem<engine::Behaviour>,
+class ColourHoleItem : public Quests::CarriedItem<engine::Behaviour>,
                        public engine::IBeginDragHandler,
                        public engine::IDragHandler,
                        public engine::IEndDragHandler {

@@ -60,7 +60,7 @@ engine::Sequence Shake(engine::Transform* piece, float step)
 template <class Item>
 void FindParts(Item& item)
 {
-    FindDragParts(item);
+    Quests::FindDragParts(item);
     Quests::TakeTouches(item.canvasGroup, false);
 }
 

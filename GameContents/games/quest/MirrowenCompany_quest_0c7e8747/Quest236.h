@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/CarriedItem.h"
+#include "GameContents/kits/quests/CarriedItem.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/kits/quests/StationParts.h"
 
@@ -43,7 +43,7 @@ public:
 
 // An item lying at the first station: a first tap lifts and turns it upright, then it is dragged
 // into its hole. `num` is its size and its place in the hint order.
-class Item_Quest_1 : public CarriedItem<Quests::WiredPiece>,
+class Item_Quest_1 : public Quests::CarriedItem<Quests::WiredPiece>,
                      public engine::IPointerClickHandler,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
@@ -149,7 +149,7 @@ protected:
 
 // A coloured item: let go near a free hole of its colour it flies in; anywhere else it glides back
 // to where it stood when the station was reached.
-class Item_Quest2 : public CarriedItem<Quests::WiredPiece>,
+class Item_Quest2 : public Quests::CarriedItem<Quests::WiredPiece>,
                     public engine::IPointerDownHandler,
                     public engine::IPointerUpHandler,
                     public engine::IBeginDragHandler,

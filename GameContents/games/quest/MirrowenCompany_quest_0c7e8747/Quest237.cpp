@@ -38,7 +38,7 @@ void Key_q1::Start()
     auto* grand = parent ? parent->Parent() : nullptr;
     if (grand && grand->ChildCount() > kDragLayer) mama = grand->GetChild(kDragLayer);
     else engine::Log::Warning("Key_q1: no drag layer beside the key points; the key is dragged where it stands");
-    FindDragParts(*this);
+    Quests::FindDragParts(*this);
 }
 
 void Key_q1::SetPositionsKey()

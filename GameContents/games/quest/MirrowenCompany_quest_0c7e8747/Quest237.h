@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/CarriedItem.h"
+#include "GameContents/kits/quests/CarriedItem.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/kits/quests/StationParts.h"
 
@@ -46,7 +46,7 @@ protected:
 };
 
 // A key, dragged from its key point until it touches the lock of its shape.
-class Key_q1 : public CarriedItem<engine::Behaviour>,
+class Key_q1 : public Quests::CarriedItem<engine::Behaviour>,
                public engine::IPointerDownHandler,
                public engine::IBeginDragHandler,
                public engine::IDragHandler,

@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-namespace GameContents::MirrowenCompany_quest_0c7e8747 {
+namespace GameContents::Quests {
 
 // Where the scene leaves them out, an item's drag parts come from its own object and its canvas.
 template <class Item>
@@ -41,4 +41,4 @@ public:
     engine::Ref<engine::Canvas> canvas;
 };
 
-} // namespace GameContents::MirrowenCompany_quest_0c7e8747
+} // namespace GameContents::Quests

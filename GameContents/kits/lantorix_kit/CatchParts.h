@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/lantorix_kit/CatchingScene.h"
 #include "GameContents/kits/lantorix_kit/PointingHand.h"
+#include "GameContents/kits/lantorix_kit/SkyTapGame.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -23,17 +24,10 @@ namespace engine {
 class TrackEntry;
 }
 
-// What the module's two catching scenes (the chameleon's bugs and the panda's notes) share: the
-// mascot that hears its skeleton, the flyer that is tapped or flies home, the spawner that keeps
-// every slot filled and the bar the taps fill.
-namespace GameContents::LantorixManagement_alchemy_3ceca9df::CatchParts {
-
-// Item `index`, or an empty one past the list.
-template <class T>
-T At(const std::vector<T>& list, int index)
-{
-    return index >= 0 && index < int(list.size()) ? list[std::size_t(index)] : T{};
-}
+// What the tap-to-catch scenes (the chameleon's bugs, the panda's notes) are made of: the mascot
+// that hears its skeleton, the flyer that is tapped or flies home, the spawner that keeps every
+// slot filled and the bar the taps fill.
+namespace GameContents::LantorixKit::CatchParts {
 
 // A mascot's hearing of its skeleton's finished entries, from its Start to its OnDestroy.
 template <class Owner>
@@ -173,7 +167,7 @@ protected:
     // `what`) without either.
     Piece* MakeFor(int i, Piece* blueprint, engine::Transform* parent, const std::string& who, const std::string& what)
     {
-        auto* from = At(spawnPoints, i).Get();
+        auto* from = ClipAt(spawnPoints, i).Get();
         if (!from || !blueprint) {
             engine::Log::Warning("[" + who + "] no spawn point or " + what + " template for slot " + std::to_string(i));
             return nullptr;
@@ -200,7 +194,7 @@ public:
     void ShowOrHideSlider(int i)
     {
         engine::Ref<TapBar> self = this;
-        LantorixKit::CatchingScene::MoveBar(_slider.Get(), At(sliderPoses, i).Get(), [self, i] {
+        LantorixKit::CatchingScene::MoveBar(_slider.Get(), ClipAt(sliderPoses, i).Get(), [self, i] {
             auto* game = self.Get();
             if (game && i == 0) game->StartSpawning();
         });
@@ -235,4 +229,4 @@ private:
     bool _ending = false;
 };
 
-} // namespace GameContents::LantorixManagement_alchemy_3ceca9df::CatchParts
+} // namespace GameContents::LantorixKit::CatchParts
