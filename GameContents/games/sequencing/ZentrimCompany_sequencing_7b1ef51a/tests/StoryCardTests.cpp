@@ -24,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
+#include "engine/testing/SceneParts.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -49,7 +50,6 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
         hub = std::make_unique<HubTesting::HubRecorder>();
         Fresh();
     }
@@ -59,15 +59,14 @@ protected:
         engine::AudioResources::Clear(true);
         EngineTest::TearDown();
     }
-    // The engine with the types that copies are made through, a 16:9 screen and its camera.
+    // The quiet engine with the types that copies are made through, a 16:9 screen and its camera.
     void Fresh()
     {
+        engine::test::StartQuietScene(*engine, 1920, 1080);
         engine::RegisterRender(engine->GetRegistry());
         engine::RegisterPhysics(engine->GetRegistry());
         engine::RegisterAudio(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
         Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1920, 1080);
         camera = engine::test::MakeMainCamera({0, 0, -10}, 5);
         hub->entries.clear();
         story.clear();
@@ -75,7 +74,6 @@ protected:
     void Restart()
     {
         RestartEngine();
-        engine::AudioSystem::SetOutputAllowed(false);
         Fresh();
     }
     int Signals(const std::string& what) const { return hub->Count(what); }

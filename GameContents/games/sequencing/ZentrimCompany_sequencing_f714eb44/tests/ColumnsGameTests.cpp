@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/tween/TweenAnimation.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
@@ -43,13 +44,11 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
+        engine::test::StartQuietScene(*engine, 1920, 1080);
         engine::RegisterRender(engine->GetRegistry());
         engine::RegisterPhysics(engine->GetRegistry());
         engine::RegisterAudio(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
         Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1920, 1080);
         engine::test::MakeMainCamera({0, 0, -10}, 5);
         hub = std::make_unique<HubTesting::HubRecorder>();
     }
