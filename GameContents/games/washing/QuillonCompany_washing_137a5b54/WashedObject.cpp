@@ -28,8 +28,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::SoundsGen;
 using LessonTemplate::VoiceOver;
 
-void WashedObject::StartChain() { StartRoutine(InitializeDirtCrnt()); }
-
 // ---- stage reports
 
 void WashedObject::AllDirtCleaned()
@@ -54,7 +52,7 @@ void WashedObject::AllBrushed()
 
 // ---- stages
 
-engine::Routine WashedObject::InitializeDirtCrnt()
+engine::Routine WashedObject::FirstStageCrtn()
 {
     engine::Ref<WashedObject> self = this;
     TaskSoundPlayed = false;

@@ -16,21 +16,14 @@ public:
         _hintTargets = {Shower, Shampoo, Sponge, HairDryer, Iron, Iron};
     }
 
-    template <class V>
-    void Fields(V& v)
-    {
-        WashingKit::WashedObject::Fields(v);
-    }
-
     void AllDirtCleaned() override;
     void AllFoamAppeared() override;
     void AllBrushed() override;
 
 protected:
-    void StartChain() override;
+    engine::Routine FirstStageCrtn() override;
 
 private:
-    engine::Routine InitializeDirtCrnt();
     engine::Routine LastToolStageCrtn(Callback finishCallback) override;
     engine::Routine AllBrushedCrtn();
     engine::Routine FinishTheGameCrtn();

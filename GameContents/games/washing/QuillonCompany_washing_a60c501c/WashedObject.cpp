@@ -28,8 +28,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::SoundsGen;
 using LessonTemplate::VoiceOver;
 
-void WashedObject::StartChain() { StartRoutine(InitializeDirtCrnt()); }
-
 // ---- stage reports
 
 void WashedObject::AllDirtCleaned()
@@ -59,7 +57,7 @@ void WashedObject::AllBrushed()
 
 // ---- stages
 
-engine::Routine WashedObject::InitializeDirtCrnt()
+engine::Routine WashedObject::FirstStageCrtn()
 {
     engine::Ref<WashedObject> self = this;
     co_await IntroCrtn();

@@ -30,10 +30,9 @@ public:
     void RepetitionButtonHandler() { OnButtonRepetitionHandler(); }
 
 protected:
-    void StartChain() override;
+    engine::Routine FirstStageCrtn() override;
 
 private:
-    engine::Routine InitializeDirtCrnt();
     engine::Routine AllDirtCleanedCrtn();
     engine::Routine AllFoamDisappearedCrtn();
     engine::Routine LastToolStageCrtn(Callback finishCallback) override;

@@ -26,8 +26,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::SoundsGen;
 using LessonTemplate::VoiceOver;
 
-void WashedObject::StartChain() { StartRoutine(InitializeDirtCrnt()); }
-
 // ---- stage reports: each locks the repeat, puts the hint away and opens the next stage
 
 void WashedObject::AllDirtCleaned()
@@ -50,7 +48,7 @@ void WashedObject::AllBrushed()
 
 // ---- stages
 
-engine::Routine WashedObject::InitializeDirtCrnt()
+engine::Routine WashedObject::FirstStageCrtn()
 {
     engine::Ref<WashedObject> self = this;
     SetInstrument(CurrentInstrument::Shower);

@@ -19,12 +19,6 @@ public:
         _hintTargets = {Shower, Shampoo, Sponge, HairDryer, Brush};
     }
 
-    template <class V>
-    void Fields(V& v)
-    {
-        WashingKit::WashedObject::Fields(v);
-    }
-
     void AllDirtCleaned() override;
     void AllFoamAppeared() override;
     void AllBrushed() override;
@@ -32,10 +26,9 @@ public:
     bool FinishAnimationPlayed() const { return _finishAnimationPlayed; }
 
 protected:
-    void StartChain() override;
+    engine::Routine FirstStageCrtn() override;
 
 private:
-    engine::Routine InitializeDirtCrnt();
     engine::Routine LastToolStageCrtn(Callback finishCallback) override;
     engine::Routine AllBrushedCrtn();
 

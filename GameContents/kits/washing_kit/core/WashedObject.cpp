@@ -38,6 +38,8 @@ void WashedObject::Start()
     _repeat.Subscribe();
 }
 
+engine::Routine WashedObject::FirstStageCrtn() { co_return; }
+
 void WashedObject::CleanUp()
 {
     _repeat.Unsubscribe();

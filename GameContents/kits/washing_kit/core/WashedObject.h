@@ -126,8 +126,10 @@ public:
     void DisableImagesActivateSkeleton(Callback finishCallback);
 
 protected:
-    // The chain's first stage, started when the scene starts.
-    virtual void StartChain() = 0;
+    // Starts the chain when the scene starts: its first stage.
+    virtual void StartChain() { StartRoutine(FirstStageCrtn()); }
+    // The chain's first stage: the opening, then its first tool called in.
+    virtual engine::Routine FirstStageCrtn();
     // What the hint points at for an instrument of this game: its row of `_hintTargets`, the
     // last row past the table.
     virtual HintTarget HintTargetOf(int instrument) const;

@@ -9,12 +9,10 @@ namespace GameContents::WashingKit {
 
 // A brush; on a press it only pauses the hint timer. Where it is only a hint target (the car),
 // `_marksUse` is off and holding it does not count as an instrument in use.
-class Brush : public Instrument {
+class Brush : public PictureTool {
 public:
-    engine::Ref<engine::Image> _myImage;
     engine::Ref<engine::SceneObject> _affectZoneGo;
     engine::AudioClipPtr _overrideSound;
-    float _fadeTime = 0.3f;
     bool _marksUse = true;
     // The five-tool animal's form: a press resets the hint timer as well, and a release lets it
     // run once the stage's voice has ended even while the stage's opening still locks it.
@@ -28,8 +26,8 @@ public:
             "_unpausePastLock", _unpausePastLock);
     }
 
-    void Appear(std::function<void()> finishCallback);
-    void Fade(std::function<void()> finishCallback);
+    Brush() : PictureTool(WaitableSoundType::BrushUse) {}
+
     void TurnOnEventTrigger();
     void TurnOffEventTrigger();
 };

@@ -77,4 +77,44 @@ void Instrument::FadeByGraphic(engine::Graphic* graphic, WaitableSoundType useSo
     });
 }
 
+void Instrument::Press(const Held& held, const engine::AudioClipPtr& clip, bool resetHint)
+{
+    if (!_usable) return;
+    if (held.animator) held.animator->SetTrigger("use");
+    AllowMovement(true);
+    if (held.zone) held.zone->SetActive(true);
+    WashingSound::Play(clip, held.sound, false, true);
+    if (resetHint) HintTimer::ResetAndPause();
+    else HintTimer::PauseOnly();
+    if (held.marksUse) SetInUse(true);
+}
+
+void Instrument::Release(const Held& held, ReleaseHint hint)
+{
+    if (!_usable) return;
+    if (held.animator) held.animator->SetTrigger("release");
+    AllowMovement(false);
+    if (held.zone) held.zone->SetActive(false);
+    WashingSound::Pause(held.sound);
+    if (hint == ReleaseHint::Ask) {
+        AskHintTimerUnpause();
+    } else {
+        auto* washed = Washed();
+        if (washed && washed->TaskSoundPlayed) HintTimer::Unpause();
+    }
+    if (held.marksUse) SetInUse(false);
+}
+
+using LessonTemplate::SoundsGen;
+
+void PictureTool::Appear(std::function<void()> finishCallback)
+{
+    AppearByGraphic(_myImage.Get(), WashingSound::GenClip(&SoundsGen::Appearance), _fadeTime, std::move(finishCallback));
+}
+
+void PictureTool::Fade(std::function<void()> finishCallback)
+{
+    FadeByGraphic(_myImage.Get(), _useSound, _fadeTime, std::move(finishCallback));
+}
+
 } // namespace GameContents::WashingKit

@@ -8,12 +8,10 @@
 namespace GameContents::WashingKit {
 
 // The last tool: the comb of the animals, the iron of the jacket (with its own sound).
-class Iron : public Instrument {
+class Iron : public PictureTool {
 public:
-    engine::Ref<engine::Image> _myImage;
     engine::Ref<engine::SceneObject> _affectZoneGo;
     engine::AudioClipPtr _overrideSound;
-    float _fadeTime = 0.3f;
     engine::Ref<engine::Animator> _myAnimator;
 
     template <class V>
@@ -23,8 +21,8 @@ public:
             "_overrideSound", _overrideSound)("_fadeTime", _fadeTime)("_myAnimator", _myAnimator)("_usable", _usable);
     }
 
-    void Appear(std::function<void()> finishCallback);
-    void Fade(std::function<void()> finishCallback);
+    Iron() : PictureTool(WaitableSoundType::BrushUse) {}
+
     void TurnOnEventTrigger();
     void TurnOffEventTrigger();
 };

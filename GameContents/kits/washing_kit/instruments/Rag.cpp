@@ -28,22 +28,11 @@ void Rag::Appear(std::function<void()> finishCallback)
 
 void Rag::TurnOnEventTrigger()
 {
-    if (!_usable) return;
-    AllowMovement(true);
-    WashingSound::Play(_overrideSound ? _overrideSound : WashingSound::GenClip(&SoundsGen::RagSound),
-                       WaitableSoundType::RagSound, false, true);
-    HintTimer::ResetAndPause();
-    SetInUse(true);
+    Press({.sound = WaitableSoundType::RagSound},
+          _overrideSound ? _overrideSound : WashingSound::GenClip(&SoundsGen::RagSound));
 }
 
-void Rag::TurnOffEventTrigger()
-{
-    if (!_usable) return;
-    AllowMovement(false);
-    WashingSound::Pause(WaitableSoundType::RagSound);
-    AskHintTimerUnpause();
-    SetInUse(false);
-}
+void Rag::TurnOffEventTrigger() { Release({.sound = WaitableSoundType::RagSound}); }
 
 void Rag::BrushRatioChanged(float progress)
 {

@@ -14,23 +14,10 @@ void Shampoo::Appear(std::function<void()> finishCallback)
 
 void Shampoo::TurnOnEventTrigger()
 {
-    if (!_usable) return;
-    SetTrigger(_myAnimator, "use");
-    AllowMovement(true);
-    WashingSound::Play(WashingSound::GenClip(&SoundsGen::Soap), WaitableSoundType::SoapUse, false, true);
-    HintTimer::ResetAndPause();
-    SetInUse(true);
+    Press({.animator = _myAnimator, .sound = WaitableSoundType::SoapUse}, WashingSound::GenClip(&SoundsGen::Soap));
 }
 
-void Shampoo::TurnOffEventTrigger()
-{
-    if (!_usable) return;
-    SetTrigger(_myAnimator, "release");
-    AllowMovement(false);
-    WashingSound::Pause(WaitableSoundType::SoapUse);
-    AskHintTimerUnpause();
-    SetInUse(false);
-}
+void Shampoo::TurnOffEventTrigger() { Release({.animator = _myAnimator, .sound = WaitableSoundType::SoapUse}); }
 
 void Shampoo::Fade(std::function<void()> finishCallback)
 {

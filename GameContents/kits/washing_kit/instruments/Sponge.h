@@ -6,10 +6,8 @@
 namespace GameContents::WashingKit {
 
 // The sponge: its brush wipes the soap off and its own trigger raises the foams it passes.
-class Sponge : public Instrument {
+class Sponge : public PictureTool {
 public:
-    engine::Ref<engine::Image> _myImage;
-    float _fadeTime = 0.3f;
 
     template <class V>
     void Fields(V& v)
@@ -17,8 +15,8 @@ public:
         v("_myImage", _myImage)("_shapeMover", _shapeMover)("_fadeTime", _fadeTime)("_usable", _usable);
     }
 
-    void Appear(std::function<void()> finishCallback);
-    void Fade(std::function<void()> finishCallback);
+    Sponge() : PictureTool(WaitableSoundType::SpongeUse) {}
+
     void TurnOnEventTrigger();
     void TurnOffEventTrigger();
 };

@@ -1,8 +1,10 @@
 #include "GameContents/kits/washing_kit/instruments/BigBrush.h"
+#include "GameContents/kits/washing_kit/instruments/Brush.h"
 #include "GameContents/kits/washing_kit/instruments/Iron.h"
 #include "GameContents/kits/washing_kit/instruments/Rag.h"
 #include "GameContents/kits/washing_kit/instruments/Shampoo.h"
 #include "GameContents/kits/washing_kit/instruments/Shower.h"
+#include "GameContents/kits/washing_kit/instruments/Sponge.h"
 #include "GameContents/kits/washing_kit/testing/RecordingWashedObject.h"
 #include "GameContents/kits/washing_kit/testing/WashingTest.h"
 
@@ -34,6 +36,7 @@ protected:
         sounds->G->_soap = Clip("soap", 0.5f);
         sounds->G->_roller = Clip("roller", 0.5f);
         sounds->G->_ragSound = Clip("rag", 0.5f);
+        sounds->G->_sponge = Clip("sponge", 0.5f);
         sounds->S = std::make_shared<LessonTemplate::SoundsSpec>();
         Wake(sounds);
         Make<LessonTemplate::SoundManager>("SoundManager");
@@ -106,6 +109,72 @@ TEST_F(InstrumentTest, TheIronTakesPressesOnlyOnceInAndPausesItsLoopBetweenHolds
     EXPECT_TRUE(faded);
     EXPECT_FALSE(helper->IsPlaying(WaitableSoundType::BrushUse));
     EXPECT_FALSE(image->GetSceneObject()->ActiveSelf());
+}
+
+// A held tool's press and release by its form: the use sound it loops and pauses, whether the press
+// starts the hint timer over or only pauses it, whether holding it counts as in use, and whether a
+// release during the stage's lock lets the timer run once the task voice has ended.
+TEST_F(InstrumentTest, EachHeldToolPressesAndReleasesByItsForm)
+{
+    struct Form {
+        std::string name;
+        WaitableSoundType sound;
+        std::string clip;
+        bool resetsHint, marksUse, runsPastLock;
+    };
+    auto check = [&]<class Tool>(Tool* tool, const Form& form, engine::SceneObject* zone) {
+        SCOPED_TRACE(form.name);
+        tool->_usable = true;
+        washed->TaskSoundPlayed = true;
+        washed->LockHintManipulations = true;
+        TimerRunning(3);
+        tool->TurnOnEventTrigger();
+        EXPECT_EQ(washed->InstrumentInUse, form.marksUse);
+        EXPECT_TRUE(hints->_paused);
+        EXPECT_EQ(hints->_currentHintTimeout == 0, form.resetsHint);
+        EXPECT_TRUE(helper->IsPlaying(form.sound));
+        ASSERT_NE(helper->GetAudioByType(form.sound)->Clip(), nullptr);
+        EXPECT_EQ(helper->GetAudioByType(form.sound)->Clip()->Name(), form.clip);
+        if (zone) {
+            EXPECT_TRUE(zone->ActiveSelf());
+        }
+        washed->InstrumentInUse = true;
+        tool->TurnOffEventTrigger();
+        EXPECT_EQ(washed->InstrumentInUse, !form.marksUse) << "a tool that does not mark its use leaves the flag";
+        EXPECT_TRUE(helper->IsPauesed(form.sound));
+        EXPECT_EQ(!hints->_paused, form.runsPastLock);
+        if (zone) {
+            EXPECT_FALSE(zone->ActiveSelf());
+        }
+        washed->InstrumentInUse = false;
+    };
+    auto make = [&]<class Tool>(const std::string& name) {
+        auto* image = InstrumentImage(name);
+        auto* tool = image->GetSceneObject()->AddComponent<Tool>();
+        tool->_myImage = image;
+        return tool;
+    };
+    auto withZone = [](auto* tool) {
+        auto* zone = engine::SceneObject::Create("Zone", tool->GetTransform());
+        zone->SetActive(false);
+        tool->_affectZoneGo = zone;
+        return zone;
+    };
+    {
+        auto* brush = make.operator()<Brush>("Brush");
+        check(brush, {"brush", WaitableSoundType::BrushUse, "comb", false, true, false}, withZone(brush));
+        auto* pastLock = make.operator()<Brush>("BrushPastLock");
+        pastLock->_unpausePastLock = true;
+        check(pastLock, {"brush past the lock", WaitableSoundType::BrushUse, "comb", true, true, true}, nullptr);
+        auto* target = make.operator()<Brush>("BrushTarget");
+        target->_marksUse = false;
+        check(target, {"brush as a hint target", WaitableSoundType::BrushUse, "comb", false, false, false}, nullptr);
+    }
+    check(make.operator()<Sponge>("Sponge"), {"sponge", WaitableSoundType::SpongeUse, "sponge", true, true, false},
+          nullptr);
+    check(make.operator()<Shampoo>("Shampoo"), {"shampoo", WaitableSoundType::SoapUse, "soap", true, true, false},
+          nullptr);
+    check(make.operator()<Rag>("Rag"), {"rag", WaitableSoundType::RagSound, "rag", true, true, false}, nullptr);
 }
 
 TEST_F(InstrumentTest, TheIronPlaysItsOwnSoundWhenItHasOne)

@@ -24,11 +24,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
+#include "engine/testing/SceneParts.h"
 #include "protocol/GameEventManager.h"
+#include "protocol/testing/HubRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <map>
 
 namespace GameContents::ZentrimCompany_sequencing_7b1ef51a::test {
@@ -47,55 +50,37 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
+        hub = std::make_unique<HubTesting::HubRecorder>();
         Fresh();
-        Listen(GameEventManager::OnShowIconMegafone(), "megaphone+");
-        Listen(GameEventManager::OnHideIconMegafone(), "megaphone-");
-        Listen(GameEventManager::OnShowButtonRepetition(), "button+");
-        Listen(GameEventManager::OnHideButtonRepetition(), "button-");
-        Listen(GameEventManager::OnFinish(), "finish");
     }
     void TearDown() override
     {
-        for (auto& [event, listener] : listeners) event.Remove(listener);
+        hub.reset();
         engine::AudioResources::Clear(true);
         EngineTest::TearDown();
     }
-    // The engine with the types that copies are made through, a 16:9 screen and its camera.
+    // The quiet engine with the types that copies are made through, a 16:9 screen and its camera.
     void Fresh()
     {
+        engine::test::StartQuietScene(*engine, 1920, 1080);
         engine::RegisterRender(engine->GetRegistry());
         engine::RegisterPhysics(engine->GetRegistry());
         engine::RegisterAudio(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
         Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1920, 1080);
         camera = engine::test::MakeMainCamera({0, 0, -10}, 5);
-        signals.clear();
+        hub->entries.clear();
         story.clear();
     }
     void Restart()
     {
         RestartEngine();
-        engine::AudioSystem::SetOutputAllowed(false);
         Fresh();
     }
-    void Listen(engine::EventAccessor<> event, std::string what)
-    {
-        engine::Delegate<> listener = [this, what] { signals.push_back({what, engine::Time::FrameCount()}); };
-        event.Add(listener);
-        listeners.emplace_back(event, listener);
-    }
-    int Signals(const std::string& what) const
-    {
-        int n = 0;
-        for (auto& s : signals) n += s.what == what;
-        return n;
-    }
+    int Signals(const std::string& what) const { return hub->Count(what); }
     std::string LastMegaphone() const
     {
-        for (auto it = signals.rbegin(); it != signals.rend(); ++it)
-            if (it->what.starts_with("megaphone")) return it->what;
+        for (auto it = hub->entries.rbegin(); it != hub->entries.rend(); ++it)
+            if (it->event.ends_with("Megafone")) return it->event;
         return "";
     }
 
@@ -170,7 +155,7 @@ protected:
     // Steps until the first round is marked (the task timer has run).
     void UntilRounds()
     {
-        ASSERT_TRUE(StepUntil([&] { return Signals("button+") > 0; }, 1200)) << "the rounds never began";
+        ASSERT_TRUE(StepUntil([&] { return Signals("showRepeat") > 0; }, 1200)) << "the rounds never began";
     }
     SceneObject* CardNamed(const std::string& name) const
     {
@@ -215,12 +200,7 @@ protected:
         return z > 180 ? z - 360 : z;
     }
 
-    struct Signal {
-        std::string what;
-        int frame;
-    };
-    std::vector<Signal> signals;
-    std::vector<std::pair<engine::EventAccessor<>, engine::Delegate<>>> listeners;
+    std::unique_ptr<HubTesting::HubRecorder> hub;
     engine::Camera* camera = nullptr;
     AudioManagerInGame* table = nullptr;
     GameController* controller = nullptr;
@@ -264,9 +244,9 @@ TEST_F(StoryCardTest, TheDealLeavesACentredRowOfSlotsAndTheCardsComeBackShuffled
         EXPECT_NEAR(H(), 10, 1e-4f);
         EXPECT_NEAR(W(), 10 * 1920.0f / 1080.0f, 1e-3f);
         EXPECT_TRUE(log->Contains(std::to_string(0.2f * W()).substr(0, 4))) << "the card size is logged";
-        EXPECT_EQ(Signals("megaphone+"), 0);
+        EXPECT_EQ(Signals("showMegafone"), 0);
         Step(1);
-        EXPECT_EQ(Signals("megaphone+"), 1) << "the deal starts under the megaphone";
+        EXPECT_EQ(Signals("showMegafone"), 1) << "the deal starts under the megaphone";
         EXPECT_TRUE(Playing("intro"));
         UntilRounds();
         if (HasFatalFailure()) return;
@@ -297,7 +277,7 @@ TEST_F(StoryCardTest, TheDealLeavesACentredRowOfSlotsAndTheCardsComeBackShuffled
         }
         std::sort(cardXs.begin(), cardXs.end());
         for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(cardXs[k], xs[k] * W(), 1e-3f);
-        EXPECT_EQ(LastMegaphone(), "megaphone-") << "the task timer hid the megaphone";
+        EXPECT_EQ(LastMegaphone(), "hideMegafone") << "the task timer hid the megaphone";
 
         auto* marker = controller->_tempObject.Get();
         ASSERT_NE(marker, nullptr);
@@ -451,18 +431,18 @@ TEST_F(StoryCardTest, EveryRoundHoldsTheRepeatOnceMoreAndOnePressRunsThemAll)
         SCOPED_TRACE(k);
         if (k > 0) PlaceRight();
         Step(30);
-        const int hides = Signals("button-"), shows = Signals("button+"), megaphones = Signals("megaphone+");
+        const int hides = Signals("hideRepeat"), shows = Signals("showRepeat"), megaphones = Signals("showMegafone");
         GameEventManager::TriggerButtonRepetitionClick();
-        EXPECT_EQ(Signals("button-") - hides, k + 2) << "held once at the start and once per round";
-        EXPECT_EQ(Signals("megaphone+") - megaphones, k + 2);
+        EXPECT_EQ(Signals("hideRepeat") - hides, k + 2) << "held once at the start and once per round";
+        EXPECT_EQ(Signals("showMegafone") - megaphones, k + 2);
         EXPECT_TRUE(Playing("task"));
         Step(int(lengths["task"] / kFrame) + 2);
-        EXPECT_EQ(Signals("button+") - shows, k + 2) << "every timer ran its step";
-        EXPECT_EQ(LastMegaphone(), "megaphone-");
+        EXPECT_EQ(Signals("showRepeat") - shows, k + 2) << "every timer ran its step";
+        EXPECT_EQ(LastMegaphone(), "hideMegafone");
         // Each step subscribed again: the next press finds as many.
-        const int again = Signals("button-");
+        const int again = Signals("hideRepeat");
         GameEventManager::TriggerButtonRepetitionClick();
-        EXPECT_EQ(Signals("button-") - again, k + 2);
+        EXPECT_EQ(Signals("hideRepeat") - again, k + 2);
         Step(int(lengths["task"] / kFrame) + 2);
     }
 }
@@ -473,18 +453,18 @@ TEST_F(StoryCardTest, APlacementCancelsTheRepeatedTaskAndItsTimer)
     UntilRounds();
     Step(30);
     GameEventManager::TriggerButtonRepetitionClick(); // two subscriptions run
-    EXPECT_EQ(LastMegaphone(), "megaphone+");
+    EXPECT_EQ(LastMegaphone(), "showMegafone");
     Step(10);
-    const int shows = Signals("button+");
+    const int shows = Signals("showRepeat");
     PlaceRight();
-    EXPECT_EQ(LastMegaphone(), "megaphone-") << "the placement hides the megaphone";
-    EXPECT_EQ(Signals("button+") - shows, 1) << "the next round shows the button";
+    EXPECT_EQ(LastMegaphone(), "hideMegafone") << "the placement hides the megaphone";
+    EXPECT_EQ(Signals("showRepeat") - shows, 1) << "the next round shows the button";
     Step(int(lengths["task"] / kFrame) * 2);
-    EXPECT_EQ(Signals("button+") - shows, 1) << "the cancelled timers never ran their step";
+    EXPECT_EQ(Signals("showRepeat") - shows, 1) << "the cancelled timers never ran their step";
     // Their subscriptions are gone with them: start, nothing back from the press, round 1.
-    const int hides = Signals("button-");
+    const int hides = Signals("hideRepeat");
     GameEventManager::TriggerButtonRepetitionClick();
-    EXPECT_EQ(Signals("button-") - hides, 1);
+    EXPECT_EQ(Signals("hideRepeat") - hides, 1);
 }
 
 TEST_F(StoryCardTest, TheIdleHandShowsTheWayEveryEightSecondsUntilTheLastCard)
@@ -552,14 +532,14 @@ TEST_F(StoryCardTest, TheReadBackWaitsForTheFourthComplimentWhateverTheCountAndF
         EXPECT_NEAR(waited, 1.5f * lengths["compliment-4"], 2 * kFrame) << "timed by the fourth compliment";
         EXPECT_NEAR(float(started["story-1"] - started["card-read"]) * kFrame, lengths["card-read"], 2 * kFrame);
         int finishFrame = 0;
-        for (auto& s : signals)
-            if (s.what == "finish") finishFrame = s.frame;
+        for (auto& s : hub->entries)
+            if (s.event == "finish") finishFrame = s.frame;
         EXPECT_NEAR(float(finishFrame - started["final"]) * kFrame, 0.1f * float(n), 2 * kFrame);
         // Each card takes its story row plus 2 s: the first three here.
         float reading = 0;
         for (int i = 1; i <= n; ++i) reading += lengths["story-" + std::to_string(i)] + 2.0f;
         EXPECT_NEAR(float(started["final"] - started["conclusion"]) * kFrame, lengths["conclusion"] + reading, 3 * kFrame);
-        EXPECT_EQ(LastMegaphone(), "megaphone-");
+        EXPECT_EQ(LastMegaphone(), "hideMegafone");
         // Read back into a row across the middle, under their slots, at their resting scale.
         Step(30);
         ASSERT_EQ(controller->_gameCardsSorted.size(), size_t(n));

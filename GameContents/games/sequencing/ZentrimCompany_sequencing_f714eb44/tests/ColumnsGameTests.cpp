@@ -19,13 +19,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/tween/TweenAnimation.h"
 #include "protocol/GameEventManager.h"
+#include "protocol/testing/HubRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace GameContents::ZentrimCompany_sequencing_f714eb44::test {
 namespace {
@@ -41,33 +44,21 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
+        engine::test::StartQuietScene(*engine, 1920, 1080);
         engine::RegisterRender(engine->GetRegistry());
         engine::RegisterPhysics(engine->GetRegistry());
         engine::RegisterAudio(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
         Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1920, 1080);
         engine::test::MakeMainCamera({0, 0, -10}, 5);
-        Listen(GameEventManager::OnShowIconMegafone(), "megaphone+");
-        Listen(GameEventManager::OnHideIconMegafone(), "megaphone-");
-        Listen(GameEventManager::OnShowButtonRepetition(), "button+");
-        Listen(GameEventManager::OnHideButtonRepetition(), "button-");
-        Listen(GameEventManager::OnFinish(), "finish");
+        hub = std::make_unique<HubTesting::HubRecorder>();
     }
     void TearDown() override
     {
-        for (auto& [event, listener] : listeners) event.Remove(listener);
+        hub.reset();
         engine::AudioResources::Clear(true);
         EngineTest::TearDown();
     }
-    void Listen(engine::EventAccessor<> event, std::string what)
-    {
-        engine::Delegate<> listener = [this, what] { signals.push_back(what); };
-        event.Add(listener);
-        listeners.emplace_back(event, listener);
-    }
-    int Signals(const std::string& what) const { return int(std::count(signals.begin(), signals.end(), what)); }
+    int Signals(const std::string& what) const { return hub->Count(what); }
 
     // The scene of `variant`: the table, three rows of five columns under the foreground, the
     // balls, the markers, the character, the closing skeleton and the hand.
@@ -200,8 +191,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return controller->_round == round + 1; }, 900));
     }
 
-    std::vector<std::string> signals;
-    std::vector<std::pair<engine::EventAccessor<>, engine::Delegate<>>> listeners;
+    std::unique_ptr<HubTesting::HubRecorder> hub;
     AudioManagerInGame* table = nullptr;
     GameController* controller = nullptr;
     engine::SkeletonAnimation* character = nullptr;
@@ -238,7 +228,7 @@ TEST_F(ColumnsGameTest, TheSecondDesignPlaysItsThreeRoundsToOneFinish)
     Make(ColumnsVariant::B());
     EXPECT_TRUE(Playing("bg"));
     EXPECT_TRUE(Playing("intro"));
-    EXPECT_EQ(Signals("megaphone+"), 1) << "only the showing shows it in this design";
+    EXPECT_EQ(Signals("showMegafone"), 1) << "only the showing shows it in this design";
     EXPECT_FALSE(controller->TouchEnabled());
     EXPECT_NEAR(controller->width, 2 * 5 * 16.0f / 9.0f, 1e-3f);
     EXPECT_NEAR(controller->height, 10.0f, 1e-3f);
@@ -255,7 +245,7 @@ TEST_F(ColumnsGameTest, TheSecondDesignPlaysItsThreeRoundsToOneFinish)
     EXPECT_FALSE(Playing("round-task"));
     ASSERT_TRUE(StepUntil([&] { return Playing("round-task"); }, 90)) << "1 s after the fade";
     ASSERT_TRUE(StepUntil([&] { return !controller->Ball(); }, 200)) << "the ball goes with the showing's end";
-    EXPECT_GT(Signals("button+"), 0);
+    EXPECT_GT(Signals("showRepeat"), 0);
 
     // Round 1: column 2 from the start is right; its sound comes at 0.9 of the action, just
     // before the landing that gives input back.
@@ -422,19 +412,19 @@ TEST_F(ColumnsGameTest, TheRepetitionPressReplaysTheTaskAndHidesTheButtonForItsL
     Make(ColumnsVariant::B());
     UntilTouch();
     ASSERT_TRUE(StepUntil([&] { return !controller->Ball(); }, 300));
-    signals.clear();
+    hub->entries.clear();
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_TRUE(Playing("main-task"));
-    EXPECT_EQ(Signals("button-"), 1);
-    EXPECT_EQ(Signals("megaphone+"), 1);
+    EXPECT_EQ(Signals("hideRepeat"), 1);
+    EXPECT_EQ(Signals("showMegafone"), 1);
     GameEventManager::TriggerButtonRepetitionClick();
-    EXPECT_EQ(Signals("button-"), 1) << "not listening while the task is spoken";
+    EXPECT_EQ(Signals("hideRepeat"), 1) << "not listening while the task is spoken";
     Step(55);
-    EXPECT_EQ(Signals("button+"), 0);
-    ASSERT_TRUE(StepUntil([&] { return Signals("button+") == 1; }, 10)) << "after the clip's second";
-    EXPECT_EQ(Signals("megaphone-"), 1);
+    EXPECT_EQ(Signals("showRepeat"), 0);
+    ASSERT_TRUE(StepUntil([&] { return Signals("showRepeat") == 1; }, 10)) << "after the clip's second";
+    EXPECT_EQ(Signals("hideMegafone"), 1);
     GameEventManager::TriggerButtonRepetitionClick();
-    EXPECT_EQ(Signals("button-"), 2) << "listening again";
+    EXPECT_EQ(Signals("hideRepeat"), 2) << "listening again";
 }
 
 // The first design: its column components and "bg" come when it wakes, it shows the megaphone
@@ -443,7 +433,7 @@ TEST_F(ColumnsGameTest, TheFirstDesignJudgesByItsEditorListsAndPlaysItsOwnOrders
 {
     Make(ColumnsVariant::A());
     EXPECT_TRUE(Playing("bg"));
-    EXPECT_EQ(Signals("megaphone+"), 2) << "shown by the start step and again by the showing";
+    EXPECT_EQ(Signals("showMegafone"), 2) << "shown by the start step and again by the showing";
     EXPECT_NE(Column(0, 1)->GetComponent<ColumnController>(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return Playing("item-1"); }, 200));
     ASSERT_TRUE(StepUntil([&] { return Playing("item-3"); }, 120));

@@ -20,9 +20,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "protocol/GameEventManager.h"
+#include "protocol/testing/HubRecorder.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace GameContents::ZentrimCompany_sequencing_f714eb44::test {
 namespace {
@@ -43,20 +45,14 @@ protected:
         engine::RegisterAnim(engine->GetRegistry());
         ZentrimCompany_sequencing_f714eb44::Register(engine->GetRegistry());
         camera->GetTransform()->SetPosition({0, 0, -10});
-        for (auto [event, what] : {std::pair{GameEventManager::OnShowButtonRepetition(), "button+"},
-                                   std::pair{GameEventManager::OnHideButtonRepetition(), "button-"},
-                                   std::pair{GameEventManager::OnFinish(), "finish"}}) {
-            engine::Delegate<> listener = [this, what = std::string(what)] { signals.push_back(what); };
-            event.Add(listener);
-            listeners.emplace_back(event, listener);
-        }
+        hub = std::make_unique<HubTesting::HubRecorder>();
     }
     void TearDown() override
     {
-        for (auto& [event, listener] : listeners) event.Remove(listener);
+        hub.reset();
         LessonTest::TearDown();
     }
-    int Signals(const std::string& what) const { return int(std::count(signals.begin(), signals.end(), what)); }
+    int Signals(const std::string& what) const { return hub->Count(what); }
 
     TaskSoundInfo Voices(int r)
     {
@@ -203,8 +199,7 @@ protected:
     void Press(int n) { Column(game->CurrentRound(), n)->Press(); }
     void UntilLanded() { ASSERT_TRUE(StepUntil([&] { return !walker->Jumping(); }, 200)); }
 
-    std::vector<std::string> signals;
-    std::vector<std::pair<engine::EventAccessor<>, engine::Delegate<>>> listeners;
+    std::unique_ptr<HubTesting::HubRecorder> hub;
     GameMain* game = nullptr;
     Character* walker = nullptr;
     VoiceOver* voice = nullptr;
@@ -236,8 +231,8 @@ TEST_F(WalkPathTest, TheBallFliesEachStepInASecondLightingItsColumnJustBeforeItA
     EXPECT_EQ(OneShotsPlaying("again-1"), 1);
     ASSERT_TRUE(StepUntil([&] { return !game->CurrentBall() && !ball; }, 60))
         << "the ball fades and goes";
-    EXPECT_EQ(Signals("button+"), 0);
-    ASSERT_TRUE(StepUntil([&] { return Signals("button+") == 1; }, 60)) << "after the round's second voice";
+    EXPECT_EQ(Signals("showRepeat"), 0);
+    ASSERT_TRUE(StepUntil([&] { return Signals("showRepeat") == 1; }, 60)) << "after the round's second voice";
 }
 
 // Two rounds: each right landing sounds its step and flashes white; the walker jumps down on
@@ -369,12 +364,12 @@ TEST_F(WalkPathTest, TheRepetitionPressReplaysTheRoundsSecondVoiceAndTheHintTaps
 {
     Build({{2, 4}});
     UntilTouch();
-    ASSERT_TRUE(StepUntil([&] { return Signals("button+") == 1; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return Signals("showRepeat") == 1; }, 120));
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_EQ(OneShotsPlaying("again-1"), 1);
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_EQ(OneShotsPlaying("again-1"), 1) << "not listening while it speaks";
-    ASSERT_TRUE(StepUntil([&] { return Signals("button+") == 2; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return Signals("showRepeat") == 2; }, 60));
 
     engine::Vector2 start, end;
     SceneObject* onHint = reinterpret_cast<SceneObject*>(1);

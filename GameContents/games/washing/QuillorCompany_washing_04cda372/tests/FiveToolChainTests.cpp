@@ -28,6 +28,17 @@ protected:
         chain->_finishAN = "finish";
         rig->SetEnabled(true); // as the drying stage leaves it
     }
+    // The chain run to its last report, with a closing voice of `voiceSeconds` and a finish
+    // animation of `animationSeconds`.
+    void ToTheLastReport(float voiceSeconds, float animationSeconds)
+    {
+        spec->finishClip = Clip("finish", voiceSeconds);
+        GiveRig(animationSeconds);
+        StartChain();
+        UntilVoiceEnded();
+        chain->_myRigVisual->SetEnabled(true); // as the drying stage leaves it
+        chain->AllBrushed();
+    }
 };
 
 // Every stage report locks first, brings its voice, instrument and hand (the brush's is the
@@ -78,12 +89,7 @@ TEST_F(FiveToolChainTest, AVoiceHeardEndingLateLeavesTheHintTimerPaused)
 // is last; the repeat stays off from the last report on.
 TEST_F(FiveToolChainTest, TheFinishWaitsForTheClosingVoiceWhenItIsTheLonger)
 {
-    spec->finishClip = Clip("finish", 1.0f);
-    GiveRig(0.3f);
-    StartChain();
-    UntilVoiceEnded();
-    chain->_myRigVisual->SetEnabled(true); // as the drying stage leaves it
-    chain->AllBrushed();
+    ToTheLastReport(1.0f, 0.3f);
     EXPECT_TRUE(log->Contains("all brused"));
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_FALSE(voice->RepetitionButtonDoesNothing) << "no repeat after the last report";
@@ -97,12 +103,7 @@ TEST_F(FiveToolChainTest, TheFinishWaitsForTheClosingVoiceWhenItIsTheLonger)
 
 TEST_F(FiveToolChainTest, TheFinishWaitsForTheAnimationWhenItIsTheLonger)
 {
-    spec->finishClip = Clip("finish", 0.2f);
-    GiveRig(1.2f);
-    StartChain();
-    UntilVoiceEnded();
-    chain->_myRigVisual->SetEnabled(true); // as the drying stage leaves it
-    chain->AllBrushed();
+    ToTheLastReport(0.2f, 1.2f);
     Step(50);
     EXPECT_EQ(finishes, 0) << "the voice has ended, the animation has not";
     ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, 60));
