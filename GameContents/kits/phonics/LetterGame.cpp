@@ -54,16 +54,6 @@ void LetterGame::Start()
     StartRoutine(_form == PhonicsForm::WholeWord ? StartWordLevelCrnt() : StartLevelCrnt());
 }
 
-void LetterGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void LetterGame::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonHandler();
-}
-
 void LetterGame::SetUserInteraction(bool on)
 {
     if (_graphicRaycaster) _graphicRaycaster->SetEnabled(on);

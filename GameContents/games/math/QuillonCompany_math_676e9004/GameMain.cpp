@@ -59,16 +59,6 @@ void GameMain::Start()
     _repeat.Subscribe();
 }
 
-void GameMain::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionClickHandler();
-}
-
 void GameMain::CheckCharacters()
 {
     std::erase_if(_movablesList, [](const auto& m) { return !m; });
@@ -257,7 +247,7 @@ void GameMain::GameEnd(Movable* lastMovable)
     PlayVoice(sounds ? sounds->S->finishClip : nullptr, false, [] { GameEventManager::TriggerFinish(); });
 }
 
-void GameMain::RepetitionClickHandler()
+void GameMain::RepetitionButtonHandler()
 {
     if (_repetitionButtonLocked) return;
     auto* voice = VoiceOver::Inst();

@@ -92,16 +92,6 @@ void GameMain::Start()
     StartRoutine(StartLevelCrtn());
 }
 
-void GameMain::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) OnRepetitionClickHandler();
-}
-
 std::string GameMain::WhyUnplayable(int index)
 {
     if (index >= int(_cardPrefs.size()) || !_cardPrefs[std::size_t(index)]) return "no card template";
@@ -426,7 +416,7 @@ void GameMain::ClearLevel()
     _taskArrived = false;
 }
 
-void GameMain::OnRepetitionClickHandler()
+void GameMain::RepetitionButtonHandler()
 {
     if (_repetitionButtonLocked) return;
     auto* voice = VoiceOver::Inst();

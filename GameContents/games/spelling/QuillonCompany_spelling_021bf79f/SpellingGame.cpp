@@ -41,16 +41,6 @@ void SpellingGame::Start()
     if (auto* voice = MurrelSoundHelper::Inst()) voice->ShowHintButtonAfterMegaphone = false;
 }
 
-void SpellingGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void SpellingGame::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionClickHandler();
-}
-
 bool SpellingGame::CheckMatch(LessonTemplate::ICheckableAgainst* target, LessonTemplate::ICheckable* checkable)
 {
     auto* ls = dynamic_cast<LetterStill*>(target);
@@ -91,7 +81,7 @@ void SpellingGame::Speak(const engine::AudioClipPtr& clip, bool dontHideMegaphon
     else if (callback) callback();
 }
 
-void SpellingGame::RepetitionClickHandler()
+void SpellingGame::RepetitionButtonHandler()
 {
     auto* voice = MurrelSoundHelper::Inst();
     if (LockRepetitionButton || !voice || voice->RepetitionButtonDoesNothing) return;

@@ -200,16 +200,6 @@ void LetterGame::Start()
     _repeat.Subscribe();
 }
 
-void LetterGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void LetterGame::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonHandler();
-}
-
 bool LetterGame::CheckMatch(LessonTemplate::ICheckableAgainst* target, LessonTemplate::ICheckable* checkable)
 {
     auto* place = dynamic_cast<LetterStill*>(target);

@@ -333,16 +333,6 @@ void GameMain::Start()
     _repeat.Subscribe();
 }
 
-void GameMain::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) OnRepetitionButtonClickHandler();
-}
-
 bool GameMain::CheckMatch(LessonTemplate::ICheckableAgainst*, LessonTemplate::ICheckable*) { return true; }
 
 void GameMain::Speak(const engine::AudioClipPtr& clip, bool megaphone, Callback callback)
@@ -515,7 +505,7 @@ bool GameMain::GetHintPositions(engine::Vector2& start, engine::Vector2& end, en
     return true;
 }
 
-void GameMain::OnRepetitionButtonClickHandler()
+void GameMain::RepetitionButtonHandler()
 {
     auto* voice = MurrelSoundHelper::Inst();
     if (RepetitionButtonLocked || !voice || voice->RepetitionButtonDoesNothing) return;
