@@ -8,6 +8,7 @@
 #include "GameContents/kits/math_kit/core/EquationLesson.h"
 #include "GameContents/kits/math_kit/counting/AnswerBox.h"
 #include "GameContents/kits/math_kit/counting/CountTracker.h"
+#include "GameContents/kits/math_kit/lesson/LessonCommon.h"
 #include "GameContents/kits/math_kit/lesson/LessonSingleton.h"
 #include "GameContents/kits/math_kit/tasks/WordProblemTask.h"
 
@@ -97,7 +98,10 @@ protected:
     void SetBlockRaycastsInvisible(bool isTrue);
     // Every voice shows the megaphone and no repeat icon; a missing clip ends at once.
     static void PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce,
-                          std::function<void()> callback = {});
+                          std::function<void()> callback = {})
+    {
+        PlayLessonVoice(clip, dontHideMegaphoneOnce, std::move(callback));
+    }
     // Plays the voice and waits for its end.
     static engine::Routine VoiceCrnt(engine::AudioClipPtr clip, bool dontHideMegaphoneOnce);
     static void SetShowHintButtonAfterMegaphone(bool value);
