@@ -77,8 +77,7 @@ engine::AudioClipPtr SpellingGame::GetDefaultTaskSound() const
 
 void SpellingGame::Speak(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, Callback callback)
 {
-    if (auto* voice = MurrelSoundHelper::Inst()) voice->PlayInterruptableSound(clip, true, false, dontHideMegaphoneOnce, std::move(callback));
-    else if (callback) callback();
+    MurrelSoundHelper::Speak(clip, true, dontHideMegaphoneOnce, std::move(callback));
 }
 
 void SpellingGame::RepetitionButtonHandler()

@@ -261,8 +261,7 @@ engine::AudioClipPtr LetterGame::GetTaskSound() const { return VoiceFor(false); 
 
 void LetterGame::Speak(const engine::AudioClipPtr& clip, Callback callback)
 {
-    if (auto* voice = MurrelSoundHelper::Inst()) voice->PlayInterruptableSound(clip, true, false, false, std::move(callback));
-    else if (callback) callback();
+    MurrelSoundHelper::Speak(clip, true, false, std::move(callback));
 }
 
 void LetterGame::RepetitionButtonHandler()

@@ -337,8 +337,7 @@ bool GameMain::CheckMatch(LessonTemplate::ICheckableAgainst*, LessonTemplate::IC
 
 void GameMain::Speak(const engine::AudioClipPtr& clip, bool megaphone, Callback callback)
 {
-    if (auto* voice = MurrelSoundHelper::Inst()) voice->PlayInterruptableSound(clip, megaphone, false, false, std::move(callback));
-    else if (callback) callback();
+    MurrelSoundHelper::Speak(clip, megaphone, false, std::move(callback));
 }
 
 void GameMain::CreateFinalShapes()

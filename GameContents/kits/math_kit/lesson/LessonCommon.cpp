@@ -8,11 +8,7 @@ namespace GameContents::MathKit {
 
 void PlayLessonVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> callback)
 {
-    if (auto* voice = LessonTemplate::MurrelSoundHelper::Inst()) {
-        voice->PlayInterruptableSound(clip, true, false, dontHideMegaphoneOnce, std::move(callback));
-        return;
-    }
-    if (callback) callback();
+    LessonTemplate::VoiceOver::Speak(clip, true, dontHideMegaphoneOnce, std::move(callback));
 }
 
 std::vector<int> PlayableTaskIndices(int count, const std::function<std::string(int)>& whyUnplayable)
