@@ -2,12 +2,11 @@
 #include "GameContents/kits/connect_the_dots/GameFlow.h"
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "protocol/GameEventManager.h"
 
@@ -20,7 +19,8 @@ namespace GameContents::ConnectTheDots {
 // and the repeat press (also the key G), and the steps after a picture is completed. `Self`
 // brings `InitializeGameCrnt()` and `ShowShape(bool)`.
 template <class Self, class Picture>
-class DotsGame : public LessonTemplate::SceneSingleton<Self>, public LessonTemplate::IHintGetter {
+class DotsGame
+    : public LessonTemplate::RepeatPressLesson<Self, CountingKit::RepeatSubscription, LessonTemplate::IHintGetter> {
 public:
     std::vector<engine::Ref<Picture>> ShapesList;
     engine::Ref<engine::Image> _blackoutImg;
@@ -46,23 +46,15 @@ public:
         auto* shape = CurrentShape();
         return shape && shape->MyTaskSound() ? shape->MyTaskSound() : _defaultTaskSound;
     }
-    void OnButtonRepetitionClickHandler() { GameFlow::RepeatTask(_repetitionButtonLocked, GetTaskSound()); }
-    void TestRepetitionButton() { OnButtonRepetitionClickHandler(); }
+    void RepetitionButtonHandler() override { GameFlow::RepeatTask(_repetitionButtonLocked, GetTaskSound()); }
+    void TestRepetitionButton() { RepetitionButtonHandler(); }
 
 protected:
     void Start() override
     {
         GameFlow::PauseHints();
         this->StartRoutine(static_cast<Self*>(this)->InitializeGameCrnt());
-        _repeat.Subscribe();
-    }
-    void CleanUp() override
-    {
-        _repeat.Unsubscribe();
-    }
-    void Update() override
-    {
-        if (engine::Input::GetKeyDown(engine::KeyCode::G)) OnButtonRepetitionClickHandler();
+        this->_repeat.Subscribe();
     }
 
     // Shows the current picture blank and starts its opening.
@@ -108,7 +100,6 @@ protected:
 private:
     int _currentShapeIndex = 0;
     bool _repetitionButtonLocked = false;
-    CountingKit::RepeatSubscription _repeat{this, &DotsGame::OnButtonRepetitionClickHandler};
 };
 
 } // namespace GameContents::ConnectTheDots

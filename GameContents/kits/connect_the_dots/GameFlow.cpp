@@ -16,8 +16,7 @@ using LessonTemplate::VoiceOver;
 
 void Speak(const engine::AudioClipPtr& clip, std::function<void()> callback)
 {
-    if (auto* voice = VoiceOver::Inst()) voice->PlayInterruptableSound(clip, true, false, false, std::move(callback));
-    else if (callback) callback();
+    VoiceOver::Speak(clip, true, false, std::move(callback));
 }
 
 void SetShowHintButtonAfterMegaphone(bool value)

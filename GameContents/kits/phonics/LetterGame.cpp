@@ -54,16 +54,6 @@ void LetterGame::Start()
     StartRoutine(_form == PhonicsForm::WholeWord ? StartWordLevelCrnt() : StartLevelCrnt());
 }
 
-void LetterGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void LetterGame::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonHandler();
-}
-
 void LetterGame::SetUserInteraction(bool on)
 {
     if (_graphicRaycaster) _graphicRaycaster->SetEnabled(on);
@@ -125,8 +115,7 @@ bool LetterGame::GetHintPositions(engine::Vector2& startPos, engine::Vector2& en
 
 void LetterGame::PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> callback)
 {
-    if (auto* voice = MurrelSoundHelper::Inst()) voice->PlayInterruptableSound(clip, true, false, dontHideMegaphoneOnce, std::move(callback));
-    else if (callback) callback();
+    MurrelSoundHelper::Speak(clip, true, dontHideMegaphoneOnce, std::move(callback));
 }
 
 bool LetterGame::AnyChoiceHeld() const

@@ -1,7 +1,7 @@
 #pragma once
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/appear/LSAppearDemo.h"
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 #include "GameContents/kits/phonics/LettersInitializer.h"
 #include "GameContents/kits/phonics/PhonicsForm.h"
@@ -14,9 +14,9 @@ namespace GameContents::Phonics {
 
 // The hidden-letter phonics game: level by level the child drags the missing letter onto the
 // question card, hears the word sounded out under the arrow, then the phrase.
-class LetterGame : public LessonTemplate::SceneSingleton<LetterGame>,
-                   public LessonTemplate::ISnapMatchComparer,
-                   public LessonTemplate::IHintGetter {
+class LetterGame : public LessonTemplate::RepeatPressLesson<LetterGame, CountingKit::RepeatSubscription,
+                                                            LessonTemplate::ISnapMatchComparer,
+                                                            LessonTemplate::IHintGetter> {
 public:
     std::vector<engine::Ref<FinalShape>> _finalShapesList;
     engine::Ref<LessonTemplate::Layout> _layout;
@@ -48,7 +48,7 @@ public:
     void CheckInterruptRepetitionOnCorrect();
     engine::Transform* AskForLMParent() const;
     void SetUserInteraction(bool on);
-    void RepetitionButtonHandler();
+    void RepetitionButtonHandler() override;
     void TestRepetitionButton() { RepetitionButtonHandler(); }
     bool RepetitionButtonLocked() const { return _repetitionButtonLocked; }
     void AddFinalShapeEd(FinalShape* shape) { _finalShapesList.emplace_back(shape); }
@@ -65,8 +65,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
 
 private:
     engine::Routine StartLevelCrnt();
@@ -105,7 +103,6 @@ private:
     bool _repetitionButtonLocked = false;
     bool _inPlay = false;
     bool _finished = false;
-    CountingKit::RepeatSubscription _repeat{this, &LetterGame::RepetitionButtonHandler};
     bool _introSoundPlayed = false;
 };
 

@@ -1,6 +1,7 @@
 #include "GameContents/games/introduction/QuillonCompany_introduction_be454311/GameMain.h"
 
 #include "GameContents/kits/introduction_kit/core/LessonSteps.h"
+#include "GameContents/kits/introduction_kit/number/Numbers.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
 #include "GameContents/kits/lesson_template/hint/HintsManager.h"
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
@@ -103,12 +104,7 @@ void SingleObject::Hide(Callback finishCallback)
     const auto& se = S();
     auto* layout = Layout::Inst();
     const float down = layout && layout->OutScrrenDownTrans ? layout->OutScrrenDownTrans->Position().y : -20.0f;
-    auto fall = engine::DOMoveY(GetTransform(), down, se.FallTime());
-    fall.SetEase(se.FallEase());
-    if (finishCallback) fall.OnComplete(std::move(finishCallback));
-    engine::DORotate(GetTransform(), {0, 0, se.FallZ()}, se.FallZTime(), engine::RotateMode::FastBeyond360)
-        .SetDelay(se.FallTime() * 0.1f);
-    engine::DOScale(GetTransform(), se.FallScaleDownMult(), se.FallZTime());
+    IntroductionKit::FallAway(GetTransform(), down, se, std::move(finishCallback));
 }
 
 void SingleObject::ClickMeBtn()

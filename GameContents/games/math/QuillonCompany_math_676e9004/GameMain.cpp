@@ -5,6 +5,7 @@
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
 #include "GameContents/kits/lesson_template/util/ExtensionMethods.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
+#include "GameContents/kits/math_kit/lesson/LessonCommon.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -36,12 +37,6 @@ engine::AudioClipPtr TaskVoice(int taskIndex)
     return sounds ? sounds->S->TaskOneSound(taskIndex) : nullptr;
 }
 
-void PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> callback)
-{
-    if (auto* voice = VoiceOver::Inst()) voice->PlayInterruptableSound(clip, true, false, dontHideMegaphoneOnce, std::move(callback));
-    else if (callback) callback();
-}
-
 engine::RectTransform* RectOf(const engine::Component* c) { return dynamic_cast<engine::RectTransform*>(c->GetTransform()); }
 
 } // namespace
@@ -57,16 +52,6 @@ void GameMain::Start()
     StartRoutine(StartGameCrtn());
     if (_movableBackground) _movableBackground->GetSceneObject()->SetActive(false);
     _repeat.Subscribe();
-}
-
-void GameMain::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionClickHandler();
 }
 
 void GameMain::CheckCharacters()
@@ -120,7 +105,7 @@ engine::Routine GameMain::StartGameCrtn()
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = false;
     engine::Ref<GameMain> self = this;
     auto* sounds = LessonSounds();
-    PlayVoice(sounds ? sounds->S->intro : nullptr, true, [self] {
+    MathKit::PlayLessonVoice(sounds ? sounds->S->intro : nullptr, true, [self] {
         if (self) self->EndOfIntro();
     });
     std::vector<engine::Transform*> elements, finals;
@@ -147,7 +132,7 @@ void GameMain::EndOfIntro()
 {
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = true;
     engine::Ref<GameMain> self = this;
-    PlayVoice(TaskVoice(0), false, [self] {
+    MathKit::PlayLessonVoice(TaskVoice(0), false, [self] {
         if (!self) return;
         self->EnableCharacters();
         for (const auto& p : self->_podiumsList) p->EnableButton();
@@ -231,7 +216,7 @@ void GameMain::PlayAnswerSound()
     _taskSoundPlayed = false;
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = true;
     engine::Ref<GameMain> self = this;
-    PlayVoice(TaskVoice(_currentTaskIndex), false, [self] {
+    MathKit::PlayLessonVoice(TaskVoice(_currentTaskIndex), false, [self] {
         if (self) self->EnableCharacters();
     });
 }
@@ -254,10 +239,10 @@ void GameMain::GameEnd(Movable* lastMovable)
     for (std::size_t i = 0; i < 2 && i < _movablesList.size(); ++i) _movablesList[i]->PlayMySound();
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = false;
     auto* sounds = LessonSounds();
-    PlayVoice(sounds ? sounds->S->finishClip : nullptr, false, [] { GameEventManager::TriggerFinish(); });
+    MathKit::PlayLessonVoice(sounds ? sounds->S->finishClip : nullptr, false, [] { GameEventManager::TriggerFinish(); });
 }
 
-void GameMain::RepetitionClickHandler()
+void GameMain::RepetitionButtonHandler()
 {
     if (_repetitionButtonLocked) return;
     auto* voice = VoiceOver::Inst();

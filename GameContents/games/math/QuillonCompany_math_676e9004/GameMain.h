@@ -5,7 +5,7 @@
 #include "GameContents/games/math/QuillonCompany_math_676e9004/Podium.h"
 
 #include "GameContents/kits/lesson_template/appear/LineAppearDemo.h"
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 #include "GameContents/kits/lesson_template/layout/SlotRow.h"
 
@@ -21,9 +21,9 @@ namespace GameContents::QuillonCompany_math_676e9004 {
 // The podium lesson: numbered characters wait on a shelf of three; the child drags each onto
 // the podium with its number while voices pose the tasks; when all stand, the play field
 // celebrates, the shelf slides away and the finishing voice ends the game.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain>,
-                 public LessonTemplate::ISnapMatchComparer,
-                 public LessonTemplate::IHintGetter {
+class GameMain : public LessonTemplate::RepeatPressLesson<GameMain, CountingKit::RepeatSubscription,
+                                                          LessonTemplate::ISnapMatchComparer,
+                                                          LessonTemplate::IHintGetter> {
 public:
     std::vector<engine::Ref<Movable>> _movablesList;
     std::vector<engine::Ref<Podium>> _podiumsList;
@@ -50,7 +50,7 @@ public:
     void CorrectAnswerFound(Movable* movableCorrect, Podium* podium);
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos,
                           engine::SceneObject*& objectOnHint) override;
-    void RepetitionClickHandler();
+    void RepetitionButtonHandler() override;
 
     bool TaskSoundPlayed() const { return _taskSoundPlayed; }
     void SetTaskSoundPlayed(bool v) { _taskSoundPlayed = v; }
@@ -63,8 +63,6 @@ public:
 protected:
     void Wake() override {}
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
 
 private:
     engine::Routine StartGameCrtn();
@@ -81,7 +79,6 @@ private:
     bool _taskSoundPlayed = false;
     bool _repetitionButtonLocked = false;
     int _currentTaskIndex = 0;
-    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_math_676e9004

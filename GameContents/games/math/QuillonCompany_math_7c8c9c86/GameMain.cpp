@@ -23,12 +23,6 @@ const LessonTemplate::SoundsSpec* LessonVoices()
 
 } // namespace
 
-std::shared_ptr<const MathKit::EquationTimings> GameMain::TakeTimings()
-{
-    auto* settings = Settings::Inst();
-    return settings ? settings->Game : nullptr;
-}
-
 std::string GameMain::WhyVoicesMissing(int index)
 {
     auto* voices = LessonVoices();

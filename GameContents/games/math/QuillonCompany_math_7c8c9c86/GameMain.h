@@ -11,12 +11,11 @@ using MathKit::NumberMovable;
 // The equation lesson: a row with one number covered, a row of offered numbers rising from
 // below, the right one dragged into the gap, praise, the solved equation gathered and read out,
 // then the next task; after the last one the finishing voice and the hub's finish.
-class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::CoveredEquationLesson> {
+class GameMain : public MathKit::TimedLessonSingleton<GameMain, MathKit::CoveredEquationLesson, Settings> {
 public:
     void RepetitionButtonClickHandler() override;
 
 protected:
-    std::shared_ptr<const MathKit::EquationTimings> TakeTimings() override;
     std::string WhyVoicesMissing(int index) override;
     engine::Routine PlayIntroTaskSounds() override;
     engine::Routine FinishLevelCrnt() override;

@@ -40,13 +40,7 @@ void SetShowAllowed(bool isTrue)
 void GameMain::Start()
 {
     PauseHints();
-    auto* settings = Settings::Inst();
-    Se = settings ? settings->Game : nullptr;
-    if (!Se) {
-        engine::Log::Error("GameMain: no GameSettings; the lesson cannot start");
-        return;
-    }
-    BeginLesson();
+    WordProblemLesson::Start();
 }
 
 std::string GameMain::WhyUnplayable(const MathKit::WordProblemTask& task) const

@@ -15,7 +15,7 @@ namespace GameContents::QuillonCompany_math_a194e524 {
 // Word problems with groups: a group of objects flies into the row for each condition told;
 // then a shelf of three groups rises and the child drags the group of the answer into the box,
 // counting the row's objects by tapping them if it likes.
-class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::WordProblemLessonBase> {
+class GameMain : public MathKit::WordProblemLesson<GameMain, Settings> {
 public:
     engine::Ref<engine::RectTransform> _parentForEquationHlg, _equationElementsParent;
     engine::Ref<LessonTemplate::HLGHelper> _shelfHlg;
@@ -56,7 +56,6 @@ private:
     void InitializeLowLineElements();
     bool AnyGroupHeld() const;
 
-    std::shared_ptr<GameSettings> Se;
     engine::Ref<LessonTemplate::HLGHelper> _equationHlg;
     std::vector<engine::Ref<MathKit::Group>> _movableGroups, _stillGroups;
     std::vector<engine::Ref<MathKit::Sign>> _signsList;

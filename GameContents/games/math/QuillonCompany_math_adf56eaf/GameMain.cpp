@@ -45,16 +45,9 @@ engine::AudioClipPtr Condition(const MathKit::WordProblemTask* task, int index)
 
 } // namespace
 
-void GameMain::Start()
+void GameMain::SettingsTaken()
 {
-    auto* settings = Settings::Inst();
-    Se = settings ? settings->Game : nullptr;
-    if (!Se) {
-        engine::Log::Error("GameMain: no GameSettings; the lesson cannot start");
-        return;
-    }
     if (auto* tracker = CountTracker::Inst()) tracker->SetTimeout(Se->CountTrackerTimeOut());
-    BeginLesson();
 }
 
 std::string GameMain::WhyUnplayable(const MathKit::WordProblemTask& task) const

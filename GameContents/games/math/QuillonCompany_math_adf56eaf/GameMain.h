@@ -16,7 +16,7 @@ namespace GameContents::QuillonCompany_math_adf56eaf {
 // Word problems on a shelf: a row of objects falls onto the scene while the first condition is
 // told, some drop away during the second, and the child drags the number that is left from the
 // shelf into the answer box, counting the objects by tapping them if it likes.
-class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::WordProblemLessonBase> {
+class GameMain : public MathKit::WordProblemLesson<GameMain, Settings> {
 public:
     engine::Ref<LessonTemplate::HLGHelper> _equationHlg;
     engine::Ref<engine::RectTransform> _nonMovablesParent;
@@ -47,7 +47,7 @@ public:
     bool NumbersOnShelf() const { return _numbersOnShelf; }
 
 protected:
-    void Start() override;
+    void SettingsTaken() override;
 
     std::string WhyUnplayable(const MathKit::WordProblemTask& task) const override;
     engine::Routine StartLevelCrnt() override;
@@ -63,7 +63,6 @@ private:
     engine::Routine QuestionCrnt();
     bool AnyNumberHeld() const;
 
-    std::shared_ptr<GameSettings> Se;
     std::vector<engine::Ref<MathKit::NumberMovable>> _nmList;
     std::vector<engine::Ref<MathKit::NumberStill>> _nsList;
     std::vector<engine::Ref<MathKit::Sign>> _signsList;

@@ -3,8 +3,6 @@
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
 #include "GameContents/kits/lesson_template/sound/SoundsSpec.h"
 
-#include "engine/assets/Instantiate.h"
-
 namespace GameContents::QuillonCompany_math_afc1210e {
 
 using LessonTemplate::EmotionSoundType;
@@ -26,12 +24,6 @@ const T* Entry(const std::vector<T>& list, int index)
 } // namespace
 
 GameMain::GameMain() { _rightDropRestartsHints = true; }
-
-std::shared_ptr<const MathKit::EquationTimings> GameMain::TakeTimings()
-{
-    auto* settings = Settings::Inst();
-    return settings ? settings->Game : nullptr;
-}
 
 engine::AudioClipPtr GameMain::GetIntroSound(int taskIndex)
 {
@@ -59,17 +51,6 @@ engine::AudioClipPtr GameMain::GetFinishSound(int)
     auto* sounds = LessonSounds();
     if (!sounds) return nullptr;
     return sounds->S->finishClip ? sounds->S->finishClip : sounds->G->GetSoundByEmotion(sounds->S->finishEmotion);
-}
-
-MathKit::EquationLine* GameMain::RowBlueprint() const
-{
-    return CommonObjects ? CommonObjects->GetEquationLine() : nullptr;
-}
-
-LessonTemplate::HLGHelper* GameMain::SlotGroupFor(int) const
-{
-    auto* pref = CommonObjects ? CommonObjects->GetLayoutGroupForNm() : nullptr;
-    return pref ? engine::Instantiate(pref) : nullptr;
 }
 
 std::string GameMain::WhyVoicesMissing(int index)

@@ -8,18 +8,15 @@ namespace GameContents::QuillonCompany_math_afc1210e {
 
 // The older equation lesson played once through: each task's own voices, and the game ends
 // when the last row has faded out.
-class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::CopyEquationLesson> {
+class GameMain : public MathKit::TimedLessonSingleton<GameMain, MathKit::CopyEquationLesson, Settings> {
 public:
     GameMain();
 
 protected:
-    std::shared_ptr<const MathKit::EquationTimings> TakeTimings() override;
     engine::AudioClipPtr GetIntroSound(int taskIndex) override;
     engine::AudioClipPtr GetTaskSound(int taskIndex) override;
     engine::AudioClipPtr GetEmotionSound(int taskIndex) override;
     engine::AudioClipPtr GetFinishSound(int taskIndex) override;
-    MathKit::EquationLine* RowBlueprint() const override;
-    LessonTemplate::HLGHelper* SlotGroupFor(int count) const override;
     std::string WhyVoicesMissing(int index) override;
 };
 

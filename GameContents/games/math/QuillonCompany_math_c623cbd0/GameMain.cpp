@@ -3,8 +3,6 @@
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
 #include "GameContents/kits/lesson_template/sound/SoundsSpec.h"
 
-#include "engine/assets/Instantiate.h"
-
 namespace GameContents::QuillonCompany_math_c623cbd0 {
 
 namespace {
@@ -22,18 +20,14 @@ GameMain::GameMain()
     _endless = true;
     _fitsRowToCanvas = true;
     _matchesDoneNumbers = true;
+    _rowFromPlainBlueprint = true;
+    _slotsFromGetter = true;
 }
 
 void GameMain::Start()
 {
     _emoSounds.Shuffle();
     CopyEquationLesson::Start();
-}
-
-std::shared_ptr<const MathKit::EquationTimings> GameMain::TakeTimings()
-{
-    auto* settings = Settings::Inst();
-    return settings ? settings->Game : nullptr;
 }
 
 engine::AudioClipPtr GameMain::GetIntroSound(int)
@@ -61,19 +55,6 @@ engine::AudioClipPtr GameMain::GetFinishSound(int)
 {
     auto* sounds = LessonTemplate::Sounds::Inst();
     return sounds && sounds->S ? sounds->S->finishClip : nullptr;
-}
-
-MathKit::EquationLine* GameMain::RowBlueprint() const
-{
-    return CommonObjects ? CommonObjects->EquationLinePref.Get() : nullptr;
-}
-
-LessonTemplate::HLGHelper* GameMain::SlotGroupFor(int count) const
-{
-    if (_hlgGetter) return _hlgGetter->GetInstanceFor(count);
-    // Layout settings cannot name scene blueprints; a scene without a getter uses its shape's group.
-    auto* pref = CommonObjects ? CommonObjects->GetLayoutGroupForNm() : nullptr;
-    return pref ? engine::Instantiate(pref) : nullptr;
 }
 
 std::string GameMain::WhyVoicesMissing(int)

@@ -9,7 +9,7 @@ namespace GameContents::QuillonCompany_math_c623cbd0 {
 
 // The older equation lesson in its endless form: the tasks come round again and again, their
 // voices walk the general lists by level, and the game ends only by the shell's back button.
-class GameMain : public MathKit::LessonSingleton<GameMain, MathKit::CopyEquationLesson> {
+class GameMain : public MathKit::TimedLessonSingleton<GameMain, MathKit::CopyEquationLesson, Settings> {
 public:
     LessonTemplate::SoundToEmotionCont _emoSounds;
 
@@ -24,13 +24,10 @@ public:
 
 protected:
     void Start() override;
-    std::shared_ptr<const MathKit::EquationTimings> TakeTimings() override;
     engine::AudioClipPtr GetIntroSound(int taskIndex) override;
     engine::AudioClipPtr GetTaskSound(int taskIndex) override;
     engine::AudioClipPtr GetEmotionSound(int taskIndex) override;
     engine::AudioClipPtr GetFinishSound(int taskIndex) override;
-    MathKit::EquationLine* RowBlueprint() const override;
-    LessonTemplate::HLGHelper* SlotGroupFor(int count) const override;
     std::string WhyVoicesMissing(int index) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
 #include "GameContents/kits/lesson_template/util/ExtensionMethods.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
+#include "GameContents/kits/math_kit/lesson/LessonCommon.h"
 #include "GameContents/kits/math_kit/row/Hidden.h"
 #include "GameContents/kits/math_kit/row/Sign.h"
 
@@ -48,13 +49,6 @@ engine::AudioClipPtr TaskTwo()
     return sounds ? sounds->S->TaskTwoSound(0) : nullptr;
 }
 
-void PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> callback)
-{
-    if (auto* voice = VoiceOver::Inst())
-        voice->PlayInterruptableSound(clip, true, false, dontHideMegaphoneOnce, std::move(callback));
-    else if (callback) callback();
-}
-
 void SetHintButtonAfterMegaphone(bool show)
 {
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = show;
@@ -92,16 +86,6 @@ void GameMain::Start()
     StartRoutine(StartLevelCrtn());
 }
 
-void GameMain::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) OnRepetitionClickHandler();
-}
-
 std::string GameMain::WhyUnplayable(int index)
 {
     if (index >= int(_cardPrefs.size()) || !_cardPrefs[std::size_t(index)]) return "no card template";
@@ -129,12 +113,7 @@ std::string GameMain::WhyUnplayable(int index)
 
 void GameMain::CheckTasks()
 {
-    _playable.clear();
-    for (int i = 0; i < _taskList.Count(); ++i) {
-        auto why = WhyUnplayable(i);
-        if (why.empty()) _playable.push_back(i);
-        else engine::Log::Error("GameMain: task " + std::to_string(i) + " left out: " + why);
-    }
+    _playable = MathKit::PlayableTaskIndices(_taskList.Count(), [this](int i) { return WhyUnplayable(i); });
     if (_playable.empty()) engine::Log::Error("GameMain: no task can be played");
 }
 
@@ -147,18 +126,18 @@ engine::Routine GameMain::StartLevelCrtn()
     SetHintButtonAfterMegaphone(false);
     auto introEnded = std::make_shared<bool>(false);
     auto* sounds = LessonSounds();
-    PlayVoice(sounds ? sounds->S->intro : nullptr, true, [introEnded] { *introEnded = true; });
+    MathKit::PlayLessonVoice(sounds ? sounds->S->intro : nullptr, true, [introEnded] { *introEnded = true; });
     while (!*introEnded) co_await engine::NextFrame{};
     if (_blackoutPanel) _blackoutPanel->SetBlockRaycastsInvisible(false);
     if (_cardsList.empty()) {
         // Nothing to solve: the lesson still ends.
         sounds = LessonSounds();
-        PlayVoice(sounds ? sounds->S->finishClip : nullptr, false, [] { GameEventManager::TriggerFinish(); });
+        MathKit::PlayLessonVoice(sounds ? sounds->S->finishClip : nullptr, false, [] { GameEventManager::TriggerFinish(); });
         co_return;
     }
     SetHintButtonAfterMegaphone(true);
     engine::Ref<GameMain> self = this;
-    PlayVoice(TaskOne(), false, [self] {
+    MathKit::PlayLessonVoice(TaskOne(), false, [self] {
         if (!self) return;
         if (!self->_exampleIsShown) self->_repetitionButtonLocked = false;
         HintsOnGrid();
@@ -232,7 +211,7 @@ engine::Routine GameMain::ShowTaskCrtn()
     _repetitionButtonLocked = true;
     SetHintButtonAfterMegaphone(true);
     engine::Ref<GameMain> self = this;
-    PlayVoice(TaskTwo(), false, [self] {
+    MathKit::PlayLessonVoice(TaskTwo(), false, [self] {
         if (!self) return;
         self->_repetitionButtonLocked = false;
         if (!self->AnyCardHeld())
@@ -356,7 +335,7 @@ engine::Routine GameMain::AnswerFoundCrtn()
     const float praiseLength = engine::ClipSeconds(praise);
     auto praiseDone = std::make_shared<bool>(false);
     SetHintButtonAfterMegaphone(false);
-    PlayVoice(praise, false, [praiseDone] {
+    MathKit::PlayLessonVoice(praise, false, [praiseDone] {
         SetHintButtonAfterMegaphone(true);
         GameEventManager::TriggerShowButtonRepetition();
         *praiseDone = true;
@@ -413,7 +392,7 @@ engine::Routine GameMain::AnswerFoundCrtn()
     if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
     SetHintButtonAfterMegaphone(false);
     sounds = LessonSounds();
-    PlayVoice(sounds ? sounds->S->finishClip : nullptr, false, [] { GameEventManager::TriggerFinish(); });
+    MathKit::PlayLessonVoice(sounds ? sounds->S->finishClip : nullptr, false, [] { GameEventManager::TriggerFinish(); });
 }
 
 void GameMain::ClearLevel()
@@ -426,7 +405,7 @@ void GameMain::ClearLevel()
     _taskArrived = false;
 }
 
-void GameMain::OnRepetitionClickHandler()
+void GameMain::RepetitionButtonHandler()
 {
     if (_repetitionButtonLocked) return;
     auto* voice = VoiceOver::Inst();

@@ -6,7 +6,7 @@
 #include "GameContents/kits/lesson_template/appear/LineAppearDemo.h"
 #include "GameContents/kits/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 #include "GameContents/kits/lesson_template/layout/GridHelper.h"
 #include "GameContents/kits/lesson_template/layout/SlotRow.h"
@@ -27,10 +27,9 @@ using MathKit::NumberCard;
 // its equation with the result hidden and three number cards; the right one dragged into the
 // gap is praised, the task flies away and the card turns over. When every card has turned, the
 // closing voice ends the game.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain>,
-                 public LessonTemplate::ISnapMatchComparer,
-                 public LessonTemplate::IHintGetter,
-                 public MathKit::INumberCardLesson {
+class GameMain : public LessonTemplate::RepeatPressLesson<GameMain, CountingKit::RepeatSubscription,
+                                                          LessonTemplate::ISnapMatchComparer,
+                                                          LessonTemplate::IHintGetter, MathKit::INumberCardLesson> {
 public:
     MathKit::TaskListForLevel _taskList;
     // The task list's card templates, one per task at the task's position; they live in the
@@ -61,8 +60,8 @@ public:
                           engine::SceneObject*& objectOnHint) override;
     void BlockAllRaycastFromUser() override;
     void UnblockAllRaycastFromUser() override;
-    void OnRepetitionClickHandler();
-    void TestRepetitionButton() { OnRepetitionClickHandler(); }
+    void RepetitionButtonHandler() override;
+    void TestRepetitionButton() { RepetitionButtonHandler(); }
     void SetTaskListEd(MathKit::TaskListForLevel tlfl) { _taskList = std::move(tlfl); }
 
     bool RepetitionButtonLocked() const { return _repetitionButtonLocked; }
@@ -78,8 +77,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
 
 private:
     engine::Routine StartLevelCrtn();
@@ -105,7 +102,6 @@ private:
     std::vector<engine::Ref<NumberCard>> _ncMovableList;
     bool _repetitionButtonLocked = false;
     bool _taskArrived = false;
-    CountingKit::RepeatSubscription _repeat{this, &GameMain::OnRepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_math_fdc67f9d

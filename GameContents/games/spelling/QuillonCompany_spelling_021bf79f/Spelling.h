@@ -3,7 +3,7 @@
 #include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/appear/LSAppearDemo.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
 #include "GameContents/kits/lesson_template/flip/CardFlip.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -286,9 +286,9 @@ private:
 };
 
 // The spelling game: word after word the child drags letters into their places.
-class SpellingGame : public LessonTemplate::SceneSingleton<SpellingGame>,
-                     public LessonTemplate::ISnapMatchComparer,
-                     public LessonTemplate::IHintGetter {
+class SpellingGame : public LessonTemplate::RepeatPressLesson<SpellingGame, CountingKit::RepeatSubscription,
+                                                              LessonTemplate::ISnapMatchComparer,
+                                                              LessonTemplate::IHintGetter> {
 public:
     GameMode _gameMode = GameMode::AllLetters;
     engine::Ref<LessonTemplate::LSAppearDemo> _topLineAppearDemo;
@@ -308,8 +308,8 @@ public:
     GameMode GetGameMode() const { return _gameMode; }
     bool CheckMatch(LessonTemplate::ICheckableAgainst* target, LessonTemplate::ICheckable* checkable) override;
     bool GetHintPositions(engine::Vector2& start, engine::Vector2& end, engine::SceneObject*& objectOnHint) override;
-    void RepetitionClickHandler();
-    void RepetitionButtonTest() { RepetitionClickHandler(); }
+    void RepetitionButtonHandler() override;
+    void RepetitionButtonTest() { RepetitionButtonHandler(); }
     void CorrectAnswerFound(LetterMovable* lm, LetterStill* ls);
     void AskHintTimerUnpause();
     bool IsLastCorrectAnswer() const { return _currentAnswerCount + 1 >= _targetAnsweCount; }
@@ -333,8 +333,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
 
 private:
     engine::Routine StartGameCrtn();
@@ -353,7 +351,6 @@ private:
     int _currentAnswerCount = 0;
     int _shapesCompletedCount = 0;
     std::optional<engine::RoutineHandle> _playIntroSoundsCrtn;
-    CountingKit::RepeatSubscription _repeat{this, &SpellingGame::RepetitionClickHandler};
     bool _inPlay = false;
 };
 

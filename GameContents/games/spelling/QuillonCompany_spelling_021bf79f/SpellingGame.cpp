@@ -41,16 +41,6 @@ void SpellingGame::Start()
     if (auto* voice = MurrelSoundHelper::Inst()) voice->ShowHintButtonAfterMegaphone = false;
 }
 
-void SpellingGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void SpellingGame::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionClickHandler();
-}
-
 bool SpellingGame::CheckMatch(LessonTemplate::ICheckableAgainst* target, LessonTemplate::ICheckable* checkable)
 {
     auto* ls = dynamic_cast<LetterStill*>(target);
@@ -87,11 +77,10 @@ engine::AudioClipPtr SpellingGame::GetDefaultTaskSound() const
 
 void SpellingGame::Speak(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, Callback callback)
 {
-    if (auto* voice = MurrelSoundHelper::Inst()) voice->PlayInterruptableSound(clip, true, false, dontHideMegaphoneOnce, std::move(callback));
-    else if (callback) callback();
+    MurrelSoundHelper::Speak(clip, true, dontHideMegaphoneOnce, std::move(callback));
 }
 
-void SpellingGame::RepetitionClickHandler()
+void SpellingGame::RepetitionButtonHandler()
 {
     auto* voice = MurrelSoundHelper::Inst();
     if (LockRepetitionButton || !voice || voice->RepetitionButtonDoesNothing) return;

@@ -200,16 +200,6 @@ void LetterGame::Start()
     _repeat.Subscribe();
 }
 
-void LetterGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void LetterGame::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonHandler();
-}
-
 bool LetterGame::CheckMatch(LessonTemplate::ICheckableAgainst* target, LessonTemplate::ICheckable* checkable)
 {
     auto* place = dynamic_cast<LetterStill*>(target);
@@ -271,8 +261,7 @@ engine::AudioClipPtr LetterGame::GetTaskSound() const { return VoiceFor(false); 
 
 void LetterGame::Speak(const engine::AudioClipPtr& clip, Callback callback)
 {
-    if (auto* voice = MurrelSoundHelper::Inst()) voice->PlayInterruptableSound(clip, true, false, false, std::move(callback));
-    else if (callback) callback();
+    MurrelSoundHelper::Speak(clip, true, false, std::move(callback));
 }
 
 void LetterGame::RepetitionButtonHandler()

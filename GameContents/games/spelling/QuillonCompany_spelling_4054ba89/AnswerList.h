@@ -2,7 +2,7 @@
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 #include "GameContents/kits/lesson_template/layout/SlotRow.h"
@@ -174,9 +174,9 @@ private:
 
 // The word-building game: each answer's word splits, its letters are shuffled and the child
 // puts them back.
-class LetterGame : public LessonTemplate::SceneSingleton<LetterGame>,
-                   public LessonTemplate::ISnapMatchComparer,
-                   public LessonTemplate::IHintGetter {
+class LetterGame : public LessonTemplate::RepeatPressLesson<LetterGame, CountingKit::RepeatSubscription,
+                                                            LessonTemplate::ISnapMatchComparer,
+                                                            LessonTemplate::IHintGetter> {
 public:
     std::vector<engine::Ref<Answer>> _answers;
     std::vector<engine::Ref<LetterStill>> _letterStillPrefs;
@@ -197,7 +197,7 @@ public:
 
     bool CheckMatch(LessonTemplate::ICheckableAgainst* target, LessonTemplate::ICheckable* checkable) override;
     bool GetHintPositions(engine::Vector2& start, engine::Vector2& end, engine::SceneObject*& objectOnHint) override;
-    void RepetitionButtonHandler();
+    void RepetitionButtonHandler() override;
     engine::AudioClipPtr GetIntroSound() const;
     engine::AudioClipPtr GetTaskSound() const;
     // The demo's slots for a word of `n` letters: two swap, three reverse, more are shuffled
@@ -220,8 +220,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
 
 private:
     engine::Routine StartLevelCrtn();
@@ -239,7 +237,6 @@ private:
     engine::Ref<Answer> _curentAnswer;
     int _currentAnswerIndex = 0;
     int _currentMatchCount = 0;
-    CountingKit::RepeatSubscription _repeat{this, &LetterGame::RepetitionButtonHandler};
     bool _inPlay = false;
 };
 

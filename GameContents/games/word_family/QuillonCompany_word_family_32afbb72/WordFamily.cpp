@@ -333,22 +333,11 @@ void GameMain::Start()
     _repeat.Subscribe();
 }
 
-void GameMain::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) OnRepetitionButtonClickHandler();
-}
-
 bool GameMain::CheckMatch(LessonTemplate::ICheckableAgainst*, LessonTemplate::ICheckable*) { return true; }
 
 void GameMain::Speak(const engine::AudioClipPtr& clip, bool megaphone, Callback callback)
 {
-    if (auto* voice = MurrelSoundHelper::Inst()) voice->PlayInterruptableSound(clip, megaphone, false, false, std::move(callback));
-    else if (callback) callback();
+    MurrelSoundHelper::Speak(clip, megaphone, false, std::move(callback));
 }
 
 void GameMain::CreateFinalShapes()
@@ -515,7 +504,7 @@ bool GameMain::GetHintPositions(engine::Vector2& start, engine::Vector2& end, en
     return true;
 }
 
-void GameMain::OnRepetitionButtonClickHandler()
+void GameMain::RepetitionButtonHandler()
 {
     auto* voice = MurrelSoundHelper::Inst();
     if (RepetitionButtonLocked || !voice || voice->RepetitionButtonDoesNothing) return;

@@ -1,7 +1,7 @@
 #pragma once
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/util/Alphabet.h"
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
 #include "GameContents/kits/lesson_template/drag/PieceHandlers.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -233,9 +233,9 @@ public:
 };
 
 // The word-family game: every beginning joined to the one ending, word by word.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain>,
-                 public LessonTemplate::ISnapMatchComparer,
-                 public LessonTemplate::IHintGetter {
+class GameMain : public LessonTemplate::RepeatPressLesson<GameMain, CountingKit::RepeatSubscription,
+                                                          LessonTemplate::ISnapMatchComparer,
+                                                          LessonTemplate::IHintGetter> {
 public:
     std::vector<engine::Ref<FinalShape>> FinalShapeList;
     engine::Ref<GameContents::QuillonCompany_word_family_32afbb72::CommonTask> CommonTask;
@@ -261,8 +261,8 @@ public:
     engine::AudioClipPtr GetTaskSound() const;
     void CheckStopExplanationDemoCrnt();
     void CheckSetFitnees();
-    void OnRepetitionButtonClickHandler();
-    void TestRepetitionButton() { OnRepetitionButtonClickHandler(); }
+    void RepetitionButtonHandler() override;
+    void TestRepetitionButton() { RepetitionButtonHandler(); }
     void PuzzleSettled(PuzzleLeft* pl);
     void LeftPuzzleClicked(PuzzleLeft* puzzleLeft);
     void LeftPuzzleReleased();
@@ -285,8 +285,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
 
 private:
     engine::Routine InitalizeGame();
@@ -303,7 +301,6 @@ private:
     std::vector<engine::Ref<PuzzleLeft>> _puzzleLeftList;
     std::optional<engine::RoutineHandle> _explanationDemoCrtn;
     int _aswrsCount = 0;
-    CountingKit::RepeatSubscription _repeat{this, &GameMain::OnRepetitionButtonClickHandler};
     bool _inPlay = false;
 };
 

@@ -434,7 +434,7 @@ TEST_F(ConnectTheDotsTest, TheRepeatPressIsLockedFromACompletionToTheNextShape)
     Step();
     EXPECT_TRUE(voice->RepetitionButtonDoesNothing);
     const int megaphones = hub->Count("showMegafone");
-    game->OnButtonRepetitionClickHandler();
+    game->RepetitionButtonHandler();
     EXPECT_EQ(hub->Count("showMegafone"), megaphones);
     Step(60);
     EXPECT_FALSE(voice->RepetitionButtonDoesNothing);
@@ -443,13 +443,13 @@ TEST_F(ConnectTheDotsTest, TheRepeatPressIsLockedFromACompletionToTheNextShape)
     const int before = hub->Count("showMegafone");
     for (int frame = 0; game->RepetitionButtonLocked(); ++frame) {
         ASSERT_LT(frame, 900) << "the next shape comes";
-        game->OnButtonRepetitionClickHandler();
+        game->RepetitionButtonHandler();
         ASSERT_FALSE(voice->RepetitionButtonDoesNothing);
         Step();
     }
     EXPECT_EQ(game->CurrentShapeIndex(), 1);
     EXPECT_GE(hub->Count("showMegafone"), before) << "only the game's own voices";
-    game->OnButtonRepetitionClickHandler();
+    game->RepetitionButtonHandler();
     EXPECT_TRUE(voice->RepetitionButtonDoesNothing) << "the next shape takes the press again";
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 #include "GameContents/kits/counting_kit/RepeatPress.h"
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
-
-#include "engine/input/Input.h"
 
 namespace GameContents::IntroductionKit {
 
@@ -11,18 +9,7 @@ namespace GameContents::IntroductionKit {
 // key (the developers' shortcut). The lesson subscribes once it is set up; every way out
 // unsubscribes.
 template <class Lesson>
-class RepeatingLesson : public LessonTemplate::SceneSingleton<Lesson>, public LessonTemplate::IHintGetter {
-public:
-    virtual void RepetitionButtonHandler() = 0;
-
-protected:
-    void Update() override
-    {
-        if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonHandler();
-    }
-    void CleanUp() override { _repeat.Unsubscribe(); }
-
-    CountingKit::RepeatSubscription _repeat{this, &RepeatingLesson::RepetitionButtonHandler};
-};
+class RepeatingLesson
+    : public LessonTemplate::RepeatPressLesson<Lesson, CountingKit::RepeatSubscription, LessonTemplate::IHintGetter> {};
 
 } // namespace GameContents::IntroductionKit

@@ -111,13 +111,7 @@ void BigNumber::Disappear(Callback finishCallback)
     const auto& se = Se ? *Se : none;
     auto* layout = Layout::Inst();
     const float down = layout && layout->OutScreenDown ? layout->OutScreenDown->Position().y : GetTransform()->Position().y;
-    auto fall = engine::DOMoveY(GetTransform(), down, se.FallTime());
-    fall.SetEase(se.FallEase());
-    if (finishCallback) fall.OnComplete(std::move(finishCallback));
-    // The angle is kept as it is, so turns beyond a full one are made.
-    engine::DORotate(GetTransform(), {0, 0, se.FallZ()}, se.FallZTime(), engine::RotateMode::FastBeyond360)
-        .SetDelay(se.FallTime() * 0.1f);
-    engine::DOScale(GetTransform(), se.FallScaleDownMult(), se.FallZTime());
+    FallAway(GetTransform(), down, se, std::move(finishCallback));
     PlayGen(&LessonTemplate::SoundsGen::DisappearFall);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 
 #include <functional>
@@ -15,6 +17,20 @@ namespace GameContents::IntroductionKit {
 
 using Callback = std::function<void()>;
 using Blueprint = std::shared_ptr<engine::Prefab>;
+
+// Falls to `downY` by the fall values of `se` (the numbers' and the objects' settings carry the
+// same ones), turning past full turns and shrinking once a tenth of the fall is over; `done` comes
+// when it lands.
+template <class FallSettings>
+void FallAway(engine::Transform* transform, float downY, const FallSettings& se, Callback done)
+{
+    auto fall = engine::DOMoveY(transform, downY, se.FallTime());
+    fall.SetEase(se.FallEase());
+    if (done) fall.OnComplete(std::move(done));
+    engine::DORotate(transform, {0, 0, se.FallZ()}, se.FallZTime(), engine::RotateMode::FastBeyond360)
+        .SetDelay(se.FallTime() * 0.1f);
+    engine::DOScale(transform, se.FallScaleDownMult(), se.FallZTime());
+}
 
 // The big numeral: drops in from above the screen and falls away turning.
 class BigNumber : public engine::Behaviour {

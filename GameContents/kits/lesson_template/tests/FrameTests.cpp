@@ -2,15 +2,18 @@
 
 #include "GameContents/kits/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/core/ScreenShape.h"
 #include "GameContents/kits/lesson_template/util/ExtensionMethods.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace GameContents::LessonTemplate::test {
@@ -72,6 +75,42 @@ TEST_F(SingletonTest, AFreshLoadRegistersItsNewInstance)
     EXPECT_EQ(P::Inst(), nullptr);
     auto* again = Make<P>("Settings");
     EXPECT_EQ(P::Inst(), again);
+}
+
+// A press that keeps its bound handler and counts how often one is let go.
+struct ProbePress {
+    template <class Owner, class M>
+    ProbePress(Owner* owner, M method) : press([owner, method] { (owner->*method)(); })
+    {
+    }
+    void Unsubscribe() { ++letGo; }
+    std::function<void()> press;
+    static inline int letGo = 0;
+};
+
+class RepeatProbe : public RepeatPressLesson<RepeatProbe, ProbePress> {
+public:
+    void RepetitionButtonHandler() override { ++repeats; }
+    void Press() { _repeat.press(); }
+    int repeats = 0;
+};
+
+TEST_F(SingletonTest, TheRepeatPressAndTheGKeyReachTheLessonsHandlerAndItsEndLetsThePressGo)
+{
+    ProbePress::letGo = 0;
+    auto* lesson = Make<RepeatProbe>("Lesson");
+    lesson->Press();
+    EXPECT_EQ(lesson->repeats, 1) << "the press is bound to the lesson's handler";
+    Step(3);
+    EXPECT_EQ(lesson->repeats, 1) << "no key, no repeat";
+    engine::InputSimulator::KeyPress(engine::KeyCode::G);
+    Step(3);
+    EXPECT_EQ(lesson->repeats, 2);
+    EXPECT_EQ(ProbePress::letGo, 0);
+    engine::Object::Destroy(lesson->GetSceneObject());
+    Step();
+    EXPECT_EQ(ProbePress::letGo, 1);
+    EXPECT_EQ(RepeatProbe::Inst(), nullptr);
 }
 
 TEST_F(SingletonTest, ScreenShapeBuckets)

@@ -118,6 +118,24 @@ TEST_F(VoiceTest, AMissingClipOnlyCallsBack)
     EXPECT_EQ(current, 1);
 }
 
+TEST_F(VoiceTest, SpeakPlaysThroughTheSceneHelperAndWithoutOneOnlyCallsBack)
+{
+    int ended = 0;
+    VoiceOver::Speak(Clip("task", 0.1f), true, false, [&] { ++ended; });
+    EXPECT_TRUE(voice->IsSoundPlaying());
+    EXPECT_TRUE(voice->MegaphoneIsShown());
+    EXPECT_FALSE(voice->RepetitionIconIsShown()) << "a spoken voice shows no repeat icon while it plays";
+    EXPECT_EQ(ended, 0);
+    ASSERT_TRUE(StepUntil([&] { return ended == 1; }, 30));
+
+    engine::Object::Destroy(voice->GetSceneObject());
+    Step();
+    ASSERT_EQ(VoiceOver::Inst(), nullptr);
+    VoiceOver::Speak(Clip("orphan", 0.1f), true, false, [&] { ++ended; });
+    EXPECT_EQ(ended, 2) << "with no helper the callback comes at once";
+    voice = nullptr;
+}
+
 TEST_F(VoiceTest, AVoiceWithoutTheMegaphoneHidesItAndShowsTheRepeatButtonOnce)
 {
     for (bool hintAfter : {true, false}) {

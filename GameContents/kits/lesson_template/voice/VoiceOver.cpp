@@ -47,6 +47,13 @@ void VoiceOver::UnSubscribeFromEvents()
     GameEventManager::OnButtonRepetitionClick().Remove(this, &VoiceOver::OnRepetitionClickHandler);
 }
 
+void VoiceOver::Speak(const engine::AudioClipPtr& clip, bool showMegaphone, bool dontHideMegaphoneOnce,
+                      Callback finishCallback)
+{
+    if (auto* voice = Inst()) voice->PlayInterruptableSound(clip, showMegaphone, false, dontHideMegaphoneOnce, std::move(finishCallback));
+    else if (finishCallback) finishCallback();
+}
+
 void VoiceOver::PlayInterruptableSound(const engine::AudioClipPtr& clip, bool showMegaphone, bool showRepetitionIcon,
                                        bool dontHideMegaphoneOnce, Callback finishCallback)
 {

@@ -46,6 +46,10 @@ public:
 
     void PlayInterruptableSound(const engine::AudioClipPtr& clip, bool showMegaphone, bool showRepetitionIcon,
                                 bool dontHideMegaphoneOnce, Callback finishCallback);
+    // A voice with no repeat icon through the scene's helper; with no helper in the scene
+    // `finishCallback` comes at once.
+    static void Speak(const engine::AudioClipPtr& clip, bool showMegaphone, bool dontHideMegaphoneOnce,
+                      Callback finishCallback);
     void InterruptSoundHard(bool hideRepetition, bool hideMegaphone);
     void Interrupt();
     // Whether the current voice still plays.

@@ -102,6 +102,20 @@ engine::Routine CopyEquationLesson::StartLevelCrtn()
     if (_blackoutPanel) _blackoutPanel->SetBlockRaycastsInvisible(false);
 }
 
+EquationLine* CopyEquationLesson::RowBlueprint() const
+{
+    if (!CommonObjects) return nullptr;
+    return _rowFromPlainBlueprint ? CommonObjects->EquationLinePref.Get() : CommonObjects->GetEquationLine();
+}
+
+LessonTemplate::HLGHelper* CopyEquationLesson::SlotGroupFor(int count) const
+{
+    if (_slotsFromGetter && _hlgGetter) return _hlgGetter->GetInstanceFor(count);
+    // Layout settings cannot name scene blueprints; a scene without a getter uses its shape's group.
+    auto* pref = CommonObjects ? CommonObjects->GetLayoutGroupForNm() : nullptr;
+    return pref ? engine::Instantiate(pref) : nullptr;
+}
+
 void CopyEquationLesson::CheckFit()
 {
     if (!_fitsRowToCanvas || !_canvas || !_el) return;

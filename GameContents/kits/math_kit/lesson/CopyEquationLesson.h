@@ -46,14 +46,16 @@ protected:
     bool _fitsRowToCanvas = false;       // CheckFit scales the parents
     bool _matchesDoneNumbers = false;    // a placed number still matches; its colliders go off
     bool _rightDropRestartsHints = false;
+    bool _rowFromPlainBlueprint = false; // the row is `EquationLinePref`, not the screen shape's
+    bool _slotsFromGetter = false;       // the slot group comes from `_hlgGetter` when the scene has one
 
     virtual engine::AudioClipPtr GetIntroSound(int taskIndex) = 0;
     virtual engine::AudioClipPtr GetTaskSound(int taskIndex) = 0;
     virtual engine::AudioClipPtr GetEmotionSound(int taskIndex) = 0;
     virtual engine::AudioClipPtr GetFinishSound(int taskIndex) = 0;
-    virtual EquationLine* RowBlueprint() const = 0;
+    EquationLine* RowBlueprint() const;
     // A fresh copy of the slot group for `count` numbers, or null.
-    virtual LessonTemplate::HLGHelper* SlotGroupFor(int count) const = 0;
+    LessonTemplate::HLGHelper* SlotGroupFor(int count) const;
     // Why the module cannot voice task `index` ("" when it can).
     virtual std::string WhyVoicesMissing(int index) = 0;
 

@@ -19,16 +19,6 @@ namespace GameContents::MathKit {
 using LessonTemplate::HintsManager;
 using LessonTemplate::MurrelSoundHelper;
 
-void EquationLessonBase::PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce,
-                                   std::function<void()> callback)
-{
-    if (auto* voice = MurrelSoundHelper::Inst()) {
-        voice->PlayInterruptableSound(clip, true, false, dontHideMegaphoneOnce, std::move(callback));
-        return;
-    }
-    if (callback) callback();
-}
-
 bool EquationLessonBase::BeginLesson()
 {
     _repeat.Subscribe();
@@ -45,16 +35,6 @@ void EquationLessonBase::LessonCleanUp()
 void EquationLessonBase::Update()
 {
     if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonClickHandler();
-}
-
-void EquationLessonBase::CheckTasks(int count, const std::function<std::string(int)>& whyUnplayable)
-{
-    _playable.clear();
-    for (int i = 0; i < count; ++i) {
-        auto why = whyUnplayable(i);
-        if (why.empty()) _playable.push_back(i);
-        else engine::Log::Error("GameMain: task " + std::to_string(i) + " left out: " + why);
-    }
 }
 
 int EquationLessonBase::NextPlayable(int afterIndex, bool wrap) const

@@ -7,6 +7,7 @@
 #include "GameContents/kits/math_kit/core/CommonObjects.h"
 #include "GameContents/kits/math_kit/core/EquationLesson.h"
 #include "GameContents/kits/math_kit/lesson/EquationTimings.h"
+#include "GameContents/kits/math_kit/lesson/LessonCommon.h"
 #include "GameContents/kits/math_kit/lesson/RowReadOut.h"
 #include "GameContents/kits/math_kit/numbers/NumberMovable.h"
 #include "GameContents/kits/math_kit/row/EquationLine.h"
@@ -89,9 +90,15 @@ protected:
     bool AnyNumberHeld() const;
     void UnpauseHintsUnlessHeld();
     static void PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce,
-                          std::function<void()> callback = {});
+                          std::function<void()> callback = {})
+    {
+        PlayLessonVoice(clip, dontHideMegaphoneOnce, std::move(callback));
+    }
     // Leaves out the tasks `whyUnplayable` refuses, each with a log line naming its index.
-    void CheckTasks(int count, const std::function<std::string(int)>& whyUnplayable);
+    void CheckTasks(int count, const std::function<std::string(int)>& whyUnplayable)
+    {
+        _playable = PlayableTaskIndices(count, whyUnplayable);
+    }
     int FirstPlayable() const { return _playable.empty() ? 0 : _playable.front(); }
     // The next playable task after `afterIndex`; -1 after the last, or the first when `wrap`.
     int NextPlayable(int afterIndex, bool wrap = false) const;

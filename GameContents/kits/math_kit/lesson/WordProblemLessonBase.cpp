@@ -17,16 +17,6 @@ namespace GameContents::MathKit {
 using LessonTemplate::HintsManager;
 using LessonTemplate::MurrelSoundHelper;
 
-void WordProblemLessonBase::PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce,
-                                      std::function<void()> callback)
-{
-    if (auto* voice = MurrelSoundHelper::Inst()) {
-        voice->PlayInterruptableSound(clip, true, false, dontHideMegaphoneOnce, std::move(callback));
-        return;
-    }
-    if (callback) callback();
-}
-
 engine::Routine WordProblemLessonBase::VoiceCrnt(engine::AudioClipPtr clip, bool dontHideMegaphoneOnce)
 {
     auto ended = std::make_shared<bool>(false);
@@ -58,12 +48,8 @@ void WordProblemLessonBase::LessonWake()
 void WordProblemLessonBase::BeginLesson()
 {
     // A task the content cannot play is left out, so the lesson still reaches its end.
-    _playable.clear();
-    for (int i = 0; i < _taskListForLevel.Count(); ++i) {
-        auto why = WhyUnplayable(_taskListForLevel.tasksList[std::size_t(i)]);
-        if (why.empty()) _playable.push_back(i);
-        else engine::Log::Error("GameMain: task " + std::to_string(i) + " left out: " + why);
-    }
+    _playable = PlayableTaskIndices(_taskListForLevel.Count(),
+                                    [this](int i) { return WhyUnplayable(_taskListForLevel.tasksList[std::size_t(i)]); });
     _repeat.Subscribe();
     if (_playable.empty()) {
         engine::Log::Error("GameMain: no task can be played; the lesson cannot start");

@@ -8,8 +8,11 @@
 #include "GameContents/kits/math_kit/core/EquationLesson.h"
 #include "GameContents/kits/math_kit/counting/AnswerBox.h"
 #include "GameContents/kits/math_kit/counting/CountTracker.h"
+#include "GameContents/kits/math_kit/lesson/LessonCommon.h"
+#include "GameContents/kits/math_kit/lesson/LessonSingleton.h"
 #include "GameContents/kits/math_kit/tasks/WordProblemTask.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 
@@ -95,7 +98,10 @@ protected:
     void SetBlockRaycastsInvisible(bool isTrue);
     // Every voice shows the megaphone and no repeat icon; a missing clip ends at once.
     static void PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce,
-                          std::function<void()> callback = {});
+                          std::function<void()> callback = {})
+    {
+        PlayLessonVoice(clip, dontHideMegaphoneOnce, std::move(callback));
+    }
     // Plays the voice and waits for its end.
     static engine::Routine VoiceCrnt(engine::AudioClipPtr clip, bool dontHideMegaphoneOnce);
     static void SetShowHintButtonAfterMegaphone(bool value);
@@ -144,6 +150,28 @@ private:
     CountingKit::RepeatSubscription _repeat{this, &WordProblemLessonBase::OnButtonRepetitionHandler};
     bool _finishing = false;
     int _levelsStarted = 0;
+};
+
+// A word-problem lesson T whose game settings `Se` are the `Game` of its module's settings, taken
+// at its start: without them it logs and never begins.
+template <class T, class ModuleSettings>
+class WordProblemLesson : public LessonSingleton<T, WordProblemLessonBase> {
+protected:
+    void Start() override
+    {
+        auto* settings = ModuleSettings::Inst();
+        Se = settings ? settings->Game : nullptr;
+        if (!Se) {
+            engine::Log::Error("GameMain: no GameSettings; the lesson cannot start");
+            return;
+        }
+        SettingsTaken();
+        this->BeginLesson();
+    }
+    // What the module does with its settings before the lesson begins.
+    virtual void SettingsTaken() {}
+
+    decltype(ModuleSettings::Game) Se;
 };
 
 } // namespace GameContents::MathKit

@@ -88,7 +88,7 @@ TEST_F(StarGameTest, OneStarShowsAtATimeAndEachTapDrawsTheNextLineAndDot)
     auto* voice = VoiceOver::Inst();
     for (int frame = 0; game->RepetitionButtonLocked(); ++frame) {
         ASSERT_LT(frame, 900) << "the next picture comes";
-        game->OnButtonRepetitionClickHandler();
+        game->RepetitionButtonHandler();
         ASSERT_FALSE(voice->RepetitionButtonDoesNothing);
         Step();
     }

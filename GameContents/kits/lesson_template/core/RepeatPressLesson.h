@@ -1,0 +1,27 @@
+#pragma once
+#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+
+#include "engine/input/Input.h"
+
+namespace GameContents::LessonTemplate {
+
+// A lesson scene singleton T whose task is played again on the hub's repeat press and on the G key
+// (the developers' shortcut), both through `RepetitionButtonHandler`. `Press` is the press's
+// subscription (the counting kit's `RepeatSubscription`): the lesson subscribes `_repeat` once it
+// is set up, and every way out lets it go. `Interfaces` are the lesson's other faces.
+template <class T, class Press, class... Interfaces>
+class RepeatPressLesson : public SceneSingleton<T>, public Interfaces... {
+public:
+    virtual void RepetitionButtonHandler() = 0;
+
+protected:
+    void Update() override
+    {
+        if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionButtonHandler();
+    }
+    void CleanUp() override { _repeat.Unsubscribe(); }
+
+    Press _repeat{this, &RepeatPressLesson::RepetitionButtonHandler};
+};
+
+} // namespace GameContents::LessonTemplate
