@@ -129,6 +129,15 @@ public:
     KeptSlide slide;
 
     void SoundCool() { PlayOnce(audioSource, cool); }
+    // Its station readies it: from then on it takes touches.
+    void Ready() { TakeTouches(canvasGroup, true); }
+};
+
+// A dragged piece that takes no touches from its start until its station turns them on.
+template <class Base = DraggedPiece>
+class WaitingPiece : public Base {
+protected:
+    void Start() override { TakeTouches(this->canvasGroup, false); }
 };
 
 // A dragged piece with a sound for its touch and one for its finish, whose scene fields are the
