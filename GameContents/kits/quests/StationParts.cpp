@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -54,6 +55,17 @@ void DragAnchored(engine::RectTransform* piece, const engine::PointerEventData& 
 }
 
 DraggedPiece::DraggedPiece() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
+
+bool DraggedPiece::DockOnce(engine::RectTransform* docked, engine::Transform* hole, float time,
+                            const engine::AudioClipPtr& sound)
+{
+    if (finish) return false;
+    finish = true;
+    TakeTouches(canvasGroup, false);
+    if (docked && hole) engine::DOMoveY(docked, hole->Position().y, time);
+    PlayOnce(audioSource, sound);
+    return true;
+}
 
 engine::Sequence& KeptSlide::Begin()
 {

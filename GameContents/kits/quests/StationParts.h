@@ -131,6 +131,11 @@ public:
     void SoundCool() { PlayOnce(audioSource, cool); }
     // Its station readies it: from then on it takes touches.
     void Ready() { TakeTouches(canvasGroup, true); }
+
+protected:
+    // Only the first call: the piece is done and takes no more touches, `docked` moves to `hole`'s
+    // height over `time` and `sound` plays. Whether this call was the first.
+    bool DockOnce(engine::RectTransform* docked, engine::Transform* hole, float time, const engine::AudioClipPtr& sound);
 };
 
 // A dragged piece that takes no touches from its start until its station turns them on.
