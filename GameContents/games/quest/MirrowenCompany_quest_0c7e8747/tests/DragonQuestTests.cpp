@@ -154,18 +154,8 @@ TEST_F(DragonTest, TheNthScrollPutsEveryDragonLayerAtMinusNStepsAndLeavesTheBoar
 {
     auto* obj = engine::SceneObject::Create("Scroll");
     auto* scroll = obj->AddComponent<Quests::ScrollController>(&Events::OnScrollMove, false, false);
-    std::vector<engine::Transform*> layers;
-    for (const char* name : {"Clouds", "Floating", "Ground", "Quests"})
-        layers.push_back(engine::SceneObject::Create(name)->GetTransform());
+    auto layers = ScrollLayers(scroll, {"Clouds", "Floating", "Ground", "Quests"}, nullptr, 1, 3, 10, 0.5f);
     layers[2]->SetPosition({2, 0, 0});
-    scroll->clouds = layers[0];
-    scroll->trees = layers[1];
-    scroll->ground = layers[2];
-    scroll->quests = layers[3];
-    scroll->cloudDistance = 1;
-    scroll->treesDistance = 3;
-    scroll->groundDistance = 10;
-    scroll->cloudsSpeed = scroll->treesSpeed = scroll->groundSpeed = 0.5f;
     Step();
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
