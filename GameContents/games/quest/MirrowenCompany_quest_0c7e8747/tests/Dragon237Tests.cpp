@@ -26,15 +26,14 @@ protected:
     void SetUp() override
     {
         DragonBusTest::SetUp();
-        const std::pair<const char*, Registration<>*> watched[] = {
+        Watch({
             {"OnHelp236Restart", &Events236::OnHelp236Restart}, {"OnHelp236Start", &Events236::OnHelp236Start},
             {"OnHelp236Stop", &Events236::OnHelp236Stop},       {"OnHelp236Task_1", &Events236::OnHelp236Task_1},
             {"OnHelp236Task_2", &Events236::OnHelp236Task_2},   {"OnQuest_1_Home", &Events236::OnQuest_1_Home},
             {"OnStopSound236", &Events236::OnStopSound236},     {"OnTask_1_Finish236", &Events236::OnTask_1_Finish236},
             {"OnHelp236Task_1_finish", &Events236::OnHelp236Task_1_finish},
             {"OnHelp236Task_2_fin", &Events236::OnHelp236Task_2_fin},
-            {"OnTask_2_Finish236", &Events236::OnTask_2_Finish236}};
-        for (auto [name, channel] : watched) Watch(name, channel);
+            {"OnTask_2_Finish236", &Events236::OnTask_2_Finish236}});
         Watch(&Events236::OnHelp236Task_3_Breack, breaks);
         Watch(&Events236::OnHelp236Task_3_False, falses);
     }

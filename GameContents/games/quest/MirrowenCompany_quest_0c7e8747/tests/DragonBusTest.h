@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsModule.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,11 @@ protected:
         engine::Delegate<> record([this, n] { raised.push_back(n); });
         channel->AddListener(record);
         _records.emplace_back(channel, record);
+    }
+    // The same for each named channel of the list.
+    void Watch(std::initializer_list<std::pair<const char*, Registration<>*>> channels)
+    {
+        for (auto [name, channel] : channels) Watch(name, channel);
     }
     // Each raise of `channel` appends its argument to `into`.
     void Watch(Registration<int>* channel, std::vector<int>& into)

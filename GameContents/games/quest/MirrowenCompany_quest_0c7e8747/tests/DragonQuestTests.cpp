@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         DragonRecordTest::SetUp();
-        const std::pair<const char*, Registration<>*> watched[] = {
+        Watch({
             {"OnTask_1_Go236", &Events236::OnTask_1_Go236},       {"OnTask_1_Start236", &Events236::OnTask_1_Start236},
             {"OnTask_2_Start236", &Events236::OnTask_2_Start236}, {"OnTask_3_Start236", &Events236::OnTask_3_Start236},
             {"OnTask_4_Start239", &Events236::OnTask_4_Start239}, {"OnHelp236Start", &Events236::OnHelp236Start},
@@ -38,8 +38,7 @@ protected:
             {"OnHelp236Task_1", &Events236::OnHelp236Task_1},     {"OnHelp236Task_2", &Events236::OnHelp236Task_2},
             {"OnHelp236Task_3", &Events236::OnHelp236Task_3},     {"OnHelp237Task_3", &Events236::OnHelp237Task_3},
             {"OnScrollMove", &Events::OnScrollMove},             {"OnGameStart", &Events::OnGameStart},
-            {"OnRepit236", &Events236::OnRepit236}};
-        for (auto [name, channel] : watched) Watch(name, channel);
+            {"OnRepit236", &Events236::OnRepit236}});
     }
 };
 
