@@ -12,7 +12,6 @@
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/PointerEventData.h"
-#include "protocol/GameEventManager.h"
 
 #include <cmath>
 
@@ -592,13 +591,6 @@ void Quest_3_238_Controller::Closing()
         E::OnGameOver236.Invoke();
         Invoke("FinishTrigger", kFinishDelay);
     });
-}
-
-void Quest_3_238_Controller::FinishTrigger()
-{
-    if (_finished) return;
-    _finished = true;
-    GameEventManager::TriggerFinish();
 }
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/FinishOnce.h"
 #include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/audio/AudioClip.h"
@@ -302,7 +303,7 @@ public:
     void OpenButton(engine::Button* button);
     void Check();
     void Close() { SetButtons(true); }
-    void FinishTrigger();
+    void FinishTrigger() { _finish(); }
     // The card number of a back ("1b" is 0 ... "6b" is 5), or -1.
     static int CardNumber(const std::string& name);
 
@@ -317,7 +318,7 @@ private:
     engine::Transform* PictureSide(int card) const;
     std::vector<bool> _faceUp = std::vector<bool>(6, false);
     bool _activated = false;
-    bool _finished = false;
+    FinishOnce _finish;
 };
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747
