@@ -499,22 +499,7 @@ TEST_F(StonesTest, AWaveLargerThanTheSpawnPointsIsLoggedAndPutOutAsFarAsTheyGo)
 
 // --- the hint
 
-class FirstHintTest : public FirstDragonTest {
-protected:
-    void SetUp() override
-    {
-        FirstDragonTest::SetUp();
-        finger = engine::SceneObject::Create("Finger");
-        finger->SetActive(false);
-        help = engine::SceneObject::Create("Help")->AddComponent<Help235Controller>();
-        help->sliderFinger = finger;
-        Step();
-    }
-    engine::Vector3 At() const { return finger->GetTransform()->Position(); }
-
-    engine::SceneObject* finger = nullptr;
-    Help235Controller* help = nullptr;
-};
+using FirstHintTest = DragonHintTest<FirstDragonTest, Help235Controller>;
 
 TEST_F(FirstHintTest, AHintWaitsOnlyWhileAllowedAndUnpausedAndTwoWaitsShareTheTime)
 {

@@ -284,22 +284,7 @@ TEST_F(StripsTest, ASpriteMissingFromItsListCountsAsPositionOne)
 
 // --- the hint
 
-class KeysHintTest : public KeysQuestTest {
-protected:
-    void SetUp() override
-    {
-        KeysQuestTest::SetUp();
-        finger = engine::SceneObject::Create("Finger");
-        finger->SetActive(false);
-        help = engine::SceneObject::Create("Help")->AddComponent<Help237Controller>();
-        help->sliderFinger = finger;
-        Step();
-    }
-    engine::Vector3 At() const { return finger->GetTransform()->Position(); }
-
-    engine::SceneObject* finger = nullptr;
-    Help237Controller* help = nullptr;
-};
+using KeysHintTest = DragonHintTest<KeysQuestTest, Help237Controller>;
 
 TEST_F(KeysHintTest, TheFingerShowsEightSecondsAfterTheLastRestartAtTheKeysOrTheFirstWrongStrip)
 {
