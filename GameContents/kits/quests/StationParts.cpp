@@ -67,6 +67,18 @@ bool DraggedPiece::DockOnce(engine::RectTransform* docked, engine::Transform* ho
     return true;
 }
 
+void DraggedPiece::DockThen(engine::RectTransform* docked, engine::Transform* hole, float time,
+                            std::function<void()> then)
+{
+    if (docked && hole)
+        engine::Sequence::Create()
+            .Append(engine::DOMoveY(docked, hole->Position().y, time))
+            .OnComplete(std::move(then))
+            .SetLink(GetSceneObject());
+    else
+        then();
+}
+
 engine::Sequence& KeptSlide::Begin()
 {
     uid = engine::Guid::NewV4();

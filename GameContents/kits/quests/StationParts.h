@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/RectTransform.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -136,6 +137,8 @@ protected:
     // Only the first call: the piece is done and takes no more touches, `docked` moves to `hole`'s
     // height over `time` and `sound` plays. Whether this call was the first.
     bool DockOnce(engine::RectTransform* docked, engine::Transform* hole, float time, const engine::AudioClipPtr& sound);
+    // `docked` moves to `hole`'s height over `time`, then `then` runs (at once without either).
+    void DockThen(engine::RectTransform* docked, engine::Transform* hole, float time, std::function<void()> then);
 };
 
 // A dragged piece that takes no touches from its start until its station turns them on.
