@@ -323,16 +323,7 @@ engine::Routine Quest_2_238_Controller::HintLater()
     E::OnHelp239Task_3.Invoke();
 }
 
-void Quest_2_Num::TakeParts()
-{
-    if (!canvasGroup) canvasGroup = GetSceneObject()->GetComponent<engine::CanvasGroup>();
-    if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(GetTransform());
-    if (!canvas) canvas = GetSceneObject()->GetComponentInParent<engine::Canvas>();
-}
-
-void Quest_2_Num::OnEnable() { Listen(&E::OnHelp236Task_2_fin, this, &Quest_2_Num::Finish, true); }
-void Quest_2_Num::OnDisable() { Listen(&E::OnHelp236Task_2_fin, this, &Quest_2_Num::Finish, false); }
-void Quest_2_Num::OnDestroy() { Listen(&E::OnHelp236Task_2_fin, this, &Quest_2_Num::Finish, false); }
+void Quest_2_Num::Wire(bool on) { Listen(&E::OnHelp236Task_2_fin, this, &Quest_2_Num::Finish, on); }
 
 void Quest_2_Num::OnPointerDown(engine::PointerEventData&)
 {
