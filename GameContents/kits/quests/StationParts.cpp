@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -54,6 +55,29 @@ void DragAnchored(engine::RectTransform* piece, const engine::PointerEventData& 
 }
 
 DraggedPiece::DraggedPiece() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
+
+bool DraggedPiece::DockOnce(engine::RectTransform* docked, engine::Transform* hole, float time,
+                            const engine::AudioClipPtr& sound)
+{
+    if (finish) return false;
+    finish = true;
+    TakeTouches(canvasGroup, false);
+    if (docked && hole) engine::DOMoveY(docked, hole->Position().y, time);
+    PlayOnce(audioSource, sound);
+    return true;
+}
+
+void DraggedPiece::DockThen(engine::RectTransform* docked, engine::Transform* hole, float time,
+                            std::function<void()> then)
+{
+    if (docked && hole)
+        engine::Sequence::Create()
+            .Append(engine::DOMoveY(docked, hole->Position().y, time))
+            .OnComplete(std::move(then))
+            .SetLink(GetSceneObject());
+    else
+        then();
+}
 
 engine::Sequence& KeptSlide::Begin()
 {

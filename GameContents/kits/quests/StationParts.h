@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/RectTransform.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -129,6 +130,22 @@ public:
     KeptSlide slide;
 
     void SoundCool() { PlayOnce(audioSource, cool); }
+    // Its station readies it: from then on it takes touches.
+    void Ready() { TakeTouches(canvasGroup, true); }
+
+protected:
+    // Only the first call: the piece is done and takes no more touches, `docked` moves to `hole`'s
+    // height over `time` and `sound` plays. Whether this call was the first.
+    bool DockOnce(engine::RectTransform* docked, engine::Transform* hole, float time, const engine::AudioClipPtr& sound);
+    // `docked` moves to `hole`'s height over `time`, then `then` runs (at once without either).
+    void DockThen(engine::RectTransform* docked, engine::Transform* hole, float time, std::function<void()> then);
+};
+
+// A dragged piece that takes no touches from its start until its station turns them on.
+template <class Base = DraggedPiece>
+class WaitingPiece : public Base {
+protected:
+    void Start() override { TakeTouches(this->canvasGroup, false); }
 };
 
 // A dragged piece with a sound for its touch and one for its finish, whose scene fields are the

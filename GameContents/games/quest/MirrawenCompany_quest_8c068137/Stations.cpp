@@ -88,14 +88,7 @@ void CloudController::Finish(engine::Transform* hole)
 {
     if (finish) return;
     finish = true;
-    auto* cloud = Slid();
-    if (cloud && hole)
-        engine::Sequence::Create()
-            .Append(engine::DOMoveY(cloud, hole->Position().y, kDockTime))
-            .OnComplete([this] { NextQuest(); })
-            .SetLink(GetSceneObject());
-    else
-        NextQuest();
+    DockThen(Slid(), hole, kDockTime, [this] { NextQuest(); });
     PlayOnce(audioSource, soundFinish);
     Invoke("SoundCool", CoolDelay());
     Events::OnHelpStop.Invoke();

@@ -25,7 +25,6 @@ public:
     }
 
     void MoveDown();
-    void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;

@@ -8,7 +8,6 @@
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
-#include "protocol/GameEventManager.h"
 
 namespace GameContents::MirrowenCompany_quest_0c7e8747 {
 
@@ -201,13 +200,6 @@ void ColourHoleBoard::Landed()
     PlayOnce(audioSource, cool);
     E::OnGameOver236.Invoke();
     Invoke("FinishTrigger", kFinishDelay);
-}
-
-void ColourHoleBoard::FinishTrigger()
-{
-    if (_finished) return;
-    _finished = true;
-    GameEventManager::TriggerFinish();
 }
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

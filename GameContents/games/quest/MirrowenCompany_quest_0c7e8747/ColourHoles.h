@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/quests/CarriedItem.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/FinishOnce.h"
 #include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/audio/AudioClip.h"
@@ -114,7 +115,7 @@ public:
     void Activate();
     void EnabledButton();
     void RenderItem();
-    void FinishTrigger();
+    void FinishTrigger() { _finish(); }
 
 protected:
     explicit ColourHoleBoard(ColourHoleForm form);
@@ -129,7 +130,7 @@ private:
     engine::Routine ActivateLater();
     ColourHoleForm _form;
     bool _closed = false;
-    bool _finished = false;
+    FinishOnce _finish;
 };
 
 class Q3_237_Controller : public ColourHoleBoard {

@@ -24,6 +24,12 @@ void DragonHint::SetFinger(bool shown)
     if (auto* finger = sliderFinger.Get()) finger->SetActive(shown);
 }
 
+void DragonHint::HelpStop()
+{
+    start = false;
+    SetFinger(false);
+}
+
 bool DragonHint::FingerShown() const
 {
     auto* finger = sliderFinger.Get();
@@ -68,8 +74,7 @@ void Help238Controller::Wire(bool on)
 
 void Help238Controller::HelpStop()
 {
-    start = false;
-    SetFinger(false);
+    DragonHint::HelpStop();
     StopRoutine(_cotask);
     StopRoutine(_cotask2);
 }
@@ -224,8 +229,7 @@ void Help237Controller::HelpStop()
 {
     StopRoutine(_idle);
     breakTimer = false;
-    start = false;
-    SetFinger(false);
+    DragonHint::HelpStop();
     stopTimer = true;
 }
 
@@ -475,12 +479,6 @@ void Help239Controller::Wire(bool on)
     Listen(&E::OnHelp238Task_1_color, this, &Help239Controller::NextNums, on);
 }
 
-void Help239Controller::HelpStop()
-{
-    start = false;
-    SetFinger(false);
-}
-
 void Help239Controller::BreakTime()
 {
     breakTimer = true;
@@ -543,12 +541,6 @@ void Help235Controller::Wire(bool on)
     Listen(&E::OnTask_21_Finish, this, &Help235Controller::Task21, on);
     Listen(&E::OnTask_22_Finish, this, &Help235Controller::Task22, on);
     Listen(&E::OnTask_3_Finish, this, &Help235Controller::Task3, on);
-}
-
-void Help235Controller::HelpStop()
-{
-    start = false;
-    SetFinger(false);
 }
 
 void Help235Controller::HelpReset()

@@ -40,6 +40,9 @@ public:
 
     void Animation(const std::string& clip);
     bool FingerShown() const;
+    // Hints allowed, and no longer (the finger hides).
+    void HelpStart() { start = true; }
+    void HelpStop();
 
 protected:
     void SetFinger(bool shown);
@@ -74,8 +77,6 @@ public:
             "abyss", abyss)("time", time)("home", home);
     }
 
-    void HelpStart() { start = true; }
-    void HelpStop();
     void HelpReset();
     void PauseOn();
     void PauseOff() { pause = false; }
@@ -129,7 +130,6 @@ public:
             "quest_3_238_Controller", quest_3_238_Controller)("colors", colors)("indexses", indexses);
     }
 
-    void HelpStart() { start = true; }
     void HelpStop();
     void HelpReset() { RestartCountdown(); }
     void Help1();
@@ -280,8 +280,6 @@ public:
         v("numbers", numbers)("numbers2", numbers2);
     }
 
-    void HelpStart() { start = true; }
-    void HelpStop();
     void BreakTime();
     void Help1();
     void NextNum() { nextNum = true; }

@@ -41,9 +41,7 @@ void ColumnController::Wire(bool on)
 
 void ColumnController::Start()
 {
-    if (!canvas) canvas = GetSceneObject()->GetComponentInParent<engine::Canvas>();
-    if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(GetTransform());
-    if (!canvasGroup) canvasGroup = GetSceneObject()->GetComponent<engine::CanvasGroup>();
+    Quests::FindDragParts(*this);
     SetTouches(false);
 }
 
@@ -317,9 +315,7 @@ void Mouth::OnDrop(engine::PointerEventData& eventData)
 
 void Item_q3::Start()
 {
-    if (!canvas) canvas = GetSceneObject()->GetComponentInParent<engine::Canvas>();
-    if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(GetTransform());
-    if (!canvasGroup) canvasGroup = GetSceneObject()->GetComponent<engine::CanvasGroup>();
+    Quests::FindDragParts(*this);
     auto* parent = GetTransform()->Parent();
     mama = parent;
     auto* grand = parent ? parent->Parent() : nullptr;

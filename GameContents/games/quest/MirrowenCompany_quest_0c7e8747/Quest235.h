@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest239.h"
+#include "GameContents/kits/quests/CarriedItem.h"
 #include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -191,25 +192,16 @@ public:
 };
 
 // A fruit of the feeding station, dragged from its spawn point to a mouth.
-class Item_q3 : public engine::Behaviour,
+class Item_q3 : public Quests::CarriedItem<engine::Behaviour>,
                 public engine::IPointerDownHandler,
                 public engine::IBeginDragHandler,
                 public engine::IDragHandler,
                 public engine::IEndDragHandler {
 public:
     static constexpr int kDragLayer = 3;
-    static constexpr float kBack = 0.5f;
     static constexpr float kGone = 0.1f;
     static constexpr float kGoneTime = 0.3f;
 
-    engine::AudioClipPtr tap;
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::Ref<engine::Transform> papa, mama;
-    int num = 0;
-    engine::Vector3 startPos{};
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::Canvas> canvas;
     bool eat = false;
 
     template <class V>

@@ -9,7 +9,6 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/PointerEventData.h"
-#include "protocol/GameEventManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -423,13 +422,6 @@ void Quest3_Controller::Cool()
     E::OnTask_3_Finish236.Invoke();
     E::OnGameOver236.Invoke();
     Invoke("TriggerFinish", kFinishDelay);
-}
-
-void Quest3_Controller::TriggerFinish()
-{
-    if (_finished) return;
-    _finished = true;
-    GameEventManager::TriggerFinish();
 }
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

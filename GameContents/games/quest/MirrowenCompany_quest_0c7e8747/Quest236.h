@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/quests/CarriedItem.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/FinishOnce.h"
 #include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -244,7 +245,7 @@ public:
     void Sail() { Part(sail, sailAnim, 2, 1); }
     void Finish();
     void Cool();
-    void TriggerFinish();
+    void TriggerFinish() { _finish(); }
 
 protected:
     void OnEnable() override;
@@ -255,7 +256,7 @@ protected:
 private:
     void Part(const engine::Ref<engine::Button>& button, const std::string& anim, int track, int index);
     bool _flying = false;
-    bool _finished = false;
+    FinishOnce _finish;
 };
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

@@ -12,7 +12,6 @@
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/PointerEventData.h"
-#include "protocol/GameEventManager.h"
 
 #include <cmath>
 
@@ -324,16 +323,7 @@ engine::Routine Quest_2_238_Controller::HintLater()
     E::OnHelp239Task_3.Invoke();
 }
 
-void Quest_2_Num::TakeParts()
-{
-    if (!canvasGroup) canvasGroup = GetSceneObject()->GetComponent<engine::CanvasGroup>();
-    if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(GetTransform());
-    if (!canvas) canvas = GetSceneObject()->GetComponentInParent<engine::Canvas>();
-}
-
-void Quest_2_Num::OnEnable() { Listen(&E::OnHelp236Task_2_fin, this, &Quest_2_Num::Finish, true); }
-void Quest_2_Num::OnDisable() { Listen(&E::OnHelp236Task_2_fin, this, &Quest_2_Num::Finish, false); }
-void Quest_2_Num::OnDestroy() { Listen(&E::OnHelp236Task_2_fin, this, &Quest_2_Num::Finish, false); }
+void Quest_2_Num::Wire(bool on) { Listen(&E::OnHelp236Task_2_fin, this, &Quest_2_Num::Finish, on); }
 
 void Quest_2_Num::OnPointerDown(engine::PointerEventData&)
 {
@@ -592,13 +582,6 @@ void Quest_3_238_Controller::Closing()
         E::OnGameOver236.Invoke();
         Invoke("FinishTrigger", kFinishDelay);
     });
-}
-
-void Quest_3_238_Controller::FinishTrigger()
-{
-    if (_finished) return;
-    _finished = true;
-    GameEventManager::TriggerFinish();
 }
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

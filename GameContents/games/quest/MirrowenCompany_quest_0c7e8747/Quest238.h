@@ -1,5 +1,7 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/kits/quests/CarriedItem.h"
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/FinishOnce.h"
 #include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/audio/AudioClip.h"
@@ -196,7 +198,8 @@ private:
     bool _closed = false;
 };
 
-class Quest_2_Num : public engine::Behaviour,
+// A gear number: a carried item dragged where it lies into the hole of its number.
+class Quest_2_Num : public Quests::CarriedItem<Quests::WiredPiece>,
                     public engine::IPointerDownHandler,
                     public engine::IBeginDragHandler,
                     public engine::IDragHandler,
@@ -204,22 +207,12 @@ class Quest_2_Num : public engine::Behaviour,
 public:
     static constexpr float kScaleTime = 0.5f;
     static constexpr float kDragScale = 0.7f;
-    static constexpr float kBack = 0.5f;
-    static constexpr float kShake = 0.1f;
     static constexpr float kRise = 2.0f;
 
     engine::Ref<engine::Transform> block, gear;
     float upY = 0;
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr tap, nope, home;
-    int num = 0;
-
-    bool isHome = false;
+    engine::AudioClipPtr home;
     bool finish = false;
-    engine::Vector3 startPos{};
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::Canvas> canvas;
     bool isActive = false;
 
     template <class V>
@@ -238,13 +231,10 @@ public:
     void OnEndDrag(engine::PointerEventData&) override;
 
 protected:
-    void Awake() override { TakeParts(); }
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void Awake() override { Quests::FindDragParts(*this); }
 
 private:
-    void TakeParts();
+    void Wire(bool on) override;
 };
 
 class Quest_2_Holle_238 : public engine::Behaviour, public engine::ITriggerHandler2D {
@@ -302,7 +292,7 @@ public:
     void OpenButton(engine::Button* button);
     void Check();
     void Close() { SetButtons(true); }
-    void FinishTrigger();
+    void FinishTrigger() { _finish(); }
     // The card number of a back ("1b" is 0 ... "6b" is 5), or -1.
     static int CardNumber(const std::string& name);
 
@@ -317,7 +307,7 @@ private:
     engine::Transform* PictureSide(int card) const;
     std::vector<bool> _faceUp = std::vector<bool>(6, false);
     bool _activated = false;
-    bool _finished = false;
+    FinishOnce _finish;
 };
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

@@ -69,11 +69,7 @@ void Item_1_Quest_1::OnEndDrag(engine::PointerEventData&)
 // Placed once: a second report would free the second item again.
 void Item_1_Quest_1::Finish(engine::Transform* hole)
 {
-    if (finish) return;
-    finish = true;
-    TakeTouches(canvasGroup, false);
-    if (auto* piece = rectTransform.Get(); piece && hole) engine::DOMoveY(piece, hole->Position().y, kDockTime);
-    PlayOnce(audioSource, finishsound);
+    if (!DockOnce(rectTransform.Get(), hole, kDockTime, finishsound)) return;
     Events::OnItem_1_Quest_1_Done.Invoke();
     Events::OnHelpStop.Invoke();
     Events::OnHelpStart.Invoke();
@@ -119,11 +115,7 @@ void Item_2_Quest_1::OnEndDrag(engine::PointerEventData&)
 // Placed once: a second report would walk the pony past its next station.
 void Item_2_Quest_1::Finish(engine::Transform* hole)
 {
-    if (finish) return;
-    finish = true;
-    TakeTouches(canvasGroup, false);
-    if (auto* piece = rectTransform.Get(); piece && hole) engine::DOMoveY(piece, hole->Position().y, kDockTime);
-    PlayOnce(audioSource, finishsound);
+    if (!DockOnce(rectTransform.Get(), hole, kDockTime, finishsound)) return;
     Events::OnQuest_1_Finish.Invoke();
     Events::OnHelpStop.Invoke();
     Invoke("SoundCool", kCoolDelay);

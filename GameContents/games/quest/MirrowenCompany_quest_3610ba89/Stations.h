@@ -22,7 +22,7 @@ using Quests::Registration;
 
 // A piece dragged up and down by the pointer's movement in its canvas's units; its own touches are
 // off while it is held, so a release lands on the hole underneath.
-class DragPiece : public Quests::SoundedPiece {
+class DragPiece : public Quests::WaitingPiece<Quests::SoundedPiece> {
 public:
     void OnDrag(engine::PointerEventData& eventData) override
     {
@@ -30,7 +30,6 @@ public:
     }
 
 protected:
-    void Start() override { Quests::TakeTouches(canvasGroup, false); }
     void MoveVertically(const engine::PointerEventData& eventData) { MoveVertically(rectTransform.Get(), eventData); }
     void MoveVertically(engine::RectTransform* piece, const engine::PointerEventData& eventData);
     // Moves `piece` only while its world y is below `top`.
@@ -50,7 +49,6 @@ public:
     }
 
     void MoveDown();
-    void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -180,7 +178,6 @@ public:
             "soundRotate", soundRotate)("cool", cool)("hole_2", hole_2)("canvas", canvas)("canvasGroup", canvasGroup);
     }
 
-    void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void IsRotate();
     void Finish(engine::Transform* hole);
     void OnPointerDown(engine::PointerEventData& eventData) override;
@@ -223,7 +220,6 @@ public:
     float pos = 0;
 
     void Move();
-    void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void OnDrag(engine::PointerEventData& eventData) override
     {
         if (!finish) MoveBelow(_lock1.Get(), double(pos) + kRise, eventData);

@@ -229,11 +229,7 @@ void BridgeQuest3::OnBeginDrag(engine::PointerEventData&)
 
 void BridgeQuest3::Finish(engine::Transform* hole)
 {
-    if (finish) return;
-    finish = true;
-    TakeTouches(canvasGroup, false);
-    if (auto* piece = _lock1.Get(); piece && hole) engine::DOMoveY(piece, hole->Position().y, kDockTime);
-    PlayOnce(audioSource, soundFinish);
+    if (!DockOnce(_lock1.Get(), hole, kDockTime, soundFinish)) return;
     Invoke("SoundCool", kCoolDelay);
     Events::OnHelpStop.Invoke();
 }

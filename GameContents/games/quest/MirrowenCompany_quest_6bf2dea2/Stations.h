@@ -23,7 +23,7 @@ protected:
 };
 
 // The first station's piece: dragged onto its hole.
-class FirstQuest : public PieceBase {
+class FirstQuest : public Quests::WaitingPiece<PieceBase> {
 public:
     static constexpr float kDockTime = 0.3f;
     static constexpr float kCoolDelay = 0.5f;
@@ -35,14 +35,12 @@ public:
     }
 
     void MoveDown();
-    void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
-    void Start() override { Quests::TakeTouches(canvasGroup, false); }
     void Wire(bool on) override;
 };
 
@@ -111,7 +109,6 @@ protected:
 
 class Bridge_2_Quest_2 : public BridgeQuest2 {
 public:
-    void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void Finish(engine::Transform* hole);
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -138,7 +135,6 @@ public:
             "canvas", canvas)("canvasGroup", canvasGroup);
     }
 
-    void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void Move();
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;

@@ -131,13 +131,7 @@ void SecondQuest::Finish(engine::Transform* target)
     TakeTouches(canvasGroup, false);
     finish = true;
     PlayOnce(audioSource, soundFinish);
-    if (auto* item = rectTransform.Get(); item && target)
-        engine::Sequence::Create()
-            .Append(engine::DOMoveY(item, target->Position().y, kDockTime))
-            .OnComplete([this] { NextQuest(); })
-            .SetLink(GetSceneObject());
-    else
-        NextQuest();
+    DockThen(rectTransform.Get(), target, kDockTime, [this] { NextQuest(); });
     Animate(rigVisual, 0, outAnimation, false);
     Invoke("SoundCool", kCoolDelay);
     Events::OnHelpStop.Invoke();
@@ -211,13 +205,7 @@ void ThirdQuest::Finish(engine::Transform* target)
     finish = true;
     PlayOnce(audioSource, soundFinish);
     Invoke("SoundCool", kCoolDelay);
-    if (auto* item = rectTransform.Get(); item && target)
-        engine::Sequence::Create()
-            .Append(engine::DOMoveY(item, target->Position().y, kDockTime))
-            .OnComplete([this] { Home(); })
-            .SetLink(GetSceneObject());
-    else
-        Home();
+    DockThen(rectTransform.Get(), target, kDockTime, [this] { Home(); });
 }
 
 void ThirdQuest::Home()

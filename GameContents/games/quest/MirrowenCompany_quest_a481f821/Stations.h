@@ -17,7 +17,7 @@
 namespace GameContents::MirrowenCompany_quest_a481f821 {
 
 // The garage station: the item slides in and bobs; dragged left to the garage, it parks.
-class FirstQuest : public Quests::DraggedPiece {
+class FirstQuest : public Quests::WaitingPiece<> {
 public:
     static constexpr float kBob = 0.25f;
     static constexpr float kBobTime = 1.0f;
@@ -38,15 +38,11 @@ public:
 
     void MoveDown();
     void Yoyo();
-    void Ready() { Quests::TakeTouches(canvasGroup, true); }
     void Garage();
     void NextQuest();
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
-
-protected:
-    void Start() override { Quests::TakeTouches(canvasGroup, false); }
 
 private:
     void Wire(bool on) override;
@@ -87,7 +83,7 @@ private:
 };
 
 // The bee station's item: it moves only once the bee has gone, and is dropped on the second hole.
-class ThirdQuest : public Quests::DraggedPiece {
+class ThirdQuest : public Quests::WaitingPiece<> {
 public:
     static constexpr float kBob = 0.25f;
     static constexpr float kDockTime = 0.2f;
@@ -111,9 +107,6 @@ public:
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
-
-protected:
-    void Start() override { Quests::TakeTouches(canvasGroup, false); }
 
 private:
     void Wire(bool on) override;

@@ -125,15 +125,7 @@ protected:
 
         auto* scrollObj = engine::SceneObject::Create("Scroll", t);
         scroll = scrollObj->AddComponent<ScrollController>(profile);
-        for (auto* name : {"Clouds", "Trees", "Ground", "Stations"}) layers.push_back(engine::SceneObject::Create(name, t)->GetTransform());
-        scroll->clouds = layers[0];
-        scroll->trees = layers[1];
-        scroll->ground = layers[2];
-        scroll->quests = layers[3];
-        scroll->cloudDistance = 1;
-        scroll->treesDistance = 4;
-        scroll->groundDistance = 10;
-        scroll->cloudsSpeed = scroll->treesSpeed = scroll->groundSpeed = 1;
+        layers = ScrollLayers(scroll, {"Clouds", "Trees", "Ground", "Stations"}, t, 1, 4, 10, 1);
 
         auto* bedObj = engine::SceneObject::Create("Bed", t);
         bed = bedObj->AddComponent<BedController>(profile);

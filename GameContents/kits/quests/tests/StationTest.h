@@ -63,6 +63,21 @@ protected:
         obj->GetTransform()->SetPosition(at);
         return static_cast<engine::RectTransform*>(obj->GetTransform());
     }
+    // A component of kind T on `rect`, after a canvas group of its own that takes touches or not.
+    template <class T>
+    static T* OverGroup(engine::RectTransform* rect, bool touches)
+    {
+        rect->GetSceneObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(touches);
+        return rect->GetSceneObject()->AddComponent<T>();
+    }
+    // The same for a piece, whose `canvasGroup` is that group.
+    template <class T>
+    static T* GroupedPiece(engine::RectTransform* rect, bool touches)
+    {
+        auto* piece = OverGroup<T>(rect, touches);
+        piece->canvasGroup = rect->GetSceneObject()->GetComponent<engine::CanvasGroup>();
+        return piece;
+    }
     static bool Takes(engine::Component* c)
     {
         auto* group = c->GetSceneObject()->GetComponent<engine::CanvasGroup>();

@@ -40,10 +40,8 @@ protected:
     T* Piece(const std::string& name, engine::Vector3 at)
     {
         auto* rect = Rect(name, at);
-        auto* piece = rect->GetSceneObject()->AddComponent<T>();
+        auto* piece = GroupedPiece<T>(rect, false);
         piece->rectTransform = rect;
-        piece->canvasGroup = rect->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        piece->canvasGroup->SetBlocksRaycasts(false);
         piece->speed = 1;
         return piece;
     }

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         DragonBusTest::SetUp();
-        const std::pair<const char*, Registration<>*> watched[] = {
+        Watch({
             {"OnTask_1_Go", &Events::OnTask_1_Go},           {"OnTask_1_Start", &Events::OnTask_1_Start},
             {"OnTask_2_Start", &Events::OnTask_2_Start},     {"OnTask_3_Start", &Events::OnTask_3_Start},
             {"OnHelpStart", &Events::OnHelpStart},           {"OnHelpStop", &Events::OnHelpStop},
@@ -40,8 +40,7 @@ protected:
             {"OnTask_3_Finish", &Events::OnTask_3_Finish},   {"OnGameOver", &Events::OnGameOver},
             {"OnTask_3_Nope", &Events::OnTask_3_Nope},       {"OnHelpPauseOn", &Events::OnHelpPauseOn},
             {"OnHelpPauseOff", &Events::OnHelpPauseOff},     {"OnHelp236Stop", &Events236::OnHelp236Stop},
-            {"OnHelp236Start", &Events236::OnHelp236Start},  {"OnTask_1_Start236", &Events236::OnTask_1_Start236}};
-        for (auto [name, channel] : watched) Watch(name, channel);
+            {"OnHelp236Start", &Events236::OnHelp236Start},  {"OnTask_1_Start236", &Events236::OnTask_1_Start236}});
     }
 };
 
@@ -500,22 +499,7 @@ TEST_F(StonesTest, AWaveLargerThanTheSpawnPointsIsLoggedAndPutOutAsFarAsTheyGo)
 
 // --- the hint
 
-class FirstHintTest : public FirstDragonTest {
-protected:
-    void SetUp() override
-    {
-        FirstDragonTest::SetUp();
-        finger = engine::SceneObject::Create("Finger");
-        finger->SetActive(false);
-        help = engine::SceneObject::Create("Help")->AddComponent<Help235Controller>();
-        help->sliderFinger = finger;
-        Step();
-    }
-    engine::Vector3 At() const { return finger->GetTransform()->Position(); }
-
-    engine::SceneObject* finger = nullptr;
-    Help235Controller* help = nullptr;
-};
+using FirstHintTest = DragonHintTest<FirstDragonTest, Help235Controller>;
 
 TEST_F(FirstHintTest, AHintWaitsOnlyWhileAllowedAndUnpausedAndTwoWaitsShareTheTime)
 {

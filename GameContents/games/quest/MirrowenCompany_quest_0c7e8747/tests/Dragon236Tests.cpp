@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         DragonBusTest::SetUp();
-        const std::pair<const char*, Registration<>*> watched[] = {
+        Watch({
             {"Stop", &Events236::OnHelp236Stop},
             {"Start", &Events236::OnHelp236Start},
             {"Restart", &Events236::OnHelp236Restart},
@@ -46,8 +46,7 @@ protected:
             {"Finish1", &Events236::OnTask_1_Finish236},
             {"Finish2", &Events236::OnTask_2_Finish236},
             {"Finish3", &Events236::OnTask_3_Finish236},
-            {"Over", &Events236::OnGameOver236}};
-        for (auto [name, channel] : watched) Watch(name, channel);
+            {"Over", &Events236::OnGameOver236}});
         Watch(&Events236::OnHelp236Task_3_Breack, breaks);
     }
 

@@ -26,15 +26,14 @@ protected:
     void SetUp() override
     {
         DragonBusTest::SetUp();
-        const std::pair<const char*, Registration<>*> watched[] = {
+        Watch({
             {"OnHelp236Restart", &Events236::OnHelp236Restart}, {"OnHelp236Start", &Events236::OnHelp236Start},
             {"OnHelp236Stop", &Events236::OnHelp236Stop},       {"OnHelp236Task_1", &Events236::OnHelp236Task_1},
             {"OnHelp236Task_2", &Events236::OnHelp236Task_2},   {"OnQuest_1_Home", &Events236::OnQuest_1_Home},
             {"OnStopSound236", &Events236::OnStopSound236},     {"OnTask_1_Finish236", &Events236::OnTask_1_Finish236},
             {"OnHelp236Task_1_finish", &Events236::OnHelp236Task_1_finish},
             {"OnHelp236Task_2_fin", &Events236::OnHelp236Task_2_fin},
-            {"OnTask_2_Finish236", &Events236::OnTask_2_Finish236}};
-        for (auto [name, channel] : watched) Watch(name, channel);
+            {"OnTask_2_Finish236", &Events236::OnTask_2_Finish236}});
         Watch(&Events236::OnHelp236Task_3_Breack, breaks);
         Watch(&Events236::OnHelp236Task_3_False, falses);
     }
@@ -285,22 +284,7 @@ TEST_F(StripsTest, ASpriteMissingFromItsListCountsAsPositionOne)
 
 // --- the hint
 
-class KeysHintTest : public KeysQuestTest {
-protected:
-    void SetUp() override
-    {
-        KeysQuestTest::SetUp();
-        finger = engine::SceneObject::Create("Finger");
-        finger->SetActive(false);
-        help = engine::SceneObject::Create("Help")->AddComponent<Help237Controller>();
-        help->sliderFinger = finger;
-        Step();
-    }
-    engine::Vector3 At() const { return finger->GetTransform()->Position(); }
-
-    engine::SceneObject* finger = nullptr;
-    Help237Controller* help = nullptr;
-};
+using KeysHintTest = DragonHintTest<KeysQuestTest, Help237Controller>;
 
 TEST_F(KeysHintTest, TheFingerShowsEightSecondsAfterTheLastRestartAtTheKeysOrTheFirstWrongStrip)
 {

@@ -6,9 +6,12 @@
 
 #include "GameContents/kits/quests/tests/QuestEngineTest.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsModule.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +34,11 @@ protected:
         engine::Delegate<> record([this, n] { raised.push_back(n); });
         channel->AddListener(record);
         _records.emplace_back(channel, record);
+    }
+    // The same for each named channel of the list.
+    void Watch(std::initializer_list<std::pair<const char*, Registration<>*>> channels)
+    {
+        for (auto [name, channel] : channels) Watch(name, channel);
     }
     // Each raise of `channel` appends its argument to `into`.
     void Watch(Registration<int>* channel, std::vector<int>& into)
@@ -58,6 +66,28 @@ protected:
         engine::RegisterPhysics(engine->GetRegistry());
         Register(engine->GetRegistry());
     }
+};
+
+// A quest's test with its hint controller of kind `Help` and that controller's finger (its field
+// `Finger`), hidden; `Configure` sets the controller up before its first frame.
+template <class Base, class Help, auto Finger = &Help::sliderFinger>
+class DragonHintTest : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        finger = engine::SceneObject::Create("Finger");
+        finger->SetActive(false);
+        help = engine::SceneObject::Create("Help")->AddComponent<Help>();
+        help->*Finger = finger;
+        Configure(*help);
+        this->Step();
+    }
+    virtual void Configure(Help&) {}
+    engine::Vector3 At() const { return finger->GetTransform()->Position(); }
+
+    engine::SceneObject* finger = nullptr;
+    Help* help = nullptr;
 };
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747::test

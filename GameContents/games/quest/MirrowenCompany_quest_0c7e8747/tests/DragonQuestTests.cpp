@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         DragonRecordTest::SetUp();
-        const std::pair<const char*, Registration<>*> watched[] = {
+        Watch({
             {"OnTask_1_Go236", &Events236::OnTask_1_Go236},       {"OnTask_1_Start236", &Events236::OnTask_1_Start236},
             {"OnTask_2_Start236", &Events236::OnTask_2_Start236}, {"OnTask_3_Start236", &Events236::OnTask_3_Start236},
             {"OnTask_4_Start239", &Events236::OnTask_4_Start239}, {"OnHelp236Start", &Events236::OnHelp236Start},
@@ -38,8 +38,7 @@ protected:
             {"OnHelp236Task_1", &Events236::OnHelp236Task_1},     {"OnHelp236Task_2", &Events236::OnHelp236Task_2},
             {"OnHelp236Task_3", &Events236::OnHelp236Task_3},     {"OnHelp237Task_3", &Events236::OnHelp237Task_3},
             {"OnScrollMove", &Events::OnScrollMove},             {"OnGameStart", &Events::OnGameStart},
-            {"OnRepit236", &Events236::OnRepit236}};
-        for (auto [name, channel] : watched) Watch(name, channel);
+            {"OnRepit236", &Events236::OnRepit236}});
     }
 };
 
@@ -154,18 +153,8 @@ TEST_F(DragonTest, TheNthScrollPutsEveryDragonLayerAtMinusNStepsAndLeavesTheBoar
 {
     auto* obj = engine::SceneObject::Create("Scroll");
     auto* scroll = obj->AddComponent<Quests::ScrollController>(&Events::OnScrollMove, false, false);
-    std::vector<engine::Transform*> layers;
-    for (const char* name : {"Clouds", "Floating", "Ground", "Quests"})
-        layers.push_back(engine::SceneObject::Create(name)->GetTransform());
+    auto layers = ScrollLayers(scroll, {"Clouds", "Floating", "Ground", "Quests"}, nullptr, 1, 3, 10, 0.5f);
     layers[2]->SetPosition({2, 0, 0});
-    scroll->clouds = layers[0];
-    scroll->trees = layers[1];
-    scroll->ground = layers[2];
-    scroll->quests = layers[3];
-    scroll->cloudDistance = 1;
-    scroll->treesDistance = 3;
-    scroll->groundDistance = 10;
-    scroll->cloudsSpeed = scroll->treesSpeed = scroll->groundSpeed = 0.5f;
     Step();
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);

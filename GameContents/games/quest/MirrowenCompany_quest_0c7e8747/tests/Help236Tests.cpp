@@ -10,35 +10,25 @@
 namespace GameContents::MirrowenCompany_quest_0c7e8747::test {
 namespace {
 
-class RepeatingHintTest : public DragonBusTest {
+class RepeatingHintTest : public DragonHintTest<DragonBusTest, Help236Controller, &Help236Controller::coursor> {
 protected:
-    void SetUp() override
+    void Configure(Help236Controller& hint) override
     {
-        DragonBusTest::SetUp();
-        hand = engine::SceneObject::Create("Coursor");
-        hand->SetActive(false);
-        help = engine::SceneObject::Create("Help")->AddComponent<Help236Controller>();
-        help->coursor = hand;
-        help->helpTime = 3;
-        help->tap = "tap";
-        help->down = "down";
-        Step();
+        hint.helpTime = 3;
+        hint.tap = "tap";
+        hint.down = "down";
     }
-    engine::Vector3 At() const { return hand->GetTransform()->Position(); }
-
-    engine::SceneObject* hand = nullptr;
-    Help236Controller* help = nullptr;
 };
 
 TEST_F(RepeatingHintTest, TheHandStandsUntilHintsStartAndThenShowsOnceEveryHelpTime)
 {
-    EXPECT_TRUE(hand->ActiveSelf()) << "shown without a gesture before the first allow";
+    EXPECT_TRUE(finger->ActiveSelf()) << "shown without a gesture before the first allow";
     // The game controller's hint request: restart, allow, then the hint.
     Events236::OnHelp236Restart.Invoke();
     Events236::OnHelp236Start.Invoke();
     Events236::OnHelp236Task_1.Invoke();
     Step();
-    EXPECT_FALSE(hand->ActiveSelf());
+    EXPECT_FALSE(finger->ActiveSelf());
     EXPECT_NEAR(At().x, -2.2f, 1e-3);
     EXPECT_EQ(help->currentAnimationReference, "tap");
     for (int round = 0; round < 2; ++round) {
@@ -46,23 +36,23 @@ TEST_F(RepeatingHintTest, TheHandStandsUntilHintsStartAndThenShowsOnceEveryHelpT
         bool shown = false;
         for (int f = 0; f < Frames(3.1f) && !shown; ++f) {
             Step();
-            shown = hand->ActiveSelf();
+            shown = finger->ActiveSelf();
         }
         EXPECT_TRUE(shown) << "again after helpTime";
         Step(2);
-        EXPECT_FALSE(hand->ActiveSelf());
+        EXPECT_FALSE(finger->ActiveSelf());
     }
     // A stop ends the countdown until the next allow; a restart hides and counts afresh.
     Events236::OnHelp236Stop.Invoke();
     Step(Frames(4.0f));
-    EXPECT_FALSE(hand->ActiveSelf());
+    EXPECT_FALSE(finger->ActiveSelf());
     EXPECT_TRUE(help->stopTimer);
     Events236::OnHelp236Restart.Invoke();
     EXPECT_FALSE(help->stopTimer);
     Step(Frames(2.0f));
     Events236::OnHelp236Restart.Invoke();
     Step(Frames(2.0f));
-    EXPECT_FALSE(hand->ActiveSelf()) << "every restart puts the countdown back";
+    EXPECT_FALSE(finger->ActiveSelf()) << "every restart puts the countdown back";
 }
 
 TEST_F(RepeatingHintTest, EachHintPlacesTheHandAndItsTaskDoneChangesWhatFollows)

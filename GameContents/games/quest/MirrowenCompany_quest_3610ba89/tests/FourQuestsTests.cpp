@@ -64,18 +64,14 @@ protected:
     T* Piece(const std::string& name, engine::Vector3 at)
     {
         auto* rect = Rect(name, nullptr, at);
-        auto* group = rect->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        auto* piece = rect->GetSceneObject()->AddComponent<T>();
-        piece->canvasGroup = group;
+        auto* piece = GroupedPiece<T>(rect, true);
         piece->rectTransform = rect;
         return piece;
     }
     template <class H>
     H* Hole(const std::string& name, engine::Vector3 at, bool open)
     {
-        auto* rect = Rect(name, nullptr, at);
-        rect->GetSceneObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(open);
-        return rect->GetSceneObject()->AddComponent<H>();
+        return OverGroup<H>(Rect(name, nullptr, at), open);
     }
     static void TakesNot(engine::Component* c) { c->GetSceneObject()->GetComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false); }
     static float Y(engine::Component* c) { return c->GetTransform()->Position().y; }

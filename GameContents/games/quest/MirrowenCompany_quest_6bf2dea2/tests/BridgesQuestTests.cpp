@@ -43,19 +43,13 @@ protected:
     template <class T>
     T* Piece(const std::string& name, engine::Vector3 at)
     {
-        auto* rect = Rect(name, at);
-        auto* group = rect->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        group->SetBlocksRaycasts(false);
-        auto* piece = rect->GetSceneObject()->AddComponent<T>();
-        piece->canvasGroup = group;
-        return piece;
+        return GroupedPiece<T>(Rect(name, at), false);
     }
     template <class H>
     H* Hole(const std::string& name, engine::Vector3 at, bool opens)
     {
         auto* rect = Rect(name, at);
-        if (opens) rect->GetSceneObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-        return rect->GetSceneObject()->AddComponent<H>();
+        return opens ? OverGroup<H>(rect, false) : rect->GetSceneObject()->AddComponent<H>();
     }
 
     void MakeStations()

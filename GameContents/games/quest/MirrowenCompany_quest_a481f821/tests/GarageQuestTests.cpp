@@ -43,26 +43,22 @@ protected:
         root->SetActive(false);
         auto* t = root->GetTransform();
         auto* car = Rect("Car", t, {6, -2, 0});
-        garage = car->GetSceneObject()->AddComponent<FirstQuest>();
+        garage = GroupedPiece<FirstQuest>(car, true);
         garage->rectTransform = car;
-        garage->canvasGroup = car->GetSceneObject()->AddComponent<engine::CanvasGroup>();
         garage->_point = Rect("Point", t, {3, -2, 0});
         garage->_hole = Rect("Garage", t, {-2, -2, 0});
         garage->speed = 1;
 
         auto* ball = Rect("Ball", t, {0, -8, 0});
-        hole = ball->GetSceneObject()->AddComponent<SecondQuest>();
+        hole = GroupedPiece<SecondQuest>(ball, false); // as the scene leaves it
         hole->rectTransform = ball;
-        hole->canvasGroup = ball->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        hole->canvasGroup->SetBlocksRaycasts(false); // as the scene leaves it
         hole->distance = -2;
         hole->speed = 1;
         holeTarget = Rect("Hole", t, {0, 1, 0})->GetSceneObject()->AddComponent<HoleController>();
 
         auto* leaf = Rect("Leaf", t, {3, 8, 0});
-        third = leaf->GetSceneObject()->AddComponent<ThirdQuest>();
+        third = GroupedPiece<ThirdQuest>(leaf, true);
         third->rectTransform = leaf;
-        third->canvasGroup = leaf->GetSceneObject()->AddComponent<engine::CanvasGroup>();
         third->distance = 1;
         third->speed = 1;
         auto* second = Rect("SecondHole", t, {3, -3, 0});
