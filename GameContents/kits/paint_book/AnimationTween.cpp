@@ -3,9 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
-#include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/CanvasGroup.h"
 
 namespace GameContents::PaintBook {
 
@@ -81,16 +79,6 @@ void AnimationTween::ClosedPalette(engine::Transform* transform)
 void AnimationTween::ArrowMove(engine::Transform* transform, engine::Vector3 position)
 {
     if (transform) engine::DOMoveY(transform, position.y, DURATION_MOVE_ARROW);
-}
-
-engine::Tween AnimationTween::AlphaAppear(engine::CanvasGroup* group)
-{
-    return engine::DOFade(group, float(ALPHA_APPEAR), ALPHA_DURATION);
-}
-
-engine::Tween AnimationTween::AlphaDisappear(engine::CanvasGroup* group)
-{
-    return engine::DOFade(group, float(ALPHA_DISAPPEAR), ALPHA_DURATION);
 }
 
 void AnimationTween::ItemUp(engine::Transform* transform)

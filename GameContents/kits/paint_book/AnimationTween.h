@@ -1,11 +1,9 @@
 #pragma once
 #include "engine/core/Vector.h"
-#include "engine/tween/Tween.h"
 
 #include <optional>
 
 namespace engine {
-class CanvasGroup;
 class SceneObject;
 class Transform;
 } // namespace engine
@@ -13,14 +11,11 @@ class Transform;
 namespace GameContents::PaintBook {
 
 // The drawing screen's tween recipes: the panels that slide away while the child paints, the
-// palette pop-up and a few spare ones.
+// palette pop-up, the arrow beside the chosen tool and that tool's rise.
 class AnimationTween {
 public:
     static constexpr float DURATION_MOVE = 0.1f;
     static constexpr float DURATION_MOVE_ARROW = 0.3f;
-    static constexpr int ALPHA_APPEAR = 1;
-    static constexpr int ALPHA_DISAPPEAR = 0;
-    static constexpr float ALPHA_DURATION = 1.0f;
     static constexpr float UP_DONW_DURATION = 0.3f;
     static constexpr float PANEL_DURATION = 0.3f;
 
@@ -38,8 +33,6 @@ public:
     static void OpenPalette(engine::Transform* transform);
     static void ClosedPalette(engine::Transform* transform);
     static void ArrowMove(engine::Transform* transform, engine::Vector3 position);
-    static engine::Tween AlphaAppear(engine::CanvasGroup* group);
-    static engine::Tween AlphaDisappear(engine::CanvasGroup* group);
     static void ItemUp(engine::Transform* transform);
     static void ItemDown(engine::Transform* transform);
 };

@@ -27,34 +27,32 @@ public:
 
 using SpriteList = std::vector<std::shared_ptr<engine::Sprite>>;
 
-// The pattern pictures: a circle form (palette, current choice) and a flag form (tool button).
-class Patterns : public engine::Behaviour {
+// A set of tool pictures in two forms: the round one the palette and the current choice show,
+// and the flag one on the tool's button; each set names its two lists in the scene itself.
+template <const char* CircleField, const char* FlagField>
+class PictureForms : public engine::Behaviour {
 public:
-    SpriteList patternsCircle;
-    SpriteList patternsFlag;
+    SpriteList circle;
+    SpriteList flag;
 
     template <class V>
     void Fields(V& v)
     {
-        v("patternsCircle", patternsCircle)("patternsFlag", patternsFlag);
+        v(CircleField, circle)(FlagField, flag);
     }
-    const SpriteList& PatternsCircle() const { return patternsCircle; }
-    const SpriteList& PatternsFlag() const { return patternsFlag; }
+    const SpriteList& Circle() const { return circle; }
+    const SpriteList& Flag() const { return flag; }
 };
 
-// The shine pictures, the same two forms.
-class Shines : public engine::Behaviour {
-public:
-    SpriteList glitterCircle;
-    SpriteList glitterFlag;
+inline constexpr char kPatternsCircle[] = "patternsCircle";
+inline constexpr char kPatternsFlag[] = "patternsFlag";
+inline constexpr char kGlitterCircle[] = "glitterCircle";
+inline constexpr char kGlitterFlag[] = "glitterFlag";
 
-    template <class V>
-    void Fields(V& v)
-    {
-        v("glitterCircle", glitterCircle)("glitterFlag", glitterFlag);
-    }
-    const SpriteList& GlitterCircle() const { return glitterCircle; }
-    const SpriteList& GlitterFlag() const { return glitterFlag; }
-};
+// The pattern pictures.
+class Patterns : public PictureForms<kPatternsCircle, kPatternsFlag> {};
+
+// The shine pictures.
+class Shines : public PictureForms<kGlitterCircle, kGlitterFlag> {};
 
 } // namespace GameContents::PaintBook

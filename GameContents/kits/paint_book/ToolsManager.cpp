@@ -50,12 +50,12 @@ void ToolsManager::Start()
         currentFrameColor = colours->ColorFrameArray()[0];
     }
     if (auto* p = patterns.Get()) {
-        currentPatterns = At(p->PatternsCircle(), 0);
-        Show(patternsTool, At(p->PatternsFlag(), 0));
+        currentPatterns = At(p->Circle(), 0);
+        Show(patternsTool, At(p->Flag(), 0));
     }
     if (auto* s = shines.Get()) {
-        currentShines = At(s->GlitterCircle(), 0);
-        Show(shinesTool, At(s->GlitterFlag(), 0));
+        currentShines = At(s->Circle(), 0);
+        Show(shinesTool, At(s->Flag(), 0));
     }
     if (!toolsList.empty() && toolsList[0]) toolsList[0]->ToolActive();
     itemPaletteList.clear();
@@ -105,7 +105,7 @@ void ToolsManager::UpdateSpray() { UpdateColorInterface(); }
 
 void ToolsManager::UpdatePatterns()
 {
-    if (auto* p = patterns.Get()) Show(patternsTool, At(p->PatternsFlag(), currentIdPatterns));
+    if (auto* p = patterns.Get()) Show(patternsTool, At(p->Flag(), currentIdPatterns));
     if (auto* circle = circleItem.Get()) circle->SetPatterns(currentPatterns);
     auto* sphere = mainBrush ? mainBrush->GetComponent<engine::PaintSphere>() : nullptr;
     if (!sphere || !manager) return;
@@ -117,7 +117,7 @@ void ToolsManager::UpdatePatterns()
 
 void ToolsManager::UpdateShines()
 {
-    if (auto* s = shines.Get()) Show(shinesTool, At(s->GlitterFlag(), currentIdShines));
+    if (auto* s = shines.Get()) Show(shinesTool, At(s->Flag(), currentIdShines));
     if (auto* circle = circleItem.Get()) circle->SetShines(currentShines);
     auto* sphere = mainBrush ? mainBrush->GetComponent<engine::PaintSphere>() : nullptr;
     if (!sphere || !manager) return;
@@ -179,16 +179,16 @@ void ToolsManager::OpenPalettePatterns()
     auto* p = patterns.Get();
     if (!p) return;
     // The pattern palette shows its pictures in the items' shine image.
-    OpenPalette(false, int(p->PatternsCircle().size()), currentIdPatterns,
-                [p](CircleItem& item, int i) { item.InitShines(i, p->PatternsCircle()[size_t(i)], true); });
+    OpenPalette(false, int(p->Circle().size()), currentIdPatterns,
+                [p](CircleItem& item, int i) { item.InitShines(i, p->Circle()[size_t(i)], true); });
 }
 
 void ToolsManager::OpenPaletteShines()
 {
     auto* s = shines.Get();
     if (!s) return;
-    OpenPalette(false, int(s->GlitterCircle().size()), currentIdShines,
-                [s](CircleItem& item, int i) { item.InitPatterns(i, s->GlitterCircle()[size_t(i)], true); });
+    OpenPalette(false, int(s->Circle().size()), currentIdShines,
+                [s](CircleItem& item, int i) { item.InitPatterns(i, s->Circle()[size_t(i)], true); });
 }
 
 void ToolsManager::ToolsReset()
@@ -209,11 +209,11 @@ void ToolsManager::InvokeItem(int index)
         UpdateColor();
     } else if (currentTool == "patterns") {
         currentIdPatterns = patternId = index;
-        if (auto* p = patterns.Get()) currentPatterns = At(p->PatternsCircle(), index);
+        if (auto* p = patterns.Get()) currentPatterns = At(p->Circle(), index);
         UpdatePatterns();
     } else if (currentTool == "shines") {
         currentIdShines = shineId = index;
-        if (auto* s = shines.Get()) currentShines = At(s->GlitterCircle(), index);
+        if (auto* s = shines.Get()) currentShines = At(s->Circle(), index);
         UpdateShines();
     }
     for (size_t i = 0; i < itemPaletteList.size(); ++i) {

@@ -350,17 +350,7 @@ void GameEnd::ShowButtons()
 void ShapesGame::Start()
 {
     StartGame();
-    _repeat.Subscribe();
-}
-
-void ShapesGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void ShapesGame::Update()
-{
-    if (FlashCardsBase::RepetitionKeyDown()) OnRepetitionClickHandler();
+    ListenToRepeat();
 }
 
 void ShapesGame::SetUserInputAllowed(bool isTrue)

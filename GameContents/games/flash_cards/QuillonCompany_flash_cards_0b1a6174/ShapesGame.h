@@ -1,6 +1,6 @@
 #pragma once
+#include "GameContents/kits/flash_cards_base/RepeatPressGame.h"
 #include "GameContents/kits/flash_cards_base/StayingSingleton.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/ShapeMover.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -280,7 +280,7 @@ private:
 };
 
 // The game: one incomplete picture after another, each completed by its part from the row.
-class ShapesGame : public FlashCardsBase::StayingSingleton<ShapesGame>, public LessonTemplate::IHintGetter {
+class ShapesGame : public FlashCardsBase::RepeatPressGame<FlashCardsBase::StayingSingleton<ShapesGame>>, public LessonTemplate::IHintGetter {
 public:
     engine::Ref<engine::CanvasGroup> _gameFieldCg;
     std::vector<engine::Ref<ShapeStill>> _shapeStillPrefs;
@@ -331,8 +331,7 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
+    void OnRepeatPressed() override { OnRepetitionClickHandler(); }
 
 private:
     // Makes the next incomplete picture from the front of the list and sends it to its place.
@@ -341,7 +340,6 @@ private:
     // left with a field that takes nothing.
     void EndOnFault(const std::string& why);
     std::optional<engine::RoutineHandle> _fullTaskCrtn;
-    CountingKit::RepeatSubscription _repeat{this, &ShapesGame::OnRepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_flash_cards_0b1a6174

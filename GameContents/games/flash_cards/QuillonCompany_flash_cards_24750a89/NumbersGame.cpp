@@ -195,23 +195,13 @@ void CardGame::SetRaycaster(bool on)
 
 void CardGame::Start()
 {
-    _repeat.Subscribe();
+    ListenToRepeat();
     SetRaycaster(false);
     if (auto* hints = Hints()) hints->PauseHintTimer();
     engine::Canvas::ForceUpdateCanvases();
     InitializePictures();
     InitializeNumbers();
     StartRoutine(GameStartCotask());
-}
-
-void CardGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void CardGame::Update()
-{
-    if (FlashCardsBase::RepetitionKeyDown()) OnRepetitionClickHandler();
 }
 
 engine::Transform* CardGame::PictureCell(int i) const

@@ -1,6 +1,6 @@
 #pragma once
+#include "GameContents/kits/flash_cards_base/RepeatPressGame.h"
 #include "GameContents/kits/flash_cards_base/StayingSingleton.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/appear/LSAppearDemo.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/Checkables.h"
@@ -120,7 +120,7 @@ class NumbersGame : public engine::Behaviour {};
 
 // The counting game: number cards fly in above, picture cards rise below, then each picture is
 // dragged onto the number of its amount.
-class CardGame : public FlashCardsBase::StayingSingleton<CardGame>, public LessonTemplate::IHintGetter {
+class CardGame : public FlashCardsBase::RepeatPressGame<FlashCardsBase::StayingSingleton<CardGame>>, public LessonTemplate::IHintGetter {
 public:
     std::vector<engine::Ref<PictureCard>> PictureCards;
     std::vector<engine::Ref<NumberCard>> NumberCards;
@@ -152,13 +152,11 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
+    void OnRepeatPressed() override { OnRepetitionClickHandler(); }
 
 private:
     void SetRaycaster(bool on);
     engine::Transform* PictureCell(int i) const;
-    CountingKit::RepeatSubscription _repeat{this, &CardGame::OnRepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_flash_cards_24750a89

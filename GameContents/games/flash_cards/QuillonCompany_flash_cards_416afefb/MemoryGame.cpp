@@ -226,17 +226,7 @@ void CardGame::Start()
     InteractionAllowed = false;
     InitializeTheGame();
     StartRoutine(PlayIntroSounds());
-    _repeat.Subscribe();
-}
-
-void CardGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void CardGame::Update()
-{
-    if (FlashCardsBase::RepetitionKeyDown()) OnRepetitionClickHandler();
+    ListenToRepeat();
 }
 
 void CardGame::OnRepetitionClickHandler() { FlashCardsBase::PressRepetition(_repetitionButtonLocked); }

@@ -1,6 +1,6 @@
 #pragma once
+#include "GameContents/kits/flash_cards_base/RepeatPressGame.h"
 #include "GameContents/kits/flash_cards_base/StayingSingleton.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/flip/CardFlipperMirror.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -147,7 +147,7 @@ private:
 };
 
 // The memory grid: every template dealt twice into two rows, pairs turned until all are found.
-class CardGame : public LessonTemplate::SceneSingleton<CardGame>, public LessonTemplate::IHintGetter {
+class CardGame : public FlashCardsBase::RepeatPressGame<LessonTemplate::SceneSingleton<CardGame>>, public LessonTemplate::IHintGetter {
 public:
     std::vector<engine::Ref<Card>> _cardPrefs;
     int _horizontalCount = 0, _verticalCount = 0;
@@ -185,8 +185,7 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
+    void OnRepeatPressed() override { OnRepetitionClickHandler(); }
 
 private:
     void InitializeTheGame();
@@ -195,7 +194,6 @@ private:
     engine::Routine ShowIncorrectAnswerCotask();
     float FirstFlipTime() const;
     bool _repetitionButtonLocked = false;
-    CountingKit::RepeatSubscription _repeat{this, &CardGame::OnRepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_flash_cards_416afefb

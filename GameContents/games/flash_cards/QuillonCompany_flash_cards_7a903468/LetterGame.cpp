@@ -398,17 +398,7 @@ void CardGame::Start()
         if (auto* v = VoiceOver::Inst()) v->PlayInterruptableSound(game->_taskSound, true, false, false, done);
         else done();
     });
-    _repeat.Subscribe();
-}
-
-void CardGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void CardGame::Update()
-{
-    if (FlashCardsBase::RepetitionKeyDown()) RepetitionSoundHandler();
+    ListenToRepeat();
 }
 
 void CardGame::InitializeGame()

@@ -1,6 +1,6 @@
 #pragma once
+#include "GameContents/kits/flash_cards_base/RepeatPressGame.h"
 #include "GameContents/kits/flash_cards_base/StayingSingleton.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/util/Alphabet.h"
 #include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/ShapeMover.h"
@@ -201,7 +201,7 @@ public:
 class CardGrpupVisual : public engine::Behaviour {};
 
 // The letter game: picture cards dealt from a stack, each dragged onto the letter card of its word.
-class CardGame : public FlashCardsBase::StayingSingleton<CardGame>, public LessonTemplate::IHintGetter {
+class CardGame : public FlashCardsBase::RepeatPressGame<FlashCardsBase::StayingSingleton<CardGame>>, public LessonTemplate::IHintGetter {
 public:
     std::vector<engine::Ref<CardPicture>> PictureCards;
     std::vector<engine::Ref<CardLetter>> LetterCards;
@@ -234,12 +234,10 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
+    void OnRepeatPressed() override { RepetitionSoundHandler(); }
 
 private:
     void SetRaycaster(bool on);
-    CountingKit::RepeatSubscription _repeat{this, &CardGame::RepetitionSoundHandler};
 };
 
 } // namespace GameContents::QuillonCompany_flash_cards_7a903468

@@ -39,21 +39,11 @@ const LessonTemplate::SoundsGen* Gen()
 
 void CardGame::Start()
 {
-    _repeat.Subscribe();
+    ListenToRepeat();
     if (!Se) engine::Log::Error("Settings is missing");
     engine::Canvas::ForceUpdateCanvases();
     StartRoutine(StartGameCrtn());
     if (auto* hints = Hints()) hints->PauseHintTimer();
-}
-
-void CardGame::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void CardGame::Update()
-{
-    if (FlashCardsBase::RepetitionKeyDown()) OnRepetitionClickHandler();
 }
 
 void CardGame::OnRepetitionClickHandler() { FlashCardsBase::PressRepetition(_repetitionButtonLocked); }

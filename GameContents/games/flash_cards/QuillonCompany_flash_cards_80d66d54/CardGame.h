@@ -1,8 +1,8 @@
 #pragma once
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_80d66d54/AlbumDemo.h"
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_80d66d54/Card.h"
 
+#include "GameContents/kits/flash_cards_base/RepeatPressGame.h"
 #include "GameContents/kits/lesson_template/appear/LSAppearDemo.h"
 #include "GameContents/kits/lesson_template/core/Layout.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
@@ -16,7 +16,7 @@
 namespace GameContents::QuillonCompany_flash_cards_80d66d54 {
 
 // The pairs game: the album's opening, the deal, turned pairs found or turned back, the end.
-class CardGame : public LessonTemplate::SceneSingleton<CardGame>,
+class CardGame : public FlashCardsBase::RepeatPressGame<LessonTemplate::SceneSingleton<CardGame>>,
                  public LessonTemplate::IFlippableComparer,
                  public LessonTemplate::IHintGetter {
 public:
@@ -51,8 +51,7 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
+    void OnRepeatPressed() override { OnRepetitionClickHandler(); }
 
 private:
     void InitializeCards();
@@ -67,7 +66,6 @@ private:
 
     bool _repetitionButtonLocked = false;
     bool _taskSoundPlayed = false;
-    CountingKit::RepeatSubscription _repeat{this, &CardGame::OnRepetitionClickHandler};
 };
 
 } // namespace GameContents::QuillonCompany_flash_cards_80d66d54

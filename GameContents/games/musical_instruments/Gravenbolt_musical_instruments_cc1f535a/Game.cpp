@@ -9,15 +9,11 @@ namespace GameContents::Gravenbolt_musical_instruments_cc1f535a {
 void Game::Start()
 {
     audioSource = GetComponent<engine::AudioSource>();
-    InstrumentKit::InitKeys(strings, "string", [this](size_t k, StringButton* st) {
+    // An initially selected chord button shows, but puts no chord in force.
+    StartStrings([this](size_t k, StringButton* st) {
         if (k < defaultSound.size()) st->ChangeAudioClip(defaultSound[k]);
         else engine::Log::Warning("[Game] no clip for string " + std::to_string(k));
-        st->OnTunePlayed.Add(this, &Game::OnTunePlayed);
-        st->OnStringTouched.Add(this, &Game::OnStringTouched);
     });
-    // An initially selected chord button shows, but puts no chord in force.
-    InstrumentKit::InitAndHear(toggleGroup.Get(), this);
-    StartHint();
 }
 
 void Game::OnStringTouched(StringButton* st)

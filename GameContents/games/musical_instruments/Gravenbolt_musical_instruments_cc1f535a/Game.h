@@ -37,9 +37,9 @@ public:
             "chordSounds", chordSounds)("bubbleSound", bubbleSound);
     }
 
-    void OnStringTouched(StringButton* st);
-    void OnButtonSelected(ToggleButton* btn);
-    void OnButtonDeselected(ToggleButton* btn);
+    void OnStringTouched(StringButton* st) override;
+    void OnButtonSelected(ToggleButton* btn) override;
+    void OnButtonDeselected(ToggleButton* btn) override;
 
 protected:
     void Start() override;

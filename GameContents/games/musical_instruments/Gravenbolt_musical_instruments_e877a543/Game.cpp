@@ -17,14 +17,10 @@ void Game::Start()
         engine::Log::Warning("[Game] no switcher: the strings keep the off bank");
     }
     UpdateGuitar(sw && sw->IsTurnedOn());
-    InstrumentKit::InitKeys(strings, "string", [this](size_t k, StringButton* st) {
-        // The strings start on their plain clips, whatever chord the index points at.
+    // The strings start on their plain clips, whatever chord the index points at.
+    StartStrings([this](size_t k, StringButton* st) {
         st->ChangeAudioClip(k < currentDefaultSound.size() ? currentDefaultSound[k] : nullptr);
-        st->OnTunePlayed.Add(this, &Game::OnTunePlayed);
-        st->OnStringTouched.Add(this, &Game::OnStringTouched);
     });
-    InstrumentKit::InitAndHear(toggleGroup.Get(), this);
-    StartHint();
 }
 
 ChordStringSounds Game::ChordAt(int index) const

@@ -45,9 +45,9 @@ public:
             "chordSounds_ON", chordSounds_ON)("bubbleSound", bubbleSound);
     }
 
-    void OnStringTouched(StringButton* st);
-    void OnButtonSelected(ToggleButton* btn);
-    void OnButtonDeselected(ToggleButton* btn);
+    void OnStringTouched(StringButton* st) override;
+    void OnButtonSelected(ToggleButton* btn) override;
+    void OnButtonDeselected(ToggleButton* btn) override;
     void OnSwitched(bool isTurnedOn);
     void UpdateGuitar(bool isOn);
     void changeStringsSounds();

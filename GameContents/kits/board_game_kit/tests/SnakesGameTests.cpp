@@ -15,10 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/StandaloneInputModule.h"
+#include "engine/testing/SceneParts.h"
 #include "protocol/testing/HubRecorder.h"
 
 namespace GameContents::BoardGameKit::Snakes::test {
@@ -62,12 +59,7 @@ protected:
     // The board from (0, 0) to (6, 6) world units: a column and a row are one unit.
     void MakeGame(bool plain = false, bool endless = false, int levelNumber = 0, bool withVoice = true)
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        auto* canvasObj = engine::test::OverlayCanvasWithEvents()->GetSceneObject();
         if (withVoice) voice = engine::SceneObject::Create("Voice")->AddComponent<LessonTemplate::VoiceOver>();
 
         p1 = MakePlayer("Child");

@@ -10,12 +10,9 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>
@@ -56,13 +53,7 @@ protected:
     // The whole scene: canvas 1920 wide, icons 200 wide, cells of 60 at 150 apart, the coin.
     void MakeGame(bool playsAgain = false)
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = static_cast<engine::RectTransform*>(canvasObj->GetTransform());
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        canvas = static_cast<engine::RectTransform*>(engine::test::OverlayCanvasWithEvents());
 
         anim = engine::SceneObject::Create("Anim")->AddComponent<GameAnimManager>();
         anim->canvas = canvas;

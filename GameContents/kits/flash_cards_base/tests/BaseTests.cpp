@@ -1,5 +1,6 @@
 // The flash-card games' settings singletons and their repetition press.
 #include "GameContents/kits/flash_cards_base/InteractionSettings.h"
+#include "GameContents/kits/flash_cards_base/RepeatPressGame.h"
 #include "GameContents/kits/flash_cards_base/RepetitionPress.h"
 #include "GameContents/kits/flash_cards_base/StayingSingleton.h"
 
@@ -11,7 +12,9 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/testing/EngineTest.h"
+#include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>
@@ -107,6 +110,41 @@ TEST_F(FlashCardsBaseTest, ThePressIsRefusedWhileLockedOrWhileItsVoicePlays)
     voice->_repetitionSound = nullptr;
     EXPECT_TRUE(PressRepetition(false, engine::AudioClip::Create("task", 500, 1, 1000)));
     EXPECT_TRUE(voice->RepetitionButtonDoesNothing);
+}
+
+class PressedGame : public RepeatPressGame<StayingSingleton<PressedGame>> {
+public:
+    int presses = 0;
+    using RepeatPressGame::ListenToRepeat;
+
+protected:
+    void OnRepeatPressed() override { ++presses; }
+};
+
+// The games' two ways to press: the hub's button once the game listens (once however often it
+// asks), the G key on every frame, and neither after the game is gone.
+TEST_F(FlashCardsBaseTest, TheHubButtonOnceListeningAndTheKeyAlwaysCallTheGameUntilItIsGone)
+{
+    auto* game = engine::SceneObject::Create("Game")->AddComponent<PressedGame>();
+    Step();
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(game->presses, 0) << "not listening to the button yet";
+    engine::InputSimulator::KeyPress(engine::KeyCode::G);
+    Step(2);
+    EXPECT_EQ(game->presses, 1) << "the key is heard before the button";
+
+    game->ListenToRepeat();
+    game->ListenToRepeat();
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(game->presses, 2) << "one call a press however often it asked";
+    engine::InputSimulator::KeyPress(engine::KeyCode::H);
+    Step(2);
+    EXPECT_EQ(game->presses, 2) << "another key is no press";
+
+    engine::Object::Destroy(game->GetSceneObject());
+    Step();
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(PressedGame::Inst(), nullptr);
 }
 
 } // namespace

@@ -14,11 +14,8 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +34,7 @@ protected:
         InstrumentKitTest::SetUp();
         engine::AudioSystem::SetOutputAllowed(false);
         engine::Screen::SetResolution(1600, 1000);
-        auto* canvasObj = UiObject("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        canvas = canvasObj->GetTransform();
+        canvas = engine::test::OverlayCanvasWithEvents();
         rest = SpriteOf("rest");
         pressed = SpriteOf("pressed");
     }

@@ -220,10 +220,10 @@ protected:
         tools->patterns = coloursObj->AddComponent<Patterns>();
         tools->shines = coloursObj->AddComponent<Shines>();
         for (int i = 0; i < 3; ++i) {
-            tools->patterns->patternsCircle.push_back(Picture("pattern-circle-" + std::to_string(i)));
-            tools->patterns->patternsFlag.push_back(Picture("pattern-flag-" + std::to_string(i)));
-            tools->shines->glitterCircle.push_back(Picture("shine-circle-" + std::to_string(i)));
-            tools->shines->glitterFlag.push_back(Picture("shine-flag-" + std::to_string(i)));
+            tools->patterns->circle.push_back(Picture("pattern-circle-" + std::to_string(i)));
+            tools->patterns->flag.push_back(Picture("pattern-flag-" + std::to_string(i)));
+            tools->shines->circle.push_back(Picture("shine-circle-" + std::to_string(i)));
+            tools->shines->flag.push_back(Picture("shine-flag-" + std::to_string(i)));
         }
         tools->eraser = Picture("eraser");
         tools->saveLoadManager = save;

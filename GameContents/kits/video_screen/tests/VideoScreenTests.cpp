@@ -12,14 +12,11 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/ScreenSettings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoWriter.h"
@@ -100,12 +97,7 @@ protected:
     // The screen: an overlay canvas with the controls around a seek bar across the middle.
     void Open(int frames = 100, float aliveTime = 4.0f)
     {
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
+        auto* canvas = engine::test::OverlayCanvasWithEvents()->GetSceneObject();
         auto* controls = Rect(canvas, "Controls", {0, 0}, {1000, 600})->GetSceneObject();
         controls->GetComponent<engine::Image>()->SetRaycastTarget(false);
         group = controls->AddComponent<engine::CanvasGroup>();
