@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/counting_kit/HintControllers.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -11,6 +12,15 @@
 #include <vector>
 
 namespace GameContents::CountingKit {
+
+// Of two pieces, the one that takes the finger; when both do, a coin toss picks one, and when
+// neither does, the second.
+template <class Piece>
+Piece* OneThatTakesTheFinger(Piece* zero, Piece* one)
+{
+    if (zero->interactable && one->interactable) return engine::Random::Range(0, 2) == 0 ? zero : one;
+    return zero->interactable ? zero : one;
+}
 
 // Arms `hint` from a piece to its open slot: the piece is the last of `pieces` whose `Piece`
 // takes the finger (the first one when none does), the slot the last of `slots` with its id that
