@@ -1,5 +1,7 @@
 #include "GameContents/kits/game_controller_base/AudioClipExtensions.h"
 
+#include "GameContents/kits/game_controller_base/DataAssets.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundManager.h"
 
@@ -59,5 +61,10 @@ void AudioClipExtensions::Stop(const engine::AudioClipPtr& clip)
     if (!clip) return;
     if (auto audio = engine::SoundManager::GetAudio(clip); audio && audio->IsPlaying()) audio->Stop();
 }
+
+void ItemActionSoundsDataAsset::PlayGet() const { AudioClipExtensions::PlaySound(getSound(), 1, false); }
+void ItemActionSoundsDataAsset::PlayRight() const { AudioClipExtensions::PlaySound(rightSound, 1, false); }
+void ItemActionSoundsDataAsset::PlayWrong() const { AudioClipExtensions::PlaySound(wrongSound(), 1, false); }
+void ItemActionSoundsDataAsset::PlayMiss() const { AudioClipExtensions::PlaySound(missSound(), 1, false); }
 
 } // namespace GameContents::GameControllerKit

@@ -47,6 +47,12 @@ struct ItemActionSoundsDataAsset {
     const engine::AudioClipPtr& getSound() const { return commonSounds.getSound; }
     const engine::AudioClipPtr& wrongSound() const { return commonSounds.wrongSound; }
     const engine::AudioClipPtr& missSound() const { return commonSounds.missSound; }
+
+    // Each plays its clip once at full volume, not looped.
+    void PlayGet() const;
+    void PlayRight() const;
+    void PlayWrong() const;
+    void PlayMiss() const;
 };
 
 struct ColorPaletteData {

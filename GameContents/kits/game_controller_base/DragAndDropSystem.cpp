@@ -1,5 +1,7 @@
 #include "GameContents/kits/game_controller_base/DragAndDropSystem.h"
 
+#include "GameContents/kits/game_controller_base/DropJudgement.h"
+
 #include "GameContents/kits/game_controller_base/GameControllerBase.h"
 #include "GameContents/kits/game_controller_base/IdleHint.h"
 
@@ -55,11 +57,7 @@ void DragAndDropSystem::ResetHint() const
 
 engine::Vector3 DragAndDropSystem::GetPointerPos() const
 {
-    auto* camera = _mainCamera ? _mainCamera.Get() : engine::Camera::Main();
-    engine::Vector3 p = engine::Input::MousePosition();
-    if (camera) p = camera->ScreenToWorldPoint(p);
-    p.z = GetTransform()->Position().z;
-    return p;
+    return PointerInWorld(_mainCamera.Get(), GetTransform()->Position().z);
 }
 
 void DragAndDropSystem::OnBeginDrag(engine::PointerEventData& eventData)
@@ -179,9 +177,7 @@ MoveResult DragAndDropSystem::PredictMoveResult(engine::SceneObject* target) con
     if (!target) return MoveResult::Miss;
     if (auto* numbered = target->GetComponent<NumberDragCondition>(); numbered && numbered->number < 1)
         return MoveResult::Miss;
-    if (GetTargetDragConditionBase(target) && CheckDifference(target))
-        return CheckCondition(target) ? MoveResult::Correct : MoveResult::Wrong;
-    return MoveResult::Miss;
+    return JudgeMove(_dragCondition.Get(), GetTargetDragConditionBase(target));
 }
 
 void DragAndDropSystem::ProceedMoveResult(MoveResult result, engine::SceneObject* target)

@@ -1,6 +1,5 @@
 #include "GameContents/kits/game_controller_base/MoveAnimationControllerBase.h"
 
-#include "GameContents/kits/game_controller_base/AudioClipExtensions.h"
 #include "GameContents/kits/game_controller_base/DragConditions.h"
 #include "GameContents/kits/game_controller_base/GameControllerBase.h"
 
@@ -11,7 +10,6 @@
 #include <cmath>
 
 namespace GameContents::GameControllerKit {
-
 
 namespace {
 bool Near(engine::Vector3 a, engine::Vector3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
@@ -28,23 +26,6 @@ void MoveAnimationControllerBase::Awake()
 {
     ChildSpriteRenderers.clear();
     for (auto* renderer : GetComponentsInChildren<engine::SpriteRenderer>(true)) ChildSpriteRenderers.emplace_back(renderer);
-}
-
-void MoveAnimationControllerBase::ActivateGetSound() const
-{
-    AudioClipExtensions::PlaySound(itemActionSounds.getSound(), 1, false);
-}
-void MoveAnimationControllerBase::ActivateRightSound() const
-{
-    AudioClipExtensions::PlaySound(itemActionSounds.rightSound, 1, false);
-}
-void MoveAnimationControllerBase::ActivateWrongSound() const
-{
-    AudioClipExtensions::PlaySound(itemActionSounds.wrongSound(), 1, false);
-}
-void MoveAnimationControllerBase::ActivateMissSound() const
-{
-    AudioClipExtensions::PlaySound(itemActionSounds.missSound(), 1, false);
 }
 
 void MoveAnimationControllerBase::OnBeginDrag(engine::PointerEventData&)

@@ -52,10 +52,10 @@ public:
     void StartExecuteMissActionAnimation(engine::Vector3 originalPosition, DropCallback callback);
     void SubscribeCallbacks(DropCallback& callback);
 
-    void ActivateGetSound() const;
-    void ActivateRightSound() const;
-    void ActivateWrongSound() const;
-    void ActivateMissSound() const;
+    void ActivateGetSound() const { itemActionSounds.PlayGet(); }
+    void ActivateRightSound() const { itemActionSounds.PlayRight(); }
+    void ActivateWrongSound() const { itemActionSounds.PlayWrong(); }
+    void ActivateMissSound() const { itemActionSounds.PlayMiss(); }
 
 protected:
     void Awake() override;

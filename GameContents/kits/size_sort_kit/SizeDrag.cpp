@@ -54,8 +54,7 @@ void SizeDrag::OnPointerDown(engine::PointerEventData& eventData)
         }
     }
     if (row && row->firstChildShows) FadeFirstChild(0, 0.1f);
-    const engine::Vector3 at = GetTransform()->Position();
-    dragOffSet = engine::Vector3(at.x - eventData.position.x, at.y - eventData.position.y, at.z);
+    Grasp(eventData);
     if (interactable) {
         if (soundController) soundController->PlayGetSound();
         ScaleTo(PressScale());
@@ -90,38 +89,37 @@ void SizeDrag::OnPointerUp(engine::PointerEventData& eventData)
     ScaleTo(RestScale());
 }
 
-void SizeDrag::OnBeginDrag(engine::PointerEventData&)
+void SizeDrag::OnBeginDrag(engine::PointerEventData& eventData)
 {
     ResetHintCountdown();
-    if (!interactable) return;
+    CanvasDragItem::OnBeginDrag(eventData);
+}
+
+void SizeDrag::CarryBegins()
+{
     if (soundController) soundController->PlayGetSound();
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(false);
 }
 
 void SizeDrag::OnDrag(engine::PointerEventData& eventData)
 {
     ResetHintCountdown();
-    if (!interactable) return;
-    GetTransform()->SetPosition(
-        engine::Vector3(eventData.position.x + dragOffSet.x, eventData.position.y + dragOffSet.y, dragOffSet.z));
+    CanvasDragItem::OnDrag(eventData);
+}
+
+void SizeDrag::Carry(engine::PointerEventData& eventData)
+{
+    FollowGrasp(eventData);
     if (row && row->frontOnDrag) GetTransform()->SetAsLastSibling();
 }
 
 void SizeDrag::WiggleHome(std::function<void()> done)
 {
-    auto* t = GetTransform();
-    const engine::Vector3 home(startPos.x, startPos.y, 0);
     if (row && row->forceCompletes && wrongSequence.IsActive()) wrongSequence.Kill();
-    wrongSequence = engine::Sequence::Create()
-                        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 20), 0.25f))
-                        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.25f))
-                        .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
-                        .OnComplete(std::move(done));
+    wrongSequence = CanvasDragItem::WiggleHome().OnComplete(std::move(done));
 }
 
 void SizeDrag::EndDragJudgedAtDrop()
 {
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
     auto* t = GetTransform();
     auto* controller = gameController.Get();
     engine::Ref<SizeDrag> self(this);
@@ -150,7 +148,7 @@ void SizeDrag::EndDragJudgedAtDrop()
     });
 }
 
-void SizeDrag::OnEndDrag(engine::PointerEventData&)
+void SizeDrag::Dropped()
 {
     if (row && row->judgesAtDrop) {
         EndDragJudgedAtDrop();
@@ -158,7 +156,6 @@ void SizeDrag::OnEndDrag(engine::PointerEventData&)
     }
     if (row && row->releaseLock == ReleaseLock::Always) {
         // Locked on every release that did not place it, for the lock time.
-        if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
         SetEnabled(false);
         if (isTouched) return;
         engine::Ref<SizeDrag> self(this);
@@ -179,7 +176,6 @@ void SizeDrag::OnEndDrag(engine::PointerEventData&)
         // Locked until the flight home ends; a rejected item's wiggle ends the lock too.
         interactable = false;
         SetEnabled(false);
-        if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
         if (isTouched) return;
         engine::Ref<SizeDrag> self(this);
         auto unlock = [self] {
@@ -197,7 +193,6 @@ void SizeDrag::OnEndDrag(engine::PointerEventData&)
         engine::DOLocalMove(GetTransform(), engine::Vector3(startPos.x, startPos.y, 0), 0.5f).OnComplete(unlock);
         return;
     }
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
     if (isTouched) return;
     auto* t = GetTransform();
     const engine::Vector3 home(startPos.x, startPos.y, 0);
@@ -212,7 +207,7 @@ void SizeDrag::OnEndDrag(engine::PointerEventData&)
         if (self) self->isWrong = false;
     });
     // The lock runs on the controller: this component is disabled until it ends.
-    const float lock = row ? row->lockSeconds : 1.5f;
+    const float lock = row ? row->lockSeconds : kWrongLock;
     if (auto* controller = gameController.Get()) controller->StartRoutine(Unlock(self, lock));
 }
 

@@ -1,19 +1,16 @@
 #pragma once
 #include "GameContents/kits/size_sort_kit/ThemeRow.h"
 
-#include "GameContents/kits/counting_kit/DragItemState.h"
+#include "GameContents/kits/counting_kit/CanvasDragItem.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/SoundController.h"
 
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystemHandlers.h"
 
 #include <functional>
 #include <memory>
@@ -24,13 +21,7 @@ class SizeGame;
 
 // A draggable object of a themed scene: it follows the finger, flies home when let go outside
 // a slot that takes it, and answers a rejection with a wiggle, a flight home and a lock.
-class SizeDrag : public engine::Behaviour,
-                 public CountingKit::DragItemState,
-                 public engine::IPointerDownHandler,
-                 public engine::IPointerUpHandler,
-                 public engine::IBeginDragHandler,
-                 public engine::IDragHandler,
-                 public engine::IEndDragHandler {
+class SizeDrag : public CountingKit::CanvasDragItem {
 public:
     const ThemeRow* row = nullptr;
 
@@ -42,10 +33,7 @@ public:
     engine::Ref<engine::SkeletonGraphic> rigVisual;
     bool isItSmall = false;
     bool isItBig = false;
-    engine::Vector2 startPos;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
     float seconds = 0.1f;
-    engine::Vector3 dragOffSet;
     engine::TweenHandle scaleTween;   // the running press or release tween
     engine::TweenHandle wrongSequence; // the running wiggle home
     // The toys shelf's: the height its home is at, and whether that home has been taken (at
@@ -64,7 +52,6 @@ public:
         if (row && row->homeFixedAtPress) v("yPosition", yPosition);
     }
 
-    engine::Vector2 StartPosition() const { return startPos; }
     engine::SkeletonGraphic* Skeleton() const { return rigVisual.Get(); }
     void SetSkeleton(engine::SkeletonGraphic* skeleton) { rigVisual = engine::Ref<engine::SkeletonGraphic>(skeleton); }
     engine::CanvasGroup* CanvasGroup() const { return canvasGroup.Get(); }
@@ -79,12 +66,15 @@ public:
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
+    // Every pointer event counts for the toys shelf's hint, taken or not.
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
-    void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
     void Start() override;
+    void CarryBegins() override;
+    void Carry(engine::PointerEventData& eventData) override;
+    void Dropped() override;
 
 private:
     float PressScale() const { return row && row->scalesBySize && isItSmall ? 0.84f : 1.05f; }

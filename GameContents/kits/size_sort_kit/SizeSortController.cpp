@@ -4,6 +4,7 @@
 #include "GameContents/kits/size_sort_kit/SizeSlot.h"
 
 #include "GameContents/kits/counting_kit/Clips.h"
+#include "GameContents/kits/counting_kit/DragHint.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -213,9 +214,7 @@ void SizeSortController::HintValidator(const Objects& list)
     auto* zero = DragOf(list[0]);
     auto* one = DragOf(list[1]);
     if (!zero || !one || !hintController) return;
-    SizeDrag* picked = nullptr;
-    if (zero->interactable && one->interactable) picked = engine::Random::Range(0, 2) == 0 ? zero : one;
-    else picked = zero->interactable ? zero : one;
+    SizeDrag* picked = CountingKit::OneThatTakesTheFinger(zero, one);
     const SizeSlot* target = nullptr;
     if (row && row->hintTarget == HintTarget::FirstOfTwo) {
         for (size_t i = 0; i < 2 && i < slots.size() && !target; ++i)

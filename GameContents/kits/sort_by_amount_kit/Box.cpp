@@ -25,7 +25,7 @@ engine::SceneObject* ChildOf(engine::SceneObject* object, int index)
 }
 } // namespace
 
-Box::Box(engine::SceneObject* view, int type, BoxForm form) : Entity(view, Item::kMotion), _type(type), _form(form) {}
+Box::Box(engine::SceneObject* view, int type, BoxForm form) : RisingEntity(view, Item::kMotion), _type(type), _form(form) {}
 
 void Box::Init(engine::SceneObject* previous)
 {
@@ -67,17 +67,12 @@ void Box::SetPosition(engine::Vector3 position)
 
 void Box::MoveFrom(engine::Vector3 position)
 {
-    auto* view = View();
-    if (!view) return;
-    view->SetActive(true);
-    _isActing = true;
-    auto* t = view->GetTransform();
-    const engine::Vector3 home = t->Position();
+    if (!ShowActing()) return;
+    auto* t = ViewTransform();
     t->SetLocalScale({0, 0, 0});
     const float s = _form.shownScale;
     engine::DOScale(t, engine::Vector3(s, s, 1), 0.4f).SetEase(engine::Ease::OutCubic);
-    t->SetPosition(position);
-    engine::DOMove(t, home, 0.4f).SetEase(engine::Ease::OutCubic);
+    RiseFrom(t, position, 0.4f);
 }
 
 } // namespace GameContents::SortByAmountKit

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/sort_by_amount_kit/Item.h"
+#include "GameContents/kits/sort_by_amount_kit/RisingEntity.h"
 
 namespace GameContents::SortByAmountKit {
 
@@ -15,7 +16,7 @@ struct BoxForm {
     int pictureChild = 0;
 };
 
-class Box : public TapKit::Entity, public ICountable {
+class Box : public RisingEntity, public ICountable {
 public:
     Box(engine::SceneObject* view, int type, BoxForm form = {});
 

@@ -3,7 +3,6 @@
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/HintController.h"
 #include "GameContents/kits/game_controller_base/MoveAnimationControllerBase.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/RoadPieces.h"
-#include "GameContents/kits/game_controller_base/AudioClipExtensions.h"
 #include "GameContents/kits/game_controller_base/DragConditions.h"
 
 #include "engine/core/SceneObject.h"
@@ -18,28 +17,9 @@ namespace GameContents::OblasterCompany_coding_3f1286d3 {
 using GameControllerKit::NoteLanding;
 using GameControllerKit::Wrap360;
 
-using GameControllerKit::AudioClipExtensions;
-
 namespace {
 bool AtOrigin(engine::Vector3 p) { return p.SqrMagnitude() < 1e-10f; }
 } // namespace
-
-void AnimationUnitsControllerAsync::ActivateGetSound() const
-{
-    AudioClipExtensions::PlaySound(itemActionSounds.getSound(), 1, false);
-}
-void AnimationUnitsControllerAsync::ActivateRightSound() const
-{
-    AudioClipExtensions::PlaySound(itemActionSounds.rightSound, 1, false);
-}
-void AnimationUnitsControllerAsync::ActivateWrongSound() const
-{
-    AudioClipExtensions::PlaySound(itemActionSounds.wrongSound(), 1, false);
-}
-void AnimationUnitsControllerAsync::ActivateMissSound() const
-{
-    AudioClipExtensions::PlaySound(itemActionSounds.missSound(), 1, false);
-}
 
 void AnimationUnitsControllerAsync::ShowActive() const
 {

@@ -51,10 +51,10 @@ public:
     virtual void ReturnSortingOrder();
     engine::Routine SpriteChangingCotask();
 
-    void ActivateGetSound() const;
-    void ActivateRightSound() const;
-    void ActivateWrongSound() const;
-    void ActivateMissSound() const;
+    void ActivateGetSound() const { itemActionSounds.PlayGet(); }
+    void ActivateRightSound() const { itemActionSounds.PlayRight(); }
+    void ActivateWrongSound() const { itemActionSounds.PlayWrong(); }
+    void ActivateMissSound() const { itemActionSounds.PlayMiss(); }
 
 private:
     void ShowActive() const;

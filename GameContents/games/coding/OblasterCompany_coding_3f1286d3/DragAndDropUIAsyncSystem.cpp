@@ -2,6 +2,8 @@
 
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/CodingController.h"
 
+#include "GameContents/kits/game_controller_base/DropJudgement.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
@@ -46,11 +48,7 @@ void DragAndDropUIAsyncSystem::OnDestroy()
 
 engine::Vector3 DragAndDropUIAsyncSystem::GetPointerPos() const
 {
-    auto* camera = _mainCamera ? _mainCamera.Get() : engine::Camera::Main();
-    engine::Vector3 p = engine::Input::MousePosition();
-    if (camera) p = camera->ScreenToWorldPoint(p);
-    p.z = GetTransform()->Position().z;
-    return p;
+    return GameControllerKit::PointerInWorld(_mainCamera.Get(), GetTransform()->Position().z);
 }
 
 void DragAndDropUIAsyncSystem::OnPointerDown(engine::PointerEventData&)
@@ -121,8 +119,7 @@ engine::Task<> DragAndDropUIAsyncSystem::Tap(engine::PointerEventData& eventData
 MoveResult DragAndDropUIAsyncSystem::PredictMoveResult(engine::SceneObject* target) const
 {
     auto* other = target ? target->GetComponent<DragConditionBase>() : nullptr;
-    if (!other || !_dragCondition || !_dragCondition->IsDifferentEntityTypes(other)) return MoveResult::Miss;
-    return _dragCondition->CheckCondition(other) ? MoveResult::Correct : MoveResult::Wrong;
+    return GameControllerKit::JudgeMove(_dragCondition.Get(), other);
 }
 
 void DragAndDropUIAsyncSystem::ProceedMoveResult(MoveResult result, engine::SceneObject* target)

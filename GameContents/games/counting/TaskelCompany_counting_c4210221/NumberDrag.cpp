@@ -51,8 +51,7 @@ void NumberDrag::SpeakNumber()
 void NumberDrag::OnPointerDown(engine::PointerEventData& eventData)
 {
     if (hintDragController) hintDragController->StopHint();
-    const engine::Vector3 at = GetTransform()->Position();
-    dragOffSet = engine::Vector3(at.x - eventData.position.x, at.y - eventData.position.y, at.z);
+    Grasp(eventData);
     startPos = engine::Vector2(destination.x, destination.y);
     GetTransform()->SetAsLastSibling();
     const bool voiceFree = !soundController || !soundController->VoicePlaying();
@@ -67,24 +66,19 @@ void NumberDrag::OnPointerUp(engine::PointerEventData&)
     if (gameController) gameController->InitDragHelper();
 }
 
-void NumberDrag::OnBeginDrag(engine::PointerEventData&)
+void NumberDrag::CarryBegins()
 {
-    if (!interactable) return;
     if (row && row->pressSpeaksWhileVoicePlays) SpeakNumber();
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(false);
 }
 
-void NumberDrag::OnDrag(engine::PointerEventData& eventData)
+void NumberDrag::Carry(engine::PointerEventData& eventData)
 {
-    if (!interactable) return;
     engine::DOKill(GetTransform(), true);
-    GetTransform()->SetPosition(engine::Vector3(eventData.position.x + dragOffSet.x,
-                                                eventData.position.y + dragOffSet.y, dragOffSet.z));
+    FollowGrasp(eventData);
 }
 
-void NumberDrag::OnEndDrag(engine::PointerEventData&)
+void NumberDrag::Dropped()
 {
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
     if (isTouched) return;
     const engine::Vector3 home(startPos.x, startPos.y, 0);
     if (!isWrong) {
@@ -94,21 +88,16 @@ void NumberDrag::OnEndDrag(engine::PointerEventData&)
     }
     interactable = false;
     SetEnabled(false);
-    auto* t = GetTransform();
-    engine::Sequence::Create()
-        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 20), 0.25f))
-        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.25f))
-        .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
-        .OnComplete([this] {
-            isWrong = false;
-            if (auto* face = Face()) engine::DOFade(face, 1.0f, 0.1f);
-        });
+    WiggleHome().OnComplete([this] {
+        isWrong = false;
+        if (auto* face = Face()) engine::DOFade(face, 1.0f, 0.1f);
+    });
     StartRoutine(TurnOnInteractable());
 }
 
 engine::Routine NumberDrag::TurnOnInteractable()
 {
-    co_await engine::WaitForSeconds{1.5f};
+    co_await engine::WaitForSeconds{kWrongLock};
     TurnOnLoop();
     SetEnabled(true);
     interactable = true;

@@ -46,25 +46,16 @@ void ItemDrag::OnPointerUp(engine::PointerEventData&)
     AnimationTween::TapItemUp(GetTransform());
 }
 
-void ItemDrag::OnBeginDrag(engine::PointerEventData&)
+void ItemDrag::CarryBegins()
 {
-    if (!interactable) return;
     if (auto* place = GetTransform()->Parent()) place->SetAsLastSibling();
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(false);
 }
 
-void ItemDrag::OnDrag(engine::PointerEventData& eventData)
+void ItemDrag::Carry(engine::PointerEventData& eventData)
 {
-    if (!interactable) return;
     auto* t = GetTransform();
     t->SetPosition(t->Position() + engine::Vector3(eventData.delta.x, eventData.delta.y, 0));
     if (auto* controller = gameController.Get()) controller->InitStopHint();
-}
-
-void ItemDrag::OnEndDrag(engine::PointerEventData&)
-{
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
-    CheckMove();
 }
 
 void ItemDrag::CheckMove()

@@ -3,6 +3,8 @@
 #include "GameContents/games/puzzles/TaskelCompany_puzzles_6d9330c9/PictureDrag.h"
 #include "GameContents/games/puzzles/TaskelCompany_puzzles_6d9330c9/PictureSlot.h"
 
+#include "GameContents/kits/counting_kit/DragHint.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "protocol/GameEventManager.h"
@@ -58,22 +60,8 @@ void PictureController::InitHelper()
 
 void PictureController::HintValidator()
 {
-    auto* hint = hintController.Get();
-    if (!hint || pictures.empty()) return;
-    size_t pick = 0;
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        auto* piece = pictures[i] ? pictures[i]->GetComponent<PictureDrag>() : nullptr;
-        if (piece && piece->Interactable()) pick = i;
-    }
-    auto* pieceObject = pictures[pick].Get();
-    auto* piece = pieceObject ? pieceObject->GetComponent<PictureDrag>() : nullptr;
-    if (!piece) return;
-    PictureSlot* target = nullptr;
-    for (auto& slot : pictureSlots)
-        if (slot && slot->Id() == piece->Id() && !slot->IsItOccupied()) target = slot.Get();
-    // No open slot for that piece: the next placement tries again.
-    if (!target) return;
-    hint->StartHint(pieceObject->GetTransform()->Position(), target->GetPosition(), [this] { InitHelper(); });
+    CountingKit::HintToOpenSlot<PictureDrag>(hintController.Get(), pictures, pictureSlots, &PictureSlot::IsItOccupied,
+                                             [this] { InitHelper(); });
 }
 
 void PictureController::Complete()

@@ -14,9 +14,6 @@ namespace GameContents::TaskelCompany_puzzles_6d9330c9 {
 namespace {
 constexpr float kPulse = 1.1f;
 constexpr float kReturn = 0.5f;
-constexpr float kFlyHome = 1.0f;
-constexpr float kWiggle = 0.25f;
-constexpr float kWiggleAngle = 20.0f;
 constexpr float kFadeFrame = 0.5f;
 } // namespace
 
@@ -38,8 +35,7 @@ void PictureDrag::OnPointerDown(engine::PointerEventData& eventData)
 {
     auto* t = GetTransform();
     if (interactable) {
-        const auto at = t->Position();
-        dragOffSet = {at.x - eventData.position.x, at.y - eventData.position.y, at.z};
+        Grasp(eventData);
         PlaySound(0);
         mySequence = engine::Sequence::Create()
                          .Append(engine::DOScale(t, newScale * kPulse, seconds))
@@ -56,13 +52,6 @@ void PictureDrag::OnPointerUp(engine::PointerEventData&)
     engine::DOScale(GetTransform(), oldScale, seconds).SetLink(GetSceneObject());
 }
 
-void PictureDrag::OnBeginDrag(engine::PointerEventData&)
-{
-    if (!interactable) return;
-    isDrag = true;
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(false);
-}
-
 void PictureDrag::OnDrag(engine::PointerEventData& eventData)
 {
     auto* t = GetTransform();
@@ -71,12 +60,11 @@ void PictureDrag::OnDrag(engine::PointerEventData& eventData)
         if ((t->LocalScale() - newScale).SqrMagnitude() >= 1e-10f)
             engine::DOScale(t, newScale, seconds).SetLink(GetSceneObject());
     }
-    t->SetPosition({eventData.position.x + dragOffSet.x, eventData.position.y + dragOffSet.y, dragOffSet.z});
+    FollowGrasp(eventData);
 }
 
-void PictureDrag::OnEndDrag(engine::PointerEventData&)
+void PictureDrag::Dropped()
 {
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
     isDrag = false;
     if (isTouched) {
         Placed();
@@ -87,14 +75,11 @@ void PictureDrag::OnEndDrag(engine::PointerEventData&)
     const engine::Vector3 home(startPos.x, startPos.y, 0);
     if (isWrong) {
         SetEnabled(false);
-        engine::Sequence::Create()
-            .Append(engine::DOLocalRotate(t, {0, 0, kWiggleAngle}, kWiggle))
-            .Append(engine::DOLocalRotate(t, {0, 0, 0}, kWiggle))
-            .Append(engine::DOLocalMove(t, home, kFlyHome).SetEase(engine::Ease::OutBack))
+        WiggleHome()
             .Join(engine::DOScale(t, oldScale, kReturn))
             .OnComplete([this] { SetIsWrongDefault(); })
             .SetLink(GetSceneObject());
-        StartRoutine(TurnOffInteractable());
+        StartRoutine(UnlockAfter(kWrongLock));
         return;
     }
     engine::DOLocalMove(t, home, kReturn).SetLink(GetSceneObject()).OnComplete([this] { interactable = true; });
@@ -122,20 +107,6 @@ void PictureDrag::Placed()
     }
 }
 
-engine::Sequence PictureDrag::WrongRotation()
-{
-    auto* t = GetTransform();
-    return engine::Sequence::Create()
-        .Append(engine::DOLocalRotate(t, {0, 0, kWiggleAngle}, kWiggle))
-        .Append(engine::DOLocalRotate(t, {0, 0, 0}, kWiggle))
-        .SetLink(GetSceneObject());
-}
-
-engine::Routine PictureDrag::TurnOffInteractable()
-{
-    co_await engine::WaitForSeconds{kWrongLock};
-    SetEnabled(true);
-    interactable = true;
-}
+engine::Sequence PictureDrag::WrongRotation() { return Wiggle().SetLink(GetSceneObject()); }
 
 } // namespace GameContents::TaskelCompany_puzzles_6d9330c9

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -33,43 +34,22 @@ void BoneDrag::OnPointerDown(engine::PointerEventData&)
 
 void BoneDrag::OnPointerUp(engine::PointerEventData&) { engine::DOScale(GetTransform(), 1.0f, kPress).SetLink(GetSceneObject()); }
 
-void BoneDrag::OnBeginDrag(engine::PointerEventData&)
+void BoneDrag::Carry(engine::PointerEventData& eventData)
 {
-    if (!interactable) return;
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(false);
-}
-
-void BoneDrag::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!interactable) return;
     GetTransform()->SetPosition({eventData.position.x, eventData.position.y, 0});
 }
 
-void BoneDrag::OnEndDrag(engine::PointerEventData&)
+void BoneDrag::Dropped()
 {
-    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
-    auto* t = GetTransform();
-    const engine::Vector3 home(startPos.x, startPos.y, 0);
     if (!isWrong) {
-        engine::DOLocalMove(t, home, 0.5f).SetLink(GetSceneObject());
+        const engine::Vector3 home(startPos.x, startPos.y, 0);
+        engine::DOLocalMove(GetTransform(), home, 0.5f).SetLink(GetSceneObject());
         return;
     }
     interactable = false;
     SetEnabled(false);
-    engine::Sequence::Create()
-        .Append(engine::DOLocalRotate(t, {0, 0, 20}, 0.25f))
-        .Append(engine::DOLocalRotate(t, {0, 0, 0}, 0.25f))
-        .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
-        .OnComplete([this] { SetIsWrongDefault(); })
-        .SetLink(GetSceneObject());
-    StartRoutine(UnlockAfterWrong());
-}
-
-engine::Routine BoneDrag::UnlockAfterWrong()
-{
-    co_await engine::WaitForSeconds{kWrongLock};
-    SetEnabled(true);
-    interactable = true;
+    WiggleHome().OnComplete([this] { SetIsWrongDefault(); }).SetLink(GetSceneObject());
+    StartRoutine(UnlockAfter(kWrongLock));
 }
 
 void BoneDrag::Complite()

@@ -4,6 +4,8 @@
 #include "GameContents/games/puzzles/TaskelCompany_puzzles_8c237404/BoneSlot.h"
 #include "GameContents/games/puzzles/TaskelCompany_puzzles_8c237404/MedicalTap.h"
 
+#include "GameContents/kits/counting_kit/DragHint.h"
+
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
@@ -258,22 +260,8 @@ void GameController::InitTapHelper() { HintTapValidator(); }
 
 void GameController::HintDragValidator()
 {
-    auto* hint = hintDragController.Get();
-    if (!hint || boneObjects.empty()) return;
-    size_t pick = 0;
-    for (size_t i = 0; i < boneObjects.size(); ++i) {
-        auto* piece = boneObjects[i] ? boneObjects[i]->GetComponent<BoneDrag>() : nullptr;
-        if (piece && piece->Interactable()) pick = i;
-    }
-    auto* pieceObject = boneObjects[pick].Get();
-    auto* piece = pieceObject ? pieceObject->GetComponent<BoneDrag>() : nullptr;
-    if (!piece) return;
-    BoneSlot* target = nullptr;
-    for (auto& slot : boneSlots)
-        if (slot && slot->Id() == piece->Id() && !slot->IsOccupied()) target = slot.Get();
-    // No open slot for that piece: the next snap tries again.
-    if (!target) return;
-    hint->StartHint(pieceObject->GetTransform()->Position(), target->GetPosition(), [this] { InitDragHelper(); });
+    CountingKit::HintToOpenSlot<BoneDrag>(hintDragController.Get(), boneObjects, boneSlots, &BoneSlot::IsOccupied,
+                                          [this] { InitDragHelper(); });
 }
 
 void GameController::HintTapValidator()

@@ -24,14 +24,8 @@ void SlotEntity::Deploy(engine::Vector3 position, engine::Transform* /*parent*/)
 
 void SlotEntity::MoveFrom(engine::Vector3 position)
 {
-    auto* view = View();
-    if (!view) return;
-    view->SetActive(true);
-    _isActing = true;
-    auto* t = view->GetTransform();
-    const engine::Vector3 home = t->Position();
-    t->SetPosition(position);
-    engine::DOMove(t, home, 0.6f).SetEase(engine::Ease::OutCubic);
+    if (!ShowActing()) return;
+    RiseFrom(ViewTransform(), position, 0.6f);
 }
 
 void SlotEntity::MoveTo(engine::Vector3 position, float time)
@@ -98,15 +92,9 @@ void Character::ShowUp()
 
 void Character::MoveFrom(engine::Vector3 position)
 {
-    auto* view = View();
     auto* prop = Prop();
-    if (!view || !prop) return;
-    view->SetActive(true);
-    _isActing = true;
-    auto* p = prop->GetTransform();
-    const engine::Vector3 home = p->Position();
-    p->SetPosition(position);
-    engine::DOMove(p, home, 0.6f).SetEase(engine::Ease::OutCubic);
+    if (!prop || !ShowActing()) return;
+    RiseFrom(prop->GetTransform(), position, 0.6f);
 }
 
 void Character::Jump(float x, float y, float z)

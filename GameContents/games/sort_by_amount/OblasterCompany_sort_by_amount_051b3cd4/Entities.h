@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/kits/tap_kit/Entity.h"
+#include "GameContents/kits/sort_by_amount_kit/RisingEntity.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Ref.h"
@@ -12,10 +12,10 @@ class Sprite;
 
 namespace GameContents::OblasterCompany::SortByAmountType4::Entities {
 
-// The tap kit's entity with the slot it was deployed to (or took over later).
-class SlotEntity : public TapKit::Entity {
+// The kit's rising entity with the slot it was deployed to (or took over later).
+class SlotEntity : public SortByAmountKit::RisingEntity {
 public:
-    explicit SlotEntity(engine::SceneObject* view) : Entity(view, {0.4f, engine::Ease::Linear}) {}
+    explicit SlotEntity(engine::SceneObject* view) : RisingEntity(view, {0.4f, engine::Ease::Linear}) {}
 
     engine::Vector3 DeployPosition() const { return _deployPosition; }
     void SetDeployPosition(engine::Vector3 position) { _deployPosition = position; }

@@ -30,8 +30,7 @@ void LetterDrag::OnPointerDown(engine::PointerEventData& eventData)
 {
     unScale = true;
     auto* t = GetTransform();
-    const engine::Vector3 at = t->Position();
-    dragOffSet = engine::Vector2(at.x, at.y) - eventData.position;
+    Grasp(eventData);
     // Home is at the card's height of rest, whatever height it was caught at.
     startPos = engine::Vector2(t->LocalPosition().x, yPosition);
     if (interactable) {
@@ -51,26 +50,16 @@ void LetterDrag::OnPointerUp(engine::PointerEventData&)
     engine::DOLocalRotate(GetTransform(), rotation, 0.5f);
 }
 
-void LetterDrag::OnBeginDrag(engine::PointerEventData&)
+void LetterDrag::Carry(engine::PointerEventData& eventData)
 {
-    if (!interactable) return;
-    unScale = false;
-    // The gap under the finger is to see the pointer.
-    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
-}
-
-void LetterDrag::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!interactable) return;
     unScale = false;
     GetTransform()->SetPosition(
         engine::Vector3(eventData.position.x + dragOffSet.x, eventData.position.y + dragOffSet.y, 0));
     ResetHintCountdown();
 }
 
-void LetterDrag::OnEndDrag(engine::PointerEventData&)
+void LetterDrag::Dropped()
 {
-    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(true);
     if (isTouched) return;
     interactable = false;
     SetEnabled(false);
@@ -78,16 +67,13 @@ void LetterDrag::OnEndDrag(engine::PointerEventData&)
     const engine::Vector3 home(startPos.x, startPos.y, 0);
     if (isWrong) {
         engine::Ref<LetterDrag> self = this;
-        engine::Sequence::Create()
-            .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 20), 0.25f))
-            .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.25f))
-            .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
+        WiggleHome()
             .Append(engine::DOLocalRotate(t, rotation, 0.5f))
             .OnComplete([self] {
                 if (self) self->isWrong = false;
             })
             .SetLink(GetSceneObject());
-        TurnOnInteractable(kWrongLockSeconds);
+        TurnOnInteractable(kWrongLock);
     } else {
         engine::DOLocalMove(t, home, kHomeSeconds);
         engine::DOLocalRotate(t, rotation, 0.5f);

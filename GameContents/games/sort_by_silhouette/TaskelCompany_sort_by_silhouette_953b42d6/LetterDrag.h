@@ -1,13 +1,10 @@
 #pragma once
-#include "GameContents/kits/counting_kit/DragItemState.h"
+#include "GameContents/kits/counting_kit/CanvasDragItem.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/SoundController.h"
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystemHandlers.h"
 
 namespace GameContents::TaskelCompany_sort_by_silhouette_953b42d6 {
 
@@ -16,17 +13,10 @@ class LetterController;
 // A letter card: straightened and enlarged while pressed, carried at the offset it was grasped,
 // taken by the gap of its id as it enters; let go elsewhere it goes home, let go over a gap it
 // does not fit it shakes home and rests a while. At rest it leans a little.
-class LetterDrag : public engine::Behaviour,
-                   public CountingKit::DragItemState,
-                   public engine::IPointerDownHandler,
-                   public engine::IPointerUpHandler,
-                   public engine::IBeginDragHandler,
-                   public engine::IDragHandler,
-                   public engine::IEndDragHandler {
+class LetterDrag : public CountingKit::CanvasDragItem {
 public:
     static constexpr float kLean = 8.783f;        // degrees about the view axis at rest
     static constexpr float kHomeSeconds = 0.5f;   // the flight home and its lock
-    static constexpr float kWrongLockSeconds = 1.5f;
 
     engine::Ref<LetterController> gameController;
     engine::Ref<CountingKit::SoundController> soundController;
@@ -35,9 +25,6 @@ public:
     engine::Vector3 newScale{1, 1, 1};
     engine::Vector3 rotation{0, 0, kLean};
     float yPosition = 0;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Vector2 dragOffSet;
-    engine::Vector2 startPos;
     bool unScale = false;
     float seconds = 0.1f;
 
@@ -49,16 +36,15 @@ public:
             "newScale", newScale)("yPosition", yPosition);
     }
 
-    engine::Vector2 StartPosition() const { return startPos; }
-
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
-    void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
-    void OnEndDrag(engine::PointerEventData& eventData) override;
 
 protected:
     void Start() override;
+    void CarryBegins() override { unScale = false; }
+    // Carried at the offset it was grasped, in the canvas plane.
+    void Carry(engine::PointerEventData& eventData) override;
+    void Dropped() override;
 
 private:
     void ResetHintCountdown() const;

@@ -3,6 +3,8 @@
 #include "GameContents/games/sort_by_silhouette/TaskelCompany_sort_by_silhouette_953b42d6/LetterController.h"
 #include "GameContents/games/sort_by_silhouette/TaskelCompany_sort_by_silhouette_953b42d6/LetterDrag.h"
 
+#include "GameContents/kits/counting_kit/DraggedItem.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -13,19 +15,13 @@ namespace GameContents::TaskelCompany_sort_by_silhouette_953b42d6 {
 namespace {
 constexpr int kFitSound = 1;
 constexpr int kWrongSound = 3;
-
-LetterDrag* Carried(const engine::PointerEventData& eventData)
-{
-    auto* dragged = eventData.pointerDrag.Get();
-    return dragged ? dragged->GetComponent<LetterDrag>() : nullptr;
-}
 } // namespace
 
 engine::Vector3 LetterSlot::GetPosition() const { return GetTransform()->Position(); }
 
 void LetterSlot::OnDrop(engine::PointerEventData& eventData)
 {
-    auto* card = Carried(eventData);
+    auto* card = CountingKit::DraggedItem<LetterDrag>(eventData);
     // The fitting card was taken as it came in.
     if (!card || card->id == id) return;
     if (auto* sound = soundController.Get()) sound->PlaySound(kWrongSound);
@@ -34,7 +30,7 @@ void LetterSlot::OnDrop(engine::PointerEventData& eventData)
 
 void LetterSlot::OnPointerEnter(engine::PointerEventData& eventData)
 {
-    auto* card = Carried(eventData);
+    auto* card = CountingKit::DraggedItem<LetterDrag>(eventData);
     if (!card || !card->interactable || card->id != id) return;
     if (auto* sound = soundController.Get()) {
         sound->IsPlaying();

@@ -2,6 +2,7 @@
 
 #include "GameContents/games/sort_by_size/TaskelCompany_sort_by_size_shapes/Draggable.h"
 
+#include "GameContents/kits/counting_kit/DragHint.h"
 #include "GameContents/kits/counting_kit/SoundController.h"
 
 #include "engine/core/Log.h"
@@ -122,9 +123,7 @@ void GameController::HintValidator(const Objects& list)
     auto* zero = DragOf(list[0]);
     auto* one = DragOf(list[1]);
     if (!zero || !one || !hintController) return;
-    Draggable* shape = nullptr;
-    if (zero->interactable && one->interactable) shape = engine::Random::Range(0, 2) == 0 ? zero : one;
-    else shape = zero->interactable ? zero : one;
+    Draggable* shape = CountingKit::OneThatTakesTheFinger(zero, one);
     Slot* target = nullptr;
     if (auto* slot = SlotOf(list[2]); slot && slot->id == shape->id) target = slot;
     else if (auto* other = SlotOf(list[3]); other && other->id == shape->id) target = other;

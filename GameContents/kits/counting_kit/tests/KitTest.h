@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine with the counting kit on one object: the voice player with its two audio
 // players and the megaphone handler, silent clips of known lengths, and a hub recorder.
+#include "GameContents/kits/counting_kit/CanvasDragItem.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/KitRegistration.h"
 #include "GameContents/kits/counting_kit/HintHand.h"
@@ -14,6 +15,7 @@
 #include "engine/media/AnimModule.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
 #include "engine/input/InputSimulator.h"
@@ -152,6 +154,21 @@ protected:
 
     // Frames of `seconds` at 60 a second.
     static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
+
+    // Stepped through the rest after a refused drop, let go just now: the piece wiggles (past
+    // 10° a quarter second in), is still locked 1.45 s after the drop, and by 1.5 s takes the
+    // finger again, switched on, its refusal cleared.
+    void ExpectWiggleAndRest(CanvasDragItem* piece)
+    {
+        Step(Frames(0.25f));
+        EXPECT_GT(piece->GetTransform()->LocalEulerAngles().z, 10.0f);
+        Step(Frames(1.2f));
+        EXPECT_FALSE(piece->Interactable()) << "locked until 1.5 s after the drop";
+        Step(Frames(0.1f) + 2);
+        EXPECT_TRUE(piece->Interactable());
+        EXPECT_TRUE(piece->Enabled());
+        EXPECT_FALSE(piece->IsWrong());
+    }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
     engine::Transform* canvas = nullptr;

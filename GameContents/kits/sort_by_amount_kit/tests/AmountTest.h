@@ -1,18 +1,13 @@
 #pragma once
-// A fresh engine for the sort-by-amount kit's games on scenes made in code on an overlay canvas
-// (world units are screen pixels): a 1920 × 1080 screen, silent clips of known lengths,
-// rectangles placed at screen points, touches by the input simulator and a hub recorder.
+// The sort-by-amount kit's games on scenes made in code on an overlay canvas (world units are
+// screen pixels), on the kit's fresh engine: silent clips of known lengths, rectangles placed at
+// screen points and touches by the input simulator.
 #include "GameContents/kits/sort_by_amount_kit/GameController.h"
+#include "GameContents/kits/sort_by_amount_kit/tests/AmountEngineTest.h"
 
-#include "engine/assets/AssetDelivery.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioResources.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/input/Screen.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -20,32 +15,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "protocol/testing/HubRecorder.h"
 
-#include <memory>
 #include <string>
 
 namespace GameContents::SortByAmountKit::test {
 
-class AmountTest : public engine::test::EngineTest {
+class AmountTest : public AmountEngineTest {
 protected:
-    explicit AmountTest(uint32_t seed) : _seed(seed) {}
-
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::Random::InitState(_seed);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AssetDelivery::ClearResourceLocators();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
+    explicit AmountTest(uint32_t seed) : AmountEngineTest(seed) {}
 
     static engine::AudioClipPtr Clip(const std::string& name, float seconds)
     {
@@ -90,11 +67,7 @@ protected:
     }
     static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     GameController* controller = nullptr;
-
-private:
-    uint32_t _seed;
 };
 
 } // namespace GameContents::SortByAmountKit::test

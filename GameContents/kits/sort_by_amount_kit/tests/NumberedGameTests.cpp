@@ -145,14 +145,9 @@ protected:
         }
         Rect("Blinds", canvas, {960, 540}, {1920, 1080})->GetSceneObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
 
-        auto templateData = std::make_shared<GameTemplateData>();
-        templateData->id = id;
-        templateData->mechanics = "sort_by_amount";
-        auto* obj = engine::SceneObject::Create("Game");
-        obj->SetActive(false);
-        controller = obj->AddComponent<GameController>();
+        controller = AsleepGame<GameController>(id);
         controller->profile = &TypeThreeProfile();
-        controller->_templateData = templateData;
+        auto* obj = controller->GetSceneObject();
         if (!nums.empty()) {
             auto* behaviour = obj->AddComponent<RigboneBehaviour>();
             for (const auto& list : nums) behaviour->_nums.push_back({list});

@@ -183,14 +183,7 @@ TEST_F(PictureTest, TapsAndDrops)
     EXPECT_TRUE(Piece(3)->IsWrong());
     EXPECT_FALSE(Piece(3)->Enabled());
     EXPECT_EQ(Piece(3)->GetTransform()->Parent(), tray);
-    Step(Frames(0.25f));
-    EXPECT_GT(Piece(3)->GetTransform()->LocalEulerAngles().z, 10.0f);
-    Step(Frames(1.2f));
-    EXPECT_FALSE(Piece(3)->Interactable());
-    Step(Frames(0.1f) + 2);
-    EXPECT_TRUE(Piece(3)->Interactable());
-    EXPECT_TRUE(Piece(3)->Enabled());
-    EXPECT_FALSE(Piece(3)->IsWrong());
+    ExpectWiggleAndRest(Piece(3));
     EXPECT_LT((Piece(3)->GetTransform()->LocalPosition() - home).Magnitude(), 1.0f);
     EXPECT_NEAR(Piece(3)->GetTransform()->LocalScale().x, kTray, 1e-4f);
     EXPECT_EQ(controller->Progress(), 1);

@@ -210,14 +210,7 @@ TEST_F(DoctorTest, BonesSnapWhileDraggedAndWrongDropsRest)
     Lift();
     EXPECT_FALSE(Bone(0)->Interactable());
     EXPECT_FALSE(Bone(0)->Enabled());
-    Step(Frames(0.25f));
-    EXPECT_GT(Bone(0)->GetTransform()->LocalEulerAngles().z, 10.0f);
-    Step(Frames(1.2f));
-    EXPECT_FALSE(Bone(0)->Interactable()) << "locked until 1.5 s after the drop";
-    Step(Frames(0.1f) + 2);
-    EXPECT_TRUE(Bone(0)->Interactable());
-    EXPECT_TRUE(Bone(0)->Enabled());
-    EXPECT_FALSE(Bone(0)->IsWrong());
+    ExpectWiggleAndRest(Bone(0));
     EXPECT_LT((Bone(0)->GetTransform()->LocalPosition() - home).Magnitude(), 1.0f);
 
     Carry(At(Bone(0)), {0, 540}); // empty space between the rows

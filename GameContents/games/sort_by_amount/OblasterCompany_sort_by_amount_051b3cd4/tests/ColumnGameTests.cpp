@@ -2,19 +2,15 @@
 // pixels), its content delivered by key from files; touches by the input simulator.
 #include "GameContents/games/sort_by_amount/OblasterCompany_sort_by_amount_051b3cd4/GameController.h"
 
+#include "GameContents/kits/sort_by_amount_kit/tests/AmountEngineTest.h"
 #include "GameContents/kits/tap_kit/tests/KitContent.h"
 
-#include "engine/assets/AssetDelivery.h"
 #include "engine/assets/AssetTypes.h"
-#include "engine/audio/AudioResources.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -22,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/media/UiModule.h"
-#include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>
 
@@ -73,25 +68,16 @@ TEST(ColumnConfigurationTest, RoundVoicesTakeTheChosenExtensionAndTheJumpStaysMp
     EXPECT_EQ(Configuration::MiniGameData::TypeOf("other"), Type::Farm);
 }
 
-class ColumnGameTest : public engine::test::EngineTest {
+class ColumnGameTest : public SortByAmountKit::test::AmountEngineTest {
 protected:
+    ColumnGameTest() : AmountEngineTest(5) {}
+
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::Random::InitState(5);
+        AmountEngineTest::SetUp();
         engine::RegisterUi(engine->GetRegistry());
         engine::AssetTypes::RegisterDataAsset<Configuration::CommonData>("SortByAmountType4.CommonData");
         engine::AssetTypes::RegisterDataAsset<Configuration::MiniGameConfig>("SortByAmountType4.MiniGameConfig");
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AssetDelivery::ClearResourceLocators();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
     }
 
     static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size,
@@ -139,14 +125,8 @@ protected:
         Rect("Character", canvas, {160, 160}, {0.5f, 0})->GetSceneObject()->AddComponent<engine::Image>();
         Rect("Blinds", canvas, {1920, 1080})->GetSceneObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
 
-        auto templateData = std::make_shared<GameTemplateData>();
-        templateData->id = id;
-        templateData->mechanics = "sort_by_amount";
-        auto* obj = engine::SceneObject::Create("Game");
-        obj->SetActive(false);
-        controller = obj->AddComponent<GameController>();
-        controller->_templateData = templateData;
-        obj->SetActive(true);
+        controller = AsleepGame<GameController>(id);
+        controller->GetSceneObject()->SetActive(true);
     }
 
     // Until the round's columns are up and the input is on.
@@ -196,7 +176,6 @@ protected:
         }
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     GameController* controller = nullptr;
 };
 
