@@ -86,7 +86,7 @@ engine::Routine FindMatch2_21_Logic::Init()
         Play(character.Get(), 20, 0.23f);
     }
     Queue(character.Get(), 12);
-    if (!Number(true)) co_return;
+    if (!Number(HintOn::FirstChild)) co_return;
     CheckVoices();
     co_await engine::WaitForSeconds{3.0f};
     if (!self) co_return;
@@ -152,7 +152,7 @@ engine::Routine FindMatch2_34_Logic::Init()
     if (Slim(Context())) OpenWithHintsWaiting(Context(), task, "FindMatch2_34_Logic \"" + Name() + "\"");
     else Context().voice.ActionPlayMessage.Raise(task, true, [] {});
     Play(character.Get(), 13, 0.23f);
-    if (!Number(false)) co_return;
+    if (!Number(HintOn::Target)) co_return;
     CheckVoices();
     co_await engine::WaitForSeconds{3.0f};
     if (!self) co_return;
@@ -231,7 +231,7 @@ engine::Routine FindTheMatch2GameLogic::Init()
     engine::Ref<FindTheMatch2GameLogic> self(this);
     if (Slim(Context())) OpenWithHintsWaiting(Context(), task, "FindTheMatch2GameLogic \"" + Name() + "\"");
     else Context().voice.ActionPlayMessage.Raise(task, true, [] {});
-    if (!Number(true)) co_return;
+    if (!Number(HintOn::FirstChild)) co_return;
     CheckVoices();
     // The asking starts when the opening ends, whatever the wait below.
     PlayThen(character.Get(), 20, [self] {
