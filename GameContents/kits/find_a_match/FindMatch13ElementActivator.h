@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/kits/toolkit/pairs/DragPieceActivator.h"
+#include "GameContents/kits/find_a_match/RetiringPieceActivator.h"
 
 namespace GameContents::FindAMatch {
 
@@ -12,7 +12,7 @@ struct FindMatch13Settings {
 
 // A piece that, dropped right, ends its stage, shrinks into its target on top of the target's
 // other pictures and turns into its activation picture.
-class FindMatch13ElementActivator : public Toolkit::DragPieceActivator {
+class FindMatch13ElementActivator : public RetiringPieceActivator {
 public:
     float duration = 0.5f; // s: the shrink
     engine::Ref<engine::Image> activation;
@@ -27,11 +27,10 @@ public:
                                                                                           _isTrueObject);
     }
 
-    void Activate() override;
-
 protected:
-    void Awake() override;
     bool OffersHint() override;
+    void Seat(engine::Transform* piece) override { piece->SetAsLastSibling(); }
+    void Settle(engine::Transform* piece) override;
 };
 
 } // namespace GameContents::FindAMatch

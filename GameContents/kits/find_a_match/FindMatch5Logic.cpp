@@ -34,7 +34,7 @@ engine::Routine FindMatch5Logic::Init()
     const int n = int(tapActions.size());
     for (auto& action : tapActions)
         GameUtility::SwapPositions(action->GetTransform(), tapActions[size_t(engine::Random::Range(0, n))]->GetTransform());
-    if (!Number(false)) {
+    if (!Number(HintOn::Target)) {
         // A step without doors ends at once and must not leave the hand held.
         if (settings.hintsWaitThroughOpening) Context().hints.Wait(false);
         co_return;

@@ -137,7 +137,7 @@ engine::Routine FindMatch7Logic::Init()
         _subscribed = true;
     }
     Shuffle();
-    if (!Number(false)) co_return;
+    if (!Number(HintOn::Target)) co_return;
     if (actionsLength > kStagesPerEpisode * int(episodes.size()))
         engine::Log::Warning("FindMatch7Logic \"" + Name() + "\": " + std::to_string(actionsLength) + " items for " +
                              std::to_string(episodes.size()) + " episodes; the rest have no stage");

@@ -58,22 +58,11 @@ engine::Routine FindMatch8Logic::Init()
     context.voice.ActionPlayMessage.Raise(task, false, [] {});
     if (WholeCloudScales(context)) {
         // Every item is a hint target from the start.
-        if (Number(false)) StartRoutine(LoadSingle());
-        co_return;
-    }
-    std::erase_if(tapActions, [](const engine::Ref<FindMatch8TapAction>& a) { return !a; });
-    const int n = int(tapActions.size());
-    if (n == 0) {
-        engine::Log::Warning("\"" + Name() + "\": no tap items; the level ends");
-        EndGameLevel();
+        if (Number(HintOn::Target)) StartRoutine(LoadSingle());
         co_return;
     }
     // Each item registers its hint point only while it is asked.
-    indeces = shuffleRequired ? GameUtility::CreatingArrayWithShuffledIndices(n) : GameUtility::CreatingArrayWithIndices(n);
-    for (int k = 0; k < n; ++k) tapActions[size_t(indeces[size_t(k)])]->Init(this, k);
-    current = 0;
-    actionsLength = n;
-    StartRoutine(LoadSingle());
+    if (Number(HintOn::Nothing)) StartRoutine(LoadSingle());
 }
 
 engine::Routine FindMatch8Logic::LoadSingle()

@@ -77,7 +77,6 @@ void FindMatch2_21_TapAction::TapAction(Callback unblocking, Callback end, Callb
 
 engine::Routine FindMatch2_21_Logic::Init()
 {
-    engine::Ref<FindMatch2_21_Logic> self(this);
     if (Slim(Context())) {
         OpenWithHintsWaiting(Context(), task, "FindMatch2_21_Logic \"" + Name() + "\"");
         Queue(character.Get(), 20);
@@ -86,11 +85,7 @@ engine::Routine FindMatch2_21_Logic::Init()
         Play(character.Get(), 20, 0.23f);
     }
     Queue(character.Get(), 12);
-    if (!Number(true)) co_return;
-    CheckVoices();
-    co_await engine::WaitForSeconds{3.0f};
-    if (!self) co_return;
-    StartRoutine(LoadSingle());
+    co_await NumberAndAskIn3Seconds(HintOn::FirstChild);
 }
 
 engine::Routine FindMatch2_21_Logic::LoadSingle()
@@ -148,15 +143,10 @@ void FindMatch2_34_TapAction::TapAction(Callback unblocking, Callback end, Callb
 
 engine::Routine FindMatch2_34_Logic::Init()
 {
-    engine::Ref<FindMatch2_34_Logic> self(this);
     if (Slim(Context())) OpenWithHintsWaiting(Context(), task, "FindMatch2_34_Logic \"" + Name() + "\"");
     else Context().voice.ActionPlayMessage.Raise(task, true, [] {});
     Play(character.Get(), 13, 0.23f);
-    if (!Number(false)) co_return;
-    CheckVoices();
-    co_await engine::WaitForSeconds{3.0f};
-    if (!self) co_return;
-    StartRoutine(LoadSingle());
+    co_await NumberAndAskIn3Seconds(HintOn::Target);
 }
 
 engine::Routine FindMatch2_34_Logic::LoadSingle()
@@ -231,7 +221,7 @@ engine::Routine FindTheMatch2GameLogic::Init()
     engine::Ref<FindTheMatch2GameLogic> self(this);
     if (Slim(Context())) OpenWithHintsWaiting(Context(), task, "FindTheMatch2GameLogic \"" + Name() + "\"");
     else Context().voice.ActionPlayMessage.Raise(task, true, [] {});
-    if (!Number(true)) co_return;
+    if (!Number(HintOn::FirstChild)) co_return;
     CheckVoices();
     // The asking starts when the opening ends, whatever the wait below.
     PlayThen(character.Get(), 20, [self] {

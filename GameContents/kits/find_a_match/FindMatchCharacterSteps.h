@@ -87,6 +87,18 @@ protected:
             engine::Log::Warning("\"" + this->Name() + "\": " + std::to_string(tasks.size()) + " voices for " +
                                  std::to_string(this->tapActions.size()) + " items; the rest are asked silently");
     }
+
+    // After the opening: numbers the items (their hints where `hintOn` says), checks the voices,
+    // and 3 s later starts asking; with nothing to ask the level has ended.
+    engine::Routine NumberAndAskIn3Seconds(typename FindMatchTapStep<T>::HintOn hintOn)
+    {
+        engine::Ref<FindMatchCharacterStep> self(this);
+        if (!this->Number(hintOn)) co_return;
+        CheckVoices();
+        co_await engine::WaitForSeconds{3.0f};
+        if (!self) co_return;
+        this->StartRoutine(this->LoadSingle());
+    }
 };
 
 // A target with an animated picture of its own that the character reacts to.

@@ -7,25 +7,7 @@
 
 namespace GameContents::FindAMatch {
 
-engine::Routine FindMatchLogic::Init()
-{
-    engine::Ref<FindMatchLogic> self(this);
-    co_await engine::WaitForSeconds{1.0f};
-    if (!self) co_return;
-    if (!pair) {
-        engine::Log::Warning("FindMatchLogic \"" + Name() + "\": no pair controller; the level ends");
-        EndGameLevel();
-        co_return;
-    }
-    CheckSceneData();
-    pair->Init(holesHolder.Get(), objectsHolder.Get(), [self] {
-        if (self) self->EndGameLevel();
-    });
-    engine::Log::Info("Init FindMatchLogic");
-}
-
-// Downloaded scenes are checked before the first stage, so that a snap never draws from nothing.
-void FindMatchLogic::CheckSceneData()
+void FindMatchLogic::BeforeTheDriverStarts()
 {
     for (auto& group : pair->groups)
         for (auto& gamePair : group.gamePairs) {

@@ -13,10 +13,13 @@ namespace GameContents::FindAMatch {
 template <class T>
 class FindMatchTapStep : public Toolkit::SingleTapLogicElement<T> {
 protected:
-    // Fills `indeces`, registers each target's hint (the target, or its first child when
-    // `hintOnChild`) and numbers the targets in asking order. False, with the level ended, when
-    // there is nothing to ask.
-    bool Number(bool hintOnChild)
+    // Where a numbered target's hint points: the target, its first child (the target itself when
+    // it has none), or nowhere, for steps that register the asked target's hint themselves.
+    enum class HintOn { Target, FirstChild, Nothing };
+
+    // Fills `indeces`, registers each target's hint where `hintOn` says and numbers the targets
+    // in asking order. False, with the level ended, when there is nothing to ask.
+    bool Number(HintOn hintOn)
     {
         std::erase_if(this->tapActions, [](const engine::Ref<T>& a) { return !a; });
         const int n = int(this->tapActions.size());
@@ -30,7 +33,9 @@ protected:
         for (int k = 0; k < n; ++k) {
             T* action = this->tapActions[size_t(this->indeces[size_t(k)])].Get();
             engine::Transform* t = action->GetTransform();
-            this->Context().hints.AddSingleTarget(hintOnChild && t->ChildCount() > 0 ? t->GetChild(0) : t);
+            if (hintOn != HintOn::Nothing)
+                this->Context().hints.AddSingleTarget(hintOn == HintOn::FirstChild && t->ChildCount() > 0 ? t->GetChild(0)
+                                                                                                          : t);
             action->Init(this, k);
         }
         this->current = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/catch_base/RandomCollectionExtension.h"
 #include "GameContents/kits/sort_by_type_kit/ClassWide.h"
 #include "GameContents/kits/sort_by_type_kit/RefillingRow.h"
 #include "GameContents/kits/sort_by_type_kit/SlotView.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Transform.h"
 
 #include <deque>
+#include <initializer_list>
 #include <vector>
 
 namespace GameContents::SortByTypeKit {
@@ -48,6 +50,27 @@ protected:
     {
         _row.EnterNext(_poolQueue, i, positionsItems, GetTransform(), true,
                        [this](const Data& data, engine::Transform* place) { return CreatItem(data, place, true); });
+    }
+
+    // The queue: `perKind` records of each of `kinds`, in a random order; the row empty.
+    void QueueShuffled(std::initializer_list<const Data*> kinds, int perKind)
+    {
+        std::vector<Data> all;
+        for (const Data* kind : kinds)
+            for (int i = 0; i < perKind; ++i) all.push_back(*kind);
+        const auto shuffled = CatchBase::RandomCollectionExtension::GetUniqueRandoms(all).Enumerate();
+        _poolQueue = std::deque<Data>(shuffled.begin(), shuffled.end());
+        _row.Reset();
+    }
+
+    // The row's first fill below the screen; a second later it rises, sounding `appear`, and the
+    // input is free again.
+    engine::Routine FillAndRise(engine::AudioClipPtr appear)
+    {
+        for (int i = 0; i < RefillingRow::kPlaces; ++i) SpawnFromPool(i);
+        co_await engine::WaitForSeconds{1.0f};
+        co_await _row.Rise(std::move(appear));
+        Block(false);
     }
 
     // Every piece `slot` takes is a take of this stage, its row's refill sounding `appear()`.

@@ -1,6 +1,7 @@
 #include "GameContents/kits/sort_by_type_kit/StageContract.h"
 
 #include "GameContents/kits/sort_by_type_kit/Words.h"
+#include "GameContents/kits/toolkit/core/ModuleContext.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundManager.h"
@@ -74,5 +75,13 @@ engine::Routine StageContract::SpeakForItsLength(engine::AudioClipPtr clip, bool
     if (needOffMegafone) GameEventManager::TriggerHideIconMegafone();
     spoken = true;
 }
+
+engine::Routine SceneVoice::Speak(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone)
+{
+    bool spoken = false;
+    co_await StageContract::SpeakForItsLength(std::move(clip), needOffMegafone, module.Family<SceneVoice>().id, spoken);
+}
+
+void SceneVoice::Reset(Toolkit::ModuleContext& module) { module.Family<SceneVoice>().id = StageContract::kNoVoice; }
 
 } // namespace GameContents::SortByTypeKit

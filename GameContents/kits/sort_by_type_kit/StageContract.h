@@ -15,6 +15,10 @@ class Pool;
 class HintController;
 } // namespace GameContents::CatchBase
 
+namespace GameContents::Toolkit {
+class ModuleContext;
+} // namespace GameContents::Toolkit
+
 namespace GameContents::SortByTypeKit {
 
 class ItemDragView;
@@ -94,5 +98,17 @@ std::function<void()> WhileThere(Stage* stage, void (Stage::*f)())
         if (auto* s = self.Get()) (s->*f)();
     };
 }
+
+// A module's one voice while its scene lives, in the module's family slot: the audio id of the
+// voice the last Speak started (kNoVoice: none). The scene's entry resets it.
+struct SceneVoice {
+    int id = StageContract::kNoVoice;
+
+    // Speaks `clip` as `module`'s one voice: nothing without a clip or while the voice the last
+    // call started still plays; else it waits the clip's length.
+    static engine::Routine Speak(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone);
+    // A new scene starts with no voice.
+    static void Reset(Toolkit::ModuleContext& module);
+};
 
 } // namespace GameContents::SortByTypeKit

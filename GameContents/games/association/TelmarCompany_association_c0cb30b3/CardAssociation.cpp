@@ -230,21 +230,18 @@ engine::Routine GameController::Shuffle()
         auto jump = [&](int card, int to, float height) {
             engine::DOJump(cards[std::size_t(card)]->GetTransform(), at[std::size_t(to)], height, 1, shuffleDuration);
         };
-        if (_isFirstShuffle) {
-            jump(0, 2, 3);
-            jump(1, 3, 3);
-            jump(2, 0, -3);
-            jump(3, 1, -3);
-            cards = {cards[2], cards[3], cards[0], cards[1]};
-            _isFirstShuffle = false;
-        } else {
-            jump(0, 3, 4);
-            jump(1, 2, 2);
-            jump(2, 1, -2);
-            jump(3, 0, -3);
-            cards = {cards[3], cards[2], cards[1], cards[0]};
-            _isFirstShuffle = true;
-        }
+        // The two patterns in turn, each a pair of swaps: card c jumps to place to[c] (over or
+        // under the others by its height), so place p then holds the card from place to[p].
+        struct Swaps {
+            int to[4];
+            float height[4];
+        };
+        static constexpr Swaps kSwaps[2] = {{{2, 3, 0, 1}, {3, 3, -3, -3}}, {{3, 2, 1, 0}, {4, 2, -2, -3}}};
+        const Swaps& swaps = kSwaps[_isFirstShuffle ? 0 : 1];
+        for (int c = 0; c < 4; ++c) jump(c, swaps.to[c], swaps.height[c]);
+        const auto before = cards;
+        for (std::size_t p = 0; p < 4; ++p) cards[p] = before[std::size_t(swaps.to[p])];
+        _isFirstShuffle = !_isFirstShuffle;
     }
     co_await engine::WaitForSeconds{1.0f};
     _isCardShuffling = false;

@@ -43,12 +43,7 @@ engine::Routine SecondStage::StartGame(std::shared_ptr<Settings> settings, ItemD
 
 void SecondStage::StartStageAsync(const ItemData& item1, const ItemData& item2)
 {
-    std::vector<ItemData> all;
-    for (int i = 0; i < kPerKind; ++i) all.push_back(item1);
-    for (int i = 0; i < kPerKind; ++i) all.push_back(item2);
-    const auto shuffled = RandomCollectionExtension::GetUniqueRandoms(all).Enumerate();
-    _poolQueue = std::deque<ItemData>(shuffled.begin(), shuffled.end());
-    _row.Reset();
+    QueueShuffled({&item1, &item2}, kPerKind);
     StartRoutine(Create(item1, item2));
     GameEventManager::TriggerShowIconMegafone();
     engine::Ref<SecondStage> self = this;
@@ -72,10 +67,7 @@ engine::Routine SecondStage::Create(ItemData item1, ItemData item2)
     else engine::Log::Warning("[SecondStage] no first container");
     if (auto* slot = slotView2.Get()) CreateSlot(item2, *slot);
     else engine::Log::Warning("[SecondStage] no second container");
-    for (int i = 0; i < kRow; ++i) SpawnFromPool(i);
-    co_await engine::WaitForSeconds{1.0f};
-    co_await _row.Rise(_settings->audioAppear);
-    Block(false);
+    co_await FillAndRise(_settings->audioAppear);
 }
 
 void SecondStage::CreateSlot(const ItemData& item1, SlotView& slot)

@@ -23,7 +23,6 @@ namespace GameContents::Drumhollow_sort_by_type_50143a50 {
 // items arrive or move.
 class SecondStage : public SortByTypeKit::RefillStage<ItemData> {
 public:
-    static constexpr int kRow = 3;
     static constexpr int kPerKind = 4;
 
     engine::Ref<SortByTypeKit::SlotView> slotView1, slotView2;

@@ -10,11 +10,6 @@
 
 namespace GameContents::Drumhollow_sort_by_type_6f160486 {
 
-void SortByType7ElementActivator::Awake()
-{
-    if (!targetGraphic) targetGraphic = GetSceneObject()->GetComponent<engine::Image>();
-}
-
 void SortByType7ElementActivator::UpdateImageSize()
 {
     targetGraphic = GetSceneObject()->GetComponent<engine::Image>();
@@ -31,23 +26,10 @@ void SortByType7ElementActivator::EnableElement()
     DragPieceActivator::EnableElement();
 }
 
-void SortByType7ElementActivator::Activate()
+void SortByType7ElementActivator::Settle(engine::Transform* piece)
 {
-    Toolkit::ModuleContext& context = Context();
-    context.hints.Wait(true);
-    engine::Transform* self = GetTransform();
-    // The drag component and its drop handler copy go with the drop.
-    auto* own = Dragger();
-    engine::Transform* slot = own ? own->Retire() : nullptr;
-    if (slot) {
-        self->SetParent(slot, true);
-        self->SetSiblingIndex(finalSibling);
-    }
-    context.pairs.ForceNextPair.Raise();
-    engine::DOLocalMove(self, engine::Vector3::Zero(), 0.3f);
+    engine::DOLocalMove(piece, engine::Vector3::Zero(), 0.3f);
     if (targetGraphic) engine::DOFade(targetGraphic.Get(), 0.0f, 0.5f);
-    context.hints.Wait(false);
-    engine::Object::Destroy(this);
 }
 
 } // namespace GameContents::Drumhollow_sort_by_type_6f160486

@@ -11,18 +11,11 @@
 
 namespace GameContents::Drumhollow_sort_by_type_8ee3e3da {
 
-engine::Routine Root::PlayClip(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone)
-{
-    bool spoken = false;
-    co_await SortByTypeKit::StageContract::SpeakForItsLength(std::move(clip), needOffMegafone,
-                                                             module.Family<AssociationVoice>().id, spoken);
-}
-
 void Root::Awake()
 {
     CatchBase::RandomCollectionExtension::Reseed();
     // The voice id lives with the scene.
-    Context().Family<AssociationVoice>().id = -1111;
+    SortByTypeKit::SceneVoice::Reset(Context());
 }
 
 void Root::Start()
@@ -35,7 +28,7 @@ void Root::Start()
 engine::Routine Root::Game()
 {
     if (!StageToStart()) co_return;
-    Context().Family<AssociationVoice>().id = -1111;
+    SortByTypeKit::SceneVoice::Reset(Context());
     co_await PlayClip(Context(), settings->startClip, true);
     for (const ItemData& entry : settings->items) {
         auto* stage = second.Get();

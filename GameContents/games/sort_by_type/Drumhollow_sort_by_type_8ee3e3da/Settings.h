@@ -46,10 +46,4 @@ struct Settings {
     }
 };
 
-// What the module's classes share while its scene lives: the audio id of the voice the last
-// PlayClip started (-1111: none). The scene's Root resets it.
-struct AssociationVoice {
-    int id = -1111;
-};
-
 } // namespace GameContents::Drumhollow_sort_by_type_8ee3e3da

@@ -18,7 +18,6 @@ namespace GameContents::Drumhollow_sort_by_type_a56b7887 {
 
 using CatchBase::RandomCollectionExtension;
 using SortByTypeKit::ItemDragView;
-using SortByTypeKit::RefillingRow;
 using SortByTypeKit::SlotView;
 
 engine::Task<> SecondStage::StartGame(std::shared_ptr<Settings> settings, ItemData item1, ItemData item2, ItemData item3)
@@ -44,12 +43,7 @@ engine::Routine SecondStage::Run(engine::TaskCompletionSource<> done, ItemData i
 
 engine::Routine SecondStage::StartStageAsync(ItemData item1, ItemData item2, ItemData item3)
 {
-    std::vector<ItemData> all;
-    for (const ItemData* kind : {&item1, &item2, &item3})
-        for (int i = 0; i < kPerKind; ++i) all.push_back(*kind);
-    const auto shuffled = RandomCollectionExtension::GetUniqueRandoms(all).Enumerate();
-    _poolQueue = std::deque<ItemData>(shuffled.begin(), shuffled.end());
-    _row.Reset();
+    QueueShuffled({&item1, &item2, &item3}, kPerKind);
     StartRoutine(Create(item1, item2, item3));
     co_await PlayClip(_settings->startClip, true);
     for (auto& ref : _row.items)
@@ -69,10 +63,7 @@ engine::Routine SecondStage::Create(ItemData item1, ItemData item2, ItemData ite
         else engine::Log::Warning("[SecondStage] no slot " + std::to_string(n + 1) + " for " + kind.type);
         ++n;
     }
-    for (int i = 0; i < RefillingRow::kPlaces; ++i) SpawnFromPool(i);
-    co_await engine::WaitForSeconds{1.0f};
-    co_await _row.Rise(_settings->audioAppear);
-    Block(false);
+    co_await FillAndRise(_settings->audioAppear);
 }
 
 void SecondStage::CreateSlot(const ItemData& item1, SlotView& slot)

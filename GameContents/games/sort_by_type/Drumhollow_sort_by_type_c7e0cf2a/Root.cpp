@@ -13,20 +13,13 @@
 
 namespace GameContents::Drumhollow_sort_by_type_c7e0cf2a {
 
-engine::Routine Root::PlayClip(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone)
-{
-    bool spoken = false;
-    co_await SortByTypeKit::StageContract::SpeakForItsLength(std::move(clip), needOffMegafone,
-                                                             module.Family<TransportVoice>().id, spoken);
-}
-
 bool Root::IsClipPlaying(int id) { return SortByTypeKit::InterfaceSoundPlaying(id); }
 
 void Root::Awake()
 {
     CatchBase::RandomCollectionExtension::Reseed();
     // The voice id lives with the scene.
-    Context().Family<TransportVoice>().id = -1111;
+    SortByTypeKit::SceneVoice::Reset(Context());
 }
 
 void Root::Start()

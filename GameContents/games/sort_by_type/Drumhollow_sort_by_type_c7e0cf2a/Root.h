@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_c7e0cf2a/Settings.h"
+#include "GameContents/kits/sort_by_type_kit/StageContract.h"
 #include "GameContents/kits/toolkit/core/ToolkitBehaviour.h"
 
 #include "engine/core/Ref.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.h"
 
 #include <memory>
+#include <utility>
 
 namespace GameContents::CatchBase {
 class RigboneProvider;
@@ -30,9 +32,11 @@ public:
         v("settings", settings)("stage", stage)("bg", bg)("transport", transport);
     }
 
-    // Speaks `clip` as the module's one voice: nothing without a clip or while the voice the
-    // last call started still plays; else it waits the clip's length.
-    static engine::Routine PlayClip(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone);
+    // Speaks `clip` as the module's one voice (the kit's scene voice).
+    static engine::Routine PlayClip(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone)
+    {
+        return SortByTypeKit::SceneVoice::Speak(module, std::move(clip), needOffMegafone);
+    }
     static bool IsClipPlaying(int id);
 
 protected:

@@ -64,10 +64,4 @@ struct Settings {
     }
 };
 
-// What the module's classes share while its scene lives: the audio id of the voice the last
-// PlayClip started (-1111: none). The scene's Root resets it.
-struct TransportVoice {
-    int id = -1111;
-};
-
 } // namespace GameContents::Drumhollow_sort_by_type_c7e0cf2a

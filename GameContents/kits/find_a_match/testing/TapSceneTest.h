@@ -90,6 +90,18 @@ protected:
         Step(frames);
     }
 
+    // Steps through the door game's opening (the items appear in 0.6 s, 3 s, the doors close in
+    // 0.6 s) and answers in how many of its frames the hints of `in` were free to show a hand.
+    int FramesWithFreeHintsThroughTheDoorsOpening(Toolkit::ModuleContext& in)
+    {
+        int free = 0;
+        for (int f = 0; f < 36 + 180 + 36 - 4; ++f) {
+            if (!in.hints.IsWaiting()) ++free;
+            Step(1);
+        }
+        return free;
+    }
+
     engine::SceneObject* canvas = nullptr;
 };
 

@@ -769,13 +769,9 @@ TEST_F(TapGameFormsTest, TheDoorFormHoldsTheHandThroughItsOpeningAndOpensEachLoa
     auto* step = DoorStep(Blueprint<FindMatch5Handler>());
     for (int i = 0; i < 7; ++i) step->character->animations[size_t(i)].Clip = Clip("entry" + std::to_string(i), 0.01f);
     step = PlayStep(step);
-    // The opening: the items appear (0.6 s), 3 s, the doors close (0.6 s); then the first load.
-    int framesFree = 0;
-    for (int f = 0; f < 36 + 180 + 36 - 4; ++f) {
-        if (!context->hints.IsWaiting()) ++framesFree;
-        Step(1);
-    }
-    EXPECT_EQ(framesFree, 0) << "the hand never shows while the items appear, wait and hide behind their doors";
+    // The opening, then the first load.
+    EXPECT_EQ(FramesWithFreeHintsThroughTheDoorsOpening(*context), 0)
+        << "the hand never shows while the items appear, wait and hide behind their doors";
     Step(8);
     EXPECT_FALSE(context->hints.IsWaiting()) << "it may show from the first task on";
     Step(36); // the load's delay

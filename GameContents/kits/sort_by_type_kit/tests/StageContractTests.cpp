@@ -1,7 +1,10 @@
 // The stage contract's voices: spoken for their length with the megaphone shown, and what a
-// voice that still sounds does to the next one (it is dropped, or it is cut off for it).
+// voice that still sounds does to the next one (it is dropped, or it is cut off for it), and a
+// module's one scene voice.
 #include "GameContents/kits/sort_by_type_kit/StageContract.h"
 #include "GameContents/kits/sort_by_type_kit/testing/SortByTypeTest.h"
+#include "GameContents/kits/toolkit/core/KitRegistration.h"
+#include "GameContents/kits/toolkit/core/ModuleContext.h"
 
 #include "engine/audio/Audio.h"
 
@@ -53,6 +56,35 @@ TEST_F(StageContractTest, AVoiceThatStillSoundsDropsTheNextOneOrIsCutOffForIt)
         engine::Object::DestroyImmediate(speaker->GetSceneObject());
         engine::SoundManager::StopAll();
     }
+}
+
+// A module's one voice: its id stays in the module's own family slot while it speaks, a second
+// voice of the module is dropped while it sounds (another module's is not), and a new scene's
+// reset forgets it.
+TEST_F(StageContractTest, TheSceneVoiceIsOnePerModuleAndDropsTheModulesNextVoiceWhileItSounds)
+{
+    auto a = Toolkit::RegisterKit(engine->GetRegistry(), {}, "A.");
+    auto b = Toolkit::RegisterKit(engine->GetRegistry(), {}, "B.");
+    auto* speaker = engine::SceneObject::Create("Speaker")->AddComponent<Speaker>();
+    auto first = Clip("first", 1.0f), second = Clip("second", 0.5f), other = Clip("other", 0.5f);
+    speaker->StartRoutine(SceneVoice::Speak(*a, first, true));
+    Step();
+    EXPECT_NE(a->Family<SceneVoice>().id, StageContract::kNoVoice);
+    EXPECT_EQ(b->Family<SceneVoice>().id, StageContract::kNoVoice) << "each module has its own voice";
+    speaker->StartRoutine(SceneVoice::Speak(*a, second, true));
+    speaker->StartRoutine(SceneVoice::Speak(*b, other, true));
+    Step();
+    auto secondAudio = engine::SoundManager::GetUISoundAudio(second);
+    auto otherAudio = engine::SoundManager::GetUISoundAudio(other);
+    EXPECT_FALSE(secondAudio && secondAudio->IsPlaying()) << "dropped while the module's voice sounds";
+    EXPECT_TRUE(otherAudio && otherAudio->IsPlaying()) << "another module speaks all the same";
+    Run(1.1f);
+    EXPECT_EQ(a->Family<SceneVoice>().id, StageContract::kNoVoice) << "none sounds any more";
+    a->Family<SceneVoice>().id = 7;
+    SceneVoice::Reset(*a);
+    EXPECT_EQ(a->Family<SceneVoice>().id, StageContract::kNoVoice);
+    engine::Object::DestroyImmediate(speaker->GetSceneObject());
+    engine::SoundManager::StopAll();
 }
 
 } // namespace

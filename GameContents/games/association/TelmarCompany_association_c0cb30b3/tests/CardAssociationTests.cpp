@@ -89,29 +89,29 @@ TEST_F(CardAssociationTest, WrongTapsSwapTheCardsInTwoPatternsInTurn)
 {
     game->GetSceneObject()->SetActive(true);
     Step(Frames(5.2f));
-    std::vector<engine::Transform*> before;
-    std::vector<engine::Vector3> at;
-    for (auto& c : game->cards) {
-        before.push_back(c->GetTransform());
-        at.push_back(c->GetTransform()->Position());
+    // Per wrong tap: the place old card 0 takes (and the card that comes first in its stead),
+    // another card and the place it takes, and the pattern the next tap uses.
+    struct Swap {
+        const char* pattern;
+        std::size_t zeroTo, other, otherTo;
+        bool firstPatternNext;
+    };
+    const Swap swaps[] = {{"0 <-> 2, 1 <-> 3", 2, 3, 1, false}, {"0 <-> 3, 1 <-> 2", 3, 1, 2, true}};
+    for (const Swap& swap : swaps) {
+        SCOPED_TRACE(swap.pattern);
+        std::vector<engine::Transform*> before;
+        std::vector<engine::Vector3> at;
+        for (auto& c : game->cards) {
+            before.push_back(c->GetTransform());
+            at.push_back(c->GetTransform()->Position());
+        }
+        AWrongCard()->OnMouseDown();
+        Step(Frames(0.85f) + Frames(1.05f));
+        EXPECT_EQ(game->_isFirstShuffle, swap.firstPatternNext);
+        EXPECT_NEAR(before[0]->Position().x, at[swap.zeroTo].x, 0.01f);
+        EXPECT_NEAR(before[swap.other]->Position().x, at[swap.otherTo].x, 0.01f);
+        EXPECT_EQ(game->cards[0]->GetTransform(), before[swap.zeroTo]);
     }
-    AWrongCard()->OnMouseDown();
-    Step(Frames(0.85f) + Frames(1.05f));
-    EXPECT_FALSE(game->_isFirstShuffle);
-    // (0 <-> 2, 1 <-> 3): old card 0 now stands where card 2 stood.
-    EXPECT_NEAR(before[0]->Position().x, at[2].x, 0.01f);
-    EXPECT_NEAR(before[3]->Position().x, at[1].x, 0.01f);
-    EXPECT_EQ(game->cards[0]->GetTransform(), before[2]);
-    for (auto& c : game->cards) at[std::size_t(&c - &game->cards[0])] = c->GetTransform()->Position();
-    std::vector<engine::Transform*> second;
-    for (auto& c : game->cards) second.push_back(c->GetTransform());
-    AWrongCard()->OnMouseDown();
-    Step(Frames(0.85f) + Frames(1.05f));
-    EXPECT_TRUE(game->_isFirstShuffle);
-    // (0 <-> 3, 1 <-> 2).
-    EXPECT_NEAR(second[0]->Position().x, at[3].x, 0.01f);
-    EXPECT_NEAR(second[1]->Position().x, at[2].x, 0.01f);
-    EXPECT_EQ(game->cards[0]->GetTransform(), second[3]);
 }
 
 TEST_F(CardAssociationTest, FourRightCardsEndTheGameOnceAndATapDuringTheChangeIsIgnored)

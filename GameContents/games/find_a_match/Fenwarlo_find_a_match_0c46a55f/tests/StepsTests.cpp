@@ -9,6 +9,7 @@
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_2fb8e22a/ModuleProfile.h"
 
 #include "GameContents/kits/find_a_match/FindMatch10Logic.h"
+#include "GameContents/kits/find_a_match/testing/PictureSetStep.h"
 #include "GameContents/kits/mazes/MazeGameData.h"
 #include "GameContents/kits/mazes/MazesFamily.h"
 #include "GameContents/kits/mazes/MazeGameLogicElement.h"
@@ -520,30 +521,15 @@ protected:
         for (int i = 0; i < 8; ++i) character->animations.push_back({i == 7 ? "tap" : "idle", 0, false, nullptr});
         second->Add<AttachmentHiderStandart>(obj);
         step->graphics.emplace_back(rig);
-        for (int set = 0; set < 6; ++set) {
-            FindAMatch::SpriteArray pictures;
-            for (int i = 0; i < 3; ++i) pictures.Sprites.push_back(std::make_shared<engine::Sprite>());
-            step->spriteArrays.push_back(pictures);
-        }
+        // Made before the pictures: the canvas keeps its children in that order.
         blocker = UiObject("Blocker", {0, 0});
         blocker->SetActive(false);
         step->blocker = blocker;
         step->task = Clip("task", 4);
-        auto* blueprint = second->Add<StandartTapHandler>(engine::SceneObject::Create("Blueprint"));
-        auto* endPoint = UiObject("EndPoint", {400, 300})->GetTransform();
-        auto* layer = UiObject("ZOrder", {0, 0})->GetTransform();
-        for (int i = 0; i < 3; ++i) {
-            auto* place = UiObject("Place" + std::to_string(i), {-300.0f + 300.0f * float(i), -200});
-            auto* item = UiObject("Picture" + std::to_string(i), {0, 0}, place->GetTransform());
-            auto* action = second->Add<FindAMatch::FindMatch10TapAction>(item);
-            action->image = item->AddComponent<engine::Image>();
-            action->endPoint = endPoint;
-            action->zOrder = layer;
-            item->SetActive(false);
-            second->Add<TapComponent>(item)->HandlerBlueprint = blueprint;
-            item->SetActive(true);
-            step->tapActions.emplace_back(action);
-        }
+        FindAMatch::test::AddPictureSets(step, *second,
+                                         [this](const std::string& name, engine::Vector2 at, engine::Transform* parent) {
+                                             return UiObject(name, at, parent);
+                                         });
         return step;
     }
     engine::SceneObject* canvas = nullptr;

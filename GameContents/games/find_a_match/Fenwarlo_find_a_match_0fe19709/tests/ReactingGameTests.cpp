@@ -4,6 +4,7 @@
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_0fe19709/FindMatch11Logic.h"
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_0fe19709/ModuleProfile.h"
 
+#include "GameContents/kits/find_a_match/testing/TapSceneTest.h"
 #include "GameContents/kits/toolkit/anim/DynamicAnimationController.h"
 #include "GameContents/kits/toolkit/tap/BaseTapHandler.h"
 #include "GameContents/kits/toolkit/tap/TapComponent.h"
@@ -30,24 +31,15 @@ namespace {
 using namespace GameContents::Toolkit;
 using Toolkit::test::RecordingSound;
 
-class ReactingGameTest : public Toolkit::test::KitTest {
+class ReactingGameTest : public FindAMatch::test::TapSceneTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        canvas = MakeTapCanvas();
+        TapSceneTest::SetUp();
         auto profile = ModuleProfile();
         profile.sound = sound;
         module = RegisterModule(profile, "React.");
         RegisterGames(engine->GetRegistry(), module, "React.");
-    }
-
-    engine::SceneObject* UiObject(const std::string& name, engine::Vector2 at, engine::Transform* parent)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        static_cast<engine::RectTransform*>(obj->GetTransform())
-            ->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {100, 100});
-        return obj;
     }
 
     // A skeleton whose table entry i plays "tap" with the clip `<prefix><i>`: a started entry is
@@ -146,7 +138,6 @@ protected:
         return FramesUntil([&] { return Heard("c" + std::to_string(3 * r)) > 0 && !module->tap.blocked; }, 600);
     }
 
-    engine::SceneObject* canvas = nullptr;
     std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
     std::shared_ptr<ModuleContext> module;
     GameLogic* runner = nullptr;

@@ -489,12 +489,8 @@ TEST_F(MatchGroupsModulesTest, The5d8de68eDoorsHoldTheHandFromTheirOpeningToTheL
         step->tapActions.emplace_back(item);
     }
     step = Play(*door, step);
-    int framesFree = 0;
-    for (int f = 0; f < 36 + 180 + 36 - 4; ++f) {
-        if (!door->hints.IsWaiting()) ++framesFree;
-        Step(1);
-    }
-    EXPECT_EQ(framesFree, 0) << "no hand while the items appear, wait and hide behind their doors";
+    EXPECT_EQ(FramesWithFreeHintsThroughTheDoorsOpening(*door), 0)
+        << "no hand while the items appear, wait and hide behind their doors";
     Step(40);
     EXPECT_FALSE(door->hints.IsWaiting()) << "from the first task on the hand may show";
     log->Clear();

@@ -488,31 +488,39 @@ TEST_F(SlimCopiesTest, TheLettersFormPopsOnlyThePictureAndShrinksTheCloudAtTheEn
 // index outside the table faults before anything plays; an earlier completion stays live.
 class FeedTest : public SlimCopiesTest {
 protected:
-    DynamicAnimationController* Character(const std::shared_ptr<ModuleContext>& in)
+    DynamicAnimationController* Character(const std::shared_ptr<ModuleContext>& module)
     {
         auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Character");
         auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
         graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
-        auto* d = in->Add<DynamicAnimationController>(obj);
-        d->targetGraphic = graphic;
-        d->animations = {{"tap", 0, false, nullptr}, {"intro", 1, true, Clip("munch", 0.3f)}};
-        d->_idle = "idle";
-        return d;
+        auto* character = module->Add<DynamicAnimationController>(obj);
+        character->targetGraphic = graphic;
+        character->animations = {{"tap", 0, false, nullptr}, {"intro", 1, true, Clip("munch", 0.3f)}};
+        character->_idle = "idle";
+        return character;
     }
-    static std::string On(DynamicAnimationController* d, int track)
+    // A character of the tap module's profile, playing through a recorder, fed entry 1 at once
+    // under `source`.
+    engine::Task<> StartFeed(const std::string& prefix)
     {
-        auto entry = d->targetGraphic->GetAnimationState()->GetCurrent(track);
+        in = Recorded(taps::ModuleProfile(), sound, prefix);
+        d = Character(in);
+        return d->EatAsync(1, source.Token(), 0);
+    }
+    static std::string On(DynamicAnimationController* character, int track)
+    {
+        auto entry = character->targetGraphic->GetAnimationState()->GetCurrent(track);
         return entry && entry->Animation() ? entry->Animation()->Name() : "";
     }
+    std::shared_ptr<RecordingSound> sound;
+    std::shared_ptr<ModuleContext> in;
+    DynamicAnimationController* d = nullptr;
+    engine::CancellationTokenSource source;
 };
 
 TEST_F(FeedTest, TheFeedPlaysOneLengthThenTheIdleOnItsTrack)
 {
-    std::shared_ptr<RecordingSound> sound;
-    auto in = Recorded(taps::ModuleProfile(), sound, "Feed.");
-    auto* d = Character(in);
-    engine::CancellationTokenSource source;
-    auto task = d->EatAsync(1, source.Token(), 0);
+    auto task = StartFeed("Feed.");
     EXPECT_EQ(sound->played, std::vector<std::string>{"munch"});
     EXPECT_EQ(On(d, 1), "intro");
     Step(115); // the looped intro lasts 2 s
@@ -527,11 +535,7 @@ TEST_F(FeedTest, TheFeedPlaysOneLengthThenTheIdleOnItsTrack)
 
 TEST_F(FeedTest, ACancelledFeedKeepsItsAnimationAndABadIndexFaultsSilently)
 {
-    std::shared_ptr<RecordingSound> sound;
-    auto in = Recorded(taps::ModuleProfile(), sound, "Cancel.");
-    auto* d = Character(in);
-    engine::CancellationTokenSource source;
-    auto task = d->EatAsync(1, source.Token(), 0);
+    auto task = StartFeed("Cancel.");
     Step(30);
     source.Cancel();
     Step(120);
@@ -546,8 +550,8 @@ TEST_F(FeedTest, ACancelledFeedKeepsItsAnimationAndABadIndexFaultsSilently)
 
 TEST_F(FeedTest, TheFeedLeavesAnEarlierCompletionLive)
 {
-    auto in = RegisterModule(taps::ModuleProfile(), "Live.");
-    auto* d = Character(in);
+    in = RegisterModule(taps::ModuleProfile(), "Live.");
+    d = Character(in);
     int completed = 0;
     ASSERT_TRUE(d->SetAnimation(0, [&] { ++completed; }, 0));
     auto task = d->EatAsync(1, {}, 0);

@@ -6,6 +6,8 @@
 #include "GameContents/kits/find_a_match/FindMatch10Logic.h"
 #include "GameContents/kits/find_a_match/FindMatch12Logic.h"
 #include "GameContents/kits/find_a_match/FindMatch8Logic.h"
+#include "GameContents/kits/find_a_match/testing/PictureSetStep.h"
+#include "GameContents/kits/find_a_match/testing/TapSceneTest.h"
 #include "GameContents/kits/toolkit/anim/AttachmentHiders.h"
 #include "GameContents/kits/toolkit/cloud/ScaleCloudController.h"
 #include "GameContents/kits/toolkit/tap/BaseTapHandler.h"
@@ -32,21 +34,13 @@ using FindAMatch::FindMatch8TapAction;
 using FindAMatch::FindMatch12Logic;
 using FindAMatch::FindMatch12TapAction;
 
-class CloudTapTest : public Toolkit::test::KitTest {
+class CloudTapTest : public FindAMatch::test::TapSceneTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        canvas = MakeTapCanvas();
+        TapSceneTest::SetUp();
         module = RegisterModule(ModuleProfile(), "Cloud.");
         RegisterGames(engine->GetRegistry(), module, "Cloud.");
-    }
-    engine::SceneObject* UiObject(const std::string& name, engine::Vector2 at, engine::Transform* parent = nullptr)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas->GetTransform());
-        static_cast<engine::RectTransform*>(obj->GetTransform())
-            ->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {100, 100});
-        return obj;
     }
     // A cloud step over `n` items in shuffled order.
     FindMatch8Logic* CloudStep(int n)
@@ -78,7 +72,6 @@ protected:
     }
     static void Click(FindMatch8TapAction* item) { item->GetComponent<TapComponent>()->Click(); }
 
-    engine::SceneObject* canvas = nullptr;
     std::shared_ptr<ModuleContext> module;
 };
 
@@ -211,26 +204,10 @@ protected:
             module->Add<AttachmentHiderStandart>(obj);
             step->graphics.emplace_back(rig);
         }
-        for (int set = 0; set < 6; ++set) {
-            FindAMatch::SpriteArray pictures;
-            for (int i = 0; i < 3; ++i) pictures.Sprites.push_back(std::make_shared<engine::Sprite>());
-            step->spriteArrays.push_back(pictures);
-        }
-        auto* blueprint = module->Add<StandartTapHandler>(engine::SceneObject::Create("Blueprint"));
-        endPoint = UiObject("EndPoint", {400, 300})->GetTransform();
-        auto* layer = UiObject("ZOrder", {0, 0})->GetTransform();
-        for (int i = 0; i < 3; ++i) {
-            auto* place = UiObject("Place" + std::to_string(i), {-300.0f + 300.0f * float(i), -200});
-            auto* obj = UiObject("Picture" + std::to_string(i), {0, 0}, place->GetTransform());
-            auto* action = module->Add<FindAMatch::FindMatch10TapAction>(obj);
-            action->image = obj->AddComponent<engine::Image>();
-            action->endPoint = endPoint;
-            action->zOrder = layer;
-            obj->SetActive(false);
-            module->Add<TapComponent>(obj)->HandlerBlueprint = blueprint;
-            obj->SetActive(true);
-            step->tapActions.emplace_back(action);
-        }
+        endPoint = FindAMatch::test::AddPictureSets(
+            step, *module, [this](const std::string& name, engine::Vector2 at, engine::Transform* parent) {
+                return UiObject(name, at, parent);
+            });
         return step;
     }
     engine::Transform* endPoint = nullptr;

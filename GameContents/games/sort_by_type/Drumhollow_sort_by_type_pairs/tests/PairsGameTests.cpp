@@ -129,6 +129,14 @@ protected:
         ASSERT_TRUE(Items()[0]->Interactable());
         Animate();
     }
+    // A game of two kinds, live, with its first task spoken (the repeat button shown).
+    void LiveWithTheTaskSpoken()
+    {
+        Build(2);
+        UntilLive();
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 600 && hub->Count("showRepeat") == 0; ++i) Step();
+    }
     // Drags item i onto slot i and waits for its arrival (move, voice).
     void Deliver(int i)
     {
@@ -322,10 +330,8 @@ TEST_F(PairsGameTest, BothDeliveredDuringTheTaskClip)
 // 8 s; each release counts anew; the tick after an arrival is skipped.
 TEST_F(PairsGameTest, HandFromTheFirstWaitingItemToItsSlot)
 {
-    Build(2);
-    UntilLive();
+    LiveWithTheTaskSpoken();
     if (HasFatalFailure()) return;
-    for (int i = 0; i < 600 && hub->Count("showRepeat") == 0; ++i) Step();
     Run(7.9f);
     EXPECT_FALSE(hintC->hintObject.Get());
     Run(0.2f);
@@ -347,10 +353,8 @@ TEST_F(PairsGameTest, HandFromTheFirstWaitingItemToItsSlot)
 // A repeat press hides the button while the task is spoken again, and shows it at its end.
 TEST_F(PairsGameTest, RepeatPressSpeaksTheTurnsTaskAgain)
 {
-    Build(2);
-    UntilLive();
+    LiveWithTheTaskSpoken();
     if (HasFatalFailure()) return;
-    for (int i = 0; i < 600 && hub->Count("showRepeat") == 0; ++i) Step();
     Run(0.2f);
     GameEventManager::TriggerButtonRepetitionClick();
     Step();
