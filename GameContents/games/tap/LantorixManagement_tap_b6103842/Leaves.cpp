@@ -131,8 +131,7 @@ void SecoundStage::PlayRep()
 
 engine::Routine SecoundStage::PlayRepAudio()
 {
-    co_await LantorixKit::CatchingScene::RepeatVoice(_audioSource1, repAudio);
-    Listen(true);
+    return LantorixKit::CatchingScene::ReplayOnPress(_repeat, _audioSource1, repAudio);
 }
 
 // FunGameMainScenario ------------------------------------------------------------------------
