@@ -90,10 +90,7 @@ void GameController::Init()
         engine::Log::Warning("[GameController] pathsCount is " + std::to_string(pathsCount) + " on a scene of " +
                              std::to_string(_twoRoads ? 2 : 1) + " roads; the game will not end");
     StartRoutine(InitScene());
-    GameEventManager::TriggerShowIconMegafone();
-    auto intro = _miniGameData->GetIntroSound();
-    if (intro) engine::SoundManager::PlaySound(intro);
-    StartRoutine(TapKit::WaitForSound(intro, 1.0f, [this] { StartGame(); }));
+    TapKit::SpeakThen(*this, _miniGameData->GetIntroSound(), 1.0f, [this] { StartGame(); });
     if (_commomData->_cursor)
         if (auto* made = _commomData->_cursor->Instantiate(_canvas.Get()))
             _hint = std::make_unique<Hint>(made->GetComponent<engine::SkeletonGraphic>());
