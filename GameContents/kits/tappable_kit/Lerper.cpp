@@ -32,18 +32,18 @@ engine::Routine Lerper::LerpPos(engine::Transform* transform, engine::Vector2 ta
 {
     engine::Ref<engine::Transform> moved(transform);
     if (!moved) co_return;
-    auto move = LerperSmoothly(moved, moved->Position(), engine::Vector3{target.x, target.y, 0}, duration,
-                               [](engine::Transform& t, engine::Vector3 p) { t.SetPosition(p); });
-    co_await std::move(move);
+    auto moving = LerperSmoothly(moved, moved->Position(), engine::Vector3{target.x, target.y, 0}, duration,
+                                 [](engine::Transform& t, engine::Vector3 p) { t.SetPosition(p); });
+    co_await std::move(moving);
 }
 
 engine::Routine Lerper::LerpSize(engine::RectTransform* element, engine::Vector2 target, float duration)
 {
     engine::Ref<engine::RectTransform> sized(element);
     if (!sized) co_return;
-    auto resize = LerperSmoothly(sized, sized->SizeDelta(), target, duration,
-                                 [](engine::RectTransform& r, engine::Vector2 size) { r.SetSizeDelta(size); });
-    co_await std::move(resize);
+    auto resizing = LerperSmoothly(sized, sized->SizeDelta(), target, duration,
+                                   [](engine::RectTransform& r, engine::Vector2 size) { r.SetSizeDelta(size); });
+    co_await std::move(resizing);
 }
 
 } // namespace GameContents::TappableKit
