@@ -299,11 +299,7 @@ void EndlessFlowerSpawner::PlayRep()
     StartRoutine(PlayRepAudio());
 }
 
-engine::Routine EndlessFlowerSpawner::PlayRepAudio()
-{
-    co_await CatchingScene::RepeatVoice(_audioSource1, repAudio);
-    _press.Listen(true);
-}
+engine::Routine EndlessFlowerSpawner::PlayRepAudio() { return CatchingScene::ReplayOnPress(_press, _audioSource1, repAudio); }
 
 void EndlessFlowerSpawner::Update()
 {

@@ -5,6 +5,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "protocol/GameEventManager.h"
 
+#include <utility>
+
 namespace GameContents::LantorixKit::CatchingScene {
 
 void MoveBar(engine::Slider* slider, engine::Transform* place, std::function<void()> arrived)
@@ -36,6 +38,14 @@ engine::Routine RepeatVoice(engine::Ref<engine::AudioSource> source, engine::Aud
     co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
+}
+
+engine::Routine ReplayOnPress(CountingKit::RepeatSubscription& press, engine::Ref<engine::AudioSource> source,
+                              engine::AudioClipPtr clip, std::function<bool()> over)
+{
+    auto voice = RepeatVoice(std::move(source), std::move(clip));
+    co_await std::move(voice);
+    if (!over || !over()) press.Listen(true);
 }
 
 engine::Routine PlayUntilSilent(engine::Ref<engine::AudioSource> source, engine::AudioClipPtr clip)

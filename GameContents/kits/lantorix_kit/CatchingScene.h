@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/kits/counting_kit/RepeatPress.h"
+
 #include "engine/assets/Instantiate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -26,6 +28,11 @@ void StepBar(const engine::Ref<engine::Slider>& slider, float step, float durati
 
 // The repeat voice: the clip once on `source`, the megaphone for its length, then the button.
 engine::Routine RepeatVoice(engine::Ref<engine::AudioSource> source, engine::AudioClipPtr clip);
+
+// The repeat voice played on a press the game has left meanwhile: `press` is taken back after it,
+// unless `over` (when given) says the play has ended by then.
+engine::Routine ReplayOnPress(CountingKit::RepeatSubscription& press, engine::Ref<engine::AudioSource> source,
+                              engine::AudioClipPtr clip, std::function<bool()> over = {});
 
 // The clip once on `source`, then a frame at a time until the source is silent.
 engine::Routine PlayUntilSilent(engine::Ref<engine::AudioSource> source, engine::AudioClipPtr clip);

@@ -5,6 +5,7 @@
 #include "protocol/GameEventManager.h"
 
 #include <cmath>
+#include <utility>
 
 namespace GameContents::TapKit {
 
@@ -12,6 +13,13 @@ engine::Routine WaitForSound(engine::AudioClipPtr clip, float k, std::function<v
 {
     co_await engine::WaitForSeconds{clip ? clip->Length() * k : 0.0f};
     if (callback) callback();
+}
+
+void SpeakThen(engine::Behaviour& host, engine::AudioClipPtr clip, float k, std::function<void()> then)
+{
+    GameEventManager::TriggerShowIconMegafone();
+    if (clip) engine::SoundManager::PlaySound(clip);
+    host.StartRoutine(WaitForSound(std::move(clip), k, std::move(then)));
 }
 
 TaskVoice::TaskVoice(engine::Behaviour* host, std::function<engine::AudioClipPtr()> clip, std::function<void()> ended)

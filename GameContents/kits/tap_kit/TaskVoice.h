@@ -15,6 +15,10 @@ namespace GameContents::TapKit {
 // A routine that waits `k` × the clip's length (nothing for no clip) and then calls back.
 engine::Routine WaitForSound(engine::AudioClipPtr clip, float k, std::function<void()> callback);
 
+// A voice the play goes on from: the megaphone shown, `clip` once, and `then` after `k` × its
+// length, in a routine of `host`. The megaphone stays for the game to hide.
+void SpeakThen(engine::Behaviour& host, engine::AudioClipPtr clip, float k, std::function<void()> then);
+
 // The task voice of a tap game and the shell's repeat button: while the voice speaks the shell
 // shows its megaphone; when it has ended, the repeat button, whose press replays it. The game
 // holds at most one repeat subscription: it joins when enabled, a press gives it up for the

@@ -1,13 +1,33 @@
 #pragma once
 #include "GameContents/kits/tappable_kit/HintCursor.h"
 
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/RectTransform.h"
 
+#include <string>
+
 namespace GameContents::TappableKit {
+
+// A spawner's new object: an active copy of `blueprint` under `parent`, and its T. A copy without
+// one is destroyed again and `missing` logged: the template is wrong, and nothing is made of it.
+template <class T>
+T* ActiveCopyOf(engine::SceneObject* blueprint, engine::Transform* parent, const std::string& missing)
+{
+    auto* copy = engine::Instantiate(blueprint, parent);
+    copy->SetActive(true);
+    auto* made = copy->GetComponent<T>();
+    if (!made) {
+        engine::Log::Warning(missing);
+        engine::Object::Destroy(copy);
+    }
+    return made;
+}
 
 // The base of the spawners that place tappables on a play area: the life span of new objects
 // shortens by 0.1 s every 5 s while spawning, and a touch on the area outside the objects

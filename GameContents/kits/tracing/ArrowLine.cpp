@@ -39,12 +39,6 @@ ArrowLine::ArrowLine(engine::SceneObject* view) : _container(view)
     view->SetActive(false);
 }
 
-ArrowLine::~ArrowLine()
-{
-    if (_dyeSequence.IsActive()) _dyeSequence.Kill();
-    if (_fadeSequence.IsActive()) _fadeSequence.Kill();
-}
-
 std::vector<engine::SceneObject*> ArrowLine::Parts() const
 {
     std::vector<engine::SceneObject*> out;
@@ -114,8 +108,7 @@ void ArrowLine::Deploy(Step& step, bool withDye)
         const auto up = step.Start() - step.End();
         t->SetRotation(engine::Quaternion::Euler(0, 0, std::atan2(-up.x, up.y) * 57.29578f));
     }
-    _colorIndex = 0;
-    _fadeIndex = 0;
+    _wave.Restart();
     if (withDye) Dye();
 }
 
@@ -123,49 +116,23 @@ void ArrowLine::Tint(int index, engine::Color colour)
 {
     if (index < 0 || index >= int(_parts.size())) return;
     auto* part = _parts[size_t(index)].Get();
-    if (auto* image = PartImage(part)) engine::DOColor(image, colour, kTint).SetId(part->Name());
+    if (auto* image = PartImage(part)) engine::DOColor(image, colour, ColourWave::kTint).SetId(part->Name());
 }
 
-void ArrowLine::Dye()
-{
-    if (_colorIndex >= int(_parts.size())) return;
-    if (_colorIndex == _limitIndex) {
-        _fadeIndex = 0;
-        Fade();
-    }
-    Tint(_colorIndex, _color);
-    ++_colorIndex;
-    if (_dyeSequence.IsActive()) _dyeSequence.Kill();
-    _dyeSequence = engine::Sequence::Create();
-    _dyeSequence.AppendInterval(kStep).AppendCallback([this] { Dye(); });
-}
+void ArrowLine::Dye() { _wave.Dye(); }
 
-void ArrowLine::Fade()
-{
-    if (_fadeSequence.IsActive()) _fadeSequence.Kill();
-    _fadeSequence = engine::Sequence::Create();
-    if (_fadeIndex >= int(_parts.size())) {
-        _colorIndex = 0;
-        _fadeSequence.AppendInterval(kRestart).AppendCallback([this] { Dye(); });
-        return;
-    }
-    Tint(_fadeIndex, {1, 1, 1, 1});
-    ++_fadeIndex;
-    _fadeSequence.AppendInterval(kStep).AppendCallback([this] { Fade(); });
-}
+void ArrowLine::Fade() { _wave.Fade(); }
 
 bool ArrowLine::Decolor()
 {
     if (!_container || !_container->ActiveSelf()) return false;
-    if (_dyeSequence.IsActive()) _dyeSequence.Kill();
-    if (_fadeSequence.IsActive()) _fadeSequence.Kill();
+    _wave.Stop();
     for (auto& ref : _parts)
         if (auto* part = ref.Get()) {
             engine::Tweens::KillId(part->Name());
             if (auto* image = PartImage(part)) image->SetColor({1, 1, 1, 1});
         }
-    _colorIndex = 0;
-    _fadeIndex = 0;
+    _wave.Restart();
     return true;
 }
 
@@ -176,7 +143,7 @@ void ArrowLine::DyeOverlapped(engine::Vector3 position)
         if (auto* part = ref.Get()) {
             const auto p = part->GetTransform()->Position();
             if (engine::Vector2::Distance({p.x, p.y}, {position.x, position.y}) < reach)
-                if (auto* image = PartImage(part)) image->SetColor(_color);
+                if (auto* image = PartImage(part)) image->SetColor(_wave.color);
         }
 }
 
@@ -215,8 +182,7 @@ void ArrowLine::Empty()
 void ArrowLine::Destroy()
 {
     Decolor();
-    if (_dyeSequence.IsActive()) _dyeSequence.Kill();
-    if (_fadeSequence.IsActive()) _fadeSequence.Kill();
+    _wave.Stop();
     Empty();
     _container = nullptr;
     _line = nullptr;

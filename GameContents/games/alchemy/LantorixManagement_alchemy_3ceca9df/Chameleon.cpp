@@ -161,13 +161,7 @@ void GameScController::OnDestroy() { Listen(false); }
 
 engine::Routine GameScController::PlayAudio(engine::AudioClipPtr clip, bool thenSlider, bool isNeedRep)
 {
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    auto* source = _audioSource.Get();
-    if (source && clip) source->PlayOneShot(clip);
-    while ((source = _audioSource.Get()) && source->IsPlaying()) co_yield nullptr;
-    GameEventManager::TriggerHideIconMegafone();
-    if (isNeedRep) GameEventManager::TriggerShowButtonRepetition();
+    co_await LantorixKit::CatchingScene::Voice(_audioSource, clip, isNeedRep);
     if (thenSlider) ShowOrHideSlider(0);
     else co_await FinishGame();
 }

@@ -48,10 +48,7 @@ void GameController::LoadHandler()
 void GameController::Init()
 {
     SetScene();
-    GameEventManager::TriggerShowIconMegafone();
-    auto intro = _miniGameData->GetIntro();
-    Play(intro);
-    StartRoutine(TapKit::WaitForSound(intro, 1.0f, [this] { IntroHandler(); }));
+    TapKit::SpeakThen(*this, _miniGameData->GetIntro(), 1.0f, [this] { IntroHandler(); });
     MakeHint(_commomData->Cursor());
     std::vector<Entities::Item*> items;
     for (auto& item : _items) items.push_back(item.get());

@@ -36,7 +36,7 @@ void Tint(const engine::Ref<engine::Image>& image, engine::Color colour)
 }
 
 // The covers fall from `from` back to where they stand, linear; `landed` when the back one is down.
-void DropCovers(engine::Image* front, engine::Image* back, engine::Transform* from, float duration,
+void DropCoverPair(engine::Image* front, engine::Image* back, engine::Transform* from, float duration,
                 std::function<void()> landed)
 {
     const auto start = from ? from->Position() : engine::Vector3{};
@@ -63,9 +63,36 @@ void Eat(engine::Transform* transform, engine::CanvasGroup* group, engine::Vecto
 
 } // namespace
 
-// --- a cake ---------------------------------------------------------------------------------
+// --- what both products share ---------------------------------------------------------------
 
-void Cake::Start() { defaultPosition = GetTransform()->Position(); }
+void BakedProduct::Start() { defaultPosition = GetTransform()->Position(); }
+
+void BakedProduct::ResetPlace()
+{
+    GetTransform()->SetLocalScale({1, 1, 1});
+    GetTransform()->SetPosition(defaultPosition);
+    if (auto* group = canvasGroup.Get()) group->SetAlpha(1);
+}
+
+void BakedProduct::DropCovers()
+{
+    engine::Ref<BakedProduct> self = this;
+    DropCoverPair(coverFrontImage.Get(), coverBackImage.Get(), placeholder.Get(), fallDuration, [self] {
+        if (auto* product = self.Get()) product->OnDownCompleted.Raise();
+    });
+}
+
+void BakedProduct::FadeInShadow()
+{
+    if (auto* shadow = shadowImage.Get()) {
+        shadow->SetColor(invisible);
+        engine::DOFade(shadow, 1.0f, fadeDuration);
+    }
+}
+
+void BakedProduct::OnEatCake(engine::Vector3 target) { Eat(GetTransform(), canvasGroup.Get(), target, eatDuration); }
+
+// --- a cake ---------------------------------------------------------------------------------
 
 void Cake::Init(const CakeObject* form)
 {
@@ -75,9 +102,7 @@ void Cake::Init(const CakeObject* form)
 
 void Cake::Reset()
 {
-    GetTransform()->SetLocalScale({1, 1, 1});
-    GetTransform()->SetPosition(defaultPosition);
-    if (auto* group = canvasGroup.Get()) group->SetAlpha(1);
+    ResetPlace();
     SetFrontCover();
     SetBackCover();
     SetShadow();
@@ -94,14 +119,8 @@ void Cake::SetShadow() { Show(shadowImage, cakeObject ? cakeObject->Shadow : nul
 
 void Cake::PutDown()
 {
-    engine::Ref<Cake> self = this;
-    DropCovers(coverFrontImage.Get(), coverBackImage.Get(), placeholder.Get(), fallDuration, [self] {
-        if (auto* cake = self.Get()) cake->OnDownCompleted.Raise();
-    });
-    if (auto* shadow = shadowImage.Get()) {
-        shadow->SetColor(invisible);
-        engine::DOFade(shadow, 1.0f, fadeDuration);
-    }
+    DropCovers();
+    FadeInShadow();
 }
 
 void Cake::SetTop(int variant)
@@ -179,8 +198,6 @@ void Cake::MoveOnCurrentCake(engine::Vector3 target)
     });
 }
 
-void Cake::OnEatCake(engine::Vector3 target) { Eat(GetTransform(), canvasGroup.Get(), target, eatDuration); }
-
 int CakeSpawner::Spawn()
 {
     if (cakeObjects.empty()) {
@@ -201,8 +218,6 @@ engine::Routine CakeSpawner::SpawnCakes(int form)
 
 // --- the cupcake ----------------------------------------------------------------------------
 
-void Cupcake::Start() { defaultPosition = GetTransform()->Position(); }
-
 void Cupcake::Init(const SpritePtr& front, const SpritePtr& back)
 {
     Show(coverFrontImage, front);
@@ -212,9 +227,7 @@ void Cupcake::Init(const SpritePtr& front, const SpritePtr& back)
 
 void Cupcake::Reset()
 {
-    GetTransform()->SetLocalScale({1, 1, 1});
-    GetTransform()->SetPosition(defaultPosition);
-    if (auto* group = canvasGroup.Get()) group->SetAlpha(1);
+    ResetPlace();
     for (auto* image : {doughImage.Get(), bakeImage.Get(), creamImage.Get(), fruitImage.Get()})
         ImageExtension::Deactivate(image);
     GetSceneObject()->SetActive(true);
@@ -223,15 +236,9 @@ void Cupcake::Reset()
 
 void Cupcake::PutDown()
 {
-    engine::Ref<Cupcake> self = this;
-    DropCovers(coverFrontImage.Get(), coverBackImage.Get(), placeholder.Get(), fallDuration, [self] {
-        if (auto* cake = self.Get()) cake->OnDownCompleted.Raise();
-    });
-    if (auto* shadow = shadowImage.Get()) {
-        ImageExtension::Activate(shadow);
-        shadow->SetColor(invisible);
-        engine::DOFade(shadow, 1.0f, fadeDuration);
-    }
+    DropCovers();
+    ImageExtension::Activate(shadowImage.Get());
+    FadeInShadow();
 }
 
 void Cupcake::SetDough(int v)
@@ -259,7 +266,6 @@ void Cupcake::SetBake()
 
 void Cupcake::SetCream(int v) { Show(creamImage, Pick(cupcakeData.Cream, v, "cream")); }
 void Cupcake::SetFruit(int v) { Show(fruitImage, Pick(cupcakeData.Fruit, v, "fruit")); }
-void Cupcake::OnEatCake(engine::Vector3 target) { Eat(GetTransform(), canvasGroup.Get(), target, eatDuration); }
 
 int CupcakeSpawner::Spawn()
 {

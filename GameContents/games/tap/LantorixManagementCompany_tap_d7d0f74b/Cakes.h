@@ -30,25 +30,44 @@ struct CakeObject {
     }
 };
 
-// One tier of the layered cake: its cover falls in, dough fills it, the oven bakes it, and the
-// left one jumps onto the right one as its upper tier.
-class Cake : public engine::Behaviour {
+// What a cake tier and the cupcake share: the cover pair falls in from the placeholder while the
+// shadow fades in, and the product is eaten by shrinking and fading toward a mouth.
+class BakedProduct : public engine::Behaviour {
 public:
-    engine::Ref<engine::Transform> secondCake, placeholder;
+    engine::Ref<engine::Transform> placeholder;
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::Image> coverFrontImage, coverBackImage, shadowImage, secondShadowImage, topImage, bodyImage,
-        creamImage, secondBodyImage, secondCreamImage, fruitImage;
+    engine::Ref<engine::Image> coverFrontImage, coverBackImage, shadowImage;
     float fallDuration = 0.5f;
     float fadeDuration = 5.0f;
     float eatDuration = 0.5f;
     engine::Vector3 defaultPosition;
     static constexpr engine::Color invisible{1, 1, 1, 0};
     static constexpr engine::Color visible{1, 1, 1, 1};
-    const CakeObject* cakeObject = nullptr;
     int currentVariant = 0;
 
     engine::Event<> OnDownCompleted;
     engine::Event<> OnFadeCompleted;
+
+    void OnEatCake(engine::Vector3 target);
+
+protected:
+    void Start() override;
+    // Back on its place at full size and opacity.
+    void ResetPlace();
+    // The covers fall in (OnDownCompleted when the back one is down).
+    void DropCovers();
+    void FadeInShadow();
+};
+
+// One tier of the layered cake: its cover falls in, dough fills it, the oven bakes it, and the
+// left one jumps onto the right one as its upper tier.
+class Cake : public BakedProduct {
+public:
+    engine::Ref<engine::Transform> secondCake;
+    engine::Ref<engine::Image> secondShadowImage, topImage, bodyImage, creamImage, secondBodyImage, secondCreamImage,
+        fruitImage;
+    const CakeObject* cakeObject = nullptr;
+
     engine::Event<int> OnUpCompleted;
 
     template <class V>
@@ -77,10 +96,6 @@ public:
     void SetFruit(int v);
     engine::Vector3 GetSecondCakePosition() const;
     void MoveOnCurrentCake(engine::Vector3 target);
-    void OnEatCake(engine::Vector3 target);
-
-protected:
-    void Start() override;
 };
 
 // Chooses the form of the next cake and brings both tiers in, the right one first.
@@ -114,23 +129,10 @@ struct CupCakeObject {
 };
 
 // The one cupcake of the second game: a cover pair falls in, dough fills it, it bakes in place.
-class Cupcake : public engine::Behaviour {
+class Cupcake : public BakedProduct {
 public:
     CupCakeObject cupcakeData;
-    engine::Ref<engine::Transform> placeholder;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::Image> coverFrontImage, coverBackImage, shadowImage, doughImage, bakeImage, creamImage,
-        fruitImage;
-    float fallDuration = 0.5f;
-    float fadeDuration = 5.0f;
-    float eatDuration = 0.5f;
-    engine::Vector3 defaultPosition;
-    static constexpr engine::Color invisible{1, 1, 1, 0};
-    static constexpr engine::Color visible{1, 1, 1, 1};
-    int currentVariant = 0;
-
-    engine::Event<> OnDownCompleted;
-    engine::Event<> OnFadeCompleted;
+    engine::Ref<engine::Image> doughImage, bakeImage, creamImage, fruitImage;
 
     template <class V>
     void Fields(V& v)
@@ -148,10 +150,6 @@ public:
     void SetBake();
     void SetCream(int v);
     void SetFruit(int v);
-    void OnEatCake(engine::Vector3 target);
-
-protected:
-    void Start() override;
 };
 
 // Draws the cover pair of the next cupcake and brings it in.

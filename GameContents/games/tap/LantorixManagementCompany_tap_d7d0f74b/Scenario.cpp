@@ -118,12 +118,26 @@ void FactoryStages::OnDoughAnimationEnded(int id)
     OnDough(id);
 }
 
-void FactoryStages::DoughDone()
+void FactoryStages::SendOut(StanokController& machine, void (FactoryStages::*out)())
 {
-    cakeStanok->OnMoveCompleted.Remove(this, &FactoryStages::StanokMoveCompleted);
-    cakeStanok->OnMoveCompleted.Add(this, &FactoryStages::OnCakeStanokOut);
-    cakeStanok->MoveTo(OutPosition());
+    machine.OnMoveCompleted.Remove(this, &FactoryStages::StanokMoveCompleted);
+    machine.OnMoveCompleted.Add(this, out);
+    machine.MoveTo(OutPosition());
 }
+
+void FactoryStages::WalkIn(AnimationScenario& actor, void (FactoryStages::*arrived)(), void (FactoryStages::*ended)())
+{
+    // At the oven's height, whatever the actor's own.
+    const float y = PechkaYPos();
+    actor.GetTransform()->SetPosition({SpawnPosition().x, y, 0});
+    actor.OnMoveCompleted.Add(this, arrived);
+    actor.OnAnimationEnded.Add(this, ended);
+    actor.Init();
+    actor.MoveTo({CenterPosition().x, y, 0});
+    FollowWith(actor.GetTransform());
+}
+
+void FactoryStages::DoughDone() { SendOut(*cakeStanok, &FactoryStages::OnCakeStanokOut); }
 
 void FactoryStages::OnCakeStanokOut()
 {
@@ -135,13 +149,7 @@ void FactoryStages::OnCakeStanokOut()
 // Oven.
 void FactoryStages::SpawnPechka()
 {
-    const float y = PechkaYPos();
-    pechkaAnim->GetTransform()->SetPosition({SpawnPosition().x, y, 0});
-    pechkaAnim->OnMoveCompleted.Add(this, &FactoryStages::StartPechkaAnimation);
-    pechkaAnim->OnAnimationEnded.Add(this, &FactoryStages::OnPechkaAnimationEnd);
-    pechkaAnim->Init();
-    pechkaAnim->MoveTo({CenterPosition().x, y, 0});
-    FollowWith(pechkaAnim->GetTransform());
+    WalkIn(*pechkaAnim, &FactoryStages::StartPechkaAnimation, &FactoryStages::OnPechkaAnimationEnd);
 }
 
 void FactoryStages::StartPechkaAnimation()
@@ -187,12 +195,7 @@ void FactoryStages::OnCreamAnimationEnded(int id)
     OnCream(id);
 }
 
-void FactoryStages::CreamDone()
-{
-    creamStanok->OnMoveCompleted.Remove(this, &FactoryStages::StanokMoveCompleted);
-    creamStanok->OnMoveCompleted.Add(this, &FactoryStages::OnCreamStanokOut);
-    creamStanok->MoveTo(OutPosition());
-}
+void FactoryStages::CreamDone() { SendOut(*creamStanok, &FactoryStages::OnCreamStanokOut); }
 
 void FactoryStages::OnCreamStanokOut()
 {
@@ -218,9 +221,7 @@ void FactoryStages::OnFruitSelected(int id)
 void FactoryStages::FruitEnd(int)
 {
     fruitStanok->OnAnimationEnded.Remove(this, &FactoryStages::FruitEnd);
-    fruitStanok->OnMoveCompleted.Remove(this, &FactoryStages::StanokMoveCompleted);
-    fruitStanok->OnMoveCompleted.Add(this, &FactoryStages::OnFruitStanokOut);
-    fruitStanok->MoveTo(OutPosition());
+    SendOut(*fruitStanok, &FactoryStages::OnFruitStanokOut);
 }
 
 void FactoryStages::OnFruitStanokOut()
@@ -231,17 +232,7 @@ void FactoryStages::OnFruitStanokOut()
 }
 
 // Eating, then the next product.
-void FactoryStages::SpawnBoy()
-{
-    // He walks in at the oven's height, whatever his own.
-    const float y = PechkaYPos();
-    boyAnim->GetTransform()->SetPosition({SpawnPosition().x, y, 0});
-    boyAnim->OnMoveCompleted.Add(this, &FactoryStages::StartBoyAnim);
-    boyAnim->OnAnimationEnded.Add(this, &FactoryStages::BoyGoOut);
-    boyAnim->Init();
-    boyAnim->MoveTo({CenterPosition().x, y, 0});
-    FollowWith(boyAnim->GetTransform());
-}
+void FactoryStages::SpawnBoy() { WalkIn(*boyAnim, &FactoryStages::StartBoyAnim, &FactoryStages::BoyGoOut); }
 
 void FactoryStages::StartBoyAnim()
 {

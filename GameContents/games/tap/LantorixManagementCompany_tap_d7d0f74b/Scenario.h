@@ -90,6 +90,11 @@ protected:
 private:
     static engine::Vector3 PositionOf(const engine::Ref<engine::Transform>& t) { return t ? t->Position() : engine::Vector3{}; }
     void FollowWith(engine::Transform* actor);
+    // A machine leaves to the out point; `out` when it is there.
+    void SendOut(StanokController& machine, void (FactoryStages::*out)());
+    // The oven or the boy walks in to the middle; `arrived` when it stands there, `ended` when
+    // its animations are over.
+    void WalkIn(AnimationScenario& actor, void (FactoryStages::*arrived)(), void (FactoryStages::*ended)());
     void SpawnCakeStanok();
     void OnDoughAnimationEnded(int id);
     void OnCakeStanokOut();

@@ -1,5 +1,7 @@
 #include "GameContents/games/tap/LantorixManagement_tap_b6103842/Leaves.h"
 
+#include "GameContents/kits/lantorix_kit/CatchingScene.h"
+
 #include "engine/anim/AnimationState.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
@@ -129,13 +131,7 @@ void SecoundStage::PlayRep()
 
 engine::Routine SecoundStage::PlayRepAudio()
 {
-    if (auto* source = _audioSource1.Get(); source && repAudio) source->PlayOneShot(repAudio);
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{engine::ClipSeconds(repAudio)};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-    Listen(true);
+    return LantorixKit::CatchingScene::ReplayOnPress(_repeat, _audioSource1, repAudio);
 }
 
 // FunGameMainScenario ------------------------------------------------------------------------

@@ -260,9 +260,8 @@ void SortGameScenario::PlayRep()
 
 engine::Routine SortGameScenario::PlayRepAudio()
 {
-    co_await LantorixKit::CatchingScene::RepeatVoice(_audioSource1, repAudio);
     // Not back on the press once the end has begun.
-    if (!isFinish) Listen(true);
+    return LantorixKit::CatchingScene::ReplayOnPress(_press, _audioSource1, repAudio, [this] { return isFinish; });
 }
 
 } // namespace GameContents::LantorixManagement_tap_baa046fe

@@ -311,9 +311,7 @@ void StarSpawner::PlayRep()
 
 engine::Routine StarSpawner::PlayRepAudio()
 {
-    co_await LantorixKit::CatchingScene::RepeatVoice(_audioSource1, repAudio);
-    // Back on the press unless the play has ended meanwhile.
-    if (!_finished) Listen(true);
+    return LantorixKit::CatchingScene::ReplayOnPress(_press, _audioSource1, repAudio, [this] { return _finished; });
 }
 
 } // namespace GameContents::LantorixManagement_tap_baa046fe

@@ -46,14 +46,9 @@ Apple* AppleFactory::CreateApple()
         engine::Log::Warning("[AppleFactory] no apple template; no apple made");
         return nullptr;
     }
-    auto* copy = engine::Instantiate(blueprint, GetTransform());
-    copy->SetActive(true);
-    auto* apple = copy->GetComponent<Apple>();
-    if (!apple) {
-        engine::Log::Warning("[AppleFactory] the apple template has no apple; no apple made");
-        engine::Object::Destroy(copy);
-        return nullptr;
-    }
+    auto* apple = TappableKit::ActiveCopyOf<Apple>(blueprint, GetTransform(),
+                                                   "[AppleFactory] the apple template has no apple; no apple made");
+    if (!apple) return nullptr;
     apple->OnAppleFree.Add(this, &AppleFactory::AddApple);
     apple->OnAppleTap.Add(this, &TappableFactory::ResetCursor);
     apple->OnAppleTap.Add(this, &AppleFactory::CountApple);

@@ -265,14 +265,8 @@ Candy* CandysFactory::TakeCandy()
     if (usedCandys.size() == candysBlueprints.size()) return usedCandys[size_t(currentCandy)].Get();
     auto* blueprint = candysBlueprints[size_t(currentCandy)].Get();
     if (!blueprint) return nullptr;
-    auto* copy = engine::Instantiate(blueprint, GetTransform());
-    copy->SetActive(true);
-    auto* candy = copy->GetComponent<Candy>();
-    if (!candy) {
-        engine::Log::Warning("[CandysFactory] a candy template has no candy; no candy made");
-        engine::Object::Destroy(copy);
-    }
-    return candy;
+    return TappableKit::ActiveCopyOf<Candy>(blueprint, GetTransform(),
+                                            "[CandysFactory] a candy template has no candy; no candy made");
 }
 
 void CandysFactory::PutOnPlace(Candy* candy, int place, Pumpkin* pumpkin)

@@ -110,14 +110,9 @@ Pill* PillsFactory::NextPill()
     if (pillsBlueprint.empty()) return nullptr;
     auto* blueprint = pillsBlueprint[size_t(engine::Random::Range(0, int(pillsBlueprint.size())))].Get();
     if (!blueprint) return nullptr;
-    auto* copy = engine::Instantiate(blueprint, GetTransform());
-    copy->SetActive(true);
-    auto* pill = copy->GetComponent<Pill>();
-    if (!pill) {
-        engine::Log::Warning("[PillsFactory] a pill template has no pill; no pill made");
-        engine::Object::Destroy(copy);
-        return nullptr;
-    }
+    auto* pill = TappableKit::ActiveCopyOf<Pill>(blueprint, GetTransform(),
+                                                 "[PillsFactory] a pill template has no pill; no pill made");
+    if (!pill) return nullptr;
     pill->OnPillFree.Add(this, &PillsFactory::AddPill);
     pill->OnPillTap.Add(this, &TappableFactory::ResetCursor);
     _made.push_back(pill);

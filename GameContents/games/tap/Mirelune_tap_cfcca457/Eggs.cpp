@@ -2,6 +2,7 @@
 
 #include "GameContents/kits/tappable_kit/AudioMng.h"
 #include "GameContents/kits/tappable_kit/Lerper.h"
+#include "GameContents/kits/tappable_kit/TappableFactory.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
@@ -124,14 +125,9 @@ void EggsFactory::Awake()
         auto* blueprint = ref.Get();
         if (!blueprint) continue;
         for (int i = 0; i < maxItemsOnField; ++i) {
-            auto* copy = engine::Instantiate(blueprint, GetTransform());
-            copy->SetActive(true);
-            auto* egg = copy->GetComponent<Egg>();
-            if (!egg) {
-                engine::Log::Warning("[EggsFactory] an egg template has no egg; no egg made");
-                engine::Object::Destroy(copy);
-                break;
-            }
+            auto* egg = TappableKit::ActiveCopyOf<Egg>(blueprint, GetTransform(),
+                                                       "[EggsFactory] an egg template has no egg; no egg made");
+            if (!egg) break;
             egg->SetRoute({n.x, n.y}, {b.x, b.y});
             eggs.push_back(egg);
         }

@@ -61,10 +61,7 @@ void GameController::Init()
     }
     if (!_blast) engine::Log::Error("[GameController] the common asset has no tap effect");
 
-    GameEventManager::TriggerShowIconMegafone();
-    auto task = _miniGameData->GetTask();
-    Play(task);
-    StartRoutine(TapKit::WaitForSound(task, 0.6f, [this] { BeginCoverItems(); }));
+    TapKit::SpeakThen(*this, _miniGameData->GetTask(), 0.6f, [this] { BeginCoverItems(); });
     StartRoutine(FillTheField());
 
     MakeHint(_commomData->Cursor());

@@ -56,10 +56,7 @@ void GameController::Init()
     }
     _creator = std::make_unique<TapKit::Creator<Item>>();
     _items.clear();
-    GameEventManager::TriggerShowIconMegafone();
-    auto intro = _miniGameData->GetIntro();
-    Play(intro);
-    StartRoutine(TapKit::WaitForSound(intro, 1.0f, [this] { IntroHandler(); }));
+    TapKit::SpeakThen(*this, _miniGameData->GetIntro(), 1.0f, [this] { IntroHandler(); });
     _blasts.clear();
     if (auto blastTemplate = _miniGameData->Blast()) {
         if (auto* made = blastTemplate->Instantiate(_back.Get())) {

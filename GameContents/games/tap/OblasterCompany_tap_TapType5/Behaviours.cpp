@@ -22,38 +22,29 @@ engine::SceneObject* HoleCreator::Make(const std::shared_ptr<engine::Prefab>& pr
     return prefab->Instantiate();
 }
 
+Item* HoleCreator::TakePooled()
+{
+    if (_itemsPool.empty()) return nullptr;
+    auto* item = _itemsPool.back();
+    _itemsPool.pop_back();
+    return item;
+}
+
 RigboneEntity* HoleCreator::GetCover()
 {
-    auto cover = std::make_unique<RigboneEntity>(Make(_miniGameData ? _miniGameData->Cover() : nullptr));
-    auto* made = cover.get();
-    _made.push_back(std::move(cover));
-    return made;
+    return Keep(std::make_unique<RigboneEntity>(Make(_miniGameData ? _miniGameData->Cover() : nullptr)));
 }
 
 Item* HoleCreator::GetItem(RigboneEntity* cover)
 {
-    if (!_itemsPool.empty()) {
-        auto* item = _itemsPool.back();
-        _itemsPool.pop_back();
-        return item;
-    }
-    auto item = std::make_unique<Item>(Make(_miniGameData ? _miniGameData->Item() : nullptr), cover);
-    auto* made = item.get();
-    _made.push_back(std::move(item));
-    return made;
+    if (auto* item = TakePooled()) return item;
+    return Keep(std::make_unique<Item>(Make(_miniGameData ? _miniGameData->Item() : nullptr), cover));
 }
 
 CharItem* HoleCreator::GetCharItem(RigboneEntity* cover)
 {
-    if (!_itemsPool.empty()) {
-        auto* item = _itemsPool.back();
-        _itemsPool.pop_back();
-        return dynamic_cast<CharItem*>(item);
-    }
-    auto item = std::make_unique<CharItem>(Make(_miniGameData ? _miniGameData->Item() : nullptr), cover);
-    auto* made = item.get();
-    _made.push_back(std::move(item));
-    return made;
+    if (auto* item = TakePooled()) return dynamic_cast<CharItem*>(item);
+    return Keep(std::make_unique<CharItem>(Make(_miniGameData ? _miniGameData->Item() : nullptr), cover));
 }
 
 void HoleCreator::TakeItBack(Item* item)

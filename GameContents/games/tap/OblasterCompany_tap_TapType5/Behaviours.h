@@ -31,6 +31,16 @@ public:
 
 private:
     engine::SceneObject* Make(const std::shared_ptr<engine::Prefab>& prefab);
+    // The last item given back, or null when none waits.
+    Item* TakePooled();
+    // Owns what it made until Destroy.
+    template <class T>
+    T* Keep(std::unique_ptr<T> made)
+    {
+        auto* kept = made.get();
+        _made.push_back(std::move(made));
+        return kept;
+    }
     std::vector<Item*> _itemsPool;
     std::vector<std::unique_ptr<TapKit::Entity>> _made;
     std::shared_ptr<TapKit::MiniGameData> _miniGameData;

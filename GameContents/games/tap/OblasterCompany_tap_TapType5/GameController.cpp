@@ -53,10 +53,7 @@ void GameController::Init()
     }
     _covers = {};
     _behaviour->FillTheField(*_creator, _canvas.Get(), _covers);
-    GameEventManager::TriggerShowIconMegafone();
-    auto intro = _miniGameData->GetIntroSound();
-    Play(intro);
-    StartRoutine(TapKit::WaitForSound(intro, 1.0f, [this] { TaskHandler(); }));
+    TapKit::SpeakThen(*this, _miniGameData->GetIntroSound(), 1.0f, [this] { TaskHandler(); });
     MakeHint(_commomData->Cursor());
 }
 

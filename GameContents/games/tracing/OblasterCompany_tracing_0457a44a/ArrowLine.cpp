@@ -16,18 +16,14 @@ namespace GameContents::OblasterCompany_tracing_0457a44a {
 
 ArrowLine::ArrowLine(engine::SceneObject* container) : _container(container)
 {
+    // Above 1 on purpose: the interface clamps it, so it shows as opaque yellow.
+    _wave.color = {255, 255, 0, 1};
     _parts.emplace();
     if (!container) return;
     auto* t = container->GetTransform();
     _limitIndex = t->ChildCount();
     for (int i = 0; i < t->ChildCount(); ++i) _parts->push_back(t->GetChild(i)->GetSceneObject());
     if (!_parts->empty()) currentPart = _parts->front();
-}
-
-ArrowLine::~ArrowLine()
-{
-    if (_dyeSequence.IsActive()) _dyeSequence.Kill();
-    if (_fadeSequence.IsActive()) _fadeSequence.Kill();
 }
 
 engine::Transform* ArrowLine::Parent() const { return _container ? _container->GetTransform() : nullptr; }
@@ -50,7 +46,7 @@ engine::SceneObject* ArrowLine::PartAt(int index) const
 void ArrowLine::TintPart(engine::SceneObject* part, engine::Color colour)
 {
     auto* image = part ? part->GetComponent<engine::Image>() : nullptr;
-    if (image) engine::DOColor(image, colour, kTint).SetId(part->Name());
+    if (image) engine::DOColor(image, colour, Tracing::ColourWave::kTint).SetId(part->Name());
 }
 
 void ArrowLine::KillPart(engine::SceneObject* part)
@@ -58,41 +54,14 @@ void ArrowLine::KillPart(engine::SceneObject* part)
     if (part) engine::Tweens::KillId(part->Name());
 }
 
-void ArrowLine::Dye()
-{
-    if (!_parts || _colorIndex >= int(_parts->size())) return;
-    if (_colorIndex == _limitIndex / 2) {
-        _fadeIndex = 0;
-        Fade();
-    }
-    TintPart(PartAt(_colorIndex), _color);
-    ++_colorIndex;
-    if (_dyeSequence.IsActive()) _dyeSequence.Kill();
-    _dyeSequence = engine::Sequence::Create();
-    _dyeMade = true;
-    _dyeSequence.AppendInterval(kStep).AppendCallback([this] { Dye(); });
-}
+void ArrowLine::Dye() { _wave.Dye(); }
 
-void ArrowLine::Fade()
-{
-    if (!_dyeMade || !_parts) return;
-    if (_fadeSequence.IsActive()) _fadeSequence.Kill();
-    _fadeSequence = engine::Sequence::Create();
-    if (_fadeIndex >= int(_parts->size())) {
-        _colorIndex = 0;
-        _fadeSequence.AppendInterval(kRestart).AppendCallback([this] { Dye(); });
-        return;
-    }
-    TintPart(PartAt(_fadeIndex), engine::Color{1, 1, 1, 1});
-    ++_fadeIndex;
-    _fadeSequence.AppendInterval(kStep).AppendCallback([this] { Fade(); });
-}
+void ArrowLine::Fade() { _wave.Fade(); }
 
 bool ArrowLine::Decolor()
 {
     if (!_container || !_container->ActiveInHierarchy()) return false;
-    if (_dyeSequence.IsActive()) _dyeSequence.Kill();
-    if (_fadeSequence.IsActive()) _fadeSequence.Kill();
+    _wave.Stop();
     if (_parts)
         for (auto& ref : *_parts) {
             auto* part = ref.Get();
@@ -100,8 +69,7 @@ bool ArrowLine::Decolor()
             KillPart(part);
             if (auto* image = part->GetComponent<engine::Image>()) image->SetColor({1, 1, 1, 1});
         }
-    _colorIndex = 0;
-    _fadeIndex = 0;
+    _wave.Restart();
     return true;
 }
 
@@ -161,8 +129,7 @@ void ArrowLine::Empty()
 
 void ArrowLine::Destroy()
 {
-    if (_dyeSequence.IsActive()) _dyeSequence.Kill();
-    if (_fadeSequence.IsActive()) _fadeSequence.Kill();
+    _wave.Stop();
     Empty();
     _parts.reset();
     if (auto* container = _container.Get()) engine::Object::Destroy(container);

@@ -1,10 +1,11 @@
 #pragma once
+#include "GameContents/kits/tracing/ColourWave.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector.h"
-#include "engine/tween/Sequence.h"
 
 #include <optional>
 #include <vector>
@@ -22,12 +23,7 @@ class Item;
 // one has passed the end the yellow one starts again 0.5 s later.
 class ArrowLine {
 public:
-    static constexpr float kStep = 0.2f;
-    static constexpr float kTint = 0.3f;
-    static constexpr float kRestart = 0.5f;
-
     explicit ArrowLine(engine::SceneObject* container);
-    ~ArrowLine();
     ArrowLine(const ArrowLine&) = delete;
     ArrowLine& operator=(const ArrowLine&) = delete;
 
@@ -50,10 +46,10 @@ public:
     // For the game and its tests.
     engine::SceneObject* CurrentPart() const { return currentPart.Get(); }
     std::vector<engine::SceneObject*> Parts() const;
-    int ColorIndex() const { return _colorIndex; }
-    int FadeIndex() const { return _fadeIndex; }
+    int ColorIndex() const { return _wave.colorIndex; }
+    int FadeIndex() const { return _wave.fadeIndex; }
     int LimitIndex() const { return _limitIndex; }
-    engine::Color DyeColor() const { return _color; }
+    engine::Color DyeColor() const { return _wave.color; }
 
 private:
     engine::SceneObject* PartAt(int index) const;
@@ -61,17 +57,12 @@ private:
     static void KillPart(engine::SceneObject* part);
 
     engine::Ref<engine::SceneObject> _container;
-    int _colorIndex = 0;
-    int _fadeIndex = 0;
     int _limitIndex = 0;
-    // Above 1 on purpose: the interface clamps it, so it shows as opaque yellow.
-    engine::Color _color{255, 255, 0, 1};
-    engine::Sequence _dyeSequence;
-    engine::Sequence _fadeSequence;
-    // The white wave starts only once a yellow one has run.
-    bool _dyeMade = false;
     std::optional<std::vector<engine::Ref<engine::SceneObject>>> _parts;
     engine::Ref<engine::SceneObject> currentPart;
+    // Yellow, and white from half-way along the path; none once the path is destroyed.
+    Tracing::ColourWave _wave{[this] { return _parts ? int(_parts->size()) : 0; }, [this] { return _limitIndex / 2; },
+                              [this](int index, engine::Color colour) { TintPart(PartAt(index), colour); }};
 };
 
 } // namespace GameContents::OblasterCompany_tracing_0457a44a

@@ -136,10 +136,7 @@ void GameController::BlindsHandler()
         engine::SoundManager::PlaySound(fire, 0.7f, true);
         if (auto siren = _miniGameData->Siren()) engine::SoundManager::PlaySound(siren, 0.7f, true);
     }
-    GameEventManager::TriggerShowIconMegafone();
-    auto intro = _miniGameData->Intro();
-    if (intro) engine::SoundManager::PlaySound(intro);
-    StartRoutine(TapKit::WaitForSound(intro, 1.0f, [this] { IntroHandler(); }));
+    TapKit::SpeakThen(*this, _miniGameData->Intro(), 1.0f, [this] { IntroHandler(); });
 }
 
 void GameController::IntroHandler()

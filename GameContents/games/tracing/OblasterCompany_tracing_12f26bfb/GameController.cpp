@@ -90,10 +90,7 @@ void GameController::Init()
         engine::Log::Warning("[GameController] pathsCount is " + std::to_string(pathsCount) + " on a scene of " +
                              std::to_string(_twoRoads ? 2 : 1) + " roads; the game will not end");
     StartRoutine(InitScene());
-    GameEventManager::TriggerShowIconMegafone();
-    auto intro = _miniGameData->GetIntroSound();
-    if (intro) engine::SoundManager::PlaySound(intro);
-    StartRoutine(TapKit::WaitForSound(intro, 1.0f, [this] { StartGame(); }));
+    TapKit::SpeakThen(*this, _miniGameData->GetIntroSound(), 1.0f, [this] { StartGame(); });
     if (_commomData->_cursor)
         if (auto* made = _commomData->_cursor->Instantiate(_canvas.Get()))
             _hint = std::make_unique<Hint>(made->GetComponent<engine::SkeletonGraphic>());
@@ -239,38 +236,39 @@ void GameController::OnJump(Road road)
         road.character->Jump(road.path->front()->Position(), [this, road] { OnJump(road); });
 }
 
+void GameController::ReachFinish(std::unique_ptr<Character> GameController::*who, const std::string& finishName)
+{
+    auto* finish = Child(finishName);
+    if (finish) (this->*who)->Jump(finish->Position(), [this, who] {
+        if (auto& character = this->*who) character->Vanish();
+    });
+    if (_commomData->_finishSound) engine::SoundManager::PlaySound(_commomData->_finishSound);
+    ++endedPaths;
+}
+
+void GameController::PlayEnd()
+{
+    auto end = _miniGameData->GetEndSound();
+    if (end) engine::SoundManager::PlaySound(end);
+    StartRoutine(TapKit::WaitForSound(end, 1.0f, [this] { GameOver(); }));
+}
+
 void GameController::GameEnd()
 {
     if (!_char) return;
     _char->OnJoy.Remove(this, &GameController::GameEnd);
-    auto* finish = Child("Finish");
-    if (finish) _char->Jump(finish->Position(), [this] {
-        if (_char) _char->Vanish();
-    });
-    if (_commomData->_finishSound) engine::SoundManager::PlaySound(_commomData->_finishSound);
-    ++endedPaths;
+    ReachFinish(&GameController::_char, "Finish");
     if (_twoRoads && !AllTapped(_items2, _currentStep2)) return;
     GameEventManager::TriggerHideButtonRepetition();
-    if (endedPaths != pathsCount) return;
-    auto end = _miniGameData->GetEndSound();
-    if (end) engine::SoundManager::PlaySound(end);
-    StartRoutine(TapKit::WaitForSound(end, 1.0f, [this] { GameOver(); }));
+    if (endedPaths == pathsCount) PlayEnd();
 }
 
 void GameController::GameEnd2()
 {
     if (!_char2) return;
     _char2->OnJoy.Remove(this, &GameController::GameEnd2);
-    auto* finish = Child("Finish2");
-    if (finish) _char2->Jump(finish->Position(), [this] {
-        if (_char2) _char2->Vanish();
-    });
-    if (_commomData->_finishSound) engine::SoundManager::PlaySound(_commomData->_finishSound);
-    ++endedPaths;
-    if (!AllTapped(_items, _currentStep) || endedPaths != pathsCount) return;
-    auto end = _miniGameData->GetEndSound();
-    if (end) engine::SoundManager::PlaySound(end);
-    StartRoutine(TapKit::WaitForSound(end, 1.0f, [this] { GameOver(); }));
+    ReachFinish(&GameController::_char2, "Finish2");
+    if (AllTapped(_items, _currentStep) && endedPaths == pathsCount) PlayEnd();
 }
 
 void GameController::GameOver()

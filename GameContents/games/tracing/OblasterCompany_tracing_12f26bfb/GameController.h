@@ -73,6 +73,10 @@ private:
     void OnJump(Road road);
     void GameEnd();
     void GameEnd2();
+    // A character at its road's end jumps onto its finish and vanishes, with the finish sound.
+    void ReachFinish(std::unique_ptr<Character> GameController::*who, const std::string& finishName);
+    // The end sound, then the finish.
+    void PlayEnd();
     void GameOver();
     void Destroy();
     engine::Transform* Child(const std::string& name) const;

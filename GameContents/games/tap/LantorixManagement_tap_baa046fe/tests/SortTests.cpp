@@ -18,16 +18,9 @@ protected:
         engine::Random::InitState(5);
         auto* gameObj = Node("Game", {0, 0, 0});
         game = Make<SortGameScenario>("SortGameScenario", gameObj);
-        game->_audioSource = gameObj->AddComponent<engine::AudioSource>();
-        game->_audioSource1 = Node("RepVoice", {0, 0, 0})->AddComponent<engine::AudioSource>();
+        GiveVoices(*game, gameObj);
         game->fruitSource = Node("Names", {0, 0, 0})->AddComponent<engine::AudioSource>();
-        game->_introAudio = TestClip("intro", 1);
-        game->_outroAudio = TestClip("outro", 1);
-        game->repAudio = TestClip("rep", 1);
-        game->_graphicRaycaster = raycaster;
-        auto* barObj = Node("Bar", {960, 1200, 0});
-        bar = barObj->AddComponent<engine::Slider>();
-        bar->SetValue(0);
+        bar = EmptyBar();
         game->_slider = bar;
         game->sliderUp = Node("BarUp", {960, 1200, 0})->GetTransform();
         game->sliderDown = Node("BarDown", {960, 1000, 0})->GetTransform();

@@ -18,21 +18,14 @@ protected:
         engine::Random::InitState(9);
         auto* gameObj = Node("Game", {0, 0, 0});
         game = Make<StarSpawner>("StarSpawner", gameObj);
-        game->_audioSource = gameObj->AddComponent<engine::AudioSource>();
-        game->_audioSource1 = Node("RepVoice", {0, 0, 0})->AddComponent<engine::AudioSource>();
-        game->_introAudio = TestClip("intro", 1);
-        game->_outroAudio = TestClip("outro", 1);
-        game->repAudio = TestClip("rep", 1);
-        game->_graphicRaycaster = raycaster;
+        GiveVoices(*game, gameObj);
         for (int i = 0; i < 3; ++i) {
             const float x = 500.0f + 450.0f * float(i);
             game->spawnPoses.emplace_back(Node("Sky" + std::to_string(i), {x, 1100, 0})->GetTransform());
             game->middlePoses.emplace_back(Node("Middle" + std::to_string(i), {x, 500, 0})->GetTransform());
             game->dawnPoses.emplace_back(Node("Ground" + std::to_string(i), {x, -100, 0})->GetTransform());
         }
-        auto* barObj = Node("Bar", {960, 1200, 0});
-        bar = barObj->AddComponent<engine::Slider>();
-        bar->SetValue(0);
+        bar = EmptyBar();
         game->_slider = bar;
         game->sliderPoses = {Node("BarIn", {960, 1000, 0})->GetTransform(), Node("BarOut", {960, 1200, 0})->GetTransform()};
         auto* starObj = Node("Star", {0, 0, 0});
