@@ -1,4 +1,5 @@
 #include "GameContents/kits/cup_shuffle/CupShuffle.h"
+#include "GameContents/kits/lantorix_kit/CatchingScene.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
@@ -413,13 +414,7 @@ void CupShuffleScenario::PlayRep()
 
 engine::Routine CupShuffleScenario::PlayRepAudio()
 {
-    if (auto* source = _audioSource1.Get(); source && repAudio) source->PlayOneShot(repAudio);
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{engine::ClipSeconds(repAudio)};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-    _repeatPress.Subscribe();
+    return LantorixKit::CatchingScene::ReplayOnPress(_repeatPress, _audioSource1, repAudio);
 }
 
 void CupShuffleScenario::StartHelper()
