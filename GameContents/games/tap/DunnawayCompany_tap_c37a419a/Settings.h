@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/kits/drag_place_kit/CommonSettings.h"
+
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioClip.h"
@@ -54,27 +56,7 @@ struct BallSet {
 };
 
 // The studio's shared sounds and hand of the colour game.
-struct CommonSettings {
-    std::shared_ptr<engine::Prefab> _cursor;
-    engine::AudioClipPtr _bgMusic;
-    engine::AudioClipPtr _appearPanel;
-    engine::AudioClipPtr _disappearPanel;
-    engine::AudioClipPtr _appearItem;
-    engine::AudioClipPtr _disappearItem;
-    engine::AudioClipPtr _take;
-    engine::AudioClipPtr _wrongSfx;
-    engine::AudioClipPtr _applause;
-    std::vector<engine::AudioClipPtr> _compliments;
-
-    const std::shared_ptr<engine::Prefab>& Cursor() const { return _cursor; }
-    const engine::AudioClipPtr& BgMusic() const { return _bgMusic; }
-    const engine::AudioClipPtr& AppearPanel() const { return _appearPanel; }
-    const engine::AudioClipPtr& DisappearPanel() const { return _disappearPanel; }
-    const engine::AudioClipPtr& AppearItem() const { return _appearItem; }
-    const engine::AudioClipPtr& DisappearItem() const { return _disappearItem; }
-    const engine::AudioClipPtr& Take() const { return _take; }
-    const engine::AudioClipPtr& WrongSfx() const { return _wrongSfx; }
-    const engine::AudioClipPtr& Applause() const { return _applause; }
+struct CommonSettings : DragPlaceKit::StudioSettings {
     // One compliment at random; none without any.
     engine::AudioClipPtr GetRandomCompliment() const
     {
@@ -85,9 +67,8 @@ struct CommonSettings {
     template <class V>
     void Fields(V& v)
     {
-        v("_cursor", _cursor)("_bgMusic", _bgMusic)("_appearPanel", _appearPanel)("_disappearPanel", _disappearPanel)(
-            "_appearItem", _appearItem)("_disappearItem", _disappearItem)("_take", _take)("_wrongSfx", _wrongSfx)(
-            "_applause", _applause)("_compliments", _compliments);
+        LeadFields(v);
+        TailFields(v);
     }
 };
 
