@@ -118,36 +118,16 @@ Quest_2_239_Controller::Quest_2_239_Controller()
     RegisterMethod("FinishQuest", [this] { FinishQuest(); });
 }
 
-void Quest_2_239_Controller::Start()
-{
-    if (auto* b = valve.Get()) b->OnClick().AddListener(this, &Quest_2_239_Controller::Valve);
-    if (auto* b = wing.Get()) b->OnClick().AddListener(this, &Quest_2_239_Controller::Wing);
-    if (auto* b = sail.Get()) b->OnClick().AddListener(this, &Quest_2_239_Controller::Sail);
-    for (auto* b : {valve.Get(), wing.Get(), sail.Get()})
-        if (b) b->SetInteractable(false);
-}
-
 void Quest_2_239_Controller::OnDestroy()
 {
     Quests::Listen(&E::OnTask_2_Start236, this, &Quest_2_239_Controller::Unlock, false);
-    if (auto* b = valve.Get()) b->OnClick().RemoveListener(this, &Quest_2_239_Controller::Valve);
-    if (auto* b = wing.Get()) b->OnClick().RemoveListener(this, &Quest_2_239_Controller::Wing);
-    if (auto* b = sail.Get()) b->OnClick().RemoveListener(this, &Quest_2_239_Controller::Sail);
-}
-
-void Quest_2_239_Controller::Unlock()
-{
-    for (auto* b : {valve.Get(), wing.Get(), sail.Get()})
-        if (b) b->SetInteractable(true);
+    DropParts();
 }
 
 void Quest_2_239_Controller::Part(const engine::Ref<engine::Button>& button, const engine::AudioClipPtr& clip,
                                   const std::string& anim, int track, int number)
 {
-    auto* b = button.Get();
-    // Each part is tapped once.
-    if (b && !b->Interactable()) return;
-    if (b) b->SetInteractable(false);
+    if (!TakePart(button.Get())) return;
     E::OnHelp236Restart.Invoke();
     PlayOnce(audioSource, clip);
     Quests::Animate(rigVisual, track, anim, false);

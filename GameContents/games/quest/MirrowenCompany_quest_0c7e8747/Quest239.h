@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/MachineParts.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/NumberTables.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -60,14 +61,13 @@ private:
 };
 
 // The flying machine: its valve, wing and sail are tapped in any order, each once; then it flies.
-class Quest_2_239_Controller : public engine::Behaviour {
+class Quest_2_239_Controller : public MachineParts {
 public:
     Quest_2_239_Controller();
 
     static constexpr float kFlyDelay = 2.0f;
     static constexpr float kFinishDelay = 6.0f;
 
-    engine::Ref<engine::Button> valve, wing, sail;
     engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr tap, fly, cool, lamp, bag, ballon;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
@@ -82,10 +82,9 @@ public:
             "wingAnim", wingAnim)("sailAnim", sailAnim)("flyAnim", flyAnim);
     }
 
-    void Unlock();
-    void Valve() { Part(valve, lamp, valveAnim, 0, 2); }
-    void Wing() { Part(wing, bag, wingAnim, 1, 0); }
-    void Sail() { Part(sail, ballon, sailAnim, 2, 1); }
+    void Valve() override { Part(valve, lamp, valveAnim, 0, 2); }
+    void Wing() override { Part(wing, bag, wingAnim, 1, 0); }
+    void Sail() override { Part(sail, ballon, sailAnim, 2, 1); }
     void Finish();
     void FinishQuest();
 
@@ -93,7 +92,6 @@ protected:
     void OnEnable() override { Quests::Listen(&Events236::OnTask_2_Start236, this, &Quest_2_239_Controller::Unlock, true); }
     void OnDisable() override { Quests::Listen(&Events236::OnTask_2_Start236, this, &Quest_2_239_Controller::Unlock, false); }
     void OnDestroy() override;
-    void Start() override;
 
 private:
     void Part(const engine::Ref<engine::Button>& button, const engine::AudioClipPtr& clip, const std::string& anim,
