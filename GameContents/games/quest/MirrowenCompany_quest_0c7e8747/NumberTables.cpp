@@ -88,29 +88,22 @@ void NumberTables::Unlock(const Table& t)
         if (b) b->SetInteractable(true);
 }
 
-void NumberTables::SwapTables(float time, std::function<void()> then)
+void NumberTables::MoveTables(float time, bool swap, std::function<void()> then)
 {
     auto* one = papa1.Get();
     auto* two = papa2.Get();
     if (!one || !two) {
         then();
+        return;
+    }
+    if (!swap) {
+        engine::DOMoveY(two, one->Position().y, time).SetLink(GetSceneObject()).OnComplete(std::move(then));
         return;
     }
     const float y1 = one->Position().y, y2 = two->Position().y;
     auto change = engine::Sequence::Create();
     change.Append(engine::DOMoveY(one, y2, time)).Append(engine::DOMoveY(two, y1, time)).AppendCallback(std::move(then));
     change.SetLink(GetSceneObject());
-}
-
-void NumberTables::RaiseSecond(float time, std::function<void()> then)
-{
-    auto* one = papa1.Get();
-    auto* two = papa2.Get();
-    if (!one || !two) {
-        then();
-        return;
-    }
-    engine::DOMoveY(two, one->Position().y, time).SetLink(GetSceneObject()).OnComplete(std::move(then));
 }
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

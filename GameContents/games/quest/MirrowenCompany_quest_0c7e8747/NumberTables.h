@@ -73,8 +73,9 @@ protected:
     void MarkPressed(engine::Button* button);
     void ResetPictures(const Table& t);
     static void Unlock(const Table& t);
-    void SwapTables(float time, std::function<void()> then);
-    void RaiseSecond(float time, std::function<void()> then);
+    // The tables change places (`swap`), or the second rises to the first's place; `then` follows,
+    // at once where either table is missing.
+    void MoveTables(float time, bool swap, std::function<void()> then);
 };
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

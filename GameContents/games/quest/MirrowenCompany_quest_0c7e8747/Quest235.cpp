@@ -233,7 +233,7 @@ void Quest_2_Controller::FirstDone()
     E235::OnTask_21_Finish.Invoke();
     E235::OnHelpStop.Invoke();
     E235::OnHelpRestart.Invoke();
-    SwapTables(kChange, [] {
+    MoveTables(kChange, true, [] {
         E235::OnHelpStart.Invoke();
         E235::OnHelpTask_22.Invoke();
     });
@@ -245,7 +245,7 @@ void Quest_2_Controller::SecondDone()
     PlayOnce(audioSource, finish);
     E235::OnHelpRestart.Invoke();
     E235::OnHelpStop.Invoke();
-    RaiseSecond(kChange, [this] {
+    MoveTables(kChange, false, [this] {
         E235::OnTask_22_Finish.Invoke();
         E235::OnStopSound.Invoke();
         PlayOnce(audioSource, cool);

@@ -84,12 +84,12 @@ void Quest_1_239_Controller::TableDone(int table)
     E::OnHelp236Stop.Invoke();
     if (table == 0) {
         E::OnHelp236Restart.Invoke();
-        SwapTables(kTableMove, [this] { SecondTable(); });
+        MoveTables(kTableMove, true, [this] { SecondTable(); });
         return;
     }
     if (_done) return;
     _done = true;
-    RaiseSecond(kTableMove, [this] {
+    MoveTables(kTableMove, false, [this] {
         E::OnHelp236Task_1_finish.Invoke();
         E::OnTask_1_Finish236.Invoke();
         E::OnStopSound236.Invoke();
