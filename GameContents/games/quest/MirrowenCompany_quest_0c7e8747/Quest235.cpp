@@ -161,36 +161,17 @@ engine::Routine Quest_1_Controller::NextPath()
 
 // --- number tables
 
-Quest_2_Controller::Table Quest_2_Controller::Of(int table)
-{
-    if (table == 0) return {{but_3.Get(), but_2.Get(), but_1.Get()}, &nums, &index, kRow1};
-    return {{but_01.Get(), but_02.Get(), but_03.Get(), but_04.Get()}, &nums2, &index2, kRow2};
-}
-
 void Quest_2_Controller::Start()
 {
     E235::OnTask_2_Start.AddListener(this, &Quest_2_Controller::ActivateButtons);
     DealRow(numbers, slots, nums);
     DealRow(numbers2, slots2, nums2);
-    for (int table = 0; table < 2; ++table) {
-        auto t = Of(table);
-        if (int(t.row->size()) < t.length)
-            engine::Log::Warning("Quest_2_Controller: table " + std::to_string(table + 1) + " holds " +
-                                 std::to_string(t.row->size()) + " numbers of " + std::to_string(t.length));
-        for (int v = 0; v < t.length; ++v)
-            if (auto* b = t.buttons[size_t(v)]) b->OnClick().AddListener([this, table, v] { Press(table, v); });
-    }
+    WarnShortRows("Quest_2_Controller");
+    ListenButtons();
     SetAll(false);
 }
 
 void Quest_2_Controller::OnDestroy() { E235::OnTask_2_Start.RemoveListener(this, &Quest_2_Controller::ActivateButtons); }
-
-void Quest_2_Controller::SetAll(bool on)
-{
-    for (int table = 0; table < 2; ++table)
-        for (auto* b : Of(table).buttons)
-            if (b) b->SetInteractable(on);
-}
 
 bool Quest_2_Controller::Interactable() const
 {
@@ -214,26 +195,15 @@ engine::Routine Quest_2_Controller::Arming()
 
 void Quest_2_Controller::Press(int table, int v)
 {
-    auto t = Of(table);
     E235::OnHelpRestart.Invoke();
     if ((table == 0 && _firstDone) || (table == 1 && _secondDone)) return;
-    const int at = *t.index;
-    if (at < 0 || at >= int(t.row->size())) {
-        engine::Log::Warning("Quest_2_Controller: table " + std::to_string(table + 1) + " has no place " +
-                             std::to_string(at));
-        return;
-    }
-    if ((*t.row)[size_t(at)] == v) Right(table, t.buttons[size_t(v)]);
-    else Wrong(table);
+    Check(table, v, "Quest_2_Controller", "place");
 }
 
 void Quest_2_Controller::Right(int table, engine::Button* button)
 {
     auto t = Of(table);
-    if (button) {
-        if (auto* image = button->GetSceneObject()->GetComponent<engine::Image>()) image->SetSprite(preset);
-        button->SetInteractable(false);
-    }
+    MarkPressed(button);
     // A row shorter than its table ends at its own last place.
     const int last = std::min(t.length, int(t.row->size())) - 1;
     if (*t.index >= last) {
@@ -252,34 +222,21 @@ void Quest_2_Controller::Wrong(int table)
     *t.index = 0;
     PlayOnce(audioSource, nope);
     (table == 0 ? E235::OnHelpTask_21 : E235::OnHelpTask_22).Invoke();
-    for (auto* b : t.buttons)
-        if (b) {
-            if (auto* image = b->GetSceneObject()->GetComponent<engine::Image>()) image->SetSprite(reset);
-            b->SetInteractable(true);
-        }
+    ResetPictures(t);
+    Unlock(t);
 }
 
 void Quest_2_Controller::FirstDone()
 {
     _firstDone = true;
-    auto* one = papa1.Get();
-    auto* two = papa2.Get();
     PlayOnce(audioSource, finish);
     E235::OnTask_21_Finish.Invoke();
     E235::OnHelpStop.Invoke();
     E235::OnHelpRestart.Invoke();
-    auto changed = [] {
+    MoveTables(kChange, true, [] {
         E235::OnHelpStart.Invoke();
         E235::OnHelpTask_22.Invoke();
-    };
-    if (!one || !two) {
-        changed();
-        return;
-    }
-    const float y1 = one->Position().y, y2 = two->Position().y;
-    auto change = engine::Sequence::Create();
-    change.Append(engine::DOMoveY(one, y2, kChange)).Append(engine::DOMoveY(two, y1, kChange)).AppendCallback(changed);
-    change.SetLink(GetSceneObject());
+    });
 }
 
 void Quest_2_Controller::SecondDone()
@@ -288,18 +245,11 @@ void Quest_2_Controller::SecondDone()
     PlayOnce(audioSource, finish);
     E235::OnHelpRestart.Invoke();
     E235::OnHelpStop.Invoke();
-    auto leave = [this] {
+    MoveTables(kChange, false, [this] {
         E235::OnTask_22_Finish.Invoke();
         E235::OnStopSound.Invoke();
         PlayOnce(audioSource, cool);
-    };
-    auto* one = papa1.Get();
-    auto* two = papa2.Get();
-    if (!one || !two) {
-        leave();
-        return;
-    }
-    engine::DOMoveY(two, one->Position().y, kChange).SetLink(GetSceneObject()).OnComplete(leave);
+    });
 }
 
 // --- feeding the stones

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/NumberTables.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest239.h"
 #include "GameContents/kits/quests/CarriedItem.h"
 #include "GameContents/kits/quests/StationParts.h"
@@ -114,28 +115,14 @@ private:
 
 // Two tables of shuffled numbers copied by pressing their buttons: a row of three, then, once the
 // tables have changed places, a row of four.
-class Quest_2_Controller : public engine::Behaviour {
+class Quest_2_Controller : public NumberTables {
 public:
     static constexpr float kArming = 6.0f;
     static constexpr float kChange = 2.0f;
     static constexpr int kRow1 = 3;
     static constexpr int kRow2 = 4;
 
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr yep, nope, finish, cool;
     engine::Ref<engine::Button> but_1, but_2, but_3;
-    engine::Ref<engine::Transform> papa1;
-    std::vector<NumPref> numbers;
-    std::vector<engine::Ref<engine::Image>> slots;
-    std::vector<int> nums;
-    int index = 0;
-    engine::Ref<engine::Button> but_01, but_02, but_03, but_04;
-    engine::Ref<engine::Transform> papa2;
-    std::vector<NumPref> numbers2;
-    std::vector<engine::Ref<engine::Image>> slots2;
-    std::shared_ptr<engine::Sprite> preset, reset;
-    std::vector<int> nums2;
-    int index2 = 0;
 
     template <class V>
     void Fields(V& v)
@@ -156,18 +143,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Table {
-        std::vector<engine::Button*> buttons; // by value
-        std::vector<int>* row;
-        int* index;
-        int length;
-    };
-    Table Of(int table);
-    void Right(int table, engine::Button* button);
-    void Wrong(int table);
+    // The first table's buttons stand in reverse order of value.
+    std::vector<engine::Button*> FirstButtons() override { return {but_3.Get(), but_2.Get(), but_1.Get()}; }
+    void Pressed(int table, int v) override { Press(table, v); }
+    void Right(int table, engine::Button* button) override;
+    void Wrong(int table) override;
     void FirstDone();
     void SecondDone();
-    void SetAll(bool on);
     engine::Routine Arming();
     bool _armed = false;
     bool _firstDone = false, _secondDone = false;

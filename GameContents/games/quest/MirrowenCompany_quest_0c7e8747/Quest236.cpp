@@ -364,35 +364,15 @@ void Quest3_Controller::OnEnable() { Listen(&E::OnTask_3_Start236, this, &Quest3
 
 void Quest3_Controller::OnDisable() { Listen(&E::OnTask_3_Start236, this, &Quest3_Controller::Unlock, false); }
 
-void Quest3_Controller::Start()
-{
-    if (auto* b = valve.Get()) b->OnClick().AddListener(this, &Quest3_Controller::Valve);
-    if (auto* b = wing.Get()) b->OnClick().AddListener(this, &Quest3_Controller::Wing);
-    if (auto* b = sail.Get()) b->OnClick().AddListener(this, &Quest3_Controller::Sail);
-    for (auto* b : {valve.Get(), wing.Get(), sail.Get()})
-        if (b) b->SetInteractable(false);
-}
-
 void Quest3_Controller::OnDestroy()
 {
     OnDisable();
-    if (auto* b = valve.Get()) b->OnClick().RemoveListener(this, &Quest3_Controller::Valve);
-    if (auto* b = wing.Get()) b->OnClick().RemoveListener(this, &Quest3_Controller::Wing);
-    if (auto* b = sail.Get()) b->OnClick().RemoveListener(this, &Quest3_Controller::Sail);
-}
-
-void Quest3_Controller::Unlock()
-{
-    for (auto* b : {valve.Get(), wing.Get(), sail.Get()})
-        if (b) b->SetInteractable(true);
+    DropParts();
 }
 
 void Quest3_Controller::Part(const engine::Ref<engine::Button>& button, const std::string& anim, int track, int index)
 {
-    auto* b = button.Get();
-    // Each part is pressed once.
-    if (b && !b->Interactable()) return;
-    if (b) b->SetInteractable(false);
+    if (!TakePart(button.Get())) return;
     Quests::Animate(rigVisual, track, anim, false);
     indexes.erase(std::remove(indexes.begin(), indexes.end(), index), indexes.end());
     if (!indexes.empty()) E::OnHelp236Task_3_Breack.Invoke(indexes.front());

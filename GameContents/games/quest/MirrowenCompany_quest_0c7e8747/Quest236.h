@@ -2,6 +2,7 @@
 #include "GameContents/kits/quests/CarriedItem.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/FinishOnce.h"
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/MachineParts.h"
 #include "GameContents/kits/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -214,13 +215,12 @@ public:
 // --- the three-part machine
 
 // Its valve, wing and sail are pressed in any order, each once; then it flies off and the game ends.
-class Quest3_Controller : public engine::Behaviour {
+class Quest3_Controller : public MachineParts {
 public:
     static constexpr float kFlyDelay = 2.0f;
     static constexpr float kCoolDelay = 3.0f;
     static constexpr float kFinishDelay = 2.5f;
 
-    engine::Ref<engine::Button> valve, wing, sail;
     engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr tap, fly, cool;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
@@ -239,10 +239,9 @@ public:
 
     Quest3_Controller();
 
-    void Unlock();
-    void Valve() { Part(valve, valveAnim, 0, 2); }
-    void Wing() { Part(wing, wingAnim, 1, 0); }
-    void Sail() { Part(sail, sailAnim, 2, 1); }
+    void Valve() override { Part(valve, valveAnim, 0, 2); }
+    void Wing() override { Part(wing, wingAnim, 1, 0); }
+    void Sail() override { Part(sail, sailAnim, 2, 1); }
     void Finish();
     void Cool();
     void TriggerFinish() { _finish(); }
@@ -251,7 +250,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void Start() override;
 
 private:
     void Part(const engine::Ref<engine::Button>& button, const std::string& anim, int track, int index);

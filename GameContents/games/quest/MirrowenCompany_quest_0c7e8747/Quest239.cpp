@@ -17,46 +17,19 @@ using Quests::PlayOnce;
 
 // --- number code
 
-Quest_1_239_Controller::Table Quest_1_239_Controller::Of(int table)
-{
-    if (table == 0) return {{but_1.Get(), but_2.Get(), but_3.Get(), but_4.Get()}, &nums, &index};
-    return {{but_01.Get(), but_02.Get(), but_03.Get(), but_04.Get()}, &nums2, &index2};
-}
-
-void DealRow(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures, std::vector<int>& code)
-{
-    OrderByRandomKey(row);
-    code.clear();
-    for (size_t i = 0; i < row.size(); ++i) {
-        if (i < pictures.size() && pictures[i]) pictures[i]->SetSprite(row[i].sprite);
-        code.push_back(row[i].num);
-    }
-}
-
 void Quest_1_239_Controller::Start()
 {
     E::OnTask_1_Start236.AddListener(this, &Quest_1_239_Controller::ActivateButtons);
     DealRow(numbers, slots, nums);
     if (!nums.empty()) E::OnHelp238Task_1_color.Invoke(nums[0]);
     DealRow(numbers2, slots2, nums2);
-    for (int table = 0; table < 2; ++table) {
-        auto t = Of(table);
-        for (int k = 0; k < kRow; ++k)
-            if (auto* b = t.buttons[size_t(k)]) b->OnClick().AddListener([this, table, k] { CheckNum(table, k); });
-    }
+    ListenButtons();
     SetAll(false);
 }
 
 void Quest_1_239_Controller::OnDestroy()
 {
     E::OnTask_1_Start236.RemoveListener(this, &Quest_1_239_Controller::ActivateButtons);
-}
-
-void Quest_1_239_Controller::SetAll(bool on)
-{
-    for (int table = 0; table < 2; ++table)
-        for (auto* b : Of(table).buttons)
-            if (b) b->SetInteractable(on);
 }
 
 void Quest_1_239_Controller::ActivateButtons()
@@ -75,33 +48,22 @@ engine::Routine Quest_1_239_Controller::Live()
 
 void Quest_1_239_Controller::CheckNum(int table, int k)
 {
-    auto t = Of(table);
     E::OnHelp236Restart.Invoke();
-    const int at = *t.index;
-    if (at < 0 || at >= int(t.code->size())) {
-        engine::Log::Warning("Quest_1_239_Controller: table " + std::to_string(table + 1) + " has no number " +
-                             std::to_string(at));
-        return;
-    }
-    if ((*t.code)[size_t(at)] == k) Right(table, t.buttons[size_t(k)]);
-    else Wrong(table);
+    Check(table, k, "Quest_1_239_Controller", "number");
 }
 
 void Quest_1_239_Controller::Right(int table, engine::Button* button)
 {
     auto t = Of(table);
     E::OnHelp236Task_1.Invoke();
-    if (button) {
-        if (auto* image = button->GetSceneObject()->GetComponent<engine::Image>()) image->SetSprite(preset);
-        button->SetInteractable(false);
-    }
+    MarkPressed(button);
     if (*t.index == kRow - 1) {
         TableDone(table);
         return;
     }
     ++*t.index;
     PlayOnce(audioSource, yep);
-    E::OnHelp238Task_1_color.Invoke((*t.code)[size_t(*t.index)]);
+    E::OnHelp238Task_1_color.Invoke((*t.row)[size_t(*t.index)]);
 }
 
 void Quest_1_239_Controller::Wrong(int table)
@@ -109,49 +71,30 @@ void Quest_1_239_Controller::Wrong(int table)
     auto t = Of(table);
     *t.index = 0;
     PlayOnce(audioSource, nope);
-    const int first = t.code->empty() ? 0 : (*t.code)[0];
+    const int first = t.row->empty() ? 0 : (*t.row)[0];
     if (table == 1) E::OnHelp238Task_1_color.Invoke(first);
-    for (auto* b : t.buttons)
-        if (b)
-            if (auto* image = b->GetSceneObject()->GetComponent<engine::Image>()) image->SetSprite(reset);
+    ResetPictures(t);
     if (table == 0) E::OnHelp238Task_1_color.Invoke(first);
-    for (auto* b : t.buttons)
-        if (b) b->SetInteractable(true);
+    Unlock(t);
 }
 
 void Quest_1_239_Controller::TableDone(int table)
 {
     PlayOnce(audioSource, finish);
     E::OnHelp236Stop.Invoke();
-    auto* one = papa1.Get();
-    auto* two = papa2.Get();
     if (table == 0) {
         E::OnHelp236Restart.Invoke();
-        if (!one || !two) {
-            SecondTable();
-            return;
-        }
-        const float y1 = one->Position().y, y2 = two->Position().y;
-        auto change = engine::Sequence::Create();
-        change.Append(engine::DOMoveY(one, y2, kTableMove))
-            .Append(engine::DOMoveY(two, y1, kTableMove))
-            .AppendCallback([this] { SecondTable(); });
-        change.SetLink(GetSceneObject());
+        MoveTables(kTableMove, true, [this] { SecondTable(); });
         return;
     }
     if (_done) return;
     _done = true;
-    auto close = [this] {
+    MoveTables(kTableMove, false, [this] {
         E::OnHelp236Task_1_finish.Invoke();
         E::OnTask_1_Finish236.Invoke();
         E::OnStopSound236.Invoke();
         PlayOnce(audioSource, cool);
-    };
-    if (!one || !two) {
-        close();
-        return;
-    }
-    engine::DOMoveY(two, one->Position().y, kTableMove).SetLink(GetSceneObject()).OnComplete(close);
+    });
 }
 
 void Quest_1_239_Controller::SecondTable()
@@ -175,36 +118,16 @@ Quest_2_239_Controller::Quest_2_239_Controller()
     RegisterMethod("FinishQuest", [this] { FinishQuest(); });
 }
 
-void Quest_2_239_Controller::Start()
-{
-    if (auto* b = valve.Get()) b->OnClick().AddListener(this, &Quest_2_239_Controller::Valve);
-    if (auto* b = wing.Get()) b->OnClick().AddListener(this, &Quest_2_239_Controller::Wing);
-    if (auto* b = sail.Get()) b->OnClick().AddListener(this, &Quest_2_239_Controller::Sail);
-    for (auto* b : {valve.Get(), wing.Get(), sail.Get()})
-        if (b) b->SetInteractable(false);
-}
-
 void Quest_2_239_Controller::OnDestroy()
 {
     Quests::Listen(&E::OnTask_2_Start236, this, &Quest_2_239_Controller::Unlock, false);
-    if (auto* b = valve.Get()) b->OnClick().RemoveListener(this, &Quest_2_239_Controller::Valve);
-    if (auto* b = wing.Get()) b->OnClick().RemoveListener(this, &Quest_2_239_Controller::Wing);
-    if (auto* b = sail.Get()) b->OnClick().RemoveListener(this, &Quest_2_239_Controller::Sail);
-}
-
-void Quest_2_239_Controller::Unlock()
-{
-    for (auto* b : {valve.Get(), wing.Get(), sail.Get()})
-        if (b) b->SetInteractable(true);
+    DropParts();
 }
 
 void Quest_2_239_Controller::Part(const engine::Ref<engine::Button>& button, const engine::AudioClipPtr& clip,
                                   const std::string& anim, int track, int number)
 {
-    auto* b = button.Get();
-    // Each part is tapped once.
-    if (b && !b->Interactable()) return;
-    if (b) b->SetInteractable(false);
+    if (!TakePart(button.Get())) return;
     E::OnHelp236Restart.Invoke();
     PlayOnce(audioSource, clip);
     Quests::Animate(rigVisual, track, anim, false);

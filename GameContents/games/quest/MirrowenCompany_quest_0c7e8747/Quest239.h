@@ -1,5 +1,7 @@
 #pragma once
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/MachineParts.h"
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/NumberTables.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -17,45 +19,16 @@
 
 namespace GameContents::MirrowenCompany_quest_0c7e8747 {
 
-// A number and its picture.
-struct NumPref {
-    int num = 0;
-    std::shared_ptr<engine::Sprite> sprite;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("num", num)("sprite", sprite);
-    }
-};
-
-// Deals a row of number cards in random order: each place shows its card, and `code` takes the
-// numbers in the order shown.
-void DealRow(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures, std::vector<int>& code);
-
 // The number code: two tables, one after the other, each a row of four numbers in random order
 // to press on four buttons in the row's order.
-class Quest_1_239_Controller : public engine::Behaviour {
+class Quest_1_239_Controller : public NumberTables {
 public:
     static constexpr float kLive = 7.0f;
     static constexpr float kTableMove = 2.0f;
     static constexpr float kSecondHint = 8.0f;
     static constexpr int kRow = 4;
 
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr yep, nope, finish, cool;
     engine::Ref<engine::Button> but_1, but_2, but_3, but_4;
-    engine::Ref<engine::Transform> papa1;
-    std::vector<NumPref> numbers;
-    std::vector<engine::Ref<engine::Image>> slots;
-    engine::Ref<engine::Button> but_01, but_02, but_03, but_04;
-    engine::Ref<engine::Transform> papa2;
-    std::vector<NumPref> numbers2;
-    std::vector<engine::Ref<engine::Image>> slots2;
-    std::shared_ptr<engine::Sprite> preset, reset;
-
-    std::vector<int> nums, nums2;
-    int index = 0, index2 = 0;
 
     template <class V>
     void Fields(V& v)
@@ -75,17 +48,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Table {
-        std::vector<engine::Button*> buttons;
-        std::vector<int>* code;
-        int* index;
-    };
-    Table Of(int table);
-    void Right(int table, engine::Button* button);
-    void Wrong(int table);
+    std::vector<engine::Button*> FirstButtons() override { return {but_1.Get(), but_2.Get(), but_3.Get(), but_4.Get()}; }
+    void Pressed(int table, int k) override { CheckNum(table, k); }
+    void Right(int table, engine::Button* button) override;
+    void Wrong(int table) override;
     void TableDone(int table);
     void SecondTable();
-    void SetAll(bool on);
     engine::Routine Live();
     engine::Routine SecondHint();
     bool _live = false;
@@ -93,14 +61,13 @@ private:
 };
 
 // The flying machine: its valve, wing and sail are tapped in any order, each once; then it flies.
-class Quest_2_239_Controller : public engine::Behaviour {
+class Quest_2_239_Controller : public MachineParts {
 public:
     Quest_2_239_Controller();
 
     static constexpr float kFlyDelay = 2.0f;
     static constexpr float kFinishDelay = 6.0f;
 
-    engine::Ref<engine::Button> valve, wing, sail;
     engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr tap, fly, cool, lamp, bag, ballon;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
@@ -115,10 +82,9 @@ public:
             "wingAnim", wingAnim)("sailAnim", sailAnim)("flyAnim", flyAnim);
     }
 
-    void Unlock();
-    void Valve() { Part(valve, lamp, valveAnim, 0, 2); }
-    void Wing() { Part(wing, bag, wingAnim, 1, 0); }
-    void Sail() { Part(sail, ballon, sailAnim, 2, 1); }
+    void Valve() override { Part(valve, lamp, valveAnim, 0, 2); }
+    void Wing() override { Part(wing, bag, wingAnim, 1, 0); }
+    void Sail() override { Part(sail, ballon, sailAnim, 2, 1); }
     void Finish();
     void FinishQuest();
 
@@ -126,7 +92,6 @@ protected:
     void OnEnable() override { Quests::Listen(&Events236::OnTask_2_Start236, this, &Quest_2_239_Controller::Unlock, true); }
     void OnDisable() override { Quests::Listen(&Events236::OnTask_2_Start236, this, &Quest_2_239_Controller::Unlock, false); }
     void OnDestroy() override;
-    void Start() override;
 
 private:
     void Part(const engine::Ref<engine::Button>& button, const engine::AudioClipPtr& clip, const std::string& anim,
