@@ -14,9 +14,7 @@ bool PressRepetition(bool repetitionButtonLocked, const engine::AudioClipPtr& cl
     const auto& sound = clip ? clip : voice->_repetitionSound;
     // Without a clip nothing plays and nothing would clear the flag again.
     if (!sound) return false;
-    voice->RepetitionButtonDoesNothing = true;
-    voice->PlayInterruptableSound(sound, true, false, false, {});
-    return true;
+    return LessonTemplate::VoiceOver::PlayRepeatVoice(false, sound);
 }
 
 bool RepetitionKeyDown() { return engine::Input::GetKeyDown(engine::KeyCode::G); }

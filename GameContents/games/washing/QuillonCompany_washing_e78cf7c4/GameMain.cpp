@@ -72,8 +72,7 @@ void GameMain::Update()
 
 void GameMain::PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> done)
 {
-    if (auto* voice = VoiceOver::Inst()) voice->PlayInterruptableSound(clip, true, false, dontHideMegaphoneOnce, done);
-    else if (done) done();
+    VoiceOver::Speak(clip, true, dontHideMegaphoneOnce, std::move(done));
 }
 
 engine::Routine GameMain::GameStartCrtn()
@@ -217,10 +216,7 @@ engine::Routine GameMain::FinishGameCrtn()
 
 void GameMain::RepetitionSoundHandler()
 {
-    auto* voice = VoiceOver::Inst();
-    if (RepetitionButtonLocked || !voice || voice->RepetitionButtonDoesNothing) return;
-    voice->RepetitionButtonDoesNothing = true;
-    voice->PlayInterruptableSound(_repetitionSound, true, false, false, {});
+    VoiceOver::PlayRepeatVoice(RepetitionButtonLocked, _repetitionSound);
 }
 
 bool GameMain::GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint)
