@@ -2,8 +2,6 @@
 
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 
-#include "engine/input/Input.h"
-
 namespace GameContents::FlashCardsBase {
 
 bool PressRepetition(bool repetitionButtonLocked, const engine::AudioClipPtr& clip)
@@ -16,7 +14,5 @@ bool PressRepetition(bool repetitionButtonLocked, const engine::AudioClipPtr& cl
     if (!sound) return false;
     return LessonTemplate::VoiceOver::PlayRepeatVoice(false, sound);
 }
-
-bool RepetitionKeyDown() { return engine::Input::GetKeyDown(engine::KeyCode::G); }
 
 } // namespace GameContents::FlashCardsBase

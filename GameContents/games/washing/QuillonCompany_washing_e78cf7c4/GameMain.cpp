@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "protocol/GameEventManager.h"
 
@@ -58,16 +57,6 @@ void GameMain::Start()
     }
     _repeat.Subscribe();
     StartRoutine(GameStartCrtn());
-}
-
-void GameMain::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionSoundHandler();
 }
 
 void GameMain::PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> done)
@@ -214,7 +203,7 @@ engine::Routine GameMain::FinishGameCrtn()
     GameEventManager::TriggerFinish();
 }
 
-void GameMain::RepetitionSoundHandler()
+void GameMain::RepetitionButtonHandler()
 {
     VoiceOver::PlayRepeatVoice(RepetitionButtonLocked, _repetitionSound);
 }
