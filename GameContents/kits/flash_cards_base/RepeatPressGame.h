@@ -1,6 +1,6 @@
 #pragma once
 #include "GameContents/kits/counting_kit/RepeatPress.h"
-#include "GameContents/kits/flash_cards_base/RepetitionPress.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 
 namespace GameContents::FlashCardsBase {
 
@@ -8,19 +8,13 @@ namespace GameContents::FlashCardsBase {
 // G both call `OnRepeatPressed`. The button is heard from `ListenToRepeat` on (each game picks the
 // moment); the key on every frame; the clean-up stops hearing the button.
 template <class Singleton>
-class RepeatPressGame : public Singleton {
+class RepeatPressGame : public LessonTemplate::RepeatPressOn<Singleton, CountingKit::RepeatSubscription> {
+public:
+    void RepetitionButtonHandler() final { OnRepeatPressed(); }
+
 protected:
     virtual void OnRepeatPressed() = 0;
-    void ListenToRepeat() { _repeat.Subscribe(); }
-
-    void Update() override
-    {
-        if (RepetitionKeyDown()) OnRepeatPressed();
-    }
-    void CleanUp() override { _repeat.Unsubscribe(); }
-
-private:
-    CountingKit::RepeatSubscription _repeat{this, &RepeatPressGame::OnRepeatPressed};
+    void ListenToRepeat() { this->_repeat.Subscribe(); }
 };
 
 } // namespace GameContents::FlashCardsBase

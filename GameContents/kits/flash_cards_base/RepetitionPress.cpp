@@ -2,8 +2,6 @@
 
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 
-#include "engine/input/Input.h"
-
 namespace GameContents::FlashCardsBase {
 
 bool PressRepetition(bool repetitionButtonLocked, const engine::AudioClipPtr& clip)
@@ -14,11 +12,7 @@ bool PressRepetition(bool repetitionButtonLocked, const engine::AudioClipPtr& cl
     const auto& sound = clip ? clip : voice->_repetitionSound;
     // Without a clip nothing plays and nothing would clear the flag again.
     if (!sound) return false;
-    voice->RepetitionButtonDoesNothing = true;
-    voice->PlayInterruptableSound(sound, true, false, false, {});
-    return true;
+    return LessonTemplate::VoiceOver::PlayRepeatVoice(false, sound);
 }
-
-bool RepetitionKeyDown() { return engine::Input::GetKeyDown(engine::KeyCode::G); }
 
 } // namespace GameContents::FlashCardsBase

@@ -8,7 +8,4 @@ namespace GameContents::FlashCardsBase {
 // none is given) plays with the megaphone, cutting off any voice. True when it played.
 bool PressRepetition(bool repetitionButtonLocked, const engine::AudioClipPtr& voice = {});
 
-// The keyboard's G acts as the repetition press.
-bool RepetitionKeyDown();
-
 } // namespace GameContents::FlashCardsBase

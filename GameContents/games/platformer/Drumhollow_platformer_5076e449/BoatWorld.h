@@ -5,11 +5,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/PhysicsCallbacks.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
-class Camera;
 class SpriteRenderer;
 class Transform;
 } // namespace engine

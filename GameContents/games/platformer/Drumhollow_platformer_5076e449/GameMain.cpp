@@ -170,11 +170,8 @@ void GameMain::BoatVoice()
 
 void GameMain::RepetitionButtonHandler()
 {
-    auto* voice = VoiceOver::Inst();
-    if (RepetitionButtonLocked || !voice || voice->RepetitionButtonDoesNothing) return;
-    voice->RepetitionButtonDoesNothing = true;
     auto task = Clip(_isInSortMode ? &LessonTemplate::SoundsGen::_taskSorting : &LessonTemplate::SoundsGen::_taskBoat);
-    voice->PlayInterruptableSound(task, true, false, false, {});
+    VoiceOver::PlayRepeatVoice(RepetitionButtonLocked, task);
 }
 
 void GameMain::AllTrashCollected()

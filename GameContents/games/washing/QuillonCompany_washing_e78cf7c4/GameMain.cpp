@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "protocol/GameEventManager.h"
 
@@ -60,20 +59,9 @@ void GameMain::Start()
     StartRoutine(GameStartCrtn());
 }
 
-void GameMain::CleanUp()
-{
-    _repeat.Unsubscribe();
-}
-
-void GameMain::Update()
-{
-    if (engine::Input::GetKeyDown(engine::KeyCode::G)) RepetitionSoundHandler();
-}
-
 void GameMain::PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> done)
 {
-    if (auto* voice = VoiceOver::Inst()) voice->PlayInterruptableSound(clip, true, false, dontHideMegaphoneOnce, done);
-    else if (done) done();
+    VoiceOver::Speak(clip, true, dontHideMegaphoneOnce, std::move(done));
 }
 
 engine::Routine GameMain::GameStartCrtn()
@@ -215,12 +203,9 @@ engine::Routine GameMain::FinishGameCrtn()
     GameEventManager::TriggerFinish();
 }
 
-void GameMain::RepetitionSoundHandler()
+void GameMain::RepetitionButtonHandler()
 {
-    auto* voice = VoiceOver::Inst();
-    if (RepetitionButtonLocked || !voice || voice->RepetitionButtonDoesNothing) return;
-    voice->RepetitionButtonDoesNothing = true;
-    voice->PlayInterruptableSound(_repetitionSound, true, false, false, {});
+    VoiceOver::PlayRepeatVoice(RepetitionButtonLocked, _repetitionSound);
 }
 
 bool GameMain::GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint)

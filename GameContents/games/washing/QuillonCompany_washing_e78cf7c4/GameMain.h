@@ -5,7 +5,7 @@
 
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/lesson_template/blackout/BlackoutPanel.h"
-#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+#include "GameContents/kits/lesson_template/core/RepeatPressLesson.h"
 #include "GameContents/kits/lesson_template/hint/IHintGetter.h"
 
 #include "engine/audio/AudioClip.h"
@@ -18,7 +18,8 @@
 namespace GameContents::QuillonCompany_washing_e78cf7c4 {
 
 // The fruit wash: the introduction, one turn per fruit in the child's order, then the box.
-class GameMain : public LessonTemplate::SceneSingleton<GameMain>, public LessonTemplate::IHintGetter {
+class GameMain : public LessonTemplate::RepeatPressLesson<GameMain, CountingKit::RepeatSubscription,
+                                                         LessonTemplate::IHintGetter> {
 public:
     engine::Ref<engine::Transform> FruitDropPlace;
     std::vector<engine::Ref<Fruit>> _fruitsList;
@@ -43,7 +44,7 @@ public:
     void FruitSetInSink();
     void FruitWashed(Fruit* f);
     void FruitDropped(Fruit* f);
-    void RepetitionSoundHandler();
+    void RepetitionButtonHandler() override;
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos,
                           engine::SceneObject*& objectOnHint) override;
 
@@ -54,8 +55,6 @@ public:
 protected:
     void Wake() override;
     void Start() override;
-    void Update() override;
-    void CleanUp() override;
 
 private:
     engine::Routine GameStartCrtn();
@@ -69,7 +68,6 @@ private:
     int _washedFruitsCount = 0;
     engine::AudioClipPtr _repetitionSound;
     engine::Ref<Fruit> _fruitInSink;
-    CountingKit::RepeatSubscription _repeat{this, &GameMain::RepetitionSoundHandler};
     bool _finished = false;
 };
 

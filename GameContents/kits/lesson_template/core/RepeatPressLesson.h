@@ -5,12 +5,12 @@
 
 namespace GameContents::LessonTemplate {
 
-// A lesson scene singleton T whose task is played again on the hub's repeat press and on the G key
+// A game component on `Base` whose task is played again on the hub's repeat press and on the G key
 // (the developers' shortcut), both through `RepetitionButtonHandler`. `Press` is the press's
-// subscription (the counting kit's `RepeatSubscription`): the lesson subscribes `_repeat` once it
-// is set up, and every way out lets it go. `Interfaces` are the lesson's other faces.
-template <class T, class Press, class... Interfaces>
-class RepeatPressLesson : public SceneSingleton<T>, public Interfaces... {
+// subscription (the counting kit's `RepeatSubscription`): the game subscribes `_repeat` once it
+// is set up, and every way out lets it go.
+template <class Base, class Press>
+class RepeatPressOn : public Base {
 public:
     virtual void RepetitionButtonHandler() = 0;
 
@@ -21,7 +21,11 @@ protected:
     }
     void CleanUp() override { _repeat.Unsubscribe(); }
 
-    Press _repeat{this, &RepeatPressLesson::RepetitionButtonHandler};
+    Press _repeat{this, &RepeatPressOn::RepetitionButtonHandler};
 };
+
+// The same for a lesson scene singleton T; `Interfaces` are the lesson's other faces.
+template <class T, class Press, class... Interfaces>
+class RepeatPressLesson : public RepeatPressOn<SceneSingleton<T>, Press>, public Interfaces... {};
 
 } // namespace GameContents::LessonTemplate

@@ -136,6 +136,28 @@ TEST_F(VoiceTest, SpeakPlaysThroughTheSceneHelperAndWithoutOneOnlyCallsBack)
     voice = nullptr;
 }
 
+TEST_F(VoiceTest, ARepeatPressPlaysOnceUntilItsVoiceEndsAndNeverWhileLocked)
+{
+    EXPECT_FALSE(VoiceOver::PlayRepeatVoice(true, Clip("task", 0.1f)));
+    EXPECT_FALSE(voice->IsSoundPlaying()) << "a locked press plays nothing";
+    EXPECT_FALSE(voice->RepetitionButtonDoesNothing);
+
+    EXPECT_TRUE(VoiceOver::PlayRepeatVoice(false, Clip("task", 0.1f)));
+    EXPECT_TRUE(voice->IsSoundPlaying());
+    EXPECT_TRUE(voice->MegaphoneIsShown());
+    EXPECT_FALSE(voice->RepetitionIconIsShown());
+    EXPECT_TRUE(voice->RepetitionButtonDoesNothing);
+    EXPECT_FALSE(VoiceOver::PlayRepeatVoice(false, Clip("again", 0.1f))) << "a second press waits for the voice's end";
+    ASSERT_TRUE(StepUntil([&] { return !voice->RepetitionButtonDoesNothing; }, 30));
+    EXPECT_TRUE(VoiceOver::PlayRepeatVoice(false, Clip("again", 0.1f)));
+
+    engine::Object::Destroy(voice->GetSceneObject());
+    Step();
+    ASSERT_EQ(VoiceOver::Inst(), nullptr);
+    EXPECT_FALSE(VoiceOver::PlayRepeatVoice(false, Clip("orphan", 0.1f))) << "with no helper nothing plays";
+    voice = nullptr;
+}
+
 TEST_F(VoiceTest, AVoiceWithoutTheMegaphoneHidesItAndShowsTheRepeatButtonOnce)
 {
     for (bool hintAfter : {true, false}) {

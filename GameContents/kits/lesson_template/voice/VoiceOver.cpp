@@ -54,6 +54,15 @@ void VoiceOver::Speak(const engine::AudioClipPtr& clip, bool showMegaphone, bool
     else if (finishCallback) finishCallback();
 }
 
+bool VoiceOver::PlayRepeatVoice(bool locked, const engine::AudioClipPtr& clip)
+{
+    auto* voice = Inst();
+    if (locked || !voice || voice->RepetitionButtonDoesNothing) return false;
+    voice->RepetitionButtonDoesNothing = true;
+    voice->PlayInterruptableSound(clip, true, false, false, {});
+    return true;
+}
+
 void VoiceOver::PlayInterruptableSound(const engine::AudioClipPtr& clip, bool showMegaphone, bool showRepetitionIcon,
                                        bool dontHideMegaphoneOnce, Callback finishCallback)
 {

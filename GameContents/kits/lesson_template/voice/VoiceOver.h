@@ -50,6 +50,10 @@ public:
     // `finishCallback` comes at once.
     static void Speak(const engine::AudioClipPtr& clip, bool showMegaphone, bool dontHideMegaphoneOnce,
                       Callback finishCallback);
+    // A game's repeat press: ignored while the game locks it, with no helper in the scene or while
+    // the helper's repeat voice still plays; otherwise `clip` plays with the megaphone over any
+    // voice, and further presses wait for its end. True when it played.
+    static bool PlayRepeatVoice(bool locked, const engine::AudioClipPtr& clip);
     void InterruptSoundHard(bool hideRepetition, bool hideMegaphone);
     void Interrupt();
     // Whether the current voice still plays.

@@ -52,10 +52,7 @@ void WashedObject::Update()
 
 void WashedObject::OnButtonRepetitionHandler()
 {
-    auto* voice = VoiceOver::Inst();
-    if (RepetitionButtonLocked || !voice || voice->RepetitionButtonDoesNothing) return;
-    voice->RepetitionButtonDoesNothing = true;
-    voice->PlayInterruptableSound(_currentTaskSound, true, false, false, {});
+    VoiceOver::PlayRepeatVoice(RepetitionButtonLocked, _currentTaskSound);
 }
 
 void WashedObject::ResetAndHideHint()
