@@ -150,6 +150,12 @@ TEST_F(VoiceTest, ARepeatPressPlaysOnceUntilItsVoiceEndsAndNeverWhileLocked)
     EXPECT_FALSE(VoiceOver::PlayRepeatVoice(false, Clip("again", 0.1f))) << "a second press waits for the voice's end";
     ASSERT_TRUE(StepUntil([&] { return !voice->RepetitionButtonDoesNothing; }, 30));
     EXPECT_TRUE(VoiceOver::PlayRepeatVoice(false, Clip("again", 0.1f)));
+    ASSERT_TRUE(StepUntil([&] { return !voice->RepetitionButtonDoesNothing; }, 30));
+
+    // A round without a task voice (a clip missing from its pack) leaves the press free.
+    EXPECT_FALSE(VoiceOver::PlayRepeatVoice(false, nullptr));
+    EXPECT_FALSE(voice->RepetitionButtonDoesNothing) << "a press with nothing to say does not stick";
+    EXPECT_TRUE(VoiceOver::PlayRepeatVoice(false, Clip("later", 0.1f)));
 
     engine::Object::Destroy(voice->GetSceneObject());
     Step();

@@ -58,6 +58,11 @@ bool VoiceOver::PlayRepeatVoice(bool locked, const engine::AudioClipPtr& clip)
 {
     auto* voice = Inst();
     if (locked || !voice || voice->RepetitionButtonDoesNothing) return false;
+    // Nothing would end a missing voice and free the press again: the press stays free.
+    if (!clip) {
+        engine::Log::Warning("Repetition: no task voice to repeat");
+        return false;
+    }
     voice->RepetitionButtonDoesNothing = true;
     voice->PlayInterruptableSound(clip, true, false, false, {});
     return true;
