@@ -5,15 +5,11 @@
 namespace GameContents::FlashCardsBase {
 
 // A flash-card game that hears the repetition press: the hub's repeat button and the keyboard's
-// G both call `OnRepeatPressed`. The button is heard from `ListenToRepeat` on (each game picks the
-// moment); the key on every frame; the clean-up stops hearing the button.
+// G both call its `RepetitionButtonHandler`. The button is heard from `ListenToRepeat` on (each
+// game picks the moment); the key on every frame; the clean-up stops hearing the button.
 template <class Singleton>
 class RepeatPressGame : public LessonTemplate::RepeatPressOn<Singleton, CountingKit::RepeatSubscription> {
-public:
-    void RepetitionButtonHandler() final { OnRepeatPressed(); }
-
 protected:
-    virtual void OnRepeatPressed() = 0;
     void ListenToRepeat() { this->_repeat.Subscribe(); }
 };
 

@@ -6,13 +6,10 @@ namespace GameContents::FlashCardsBase {
 
 bool PressRepetition(bool repetitionButtonLocked, const engine::AudioClipPtr& clip)
 {
-    if (repetitionButtonLocked) return false;
+    // Without a clip of its own the press repeats the helper's repetition sound.
     auto* voice = LessonTemplate::VoiceOver::Inst();
-    if (!voice || voice->RepetitionButtonDoesNothing) return false;
-    const auto& sound = clip ? clip : voice->_repetitionSound;
-    // Without a clip nothing plays and nothing would clear the flag again.
-    if (!sound) return false;
-    return LessonTemplate::VoiceOver::PlayRepeatVoice(false, sound);
+    const engine::AudioClipPtr sound = clip || !voice ? clip : voice->_repetitionSound;
+    return LessonTemplate::VoiceOver::PlayRepeatVoice(repetitionButtonLocked, sound);
 }
 
 } // namespace GameContents::FlashCardsBase

@@ -331,7 +331,7 @@ public:
 
 protected:
     void Start() override;
-    void OnRepeatPressed() override { OnRepetitionClickHandler(); }
+    void RepetitionButtonHandler() override { OnRepetitionClickHandler(); }
 
 private:
     // Makes the next incomplete picture from the front of the list and sends it to its place.

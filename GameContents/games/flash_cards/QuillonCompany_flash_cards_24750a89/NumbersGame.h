@@ -152,7 +152,7 @@ public:
 
 protected:
     void Start() override;
-    void OnRepeatPressed() override { OnRepetitionClickHandler(); }
+    void RepetitionButtonHandler() override { OnRepetitionClickHandler(); }
 
 private:
     void SetRaycaster(bool on);

@@ -185,7 +185,7 @@ public:
 
 protected:
     void Start() override;
-    void OnRepeatPressed() override { OnRepetitionClickHandler(); }
+    void RepetitionButtonHandler() override { OnRepetitionClickHandler(); }
 
 private:
     void InitializeTheGame();

@@ -234,7 +234,7 @@ public:
 
 protected:
     void Start() override;
-    void OnRepeatPressed() override { RepetitionSoundHandler(); }
+    void RepetitionButtonHandler() override { RepetitionSoundHandler(); }
 
 private:
     void SetRaycaster(bool on);

@@ -51,7 +51,7 @@ public:
 
 protected:
     void Start() override;
-    void OnRepeatPressed() override { OnRepetitionClickHandler(); }
+    void RepetitionButtonHandler() override { OnRepetitionClickHandler(); }
 
 private:
     void InitializeCards();

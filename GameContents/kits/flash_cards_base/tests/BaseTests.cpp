@@ -118,7 +118,7 @@ public:
     using RepeatPressGame::ListenToRepeat;
 
 protected:
-    void OnRepeatPressed() override { ++presses; }
+    void RepetitionButtonHandler() override { ++presses; }
 };
 
 // The games' two ways to press: the hub's button once the game listens (once however often it
