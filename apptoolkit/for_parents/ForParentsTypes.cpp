@@ -28,23 +28,10 @@ void RegisterForParentsTypes(engine::Registry& r)
     r.RegisterComponent<utilities::ParentalMetaRequester>("ParentalMetaRequester");
     r.RegisterComponent<utilities::OrientationToggleBehaviour>("OrientationToggleBehaviour");
     r.RegisterComponent<utilities::DropDownBehaviour>("DropDownBehaviour");
-    r.RegisterComponent<ForParentsController>("ForParentsController");
-    r.RegisterComponent<PageSetup>("PageSetup");
-    r.RegisterComponent<DownloadsController>("DownloadsController");
-    r.RegisterComponent<SettingsController>("SettingsController");
-    r.RegisterComponent<AboutUsFiller>("AboutUsFiller");
-    r.RegisterComponent<HomeFiller>("HomeFiller");
-    r.RegisterComponent<FaqFiller>("FaqFiller");
-    r.RegisterComponent<DownloadsFiller>("DownloadsFiller");
-    r.RegisterComponent<MenuItemAdjuster>("MenuItemAdjuster");
-    r.RegisterComponent<MenuAdjuster>("MenuAdjuster");
-    r.RegisterComponent<CalloutAdjuster>("CalloutAdjuster");
-    r.RegisterComponent<ColumnAdjuster>("ColumnAdjuster");
-    r.RegisterComponent<FooterAdjuster>("FooterAdjuster");
-    r.RegisterComponent<CanvasAdjuster>("CanvasAdjuster");
-    r.RegisterComponent<FlexibleGrid3in1Adjuster>("FlexibleGrid3in1Adjuster");
-    r.RegisterComponent<Grid2in1Adjuster>("Grid2in1Adjuster");
-    r.RegisterComponent<TwoOneColumnsAdjuster>("TwoOneColumnsAdjuster");
+    VELMORA_REGISTER_COMPONENTS(r, ForParentsController, PageSetup, DownloadsController, SettingsController,
+        AboutUsFiller, HomeFiller, FaqFiller, DownloadsFiller, MenuItemAdjuster, MenuAdjuster, CalloutAdjuster,
+        ColumnAdjuster, FooterAdjuster, CanvasAdjuster, FlexibleGrid3in1Adjuster, Grid2in1Adjuster,
+        TwoOneColumnsAdjuster);
     engine::AssetTypes::RegisterDataAsset<ForParentsSettings>(ForParentsSettings::ResourceName);
     engine::AssetTypes::RegisterDataAsset<HomeContent>("HomeContent");
     engine::AssetTypes::RegisterDataAsset<ProductsContent>("ProductsContent");

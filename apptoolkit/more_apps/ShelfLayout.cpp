@@ -317,12 +317,8 @@ ShelfForParents* ShelfLayout::BuildParentsView(SceneObject* page)
 
 void RegisterShelfTypes(engine::Registry& registry)
 {
-    registry.RegisterComponent<ShelfItem>("ShelfItem");
-    registry.RegisterComponent<ShelfCanvasController>("ShelfCanvasController");
-    registry.RegisterComponent<ShelfScene>("ShelfScene");
-    registry.RegisterComponent<ShelfSceneController>("ShelfSceneController");
-    registry.RegisterComponent<ShelfForParents>("ShelfForParents");
-    registry.RegisterComponent<ComponentShelfClickObserver>("ComponentShelfClickObserver");
+    VELMORA_REGISTER_COMPONENTS(registry, ShelfItem, ShelfCanvasController, ShelfScene, ShelfSceneController,
+        ShelfForParents, ComponentShelfClickObserver);
     registry.RegisterComponent<MMP::Analytics::ComponentAnalyticsSender>("ComponentAnalyticsSender");
     registry.RegisterComponent<MMP::Analytics::ComponentAppsFlyerService>("ComponentAppsFlyerService");
     engine::AssetTypes::RegisterDataAsset<ShelfConfig>(ShelfConfig::ResourceName);

@@ -67,10 +67,8 @@ void RegisterInterfaceKitTypes(engine::Registry& r)
     r.RegisterComponent<KernUtils::CustomIntroScene>("CustomIntroScene");
     r.RegisterComponent<KernUtils::RelativeStreching>("RelativeStreching");
     r.RegisterComponent<KernUtils::OpenUrl>("OpenUrl");
-    r.RegisterComponent<RecentTouchOnlyInput>("RecentTouchOnlyInput");
-    r.RegisterComponent<RecentTouchWithExceptions>("RecentTouchWithExceptions");
-    r.RegisterComponent<RecentTouchOnlyInputModule>("RecentTouchOnlyInputModule");
-    r.RegisterComponent<TestScroll>("TestScroll");
+    VELMORA_REGISTER_COMPONENTS(r, RecentTouchOnlyInput, RecentTouchWithExceptions, RecentTouchOnlyInputModule,
+        TestScroll);
     r.RegisterComponent<kit::Pulse>("Pulse");
     r.RegisterComponent<kit::TweenMover>("TweenMover");
     r.RegisterComponent<kit::DownUpScaler>("DownUpScaler");

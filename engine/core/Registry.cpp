@@ -94,6 +94,36 @@ const std::string* Registry::ComponentTypeName(const Component& component) const
     return ComponentTypeName(std::type_index(typeid(component)));
 }
 
+std::vector<std::string> SplitTypeList(std::string_view written)
+{
+    std::vector<std::string> names;
+    int depth = 0;
+    std::string current;
+    auto finish = [&] {
+        auto first = current.find_first_not_of(" \t\n");
+        auto last = current.find_last_not_of(" \t\n");
+        names.push_back(first == std::string::npos ? std::string() : current.substr(first, last - first + 1));
+        current.clear();
+    };
+    for (char c : written) {
+        if (c == '<' || c == '(') ++depth;
+        if (c == '>' || c == ')') --depth;
+        if (c == ',' && depth == 0) {
+            finish();
+            continue;
+        }
+        current += c;
+    }
+    if (!written.empty()) finish();
+    return names;
+}
+
+void Registry::ReportListMismatch(std::string_view written, std::size_t types)
+{
+    Log::Error("A component list names " + std::to_string(SplitTypeList(written).size()) + " types but lists " +
+               std::to_string(types) + ": \"" + std::string(written) + "\"; none is registered");
+}
+
 Registry::Module Registry::ForModule(const std::string& prefix)
 {
     if (prefix.empty() || prefix.find('.') != std::string::npos)

@@ -6,10 +6,22 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
+// Registers each listed component type under its name as written here, so a module names a type
+// once:  VELMORA_REGISTER_COMPONENTS(module, Ball, Goal);  is  module.RegisterComponent<Ball>("Ball");
+// module.RegisterComponent<Goal>("Goal");  (through a module, under its prefix).
+#define VELMORA_REGISTER_COMPONENTS(registry, ...) \
+    (registry).template RegisterComponents<__VA_ARGS__>(#__VA_ARGS__)
+
 namespace engine {
+
+// The names of a written list of types ("A, B<C, D>, E" -> A, B<C, D>, E): split at the commas
+// outside angle brackets and parentheses, each trimmed.
+std::vector<std::string> SplitTypeList(std::string_view written);
 
 class Component;
 class SceneObject;
@@ -56,6 +68,15 @@ public:
             [factory = std::move(factory)](SceneObject& obj) -> Component* { return factory(static_cast<G&>(obj)); },
             fields);
     }
+    // Each of Ts under its name in `written` (the list as written, through the macro
+    // VELMORA_REGISTER_COMPONENTS); false when any is refused or the names do not match the types.
+    template <class... Ts>
+    bool RegisterComponents(std::string_view written)
+    {
+        return RegisterEach<Ts...>(written, [this](auto* type, const std::string& name) {
+            return this->template RegisterComponent<std::remove_pointer_t<decltype(type)>>(name);
+        });
+    }
     // False (with an error line) when the name is empty or taken.
     bool RegisterComponentType(const std::string& typeName, std::type_index type, ComponentFactory factory,
                                FieldAccessor fields);
@@ -90,6 +111,13 @@ public:
         {
             return _registry->RegisterComponent<T, G>(Scoped(name), std::move(factory));
         }
+        template <class... Ts>
+        bool RegisterComponents(std::string_view written)
+        {
+            return RegisterEach<Ts...>(written, [this](auto* type, const std::string& name) {
+                return this->template RegisterComponent<std::remove_pointer_t<decltype(type)>>(name);
+            });
+        }
         template <class T, class M>
         bool RegisterMethod(const std::string& name, M method)
         {
@@ -105,6 +133,23 @@ public:
     };
     // A module's view; the prefix must be non-empty and free of '.' (an error line otherwise).
     Module ForModule(const std::string& prefix);
+
+    // Calls `add((T*)nullptr, name)` for each type with its name from the written list; a list
+    // whose names are not one a type registers nothing (an error line).
+    template <class... Ts, class Add>
+    static bool RegisterEach(std::string_view written, Add add)
+    {
+        auto names = SplitTypeList(written);
+        if (names.size() != sizeof...(Ts)) {
+            ReportListMismatch(written, sizeof...(Ts));
+            return false;
+        }
+        std::size_t at = 0;
+        bool all = true;
+        ((all = add(static_cast<Ts*>(nullptr), names[at++]) && all), ...);
+        return all;
+    }
+    static void ReportListMismatch(std::string_view written, std::size_t types);
 
     // Methods that documents wire events to (a button's click calling SetScore(3)). A method
     // is registered on a component type with no parameter or one of bool, an integer, a

@@ -31,10 +31,8 @@ void RegisterCatalogue(engine::Registry& registry)
     CatalogueScenes::Register(registry);
     // Content catalogs name the content server by this placeholder.
     engine::AssetDelivery::RegisterPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", [] { return PelloMi::FetchablesWrapper::BASE_URL; });
-    registry.RegisterComponent<ThematicController>("ThematicController");
-    registry.RegisterComponent<BackgrounMusicChristmas>("BackgrounMusicChristmas");
-    registry.RegisterComponent<TextTranslateFromRoomData>("TextTranslateFromRoomData");
-    registry.RegisterComponent<EndGameFanfars>("EndGameFanfars");
+    VELMORA_REGISTER_COMPONENTS(registry, ThematicController, BackgrounMusicChristmas, TextTranslateFromRoomData,
+        EndGameFanfars);
 
     using engine::AssetTypes;
     AssetTypes::RegisterDataAsset<GamesDatabase>("GamesDatabase");

@@ -12,8 +12,7 @@ namespace Velmora::InGame {
 
 void RegisterInGame(engine::Registry& registry)
 {
-    registry.RegisterComponent<UICanvasGame>("UICanvasGame");
-    registry.RegisterComponent<UIButtonCancelStartGameAfterDownload>("UIButtonCancelStartGameAfterDownload");
+    VELMORA_REGISTER_COMPONENTS(registry, UICanvasGame, UIButtonCancelStartGameAfterDownload);
     registry.RegisterComponent<Rewards::UIProgressReward>("UIProgressReward");
     registry.RegisterComponent<Rewards::UIBoxReward>("UIBoxReward");
     registry.RegisterComponent<Rewards::UIEndPopUp>("UIEndPopUp");

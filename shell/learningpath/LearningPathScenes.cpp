@@ -54,13 +54,8 @@ void LearningPathScenes::Register(engine::Registry& registry)
 {
     if (!registry.HasScene(Map)) registry.RegisterScene(Map, &LearningPathScenes::BuildMap);
     if (!registry.HasScene(RoomHost)) registry.RegisterScene(RoomHost, &LearningPathScenes::BuildRoomHost);
-    registry.RegisterComponent<LearningPathMapController>("LearningPathMapController");
-    registry.RegisterComponent<UIRoomMap>("UIRoomMap");
-    registry.RegisterComponent<LearningPathController>("LearningPathController");
-    registry.RegisterComponent<LearningPathRoomController>("LearningPathRoomController");
-    registry.RegisterComponent<UIObjectLearningPath>("UIObjectLearningPath");
-    registry.RegisterComponent<UIClickPlayRigboneAnimation>("UIClickPlayRigboneAnimation");
-    registry.RegisterComponent<HideSlotRigbone>("HideSlotRigbone");
+    VELMORA_REGISTER_COMPONENTS(registry, LearningPathMapController, UIRoomMap, LearningPathController,
+        LearningPathRoomController, UIObjectLearningPath, UIClickPlayRigboneAnimation, HideSlotRigbone);
     registry.RegisterComponent<engine::TweenAnimation>("TweenAnimation");
     registry.RegisterComponent<UIGameListPopUp>("UIGameListPopUp");
 }

@@ -381,18 +381,8 @@ void MainMenuScene::Build(engine::Scene&)
 void MainMenuScene::Register(engine::Registry& registry)
 {
     if (!registry.HasScene(Name)) registry.RegisterScene(Name, &MainMenuScene::Build);
-    registry.RegisterComponent<MainMenuInstaller>("MainMenuInstaller");
-    registry.RegisterComponent<MainScreenInstaller>("MainScreenInstaller");
-    registry.RegisterComponent<MainScreenView>("MainScreenView");
-    registry.RegisterComponent<HeaderView>("HeaderView");
-    registry.RegisterComponent<GroupsView>("GroupsView");
-    registry.RegisterComponent<GroupView>("GroupView");
-    registry.RegisterComponent<GamesGroupView>("GamesGroupView");
-    registry.RegisterComponent<GamesGroupItem>("GamesGroupItem");
-    registry.RegisterComponent<ScrollPoolEvents>("ScrollPoolEvents");
-    registry.RegisterComponent<PacksGroupView>("PacksGroupView");
-    registry.RegisterComponent<PackView>("PackView");
-    registry.RegisterComponent<GameView>("GameView");
+    VELMORA_REGISTER_COMPONENTS(registry, MainMenuInstaller, MainScreenInstaller, MainScreenView, HeaderView,
+        GroupsView, GroupView, GamesGroupView, GamesGroupItem, ScrollPoolEvents, PacksGroupView, PackView, GameView);
 }
 
 } // namespace Velmora::Navigation::MainMenu

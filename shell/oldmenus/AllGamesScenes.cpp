@@ -95,14 +95,8 @@ void AllGamesScenes::Register(engine::Registry& registry)
     if (!registry.HasScene(Grid)) registry.RegisterScene(Grid, &AllGamesScenes::BuildGrid);
     if (!registry.HasScene(Pack)) registry.RegisterScene(Pack, &AllGamesScenes::BuildPack);
     if (!registry.HasScene(Search)) registry.RegisterScene(Search, &AllGamesScenes::BuildSearch);
-    registry.RegisterComponent<AllGameController>("AllGameController");
-    registry.RegisterComponent<PackBlueprintsAllGames>("PackBlueprintsAllGames");
-    registry.RegisterComponent<AllGamePackController>("AllGamePackController");
-    registry.RegisterComponent<AllGameScreenController>("AllGameScreenController");
-    registry.RegisterComponent<SimpleGameList>("SimpleGameList");
-    registry.RegisterComponent<SpecialSimpleGameList>("SpecialSimpleGameList");
-    registry.RegisterComponent<SimpleAllGamesList>("SimpleAllGamesList");
-    registry.RegisterComponent<Item>("Item");
+    VELMORA_REGISTER_COMPONENTS(registry, AllGameController, PackBlueprintsAllGames, AllGamePackController,
+        AllGameScreenController, SimpleGameList, SpecialSimpleGameList, SimpleAllGamesList, Item);
 }
 
 void AllGamesScenes::BuildGrid(engine::Scene&)

@@ -66,31 +66,14 @@ void OldMenusScenes::Register(engine::Registry& registry)
     if (!registry.HasScene(PlanetMainMenu)) registry.RegisterScene(PlanetMainMenu, &OldMenusScenes::BuildPlanetMainMenu);
     AllGamesScenes::Register(registry);
     OldMenuScreens::Register(registry);
-    registry.RegisterComponent<MainMenuController>("MainMenuController");
-    registry.RegisterComponent<MainMenuScrollView>("MainMenuScrollView");
-    registry.RegisterComponent<UIItemMainMenuScrollView>("UIItemMainMenuScrollView");
-    registry.RegisterComponent<InfoButton>("InfoButton");
-    registry.RegisterComponent<UIPackAnimationClick>("UIPackAnimationClick");
-    registry.RegisterComponent<UIPaginationSubsequence>("UIPaginationSubsequence");
-    registry.RegisterComponent<UIWhatsNew>("UIWhatsNew");
-    registry.RegisterComponent<CleanContentBunners>("CleanContentBunners");
-    registry.RegisterComponent<CleanContentTutorial>("CleanContentTutorial");
-    registry.RegisterComponent<UIViewGameFavorite>("UIViewGameFavorite");
+    VELMORA_REGISTER_COMPONENTS(registry, MainMenuController, MainMenuScrollView, UIItemMainMenuScrollView, InfoButton,
+        UIPackAnimationClick, UIPaginationSubsequence, UIWhatsNew, CleanContentBunners, CleanContentTutorial,
+        UIViewGameFavorite);
     registry.RegisterComponent<UI::Games::DestroyParticle>("UI.Games.DestroyParticle");
     registry.RegisterComponent<UI::Games::GameClickParticle>("UI.Games.GameClickParticle");
-    registry.RegisterComponent<MiniUpdateMenu>("MiniUpdateMenu");
-    registry.RegisterComponent<HeadItem>("HeadItem");
-    registry.RegisterComponent<TrailItem>("TrailItem");
-    registry.RegisterComponent<Train>("Train");
-    registry.RegisterComponent<FloatingVagon>("FloatingVagon");
-    registry.RegisterComponent<VagonWheels>("VagonWheels");
-    registry.RegisterComponent<AnimationFadeTitleMainMenu>("AnimationFadeTitleMainMenu");
-    registry.RegisterComponent<EducatorsController>("EducatorsController");
-    registry.RegisterComponent<TutorialEducatorsController>("TutorialEducatorsController");
-    registry.RegisterComponent<SpavnerUIGiftParticle>("SpavnerUIGiftParticle");
-    registry.RegisterComponent<FizzletGiftObgect>("FizzletGiftObgect");
-    registry.RegisterComponent<SpawnerFizzletObject>("SpawnerFizzletObject");
-    registry.RegisterComponent<FizzletObject>("FizzletObject");
+    VELMORA_REGISTER_COMPONENTS(registry, MiniUpdateMenu, HeadItem, TrailItem, Train, FloatingVagon, VagonWheels,
+        AnimationFadeTitleMainMenu, EducatorsController, TutorialEducatorsController, SpavnerUIGiftParticle,
+        FizzletGiftObgect, SpawnerFizzletObject, FizzletObject);
     registry.RegisterComponent<LauncherGame::LauncherGameController>("LauncherGame.LauncherGameController");
     registry.RegisterComponent<LauncherGame::ItemLauncherGame>("LauncherGame.ItemLauncherGame");
 }

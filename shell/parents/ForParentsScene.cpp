@@ -242,35 +242,12 @@ void ForParentsScene::Build(engine::Scene&)
 void ForParentsScene::Register(engine::Registry& registry)
 {
     if (!registry.HasScene(Name)) registry.RegisterScene(Name, &ForParentsScene::Build);
-    registry.RegisterComponent<ParentalMenuController>("ParentalMenuController");
-    registry.RegisterComponent<UISideMenuController>("UISideMenuController");
-    registry.RegisterComponent<UISideMenuItem>("UISideMenuItem");
-    registry.RegisterComponent<OpenURLPlatform>("OpenURLPlatform");
-    registry.RegisterComponent<TabDownloads>("TabDownloads");
-    registry.RegisterComponent<UIViewGameDownloads>("UIViewGameDownloads");
-    registry.RegisterComponent<TabSettings>("TabSettings");
-    registry.RegisterComponent<TabHelpCenter>("TabHelpCenter");
-    registry.RegisterComponent<TabDeveloperMode>("TabDeveloperMode");
-    registry.RegisterComponent<TabAccount>("TabAccount");
-    registry.RegisterComponent<TabAccountMain>("TabAccountMain");
-    registry.RegisterComponent<TabAccountLoginRegister>("TabAccountLoginRegister");
-    registry.RegisterComponent<TabAccountChangeEmail>("TabAccountChangeEmail");
-    registry.RegisterComponent<TabAccountChangeEmailConfirm>("TabAccountChangeEmailConfirm");
-    registry.RegisterComponent<TabAccountChangePassword>("TabAccountChangePassword");
-    registry.RegisterComponent<TabAccountDelete>("TabAccountDelete");
-    registry.RegisterComponent<TabAccountResetPasswordEmail>("TabAccountResetPasswordEmail");
-    registry.RegisterComponent<TabAccountResetPasswordCode>("TabAccountResetPasswordCode");
-    registry.RegisterComponent<TabAccountResetPasswordPassword>("TabAccountResetPasswordPassword");
-    registry.RegisterComponent<TabProfiles>("TabProfiles");
-    registry.RegisterComponent<TabProfilesMain>("TabProfilesMain");
-    registry.RegisterComponent<TabProfilesCreate>("TabProfilesCreate");
-    registry.RegisterComponent<TabProfilesEdit>("TabProfilesEdit");
-    registry.RegisterComponent<TabProfilesSelectAvatar>("TabProfilesSelectAvatar");
-    registry.RegisterComponent<UIViewAvatar>("UIViewAvatar");
-    registry.RegisterComponent<UIViewUser>("UIViewUser");
-    registry.RegisterComponent<UIViewProgressTopic>("UIViewProgressTopic");
-    registry.RegisterComponent<UIListProfiles>("UIListProfiles");
-    registry.RegisterComponent<DropDownProfileController>("DropDownProfileController");
+    VELMORA_REGISTER_COMPONENTS(registry, ParentalMenuController, UISideMenuController, UISideMenuItem, OpenURLPlatform,
+        TabDownloads, UIViewGameDownloads, TabSettings, TabHelpCenter, TabDeveloperMode, TabAccount, TabAccountMain,
+        TabAccountLoginRegister, TabAccountChangeEmail, TabAccountChangeEmailConfirm, TabAccountChangePassword,
+        TabAccountDelete, TabAccountResetPasswordEmail, TabAccountResetPasswordCode, TabAccountResetPasswordPassword,
+        TabProfiles, TabProfilesMain, TabProfilesCreate, TabProfilesEdit, TabProfilesSelectAvatar, UIViewAvatar,
+        UIViewUser, UIViewProgressTopic, UIListProfiles, DropDownProfileController);
 }
 
 } // namespace Velmora::Parents

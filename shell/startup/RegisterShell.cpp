@@ -66,15 +66,11 @@ void RegisterShell(engine::Registry& registry)
     if (!registry.HasScene(ShellScenes::Transition)) registry.RegisterScene(ShellScenes::Transition, [](engine::Scene&) {});
 
     registry.RegisterComponent<PelloMi::UI::IntroScene::IntroSceneController>("IntroSceneController");
-    registry.RegisterComponent<IntroSceneExit>("IntroSceneExit");
-    registry.RegisterComponent<CheckSessions>("CheckSessions");
-    registry.RegisterComponent<ForceUpdatePopUp>("ForceUpdatePopUp");
-    registry.RegisterComponent<LanguageService>("LanguageService");
-    registry.RegisterComponent<MaintenancePanel>("MaintenancePanel");
+    VELMORA_REGISTER_COMPONENTS(registry, IntroSceneExit, CheckSessions, ForceUpdatePopUp, LanguageService,
+        MaintenancePanel);
     registry.RegisterComponent<Rest::RequestController>("RequestController");
     registry.RegisterComponent<UI::MainMenu::PopUpRate>("PopUpRate");
-    registry.RegisterComponent<RateUsInstaller>("RateUsInstaller");
-    registry.RegisterComponent<UIGameItem>("UIGameItem");
+    VELMORA_REGISTER_COMPONENTS(registry, RateUsInstaller, UIGameItem);
     registry.RegisterComponent<UI::SelectableAgeRangeView>("SelectableAgeRangeView");
     registry.RegisterComponent<UI::SelectableAvatarView>("SelectableAvatarView");
     registry.RegisterComponent<UI::SelectableTextView>("SelectableTextView");

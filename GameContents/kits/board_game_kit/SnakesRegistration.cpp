@@ -20,13 +20,8 @@ void RegisterSnakes(engine::Registry::Module& module, bool plainForm)
                                        game->plainForm = plainForm;
                                        return game;
                                    }));
-    module.RegisterComponent<Player>("Player");
-    module.RegisterComponent<PlanksController>("PlanksController");
-    module.RegisterComponent<CharacterEmotion>("CharacterEmotion");
-    module.RegisterComponent<PlayersDistanceController>("PlayersDistanceController");
-    module.RegisterComponent<RipplesController>("RipplesController");
-    module.RegisterComponent<AvatarsRandomizer>("AvatarsRandomizer");
-    module.RegisterComponent<LevelGenerator>("LevelGenerator");
+    VELMORA_REGISTER_COMPONENTS(module, Player, PlanksController, CharacterEmotion, PlayersDistanceController,
+        RipplesController, AvatarsRandomizer, LevelGenerator);
     auto& registry = module.Parent();
     if (!registry.HasMethod(std::type_index(typeid(Game)), "DiceClicked"))
         registry.RegisterMethod<Game>("DiceClicked", &Game::DiceClicked);

@@ -19,8 +19,7 @@ void RegisterTicTacToe(engine::Registry::Module& module, bool playsAgain)
                                        game->playsAgain = playsAgain;
                                        return game;
                                    }));
-    module.RegisterComponent<GameAnimManager>("GameAnimManager");
-    module.RegisterComponent<BoardCell>("BoardCell");
+    VELMORA_REGISTER_COMPONENTS(module, GameAnimManager, BoardCell);
     auto& registry = module.Parent();
     if (!registry.HasMethod(std::type_index(typeid(Game)), "CoinClicked"))
         registry.RegisterMethod<Game>("CoinClicked", &Game::CoinClicked);

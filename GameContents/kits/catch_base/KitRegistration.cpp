@@ -33,15 +33,9 @@ std::shared_ptr<CatchModule> RegisterKit(engine::Registry::Module& module, Stage
             return stage;
         }));
     }
-    module.RegisterComponent<Pool>("Pool");
-    module.RegisterComponent<Progress>("Progress");
-    module.RegisterComponent<ParticleController>("ParticleController");
-    module.RegisterComponent<RigboneProvider>("RigboneProvider");
-    module.RegisterComponent<HintController>("HintController");
+    VELMORA_REGISTER_COMPONENTS(module, Pool, Progress, ParticleController, RigboneProvider, HintController);
     module.RegisterComponent<CountingKit::HintTap>("Hint");
-    module.RegisterComponent<Item>("Item");
-    module.RegisterComponent<TapZone>("TapZone");
-    module.RegisterComponent<Mover>("Mover");
+    VELMORA_REGISTER_COMPONENTS(module, Item, TapZone, Mover);
     return shared;
 }
 

@@ -14,12 +14,8 @@ namespace GameContents::ColorSortKit {
 void RegisterKit(engine::Registry::Module& module)
 {
     engine::BezierPath::Register(module.Parent());
-    module.RegisterComponent<DraggableElement>("DraggableElement");
-    module.RegisterComponent<HintController>("HintController");
-    module.RegisterComponent<HintManager>("HintManager");
-    module.RegisterComponent<HintTrigger>("HintTrigger");
-    module.RegisterComponent<SoundsManager>("SoundsManager");
-    module.RegisterComponent<ExampleGame2DragAndDrop>("ExampleGame2DragAndDrop");
+    VELMORA_REGISTER_COMPONENTS(module, DraggableElement, HintController, HintManager, HintTrigger, SoundsManager,
+        ExampleGame2DragAndDrop);
 }
 
 } // namespace GameContents::ColorSortKit

@@ -12,15 +12,8 @@ namespace GameContents::ConnectTheDots {
 void Register(engine::Registry& registry)
 {
     auto family = registry.ForModule("ConnectTheDots");
-    family.RegisterComponent<Settings>("Settings");
-    family.RegisterComponent<ShapesGame>("ShapesGame");
-    family.RegisterComponent<Shape>("Shape");
-    family.RegisterComponent<Dot>("Dot");
-    family.RegisterComponent<Line>("Line");
-    family.RegisterComponent<LetterClicker>("LetterClicker");
-    family.RegisterComponent<NumberClicker>("NumberClicker");
-    family.RegisterComponent<Bubble>("Bubble");
-    family.RegisterComponent<BubbleNumber>("BubbleNumber");
+    VELMORA_REGISTER_COMPONENTS(family, Settings, ShapesGame, Shape, Dot, Line, LetterClicker, NumberClicker, Bubble,
+        BubbleNumber);
     family.RegisterMethod<Shape>("MyAnimationFinished", &Shape::MyAnimationFinished);
     family.RegisterMethod<LetterClicker>("ClickOnMe", &LetterClicker::ClickOnMe);
     family.RegisterMethod<NumberClicker>("ClickOnMe", &NumberClicker::ClickOnMe);

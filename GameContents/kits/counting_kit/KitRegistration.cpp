@@ -75,10 +75,7 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
         RegisterControls(module.Parent());
     RegisterInForm<SoundController>(module, "SoundController", form);
     RegisterInForm<MegaPhoneController>(module, "MegaPhoneController", form);
-    module.RegisterComponent<HintTapController>("HintTapController");
-    module.RegisterComponent<HintDragController>("HintDragController");
-    module.RegisterComponent<HintTap>("HintTap");
-    module.RegisterComponent<HintDrag>("HintDrag");
+    VELMORA_REGISTER_COMPONENTS(module, HintTapController, HintDragController, HintTap, HintDrag);
     switch (form) {
     case KitForm::DragNumber:
         return;

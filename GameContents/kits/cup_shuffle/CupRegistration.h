@@ -25,9 +25,7 @@ void RegisterCupParts(engine::Registry& registry, engine::Registry::Module& modu
     else
         module.RegisterComponent<CupShuffleScenario>("CupShuffleScenario");
     module.RegisterComponent<Round>("RoundController");
-    module.RegisterComponent<CupScript>("CupScript");
-    module.RegisterComponent<TransformsWays>("TransformsWays");
-    module.RegisterComponent<FinderObject>("FinderObject");
+    VELMORA_REGISTER_COMPONENTS(module, CupScript, TransformsWays, FinderObject);
     if (!registry.HasMethod(typeid(CupScript), "OpenCap")) registry.RegisterMethod<CupScript>("OpenCap", &CupScript::OpenCap);
 }
 

@@ -13,9 +13,7 @@ namespace GameContents::DragPlaceKit {
 void Register(engine::Registry& registry)
 {
     auto kit = registry.ForModule("DragPlaceKit");
-    kit.RegisterComponent<DraggableItem>("DraggableItem");
-    kit.RegisterComponent<Slot>("Slot");
-    kit.RegisterComponent<RightPanel>("RightPanel");
+    VELMORA_REGISTER_COMPONENTS(kit, DraggableItem, Slot, RightPanel);
     engine::AssetTypes::RegisterDataAsset<CommonSettings>("DragPlaceKit.CommonSettings");
 }
 

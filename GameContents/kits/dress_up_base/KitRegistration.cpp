@@ -52,16 +52,13 @@ void RegisterKit(engine::Registry::Module& module, DressUpForm form)
         if (batches) module.RegisterComponent<ReachControll>("Controll");
         else module.RegisterComponent<TouchControll>("Controll");
     } else {
-        module.RegisterComponent<SorvikEndMission>("SorvikEndMission");
-        module.RegisterComponent<GameAudio>("GameAudio");
-        module.RegisterComponent<Controll>("Controll");
+        VELMORA_REGISTER_COMPONENTS(module, SorvikEndMission, GameAudio, Controll);
     }
     if (!voiced) module.RegisterComponent<FlightAnimation>("FlightAnimation");
     LessonTemplate::RegisterShaped<AnimationPersons>(module, "AnimationPersons",
                                                      [twoPerTurn](AnimationPersons& c) { c._sourcePerPerson = twoPerTurn; });
     LessonTemplate::RegisterShaped<MissionAnim>(module, "MissionAnim", [twoPerTurn](MissionAnim& c) { c._logsName = !twoPerTurn; });
-    module.RegisterComponent<HyAnimation>("HyAnimation");
-    module.RegisterComponent<MissionSound>("MissionSound");
+    VELMORA_REGISTER_COMPONENTS(module, HyAnimation, MissionSound);
     LessonTemplate::RegisterShaped<SoundControllerMission>(module, "SoundControllerMission", [levels, form](SoundControllerMission& c) {
         c._throughSoundChannel = levels;
         c._logsPlay = form == DressUpForm::Reference;
@@ -93,11 +90,7 @@ void RegisterKit(engine::Registry::Module& module, DressUpForm form)
     else module.RegisterComponent<HintGetter>("HintGetter");
     // The oldest mission's idle hand is the counting kit's drag hand under its own names.
     if (batches) CountingKit::RegisterResettingDragHand(module);
-    module.RegisterComponent<NewInMo>("NewInMo");
-    module.RegisterComponent<CheckerBase>("CheckerBase");
-    module.RegisterComponent<CheckerToCollider>("CheckerToCollider");
-    module.RegisterComponent<ShapeMoverBase>("ShapeMoverBase");
-    module.RegisterComponent<ShapeMoverUI>("ShapeMoverUI");
+    VELMORA_REGISTER_COMPONENTS(module, NewInMo, CheckerBase, CheckerToCollider, ShapeMoverBase, ShapeMoverUI);
     PuzzleKit::RegisterSafeAreaHelper(module, 0.4f);
     // The lesson template's voice helper, which leaves showing the repetition button to the
     // mission's own voice callbacks, and its hint hands, which name themselves when cut off.

@@ -12,8 +12,7 @@ namespace GameContents::DynamicItemsShelf {
 
 void RegisterShelf(engine::Registry::Module& module)
 {
-    module.RegisterComponent<GameControllerDynamicItems>("GameControllerDynamicItems");
-    module.RegisterComponent<Number>("Number");
+    VELMORA_REGISTER_COMPONENTS(module, GameControllerDynamicItems, Number);
 }
 
 void RegisterShelfLists(engine::Registry::Module& module)

@@ -19,8 +19,7 @@ void RegisterKit(engine::Registry::Module& module, std::function<void(LessonTemp
                  bool keptSoundManager)
 {
     using namespace LessonTemplate;
-    module.RegisterComponent<MIS>("MIS");
-    module.RegisterComponent<SIS>("SIS");
+    VELMORA_REGISTER_COMPONENTS(module, MIS, SIS);
     LessonTemplate::RegisterShaped<VoiceOver>(module, "MurrelSoundHelper", [](VoiceOver& c) { c._handlesRepetitionClick = false; });
     LessonTemplate::RegisterShaped<CardFlipperV>(module, "CardFlipperV", [](CardFlipperV& c) {
         c._tellsCardOnFlipStart = true;

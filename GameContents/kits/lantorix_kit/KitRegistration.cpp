@@ -14,50 +14,26 @@ namespace GameContents::LantorixKit {
 
 void RegisterKit(engine::Registry::Module& module)
 {
-    module.RegisterComponent<MainMixScenario>("MainMixScenario");
-    module.RegisterComponent<MainMixTypeScenario>("MainMixTypeScenario");
-    module.RegisterComponent<MixType1Helper>("MixType1Helper");
-    module.RegisterComponent<MixType2Helper>("MixType2Helper");
-    module.RegisterComponent<Helper7>("Helper7");
-    module.RegisterComponent<Helper9>("Helper9");
-    module.RegisterComponent<HelperPlanets>("HelperPlanets");
-    module.RegisterComponent<HelperPointerw>("HelperPointerw");
-    module.RegisterComponent<HelperPointerq>("HelperPointerq");
-    module.RegisterComponent<HelperPointer>("HelperPointer");
-    module.RegisterComponent<Intro9Helper>("Intro9Helper");
-    module.RegisterComponent<LiftGameHelper>("LiftGameHelper");
-    module.RegisterComponent<DirectionsGameHelper>("DirectionsGameHelper");
-    module.RegisterComponent<LetterGameHelper>("LetterGameHelper");
-    module.RegisterComponent<ClockHelper>("ClockHelper");
-    module.RegisterComponent<Helper>("Helper");
-    module.RegisterComponent<EndlessHelper>("EndlessHelper");
-    module.RegisterComponent<HelperController>("HelperController");
-    module.RegisterComponent<HelperPointers>("HelperPointers");
-    module.RegisterComponent<TapType2Helper>("TapType2Helper");
-    module.RegisterComponent<PipeHelpers>("PipeHelpers");
+    VELMORA_REGISTER_COMPONENTS(module, MainMixScenario, MainMixTypeScenario, MixType1Helper, MixType2Helper, Helper7,
+        Helper9, HelperPlanets, HelperPointerw, HelperPointerq, HelperPointer, Intro9Helper, LiftGameHelper,
+        DirectionsGameHelper, LetterGameHelper, ClockHelper, Helper, EndlessHelper, HelperController, HelperPointers,
+        TapType2Helper, PipeHelpers);
     module.RegisterComponent<StageSounds>("SoundsManager");
-    module.RegisterComponent<MixParticlesControlleer>("MixParticlesControlleer");
-    module.RegisterComponent<FlowerSpawner>("FlowerSpawner");
-    module.RegisterComponent<FlowerController>("FlowerController");
-    module.RegisterComponent<BeeController>("BeeController");
-    module.RegisterComponent<Pipe>("Pipe");
-    module.RegisterComponent<PipeParent>("PipeParent");
-    module.RegisterComponent<PipeGameScenario>("PipeGameScenario");
+    VELMORA_REGISTER_COMPONENTS(module, MixParticlesControlleer, FlowerSpawner, FlowerController, BeeController, Pipe,
+        PipeParent, PipeGameScenario);
     engine::StateMachineBehaviour::Register<RigboneAnimationBehavior>(module.Prefix() + ".RigboneAnimationBehavior");
 }
 
 void RegisterCountdownHands(engine::Registry::Module& module)
 {
     module.RegisterComponent<CountdownHelper>("Helper");
-    module.RegisterComponent<HelperTap6>("HelperTap6");
-    module.RegisterComponent<RainHelper>("RainHelper");
+    VELMORA_REGISTER_COMPONENTS(module, HelperTap6, RainHelper);
 }
 
 void RegisterBeeToys(engine::Registry::Module& module)
 {
     module.RegisterComponent<EndlessFlowerSpawner>("FlowerSpawner");
-    module.RegisterComponent<FlowerController>("FlowerController");
-    module.RegisterComponent<BeeController>("BeeController");
+    VELMORA_REGISTER_COMPONENTS(module, FlowerController, BeeController);
     module.RegisterComponent<BeeEndlessHelper>("EndlessHelper");
 }
 

@@ -13,8 +13,7 @@ void RegisterBase(engine::Registry::Module& module, bool withButton)
 {
     // Registering a data asset again is harmless: every module on the base names it.
     engine::AssetTypes::RegisterDataAsset<ObjectFromGameConfig>("ObjectFromGameConfig");
-    module.RegisterComponent<Cursor>("Cursor");
-    module.RegisterComponent<ControllerUI>("ControllerUI");
+    VELMORA_REGISTER_COMPONENTS(module, Cursor, ControllerUI);
     if (withButton) module.RegisterComponent<BtnScript>("BtnScript");
     // Methods belong to the type, which every module on the base shares: named once.
     auto& registry = module.Parent();

@@ -86,14 +86,9 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
 
     WithProfile<ToolsManager>(module, "ToolsManager", profile);
     WithProfile<Tools>(module, "Tools", profile);
-    module.RegisterComponent<CircleItem>("CircleItem");
-    module.RegisterComponent<Palette>("Palette");
-    module.RegisterComponent<PaintColor>("PaintColor");
-    module.RegisterComponent<Patterns>("Patterns");
-    module.RegisterComponent<Shines>("Shines");
+    VELMORA_REGISTER_COMPONENTS(module, CircleItem, Palette, PaintColor, Patterns, Shines);
 
-    module.RegisterComponent<ParticleSystemController>("ParticleSystemController");
-    module.RegisterComponent<DisplayParticles>("DisplayParticles");
+    VELMORA_REGISTER_COMPONENTS(module, ParticleSystemController, DisplayParticles);
     WithProfile<BoardSizeHelper>(module, "BoardSizeHelper", profile);
 
     WithProfile<SaveLoadManager>(module, "SaveLoadManager", profile);
@@ -117,21 +112,12 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
 
     // The colouring book's page controller, its gallery tiles and its colouring page.
     WithProfile<SceneManager>(module, "SceneManager", profile);
-    module.RegisterComponent<GalleryIconsManager>("GalleryIconsManager");
-    module.RegisterComponent<IconBlueprints>("IconBlueprints");
-    module.RegisterComponent<LoaderHelper>("LoaderHelper");
-    module.RegisterComponent<Load>("Load");
-    module.RegisterComponent<Save>("Save");
-    module.RegisterComponent<LoadIcons>("LoadIcons");
-    module.RegisterComponent<PicturesContainerTap>("PicturesContainerTap");
+    VELMORA_REGISTER_COMPONENTS(module, GalleryIconsManager, IconBlueprints, LoaderHelper, Load, Save, LoadIcons,
+        PicturesContainerTap);
     DrawingShader::StampShader();
     WithProfile<DrawingShader>(module, "DrawingShader", profile);
     WithProfile<FpsLimit>(module, "FpsLimit", profile);
-    module.RegisterComponent<FpsStats>("FpsStats");
-    module.RegisterComponent<ChangeBoardSize>("ChangeBoardSize");
-    module.RegisterComponent<SettingsController>("SettingsController");
-    module.RegisterComponent<UISafeArea>("UISafeArea");
-    module.RegisterComponent<MemoryStatsScript>("MemoryStatsScript");
+    VELMORA_REGISTER_COMPONENTS(module, FpsStats, ChangeBoardSize, SettingsController, UISafeArea, MemoryStatsScript);
 
     module.RegisterComponent<CountingKit::HintTapController>(
         "HintController", std::function<CountingKit::HintTapController*(engine::SceneObject&)>([](engine::SceneObject& obj) {

@@ -13,14 +13,8 @@ namespace GameContents::Phonics {
 void Register(engine::Registry& registry)
 {
     auto family = registry.ForModule("Phonics");
-    family.RegisterComponent<Settings>("Settings");
-    family.RegisterComponent<FinalShape>("FinalShape");
-    family.RegisterComponent<LetterStill>("LetterStill");
-    family.RegisterComponent<LetterQuestion>("LetterQuestion");
-    family.RegisterComponent<LetterMovable>("LetterMovable");
-    family.RegisterComponent<Dashable>("Dashable");
-    family.RegisterComponent<CommonObjects>("CommonObjects");
-    family.RegisterComponent<LettersInitializer>("LettersInitializer");
+    VELMORA_REGISTER_COMPONENTS(family, Settings, FinalShape, LetterStill, LetterQuestion, LetterMovable, Dashable,
+        CommonObjects, LettersInitializer);
     family.RegisterMethod<LetterStill>("PlaySoundOnClick", &LetterStill::PlaySoundOnClick);
     family.RegisterMethod<LetterQuestion>("PlaySoundOnClick", &LetterQuestion::PlaySoundOnClick);
     engine::AssetTypes::RegisterDataAsset<LetterMovableSettings>("Phonics.LetterMovableSettings");

@@ -11,19 +11,9 @@ namespace GameContents::PresentedLessonKit {
 void Register(engine::Registry& registry)
 {
     auto kit = registry.ForModule("PresentedLessonKit");
-    kit.RegisterComponent<SpaceTeacherElmnt>("SpaceTeacherElmnt");
-    kit.RegisterComponent<NumbersMasterElmnt>("NumbersMasterElmnt");
-    kit.RegisterComponent<TeacherIntroductionElmnt>("TeacherIntroductionElmnt");
-    kit.RegisterComponent<FarmTeacherElmnt>("FarmTeacherElmnt");
-    kit.RegisterComponent<FrouitTeacherElmnt>("FrouitTeacherElmnt");
-    kit.RegisterComponent<FarmTransportElmnt>("FarmTransportElmnt");
-    kit.RegisterComponent<LettersTeacherElmnt>("LettersTeacherElmnt");
-    kit.RegisterComponent<DirectionSfxPlayer>("DirectionSfxPlayer");
-    kit.RegisterComponent<DirectionTeacherState>("DirectionTeacherState");
-    kit.RegisterComponent<BoxGameTeacher>("BoxGameTeacher");
-    kit.RegisterComponent<HamsterGameTeacher>("HamsterGameTeacher");
-    kit.RegisterComponent<LiftGameTeacher>("LiftGameTeacher");
-    kit.RegisterComponent<HouseGameTeacher>("HouseGameTeacher");
+    VELMORA_REGISTER_COMPONENTS(kit, SpaceTeacherElmnt, NumbersMasterElmnt, TeacherIntroductionElmnt, FarmTeacherElmnt,
+        FrouitTeacherElmnt, FarmTransportElmnt, LettersTeacherElmnt, DirectionSfxPlayer, DirectionTeacherState,
+        BoxGameTeacher, HamsterGameTeacher, LiftGameTeacher, HouseGameTeacher);
 }
 
 } // namespace GameContents::PresentedLessonKit

@@ -73,10 +73,7 @@ void RegisterSoundsAndSafeArea(engine::Registry::Module& module, PuzzleKitForm f
 void RegisterDealingPanel(engine::Registry::Module& module, float k)
 {
     RegisterKit(module, PuzzleKitForm::BoardPuzzle, k);
-    module.RegisterComponent<ItemDrag>("ItemDrag");
-    module.RegisterComponent<Slot>("Slot");
-    module.RegisterComponent<DistributionPosition>("DistributionPosition");
-    module.RegisterComponent<ImagesSetCurrent>("ImagesSetCurrent");
+    VELMORA_REGISTER_COMPONENTS(module, ItemDrag, Slot, DistributionPosition, ImagesSetCurrent);
 }
 
 } // namespace GameContents::PuzzleKit

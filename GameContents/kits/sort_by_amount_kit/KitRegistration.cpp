@@ -24,10 +24,7 @@ void RegisterKit(engine::Registry::Module& module, const GameProfile& profile, c
         }));
     if (!profile.numbered) return;
     // The third type's scenes name their behaviour, the items' press and the shadow hider.
-    module.RegisterComponent<BasicBehaviour>("BasicBehaviour");
-    module.RegisterComponent<RigboneBehaviour>("RigboneBehaviour");
-    module.RegisterComponent<ItemDrag>("ItemDrag");
-    module.RegisterComponent<DisableShadow>("DisableShadow");
+    VELMORA_REGISTER_COMPONENTS(module, BasicBehaviour, RigboneBehaviour, ItemDrag, DisableShadow);
 }
 
 } // namespace GameContents::SortByAmountKit

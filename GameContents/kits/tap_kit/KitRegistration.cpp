@@ -17,9 +17,7 @@ void RegisterKit(engine::Registry::Module& module)
     engine::AssetTypes::RegisterDataAsset<CommonData>("CommonData");
     engine::AssetTypes::RegisterDataAsset<MiniGameConfig>("MiniGameConfig");
     engine::AssetTypes::RegisterDataAsset<GameTemplateData>("GameTemplateData");
-    module.RegisterComponent<Blast>("Blast");
-    module.RegisterComponent<TapItem>("TapItem");
-    module.RegisterComponent<UIController>("UIController");
+    VELMORA_REGISTER_COMPONENTS(module, Blast, TapItem, UIController);
 }
 
 } // namespace GameContents::TapKit

@@ -33,8 +33,7 @@ void RegisterKit(engine::Registry::Module& module, HintTravel travel, const Fish
                                              cursor->form = travel;
                                              return cursor;
                                          }));
-    module.RegisterComponent<TappableFactory>("TappableFactory");
-    module.RegisterComponent<HintChecker>("HintChecker");
+    VELMORA_REGISTER_COMPONENTS(module, TappableFactory, HintChecker);
     RegisterInForm<Fish>(module, "Fish", fishing);
     RegisterInForm<Fisher>(module, "Fisher", fishing);
     RegisterInForm<FishFactory>(module, "FishFactory", fishing);

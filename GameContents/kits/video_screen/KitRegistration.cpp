@@ -9,8 +9,7 @@ namespace GameContents::VideoScreen {
 
 void RegisterKit(engine::Registry::Module& module)
 {
-    module.RegisterComponent<VideoController>("VideoController");
-    module.RegisterComponent<VideoProgressSlider>("VideoProgressSlider");
+    VELMORA_REGISTER_COMPONENTS(module, VideoController, VideoProgressSlider);
 }
 
 } // namespace GameContents::VideoScreen

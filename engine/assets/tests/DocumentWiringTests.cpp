@@ -331,5 +331,45 @@ TEST_F(DocumentWiringTest, TwoModulesCannotShareATypeNameButEachHasItsPrefix)
     EXPECT_THAT(SceneDocument::FromObjects({big->GetSceneObject()})->ToJson(), HasSubstr("\"FakesA.BigBall\""));
 }
 
+namespace listed {
+class Ball : public Behaviour {};
+class Goal : public Behaviour {};
+template <class A, class B>
+class Pair : public Behaviour {};
+using BallGoal = Pair<Ball, Goal>;
+} // namespace listed
+
+TEST_F(DocumentWiringTest, AWrittenListRegistersEachTypeUnderItsOwnNameAndAMiscountedListNone)
+{
+    using namespace listed;
+    EXPECT_THAT(SplitTypeList(" Ball,Goal , Pair<Ball, Pair<Goal, Ball>>, std::function<void(int, int)> "),
+                ElementsAre("Ball", "Goal", "Pair<Ball, Pair<Goal, Ball>>", "std::function<void(int, int)>"));
+    EXPECT_TRUE(SplitTypeList("").empty());
+
+    auto& r = engine->GetRegistry();
+    auto module = r.ForModule("Listed");
+    bool listed = VELMORA_REGISTER_COMPONENTS(module, Ball, BallGoal);
+    EXPECT_TRUE(listed);
+    EXPECT_THAT(r.ComponentTypeNames(typeid(Ball)), ElementsAre("Listed.Ball"));
+    EXPECT_THAT(r.ComponentTypeNames(typeid(BallGoal)), ElementsAre("Listed.BallGoal"));
+    Load(R"({"objects": [{"name": "Pitch", "components": [{"type": "Listed.Ball"}, {"type": "Listed.BallGoal"}]}]})");
+    EXPECT_TRUE(SceneObject::Find("Pitch")->GetComponent<BallGoal>());
+
+    // A taken name is refused alone; the rest of the list still registers.
+    {
+        LogCapture log;
+        EXPECT_TRUE(r.RegisterComponent<Goal>("Ball"));
+        bool again = VELMORA_REGISTER_COMPONENTS(r, Goal, Ball);
+        EXPECT_FALSE(again);
+        EXPECT_THAT(r.ComponentTypeNames(typeid(Goal)), ElementsAre("Ball", "Goal"));
+    }
+    // Names that do not pair one to one with the types register nothing.
+    LogCapture log;
+    using BallBall = Pair<Ball, Ball>;
+    EXPECT_FALSE(module.RegisterComponents<BallBall>("Twice, Over"));
+    EXPECT_TRUE(r.ComponentTypeNames(typeid(BallBall)).empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "A component list names 2 types but lists 1"));
+}
+
 } // namespace
 } // namespace engine::test

@@ -15,11 +15,7 @@ namespace Velmora::DevScenes {
 
 void RegisterDevScenes(engine::Registry& registry)
 {
-    registry.RegisterComponent<ThrowSimulation>("ThrowSimulation");
-    registry.RegisterComponent<Candy>("Candy");
-    registry.RegisterComponent<Candy2>("Candy2");
-    registry.RegisterComponent<RandomSiblingOrder>("RandomSiblingOrder");
-    registry.RegisterComponent<TestLoadAllGame>("TestLoadAllGame");
+    VELMORA_REGISTER_COMPONENTS(registry, ThrowSimulation, Candy, Candy2, RandomSiblingOrder, TestLoadAllGame);
 }
 
 } // namespace Velmora::DevScenes

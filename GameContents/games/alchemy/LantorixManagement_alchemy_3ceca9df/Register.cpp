@@ -16,10 +16,7 @@ void Register(engine::Registry& registry)
     LantorixKit::RegisterKit(module);
     module.RegisterComponent<LantorixKit::CloudFlyController>("CloudFlyController");
     module.RegisterComponent<LantorixKit::BeeGameScenario>("BeeGameScenario");
-    module.RegisterComponent<GameScController>("GameScController");
-    module.RegisterComponent<BugSpawner>("BugSpawner");
-    module.RegisterComponent<BugObject>("BugObject");
-    module.RegisterComponent<ChamObject>("ChamObject");
+    VELMORA_REGISTER_COMPONENTS(module, GameScController, BugSpawner, BugObject, ChamObject);
     module.RegisterComponent<Music9::GameScController_Music9>("Music9.GameScController_Music9");
     module.RegisterComponent<Music9::NoteSpawner>("Music9.NoteSpawner");
     module.RegisterComponent<Music9::NoteObject>("Music9.NoteObject");

@@ -10,9 +10,7 @@ namespace GameContents::TelmarCompany_archeology_0bd998c2 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<CrackController>("CrackController");
-    module.RegisterComponent<GameStage2Controller>("GameStage2Controller");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, CrackController, GameStage2Controller);
     module.RegisterComponent<SideBarController>("Game8.SideBarController");
     module.RegisterComponent<GameControllerKit::NumberDragCondition>("Game6.NumberDragCondition");
     module.RegisterComponent<GameControllerKit::DragAndDropSystem>("DragAndDropSystem");

@@ -13,11 +13,8 @@ namespace GameContents::OblasterCompany_association_beea28b9 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<GameController_Professions41>("GameController_Professions41");
-    module.RegisterComponent<PickAnimal>("PickAnimal");
-    module.RegisterComponent<PickWorker>("PickWorker");
-    module.RegisterComponent<NumberDragCondition>("NumberDragCondition");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, GameController_Professions41, PickAnimal, PickWorker,
+        NumberDragCondition);
     // The drag hand in its association form: it keeps the live hand and replaces it.
     module.RegisterComponent<HintController>(
         "HintController", std::function<HintController*(engine::SceneObject&)>([](engine::SceneObject& obj) {

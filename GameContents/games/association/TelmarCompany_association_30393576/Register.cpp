@@ -12,8 +12,7 @@ namespace GameContents::TelmarCompany_association_30393576 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<PlayerController>("PlayerController");
-    module.RegisterComponent<Players>("Players");
+    VELMORA_REGISTER_COMPONENTS(module, PlayerController, Players);
     // This copy stops every routine of the controller and leaves its lists on destroy.
     module.RegisterComponent<HintController>(
         "HintController", std::function<HintController*(engine::SceneObject&)>([](engine::SceneObject& obj) {

@@ -12,9 +12,7 @@ namespace GameContents::TelmarCompany_association_c0cb30b3 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<CardController>("CardController");
-    module.RegisterComponent<PlayerController>("PlayerController");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, CardController, PlayerController);
     CountingKit::RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", PuzzleKit::PuzzleKitForm::CardAssociation);
     module.RegisterComponent<HintController>("HintController");
     module.RegisterComponent<CountingKit::HintDrag>("Hint");

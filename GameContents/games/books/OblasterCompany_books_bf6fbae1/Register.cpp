@@ -9,9 +9,7 @@ namespace GameContents::OblasterCompany_books_bf6fbae1 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<PageAnimationUnit>("PageAnimationUnit");
-    module.RegisterComponent<SwipeDetector>("SwipeDetector");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, PageAnimationUnit, SwipeDetector);
     module.RegisterMethod<GameController>("OpenNextPage", &GameController::OpenNextPage);
     module.RegisterMethod<GameController>("OpenPreviousPage", &GameController::OpenPreviousPage);
 }

@@ -23,28 +23,11 @@ void Register(engine::Registry& registry)
     // The cart's waypoint path, laid out in the scene; another module may have registered it.
     registry.RegisterComponent<engine::TweenPath>("TweenPath");
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<RoadGameController>("RoadGameController");
-    module.RegisterComponent<TubeGameController>("TubeGameController");
-    module.RegisterComponent<HintController>("HintController");
-    module.RegisterComponent<SnapGrid>("SnapGrid");
-    module.RegisterComponent<NumberDragCondition>("NumberDragCondition");
-    module.RegisterComponent<DragAndDropSystem>("DragAndDropSystem");
-    module.RegisterComponent<MoveAnimationControllerBase>("MoveAnimationControllerBase");
-    module.RegisterComponent<DragAndDropUIAsyncSystem>("DragAndDropUIAsyncSystem");
-    module.RegisterComponent<AnimationUnitsControllerAsync>("AnimationUnitsControllerAsync");
-    module.RegisterComponent<AnimationUnit>("AnimationUnit");
-    module.RegisterComponent<MoveAnimationUnit>("MoveAnimationUnit");
-    module.RegisterComponent<PulseWithFadeAnimationUnit>("PulseWithFadeAnimationUnit");
-    module.RegisterComponent<ScaleInAnimationUnit>("ScaleInAnimationUnit");
-    module.RegisterComponent<RigboneAnimationUnit>("RigboneAnimationUnit");
-    module.RegisterComponent<RoadController>("RoadController");
-    module.RegisterComponent<DirectionItemController>("DirectionItemController");
-    module.RegisterComponent<DirectionItemsController>("DirectionItemsController");
-    module.RegisterComponent<CarRigboneAnimationController>("CarRigboneAnimationController");
-    module.RegisterComponent<PathBuilderRoad>("PathBuilderRoad");
-    module.RegisterComponent<TubeController>("TubeController");
-    module.RegisterComponent<RemoveRock>("RemoveRock");
-    module.RegisterComponent<PathBuilderTubes>("PathBuilderTubes");
+    VELMORA_REGISTER_COMPONENTS(module, RoadGameController, TubeGameController, HintController, SnapGrid,
+        NumberDragCondition, DragAndDropSystem, MoveAnimationControllerBase, DragAndDropUIAsyncSystem,
+        AnimationUnitsControllerAsync, AnimationUnit, MoveAnimationUnit, PulseWithFadeAnimationUnit,
+        ScaleInAnimationUnit, RigboneAnimationUnit, RoadController, DirectionItemController, DirectionItemsController,
+        CarRigboneAnimationController, PathBuilderRoad, TubeController, RemoveRock, PathBuilderTubes);
     // The shelf panel's safe-area fitter in its from-the-left form.
     module.RegisterComponent<PuzzleKit::SafeAreaCanvasHelper>(
         "SafeAreaCanvasHelper",

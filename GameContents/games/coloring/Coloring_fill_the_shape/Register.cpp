@@ -24,13 +24,8 @@ constexpr int kMaxInterval = 25;
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<CustomGameControllerWith8>("CustomGameControllerWith8");
-    module.RegisterComponent<AudioControllerForThisGame>("AudioControllerForThisGame");
-    module.RegisterComponent<Palette>("Palette");
-    module.RegisterComponent<ItemPalette>("ItemPalette");
-    module.RegisterComponent<CreateEmptyPoints>("CreateEmptyPoints");
-    module.RegisterComponent<WrongSound>("WrongSound");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, CustomGameControllerWith8, AudioControllerForThisGame, Palette,
+        ItemPalette, CreateEmptyPoints, WrongSound);
     // The paint book's spacing, between 10 and 25 here.
     module.RegisterComponent<PaintBook::DinamicInterval>(
         "DinamicInterval", std::function<PaintBook::DinamicInterval*(engine::SceneObject&)>([](engine::SceneObject& obj) {

@@ -13,10 +13,7 @@ namespace GameContents::Coloring_pick_the_colour {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<ColorsGameScenarion>("ColorsGameScenarion");
-    module.RegisterComponent<ColorsTypeElmnt>("ColorsTypeElmnt");
-    module.RegisterComponent<ColorsAcceptElmnt>("ColorsAcceptElmnt");
-    module.RegisterComponent<TapArea>("TapArea");
+    VELMORA_REGISTER_COMPONENTS(module, ColorsGameScenarion, ColorsTypeElmnt, ColorsAcceptElmnt, TapArea);
     // The idle hint is the counting kit's dragging hand, from the pot to its picture.
     module.RegisterComponent<CountingKit::HintDragController>("HintController");
     module.RegisterComponent<CountingKit::HintDrag>("Hint");

@@ -23,13 +23,8 @@ namespace GameContents::Plumtide_coloring_b44f1ed6 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<DefaultGameController>("DefaultGameController");
-    module.RegisterComponent<PieceImage>("PieceImage");
-    module.RegisterComponent<UIColorButton>("UIColorButton");
-    module.RegisterComponent<HintController>("HintController");
-    module.RegisterComponent<InfiniteScroll>("InfiniteScroll");
-    module.RegisterComponent<ScrollContent>("ScrollContent");
-    module.RegisterComponent<InfiniteScroll_main>("InfiniteScroll_main");
+    VELMORA_REGISTER_COMPONENTS(module, DefaultGameController, PieceImage, UIColorButton, HintController,
+        InfiniteScroll, ScrollContent, InfiniteScroll_main);
     module.RegisterMethod<InfiniteScroll_main>("Movement", &InfiniteScroll_main::Movement);
 }
 

@@ -15,8 +15,7 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule(kTypePrefix);
     NamedSoundTable::RegisterKit(module, NamedSoundTable::SoundTableForm::FourSources);
     PuzzleKit::RegisterSafeAreaHelper(module, 0.4f);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<DragItemController>("DragItemController");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, DragItemController);
 }
 
 } // namespace GameContents::ZentrimCompany_comparison_fb2d63c4

@@ -10,10 +10,7 @@ void Register(engine::Registry& registry)
 {
     const std::string name = "QuillonCompany_connect_the_dots_bd72d7de";
     auto module = registry.ForModule(name);
-    module.RegisterComponent<Settings>("Settings");
-    module.RegisterComponent<ShapesGame>("ShapesGame");
-    module.RegisterComponent<Shape>("Shape");
-    module.RegisterComponent<Star>("Star");
+    VELMORA_REGISTER_COMPONENTS(module, Settings, ShapesGame, Shape, Star);
     module.RegisterMethod<Shape>("MyAnimationFinished", &Shape::MyAnimationFinished);
     module.RegisterMethod<Star>("ClickOnMe", &Star::ClickOnMe);
     module.RegisterMethod<ShapesGame>("TestRepetitionButton", &ShapesGame::TestRepetitionButton);

@@ -15,8 +15,7 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<WexAldren::MixerControl>("WexAldren.MixerControl");
     module.RegisterComponent<WexAldren::Box>("WexAldren.Box");
     module.RegisterComponent<WexAldren::Shelf>("WexAldren.Shelf");
-    module.RegisterComponent<Nums>("Nums");
-    module.RegisterComponent<HintGetter>("HintGetter");
+    VELMORA_REGISTER_COMPONENTS(module, Nums, HintGetter);
     registry.RegisterMethod<WexAldren::MixerControl>("TryToPlayMix", &WexAldren::MixerControl::TryToPlayMix);
 }
 

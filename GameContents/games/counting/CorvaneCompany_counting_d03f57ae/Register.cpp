@@ -12,11 +12,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     CountingKit::RegisterRepeatingTapHand(module);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<Fence>("Fence");
-    module.RegisterComponent<EnemyController>("EnemyController");
-    module.RegisterComponent<PlaerController>("PlaerController");
-    module.RegisterComponent<AudioController>("AudioController");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, Fence, EnemyController, PlaerController, AudioController);
 }
 
 } // namespace GameContents::CorvaneCompany_counting_d03f57ae

@@ -12,9 +12,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     CountingKit::RegisterRepeatingTapHand(module);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<StoneItem>("StoneItem");
-    module.RegisterComponent<PlayerController>("PlayerController");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, StoneItem, PlayerController);
 }
 
 } // namespace GameContents::CorvaneHolst_counting_f7d82ede

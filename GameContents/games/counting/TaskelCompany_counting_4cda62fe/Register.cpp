@@ -12,9 +12,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     CountingKit::RegisterKit(module, CountingKit::KitForm::Jungle);
-    module.RegisterComponent<JungleController>("JungleController");
-    module.RegisterComponent<Number>("Number");
-    module.RegisterComponent<FlyingObjects>("FlyingObjects");
+    VELMORA_REGISTER_COMPONENTS(module, JungleController, Number, FlyingObjects);
 }
 
 } // namespace GameContents::TaskelCompany_counting_4cda62fe

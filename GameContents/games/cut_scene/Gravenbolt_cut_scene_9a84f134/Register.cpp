@@ -15,14 +15,8 @@ void Register(engine::Registry& registry)
     module.RegisterMethod<Book>("OnClicked", &Book::OnClicked);
     module.RegisterMethod<Book>("SkipClicked", &Book::SkipClicked);
     module.RegisterMethod<Book>("BackClicked", &Book::BackClicked);
-    module.RegisterComponent<PageViewer>("PageViewer");
-    module.RegisterComponent<Page>("Page");
-    module.RegisterComponent<Carousel>("Carousel");
-    module.RegisterComponent<BgContainer>("BgContainer");
-    module.RegisterComponent<TransitionFX>("TransitionFX");
-    module.RegisterComponent<AudioFonController>("AudioFonController");
-    module.RegisterComponent<CustomButton>("CustomButton");
-    module.RegisterComponent<InputHandler>("InputHandler");
+    VELMORA_REGISTER_COMPONENTS(module, PageViewer, Page, Carousel, BgContainer, TransitionFX, AudioFonController,
+        CustomButton, InputHandler);
     // Every page button shows the same pair of pictures.
     InstrumentKit::RegisterToggles(module, InstrumentKit::ToggleForm::SharedStates());
     BoardGameKit::RegisterHint(module, "HintTapController", BoardGameKit::KitSettings{});

@@ -9,8 +9,7 @@ namespace GameContents::LantorixManagement_dancing_5193d6dd {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<PopElmntsSpawner>("PopElmntsSpawner");
-    module.RegisterComponent<PopElmnt>("PopElmnt");
+    VELMORA_REGISTER_COMPONENTS(module, PopElmntsSpawner, PopElmnt);
     module.RegisterMethod<PopElmnt>("Pop", &PopElmnt::Pop);
 }
 

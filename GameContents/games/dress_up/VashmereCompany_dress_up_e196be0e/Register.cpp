@@ -12,9 +12,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     ColorSortKit::RegisterKit(module);
-    module.RegisterComponent<DressUpController>("DressUpController");
-    module.RegisterComponent<Doll>("Doll");
-    module.RegisterComponent<Item>("Item");
+    VELMORA_REGISTER_COMPONENTS(module, DressUpController, Doll, Item);
 }
 
 } // namespace GameContents::VashmereCompany_dress_up_e196be0e

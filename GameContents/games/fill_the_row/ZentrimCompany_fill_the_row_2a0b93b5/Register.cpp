@@ -13,8 +13,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     NamedSoundTable::RegisterKit(module, NamedSoundTable::SoundTableForm::FourSources);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<Item>("Item");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, Item);
 }
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_2a0b93b5

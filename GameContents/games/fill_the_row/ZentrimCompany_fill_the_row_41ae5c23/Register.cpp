@@ -14,8 +14,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     NamedSoundTable::RegisterKit(module, NamedSoundTable::SoundTableForm::FourSources);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<GameControllerForLetters>("GameControllerForLetters");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, GameControllerForLetters);
 }
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23

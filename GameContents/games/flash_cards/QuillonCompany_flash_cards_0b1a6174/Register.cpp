@@ -15,17 +15,8 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule(kTypePrefix);
     // The hand taps the part's place, glides to the snap point, releases there and fades.
     FlashCardsBase::RegisterKit(module, [](LessonTemplate::HintObject& c) { c._tapGlideRelease = true; });
-    module.RegisterComponent<ShapesGame>("ShapesGame");
-    module.RegisterComponent<ShapeStill>("ShapeStill");
-    module.RegisterComponent<ShapeMovable>("ShapeMovable");
-    module.RegisterComponent<ShapeMovableVisual>("ShapeMovableVisual");
-    module.RegisterComponent<CompleteShape>("CompleteShape");
-    module.RegisterComponent<ShapeSlot>("ShapeSlot");
-    module.RegisterComponent<GameEnd>("GameEnd");
-    module.RegisterComponent<Layout>("Layout");
-    module.RegisterComponent<ShapeMovableSettings>("ShapeMovableSettings");
-    module.RegisterComponent<ShapeStillSettings>("ShapeStillSettings");
-    module.RegisterComponent<CompletShapeSettings>("CompletShapeSettings");
+    VELMORA_REGISTER_COMPONENTS(module, ShapesGame, ShapeStill, ShapeMovable, ShapeMovableVisual, CompleteShape,
+        ShapeSlot, GameEnd, Layout, ShapeMovableSettings, ShapeStillSettings, CompletShapeSettings);
 }
 
 } // namespace GameContents::QuillonCompany_flash_cards_0b1a6174

@@ -23,12 +23,7 @@ void Register(engine::Registry& registry)
         c._returnEnd = LessonTemplate::ReturnEnd::InitialInstead;
         c._holdOnlyWhenDragStarts = false;
     });
-    module.RegisterComponent<CardGame>("CardGame");
-    module.RegisterComponent<PictureCard>("PictureCard");
-    module.RegisterComponent<NumberCard>("NumberCard");
-    module.RegisterComponent<CSManager>("CSManager");
-    module.RegisterComponent<Layout>("Layout");
-    module.RegisterComponent<NumbersGame>("NumbersGame");
+    VELMORA_REGISTER_COMPONENTS(module, CardGame, PictureCard, NumberCard, CSManager, Layout, NumbersGame);
 }
 
 } // namespace GameContents::QuillonCompany_flash_cards_24750a89

@@ -12,14 +12,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     FlashCardsBase::RegisterKit(module);
-    module.RegisterComponent<CardGame>("CardGame");
-    module.RegisterComponent<Card>("Card");
-    module.RegisterComponent<CardSettings>("CardSettings");
-    module.RegisterComponent<Layout>("Layout");
-    module.RegisterComponent<CardGrpupVisual>("CardGrpupVisual");
-    module.RegisterComponent<CompositeGrid>("CompositeGrid");
-    module.RegisterComponent<CompositeGridLine>("CompositeGridLine");
-    module.RegisterComponent<CompositeGridCell>("CompositeGridCell");
+    VELMORA_REGISTER_COMPONENTS(module, CardGame, Card, CardSettings, Layout, CardGrpupVisual, CompositeGrid,
+        CompositeGridLine, CompositeGridCell);
 }
 
 } // namespace GameContents::QuillonCompany_flash_cards_416afefb

@@ -19,16 +19,8 @@ void Register(engine::Registry& registry)
         c._settingsFromP = true;
         c._tellsCardOnFlipStart = true;
     });
-    module.RegisterComponent<CardGame>("CardGame");
-    module.RegisterComponent<CardLetter>("CardLetter");
-    module.RegisterComponent<CardPicture>("CardPicture");
-    module.RegisterComponent<CardPictureSettings>("CardPictureSettings");
-    module.RegisterComponent<CardPutChecker>("CardPutChecker");
-    module.RegisterComponent<CardStack>("CardStack");
-    module.RegisterComponent<LetterCardsDemo>("LetterCardsDemo");
-    module.RegisterComponent<PictureCardsDemo>("PictureCardsDemo");
-    module.RegisterComponent<Layout>("Layout");
-    module.RegisterComponent<CardGrpupVisual>("CardGrpupVisual");
+    VELMORA_REGISTER_COMPONENTS(module, CardGame, CardLetter, CardPicture, CardPictureSettings, CardPutChecker,
+        CardStack, LetterCardsDemo, PictureCardsDemo, Layout, CardGrpupVisual);
 }
 
 } // namespace GameContents::QuillonCompany_flash_cards_7a903468

@@ -14,11 +14,7 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule(kTypePrefix);
     // Its sound manager outlives the game's scene.
     FlashCardsBase::RegisterKit(module, {}, true);
-    module.RegisterComponent<CardGame>("CardGame");
-    module.RegisterComponent<Card>("Card");
-    module.RegisterComponent<CardTemplate>("CardTemplate");
-    module.RegisterComponent<Settings>("Settings");
-    module.RegisterComponent<AlbumDemo>("AlbumDemo");
+    VELMORA_REGISTER_COMPONENTS(module, CardGame, Card, CardTemplate, Settings, AlbumDemo);
     engine::AssetTypes::RegisterDataAsset<SettingsCard>(kTypePrefix + ".SettingsCard");
     engine::AssetTypes::RegisterDataAsset<SettingsGame>(kTypePrefix + ".SettingsGame");
     engine::AssetTypes::RegisterDataAsset<SettingsSound>(kTypePrefix + ".SettingsSound");

@@ -9,11 +9,8 @@ namespace GameContents::LantorixManagement_introduction_0134e3c3 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule("LantorixManagement_introduction_0134e3c3");
-    module.RegisterComponent<IntroductionScenarioEleven>("IntroductionScenarioEleven");
-    module.RegisterComponent<NewIntroductionScenario>("NewIntroductionScenario");
-    module.RegisterComponent<AwaiterScript>("AwaiterScript");
-    module.RegisterComponent<AutomatedElmnt>("AutomatedElmnt");
-    module.RegisterComponent<DinoAutomatedElmnt>("DinoAutomatedElmnt");
+    VELMORA_REGISTER_COMPONENTS(module, IntroductionScenarioEleven, NewIntroductionScenario, AwaiterScript,
+        AutomatedElmnt, DinoAutomatedElmnt);
     module.RegisterMethod<IntroductionScenarioEleven>("FinishGame", &IntroductionScenarioEleven::FinishGame);
     module.RegisterMethod<NewIntroductionScenario>("StartGame", &NewIntroductionScenario::StartGame);
     module.RegisterMethod<AutomatedElmnt>("DisableObject", &AutomatedElmnt::DisableObject);

@@ -11,10 +11,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule("LantorixManagement_introduction_1ba16a4c");
     module.RegisterComponent<PresentedLessonKit::LettersMasterScenario>("LettersMasterScenario");
-    module.RegisterComponent<StayedObject>("StayedObject");
-    module.RegisterComponent<LettersCardElmnt>("LettersCardElmnt");
-    module.RegisterComponent<BigCardElmnt>("BigCardElmnt");
-    module.RegisterComponent<HintController>("HintController");
+    VELMORA_REGISTER_COMPONENTS(module, StayedObject, LettersCardElmnt, BigCardElmnt, HintController);
     module.RegisterComponent<CountingKit::HintDrag>("Hint");
     module.RegisterMethod<LettersCardElmnt>("PressLetter", &LettersCardElmnt::PressLetter);
 }

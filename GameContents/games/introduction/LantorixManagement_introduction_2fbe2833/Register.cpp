@@ -19,27 +19,10 @@ void Register(engine::Registry& registry)
     // The idle hint is the counting kit's drag hand under the lessons' names.
     module.RegisterComponent<CountingKit::HintDragController>("HintController");
     module.RegisterComponent<CountingKit::HintDrag>("Hint");
-    module.RegisterComponent<DragTarget>("DragTarget");
-    module.RegisterComponent<DirectionsGame>("DirectionsGame");
-    module.RegisterComponent<DirectionHandState>("DirectionHandState");
-    module.RegisterComponent<BraceletItem>("BraceletItem");
-    module.RegisterComponent<RingItem>("RingItem");
-    module.RegisterComponent<BrushItem>("BrushItem");
-    module.RegisterComponent<NailUnit>("NailUnit");
-    module.RegisterComponent<DirectionLiftGame>("DirectionLiftGame");
-    module.RegisterComponent<GnomAnimationState>("GnomAnimationState");
-    module.RegisterComponent<LiftAnimationState>("LiftAnimationState");
-    module.RegisterComponent<DirectionsBoxGame>("DirectionsBoxGame");
-    module.RegisterComponent<DirectionsBoxHandler>("DirectionsBoxHandler");
-    module.RegisterComponent<BoxDragTarget>("BoxDragTarget");
-    module.RegisterComponent<BoxDraggableItem>("BoxDraggableItem");
-    module.RegisterComponent<Finish>("Finish");
-    module.RegisterComponent<DirectionHamsterGame>("DirectionHamsterGame");
-    module.RegisterComponent<HamsterAnimationState>("HamsterAnimationState");
-    module.RegisterComponent<MiniGameRound>("MiniGameRound");
-    module.RegisterComponent<DirectionsHouseGame>("DirectionsHouseGame");
-    module.RegisterComponent<HouseGameItem>("HouseGameItem");
-    module.RegisterComponent<HouseDraggableItem>("HouseDraggableItem");
+    VELMORA_REGISTER_COMPONENTS(module, DragTarget, DirectionsGame, DirectionHandState, BraceletItem, RingItem,
+        BrushItem, NailUnit, DirectionLiftGame, GnomAnimationState, LiftAnimationState, DirectionsBoxGame,
+        DirectionsBoxHandler, BoxDragTarget, BoxDraggableItem, Finish, DirectionHamsterGame, HamsterAnimationState,
+        MiniGameRound, DirectionsHouseGame, HouseGameItem, HouseDraggableItem);
 }
 
 } // namespace GameContents::LantorixManagement_introduction_2fbe2833

@@ -12,9 +12,7 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule("LantorixManagement_introduction_4b6b0dc7");
     LantorixKit::RegisterKit(module);
     module.RegisterComponent<PresentedLessonKit::FruitMasterScenario>("FruitMasterScenario");
-    module.RegisterComponent<FruitIntroductionGameScenario>("FruitIntroductionGameScenario");
-    module.RegisterComponent<SelectableFruitElmnt>("SelectableFruitElmnt");
-    module.RegisterComponent<FruitCardElmnt>("FruitCardElmnt");
+    VELMORA_REGISTER_COMPONENTS(module, FruitIntroductionGameScenario, SelectableFruitElmnt, FruitCardElmnt);
     module.RegisterMethod<SelectableFruitElmnt>("Play", &SelectableFruitElmnt::Play);
 }
 

@@ -12,9 +12,7 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule("LantorixManagement_introduction_4edff116");
     LantorixKit::RegisterKit(module);
     module.RegisterComponent<PresentedLessonKit::FarmMasterScenario>("FarmMasterScenario");
-    module.RegisterComponent<FarmIntroductionGameScenario>("FarmIntroductionGameScenario");
-    module.RegisterComponent<SelectableFarmElmnt>("SelectableFarmElmnt");
-    module.RegisterComponent<FarmCardElmnt>("FarmCardElmnt");
+    VELMORA_REGISTER_COMPONENTS(module, FarmIntroductionGameScenario, SelectableFarmElmnt, FarmCardElmnt);
     module.RegisterMethod<SelectableFarmElmnt>("Play", &SelectableFarmElmnt::Play);
 }
 

@@ -16,11 +16,8 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<PresentedLessonKit::TeacherElement>("MasterElmnt");
     module.RegisterComponent<CountingKit::HintDragController>("HintController");
     module.RegisterComponent<CountingKit::HintDrag>("Hint");
-    module.RegisterComponent<IntroductionGameScenario>("IntroductionGameScenario");
-    module.RegisterComponent<IntroductionGameIterationMaster>("IntroductionGameIterationMaster");
-    module.RegisterComponent<IntroductionGameRound>("IntroductionGameRound");
-    module.RegisterComponent<HatElmnt>("HatElmnt");
-    module.RegisterComponent<ShapeElmnt>("ShapeElmnt");
+    VELMORA_REGISTER_COMPONENTS(module, IntroductionGameScenario, IntroductionGameIterationMaster,
+        IntroductionGameRound, HatElmnt, ShapeElmnt);
     module.RegisterMethod<HatElmnt>("OnCorrent", &HatElmnt::OnCorrent);
     module.RegisterMethod<IntroductionGameScenario>("OnFinishRound", &IntroductionGameScenario::OnFinishRound);
 }

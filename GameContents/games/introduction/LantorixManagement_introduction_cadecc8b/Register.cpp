@@ -11,12 +11,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule("LantorixManagement_introduction_cadecc8b");
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<NumbersMasterRound>("NumbersMasterRound");
-    module.RegisterComponent<MainNumbersScenario>("MainNumbersScenario");
-    module.RegisterComponent<GlobalNumbersElmnt>("GlobalNumbersElmnt");
-    module.RegisterComponent<NumberAnimElnt>("NumberAnimElnt");
-    module.RegisterComponent<SecoundNumbersRound>("SecoundNumbersRound");
-    module.RegisterComponent<GridNumbersElmnt>("GridNumbersElmnt");
+    VELMORA_REGISTER_COMPONENTS(module, NumbersMasterRound, MainNumbersScenario, GlobalNumbersElmnt, NumberAnimElnt,
+        SecoundNumbersRound, GridNumbersElmnt);
     module.RegisterMethod<GridNumbersElmnt>("Press", &GridNumbersElmnt::Press);
 }
 

@@ -11,9 +11,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule("LantorixManagement_introduction_d16c96c9");
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<SpaceMasterRound>("SpaceMasterRound");
-    module.RegisterComponent<GlobalSpaceElmnt>("GlobalSpaceElmnt");
-    module.RegisterComponent<SpaceElmnts>("SpaceElmnts");
+    VELMORA_REGISTER_COMPONENTS(module, SpaceMasterRound, GlobalSpaceElmnt, SpaceElmnts);
     module.RegisterMethod<GlobalSpaceElmnt>("Pick", &GlobalSpaceElmnt::Pick);
 }
 

@@ -12,8 +12,7 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule("LantorixManagement_introduction_e3f3b385");
     LantorixKit::RegisterKit(module);
     module.RegisterComponent<PresentedLessonKit::TransportMasterScenario>("TransportMasterScenario");
-    module.RegisterComponent<TransportIntroductionGameScenario>("TransportIntroductionGameScenario");
-    module.RegisterComponent<SelectableTransportElmnt>("SelectableTransportElmnt");
+    VELMORA_REGISTER_COMPONENTS(module, TransportIntroductionGameScenario, SelectableTransportElmnt);
     module.RegisterMethod<SelectableTransportElmnt>("Play", &SelectableTransportElmnt::Play);
 }
 

@@ -11,10 +11,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule("LantorixManagment_introduction_38f31787");
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<SFXPlayer>("SFXPlayer");
-    module.RegisterComponent<MainClockAnimation>("MainClockAnimation");
-    module.RegisterComponent<SimpleClockUnit>("SimpleClockUnit");
-    module.RegisterComponent<ClockTeacher>("ClockTeacher");
+    VELMORA_REGISTER_COMPONENTS(module, SFXPlayer, MainClockAnimation, SimpleClockUnit, ClockTeacher);
 }
 
 } // namespace GameContents::LantorixManagment_introduction_38f31787

@@ -11,11 +11,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule("LantorixManagment_introduction_9b43a8ea");
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<LettersSfxPlayer>("LettersSfxPlayer");
-    module.RegisterComponent<TeacherAnimationState>("TeacherAnimationState");
-    module.RegisterComponent<LetterHandler>("LetterHandler");
-    module.RegisterComponent<WordHandler>("WordHandler");
-    module.RegisterComponent<LetterGameEventHandler>("LetterGameEventHandler");
+    VELMORA_REGISTER_COMPONENTS(module, LettersSfxPlayer, TeacherAnimationState, LetterHandler, WordHandler,
+        LetterGameEventHandler);
 }
 
 } // namespace GameContents::LantorixManagment_introduction_9b43a8ea

@@ -10,14 +10,8 @@ namespace GameContents::QuillonCompany_introduction_1838223d {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameMain>("GameMain");
-    module.RegisterComponent<Settings>("Settings");
-    module.RegisterComponent<LetterBig>("LetterBig");
-    module.RegisterComponent<LetterSmall>("LetterSmall");
-    module.RegisterComponent<ObjectForLetter>("ObjectForLetter");
-    module.RegisterComponent<LetterForWord>("LetterForWord");
-    module.RegisterComponent<WordDemo>("WordDemo");
-    module.RegisterComponent<ObjectDisappearDemo>("ObjectDisappearDemo");
+    VELMORA_REGISTER_COMPONENTS(module, GameMain, Settings, LetterBig, LetterSmall, ObjectForLetter, LetterForWord,
+        WordDemo, ObjectDisappearDemo);
     const std::string prefix = kTypePrefix + ".";
     engine::AssetTypes::RegisterDataAsset<QuillonCompany_introduction_1838223d::SceneObjectResources>(
         prefix + "SceneObjectResources");

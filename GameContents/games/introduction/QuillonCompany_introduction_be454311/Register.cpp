@@ -9,8 +9,7 @@ namespace GameContents::QuillonCompany_introduction_be454311 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameMain>("GameMain");
-    module.RegisterComponent<SingleObject>("SingleObject");
+    VELMORA_REGISTER_COMPONENTS(module, GameMain, SingleObject);
     module.RegisterMethod<SingleObject>("ClickMeBtn", &SingleObject::ClickMeBtn);
 }
 

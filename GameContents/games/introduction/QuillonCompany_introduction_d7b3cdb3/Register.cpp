@@ -10,10 +10,7 @@ namespace GameContents::QuillonCompany_introduction_d7b3cdb3 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameMain>("GameMain");
-    module.RegisterComponent<Settings>("Settings");
-    module.RegisterComponent<MediumNumbersDemo>("MediumNumbersDemo");
-    module.RegisterComponent<CountedObject>("CountedObject");
+    VELMORA_REGISTER_COMPONENTS(module, GameMain, Settings, MediumNumbersDemo, CountedObject);
     engine::AssetTypes::RegisterDataAsset<GameSettings>(kTypePrefix + ".GameSettings");
     engine::AssetTypes::RegisterDataAsset<MediumNumbersDemoSettings>(kTypePrefix + ".MediumNumbersDemoSettings");
 }

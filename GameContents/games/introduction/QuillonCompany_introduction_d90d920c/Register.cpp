@@ -11,13 +11,7 @@ namespace GameContents::QuillonCompany_introduction_d90d920c {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameMain>("GameMain");
-    module.RegisterComponent<Box>("Box");
-    module.RegisterComponent<SingleObject>("SingleObject");
-    module.RegisterComponent<Settings>("Settings");
-    module.RegisterComponent<GameSpace>("GameSpace");
-    module.RegisterComponent<SpaceBox>("SpaceBox");
-    module.RegisterComponent<SpaceCard>("SpaceCard");
+    VELMORA_REGISTER_COMPONENTS(module, GameMain, Box, SingleObject, Settings, GameSpace, SpaceBox, SpaceCard);
     module.RegisterMethod<SpaceBox>("OnClick", &SpaceBox::OnClick);
     module.RegisterMethod<SpaceCard>("FinishAppearAnim", &SpaceCard::FinishAppearAnim);
     module.RegisterMethod<SpaceCard>("FinishDisappearAnim", &SpaceCard::FinishDisappearAnim);

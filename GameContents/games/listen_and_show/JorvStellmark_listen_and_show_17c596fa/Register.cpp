@@ -12,8 +12,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     ListenAndShow::RegisterBase(module, false);
-    module.RegisterComponent<Root>("Root");
-    module.RegisterComponent<Root_b_8>("Root_b_8");
+    VELMORA_REGISTER_COMPONENTS(module, Root, Root_b_8);
 }
 
 } // namespace GameContents::JorvStellmark_listen_and_show_17c596fa

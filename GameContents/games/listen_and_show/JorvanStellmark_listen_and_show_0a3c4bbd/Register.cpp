@@ -15,8 +15,7 @@ void Register(engine::Registry& registry)
     ListenAndShow::RegisterBase(module);
     // Its answers are a record of their own, so the asset type carries the prefix.
     engine::AssetTypes::RegisterDataAsset<ObjectFromGameConfig>(kTypePrefix + ".ObjectFromGameConfig");
-    module.RegisterComponent<Root>("Root");
-    module.RegisterComponent<ButtonsActivator>("ButtonsActivator");
+    VELMORA_REGISTER_COMPONENTS(module, Root, ButtonsActivator);
 }
 
 } // namespace GameContents::JorvanStellmark_listen_and_show_0a3c4bbd

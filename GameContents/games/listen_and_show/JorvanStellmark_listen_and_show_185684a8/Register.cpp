@@ -15,9 +15,7 @@ void Register(engine::Registry& registry)
     ListenAndShow::RegisterBase(module, false);
     // Its cards are a record of their own, so the asset type carries the prefix.
     engine::AssetTypes::RegisterDataAsset<ObjectFromGameConfig>(kTypePrefix + ".ObjectFromGameConfig");
-    module.RegisterComponent<Root>("Root");
-    module.RegisterComponent<BtnScript>("BtnScript");
-    module.RegisterComponent<Bingo>("Bingo");
+    VELMORA_REGISTER_COMPONENTS(module, Root, BtnScript, Bingo);
 }
 
 } // namespace GameContents::JorvanStellmark_listen_and_show_185684a8

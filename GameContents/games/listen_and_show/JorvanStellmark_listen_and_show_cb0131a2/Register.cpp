@@ -15,8 +15,7 @@ void Register(engine::Registry& registry)
     ListenAndShow::RegisterBase(module, false);
     // Its answers are a record of their own, so the asset type carries the prefix.
     engine::AssetTypes::RegisterDataAsset<ObjectFromGameConfig>(kTypePrefix + ".ObjectFromGameConfig");
-    module.RegisterComponent<Root>("Root");
-    module.RegisterComponent<BtnScript>("BtnScript");
+    VELMORA_REGISTER_COMPONENTS(module, Root, BtnScript);
 }
 
 } // namespace GameContents::JorvanStellmark_listen_and_show_cb0131a2

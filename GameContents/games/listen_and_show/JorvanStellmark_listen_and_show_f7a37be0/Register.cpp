@@ -12,8 +12,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     ListenAndShow::RegisterBase(module, false);
-    module.RegisterComponent<Root>("Root");
-    module.RegisterComponent<BtnScript>("BtnScript");
+    VELMORA_REGISTER_COMPONENTS(module, Root, BtnScript);
 }
 
 } // namespace GameContents::JorvanStellmark_listen_and_show_f7a37be0

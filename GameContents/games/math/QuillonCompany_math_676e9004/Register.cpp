@@ -7,9 +7,7 @@ namespace GameContents::QuillonCompany_math_676e9004 {
 void Register(engine::Registry& registry)
 {
     auto module = MathKit::RegisterLesson<GameMain, Settings, GameSettings>(registry, "QuillonCompany_math_676e9004");
-    module.RegisterComponent<Movable>("Movable");
-    module.RegisterComponent<Podium>("Podium");
-    module.RegisterComponent<Shelf>("Shelf");
+    VELMORA_REGISTER_COMPONENTS(module, Movable, Podium, Shelf);
     module.RegisterMethod<Podium>("PlayMySoundsButton", &Podium::PlayMySoundsButton);
     engine::AssetTypes::RegisterDataAsset<MovableSettings>("QuillonCompany_math_676e9004.MovableSettings");
 }

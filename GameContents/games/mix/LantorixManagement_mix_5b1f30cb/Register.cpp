@@ -13,12 +13,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<PuzzleLevelOne>("PuzzleLevelOne");
-    module.RegisterComponent<PuzzleLevelTwo>("PuzzleLevelTwo");
-    module.RegisterComponent<PuzzleElmnt>("PuzzleElmnt");
-    module.RegisterComponent<PuzzlePlaceElmnt>("PuzzlePlaceElmnt");
-    module.RegisterComponent<PuzzleElmntWithShadows>("PuzzleElmntWithShadows");
-    module.RegisterComponent<LeafsElmnt>("LeafsElmnt");
+    VELMORA_REGISTER_COMPONENTS(module, PuzzleLevelOne, PuzzleLevelTwo, PuzzleElmnt, PuzzlePlaceElmnt,
+        PuzzleElmntWithShadows, LeafsElmnt);
     // The fitter in its children form: the panel's children follow the safe area.
     module.RegisterComponent<PuzzleKit::SafeAreaCanvasHelper>("SafeAreaCanvasHelper");
 }

@@ -11,11 +11,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<ForestScenario>("ForestScenario");
-    module.RegisterComponent<LakeScenario>("LakeScenario");
-    module.RegisterComponent<TreeElmnt>("TreeElmnt");
-    module.RegisterComponent<HelicopterElmnt>("HelicopterElmnt");
-    module.RegisterComponent<PuzzleGameScenario>("PuzzleGameScenario");
+    VELMORA_REGISTER_COMPONENTS(module, ForestScenario, LakeScenario, TreeElmnt, HelicopterElmnt, PuzzleGameScenario);
     module.RegisterComponent<LantorixKit::PuzzleElmnt>("PuzzleElmnt");
     module.RegisterComponent<LantorixKit::PuzzleFadeElmnt>("PuzzleFadeElmnt");
 }

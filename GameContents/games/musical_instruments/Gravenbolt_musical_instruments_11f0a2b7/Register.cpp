@@ -11,8 +11,7 @@ namespace GameContents::Gravenbolt_musical_instruments_11f0a2b7 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<Piano>("Piano");
-    module.RegisterComponent<MelodiesPlayController>("MelodiesPlayController");
+    VELMORA_REGISTER_COMPONENTS(module, Piano, MelodiesPlayController);
     auto key = InstrumentKit::KeyForm::Played();
     key.initOnStart = true;
     InstrumentKit::RegisterKey(module, "PianoTuneButton", key);

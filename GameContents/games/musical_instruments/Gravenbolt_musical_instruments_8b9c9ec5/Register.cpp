@@ -13,11 +13,9 @@ namespace GameContents::Gravenbolt_musical_instruments_8b9c9ec5 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<DJPanel>("DJPanel");
-    module.RegisterComponent<DJButton>("DJButton");
+    VELMORA_REGISTER_COMPONENTS(module, DJPanel, DJButton);
     module.RegisterMethod<DJButton>("OnClicked", &DJButton::OnClicked);
-    module.RegisterComponent<DiskController>("DiskController");
-    module.RegisterComponent<MusicController>("MusicController");
+    VELMORA_REGISTER_COMPONENTS(module, DiskController, MusicController);
     // The bells ring on a mouse press on their colliders, each on its own source; nothing
     // initialises them, so they take their pieces when they start.
     InstrumentKit::KeyForm bell;

@@ -12,8 +12,7 @@ namespace GameContents::Gravenbolt_musical_instruments_be5051d8 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<DrumSystem>("DrumSystem");
-    module.RegisterComponent<WavesController>("WavesController");
+    VELMORA_REGISTER_COMPONENTS(module, DrumSystem, WavesController);
     InstrumentKit::RegisterKey(module, "DrumButton", InstrumentKit::KeyForm::Struck(InstrumentKit::KeyTap::Tap));
     // The older hand of this name: its own target list, three taps, a reset that lets them finish.
     InstrumentKit::RegisterHintShow(module, "HintTapController");

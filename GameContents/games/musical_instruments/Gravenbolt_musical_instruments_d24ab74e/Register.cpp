@@ -11,10 +11,7 @@ namespace GameContents::Gravenbolt_musical_instruments_d24ab74e {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<Piano>("Piano");
-    module.RegisterComponent<CharactersController>("CharactersController");
-    module.RegisterComponent<Character>("Character");
-    module.RegisterComponent<Podium>("Podium");
+    VELMORA_REGISTER_COMPONENTS(module, Piano, CharactersController, Character, Podium);
     auto key = InstrumentKit::KeyForm::Played();
     key.lockSeconds = Piano::KEY_LOCK_SECONDS;
     InstrumentKit::RegisterKey(module, "PianoTuneButton", key);

@@ -12,8 +12,7 @@ namespace GameContents::Gravenbolt_musical_instruments_d31488d9 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<Piano>("Piano");
-    module.RegisterComponent<BgTunesRunner>("BgTunesRunner");
+    VELMORA_REGISTER_COMPONENTS(module, Piano, BgTunesRunner);
     InstrumentKit::RegisterKey(module, "PianoTuneButton", InstrumentKit::KeyForm::Played());
     InstrumentKit::RegisterHintShow(module, "HintTapController");
 }

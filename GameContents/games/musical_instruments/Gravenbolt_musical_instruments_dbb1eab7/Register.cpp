@@ -13,8 +13,7 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<Game>("Game");
     module.RegisterMethod<Game>("OnRestartClicked", &Game::OnRestartClicked);
-    module.RegisterComponent<RestartButton>("RestartButton");
-    module.RegisterComponent<VolumeController>("VolumeController");
+    VELMORA_REGISTER_COMPONENTS(module, RestartButton, VolumeController);
     InstrumentKit::RegisterToggles(module, InstrumentKit::ToggleForm::Full());
     BoardGameKit::RegisterHint(module, "HintTapController", BoardGameKit::KitSettings{});
 }

@@ -13,8 +13,7 @@ namespace GameContents::Gravenbolt_musical_instruments_e877a543 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<Game>("Game");
-    module.RegisterComponent<Switcher>("Switcher");
+    VELMORA_REGISTER_COMPONENTS(module, Game, Switcher);
     module.RegisterMethod<Switcher>("OnClicked", &Switcher::OnClicked);
     InstrumentKit::RegisterKey(module, "StringButton", InstrumentKit::KeyForm::Strummed());
     InstrumentKit::RegisterToggles(module, InstrumentKit::ToggleForm::Switched());

@@ -19,19 +19,9 @@ namespace GameContents::Drumhollow_platformer_5076e449 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameMain>("GameMain");
-    module.RegisterComponent<Settings>("Settings");
-    module.RegisterComponent<BoatController>("BoatController");
-    module.RegisterComponent<InputController>("InputController");
-    module.RegisterComponent<WorldScroller>("WorldScroller");
-    module.RegisterComponent<BackgroundChecker>("BackgroundChecker");
-    module.RegisterComponent<BackgroundElement>("BackgroundElement");
-    module.RegisterComponent<TrashGenerator>("TrashGenerator");
-    module.RegisterComponent<TrashCollectable>("TrashCollectable");
-    module.RegisterComponent<TrashCounter>("TrashCounter");
-    module.RegisterComponent<TrashIndicator>("TrashIndicator");
-    module.RegisterComponent<TrashSortable>("TrashSortable");
-    module.RegisterComponent<TrashCan>("TrashCan");
+    VELMORA_REGISTER_COMPONENTS(module, GameMain, Settings, BoatController, InputController, WorldScroller,
+        BackgroundChecker, BackgroundElement, TrashGenerator, TrashCollectable, TrashCounter, TrashIndicator,
+        TrashSortable, TrashCan);
     // The row animator of this copy is the template's line-by-line one.
     module.RegisterComponent<LessonTemplate::LineAppearDemo>("LSAppearDemo");
     // This copy's panel fades back over a positive override time.

@@ -39,17 +39,8 @@ void Register(engine::Registry& registry)
     Toolkit::RegisterBound<Toolkit::DynamicAnimationHelper>(registry, context, prefix + "DynamicAnimationHelper");
     Toolkit::RegisterBound<PlatformerController>(registry, context, prefix + "PlatformerController");
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<WorldMover>("WorldMover");
-    module.RegisterComponent<CollectablesHolder>("CollectablesHolder");
-    module.RegisterComponent<ItemCollectable>("ItemCollectable");
-    module.RegisterComponent<ObstacleCollectable>("ObstacleCollectable");
-    module.RegisterComponent<SpeedCollectable>("SpeedCollectable");
-    module.RegisterComponent<ProgressBar>("ProgressBar");
-    module.RegisterComponent<Score>("Score");
-    module.RegisterComponent<TapHandler>("TapHandler");
-    module.RegisterComponent<Loader>("Loader");
-    module.RegisterComponent<PlayerTag>("PlayerTag");
-    module.RegisterComponent<KernTester>("KernTester");
+    VELMORA_REGISTER_COMPONENTS(module, WorldMover, CollectablesHolder, ItemCollectable, ObstacleCollectable,
+        SpeedCollectable, ProgressBar, Score, TapHandler, Loader, PlayerTag, KernTester);
     module.RegisterMethod<TapHandler>("Tap", &TapHandler::Tap);
 }
 

@@ -20,9 +20,7 @@ void Register(engine::Registry& registry)
         stage->module = shared;
         return stage;
     }));
-    module.RegisterComponent<Root>("Root");
-    module.RegisterComponent<Light>("Light");
-    module.RegisterComponent<DragZone>("DragZone");
+    VELMORA_REGISTER_COMPONENTS(module, Root, Light, DragZone);
     engine::AssetTypes::RegisterDataAsset<Settings>(kTypePrefix + ".Settings");
 }
 

@@ -15,9 +15,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     PuzzleKit::RegisterKit(module, PuzzleKit::PuzzleKitForm::MixCreature);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<TouchControls>("TouchControls");
-    module.RegisterComponent<AnimationButton>("AnimationButton");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, TouchControls, AnimationButton);
     // The arrows' buttons turn their strip and pulse.
     module.RegisterMethod<TouchControls>("ArrowLeftButton", &TouchControls::ArrowLeftButton);
     module.RegisterMethod<TouchControls>("ArrowRightButton", &TouchControls::ArrowRightButton);

@@ -14,8 +14,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     PuzzleKit::RegisterKit(module, PuzzleKit::PuzzleKitForm::RotateUpright);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<Item>("Item");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, Item);
 }
 
 } // namespace GameContents::PoradinCompany_puzzles_1b7ded77

@@ -15,9 +15,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     PuzzleKit::RegisterKit(module, PuzzleKit::PuzzleKitForm::CatchItems);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<Item>("Item");
-    module.RegisterComponent<CircleMoving>("CircleMoving");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, Item, CircleMoving);
 }
 
 } // namespace GameContents::PoradinCompany_puzzles_7c563b06

@@ -15,9 +15,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     PuzzleKit::RegisterKit(module, PuzzleKit::PuzzleKitForm::DragPuzzle);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<ItemDrag>("ItemDrag");
-    module.RegisterComponent<Slot>("Slot");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, ItemDrag, Slot);
 }
 
 } // namespace GameContents::PoradinPuzzlesType1_puzzles_f6ddbaa1

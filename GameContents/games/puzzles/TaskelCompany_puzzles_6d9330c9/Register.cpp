@@ -14,9 +14,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     CountingKit::RegisterKit(module, CountingKit::KitForm::Picture);
-    module.RegisterComponent<PictureController>("PictureController");
-    module.RegisterComponent<PictureDrag>("PictureDrag");
-    module.RegisterComponent<PictureSlot>("PictureSlot");
+    VELMORA_REGISTER_COMPONENTS(module, PictureController, PictureDrag, PictureSlot);
 }
 
 } // namespace GameContents::TaskelCompany_puzzles_6d9330c9

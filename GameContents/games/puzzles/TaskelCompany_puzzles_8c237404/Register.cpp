@@ -15,10 +15,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     CountingKit::RegisterKit(module, CountingKit::KitForm::Doctor);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<BoneDrag>("BoneDrag");
-    module.RegisterComponent<BoneSlot>("BoneSlot");
-    module.RegisterComponent<MedicalTap>("MedicalTap");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, BoneDrag, BoneSlot, MedicalTap);
 }
 
 } // namespace GameContents::TaskelCompany_puzzles_8c237404

@@ -13,11 +13,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     Quests::RegisterPonyKit(module, Profile());
-    module.RegisterComponent<LockController>("LockController");
-    module.RegisterComponent<PinkCloudController>("PinkCloudController");
-    module.RegisterComponent<OrangeCloudController>("OrangeCloudController");
-    module.RegisterComponent<HoleController>("HoleController");
-    module.RegisterComponent<HoleTwoController>("HoleTwoController");
+    VELMORA_REGISTER_COMPONENTS(module, LockController, PinkCloudController, OrangeCloudController, HoleController,
+        HoleTwoController);
 }
 
 } // namespace GameContents::MirrawenCompany_quest_8c068137

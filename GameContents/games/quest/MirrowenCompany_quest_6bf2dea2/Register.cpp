@@ -13,17 +13,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     Quests::RegisterPonyKit(module, Profile());
-    module.RegisterComponent<FirstQuest>("FirstQuest");
-    module.RegisterComponent<SecondQuest>("SecondQuest");
-    module.RegisterComponent<Bridge_1_Quest_2>("Bridge_1_Quest_2");
-    module.RegisterComponent<Bridge_2_Quest_2>("Bridge_2_Quest_2");
-    module.RegisterComponent<Bridge_1_Quest_3>("Bridge_1_Quest_3");
-    module.RegisterComponent<Bridge_2_Quest_3>("Bridge_2_Quest_3");
-    module.RegisterComponent<HoleQuest_1>("HoleQuest_1");
-    module.RegisterComponent<Hole_1_Quest_2>("Hole_1_Quest_2");
-    module.RegisterComponent<Hole_2_Quest_2>("Hole_2_Quest_2");
-    module.RegisterComponent<Hole_1_Quest_3>("Hole_1_Quest_3");
-    module.RegisterComponent<Hole_2_Quest_3>("Hole_2_Quest_3");
+    VELMORA_REGISTER_COMPONENTS(module, FirstQuest, SecondQuest, Bridge_1_Quest_2, Bridge_2_Quest_2, Bridge_1_Quest_3,
+        Bridge_2_Quest_3, HoleQuest_1, Hole_1_Quest_2, Hole_2_Quest_2, Hole_1_Quest_3, Hole_2_Quest_3);
 }
 
 } // namespace GameContents::MirrowenCompany_quest_6bf2dea2

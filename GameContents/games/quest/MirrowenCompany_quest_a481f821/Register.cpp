@@ -13,12 +13,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     Quests::RegisterPonyKit(module, Profile());
-    module.RegisterComponent<FirstQuest>("FirstQuest");
-    module.RegisterComponent<SecondQuest>("SecondQuest");
-    module.RegisterComponent<ThirdQuest>("ThirdQuest");
-    module.RegisterComponent<HoleController>("HoleController");
-    module.RegisterComponent<HoleTrckControll>("HoleTrckControll");
-    module.RegisterComponent<HoleTwoController>("HoleTwoController");
+    VELMORA_REGISTER_COMPONENTS(module, FirstQuest, SecondQuest, ThirdQuest, HoleController, HoleTrckControll,
+        HoleTwoController);
 }
 
 } // namespace GameContents::MirrowenCompany_quest_a481f821

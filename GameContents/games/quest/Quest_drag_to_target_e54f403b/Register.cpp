@@ -20,14 +20,8 @@ namespace GameContents::Quest_drag_to_target_e54f403b {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<Level>("Level");
-    module.RegisterComponent<Stage>("Stage");
-    module.RegisterComponent<ScrollCanvas>("ScrollCanvas");
-    module.RegisterComponent<DragItem>("DragItem");
-    module.RegisterComponent<TargetItem>("TargetItem");
-    module.RegisterComponent<SlegController>("SlegController");
-    module.RegisterComponent<HintHelper>("HintHelper");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, Level, Stage, ScrollCanvas, DragItem, TargetItem,
+        SlegController, HintHelper);
     // The counting kit's dragging hand, its controller put on top of its siblings before each hand.
     module.RegisterComponent<HintController>(
         "HintController", std::function<HintController*(engine::SceneObject&)>([](engine::SceneObject& obj) {

@@ -33,12 +33,7 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<ColumnControllerNew>("ColumnControllerNew");
     // The balls' and the rounds' drawn paths.
     module.RegisterComponent<engine::TweenAnimation>("PathComponent");
-    module.RegisterComponent<GameMain>("GameMain");
-    module.RegisterComponent<Character>("Character");
-    module.RegisterComponent<CamMover>("CamMover");
-    module.RegisterComponent<Ball>("Ball");
-    module.RegisterComponent<House>("House");
-    module.RegisterComponent<PathSeparator>("PathSeparator");
+    VELMORA_REGISTER_COMPONENTS(module, GameMain, Character, CamMover, Ball, House, PathSeparator);
 }
 
 } // namespace GameContents::ZentrimCompany_sequencing_f714eb44

@@ -13,9 +13,7 @@ namespace GameContents::CorvaneCompany_songs_40685126 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<Item>("Item");
-    module.RegisterComponent<DragObject>("DragObject");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, Item, DragObject);
     module.RegisterComponent<HintController>(
         "HintController", std::function<HintController*(engine::SceneObject&)>([](engine::SceneObject& obj) {
             auto* controller = obj.AddComponent<HintController>();

@@ -9,10 +9,7 @@ namespace GameContents::Telmar_Company_songs_ccc92a60 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<PageController>("PageController");
-    module.RegisterComponent<RigboneController>("RigboneController");
-    module.RegisterComponent<BookStorage>("BookStorage");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, PageController, RigboneController, BookStorage);
     module.RegisterMethod<GameController>("SkipButtonClick", &GameController::SkipButtonClick);
     module.RegisterMethod<GameController>("RaycastBlockerClick", &GameController::RaycastBlockerClick);
 }

@@ -12,8 +12,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     ColorSortKit::RegisterKit(module);
-    module.RegisterComponent<ShelfsGameController>("ShelfsGameController");
-    module.RegisterComponent<ShelfItem>("ShelfItem");
+    VELMORA_REGISTER_COMPONENTS(module, ShelfsGameController, ShelfItem);
 }
 
 } // namespace GameContents::VashmereCompany_sort_by_color_9e22d6e9

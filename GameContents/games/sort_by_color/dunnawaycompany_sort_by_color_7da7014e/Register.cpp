@@ -11,8 +11,7 @@ namespace GameContents::dunnawaycompany_sort_by_color_7da7014e {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<Pipe>("Pipe");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, Pipe);
     // The studio's panel widener is the tap kit's.
     module.RegisterComponent<TapKit::SafeAreaForPanel>("SafeAreaForPanel");
     engine::AssetTypes::RegisterDataAsset<GameSettings>(kTypePrefix + ".GameSettings");

@@ -11,10 +11,7 @@ namespace GameContents::dunnawaycompany_sort_by_color_dea0b111 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<DraggableCar>("DraggableCar");
-    module.RegisterComponent<Road>("Road");
-    module.RegisterComponent<Tile>("Tile");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, DraggableCar, Road, Tile);
     // The studio's panel widener is the tap kit's.
     module.RegisterComponent<TapKit::SafeAreaForPanel>("SafeAreaForPanel");
     engine::AssetTypes::RegisterDataAsset<GameSettings>(kTypePrefix + ".GameSettings");

@@ -12,12 +12,9 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<SortGameScenario>("SortGameScenario");
-    module.RegisterComponent<SortElmnt>("SortElmnt");
-    module.RegisterComponent<SortFadeElmnt>("SortFadeElmnt");
+    VELMORA_REGISTER_COMPONENTS(module, SortGameScenario, SortElmnt, SortFadeElmnt);
     module.RegisterComponent<LantorixKit::HelperMarrowin>("HelperMarrowin");
-    module.RegisterComponent<StarterScriptMarrowin>("StarterScriptMarrowin");
-    module.RegisterComponent<HintController>("HintController");
+    VELMORA_REGISTER_COMPONENTS(module, StarterScriptMarrowin, HintController);
     module.RegisterComponent<CountingKit::HintDrag>("Hint");
 }
 

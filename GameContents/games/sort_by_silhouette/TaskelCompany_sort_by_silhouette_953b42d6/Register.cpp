@@ -14,9 +14,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     CountingKit::RegisterKit(module, CountingKit::KitForm::Letters);
-    module.RegisterComponent<LetterController>("LetterController");
-    module.RegisterComponent<LetterDrag>("LetterDrag");
-    module.RegisterComponent<LetterSlot>("LetterSlot");
+    VELMORA_REGISTER_COMPONENTS(module, LetterController, LetterDrag, LetterSlot);
 }
 
 } // namespace GameContents::TaskelCompany_sort_by_silhouette_953b42d6

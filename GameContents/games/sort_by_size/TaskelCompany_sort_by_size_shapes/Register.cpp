@@ -13,9 +13,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     CountingKit::RegisterKit(module, CountingKit::KitForm::SizeShapes);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<Draggable>("Draggable");
-    module.RegisterComponent<Slot>("Slot");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, Draggable, Slot);
     // What a scene may bind to its events.
     registry.RegisterMethod<GameController>("Circle", &GameController::Circle);
     registry.RegisterMethod<GameController>("CircleDisAppear", &GameController::CircleDisAppear);

@@ -11,9 +11,7 @@ namespace GameContents::dunnawaycompany_sort_by_size_412a11c6 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<Box>("Box");
-    module.RegisterComponent<DraggableItem>("DraggableItem");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, Box, DraggableItem);
     // The studio's panel widener is the tap kit's.
     module.RegisterComponent<TapKit::SafeAreaForPanel>("SafeAreaForPanel");
     engine::AssetTypes::RegisterDataAsset<GameSettings>(kTypePrefix + ".GameSettings");

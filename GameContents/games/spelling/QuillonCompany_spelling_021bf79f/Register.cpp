@@ -10,12 +10,8 @@ namespace GameContents::QuillonCompany_spelling_021bf79f {
 void Register(engine::Registry& registry)
 {
     auto mod = registry.ForModule("QuillonCompany_spelling_021bf79f");
-    mod.RegisterComponent<SpellingGame>("SpellingGame");
-    mod.RegisterComponent<Settings>("Settings");
-    mod.RegisterComponent<FinalShape>("FinalShape");
-    mod.RegisterComponent<LetterStill>("LetterStill");
-    mod.RegisterComponent<LetterMovable>("LetterMovable");
-    mod.RegisterComponent<LettersInitializer>("LettersInitializer");
+    VELMORA_REGISTER_COMPONENTS(mod, SpellingGame, Settings, FinalShape, LetterStill, LetterMovable,
+        LettersInitializer);
     mod.RegisterMethod<LetterStill>("MyClick", &LetterStill::MyClick);
     mod.RegisterMethod<SpellingGame>("RepetitionButtonTest", &SpellingGame::RepetitionButtonTest);
     engine::AssetTypes::RegisterDataAsset<SpellingGameSettings>("QuillonCompany_spelling_021bf79f.SpellingGameSettings");

@@ -8,11 +8,7 @@ namespace GameContents::QuillonCompany_spelling_4054ba89 {
 void Register(engine::Registry& registry)
 {
     auto mod = registry.ForModule("QuillonCompany_spelling_4054ba89");
-    mod.RegisterComponent<LetterGame>("LetterGame");
-    mod.RegisterComponent<Settings>("Settings");
-    mod.RegisterComponent<Answer>("Answer");
-    mod.RegisterComponent<LetterStill>("LetterStill");
-    mod.RegisterComponent<LetterMovable>("LetterMovable");
+    VELMORA_REGISTER_COMPONENTS(mod, LetterGame, Settings, Answer, LetterStill, LetterMovable);
     engine::AssetTypes::RegisterDataAsset<GameSettings>("QuillonCompany_spelling_4054ba89.GameSettings");
     engine::AssetTypes::RegisterDataAsset<AnswerSettings>("QuillonCompany_spelling_4054ba89.AnswerSettings");
 }

@@ -13,8 +13,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     NamedSoundTable::RegisterKit(module);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<Spot>("Spot");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, Spot);
 }
 
 } // namespace GameContents::ZentrimCompany_spot_the_difference_2bf5f661

@@ -11,9 +11,7 @@ namespace GameContents::dunnawaycompany_spot_the_difference_9f7a40f2 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<PanelSlot>("PanelSlot");
-    module.RegisterComponent<SceneSlot>("SceneSlot");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, PanelSlot, SceneSlot);
     engine::AssetTypes::RegisterDataAsset<GameSettings>(kTypePrefix + ".GameSettings");
 }
 

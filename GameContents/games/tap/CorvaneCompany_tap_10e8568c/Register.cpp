@@ -11,11 +11,7 @@ namespace GameContents::CorvaneCompany_tap_10e8568c {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<Card>("Card");
-    module.RegisterComponent<CardController>("CardController");
-    module.RegisterComponent<AudioController>("AudioController");
-    module.RegisterComponent<Shelf>("Shelf");
-    module.RegisterComponent<GameController>("GameController");
+    VELMORA_REGISTER_COMPONENTS(module, Card, CardController, AudioController, Shelf, GameController);
     // The counting kit's tap hand in its repeating form, shown where its card stands.
     CountingKit::RegisterRepeatingTapHand(module);
 }

@@ -11,10 +11,7 @@ namespace GameContents::CorvaneCompany_tap_80b5353f {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<Round>("Round");
-    module.RegisterComponent<ButtonLetter>("ButtonLetter");
-    module.RegisterComponent<TabButtons>("TabButtons");
-    module.RegisterComponent<GameController>("GameController");
+    VELMORA_REGISTER_COMPONENTS(module, Round, ButtonLetter, TabButtons, GameController);
     // The counting kit's tap hand in its repeating form, armed with two points (the same one).
     CountingKit::RegisterRepeatingTapHand(module);
 }

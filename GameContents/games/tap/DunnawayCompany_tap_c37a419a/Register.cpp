@@ -14,9 +14,7 @@ void Register(engine::Registry& registry)
     engine::AssetTypes::RegisterDataAsset<CommonSettings>(kTypePrefix + ".CommonSettings");
     engine::AssetTypes::RegisterDataAsset<GameSettings>(kTypePrefix + ".GameSettings");
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<Clickable>("Clickable");
-    module.RegisterComponent<BucketAnimator>("BucketAnimator");
-    module.RegisterComponent<GameController>("GameController");
+    VELMORA_REGISTER_COMPONENTS(module, Clickable, BucketAnimator, GameController);
     module.RegisterComponent<TapKit::SafeAreaCanvasHelper>("SafeAreaCanvasHelper");
     module.RegisterComponent<TapKit::SafeAreaForPanel>("SafeAreaForPanel");
 }

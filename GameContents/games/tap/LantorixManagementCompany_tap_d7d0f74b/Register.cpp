@@ -12,19 +12,9 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<GameScenario>("GameScenario");
-    module.RegisterComponent<SecondGame>("SecondGame");
-    module.RegisterComponent<HorizontalMovement>("HorizontalMovement");
-    module.RegisterComponent<StanokController>("StanokController");
-    module.RegisterComponent<ButtonController>("ButtonController");
-    module.RegisterComponent<AnimationScenario>("AnimationScenario");
-    module.RegisterComponent<AudioManager>("AudioManager");
-    module.RegisterComponent<BackgroundMovement>("BackgroundMovement");
-    module.RegisterComponent<Conveyor>("Conveyor");
-    module.RegisterComponent<Cake>("Cake");
-    module.RegisterComponent<CakeSpawner>("CakeSpawner");
-    module.RegisterComponent<Cupcake>("Cupcake");
-    module.RegisterComponent<CupcakeSpawner>("CupcakeSpawner");
+    VELMORA_REGISTER_COMPONENTS(module, GameScenario, SecondGame, HorizontalMovement, StanokController,
+        ButtonController, AnimationScenario, AudioManager, BackgroundMovement, Conveyor, Cake, CakeSpawner, Cupcake,
+        CupcakeSpawner);
 }
 
 } // namespace GameContents::LantorixManagementCompany_tap_d7d0f74b

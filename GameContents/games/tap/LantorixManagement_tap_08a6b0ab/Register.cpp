@@ -11,10 +11,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     LantorixKit::RegisterFoodHand(module);
-    module.RegisterComponent<TapNineGameScenario>("TapNineGameScenario");
-    module.RegisterComponent<Food>("Food");
-    module.RegisterComponent<Ingredient>("Ingredient");
-    module.RegisterComponent<Rotator>("Rotator");
+    VELMORA_REGISTER_COMPONENTS(module, TapNineGameScenario, Food, Ingredient, Rotator);
     // Available to the scene's own events.
     if (!registry.HasMethod(typeid(TapNineGameScenario), "CanTap"))
         registry.RegisterMethod<TapNineGameScenario>("CanTap", &TapNineGameScenario::CanTap);

@@ -9,9 +9,7 @@ namespace GameContents::LantorixManagement_tap_25e97719 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<LetterGameScenario>("LetterGameScenario");
-    module.RegisterComponent<LetterElmnt>("LetterElmnt");
-    module.RegisterComponent<HelperPointer>("HelperPointer");
+    VELMORA_REGISTER_COMPONENTS(module, LetterGameScenario, LetterElmnt, HelperPointer);
     // The letter's tap is the scene's binding of its button.
     if (!registry.HasMethod(typeid(LetterElmnt), "TryOpenLetter"))
         registry.RegisterMethod<LetterElmnt>("TryOpenLetter", &LetterElmnt::TryOpenLetter);

@@ -9,8 +9,7 @@ namespace GameContents::LantorixManagement_tap_27e092f6 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<FireworkAnimationHandler>("FireworkAnimationHandler");
-    module.RegisterComponent<BackgroundTarget>("BackgroundTarget");
+    VELMORA_REGISTER_COMPONENTS(module, FireworkAnimationHandler, BackgroundTarget);
 }
 
 } // namespace GameContents::LantorixManagement_tap_27e092f6

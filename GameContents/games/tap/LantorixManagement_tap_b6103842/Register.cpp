@@ -11,11 +11,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<FunGameMainScenario>("FunGameMainScenario");
-    module.RegisterComponent<FirstStage>("FirstStage");
-    module.RegisterComponent<SecoundStage>("SecoundStage");
-    module.RegisterComponent<LeafSpawner>("LeafSpawner");
-    module.RegisterComponent<LeafButton>("LeafButton");
+    VELMORA_REGISTER_COMPONENTS(module, FunGameMainScenario, FirstStage, SecoundStage, LeafSpawner, LeafButton);
     // The leaf's button is bound in its template.
     if (!registry.HasMethod(typeid(LeafButton), "PressBtn")) registry.RegisterMethod<LeafButton>("PressBtn", &LeafButton::PressBtn);
 }

@@ -15,18 +15,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     LantorixKit::RegisterCountdownHands(module);
-    module.RegisterComponent<RainGameScenario>("RainGameScenario");
-    module.RegisterComponent<RainCloudState>("RainCloudState");
-    module.RegisterComponent<RainDrop>("RainDrop");
-    module.RegisterComponent<RainFlowersState>("RainFlowersState");
-    module.RegisterComponent<SortGameScenario>("SortGameScenario");
-    module.RegisterComponent<SortSpawner>("SortSpawner");
-    module.RegisterComponent<SortElmnt>("SortElmnt");
-    module.RegisterComponent<StarSpawner>("StarSpawner");
-    module.RegisterComponent<StarElmnt>("StarElmnt");
-    module.RegisterComponent<CarretInput>("CarretInput");
-    module.RegisterComponent<CarretMove>("CarretMove");
-    module.RegisterComponent<WheelController>("WheelController");
+    VELMORA_REGISTER_COMPONENTS(module, RainGameScenario, RainCloudState, RainDrop, RainFlowersState, SortGameScenario,
+        SortSpawner, SortElmnt, StarSpawner, StarElmnt, CarretInput, CarretMove, WheelController);
     // The pond: the tap kit's fish, fisher and factory in the score-bar form, its cursor inert (the
     // countdown hand gives the hint).
     auto pond = TappableKit::FishingForm::Bar();

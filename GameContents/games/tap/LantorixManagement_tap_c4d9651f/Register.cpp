@@ -9,12 +9,7 @@ namespace GameContents::LantorixManagement_tap_c4d9651f {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<SunGameScenario>("SunGameScenario");
-    module.RegisterComponent<Cloud>("Cloud");
-    module.RegisterComponent<SunState>("SunState");
-    module.RegisterComponent<FlowerState>("FlowerState");
-    module.RegisterComponent<SunGameParticles>("SunGameParticles");
-    module.RegisterComponent<CloudHelper>("CloudHelper");
+    VELMORA_REGISTER_COMPONENTS(module, SunGameScenario, Cloud, SunState, FlowerState, SunGameParticles, CloudHelper);
     // What the scene may bind to animation events and buttons.
     const std::pair<const char*, void (SunState::*)()> sun[] = {{"Rotate", &SunState::Rotate},
         {"GoodIdle", &SunState::GoodIdle}, {"WrongIdle", &SunState::WrongIdle}, {"FirstWave", &SunState::FirstWave},

@@ -9,12 +9,8 @@ namespace GameContents::LantorixManagement_tap_debac392 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<PresentGameScenario>("PresentGameScenario");
-    module.RegisterComponent<BaloonObject>("BaloonObject");
-    module.RegisterComponent<GridElmnt>("GridElmnt");
-    module.RegisterComponent<Raycaster>("Raycaster");
-    module.RegisterComponent<GiftComponent>("GiftComponent");
-    module.RegisterComponent<HelperPointer>("HelperPointer");
+    VELMORA_REGISTER_COMPONENTS(module, PresentGameScenario, BaloonObject, GridElmnt, Raycaster, GiftComponent,
+        HelperPointer);
 }
 
 } // namespace GameContents::LantorixManagement_tap_debac392

@@ -11,12 +11,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<Game>("Game");
-    module.RegisterComponent<BaloonObject>("BaloonObject");
-    module.RegisterComponent<CoinObject>("CoinObject");
-    module.RegisterComponent<GridController>("GridController");
-    module.RegisterComponent<GridElement>("GridElement");
-    module.RegisterComponent<Tablet>("Tablet");
+    VELMORA_REGISTER_COMPONENTS(module, Game, BaloonObject, CoinObject, GridController, GridElement, Tablet);
     // The balloon's tap is the scene's binding.
     if (!registry.HasMethod(typeid(BaloonObject), "PopBalloon"))
         registry.RegisterMethod<BaloonObject>("PopBalloon", &BaloonObject::PopBalloon);

@@ -16,17 +16,8 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule("TapType10");
     TappableKit::RegisterKit(module, TappableKit::HintTravel::Curve);
     using namespace TapType10;
-    module.RegisterComponent<GameEntity>("GameEntity");
-    module.RegisterComponent<RollingPin>("RollingPin");
-    module.RegisterComponent<RollingArrow>("RollingArrow");
-    module.RegisterComponent<RollingProcess>("RollingProcess");
-    module.RegisterComponent<Pizza>("Pizza");
-    module.RegisterComponent<Ingredient>("Ingredient");
-    module.RegisterComponent<IngredientsSpawn>("IngredientsSpawn");
-    module.RegisterComponent<CookingCutscene>("CookingCutscene");
-    module.RegisterComponent<EatingCutscene>("EatingCutscene");
-    module.RegisterComponent<FadeCurtain>("FadeCurtain");
-    module.RegisterComponent<GameMng>("GameMng");
+    VELMORA_REGISTER_COMPONENTS(module, GameEntity, RollingPin, RollingArrow, RollingProcess, Pizza, Ingredient,
+        IngredientsSpawn, CookingCutscene, EatingCutscene, FadeCurtain, GameMng);
     // The scene wires the marks' hits to the rolling and each fourth hit to the dough.
     registry.RegisterMethod<RollingProcess>("ArrowHit", &RollingProcess::ArrowHit);
     registry.RegisterMethod<Pizza>("Roll", &Pizza::Roll);

@@ -12,14 +12,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     TapKit::RegisterKit(module);
-    module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<BasicBehaviour>("BasicBehaviour");
-    module.RegisterComponent<ManBehaviour>("ManBehaviour");
-    module.RegisterComponent<MouseBehaviour>("MouseBehaviour");
-    module.RegisterComponent<AlienBehaviour>("AlienBehaviour");
-    module.RegisterComponent<BacteriaBehaviour>("BacteriaBehaviour");
-    module.RegisterComponent<CriminalBehaviour>("CriminalBehaviour");
-    module.RegisterComponent<LettersBehaviour>("LettersBehaviour");
+    VELMORA_REGISTER_COMPONENTS(module, GameController, BasicBehaviour, ManBehaviour, MouseBehaviour, AlienBehaviour,
+        BacteriaBehaviour, CriminalBehaviour, LettersBehaviour);
 }
 
 } // namespace GameContents::OblasterCompany_tap_TapType5

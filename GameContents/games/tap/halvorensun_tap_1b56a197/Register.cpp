@@ -9,8 +9,7 @@ namespace GameContents::halvorensun_tap_1b56a197 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<GameMain>("GameMain");
-    module.RegisterComponent<Gift>("Gift");
+    VELMORA_REGISTER_COMPONENTS(module, GameMain, Gift);
 }
 
 } // namespace GameContents::halvorensun_tap_1b56a197

@@ -13,9 +13,7 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<CountingKit::HintDragController>("HintController");
     module.RegisterComponent<CountingKit::HintDrag>("Hint");
-    module.RegisterComponent<TapItem>("TapItem");
-    module.RegisterComponent<Room>("Room");
-    module.RegisterComponent<GameController>("GameController");
+    VELMORA_REGISTER_COMPONENTS(module, TapItem, Room, GameController);
 }
 
 } // namespace GameContents::CorvaneCompany_tracing_840c8744

@@ -15,8 +15,7 @@ void Register(engine::Registry& registry)
     TapKit::RegisterKit(module);
     engine::AssetTypes::RegisterDataAsset<CommonData>(kTypePrefix + ".CommonData");
     engine::AssetTypes::RegisterDataAsset<MiniGameConfig>(kTypePrefix + ".MiniGameConfig");
-    module.RegisterComponent<Item>("Item");
-    module.RegisterComponent<GameController>("GameController");
+    VELMORA_REGISTER_COMPONENTS(module, Item, GameController);
 }
 
 } // namespace GameContents::OblasterCompany_tracing_12f26bfb

@@ -10,11 +10,7 @@ namespace GameContents::QuillonCompany_washing_e78cf7c4 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    module.RegisterComponent<Settings>("Settings");
-    module.RegisterComponent<GameMain>("GameMain");
-    module.RegisterComponent<Fruit>("Fruit");
-    module.RegisterComponent<Crane>("Crane");
-    module.RegisterComponent<FruitBox>("FruitBox");
+    VELMORA_REGISTER_COMPONENTS(module, Settings, GameMain, Fruit, Crane, FruitBox);
     engine::AssetTypes::RegisterDataAsset<GameSettings>(kTypePrefix + ".GameSettings");
     engine::AssetTypes::RegisterDataAsset<FruitSettings>(kTypePrefix + ".FruitSettings");
 }

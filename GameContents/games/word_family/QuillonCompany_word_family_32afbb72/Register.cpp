@@ -8,14 +8,8 @@ namespace GameContents::QuillonCompany_word_family_32afbb72 {
 void Register(engine::Registry& registry)
 {
     auto mod = registry.ForModule("QuillonCompany_word_family_32afbb72");
-    mod.RegisterComponent<GameMain>("GameMain");
-    mod.RegisterComponent<Settings>("Settings");
-    mod.RegisterComponent<FinalShape>("FinalShape");
-    mod.RegisterComponent<CommonTask>("CommonTask");
-    mod.RegisterComponent<PuzzleLeft>("PuzzleLeft");
-    mod.RegisterComponent<PuzzleRight>("PuzzleRight");
-    mod.RegisterComponent<PuzzleGhost>("PuzzleGhost");
-    mod.RegisterComponent<Letter>("Letter");
+    VELMORA_REGISTER_COMPONENTS(mod, GameMain, Settings, FinalShape, CommonTask, PuzzleLeft, PuzzleRight, PuzzleGhost,
+        Letter);
     mod.RegisterMethod<GameMain>("TestRepetitionButton", &GameMain::TestRepetitionButton);
     engine::AssetTypes::RegisterDataAsset<PuzzleSettings>("QuillonCompany_word_family_32afbb72.PuzzleSettings");
     engine::AssetTypes::RegisterDataAsset<LetterSettings>("QuillonCompany_word_family_32afbb72.LetterSettings");

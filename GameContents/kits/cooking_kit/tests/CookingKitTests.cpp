@@ -65,9 +65,7 @@ protected:
     {
         CookingTest::SetUp();
         auto module = engine->GetRegistry().ForModule("Cooking");
-        module.RegisterComponent<AudioPlayer>("AudioPlayer");
-        module.RegisterComponent<DragAndDropItem>("DragAndDropItem");
-        module.RegisterComponent<DropSlot>("DropSlot");
+        VELMORA_REGISTER_COMPONENTS(module, AudioPlayer, DragAndDropItem, DropSlot);
         module.RegisterComponent<CountingKit::HintDrag>("Hint");
         player = MakeSceneWithPlayer();
         player->bg = Clip("bg", 2);

@@ -14,13 +14,9 @@ namespace GameContents::IntroductionKit {
 void Register(engine::Registry& registry)
 {
     auto kit = registry.ForModule("IntroductionKit");
-    kit.RegisterComponent<Character>("Character");
-    kit.RegisterComponent<CountTracker>("CountTracker");
+    VELMORA_REGISTER_COMPONENTS(kit, Character, CountTracker);
     kit.RegisterComponent<NumberSettings>("Settings");
-    kit.RegisterComponent<BigNumber>("BigNumber");
-    kit.RegisterComponent<MediumNumber>("MediumNumber");
-    kit.RegisterComponent<SmallNumber>("SmallNumber");
-    kit.RegisterComponent<CountedObject>("CountedObject");
+    VELMORA_REGISTER_COMPONENTS(kit, BigNumber, MediumNumber, SmallNumber, CountedObject);
     kit.RegisterMethod<CountedObject>("ClickMe", &CountedObject::ClickMe);
     engine::AssetTypes::RegisterDataAsset<AnimationReferenceAsset>("IntroductionKit.AnimationReferenceAsset");
     engine::AssetTypes::RegisterDataAsset<NumberPrefsSO>("IntroductionKit.NumberPrefsSO");

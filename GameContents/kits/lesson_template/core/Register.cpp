@@ -24,35 +24,12 @@ namespace GameContents::LessonTemplate {
 void Register(engine::Registry& registry)
 {
     auto kit = registry.ForModule("LessonTemplate");
-    kit.RegisterComponent<Layout>("Layout");
-    kit.RegisterComponent<BlackoutPanel>("BlackoutPanel");
-    kit.RegisterComponent<Sounds>("Sounds");
-    kit.RegisterComponent<SoundManager>("SoundManager");
-    kit.RegisterComponent<WaitableSoundHelper>("WaitableSoundHelper");
-    kit.RegisterComponent<VoiceOver>("VoiceOver");
+    VELMORA_REGISTER_COMPONENTS(kit, Layout, BlackoutPanel, Sounds, SoundManager, WaitableSoundHelper, VoiceOver);
     kit.RegisterComponent<VoiceOver>("MurrelSoundHelper");
-    kit.RegisterComponent<InteractorMovable>("InteractorMovable");
-    kit.RegisterComponent<ShapeMover>("ShapeMover");
-    kit.RegisterComponent<SnapMatchChecker>("SnapMatchChecker");
-    kit.RegisterComponent<CardFlipSettings>("CardFlipSettings");
-    kit.RegisterComponent<CardFlipperH>("CardFlipperH");
-    kit.RegisterComponent<CardFlipperV>("CardFlipperV");
-    kit.RegisterComponent<FlipTwoController>("FlipTwoController");
-    kit.RegisterComponent<CardFlipperMirror>("CardFlipperMirror");
-    kit.RegisterComponent<HintsManager>("HintsManager");
-    kit.RegisterComponent<HintObject>("HintObject");
-    kit.RegisterComponent<HintObjectTo>("HintObjectTo");
-    kit.RegisterComponent<HintObjectRound>("HintObjectRound");
-    kit.RegisterComponent<HintCustmoWaypoints>("HintCustmoWaypoints");
-    kit.RegisterComponent<HintMover>("HintMover");
-    kit.RegisterComponent<HLGHelper>("HLGHelper");
-    kit.RegisterComponent<VLGHelper>("VLGHelper");
-    kit.RegisterComponent<HLGGetter>("HLGGetter");
-    kit.RegisterComponent<HorizontalLayoutGroupGetter>("HorizontalLayoutGroupGetter");
-    kit.RegisterComponent<GridHelper>("GridHelper");
-    kit.RegisterComponent<GridCellHelper>("GridCellHelper");
-    kit.RegisterComponent<LSAppearDemo>("LSAppearDemo");
-    kit.RegisterComponent<LineAppearDemo>("LineAppearDemo");
+    VELMORA_REGISTER_COMPONENTS(kit, InteractorMovable, ShapeMover, SnapMatchChecker, CardFlipSettings, CardFlipperH,
+        CardFlipperV, FlipTwoController, CardFlipperMirror, HintsManager, HintObject, HintObjectTo, HintObjectRound,
+        HintCustmoWaypoints, HintMover, HLGHelper, VLGHelper, HLGGetter, HorizontalLayoutGroupGetter, GridHelper,
+        GridCellHelper, LSAppearDemo, LineAppearDemo);
     kit.RegisterMethod<CardFlipperH>("FlipButton", &CardFlipperH::FlipButton);
     kit.RegisterMethod<CardFlipperV>("FlipButton", &CardFlipperV::FlipButton);
     kit.RegisterMethod<CardFlipperMirror>("FlipButton", &CardFlipperMirror::FlipButton);

@@ -129,10 +129,7 @@ void FixtureJudge::OnDestroy() {}
 void RegisterFixtureLesson(engine::Registry& registry)
 {
     auto m = registry.ForModule("LessonFixture");
-    m.RegisterComponent<FixturePiece>("FixturePiece");
-    m.RegisterComponent<FixtureTarget>("FixtureTarget");
-    m.RegisterComponent<FixtureCard>("FixtureCard");
-    m.RegisterComponent<FixtureJudge>("FixtureJudge");
+    VELMORA_REGISTER_COMPONENTS(m, FixturePiece, FixtureTarget, FixtureCard, FixtureJudge);
 }
 
 } // namespace GameContents::LessonTemplate::testing

@@ -22,21 +22,12 @@ namespace GameContents::MathKit {
 void Register(engine::Registry& registry)
 {
     auto kit = registry.ForModule("MathKit");
-    kit.RegisterComponent<NumberStill>("NumberStill");
-    kit.RegisterComponent<NumberMovable>("NumberMovable");
-    kit.RegisterComponent<NumberCard>("NumberCard");
-    kit.RegisterComponent<Sign>("Sign");
+    VELMORA_REGISTER_COMPONENTS(kit, NumberStill, NumberMovable, NumberCard, Sign);
     kit.RegisterMethod<Sign>("ClickMe", &Sign::ClickMe);
     kit.RegisterMethod<NumberStill>("MeClicked", &NumberStill::MeClicked);
-    kit.RegisterComponent<Hidden>("Hidden");
-    kit.RegisterComponent<EquationLine>("EquationLine");
-    kit.RegisterComponent<CommonObjects>("CommonObjects");
-    kit.RegisterComponent<CountTracker>("CountTracker");
-    kit.RegisterComponent<AnswerBox>("AnswerBox");
-    kit.RegisterComponent<SingleObject>("SingleObject");
+    VELMORA_REGISTER_COMPONENTS(kit, Hidden, EquationLine, CommonObjects, CountTracker, AnswerBox, SingleObject);
     kit.RegisterMethod<SingleObject>("OnClickMe", &SingleObject::OnClickMe);
-    kit.RegisterComponent<ShelfContainer>("ShelfContainer");
-    kit.RegisterComponent<Group>("Group");
+    VELMORA_REGISTER_COMPONENTS(kit, ShelfContainer, Group);
     engine::AssetTypes::RegisterDataAsset<SingleObjectSettings>("MathKit.SingleObjectSettings");
     engine::AssetTypes::RegisterDataAsset<GroupSettings>("MathKit.GroupSettings");
     engine::AssetTypes::RegisterDataAsset<NumberStillSettings>("MathKit.NumberStillSettings");

@@ -38,21 +38,9 @@ void RegisterPressAndRelease(engine::Registry::Module& kit, const std::string& n
 void Register(engine::Registry& registry)
 {
     auto kit = registry.ForModule("WashingKit");
-    kit.RegisterComponent<TextureInfo>("TextureInfo");
-    kit.RegisterComponent<BrushableImage>("BrushableImage");
-    kit.RegisterComponent<ImageBrush>("ImageBrush");
-    kit.RegisterComponent<LocalCoords>("LocalCoords");
-    kit.RegisterComponent<AffectZonePart>("AffectZonePart");
-    kit.RegisterComponent<AffectZoneMain>("AffectZoneMain");
-    kit.RegisterComponent<ZoneAffector>("ZoneAffector");
-    kit.RegisterComponent<AffectManagerBase>("AffectManagerBase");
-    kit.RegisterComponent<AffectManager>("AffectManager");
-    kit.RegisterComponent<AffectManagerDino>("AffectManagerDino");
-    kit.RegisterComponent<AffectManagerJacket>("AffectManagerJacket");
-    kit.RegisterComponent<AffectManagerSheep>("AffectManagerSheep");
-    kit.RegisterComponent<AffectManagerCar>("AffectManagerCar");
-    kit.RegisterComponent<ShowerCollider>("ShowerCollider");
-    kit.RegisterComponent<Shower>("Shower");
+    VELMORA_REGISTER_COMPONENTS(kit, TextureInfo, BrushableImage, ImageBrush, LocalCoords, AffectZonePart,
+        AffectZoneMain, ZoneAffector, AffectManagerBase, AffectManager, AffectManagerDino, AffectManagerJacket,
+        AffectManagerSheep, AffectManagerCar, ShowerCollider, Shower);
     kit.RegisterMethod<Shower>("ClickTrigger", &Shower::ClickTrigger);
     kit.RegisterMethod<Shower>("ClickReleaseTrigger", &Shower::ClickReleaseTrigger);
     RegisterPressAndRelease<Shampoo>(kit, "Shampoo");
@@ -62,15 +50,8 @@ void Register(engine::Registry& registry)
     RegisterPressAndRelease<Brush>(kit, "Brush");
     RegisterPressAndRelease<BigBrush>(kit, "BigBrush");
     RegisterPressAndRelease<Rag>(kit, "Rag");
-    kit.RegisterComponent<Dirt>("Dirt");
-    kit.RegisterComponent<DirtsManager>("DirtsManager");
-    kit.RegisterComponent<Foam>("Foam");
-    kit.RegisterComponent<FoamsManager>("FoamsManager");
-    kit.RegisterComponent<SoapManager>("SoapManager");
-    kit.RegisterComponent<WetnessManager>("WetnessManager");
-    kit.RegisterComponent<Settings>("Settings");
-    kit.RegisterComponent<GameMain>("GameMain");
-    kit.RegisterComponent<LongAffector>("LongAffector");
+    VELMORA_REGISTER_COMPONENTS(kit, Dirt, DirtsManager, Foam, FoamsManager, SoapManager, WetnessManager, Settings,
+        GameMain, LongAffector);
     engine::AssetTypes::RegisterDataAsset<FoamSettings>("WashingKit.FoamSettings");
     engine::AssetTypes::RegisterDataAsset<LongAffectorSettings>("WashingKit.LongAffectorSettings");
 }
