@@ -244,7 +244,9 @@ TEST_F(ServerRoadTest, TwoOverlappingFinishesBothReachTheServer)
     current->gameId = "g2";
     store->SetCurrentRoomId("pack_b");
     store->OnFinish(profile, {profile});
-    EXPECT_TRUE(Until([&] { return Posts().size() >= 2 && Cache().empty(); }));
+    // Both answers are taken in: either may come first, and the later post's answer empties the
+    // cache while the earlier one's may still be on its way.
+    EXPECT_TRUE(Until([&] { return Posts().size() >= 2 && Cache().empty() && log->Count("Complete status: ") >= 2; }));
     const auto packs = PackGamesOf(OnServer());
     EXPECT_NE(packs.find("pack_a"), std::string::npos) << packs;
     EXPECT_NE(packs.find("pack_b"), std::string::npos) << packs;
