@@ -8,6 +8,7 @@
 // comes would otherwise last as long as the game keeps sending. Header-only: for tests that link
 // engine_net and engine_async.
 #include "engine/async/WorkerPool.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Engine.h"
 #include "engine/net/RequestsInFlight.h"
 
@@ -17,8 +18,11 @@ namespace engine::test {
 
 inline bool StepUntilServed(Engine& engine, const std::function<bool()>& done, int maxFrames, float dt = 1.0f / 60.0f)
 {
+    // The worker pool's jobs and the writer thread's files: a routine that goes on once its file
+    // is on the disk must not see the bound run out while a busy disk forces it there.
     auto settle = [&] {
         if (auto* pool = engine.FindService<WorkerPool>()) pool->WaitIdle();
+        BackgroundWrites::WaitAll();
     };
     settle();
     for (int counted = 0; !done();) {

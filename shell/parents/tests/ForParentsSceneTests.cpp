@@ -10,6 +10,7 @@
 #include "shell/startup/StartScene.h"
 #include "shell/testing/ShownKeysCheck.h"
 
+#include "apptoolkit/more_apps/ShelfData.h"
 #include "apptoolkit/parental_gate/MathController.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
@@ -155,6 +156,14 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
     EXPECT_EQ(menu->Items().size(), 6u);
     Shot("parents-account.png", "SideMenuAccount");
     for (const auto& pair : tabs) {
+        if (std::string(pair[1]) == "TabShelf") {
+            // The shelf page fills itself once, from the pictures on the disk when it opens: it is
+            // opened once the start's downloads have stored them (a busy disk can take longer than
+            // the other pages do).
+            ASSERT_TRUE(engine::test::StepUntilServed(*engine, [] { return PelloMi::MoreApps::ShelfData::isAllShelfItemsDownloaded; },
+                                                      600))
+                << "the shelf's pictures never arrived";
+        }
         Tap(pair[0]);
         for (const auto& other : tabs)
             EXPECT_EQ(Shown(other[1]), std::string(other[1]) == pair[1]) << pair[0] << " shows " << other[1];
