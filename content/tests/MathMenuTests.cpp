@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
 #include "tools/devserver/MakerServicesForTests.h"
 
@@ -91,8 +92,10 @@ TEST_P(MathMenuTest, ATileOfTheMathPageOpensTheLessonAndBackReturnsToTheMenu)
     ASSERT_TRUE(StepUntil([&] { return TileOf(id); }, 120)) << "the lesson's tile";
     Step(30);
     TileOf(id)->OnClick();
-    ASSERT_TRUE(StepUntil([] { return engine::SceneObject::FindObjectOfType<InGame::UICanvasGame>() && ActiveScene() == "Main"; },
-                          2400))
+    // The lesson's download and unpacking run beside the frames: their wait is bounded in frames
+    // that find them done, so a slow disk does not run it out.
+    ASSERT_TRUE(engine::test::StepUntilServed(
+        *engine, [] { return engine::SceneObject::FindObjectOfType<InGame::UICanvasGame>() && ActiveScene() == "Main"; }, 2400))
         << "the lesson under the in-game canvas";
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
     EXPECT_TRUE(log->Contains("Scene loaded: Main"));

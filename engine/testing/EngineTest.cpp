@@ -1,6 +1,7 @@
 #include "engine/testing/EngineTest.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/storage/Preferences.h"
 
 #include <atomic>
@@ -18,12 +19,19 @@ std::filesystem::path MakeTempDir(const std::string& prefix)
     return dir;
 }
 
+std::unique_ptr<Engine> EngineTest::MakeEngine()
+{
+    auto made = std::make_unique<Engine>();
+    made->AddPhaseCallback(FramePhase::EndOfFrame, [] { BackgroundWrites::WaitAll(); });
+    return made;
+}
+
 void EngineTest::SetUp()
 {
     Log::SetConsoleEnabled(false);
     log = std::make_unique<LogCapture>();
     dataDir = MakeTempDir("velmora-test");
-    engine = std::make_unique<Engine>();
+    engine = MakeEngine();
     Application::SetPersistentDataPath(dataDir);
 }
 
@@ -31,7 +39,7 @@ void EngineTest::RestartEngine()
 {
     engine.reset();
     Preferences::Unload(); // preferences are read again, as after a restart
-    engine = std::make_unique<Engine>();
+    engine = MakeEngine();
     Application::SetPersistentDataPath(dataDir);
 }
 

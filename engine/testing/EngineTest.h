@@ -9,7 +9,10 @@
 namespace engine::test {
 
 // A fresh engine per test, the persistent data folder in a new temporary folder, the console
-// log silenced and captured. Frames are stepped at 60 per second by default.
+// log silenced and captured. Frames are stepped at 60 per second by default. Each frame ends
+// once the writer thread has put every file it was handed on the disk: a routine that goes on
+// when its file is stored takes as many frames on a busy disk as on a fast one, so a bound in
+// frames means the same on any machine.
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -25,6 +28,8 @@ protected:
     }
     // Makes a fresh engine (a restart of the app) over the same data folder.
     void RestartEngine();
+    // The engine of the test, with its end-of-frame wait for the writer thread.
+    static std::unique_ptr<Engine> MakeEngine();
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<LogCapture> log;
