@@ -216,7 +216,7 @@ void Load::Awake()
     }
 }
 
-void Load::Start() { SetTrashAlpha(kTrashIdleAlpha); }
+void Load::Start() { TrashButton::SetAlpha(btnTrash.Get(), kTrashIdleAlpha); }
 
 void Load::LoadByName(const std::string& name) { StartRoutine(LoadByNameRoutine(name)); }
 
@@ -263,8 +263,6 @@ void Load::ClearPaintable()
     for (auto* texture : engine::PaintableTexture::Instances()) texture->ClearStates();
 }
 
-void Load::SetTrashAlpha(float alpha) { TrashButton::SetAlpha(btnTrash.Get(), alpha); }
-
 void Load::ClearAll()
 {
     const float now = PressTime();
@@ -273,7 +271,7 @@ void Load::ClearAll()
         if (auto* underlay = spriteRendererPaintable.Get()) underlay->SetSprite(nullptr);
         TrashButton::ClearEveryPaintable();
         if (btnUndo) btnUndo->SetInteractable(false);
-        SetTrashAlpha(kTrashIdleAlpha);
+        TrashButton::SetAlpha(btnTrash.Get(), kTrashIdleAlpha);
         engine::Tweens::KillTarget(GetTransform());
     } else {
         engine::Log::Info("Click");

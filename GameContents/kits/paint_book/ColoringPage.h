@@ -143,7 +143,6 @@ protected:
 
 private:
     engine::Routine EnabledInputRoutine();
-    void SetTrashAlpha(float alpha);
 };
 
 // The colouring page's save control: writes the page's picture and its icon, then leaves the

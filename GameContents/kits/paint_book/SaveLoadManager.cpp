@@ -93,7 +93,7 @@ void SaveLoadManager::Awake()
 
 void SaveLoadManager::Start()
 {
-    SetTrashAlpha(kTrashIdleAlpha);
+    TrashButton::SetAlpha(btnTrash.Get(), kTrashIdleAlpha);
     if (profile->boardZShift != 0 && paintable) {
         auto* t = paintable->GetTransform();
         auto p = t->Position();
@@ -386,8 +386,6 @@ engine::Routine SaveLoadManager::InputRoutine()
     if (profile->book == BookForm::OnePicture) BoardOn();
 }
 
-void SaveLoadManager::SetTrashAlpha(float alpha) { TrashButton::SetAlpha(btnTrash.Get(), alpha); }
-
 void SaveLoadManager::ClearUnderlay()
 {
     if (auto* underlay = spriteRendererPaintable.Get()) underlay->SetSprite(nullptr);
@@ -429,11 +427,11 @@ void SaveLoadManager::ClearAll()
             ClearAllPaint();
         }
         if (btnUndo) btnUndo->SetInteractable(false);
-        SetTrashAlpha(kTrashIdleAlpha);
+        TrashButton::SetAlpha(btnTrash.Get(), kTrashIdleAlpha);
         engine::Tweens::KillTarget(GetTransform());
     } else {
         engine::Log::Info("Click");
-        SetTrashAlpha(1);
+        TrashButton::SetAlpha(btnTrash.Get(), 1);
         TrashButton::Arm(GetTransform(), btnTrash.Get());
     }
     theTime = now;

@@ -171,7 +171,6 @@ private:
     void RestoreStrokePicture(const std::string& name);
     void ClearBoard();
     void ClearUnderlay();
-    void SetTrashAlpha(float alpha);
     void DestroyGarbage();
     void Leave();
     void BoardOn();

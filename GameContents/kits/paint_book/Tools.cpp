@@ -18,8 +18,6 @@ void Tools::Start()
     if (!toolsManager) toolsManager = engine::SceneObject::FindObjectOfType<ToolsManager>(true);
 }
 
-void Tools::ToolReset() { AnimationTween::ItemDown(GetTransform()); }
-
 void Tools::ToolActive()
 {
     if (auto* tools = toolsManager.Get()) tools->ToolsReset();

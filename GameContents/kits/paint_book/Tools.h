@@ -30,7 +30,6 @@ public:
         v("id", id)("toolsManager", toolsManager)("arrow", arrow)("audioManager", audioManager);
     }
 
-    void ToolReset();
     void ToolActive();
     void UpdateBrushes(int index);
     void OnPointerClick(engine::PointerEventData& eventData) override;

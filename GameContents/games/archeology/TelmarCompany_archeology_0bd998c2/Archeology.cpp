@@ -198,7 +198,7 @@ void GameController::Start()
 void GameController::OnDestroy()
 {
     if (LiveController().Get() == this) LiveController() = nullptr;
-    Listen(false);
+    _repeat.Listen(false);
 }
 
 engine::Routine GameController::PlayTaskSoundAsync(engine::AudioClipPtr clip, bool showRepeatBBtnAfter)
@@ -232,7 +232,7 @@ engine::Routine GameController::Opening()
         h->OnTapHintShouldBeShown.Add(this, &GameController::OnTapHintShouldBeShown);
         h->StartTimer();
     }
-    Listen(true);
+    _repeat.Listen(true);
 }
 
 void GameController::CrackEnded() { StartRoutine(CrackEndedAsync()); }
@@ -301,7 +301,7 @@ void GameController::OnRepetitionClicked()
 {
     if (!currentClip) return;
     if (auto* stage2 = gameStage2.Get(); stage2 && stage2->IsFinish()) return;
-    Listen(false);
+    _repeat.Listen(false);
     if (auto* h = Hint()) h->StopTimer();
     StartRoutine(Replay());
 }
@@ -317,13 +317,11 @@ engine::Routine GameController::Replay()
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
     }
-    Listen(true);
+    _repeat.Listen(true);
     if (auto* h = Hint()) h->StartTimer();
 }
 
 // --- the side bar -----------------------------------------------------------------------------
-
-engine::Camera* SideBarController::Cam() const { return engine::Camera::Main(); }
 
 void SideBarController::Start() { Place(); }
 
@@ -340,7 +338,7 @@ bool SideBarController::CurrentDrag() const
 void SideBarController::Place()
 {
     if (_placed) return;
-    auto* camera = Cam();
+    auto* camera = engine::Camera::Main();
     if (!camera) return;
     _placed = true;
     const float h = float(engine::Screen::Height());
@@ -357,7 +355,7 @@ void SideBarController::Place()
 std::vector<PositionAndLocalScale> SideBarController::GetItemPositions() const
 {
     std::vector<PositionAndLocalScale> records;
-    auto* camera = Cam();
+    auto* camera = engine::Camera::Main();
     if (!camera) return records;
     const float H = float(engine::Screen::Height());
     const float S = camera->OrthographicSize();
@@ -415,7 +413,7 @@ engine::Routine SideBarController::Apply(std::vector<PositionAndLocalScale> posi
         co_return;
     }
     for (auto& f : finds) f->active = false;
-    auto* camera = Cam();
+    auto* camera = engine::Camera::Main();
     const float S = camera ? camera->OrthographicSize() : 5.0f;
     auto moving = std::make_shared<int>(0);
     for (std::size_t k = 0; k < n; ++k) {

@@ -122,7 +122,6 @@ private:
     engine::Routine CrackEndedAsync();
     engine::Routine StageChangingAsync();
     engine::Routine Replay();
-    void Listen(bool on) { _repeat.Listen(on); }
     CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepetitionClicked};
 };
 
@@ -170,7 +169,6 @@ protected:
 
 private:
     engine::Routine Apply(std::vector<PositionAndLocalScale> positions, std::shared_ptr<bool> cancelled);
-    engine::Camera* Cam() const;
     std::shared_ptr<bool> _tcs;
     bool _placed = false;
     bool _layingOut = false;

@@ -119,8 +119,6 @@ engine::PaintableTexture* GameController::Stencil(int round) const { return At(s
 engine::SceneObject* GameController::Points(int round) const { return At(points, round); }
 engine::SceneObject* GameController::MainSprite(int round) const { return At(mainSprites, round); }
 
-float GameController::Length(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
-
 // The scene's lists are trusted to hold every round, the palette five pots and the coverage
 // read to stay inside each surface: a round whose data falls short ends the game before it.
 int GameController::CheckRounds() const
@@ -167,7 +165,7 @@ void GameController::Start()
 {
     timer = Now();
     SetActive(bg.Get(), false);
-    Listen();
+    _repeat.Subscribe();
     audioController = GetComponent<AudioControllerForThisGame>();
     auto* audio = audioController.Get();
     if (audio && audio->bg) engine::SoundManager::PlayMusic(audio->bg, 1, true, false);
@@ -238,8 +236,6 @@ void GameController::SetBrushColors(int round)
 
 // --- hub
 
-void GameController::Listen() { _repeat.Subscribe(); }
-void GameController::Unlisten() { _repeat.Unsubscribe(); }
 
 void GameController::TaskVoiceStarts()
 {
@@ -258,15 +254,15 @@ void GameController::TaskVoiceEnds(bool unblock)
 
 void GameController::OnRepaet()
 {
-    Unlisten();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     auto clip = Task(_round);
     if (clip) engine::SoundManager::PlaySound(clip);
-    Wait(Length(clip), [this] {
+    Wait(engine::ClipSeconds(clip), [this] {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
-        Listen();
+        _repeat.Subscribe();
     });
 }
 
@@ -289,7 +285,7 @@ void GameController::NextRound()
 // The introduction's length times both the first round's waits and every later task voice's.
 void GameController::StartRound(bool blockedDuringVoice)
 {
-    const float wait = Length(Intro());
+    const float wait = engine::ClipSeconds(Intro());
     if (_round == 0) {
         TaskVoiceStarts();
         if (auto intro = Intro()) engine::SoundManager::PlaySound(intro);
@@ -415,7 +411,7 @@ void GameController::GameEndWith(float potFade)
                 Fade(renderer, 0, potFade);
         }
     Wait(kFinishAfter, [this] {
-        Unlisten();
+        _repeat.Unsubscribe();
         _finished = true;
         GameEventManager::TriggerFinish();
     });

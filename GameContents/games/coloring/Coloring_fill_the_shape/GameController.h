@@ -99,8 +99,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDisable() override { Unlisten(); }
-    void OnDestroy() override { Unlisten(); }
+    void OnDisable() override { _repeat.Unsubscribe(); }
+    void OnDestroy() override { _repeat.Unsubscribe(); }
 
     // The rounds asked for: five here.
     virtual int RoundsWanted() const { return kRounds; }
@@ -113,9 +113,6 @@ protected:
     void RoundSettingsWith(bool otherPotsOff);
     void EndRoundWith(float dropY, bool inSine, int lastRound);
     void GameEndWith(float potFade);
-    void Listen();
-    void Unlisten();
-    static float Length(const engine::AudioClipPtr& clip);
     engine::AudioClipPtr Task(int round) const;
     engine::AudioClipPtr Intro() const;
     ItemPalette* PotItem(int index) const;

@@ -134,7 +134,6 @@ void ColorsGameScenarion::Start()
     _repeat.Subscribe();
 }
 
-void ColorsGameScenarion::Unlisten() { _repeat.Unsubscribe(); }
 
 engine::Routine ColorsGameScenarion::Voice(engine::AudioClipPtr clip)
 {
@@ -201,7 +200,7 @@ engine::Routine ColorsGameScenarion::Closing()
     if (_finished) co_return;
     _finished = true;
     co_await Voice(outroAudio);
-    Unlisten();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerFinish();
 }
 

@@ -125,11 +125,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDisable() override { Unlisten(); }
-    void OnDestroy() override { Unlisten(); }
+    void OnDisable() override { _repeat.Unsubscribe(); }
+    void OnDestroy() override { _repeat.Unsubscribe(); }
 
 private:
-    void Unlisten();
     void AskColor();
     engine::Routine Voice(engine::AudioClipPtr clip);
     engine::Routine Opening();

@@ -51,7 +51,7 @@ void Game::Start()
     SpreadPictures();
     StartRoutine(PlayGame());
     if (auto* hint = hintController.Get()) _hintSupply.Supply(hint, [this] { return OnHintShouldBeShown(); });
-    Subscribe();
+    _repeat.Subscribe();
 }
 
 void Game::SpreadPictures()
@@ -78,8 +78,6 @@ void Game::SpreadPictures()
 }
 
 void Game::OnDestroy() { Unsubscribe(); }
-
-void Game::Subscribe() { _repeat.Subscribe(); }
 
 void Game::Unsubscribe()
 {
@@ -157,7 +155,7 @@ engine::Routine Game::PlayTaskSound(engine::AudioClipPtr sound, bool showRepeatA
     auto voice = CountingKit::SpeakTaskVoice(std::move(sound), show);
     co_await std::move(voice);
     // Also after the closing voice, whose repeat button stays hidden.
-    Subscribe();
+    _repeat.Subscribe();
 }
 
 engine::Routine Game::PlayGame()

@@ -77,7 +77,6 @@ private:
     PianoKey* Key(int tune) const;
     engine::Image* Picture(int index) const;
     void SpreadPictures();
-    void Subscribe();
     void Unsubscribe();
 
     BoardGameKit::HintSupply _hintSupply;

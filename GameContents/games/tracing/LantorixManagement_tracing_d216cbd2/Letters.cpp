@@ -454,10 +454,8 @@ engine::Routine LetterElmnt::PlayAudio(engine::AudioClipPtr clip)
     co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    ShowRepBtn();
+    GameEventManager::TriggerShowButtonRepetition();
 }
-
-void LetterElmnt::ShowRepBtn() { GameEventManager::TriggerShowButtonRepetition(); }
 
 void LetterElmnt::HideRepBtn()
 {

@@ -29,7 +29,6 @@ class LetterSubElmnt;
 class StandaloneInputModuleCustom : public engine::StandaloneInputModule {
 public:
     const char* TypeName() const override { return "StandaloneInputModuleCustom"; }
-    engine::PointerEventData* GetLastPointerEventDataPublic(int id) const { return GetLastPointerEventData(id); }
     // The live data of pointer `id` at any pointer module (the game also runs under the shell's
     // own standard module); null when the module holds none, as after the touch has ended.
     static engine::PointerEventData* LiveData(engine::BaseInputModule* module, int id);
@@ -238,7 +237,6 @@ protected:
 private:
     engine::Routine PlayAudio(engine::AudioClipPtr clip);
     engine::Routine OnPlayHelp();
-    void ShowRepBtn();
     CountingKit::RepeatSubscription _repeat{this, &LetterElmnt::PlayHelp};
 };
 

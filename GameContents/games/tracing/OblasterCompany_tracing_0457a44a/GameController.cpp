@@ -160,7 +160,6 @@ void GameController::TaskPlayHandler()
 
 void GameController::ArmHint() { _hintDelay.Restart(HINT_DELAY, GetSceneObject(), [this] { ShowHint(); }); }
 
-void GameController::CancelHint() { _hintDelay.Cancel(); }
 
 void GameController::Update()
 {
@@ -373,7 +372,7 @@ void GameController::HideBlast(engine::SceneObject* blast, engine::SceneObject* 
 
 void GameController::EndGame()
 {
-    CancelHint();
+    _hintDelay.Cancel();
     if (auto fire = _miniGameData->Fire())
         if (auto playing = engine::SoundManager::GetSoundAudio(fire)) playing->Stop();
     _tapItems.reset();
@@ -433,7 +432,7 @@ void GameController::Destroy()
         _input->OnTap.Remove(this, &GameController::Tap);
     }
     engine::Log::Info("[OnDestroy]");
-    CancelHint();
+    _hintDelay.Cancel();
     if (_voice) _voice->Close();
     TapKit::Release(_hint);
     TapKit::Release(_creator);
@@ -449,7 +448,7 @@ void GameController::Destroy()
 
 void GameController::OnDestroy()
 {
-    CancelHint();
+    _hintDelay.Cancel();
     if (_voice) _voice->Close();
     if (_ui) {
         _ui->OnHide.Remove(this, &GameController::BlindsHandler);

@@ -80,7 +80,6 @@ private:
     void IntroHandler();
     void TaskPlayHandler();
     void ArmHint();
-    void CancelHint();
     void Drop();
     void EndIteration();
     void LaunchRocket();

@@ -60,7 +60,7 @@ void GameController::Update()
 
 void GameController::OnDestroy()
 {
-    CancelHint();
+    _hintDelay.Cancel();
     if (_voice) _voice->Close();
     if (_loader) _loader->Dispose();
 }
@@ -138,7 +138,6 @@ void GameController::TaskPlayHandler()
 
 void GameController::ResetHint() { _hintDelay.Restart(HINT_DELAY, GetSceneObject(), [this] { ShowHint(); }); }
 
-void GameController::CancelHint() { _hintDelay.Cancel(); }
 
 void GameController::ShowHint()
 {
@@ -284,7 +283,7 @@ void GameController::Destroy()
 {
     _over = true;
     engine::Log::Info("[OnDestroy]");
-    CancelHint();
+    _hintDelay.Cancel();
     if (_voice) _voice->Close();
     TapKit::Release(_hint);
     TapKit::Release(_creator);

@@ -68,7 +68,6 @@ private:
     void StartGame();
     void TaskPlayHandler();
     void ResetHint();
-    void CancelHint();
     bool Press(Item* item, bool tap);
     void OnJump(Road road);
     void GameEnd();

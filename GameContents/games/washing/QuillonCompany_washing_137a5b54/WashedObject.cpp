@@ -16,10 +16,10 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "protocol/GameEventManager.h"
 
 #include <memory>
+#include <utility>
 
 namespace GameContents::QuillonCompany_washing_137a5b54 {
 
@@ -77,14 +77,13 @@ engine::Routine WashedObject::FirstStageCrtn()
 
 engine::Routine WashedObject::LastToolStageCrtn(Callback finishCallback)
 {
-    double start = engine::Time::TimeSinceStart();
-    float length = PlayTaskVoice(TaskClip(5));
     // Unlike the stages before, the hint timer runs while this voice plays.
-    HintTimer::Unpause();
-    ChangeHintObject(_currentInstrument);
-    co_await LastToolInCrtn(HintTarget::HairDryer, HintTarget::Iron, int(CurrentInstrument::Iron));
-    if (finishCallback) finishCallback();
-    co_await TaskVoiceWaitCrtn(start, length);
+    Callback settle = [this] {
+        HintTimer::Unpause();
+        ChangeHintObject(_currentInstrument);
+    };
+    return LastToolVoiceStageCrtn(HintTarget::HairDryer, HintTarget::Iron, int(CurrentInstrument::Iron), settle,
+                                  std::move(finishCallback));
 }
 
 engine::Routine WashedObject::AllBrushedCrtn()

@@ -20,6 +20,7 @@
 #include "protocol/GameEventManager.h"
 
 #include <memory>
+#include <utility>
 
 namespace GameContents::QuillonCompany_washing_a60c501c {
 
@@ -102,13 +103,12 @@ engine::Routine WashedObject::AllFoamDisappearedCrtn()
 
 engine::Routine WashedObject::LastToolStageCrtn(Callback finishCallback)
 {
-    double start = engine::Time::TimeSinceStart();
-    float length = PlayTaskVoice(TaskClip(5));
-    SetInstrument(CurrentInstrument::Rag);
-    ChangeHintObject(3);
-    co_await LastToolInCrtn(HintTarget::Roller, HintTarget::Rag, int(CurrentInstrument::Rag));
-    if (finishCallback) finishCallback();
-    co_await TaskVoiceWaitCrtn(start, length);
+    Callback settle = [this] {
+        SetInstrument(CurrentInstrument::Rag);
+        ChangeHintObject(3);
+    };
+    return LastToolVoiceStageCrtn(HintTarget::Roller, HintTarget::Rag, int(CurrentInstrument::Rag), settle,
+                                  std::move(finishCallback));
 }
 
 engine::Routine WashedObject::AllBrushedCrtn()

@@ -27,7 +27,6 @@ public:
     void AllFoamAppeared() override;
     void AllFoamDisappeared() override;
     void AllBrushed() override;
-    void RepetitionButtonHandler() { OnButtonRepetitionHandler(); }
 
 protected:
     engine::Routine FirstStageCrtn() override;

@@ -14,10 +14,10 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "protocol/GameEventManager.h"
 
 #include <memory>
+#include <utility>
 
 namespace GameContents::QuillorCompany_washing_04cda372 {
 
@@ -68,13 +68,12 @@ engine::Routine WashedObject::FirstStageCrtn()
 
 engine::Routine WashedObject::LastToolStageCrtn(Callback finishCallback)
 {
-    double start = engine::Time::TimeSinceStart();
-    float length = PlayTaskVoice(TaskClip(5));
-    SetInstrument(CurrentInstrument::Brush);
-    ChangeHintObject(int(CurrentInstrument::Brush));
-    co_await LastToolInCrtn(HintTarget::HairDryer, HintTarget::Brush, int(CurrentInstrument::Brush));
-    if (finishCallback) finishCallback();
-    co_await TaskVoiceWaitCrtn(start, length);
+    Callback settle = [this] {
+        SetInstrument(CurrentInstrument::Brush);
+        ChangeHintObject(int(CurrentInstrument::Brush));
+    };
+    return LastToolVoiceStageCrtn(HintTarget::HairDryer, HintTarget::Brush, int(CurrentInstrument::Brush), settle,
+                                  std::move(finishCallback));
 }
 
 engine::Routine WashedObject::AllBrushedCrtn()

@@ -3,6 +3,7 @@
 // system, silent sound, the hub's events recorded, and helpers to lay out interface objects and
 // touch them.
 #include "GameContents/kits/board_game_kit/tests/KitTest.h"
+#include "GameContents/kits/instrument_kit/Toggle.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +11,8 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/SceneParts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <memory>
@@ -44,6 +47,19 @@ protected:
     T* Made(const std::string& name, engine::SceneObject& obj)
     {
         return Make<T>(_prefix + "." + name, obj);
+    }
+    // The module's toggle group on `obj` with `count` buttons (a picture and a button each), named
+    // `name`0, `name`1, ... in a row under it: the first at x = `firstX`, the others `spacing` apart.
+    ToggleGroup* ToggleRow(engine::SceneObject& obj, const std::string& name, int count, float firstX, float spacing)
+    {
+        auto* group = Made<ToggleGroup>("ToggleGroup", obj);
+        for (int i = 0; i < count; ++i) {
+            auto* b = Ui(name + std::to_string(i), obj.GetTransform(), {firstX + spacing * float(i), 0});
+            b->AddComponent<engine::Image>();
+            b->AddComponent<engine::Button>();
+            group->buttons.emplace_back(Made<ToggleButton>("ToggleButton", *b));
+        }
+        return group;
     }
     // The module's idle hint (registered under `name`) with a hand that does not take touches.
     template <class Hint>

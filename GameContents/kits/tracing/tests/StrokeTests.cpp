@@ -14,12 +14,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/testing/SceneParts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "engine/media/UiModule.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +33,7 @@ protected:
         EngineTest::SetUp();
         engine::Screen::SetResolution(1920, 1080);
         engine::RegisterUi(engine->GetRegistry());
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
+        canvas = engine::test::OverlayCanvasWithEvents();
         ImageAt("Background", canvas, {960, 540, 0}, 1920, 1080, true);
         auto* arrowView = ImageAt("Arrow", canvas, {0, 0, 0}, 10, 10);
         ImageAt("Line", arrowView->GetTransform(), {0, 0, 0}, 20, 30);

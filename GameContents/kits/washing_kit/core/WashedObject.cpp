@@ -296,6 +296,17 @@ engine::Routine WashedObject::LastToolInCrtn(HintTarget from, HintTarget to, int
     while (!*toIn) co_await engine::NextFrame{};
 }
 
+engine::Routine WashedObject::LastToolVoiceStageCrtn(HintTarget from, HintTarget to, int instrument, Callback settle,
+                                                     Callback finishCallback)
+{
+    double start = engine::Time::TimeSinceStart();
+    float length = PlayTaskVoice(TaskClip(5));
+    if (settle) settle();
+    co_await LastToolInCrtn(from, to, instrument);
+    if (finishCallback) finishCallback();
+    co_await TaskVoiceWaitCrtn(start, length);
+}
+
 engine::Routine WashedObject::LastToolOutCrtn(HintTarget tool)
 {
     auto out = NewFlag();

@@ -185,6 +185,11 @@ protected:
     // `to` (the iron, the brush or the rag) comes in and ends the hint locks; `instrument`, the
     // game's value of `to`, is set once `from` has gone.
     engine::Routine LastToolInCrtn(HintTarget from, HintTarget to, int instrument);
+    // A last tool stage with its own task voice (the sixth): the voice starts, `settle` runs (what
+    // the game sets while it starts), `from` goes and `to` comes in as LastToolInCrtn does, then
+    // `finishCallback` runs and the stage waits for the voice as the stages before it do.
+    engine::Routine LastToolVoiceStageCrtn(HintTarget from, HintTarget to, int instrument, Callback settle,
+                                           Callback finishCallback);
     // The game's last tool stage, opened once the zones are dry; `finishCallback` runs once
     // its tool is in. Without one of its own the callback runs at once.
     virtual engine::Routine LastToolStageCrtn(Callback finishCallback);

@@ -29,6 +29,7 @@ public:
     using WashedObject::PlayTaskVoice;
     using WashedObject::LastToolInCrtn;
     using WashedObject::LastToolOutCrtn;
+    using WashedObject::LastToolVoiceStageCrtn;
     static engine::AudioClipPtr Task(int n) { return TaskClip(n); }
 
 protected:

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace GameContents::WashingKit::test {
 namespace {
@@ -151,6 +153,39 @@ TEST_F(WashedObjectTest, TheLastToolsOfAGameWithoutThemEndTheirStepsAtOnce)
         EXPECT_FALSE(out.IsRunning()) << int(c.to);
         ++instrument;
     }
+}
+
+// A last tool stage with its own voice: the sixth task voice starts, then the game's settling
+// step runs; the callback comes once the tool is in (at once here: the scene has no tools), and
+// the stage lasts until its voice has ended.
+TEST_F(WashedObjectTest, ALastToolStageSettlesAsItsVoiceStartsAndEndsWithTheVoice)
+{
+    auto* sounds = MakeAsleep<LessonTemplate::Sounds>("Sounds");
+    sounds->G = std::make_shared<LessonTemplate::SoundsGen>();
+    sounds->S = std::make_shared<LessonTemplate::SoundsSpec>();
+    for (int i = 0; i < 6; ++i)
+        sounds->S->_taskSounds.push_back(Clip("task" + std::to_string(i), i == 5 ? 0.3f : 5.0f));
+    Wake(sounds);
+    clip = sounds->S->_taskSounds[5];
+    std::vector<std::string> order;
+    washed->_currentInstrument = 0;
+    washed->LockHintManipulations = true;
+    WashedObject::Callback settle = [this, &order] {
+        order.push_back(std::string("settle, voice ") + (PlayingVoices() == 1 ? "on" : "off"));
+    };
+    WashedObject::Callback finish = [this, &order] {
+        order.push_back("in " + std::to_string(washed->_currentInstrument));
+    };
+    auto stage =
+        washed->StartRoutine(washed->LastToolVoiceStageCrtn(HintTarget::HairDryer, HintTarget::Iron, 4, settle, finish));
+    EXPECT_EQ(order, (std::vector<std::string>{"settle, voice on", "in 4"}));
+    EXPECT_FALSE(washed->LockHintManipulations) << "the tool counts as in";
+    EXPECT_FALSE(washed->TaskSoundPlayed);
+    Step(10);
+    EXPECT_TRUE(stage.IsRunning()) << "the voice still plays";
+    Step(20);
+    EXPECT_TRUE(washed->TaskSoundPlayed);
+    EXPECT_FALSE(stage.IsRunning());
 }
 
 TEST_F(WashedObjectTest, APictureSwapCrossFadesAndRefusesIndexZero)

@@ -87,14 +87,8 @@ protected:
         auto* melodiesObj = Ui("Melodies", root->GetTransform(), {0, 300});
         melodiesObj->AddComponent<engine::AudioSource>();
         melodies = melodiesObj->AddComponent<MelodiesPlayController>();
-        group = Make<ToggleGroup>("ToggleGroup", *melodiesObj);
-        for (int i = 0; i < 2; ++i) {
-            auto* b = Ui("Melody" + std::to_string(i), melodiesObj->GetTransform(), {-100.0f + 200.0f * float(i), 0});
-            b->AddComponent<engine::Image>();
-            b->AddComponent<engine::Button>();
-            group->buttons.emplace_back(Make<ToggleButton>("ToggleButton", *b));
-            melodies->audioClips.push_back(Clip("melody" + std::to_string(i)));
-        }
+        group = ToggleRow(*melodiesObj, "Melody", 2, -100, 200);
+        for (int i = 0; i < 2; ++i) melodies->audioClips.push_back(Clip("melody" + std::to_string(i)));
         melodies->toggleGroup = group;
         melodies->hintShowController = hint;
         root->SetActive(true);

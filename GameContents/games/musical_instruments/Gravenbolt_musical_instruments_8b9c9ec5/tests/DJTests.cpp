@@ -224,14 +224,8 @@ TEST_F(DJTest, OneLoopPlaysAtATime)
     obj->SetActive(false);
     obj->AddComponent<engine::AudioSource>();
     auto* music = Make<MusicController>("MusicController", *obj);
-    auto* group = Make<ToggleGroup>("ToggleGroup", *obj);
-    for (int i = 0; i < 2; ++i) {
-        auto* b = Ui("Loop" + std::to_string(i), obj->GetTransform(), {-100.0f + 200.0f * float(i), 0});
-        b->AddComponent<engine::Image>();
-        b->AddComponent<engine::Button>();
-        group->buttons.emplace_back(Make<ToggleButton>("ToggleButton", *b));
-        music->musicClips.push_back(Clip("loop" + std::to_string(i), 3));
-    }
+    auto* group = ToggleRow(*obj, "Loop", 2, -100, 200);
+    for (int i = 0; i < 2; ++i) music->musicClips.push_back(Clip("loop" + std::to_string(i), 3));
     music->musicGroup = group;
     obj->SetActive(true);
     Step(1, kDt);

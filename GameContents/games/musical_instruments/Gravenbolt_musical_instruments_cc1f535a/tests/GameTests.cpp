@@ -46,13 +46,7 @@ protected:
         }
         game->bubbleSound = Clip("bubble", 0.5f);
         auto* groupObj = Ui("Chords", root->GetTransform(), {0, 350});
-        auto* group = Made<ToggleGroup>("ToggleGroup", *groupObj);
-        for (int c = 0; c < 3; ++c) {
-            auto* b = Ui("Chord" + std::to_string(c), groupObj->GetTransform(), {-150.0f + 150.0f * float(c), 0});
-            b->AddComponent<engine::Image>();
-            b->AddComponent<engine::Button>();
-            group->buttons.emplace_back(Made<ToggleButton>("ToggleButton", *b));
-        }
+        auto* group = ToggleRow(*groupObj, "Chord", 3, -150, 150);
         if (initialChord >= 0) group->initiallySelectedButton = group->buttons[size_t(initialChord)].Get();
         game->toggleGroup = group;
         hint = MakeHint<HintTapController>(root->GetTransform());

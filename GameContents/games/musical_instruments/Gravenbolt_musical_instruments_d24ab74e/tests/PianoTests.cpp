@@ -89,13 +89,7 @@ protected:
         selectorObj->AddComponent<engine::AudioSource>();
         piano->selectorAudioSource = selectorObj->GetComponent<engine::AudioSource>();
         piano->selectorClip = Clip("selector", 1);
-        group = Made<ToggleGroup>("ToggleGroup", *selectorObj);
-        for (int i = 0; i < 2; ++i) {
-            auto* b = Ui("SetButton" + std::to_string(i), selectorObj->GetTransform(), {-100.0f + 200.0f * float(i), 0});
-            b->AddComponent<engine::Image>();
-            b->AddComponent<engine::Button>();
-            group->buttons.emplace_back(Made<ToggleButton>("ToggleButton", *b));
-        }
+        group = ToggleRow(*selectorObj, "SetButton", 2, -100, 200);
         if (initial >= 0) group->initiallySelectedButton = group->buttons[size_t(initial)];
         piano->charactersSelectorGroup = group;
         auto* hand = MakeHand();

@@ -39,15 +39,7 @@ protected:
     }
     ToggleGroup* Group(const std::string& name, int count, float y)
     {
-        auto* obj = Ui(name, root, {0, y});
-        auto* group = Make<ToggleGroup>("ToggleGroup", *obj);
-        for (int i = 0; i < count; ++i) {
-            auto* b = Ui(name + std::to_string(i), obj->GetTransform(), {-200.0f + 200.0f * float(i), 0});
-            b->AddComponent<engine::Image>();
-            b->AddComponent<engine::Button>();
-            group->buttons.emplace_back(Make<ToggleButton>("ToggleButton", *b));
-        }
-        return group;
+        return ToggleRow(*Ui(name, root, {0, y}), name, count, -200, 200);
     }
     engine::SkeletonGraphic* Skeleton(const std::string& name) { return AddSkeleton(Ui(name, root), kPlayerSkeleton); }
     void MakePlayer()

@@ -74,12 +74,8 @@ protected:
         game->switcher = sw;
 
         auto* groupObj = Ui("Chords", root->GetTransform(), {0, 350});
-        group = Made<ToggleGroup>("ToggleGroup", *groupObj);
+        group = ToggleRow(*groupObj, "Chord", 3, -150, 150);
         for (int c = 0; c < 3; ++c) {
-            auto* b = Ui("Chord" + std::to_string(c), groupObj->GetTransform(), {-150.0f + 150.0f * float(c), 0});
-            b->AddComponent<engine::Image>();
-            b->AddComponent<engine::Button>();
-            group->buttons.emplace_back(Made<ToggleButton>("ToggleButton", *b));
             for (bool on : {false, true}) {
                 (on ? group->defaultStates_ON : group->defaultStates_OFF).push_back(SpriteOf(Bank(on) + "rest"));
                 (on ? group->pressedStates_ON : group->pressedStates_OFF).push_back(SpriteOf(Bank(on) + "pressed"));

@@ -17,10 +17,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -91,20 +87,14 @@ protected:
     }
     GameController* MakeScene(std::vector<engine::Vector2> timings, float fallingSpeed = 1.0f)
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        canvas = canvasObj->GetTransform();
+        canvas = engine::test::OverlayCanvasWithEvents();
         root = engine::SceneObject::Create("Song");
         root->SetActive(false);
         auto* game = root->AddComponent<GameController>();
         game->fallingSpeed = fallingSpeed;
         game->timings = std::move(timings);
-        game->backgroundMysik = engine::AudioClip::Create("song", 4000, 1, 1000);
-        game->notes = {{"do", engine::AudioClip::Create("do", 300, 1, 1000)}, {"re", engine::AudioClip::Create("re", 300, 1, 1000)}};
+        game->backgroundMysik = engine::test::SilentClip("song", 4);
+        game->notes = {{"do", engine::test::SilentClip("do", 0.3f)}, {"re", engine::test::SilentClip("re", 0.3f)}};
         for (int i = 0; i < 10; ++i) {
             game->spawnTransforms.push_back(Rect("Spawn" + std::to_string(i), {100.0f + 150 * i, 950, 0}, {10, 10}));
             game->targetTransforms.push_back(Rect("Target" + std::to_string(i), {100.0f + 150 * i, 100, 0}, {10, 10}));
