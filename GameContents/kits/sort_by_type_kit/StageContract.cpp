@@ -79,9 +79,11 @@ engine::Routine StageContract::SpeakForItsLength(engine::AudioClipPtr clip, bool
 engine::Routine SceneVoice::Speak(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone)
 {
     bool spoken = false;
-    co_await StageContract::SpeakForItsLength(std::move(clip), needOffMegafone, module.Family<SceneVoice>().id, spoken);
+    co_await StageContract::SpeakForItsLength(std::move(clip), needOffMegafone, Id(module), spoken);
 }
 
-void SceneVoice::Reset(Toolkit::ModuleContext& module) { module.Family<SceneVoice>().id = StageContract::kNoVoice; }
+void SceneVoice::Reset(Toolkit::ModuleContext& module) { Id(module) = StageContract::kNoVoice; }
+
+int& SceneVoice::Id(Toolkit::ModuleContext& module) { return module.Family<SceneVoice>().id; }
 
 } // namespace GameContents::SortByTypeKit

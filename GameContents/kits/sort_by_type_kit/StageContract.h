@@ -109,6 +109,8 @@ struct SceneVoice {
     static engine::Routine Speak(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone);
     // A new scene starts with no voice.
     static void Reset(Toolkit::ModuleContext& module);
+    // The audio id slot of `module`'s one voice (for the repeat press, which speaks as that voice).
+    static int& Id(Toolkit::ModuleContext& module);
 };
 
 } // namespace GameContents::SortByTypeKit

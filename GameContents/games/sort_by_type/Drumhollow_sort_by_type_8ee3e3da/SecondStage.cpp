@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "protocol/GameEventManager.h"
 
 namespace GameContents::Drumhollow_sort_by_type_8ee3e3da {
 
@@ -160,16 +159,6 @@ void SecondStage::RightDrop(engine::SceneObject* card)
 
 void SecondStage::End() { CloseStage(); }
 
-void SecondStage::Repetition()
-{
-    GameEventManager::TriggerHideButtonRepetition();
-    StartRoutine(RepeatTask());
-}
-
-engine::Routine SecondStage::RepeatTask()
-{
-    co_await SortByTypeKit::SceneVoice::Speak(Context(), _item.task, true);
-    if (!Ended()) GameEventManager::TriggerShowButtonRepetition();
-}
+void SecondStage::Repetition() { StartRoutine(RepeatTask(_item.task, SortByTypeKit::SceneVoice::Id(Context()))); }
 
 } // namespace GameContents::Drumhollow_sort_by_type_8ee3e3da

@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "protocol/GameEventManager.h"
 
 #include <algorithm>
 #include <string>
@@ -246,17 +245,7 @@ void Stage::End()
     CloseStage();
 }
 
-void Stage::Repetition()
-{
-    GameEventManager::TriggerHideButtonRepetition();
-    StartRoutine(RepeatTask());
-}
-
-engine::Routine Stage::RepeatTask()
-{
-    co_await SortByTypeKit::SceneVoice::Speak(Context(), _item.task, true);
-    if (!Ended()) GameEventManager::TriggerShowButtonRepetition();
-}
+void Stage::Repetition() { StartRoutine(RepeatTask(_item.task, SortByTypeKit::SceneVoice::Id(Context()))); }
 
 void Stage::PlayVoice()
 {
