@@ -84,7 +84,7 @@ void TrashSortable::BeginSnap(LessonTemplate::ICheckableAgainst* target, bool is
     auto* can = dynamic_cast<TrashCan*>(target);
     if (!can) return;
     const TrashSettings defaults;
-    const TrashSettings& tuning = Settings::Inst ? Settings::Inst->Trash() : defaults;
+    const TrashSettings& tuning = Settings::Inst() ? Settings::Inst()->Trash() : defaults;
     const engine::Vector3 canAt = can->GetTransform()->Position();
     const engine::Vector3 above{canAt.x, canAt.y + tuning.MoveUpDist(), 0};
     const engine::Vector3 at = GetTransform()->Position();
@@ -251,7 +251,7 @@ engine::Routine GameMain::InitializeSortGameMode()
     co_await awaited2;
 
     SortingVoice();
-    auto inMo = Settings::Inst ? Settings::Inst->InMo : nullptr;
+    auto inMo = Settings::Inst() ? Settings::Inst()->InMo : nullptr;
     for (std::size_t i = 0; i < _usedTrashSortableList.size(); ++i) {
         auto* piece = _usedTrashSortableList[i].Get();
         if (!piece || !piece->InMo) continue;
