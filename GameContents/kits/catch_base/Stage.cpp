@@ -78,22 +78,7 @@ engine::Routine Stage::StartStageAsync(engine::CancellationToken game)
     StartRoutine(Routine(tokenSource.Token()));
     GameEventManager::TriggerShowButtonRepetition();
     _repeat.Subscribe();
-    StartRoutine(HintLoop(game));
-}
-
-engine::Routine Stage::HintLoop(engine::CancellationToken game)
-{
-    while (!game.IsCancellationRequested()) {
-        co_await engine::WaitForSeconds{8.0f};
-        if (!action) {
-            engine::Ref<Item> item = RandomCollectionExtension::GetRandom(items);
-            if (auto* h = hint.Get(); h && item) {
-                static const std::function<void()> nothing = [] {};
-                h->StartHint(item->GetTransform(), nothing);
-            }
-        }
-        action = false;
-    }
+    StartRoutine(RandomItemHints(game, action, items, hint));
 }
 
 void Stage::OnTap(engine::Vector2 p)
@@ -187,17 +172,6 @@ void Stage::End()
     _game.Close(_repeat);
 }
 
-void Stage::Repetition() { StartRoutine(RepetitionRoutine()); }
-
-engine::Routine Stage::RepetitionRoutine()
-{
-    GameEventManager::TriggerHideButtonRepetition();
-    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
-    {
-        auto awaitedCall = Awaiting(Root::PlayClip(module, _settings ? _settings->task : nullptr, true));
-        co_await std::move(awaitedCall);
-    }
-    GameEventManager::TriggerShowButtonRepetition();
-}
+void Stage::Repetition() { StartRoutine(RepeatTask(module, _settings ? _settings->task : nullptr)); }
 
 } // namespace GameContents::CatchBase

@@ -76,8 +76,6 @@ protected:
 private:
     engine::Routine StartStageAsync(engine::CancellationToken game);
     engine::Routine Routine(engine::CancellationToken token);
-    engine::Routine HintLoop(engine::CancellationToken game);
-    engine::Routine RepetitionRoutine();
     void OnTap(engine::Vector2 p);
     void Repetition();
     float W() const;

@@ -1,5 +1,7 @@
 #include "GameContents/kits/catch_base/StageGame.h"
 
+#include "GameContents/kits/catch_base/Item.h"
+#include "GameContents/kits/catch_base/Parts.h"
 #include "GameContents/kits/catch_base/Pool.h"
 
 #include "engine/audio/SoundManager.h"
@@ -22,6 +24,35 @@ engine::Task<> PlayPraise(std::shared_ptr<CatchModule> module, const engine::Aud
         return engine::CompletedTask();
     }
     return Root::PlayClip(std::move(module), RandomCollectionExtension::GetRandom(compliments), true);
+}
+
+engine::Routine RandomItemHints(engine::CancellationToken game, bool& action,
+                                const std::vector<engine::Ref<Item>>& items, const engine::Ref<HintController>& hint)
+{
+    while (!game.IsCancellationRequested()) {
+        co_await engine::WaitForSeconds{8.0f};
+        if (!action) {
+            engine::Ref<Item> item = RandomCollectionExtension::GetRandom(items);
+            if (auto* h = hint.Get(); h && item) {
+                static const std::function<void()> nothing = [] {};
+                h->StartHint(item->GetTransform(), nothing);
+            }
+        }
+        action = false;
+    }
+}
+
+engine::Routine RepeatTask(std::shared_ptr<CatchModule> module, engine::AudioClipPtr task,
+                           CountingKit::RepeatSubscription* unheard)
+{
+    if (unheard) unheard->Unsubscribe();
+    GameEventManager::TriggerHideButtonRepetition();
+    {
+        auto spoken = Awaiting(Root::PlayClip(std::move(module), std::move(task), true));
+        co_await spoken;
+    }
+    GameEventManager::TriggerShowButtonRepetition();
+    if (unheard) unheard->Subscribe();
 }
 
 engine::Task<> StageGame::Start(engine::Behaviour& owner, std::function<engine::Routine(engine::CancellationToken)> play,

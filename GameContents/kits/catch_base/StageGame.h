@@ -7,7 +7,9 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 #include <functional>
@@ -18,6 +20,8 @@
 
 namespace GameContents::CatchBase {
 
+class HintController;
+class Item;
 class Pool;
 
 // A wait until `task` has completed, for the stages' frame routines.
@@ -33,6 +37,16 @@ engine::Task<> PlayPraise(std::shared_ptr<CatchModule> module, const SettingsT& 
 {
     return PlayPraise(std::move(module), settings.outro, settings.compliments, what);
 }
+
+// A stage's idle hand, run on the stage: every 8 s until `game` is cancelled, unless the child
+// has acted meanwhile (`action`, cleared each time), the hand starts from a random one of `items`.
+engine::Routine RandomItemHints(engine::CancellationToken game, bool& action,
+                                const std::vector<engine::Ref<Item>>& items, const engine::Ref<HintController>& hint);
+
+// A stage's repeat press, run on the stage: the button hidden while the task is spoken again,
+// then shown; with `unheard`, the press is not heard meanwhile.
+engine::Routine RepeatTask(std::shared_ptr<CatchModule> module, engine::AudioClipPtr task,
+                           CountingKit::RepeatSubscription* unheard = nullptr);
 
 // One game of a stage as its scene awaits it: the stage plays under its own cancellation until
 // the end is raised; then its routines are cancelled, the praise is played out, the pool is

@@ -70,24 +70,21 @@ std::shared_ptr<Toolkit::ModuleContext> RegisterModule(engine::Registry& registr
 void RegisterCarried(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,
                      const std::string& typePrefix, std::initializer_list<CarriedGame> games)
 {
-    auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
+    using Toolkit::EmptyCloudController;
+    using Toolkit::ScaleCloudController;
     for (CarriedGame game : games) {
         switch (game) {
         case CarriedGame::Cloud:
-            add.operator()<FindMatch8Logic>("FindMatch8Logic");
-            add.operator()<FindMatch8TapAction>("FindMatch8TapAction");
+            VELMORA_REGISTER_BOUND(registry, context, typePrefix, FindMatch8Logic, FindMatch8TapAction);
             break;
         case CarriedGame::PictureSet:
-            add.operator()<FindMatch10Logic>("FindMatch10Logic");
-            add.operator()<FindMatch10TapAction>("FindMatch10TapAction");
+            VELMORA_REGISTER_BOUND(registry, context, typePrefix, FindMatch10Logic, FindMatch10TapAction);
             break;
         case CarriedGame::OrderedCloud:
-            add.operator()<FindMatch12Logic>("FindMatch12Logic");
-            add.operator()<FindMatch12TapAction>("FindMatch12TapAction");
+            VELMORA_REGISTER_BOUND(registry, context, typePrefix, FindMatch12Logic, FindMatch12TapAction);
             break;
         case CarriedGame::CloudControllers:
-            add.operator()<Toolkit::EmptyCloudController>("EmptyCloudController");
-            add.operator()<Toolkit::ScaleCloudController>("ScaleCloudController");
+            VELMORA_REGISTER_BOUND(registry, context, typePrefix, EmptyCloudController, ScaleCloudController);
             break;
         }
     }

@@ -19,33 +19,13 @@ void RegisterFamily(engine::Registry& registry, const std::shared_ptr<Toolkit::M
                     const std::string& typePrefix)
 {
     // A module that does not carry a game of the family leaves its names free.
-    const auto& notCarried = context->Profile().notCarried;
-    auto add = [&]<class T>(const char* name) {
-        if (!notCarried.contains(name)) Toolkit::RegisterBound<T>(registry, context, typePrefix + name);
-    };
-    add.operator()<FindMatchLogic>("FindMatchLogic");
-    add.operator()<FindMatchGamePair>("FindMatchGamePair");
-    add.operator()<FindMatchHandler>("FindMatchHandler");
-    add.operator()<FindMatchElementActivator>("FindMatchElementActivator");
-    add.operator()<FindMatch3Logic>("FindMatch3Logic");
-    add.operator()<FindMatch3TapAction>("FindMatch3TapAction");
-    add.operator()<FindMatch5Logic>("FindMatch5Logic");
-    add.operator()<FindMatch5TapAction>("FindMatch5TapAction");
-    add.operator()<FindMatch5Handler>("FindMatch5Handler");
-    add.operator()<FindMatch7Logic>("FindMatch7Logic");
-    add.operator()<FindMatch7TapAction>("FindMatch7TapAction");
-    add.operator()<FindMatch7Handler>("FindMatch7Handler");
-    add.operator()<FindMatch2_21_Logic>("FindMatch2_21_Logic");
-    add.operator()<FindMatch2_21_TapAction>("FindMatch2_21_TapAction");
-    add.operator()<FindMatch2_21_Handler>("FindMatch2_21_Handler");
-    add.operator()<FindMatch2_34_Logic>("FindMatch2_34_Logic");
-    add.operator()<FindMatch2_34_TapAction>("FindMatch2_34_TapAction");
-    add.operator()<FindMatch2_34_Handler>("FindMatch2_34_Handler");
-    add.operator()<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
-    add.operator()<FindTheMatch2TapAction>("FindTheMatch2TapAction");
-    add.operator()<FindTheMatch2Handler>("FindTheMatch2Handler");
-    add.operator()<FindMatch6Handler>("FindMatch6Handler");
-    add.operator()<SingleTapLogicTasksPlayer>("SingleTapLogicTasksPlayer");
+    VELMORA_REGISTER_CARRIED(registry, context, typePrefix, FindMatchLogic, FindMatchGamePair, FindMatchHandler,
+                             FindMatchElementActivator, FindMatch3Logic, FindMatch3TapAction, FindMatch5Logic,
+                             FindMatch5TapAction, FindMatch5Handler, FindMatch7Logic, FindMatch7TapAction,
+                             FindMatch7Handler, FindMatch2_21_Logic, FindMatch2_21_TapAction, FindMatch2_21_Handler,
+                             FindMatch2_34_Logic, FindMatch2_34_TapAction, FindMatch2_34_Handler,
+                             FindTheMatch2GameLogic, FindTheMatch2TapAction, FindTheMatch2Handler, FindMatch6Handler,
+                             SingleTapLogicTasksPlayer);
 }
 
 Toolkit::ToolkitProfile LaterRevisionProfile(const std::string& name)

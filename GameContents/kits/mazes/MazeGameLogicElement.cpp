@@ -11,6 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "protocol/GameEventManager.h"
 
+#include <string>
+
 namespace GameContents::Mazes {
 
 using Toolkit::GameUtility;
@@ -20,6 +22,15 @@ namespace {
 engine::Routine WhilePlaying(Toolkit::ModuleContext& context, int id)
 {
     while (GameUtility::IsAudioClipCodePlaying(context, id)) co_yield nullptr;
+}
+
+// The maze's data for a step's SetData; null, logged, when it is another game's (nothing of it
+// fits the step).
+const MazeType2_GameData* MazeDataFor(const AbstractGameData* data, const char* type, const std::string& name)
+{
+    const auto* maze = dynamic_cast<const MazeType2_GameData*>(data);
+    if (!maze) engine::Log::Warning(std::string(type) + " \"" + name + "\": the game data is not a maze's; nothing is set");
+    return maze;
 }
 } // namespace
 
@@ -154,12 +165,8 @@ engine::Routine MazeGameLogicElement::FinalRoutine()
 
 void MazeGameLogicElement::SetData(const AbstractGameData* data)
 {
-    auto* maze = dynamic_cast<const MazeType2_GameData*>(data);
-    if (!maze) {
-        // Another game's data: nothing of it fits this step.
-        engine::Log::Warning("MazeGameLogicElement \"" + Name() + "\": the game data is not a maze's; nothing is set");
-        return;
-    }
+    const auto* maze = MazeDataFor(data, "MazeGameLogicElement", Name());
+    if (!maze) return;
     finalAudio = maze->OutroAudio;
     fullSprite = maze->FinalSprite;
 }
@@ -186,11 +193,8 @@ engine::Routine MazeFinalElement::Init()
 
 void MazeFinalElement::SetData(const AbstractGameData* data)
 {
-    auto* maze = dynamic_cast<const MazeType2_GameData*>(data);
-    if (!maze) {
-        engine::Log::Warning("MazeFinalElement \"" + Name() + "\": the game data is not a maze's; nothing is set");
-        return;
-    }
+    const auto* maze = MazeDataFor(data, "MazeFinalElement", Name());
+    if (!maze) return;
     if (rigVisual) rigVisual->SetSkeletonDataAsset(maze->FinalSkeletonDataAsset);
     finalAudio = maze->FinalAudio;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/mazes/MazeGameData.h"
+#include "GameContents/kits/mazes/MazesFamily.h"
 #include "GameContents/kits/mazes/Pathfinder.h"
 #include "GameContents/kits/mazes/drag/Hint.h"
 

@@ -25,30 +25,21 @@ void RegisterFamily(engine::Registry& registry, const std::shared_ptr<Toolkit::M
     context->Family<MazesFamily>().settings = settings;
     // The first module to register the family in this registry registers what scenes wire to.
     const bool firstFamily = registry.ComponentTypeNames(std::type_index(typeid(MazeLoader))).empty();
-    auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
-    add.operator()<MazeLoader>("MazeLoader");
-    add.operator()<FloorCell>("FloorCell");
-    add.operator()<Pathfinder>("Pathfinder");
-    add.operator()<PlayerControllerMaze2>("PlayerControllerMaze2");
-    add.operator()<MazeGameLogicElement>("MazeGameLogicElement");
-    add.operator()<MazeFinalElement>("MazeFinalElement");
-    add.operator()<MazeType2_GameBlueprint>("MazeType2_GameBlueprint");
+    VELMORA_REGISTER_BOUND(registry, context, typePrefix, MazeLoader, FloorCell, Pathfinder, PlayerControllerMaze2,
+                           MazeGameLogicElement, MazeFinalElement, MazeType2_GameBlueprint);
     if (firstFamily) registry.RegisterMethod<MazeType2_GameBlueprint>("SetData", &MazeType2_GameBlueprint::SetData);
     if (settings.tapLoader) {
-        add.operator()<TapMazePlayerController>("TapMazePlayerController");
-        add.operator()<PlayerTag>("PlayerTag");
-        add.operator()<CollectableKeyParts>("CollectableKeyParts");
-        add.operator()<Door>("Door");
-        add.operator()<MazeControllerFirstStage>("MazeControllerFirstStage");
-        add.operator()<MazeControllerSecondStage>("MazeControllerSecondStage");
+        VELMORA_REGISTER_BOUND(registry, context, typePrefix, TapMazePlayerController, PlayerTag, CollectableKeyParts,
+                               Door, MazeControllerFirstStage, MazeControllerSecondStage);
         // The arrows' wiring belongs to the type: the first module to register it names it.
         if (registry.ComponentTypeNames(std::type_index(typeid(TapMazePlayerController))).size() == 1)
             registry.RegisterMethod<TapMazePlayerController>("MoveTo", &TapMazePlayerController::MoveTo);
     }
     // The steering dragger takes the kit's name: these modules do not carry the kit's.
     if (settings.dragForm != MazeSettings::DragForm::Earlier)
-        add.operator()<DraggerForRigidbody2D>("DraggerForRigidbody2D");
-    if (settings.dragForm == MazeSettings::DragForm::Walker) add.operator()<PlayerController>("PlayerController");
+        VELMORA_REGISTER_BOUND(registry, context, typePrefix, DraggerForRigidbody2D);
+    if (settings.dragForm == MazeSettings::DragForm::Walker)
+        VELMORA_REGISTER_BOUND(registry, context, typePrefix, PlayerController);
     if (!engine::AssetTypes::FindDataAsset("MazeType2_GameData"))
         engine::AssetTypes::RegisterDataAsset<MazeType2_GameData>("MazeType2_GameData");
 }

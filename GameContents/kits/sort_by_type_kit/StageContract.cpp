@@ -44,9 +44,18 @@ engine::WaitUntil StageContract::Awaiting(engine::Task<> task)
 engine::Routine StageContract::RepeatTask(engine::AudioClipPtr clip, int& voiceId)
 {
     GameEventManager::TriggerHideButtonRepetition();
-    bool spoken = false;
-    co_await SpeakForItsLength(std::move(clip), true, voiceId, spoken);
+    co_await SpeakForItsLength(std::move(clip), true, voiceId);
     if (!Ended()) GameEventManager::TriggerShowButtonRepetition();
+}
+
+engine::Routine StageContract::IdleHand(bool& action, std::function<bool()> point, std::function<bool()> current)
+{
+    while (true) {
+        co_await engine::WaitForSeconds{8.0f};
+        if (current && !current()) co_return;
+        if (!action && !point()) co_return;
+        action = false;
+    }
 }
 
 engine::Routine StageContract::SpeakWhilePlaying(engine::AudioClipPtr clip, bool needOffMegafone)
@@ -76,12 +85,19 @@ engine::Routine StageContract::SpeakForItsLength(engine::AudioClipPtr clip, bool
     spoken = true;
 }
 
-engine::Routine SceneVoice::Speak(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone)
+engine::Routine StageContract::SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId)
 {
     bool spoken = false;
-    co_await StageContract::SpeakForItsLength(std::move(clip), needOffMegafone, module.Family<SceneVoice>().id, spoken);
+    co_await SpeakForItsLength(std::move(clip), needOffMegafone, voiceId, spoken);
 }
 
-void SceneVoice::Reset(Toolkit::ModuleContext& module) { module.Family<SceneVoice>().id = StageContract::kNoVoice; }
+engine::Routine SceneVoice::Speak(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone)
+{
+    co_await StageContract::SpeakForItsLength(std::move(clip), needOffMegafone, Id(module));
+}
+
+void SceneVoice::Reset(Toolkit::ModuleContext& module) { Id(module) = StageContract::kNoVoice; }
+
+int& SceneVoice::Id(Toolkit::ModuleContext& module) { return module.Family<SceneVoice>().id; }
 
 } // namespace GameContents::SortByTypeKit

@@ -49,6 +49,12 @@ public:
     enum class Busy { DropsTheClip, StopsTheOthers };
     static engine::Routine SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken,
                                              Busy busy = Busy::DropsTheClip);
+    // The same where whether it was spoken does not matter.
+    static engine::Routine SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId);
+    // The idle hand, run on the stage: every 8 s, unless the child has acted meanwhile (`action`,
+    // cleared each time), `point` plays the hand once (false: nothing to point at, and the loop
+    // ends there); with `current`, the loop ends after a wait once it is no longer current.
+    static engine::Routine IdleHand(bool& action, std::function<bool()> point, std::function<bool()> current = {});
 
 protected:
     // The repeat press: each stage says how it speaks its task again.
@@ -109,6 +115,8 @@ struct SceneVoice {
     static engine::Routine Speak(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone);
     // A new scene starts with no voice.
     static void Reset(Toolkit::ModuleContext& module);
+    // The audio id slot of `module`'s one voice (for the repeat press, which speaks as that voice).
+    static int& Id(Toolkit::ModuleContext& module);
 };
 
 } // namespace GameContents::SortByTypeKit

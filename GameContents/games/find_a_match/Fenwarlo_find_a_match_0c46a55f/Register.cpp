@@ -32,11 +32,8 @@ void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::Mo
     using FindAMatch::CarriedGame;
     FindAMatch::RegisterFamilies(registry, context, typePrefix);
     FindAMatch::RegisterCarried(registry, context, typePrefix, {CarriedGame::Cloud, CarriedGame::CloudControllers});
-    auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
-    add.operator()<FindMatch9Logic>("FindMatch9Logic");
-    add.operator()<FindMatch9TapAction>("FindMatch9TapAction");
-    add.operator()<HintElement>("HintElement");
-    add.operator()<WaitForActionElement>("WaitForActionElement");
+    VELMORA_REGISTER_BOUND(registry, context, typePrefix, FindMatch9Logic, FindMatch9TapAction, HintElement,
+                           WaitForActionElement);
     // What the scenes wire to their controls and animations.
     if (!registry.HasMethod(std::type_index(typeid(WaitForActionElement)), "Activate"))
         registry.RegisterMethod<WaitForActionElement>("Activate", &WaitForActionElement::Activate);

@@ -20,9 +20,7 @@ void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::Mo
     using FindAMatch::CarriedGame;
     FindAMatch::RegisterFamilies(registry, context, typePrefix);
     FindAMatch::RegisterCarried(registry, context, typePrefix, {CarriedGame::Cloud, CarriedGame::PictureSet});
-    auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
-    add.operator()<FindMatch11Logic>("FindMatch11Logic");
-    add.operator()<FindMatch11TapAction>("FindMatch11TapAction");
+    VELMORA_REGISTER_BOUND(registry, context, typePrefix, FindMatch11Logic, FindMatch11TapAction);
 }
 
 void Register(engine::Registry& registry)

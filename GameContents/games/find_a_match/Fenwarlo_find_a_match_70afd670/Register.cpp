@@ -42,14 +42,14 @@ SortByColor::SortByColorSettings SortByColorProfile()
 void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,
                    const std::string& typePrefix)
 {
+    using FindAMatch::FindMatch13ElementActivator;
+    using Toolkit::DynamicAnimationHelper;
     using FindAMatch::CarriedGame;
     FindAMatch::RegisterFamilies(registry, context, typePrefix, SortByColorProfile());
     FindAMatch::RegisterCarried(registry, context, typePrefix,
                                 {CarriedGame::Cloud, CarriedGame::PictureSet, CarriedGame::OrderedCloud,
                                  CarriedGame::CloudControllers});
-    auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
-    add.operator()<Toolkit::DynamicAnimationHelper>("DynamicAnimationHelper");
-    add.operator()<FindAMatch::FindMatch13ElementActivator>("FindMatch13ElementActivator");
+    VELMORA_REGISTER_BOUND(registry, context, typePrefix, DynamicAnimationHelper, FindMatch13ElementActivator);
 }
 
 void Register(engine::Registry& registry)

@@ -39,10 +39,9 @@ Toolkit::ToolkitProfile ModuleProfile()
 void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,
                    const std::string& typePrefix)
 {
+    using Toolkit::DynamicAnimationHelper;
     FindAMatch::RegisterFamily(registry, context, typePrefix);
-    auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
-    add.operator()<Toolkit::DynamicAnimationHelper>("DynamicAnimationHelper");
-    add.operator()<FindMatch12LettersTapHandler>("FindMatch12LettersTapHandler");
+    VELMORA_REGISTER_BOUND(registry, context, typePrefix, DynamicAnimationHelper, FindMatch12LettersTapHandler);
     FindAMatch::RegisterCarried(registry, context, typePrefix, {FindAMatch::CarriedGame::OrderedCloud});
 }
 

@@ -45,7 +45,6 @@ void PlayEffect(engine::AudioClipPtr LessonTemplate::SoundsGen::*field)
 {
     if (auto* sounds = LessonTemplate::SoundManager::Inst()) sounds->PlaySound(Clip(field));
 }
-HintsManager* Hints() { return HintsManager::Inst(); }
 } // namespace
 
 engine::Vector2 TrashCan::SnapPosition() const
@@ -66,13 +65,13 @@ void TrashSortable::Start()
 
 void TrashSortable::Selected()
 {
-    if (auto* hints = Hints()) hints->ResetHintTimerAndPause();
+    if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
     PlayEffect(&LessonTemplate::SoundsGen::_selectObject);
 }
 
 void TrashSortable::BeginsReturn()
 {
-    if (auto* hints = Hints()) hints->UnpauseHintTimer();
+    if (auto* hints = HintsManager::Inst()) hints->UnpauseHintTimer();
 }
 
 void TrashSortable::BeginSnap(LessonTemplate::ICheckableAgainst* target, bool isCorrect)
@@ -85,7 +84,7 @@ void TrashSortable::BeginSnap(LessonTemplate::ICheckableAgainst* target, bool is
     auto* can = dynamic_cast<TrashCan*>(target);
     if (!can) return;
     const TrashSettings defaults;
-    const TrashSettings& tuning = Settings::Inst ? Settings::Inst->Trash() : defaults;
+    const TrashSettings& tuning = Settings::Inst() ? Settings::Inst()->Trash() : defaults;
     const engine::Vector3 canAt = can->GetTransform()->Position();
     const engine::Vector3 above{canAt.x, canAt.y + tuning.MoveUpDist(), 0};
     const engine::Vector3 at = GetTransform()->Position();
@@ -121,7 +120,7 @@ void GameMain::Start()
 {
     if (Inst != this) return;
     _repeat.Subscribe();
-    if (auto* hints = Hints()) hints->PauseHintTimer();
+    if (auto* hints = HintsManager::Inst()) hints->PauseHintTimer();
     StartRoutine(InitializeBoatGameMode());
 }
 
@@ -252,7 +251,7 @@ engine::Routine GameMain::InitializeSortGameMode()
     co_await awaited2;
 
     SortingVoice();
-    auto inMo = Settings::Inst ? Settings::Inst->InMo : nullptr;
+    auto inMo = Settings::Inst() ? Settings::Inst()->InMo : nullptr;
     for (std::size_t i = 0; i < _usedTrashSortableList.size(); ++i) {
         auto* piece = _usedTrashSortableList[i].Get();
         if (!piece || !piece->InMo) continue;
@@ -261,7 +260,7 @@ engine::Routine GameMain::InitializeSortGameMode()
         piece->InMo->HasNoAutoSnap = true;
         piece->InMo->SetInteractable(false);
     }
-    if (auto* hints = Hints()) hints->UnpauseHintTimer();
+    if (auto* hints = HintsManager::Inst()) hints->UnpauseHintTimer();
     for (auto& can : _cansList)
         if (can) can->SetIsDone(false);
     for (auto* t : pieceTransforms) t->GetSceneObject()->SetActive(true);
@@ -323,7 +322,7 @@ bool GameMain::CheckMatch(LessonTemplate::ICheckableAgainst* ca, LessonTemplate:
     if (match) {
         if (piece->InMo) piece->InMo->SetInteractable(false);
         can->SetIsDone(true);
-        if (auto* hints = Hints()) hints->HideHintBeingShown(nullptr);
+        if (auto* hints = HintsManager::Inst()) hints->HideHintBeingShown(nullptr);
     }
     return match;
 }
@@ -339,7 +338,7 @@ engine::Routine GameMain::LevelEnd()
     RepetitionButtonLocked = true;
     _currentLevelNumber = _currentLevelNumber + 1 >= 4 ? 1 : _currentLevelNumber + 1;
     if (auto* voice = VoiceOver::Inst()) voice->InterruptSoundHard(true, true);
-    if (auto* hints = Hints()) hints->ResetHintTimerAndPause();
+    if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
     PlayEffect(&LessonTemplate::SoundsGen::_transition);
     auto done = std::make_shared<bool>(false);
     engine::Ref<GameMain> self = this;
@@ -364,7 +363,7 @@ bool GameMain::GetHintPositions(engine::Vector2& startPos, engine::Vector2& endP
             break;
         }
     if (!target) {
-        if (auto* hints = Hints()) hints->ResetHintTimerAndPause();
+        if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
         return false;
     }
     TrashSortable* piece = nullptr;

@@ -19,27 +19,12 @@
 
 namespace GameContents::Drumhollow_platformer_5076e449 {
 
-Settings* Settings::Inst = nullptr;
-
-void Settings::Awake()
-{
-    if (Inst && Inst != this) {
-        engine::Object::Destroy(GetSceneObject());
-        return;
-    }
-    Inst = this;
-}
-
-void Settings::OnDestroy()
-{
-    if (Inst == this) Inst = nullptr;
-}
 
 namespace {
 const TrashSettings& Tuning()
 {
     static const TrashSettings defaults;
-    return Settings::Inst ? Settings::Inst->Trash() : defaults;
+    return Settings::Inst() ? Settings::Inst()->Trash() : defaults;
 }
 
 void PlayEffect(const engine::AudioClipPtr& clip)
@@ -56,7 +41,7 @@ void TrashCollectable::GetCollected()
     PlayEffect(_mySound);
     if (auto* renderer = GetSceneObject()->GetComponent<engine::SpriteRenderer>()) renderer->SetEnabled(false);
     float life = 1.0f;
-    if (auto* templ = Settings::Inst ? Settings::Inst->trashDestroyPs.Get() : nullptr) {
+    if (auto* templ = Settings::Inst() ? Settings::Inst()->trashDestroyPs.Get() : nullptr) {
         engine::SceneObject* burst = engine::Instantiate(templ);
         burst->SetActive(true);
         burst->GetTransform()->SetParent(GetTransform(), false);

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
 #include "GameContents/kits/lesson_template/drag/InteractableMovableSettings.h"
 
 #include "engine/anim/ParticleSystem.h"
@@ -58,9 +59,8 @@ struct TrashSettings {
 };
 
 // The scene's one holder of the game's settings.
-class Settings : public engine::Behaviour {
+class Settings : public LessonTemplate::SceneSingleton<Settings> {
 public:
-    static Settings* Inst;
     std::shared_ptr<TrashSettings> trashSettings = std::make_shared<TrashSettings>();
     // The drag settings of every piece of the sorting stage.
     std::shared_ptr<LessonTemplate::InteractableMovableSettings> InMo;
@@ -73,10 +73,6 @@ public:
         v("TrashSettings", trashSettings)("InMo", InMo)("TrashDestroyPs", trashDestroyPs);
     }
     const TrashSettings& Trash() const { return *trashSettings; }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 // A floating piece of trash.

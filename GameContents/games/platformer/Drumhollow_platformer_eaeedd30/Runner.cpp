@@ -333,11 +333,6 @@ void PlatformerController::PlayThen(int index, int queued)
     if (queued >= 0) c->AddAnimation(queued, 0);
 }
 
-void PlatformerController::Sound(const engine::AudioClipPtr& clip)
-{
-    Toolkit::GameUtility::PlayAudioClip2D(Context(), clip);
-}
-
 engine::Routine PlatformerController::Init()
 {
     Play(run);
@@ -361,12 +356,12 @@ void PlatformerController::OnItemAtEnd(engine::RectTransform* slot)
 
 void PlatformerController::CollideWithItem()
 {
-    Sound(itemAudio);
+    Toolkit::GameUtility::PlayAudioClip2D(Context(), itemAudio);
     ++progress;
     listeners.UpdateProgress(progress);
     if (progress % 30 == 0) {
         ++lifeCount;
-        Sound(newLifeAudio);
+        Toolkit::GameUtility::PlayAudioClip2D(Context(), newLifeAudio);
         listeners.LifeAdded(lifeCount);
     }
 }
@@ -374,7 +369,7 @@ void PlatformerController::CollideWithItem()
 void PlatformerController::CollideWithObstacle()
 {
     if (hasShield) {
-        Sound(clashNotWorkAudioClip);
+        Toolkit::GameUtility::PlayAudioClip2D(Context(), clashNotWorkAudioClip);
         return;
     }
     --lifeCount;

@@ -286,7 +286,6 @@ private:
     engine::Routine EndRoutine();
     void Play(int index);
     void PlayThen(int index, int queued);
-    void Sound(const engine::AudioClipPtr& clip);
 };
 
 // The bar of items towards the next life, and the life icon with its counter.

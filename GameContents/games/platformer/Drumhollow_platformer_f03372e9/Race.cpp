@@ -123,19 +123,7 @@ engine::Routine Stage::StartStageAsync(engine::CancellationToken game)
     GameEventManager::TriggerShowButtonRepetition();
     _repeat.Subscribe();
     if (settings.idle) sound = engine::SoundManager::PlaySound(settings.idle, true);
-    StartRoutine(HintLoop(game));
-}
-
-engine::Routine Stage::HintLoop(engine::CancellationToken game)
-{
-    while (!game.IsCancellationRequested()) {
-        co_await engine::WaitForSeconds{8.0f};
-        if (!action) {
-            engine::Ref<CatchBase::Item> item = RandomCollectionExtension::GetRandom(items);
-            if (auto* h = hint.Get(); h && item) h->StartHint(item->GetTransform(), [] {});
-        }
-        action = false;
-    }
+    StartRoutine(CatchBase::RandomItemHints(game, action, items, hint));
 }
 
 void Stage::OnLane(CatchBase::TapZone* lane)
@@ -290,19 +278,10 @@ void Stage::End()
     _game.Close(_repeat);
 }
 
-void Stage::Repetition() { StartRoutine(RepetitionRoutine()); }
-
-engine::Routine Stage::RepetitionRoutine()
+void Stage::Repetition()
 {
-    _repeat.Unsubscribe();
-    GameEventManager::TriggerHideButtonRepetition();
-    // Made before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
-    {
-        auto awaitedCall = Awaiting(CatchBase::Root::PlayClip(module, _settings ? _settings->task : nullptr, true));
-        co_await std::move(awaitedCall);
-    }
-    GameEventManager::TriggerShowButtonRepetition();
-    _repeat.Subscribe();
+    // The press is not heard again until the task has been spoken.
+    StartRoutine(CatchBase::RepeatTask(module, _settings ? _settings->task : nullptr, &_repeat));
 }
 
 } // namespace GameContents::Drumhollow_platformer_f03372e9

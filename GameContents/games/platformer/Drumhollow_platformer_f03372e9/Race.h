@@ -129,8 +129,6 @@ protected:
 
 private:
     engine::Routine StartStageAsync(engine::CancellationToken game);
-    engine::Routine HintLoop(engine::CancellationToken game);
-    engine::Routine RepetitionRoutine();
     void OnLane(CatchBase::TapZone* lane);
     void OnSwipe(float v);
     void Repetition();

@@ -141,29 +141,25 @@ void SecondStage::StartHint()
 {
     const int generation = ++_hintGeneration;
     if (Ended()) return;
-    StartRoutine(HintRoutine(generation));
+    StartRoutine(IdleHand(
+        action, [this] { return PointHand(); }, [this, generation] { return generation == _hintGeneration; }));
 }
 
 void SecondStage::StopHint() { ++_hintGeneration; }
 
-engine::Routine SecondStage::HintRoutine(int generation)
+bool SecondStage::PointHand()
 {
-    while (true) {
-        co_await engine::WaitForSeconds{8.0f};
-        if (generation != _hintGeneration) co_return;
-        auto* item = _row.Front();
-        if (!action && item) {
-            auto* first = slotView1.Get();
-            auto* second = slotView2.Get();
-            engine::Vector3 to;
-            bool aimed = true;
-            if (first && first->TextId() == item->TextId()) to = first->GetTransform()->Position();
-            else if (second) to = second->GetTransform()->Position() + engine::Vector3{float(engine::Screen::Width()) * 0.25f, 0, 0};
-            else aimed = false;
-            if (auto* h = hint.Get(); h && aimed) h->MoveHint(item->GetTransform()->Position(), to, [] {});
-        }
-        action = false;
+    if (auto* item = _row.Front()) {
+        auto* first = slotView1.Get();
+        auto* second = slotView2.Get();
+        engine::Vector3 to;
+        bool aimed = true;
+        if (first && first->TextId() == item->TextId()) to = first->GetTransform()->Position();
+        else if (second) to = second->GetTransform()->Position() + engine::Vector3{float(engine::Screen::Width()) * 0.25f, 0, 0};
+        else aimed = false;
+        if (auto* h = hint.Get(); h && aimed) h->MoveHint(item->GetTransform()->Position(), to, [] {});
     }
+    return true;
 }
 
 } // namespace GameContents::Drumhollow_sort_by_type_50143a50

@@ -53,7 +53,8 @@ private:
     void CreateSlot(const ItemData& item1, SortByTypeKit::SlotView& slot);
     SortByTypeKit::ItemDragView* CreatItem(const ItemData& itemData, engine::Transform* transform, bool enable) override;
     engine::Routine PlayClip(engine::AudioClipPtr clip, bool needOffMegafone, std::function<void()> onComplete);
-    engine::Routine HintRoutine(int generation);
+    // The hand from the row's front piece to its container (the second one's right side).
+    bool PointHand();
     void Finish();
 
     std::shared_ptr<Settings> _settings;

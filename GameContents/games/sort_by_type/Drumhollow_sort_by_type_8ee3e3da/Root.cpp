@@ -29,7 +29,7 @@ engine::Routine Root::Game()
 {
     if (!StageToStart()) co_return;
     SortByTypeKit::SceneVoice::Reset(Context());
-    co_await PlayClip(Context(), settings->startClip, true);
+    co_await SortByTypeKit::SceneVoice::Speak(Context(), settings->startClip, true);
     for (const ItemData& entry : settings->items) {
         auto* stage = second.Get();
         if (!stage) co_return;
@@ -40,7 +40,7 @@ engine::Routine Root::Game()
         if (settings->compliments.empty()) engine::Log::Warning("[Root] no closing clip and no compliments");
         else closing = CatchBase::RandomCollectionExtension::GetRandom(settings->compliments);
     }
-    co_await PlayClip(Context(), closing, true);
+    co_await SortByTypeKit::SceneVoice::Speak(Context(), closing, true);
     GameEventManager::TriggerFinish();
 }
 

@@ -1,6 +1,5 @@
 #include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_8ee3e3da/SecondStage.h"
 
-#include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_8ee3e3da/Root.h"
 #include "GameContents/kits/catch_base/Parts.h"
 #include "GameContents/kits/catch_base/Pool.h"
 #include "GameContents/kits/sort_by_type_kit/ItemDragView.h"
@@ -10,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "protocol/GameEventManager.h"
 
 namespace GameContents::Drumhollow_sort_by_type_8ee3e3da {
 
@@ -28,7 +26,7 @@ engine::Routine SecondStage::Run(engine::TaskCompletionSource<> done)
 {
     StartRoutine(StartStageAsync());
     co_await AwaitingEnd();
-    co_await Root::PlayClip(Context(), _item.outro, true);
+    co_await SortByTypeKit::SceneVoice::Speak(Context(), _item.outro, true);
     auto sequence = engine::Sequence::Create();
     for (auto& ref : _items)
         if (auto* card = ref.Get()) {
@@ -67,8 +65,8 @@ engine::Routine SecondStage::StartStageAsync()
 {
     _items.assign(_settings ? _settings->items.size() : 0, {});
     Create();
-    co_await Root::PlayClip(Context(), _item.intro, true);
-    co_await Root::PlayClip(Context(), _item.task, true);
+    co_await SortByTypeKit::SceneVoice::Speak(Context(), _item.intro, true);
+    co_await SortByTypeKit::SceneVoice::Speak(Context(), _item.task, true);
     // A right card seated during the clips has ended the round already.
     if (Ended()) co_return;
     ListenRepetition();
@@ -161,16 +159,6 @@ void SecondStage::RightDrop(engine::SceneObject* card)
 
 void SecondStage::End() { CloseStage(); }
 
-void SecondStage::Repetition()
-{
-    GameEventManager::TriggerHideButtonRepetition();
-    StartRoutine(RepeatTask());
-}
-
-engine::Routine SecondStage::RepeatTask()
-{
-    co_await Root::PlayClip(Context(), _item.task, true);
-    if (!Ended()) GameEventManager::TriggerShowButtonRepetition();
-}
+void SecondStage::Repetition() { StartRoutine(RepeatTask(_item.task, SortByTypeKit::SceneVoice::Id(Context()))); }
 
 } // namespace GameContents::Drumhollow_sort_by_type_8ee3e3da

@@ -42,7 +42,6 @@ protected:
 private:
     engine::Routine Run(engine::TaskCompletionSource<> done);
     engine::Routine StartStageAsync();
-    engine::Routine RepeatTask();
     void Create();
     engine::Tween CreateSlot(SortByTypeKit::SlotView& slot);
     engine::Sequence SpawnFromPool();

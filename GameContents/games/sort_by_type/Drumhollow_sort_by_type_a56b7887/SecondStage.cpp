@@ -37,7 +37,7 @@ engine::Routine SecondStage::Run(engine::TaskCompletionSource<> done, ItemData i
     engine::AudioClipPtr closing = _settings->stopClip;
     if (!closing) closing = RandomCollectionExtension::GetRandom(_settings->compliments);
     if (!closing) engine::Log::Warning("[SecondStage] no closing clip and no compliments: the game ends without a voice");
-    co_await PlayClip(closing, true);
+    co_await SpeakForItsLength(closing, true, id);
     done.TrySetResult();
 }
 
@@ -45,13 +45,13 @@ engine::Routine SecondStage::StartStageAsync(ItemData item1, ItemData item2, Ite
 {
     QueueShuffled({&item1, &item2, &item3}, kPerKind);
     StartRoutine(Create(item1, item2, item3));
-    co_await PlayClip(_settings->startClip, true);
+    co_await SpeakForItsLength(_settings->startClip, true, id);
     for (auto& ref : _row.items)
         if (auto* item = ref.Get()) item->SetInteractable(true);
-    co_await PlayClip(_settings->taskClip, true);
+    co_await SpeakForItsLength(_settings->taskClip, true, id);
     if (Ended()) co_return;
     ListenRepetition();
-    _hintLoop = StartRoutine(HintLoop());
+    _hintLoop = StartRoutine(IdleHand(action, [this] { return PointHand(); }));
 }
 
 engine::Routine SecondStage::Create(ItemData item1, ItemData item2, ItemData item3)
@@ -98,29 +98,18 @@ void SecondStage::End()
     CloseStage();
 }
 
-engine::Routine SecondStage::PlayClip(engine::AudioClipPtr clip, bool needOffMegafone)
-{
-    bool spoken = false;
-    co_await SpeakForItsLength(std::move(clip), needOffMegafone, id, spoken);
-}
-
 void SecondStage::Repetition() { StartRoutine(RepeatTask(_settings->taskClip, id)); }
 
-engine::Routine SecondStage::HintLoop()
+bool SecondStage::PointHand()
 {
-    while (true) {
-        co_await engine::WaitForSeconds{8.0f};
-        if (!action) {
-            if (auto* item = _row.Front()) {
-                SlotView* target = slotView3.Get();
-                if (auto* s = slotView1.Get(); s && s->TextId() == item->TextId()) target = s;
-                else if (auto* s2 = slotView2.Get(); s2 && s2->TextId() == item->TextId()) target = s2;
-                if (auto* h = hint.Get(); h && target)
-                    h->MoveHint(item->GetTransform()->Position(), target->GetTransform()->Position(), [] {});
-            }
-        }
-        action = false;
+    if (auto* item = _row.Front()) {
+        SlotView* target = slotView3.Get();
+        if (auto* s = slotView1.Get(); s && s->TextId() == item->TextId()) target = s;
+        else if (auto* s2 = slotView2.Get(); s2 && s2->TextId() == item->TextId()) target = s2;
+        if (auto* h = hint.Get(); h && target)
+            h->MoveHint(item->GetTransform()->Position(), target->GetTransform()->Position(), [] {});
     }
+    return true;
 }
 
 } // namespace GameContents::Drumhollow_sort_by_type_a56b7887

@@ -47,8 +47,8 @@ private:
     engine::Routine Create(ItemData item1, ItemData item2, ItemData item3);
     void CreateSlot(const ItemData& item1, SortByTypeKit::SlotView& slot);
     SortByTypeKit::ItemDragView* CreatItem(const ItemData& itemData, engine::Transform* transform, bool enable) override;
-    engine::Routine PlayClip(engine::AudioClipPtr clip, bool needOffMegafone);
-    engine::Routine HintLoop();
+    // The hand from the row's front piece to its container (the third unless another matches).
+    bool PointHand();
 
     std::shared_ptr<Settings> _settings;
     int id = kNoVoice;

@@ -128,19 +128,20 @@ engine::Routine FirstStage::StartStageAsync(ChosenSet settings)
     co_await SpeakWhilePlaying(taskClip, true);
     if (Ended()) co_return;
     ListenRepetition();
-    while (true) {
-        co_await engine::WaitForSeconds{8.0f};
-        if (!_action) {
-            auto* p = pool.Get();
-            engine::SceneObject* active = nullptr;
-            if (p)
-                for (auto& [key, ref] : p->SetPool().SetActiveObjects())
-                    if ((active = ref.Get())) break;
-            if (!active) co_return;
-            if (auto* h = hint.Get()) h->StartHint(active->GetTransform()->Position(), [] {});
-        }
-        _action = false;
-    }
+    // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
+    engine::Routine hand = IdleHand(_action, [this] { return PointHand(); });
+    co_await std::move(hand);
+}
+
+bool FirstStage::PointHand()
+{
+    engine::SceneObject* active = nullptr;
+    if (auto* p = pool.Get())
+        for (auto& [key, ref] : p->SetPool().SetActiveObjects())
+            if ((active = ref.Get())) break;
+    if (!active) return false;
+    if (auto* h = hint.Get()) h->StartHint(active->GetTransform()->Position(), [] {});
+    return true;
 }
 
 void FirstStage::Collect()

@@ -73,6 +73,8 @@ protected:
 private:
     engine::Routine Run(ChosenSet settings, engine::TaskCompletionSource<> done);
     engine::Routine StartStageAsync(ChosenSet settings);
+    // The hand on a piece still to collect; false when none is left.
+    bool PointHand();
     engine::Routine RepeatTask();
     void Collect();
 

@@ -192,7 +192,7 @@ void SecondStage::Placed(engine::SceneObject* piece)
 void SecondStage::StartHint()
 {
     if (_hintCorutine.IsRunning()) StopRoutine(_hintCorutine);
-    _hintCorutine = StartRoutine(HintRoutine());
+    _hintCorutine = StartRoutine(IdleHand(_action, [this] { return PointHand(); }));
 }
 
 void SecondStage::StopHint()
@@ -201,30 +201,25 @@ void SecondStage::StopHint()
     if (auto* h = hint.Get()) h->StopHint();
 }
 
-engine::Routine SecondStage::HintRoutine()
+bool SecondStage::PointHand()
 {
-    while (true) {
-        co_await engine::WaitForSeconds{8.0f};
-        if (!_action) {
-            ItemDragView* item = nullptr;
-            if (auto* pool = itemPool.Get())
-                for (auto& [key, ref] : pool->SetPool().SetActiveObjects())
-                    if (auto* object = ref.Get(); object && (item = object->GetComponent<ItemDragView>())) break;
-            if (!item) co_return;
-            SlotView* target = nullptr;
-            if (auto* pool = slotPool.Get())
-                for (auto& [key, ref] : pool->SetPool().SetActiveObjects())
-                    if (auto* object = ref.Get())
-                        if (auto* slot = object->GetComponent<SlotView>(); slot && slot->ID() == item->Id()) {
-                            target = slot;
-                            break;
-                        }
-            if (target)
-                if (auto* h = hint.Get())
-                    h->MoveHint(item->GetTransform()->Position(), target->GetTransform()->Position(), [] {});
-        }
-        _action = false;
-    }
+    ItemDragView* item = nullptr;
+    if (auto* pool = itemPool.Get())
+        for (auto& [key, ref] : pool->SetPool().SetActiveObjects())
+            if (auto* object = ref.Get(); object && (item = object->GetComponent<ItemDragView>())) break;
+    if (!item) return false;
+    SlotView* target = nullptr;
+    if (auto* pool = slotPool.Get())
+        for (auto& [key, ref] : pool->SetPool().SetActiveObjects())
+            if (auto* object = ref.Get())
+                if (auto* slot = object->GetComponent<SlotView>(); slot && slot->ID() == item->Id()) {
+                    target = slot;
+                    break;
+                }
+    if (target)
+        if (auto* h = hint.Get())
+            h->MoveHint(item->GetTransform()->Position(), target->GetTransform()->Position(), [] {});
+    return true;
 }
 
 engine::Routine SecondStage::PlayClip(engine::AudioClipPtr clip, std::function<void()> onComplete, bool needOffMegafone)

@@ -62,7 +62,8 @@ private:
     engine::SceneObject* CreatItem(const ItemData& itemData, int i, bool enable);
     void RightDrop(engine::Ref<SortByTypeKit::SlotView> container, engine::SceneObject* piece);
     void Placed(engine::SceneObject* piece);
-    engine::Routine HintRoutine();
+    // The hand from a piece still out to the bin of its kind; false when no piece is left.
+    bool PointHand();
     engine::Routine PlayClip(engine::AudioClipPtr clip, std::function<void()> onComplete, bool needOffMegafone);
     void StepA();
     void StepB();

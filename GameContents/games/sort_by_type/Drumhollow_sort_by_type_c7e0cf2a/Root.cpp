@@ -4,7 +4,6 @@
 #include "GameContents/kits/catch_base/Parts.h"
 #include "GameContents/kits/catch_base/RandomCollectionExtension.h"
 #include "GameContents/kits/sort_by_type_kit/StageContract.h"
-#include "GameContents/kits/sort_by_type_kit/Words.h"
 #include "GameContents/kits/toolkit/core/ModuleContext.h"
 
 #include "engine/audio/SoundManager.h"
@@ -12,8 +11,6 @@
 #include "protocol/GameEventManager.h"
 
 namespace GameContents::Drumhollow_sort_by_type_c7e0cf2a {
-
-bool Root::IsClipPlaying(int id) { return SortByTypeKit::InterfaceSoundPlaying(id); }
 
 void Root::Awake()
 {

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 
 #include <memory>
-#include <utility>
 
 namespace GameContents::CatchBase {
 class RigboneProvider;
@@ -31,13 +30,6 @@ public:
     {
         v("settings", settings)("stage", stage)("bg", bg)("transport", transport);
     }
-
-    // Speaks `clip` as the module's one voice (the kit's scene voice).
-    static engine::Routine PlayClip(Toolkit::ModuleContext& module, engine::AudioClipPtr clip, bool needOffMegafone)
-    {
-        return SortByTypeKit::SceneVoice::Speak(module, std::move(clip), needOffMegafone);
-    }
-    static bool IsClipPlaying(int id);
 
 protected:
     void Awake() override;

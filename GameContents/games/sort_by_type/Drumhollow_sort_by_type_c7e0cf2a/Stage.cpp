@@ -1,17 +1,16 @@
 #include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_c7e0cf2a/Stage.h"
 
-#include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_c7e0cf2a/Root.h"
 #include "GameContents/kits/catch_base/Parts.h"
 #include "GameContents/kits/catch_base/Pool.h"
 #include "GameContents/kits/catch_base/RandomCollectionExtension.h"
 #include "GameContents/kits/sort_by_type_kit/ItemDragView.h"
 #include "GameContents/kits/sort_by_type_kit/SlotView.h"
+#include "GameContents/kits/sort_by_type_kit/Words.h"
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "protocol/GameEventManager.h"
 
 #include <algorithm>
 #include <string>
@@ -38,7 +37,7 @@ engine::Routine Stage::Run(engine::TaskCompletionSource<> done)
 {
     StartRoutine(StartStageAsync());
     co_await AwaitingEnd();
-    co_await Root::PlayClip(Context(), _item.outro, true);
+    co_await SortByTypeKit::SceneVoice::Speak(Context(), _item.outro, true);
     if (_settings->disappear) engine::SoundManager::PlayUISound(_settings->disappear);
     if (auto* rig = transport.Get()) co_await Awaiting(rig->WaitAnimation("transport-hide", false));
     if (auto* pool = itemPool.Get()) pool->SetPool().DeSpawnAll();
@@ -83,7 +82,7 @@ engine::Routine Stage::StartStageAsync()
     SetAnimatingWords(false);
     if (_settings->appear) engine::SoundManager::PlayUISound(_settings->appear);
     engine::Task<> shown = rig ? rig->WaitAnimation("transport-show", false) : engine::CompletedTask();
-    co_await Root::PlayClip(Context(), _item.intro, false);
+    co_await SortByTypeKit::SceneVoice::Speak(Context(), _item.intro, false);
     co_await Awaiting(shown);
     if ((rig = transport.Get())) co_await Awaiting(rig->WaitAnimation("cards-hide", false));
     SetAnimatingWords(true);
@@ -94,7 +93,7 @@ engine::Routine Stage::StartStageAsync()
     if ((rig = transport.Get())) rig->StartAnimation("transport-idle", true);
     if (_settings->idle) engine::SoundManager::PlayUISound(_settings->idle);
     Create();
-    co_await Root::PlayClip(Context(), _item.task, true);
+    co_await SortByTypeKit::SceneVoice::Speak(Context(), _item.task, true);
     // The stage may have been completed meanwhile.
     if (Ended()) co_return;
     ListenRepetition();
@@ -246,21 +245,11 @@ void Stage::End()
     CloseStage();
 }
 
-void Stage::Repetition()
-{
-    GameEventManager::TriggerHideButtonRepetition();
-    StartRoutine(RepeatTask());
-}
-
-engine::Routine Stage::RepeatTask()
-{
-    co_await Root::PlayClip(Context(), _item.task, true);
-    if (!Ended()) GameEventManager::TriggerShowButtonRepetition();
-}
+void Stage::Repetition() { StartRoutine(RepeatTask(_item.task, SortByTypeKit::SceneVoice::Id(Context()))); }
 
 void Stage::PlayVoice()
 {
-    if (Root::IsClipPlaying(mainWordId) || !_item.word) return;
+    if (SortByTypeKit::InterfaceSoundPlaying(mainWordId) || !_item.word) return;
     mainWordId = engine::SoundManager::PlayUISound(_item.word);
 }
 

@@ -54,7 +54,6 @@ protected:
 private:
     engine::Routine Run(engine::TaskCompletionSource<> done);
     engine::Routine StartStageAsync();
-    engine::Routine RepeatTask();
     void Create();
     engine::Sequence SpawnFromPool();
     SortByTypeKit::ItemDragView* CreatItem(const std::string& id, const ItemData& itemData, engine::Transform* transform,

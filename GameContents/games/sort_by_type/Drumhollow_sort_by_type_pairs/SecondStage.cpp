@@ -41,7 +41,7 @@ engine::Routine SecondStage::Run(engine::TaskCompletionSource<> done, engine::Au
         engine::AudioClipPtr closing = _settings->endClip;
         if (!closing) closing = CatchBase::RandomCollectionExtension::GetRandom(_settings->complements);
         if (!closing) engine::Log::Warning("[SecondStage] no end clip and no complements: the game ends without a voice");
-        co_await PlayClip(closing, true);
+        co_await SpeakForItsLength(closing, true, id);
     } else {
         if (auto* pool = itemPool.Get())
             for (auto& [key, ref] : pool->SetPool().SetActiveObjects())
@@ -63,14 +63,14 @@ engine::Routine SecondStage::StartStageAsync(engine::AudioClipPtr intro)
     Create();
     if (!played) {
         played = true;
-        co_await PlayClip(std::move(intro), true);
+        co_await SpeakForItsLength(std::move(intro), true, id);
     }
     for (auto& ref : items)
         if (auto* item = ref.Get()) {
             item->SetInteractable(true);
             if (auto* parent = item->GetTransform()->Parent()) item->SetNewStartPosition(parent->Position());
         }
-    co_await PlayClip(_taskClip, true);
+    co_await SpeakForItsLength(_taskClip, true, id);
     // Both items may have arrived while the clips were spoken.
     if (Ended()) co_return;
     ListenRepetition();
@@ -138,18 +138,14 @@ void SecondStage::End()
     if (_isEnd) StopHint();
 }
 
-engine::Routine SecondStage::PlayClip(engine::AudioClipPtr clip, bool needOffMegafone)
-{
-    bool spoken = false;
-    co_await SpeakForItsLength(std::move(clip), needOffMegafone, id, spoken);
-}
-
 void SecondStage::Repetition() { StartRoutine(RepeatTask(_taskClip, id)); }
 
 void SecondStage::StartHint()
 {
     StopHint();
-    _hintLoop = StartRoutine(HintRoutine(_hintGeneration));
+    const int generation = _hintGeneration;
+    _hintLoop = StartRoutine(IdleHand(
+        action, [this] { return PointHand(); }, [this, generation] { return generation == _hintGeneration; }));
 }
 
 void SecondStage::StopHint()
@@ -158,26 +154,20 @@ void SecondStage::StopHint()
     if (_hintLoop.IsRunning()) StopRoutine(_hintLoop);
 }
 
-engine::Routine SecondStage::HintRoutine(int generation)
+bool SecondStage::PointHand()
 {
-    while (true) {
-        co_await engine::WaitForSeconds{8.0f};
-        if (generation != _hintGeneration) co_return;
-        if (!action) {
-            ItemDragView* item = nullptr;
-            for (auto& ref : items)
-                if ((item = ref.Get())) break;
-            SlotView* target = nullptr;
-            for (auto& ref : slotView)
-                if (auto* slot = ref.Get(); slot && item && slot->TextId() == item->TextId()) {
-                    target = slot;
-                    break;
-                }
-            if (auto* h = hint.Get(); h && item && target)
-                h->MoveHint(item->GetTransform()->Position(), target->GetTransform()->Position(), [] {});
+    ItemDragView* item = nullptr;
+    for (auto& ref : items)
+        if ((item = ref.Get())) break;
+    SlotView* target = nullptr;
+    for (auto& ref : slotView)
+        if (auto* slot = ref.Get(); slot && item && slot->TextId() == item->TextId()) {
+            target = slot;
+            break;
         }
-        action = false;
-    }
+    if (auto* h = hint.Get(); h && item && target)
+        h->MoveHint(item->GetTransform()->Position(), target->GetTransform()->Position(), [] {});
+    return true;
 }
 
 } // namespace GameContents::Drumhollow_sort_by_type_pairs

@@ -51,8 +51,8 @@ private:
     SortByTypeKit::ItemDragView* CreatItem(const ItemData& itemData, engine::Transform* transform, bool enable,
                                            Orientation orientation);
     void Arrived(engine::SceneObject* item);
-    engine::Routine PlayClip(engine::AudioClipPtr clip, bool needOffMegafone);
-    engine::Routine HintRoutine(int generation);
+    // The hand from the first piece left to the slot of its kind.
+    bool PointHand();
 
     std::vector<ItemData> _itemDatas;
     bool action = false;

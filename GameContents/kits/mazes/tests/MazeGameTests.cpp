@@ -119,5 +119,28 @@ TEST_F(MazeGameTest, ReachingTheGoalEndsTheMazeThenTheFinalStepThenTheGame)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+// The steps take a maze's data (the maze step its outro and final picture, the final step its
+// final voice); another game's data sets nothing and says so, naming the step.
+TEST_F(MazeGameTest, TheStepsTakeAMazesDataAndLeaveAnotherGamesAlone)
+{
+    Scene(*context);
+    class OtherGameData : public AbstractGameData {};
+    const OtherGameData other;
+    const auto stepAudio = step->finalAudio, finalAudio = finalStep->finalAudio;
+    step->SetData(&other);
+    finalStep->SetData(&other);
+    EXPECT_EQ(step->finalAudio, stepAudio);
+    EXPECT_EQ(finalStep->finalAudio, finalAudio);
+    EXPECT_TRUE(log->Contains("MazeGameLogicElement \"MazeGameLogicElement\": the game data is not a maze's; nothing is set"));
+    EXPECT_TRUE(log->Contains("MazeFinalElement \"MazeFinalElement\": the game data is not a maze's; nothing is set"));
+    MazeType2_GameData maze;
+    maze.OutroAudio = Clip("outro", 0.5f);
+    maze.FinalAudio = Clip("final_voice", 0.5f);
+    step->SetData(&maze);
+    finalStep->SetData(&maze);
+    EXPECT_EQ(step->finalAudio, maze.OutroAudio);
+    EXPECT_EQ(finalStep->finalAudio, maze.FinalAudio);
+}
+
 } // namespace
 } // namespace GameContents::Mazes::test

@@ -87,5 +87,45 @@ TEST_F(StageContractTest, TheSceneVoiceIsOnePerModuleAndDropsTheModulesNextVoice
     engine::SoundManager::StopAll();
 }
 
+// The idle hand: a turn every 8 s; a turn after an action points nothing and clears it; a turn
+// with nothing to point at ends the loop, as does a wait after which the loop is no longer current
+// (the action then stays as it was).
+TEST_F(StageContractTest, TheIdleHandPointsEveryEightQuietSeconds)
+{
+    struct Case {
+        const char* name;
+        int pointable;       // pointings before there is nothing left to point at
+        int currentTurns;    // turns the loop stays current for
+        bool actionAfter16s; // the action of 8.1 s, after the turn at 16 s
+        int points, asked;   // by 40.1 s
+    };
+    for (const Case& c : {Case{"endless", 100, 100, false, 4, 4}, Case{"nothing left after two", 2, 100, false, 2, 3},
+                          Case{"not current after one", 100, 1, true, 1, 1}}) {
+        SCOPED_TRACE(c.name);
+        auto* owner = engine::SceneObject::Create("Stage")->AddComponent<Speaker>();
+        bool action = false;
+        int points = 0, asked = 0, turns = 0;
+        auto point = [&] {
+            ++asked;
+            if (points == c.pointable) return false;
+            ++points;
+            return true;
+        };
+        owner->StartRoutine(StageContract::IdleHand(action, point, [&] { return ++turns <= c.currentTurns; }));
+        Run(7.9f);
+        EXPECT_EQ(asked, 0) << "nothing before 8 s";
+        Run(0.2f);
+        EXPECT_EQ(points, 1);
+        action = true;
+        Run(8.0f);
+        EXPECT_EQ(asked, 1) << "an action keeps that turn's hand away";
+        EXPECT_EQ(action, c.actionAfter16s);
+        Run(24.0f);
+        EXPECT_EQ(points, c.points);
+        EXPECT_EQ(asked, c.asked);
+        engine::Object::DestroyImmediate(owner->GetSceneObject());
+    }
+}
+
 } // namespace
 } // namespace GameContents::SortByTypeKit::test

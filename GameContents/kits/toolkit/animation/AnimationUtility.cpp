@@ -233,14 +233,6 @@ void AnimationUtility::ArcMovementLocal(engine::SceneObject* sceneObject, engine
                                        std::move(callback));
 }
 
-void AnimationUtility::ArcMovement(engine::SceneObject* sceneObject, engine::Vector3 endPoint, float height,
-                                   float duration, float arcPosT, int resolution, engine::Ease ease,
-                                   std::function<void()> callback)
-{
-    GlideExtension::DOArcMovement(sceneObject, endPoint, height, duration, arcPosT, resolution, ease,
-                                  std::move(callback));
-}
-
 engine::Routine AnimationUtility::BackwardRigboneAnimation(engine::TrackEntryPtr entry,
                                                            engine::SkeletonGraphic* graphic, float speed,
                                                            std::function<void()> callback)

@@ -77,8 +77,6 @@ public:
 
     void ArcMovementLocal(engine::SceneObject* sceneObject, engine::Vector3 endPoint, float height, float duration,
                           float arcPosT, int resolution, engine::Ease ease, std::function<void()> callback);
-    void ArcMovement(engine::SceneObject* sceneObject, engine::Vector3 endPoint, float height, float duration,
-                     float arcPosT, int resolution, engine::Ease ease, std::function<void()> callback);
 
     static engine::Routine BackwardRigboneAnimation(engine::TrackEntryPtr entry, engine::SkeletonGraphic* graphic,
                                                     float speed, std::function<void()> callback);

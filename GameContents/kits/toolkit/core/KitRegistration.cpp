@@ -36,65 +36,22 @@ std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitPr
     // The methods scenes wire to belong to the types: the first module to register the kit in
     // this registry registers them.
     const bool firstKit = registry.ComponentTypeNames(std::type_index(typeid(GameLogic))).empty();
-    const auto& notCarried = context->Profile().notCarried;
-    auto add = [&]<class T>(const char* name) {
-        if (!notCarried.contains(name)) RegisterBound<T>(registry, context, typePrefix + name);
-    };
-    add.operator()<GameLogic>("GameLogic");
-    add.operator()<DelayElement>("DelayElement");
-    add.operator()<SoundElement>("SoundElement");
-    add.operator()<AnimationElement>("AnimationElement");
-    add.operator()<EventElement>("EventElement");
-    add.operator()<FadeElement>("FadeElement");
-    add.operator()<LoadingElement>("LoadingElement");
-    add.operator()<IntroElement>("IntroElement");
-    add.operator()<RandomSoundElement>("RandomSoundElement");
-    add.operator()<RandomMovingsElement>("RandomMovingsElement");
-    add.operator()<SkeletonAnimationElement>("SkeletonAnimationElement");
-    add.operator()<SkeletonGraphicElement>("SkeletonGraphicElement");
-    add.operator()<PlayerHelp>("PlayerHelp");
-    add.operator()<BlockerTag>("BlockerTag");
-    add.operator()<CharacterAnimationControllerParent>("CharacterAnimationControllerParent");
-    add.operator()<RigboneAnimationControllerParent>("RigboneAnimationControllerParent");
-    add.operator()<RigboneGraphicAnimationControllerParent>("RigboneGraphicAnimationControllerParent");
-    add.operator()<TapableRigboneAnimationController>("TapableRigboneAnimationController");
-    add.operator()<TapableRigboneGraphicAnimationController>("TapableRigboneGraphicAnimationController");
-    add.operator()<SkeletonGraphicTrackSetter>("SkeletonGraphicTrackSetter");
-    add.operator()<DynamicAnimationController>("DynamicAnimationController");
-    add.operator()<SoundHandlerForAnimations>("SoundHandlerForAnimations");
-    add.operator()<DynamicAnimationElement>("DynamicAnimationElement");
-    add.operator()<SoundHandlerForRigboneAnimation>("SoundHandlerForRigboneAnimation");
-    add.operator()<BackgroundMusic>("BackgroundMusic");
-    add.operator()<HandHint>("HandHint");
-    add.operator()<TagComponent>("TagComponent");
-    add.operator()<DraggerWithTarget>("DraggerWithTarget");
-    add.operator()<DraggerForRigidbody2D>("DraggerForRigidbody2D");
-    add.operator()<DistanceComparer>("DistanceComparer");
-    add.operator()<TagsComparer>("TagsComparer");
-    add.operator()<DistanceTagComparer>("DistanceTagComparer");
-    add.operator()<TransformDrag>("TransformDrag");
-    add.operator()<RectDragableObjectWithScale>("RectDragableObjectWithScale");
-    add.operator()<RectDragableObjectWithSizeDelta>("RectDragableObjectWithSizeDelta");
-    add.operator()<SimpleMultiDragging>("SimpleMultiDragging");
-    add.operator()<MultipleMultiDragging>("MultipleMultiDragging");
-    add.operator()<CloseMovingAnimationSetting>("CloseMovingAnimationSetting");
-    add.operator()<BehindMovingAnimationSetting>("BehindMovingAnimationSetting");
-    add.operator()<NoneRightAnimationSetting>("NoneRightAnimationSetting");
-    add.operator()<JumpRightAnimationSetting>("JumpRightAnimationSetting");
-    add.operator()<NoneWrongAnimationSetting>("NoneWrongAnimationSetting");
-    add.operator()<RotateWrongAnimationSetting>("RotateWrongAnimationSetting");
-    add.operator()<HandlerWithActivator>("HandlerWithActivator");
-    add.operator()<ZOrderHandler>("ZOrderHandler");
-    add.operator()<TapComponent>("TapComponent");
-    add.operator()<StandartTapHandler>("StandartTapHandler");
-    add.operator()<MultipleTapHandler>("MultipleTapHandler");
-    add.operator()<SingleCenteredTapGame>("SingleCenteredTapGame");
-    add.operator()<SingleCenteredTapAction>("SingleCenteredTapAction");
-    add.operator()<RigboneOnceAction>("RigboneOnceAction");
-    add.operator()<AttachmentHiderStandart>("AttachmentHiderStandart");
-    add.operator()<AttachmentHiderWithFade>("AttachmentHiderWithFade");
-    add.operator()<AttachmentHiderWithNull>("AttachmentHiderWithNull");
-    add.operator()<SkeletonAttachmentHider>("SkeletonAttachmentHider");
+    VELMORA_REGISTER_CARRIED(registry, context, typePrefix, GameLogic, DelayElement, SoundElement, AnimationElement,
+                             EventElement, FadeElement, LoadingElement, IntroElement, RandomSoundElement,
+                             RandomMovingsElement, SkeletonAnimationElement, SkeletonGraphicElement, PlayerHelp,
+                             BlockerTag, CharacterAnimationControllerParent, RigboneAnimationControllerParent,
+                             RigboneGraphicAnimationControllerParent, TapableRigboneAnimationController,
+                             TapableRigboneGraphicAnimationController, SkeletonGraphicTrackSetter,
+                             DynamicAnimationController, SoundHandlerForAnimations, DynamicAnimationElement,
+                             SoundHandlerForRigboneAnimation, BackgroundMusic, HandHint, TagComponent,
+                             DraggerWithTarget, DraggerForRigidbody2D, DistanceComparer, TagsComparer,
+                             DistanceTagComparer, TransformDrag, RectDragableObjectWithScale,
+                             RectDragableObjectWithSizeDelta, SimpleMultiDragging, MultipleMultiDragging,
+                             CloseMovingAnimationSetting, BehindMovingAnimationSetting, NoneRightAnimationSetting,
+                             JumpRightAnimationSetting, NoneWrongAnimationSetting, RotateWrongAnimationSetting,
+                             HandlerWithActivator, ZOrderHandler, TapComponent, StandartTapHandler, MultipleTapHandler,
+                             SingleCenteredTapGame, SingleCenteredTapAction, RigboneOnceAction, AttachmentHiderStandart,
+                             AttachmentHiderWithFade, AttachmentHiderWithNull, SkeletonAttachmentHider);
     // What scenes wire their events to (a button's click, a step's event).
     if (firstKit) {
         registry.RegisterMethod<TapComponent>("Click", &TapComponent::Click);

@@ -125,6 +125,20 @@ protected:
     std::unique_ptr<HubTesting::HubRecorder> hub;
 };
 
+// The scene's settings are its first holder's: a second holder goes at once, and the first's
+// going leaves none.
+TEST_F(BoatTest, TheFirstSettingsHolderIsTheScenesOne)
+{
+    EXPECT_EQ(Settings::Inst(), settings);
+    engine::SceneObject::Create("Settings2")->AddComponent<Settings>();
+    Step();
+    EXPECT_EQ(Settings::Inst(), settings);
+    EXPECT_FALSE(engine::SceneObject::Find("Settings2")) << "the second holder goes";
+    engine::Object::Destroy(settings->GetSceneObject());
+    Step();
+    EXPECT_EQ(Settings::Inst(), nullptr);
+}
+
 // Each type counts up to three; a fourth of a full type counts nothing and fills nothing more.
 TEST_F(BoatTest, ACountFullTypeCountsNoMore)
 {

@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/media/UiModule.h"
+#include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,28 @@ protected:
     std::shared_ptr<Settings> settings;
     engine::Task<> game;
 };
+
+// The repeat press: the button hides while the task is spoken again and a press meanwhile is not
+// heard; once the task is over the button shows and the press is heard again.
+TEST_F(RaceTest, ARepeatPressIsNotHeardWhileTheTaskIsSpokenAgain)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Step(Frames(1.0f)); // the opening task voice is over
+    const int hidden = hub->Count("hideRepeat");
+    const int shown = hub->Count("showRepeat");
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("hideRepeat"), hidden + 1);
+    Step(2);
+    GameEventManager::TriggerButtonRepetitionClick();
+    Step(2);
+    EXPECT_EQ(hub->Count("hideRepeat"), hidden + 1) << "not heard while the task is spoken";
+    EXPECT_EQ(hub->Count("showRepeat"), shown);
+    Step(Frames(0.6f));
+    EXPECT_EQ(hub->Count("showRepeat"), shown + 1);
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("hideRepeat"), hidden + 2) << "heard again";
+}
 
 // Swipes move one lane at a time; the top lane's height is kept within the 250-pixel margin.
 TEST_F(RaceTest, SwipesChangeOneLaneAndTheTargetStaysInTheMargins)

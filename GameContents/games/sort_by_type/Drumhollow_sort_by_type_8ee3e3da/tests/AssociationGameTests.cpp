@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "protocol/GameEventManager.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,33 @@ TEST_F(AssociationGameTest, TheHandRepeatsWhileTheChildIsIdle)
     EXPECT_EQ(log->Count("  Slot"), 2);
     Run(1.0f);
     EXPECT_EQ(log->Count("  Slot"), 3);
+}
+
+// The repeat press: the button hides, the round's task is spoken again as the scene's one voice,
+// and the button shows again once it is over; a later press speaks it once more.
+TEST_F(AssociationGameTest, RepeatPressSpeaksTheTaskAgainAsTheOneVoice)
+{
+    Build(3);
+    UntilCardsLand();
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < 300 && hub->Count("showRepeat") == 0; ++i) Step(); // the task voice is over
+    ASSERT_EQ(hub->Count("showRepeat"), 1);
+    Run(0.2f);
+    const engine::AudioClipPtr& taskClip = settings->items[0].task;
+    const int hidden = hub->Count("hideRepeat");
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("hideRepeat"), hidden + 1);
+    auto task = engine::SoundManager::GetUISoundAudio(taskClip);
+    ASSERT_TRUE(task && task->IsPlaying());
+    const int id = task->AudioID();
+    Run(0.3f);
+    EXPECT_EQ(hub->Count("showRepeat"), 1) << "hidden while the task is spoken";
+    Run(0.3f);
+    EXPECT_EQ(hub->Count("showRepeat"), 2) << "shown again once it is over";
+    GameEventManager::TriggerButtonRepetitionClick();
+    auto again = engine::SoundManager::GetUISoundAudio(taskClip);
+    ASSERT_TRUE(again && again->IsPlaying());
+    EXPECT_NE(again->AudioID(), id);
 }
 
 // Without a closing clip a compliment is spoken before the finish; four entries make a clearing
