@@ -204,7 +204,6 @@ public:
 
     // The second repetition handler of the endless form: `repAudio` under the megaphone protocol.
     void PlayRep();
-    engine::Routine PlayRepAudio();
     // Puts the hand by the round's drawn cup and starts its count.
     void StartHelper();
     bool ListeningRep() const { return _repeatPress.Subscribed(); }

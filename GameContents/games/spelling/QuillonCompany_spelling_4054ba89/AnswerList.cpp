@@ -27,8 +27,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::MurrelSoundHelper;
 using LessonTemplate::SoundManager;
 
-LetterType LetterOf(char c) { return LessonTemplate::LetterOfChar<LetterType>(c); }
-
 namespace {
 HintsManager* Hm() { return HintsManager::Inst(); }
 LessonTemplate::SoundsGen* Gen()
@@ -342,7 +340,7 @@ engine::Routine LetterGame::StartLevelCrtn()
     engine::Canvas::ForceUpdateCanvases();
     auto* settings = Settings::Inst();
     for (int i = 0; i < n; ++i) {
-        const auto letter = LetterOf(word[std::size_t(i)]);
+        const auto letter = LessonTemplate::LetterOfChar<LetterType>(word[std::size_t(i)]);
         auto sp = std::find_if(_letterStillPrefs.begin(), _letterStillPrefs.end(), [letter](const auto& p) { return p && p->GetLetterType() == letter; });
         auto mp = std::find_if(_letterMovablePrefs.begin(), _letterMovablePrefs.end(), [letter](const auto& p) { return p && p->GetLetterType() == letter; });
         if (sp == _letterStillPrefs.end() || mp == _letterMovablePrefs.end()) {
