@@ -297,8 +297,7 @@ void LetterMovable::OnBeginSnapHandler(LessonTemplate::InteractorMovable*, Lesso
 
 void LetterMovable::SnapHandler(LessonTemplate::InteractorMovable*, LessonTemplate::ICheckableAgainst* target, bool isCorrect)
 {
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    auto* gen = sounds && sounds->G ? sounds->G.get() : nullptr;
+    auto* gen = LessonTemplate::Sounds::General();
     if (!isCorrect) {
         SoundManager::Play(gen ? gen->_disapprove : nullptr);
         return;
