@@ -175,6 +175,21 @@ private:
     CupShuffleForm _form;
 };
 
+// A module's round with cover and shuffle signals of its own: `Module` is the module's round
+// class, so no other module's cups hear its rounds.
+template <class Module>
+class ModuleRound : public RoundController {
+protected:
+    explicit ModuleRound(CupShuffleForm form = {}) : RoundController(Signals(), form) {}
+
+private:
+    static CupEvents& Signals()
+    {
+        static CupEvents events;
+        return events;
+    }
+};
+
 // The play: the rounds in order, their voices and the repetition press, then the finish.
 class CupShuffleScenario : public engine::Behaviour {
 public:
