@@ -40,13 +40,12 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class DragPuzzleTest : public CountingKit::test::CountingKitTest {
+class DragPuzzleTest : public CountingKit::test::ModuleTest {
 protected:
+    DragPuzzleTest() : ModuleTest(&Register, 1600, 1000) {}
     void SetUp() override
     {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
+        ModuleTest::SetUp();
         GameEventManager::OnFinish().Add(this, &DragPuzzleTest::Finished);
     }
     void TearDown() override

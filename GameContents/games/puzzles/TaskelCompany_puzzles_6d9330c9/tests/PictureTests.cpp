@@ -26,13 +26,12 @@ using ::testing::IsEmpty;
 
 constexpr float kTray = 0.5f;
 
-class PictureTest : public CountingKit::test::CountingKitTest {
+class PictureTest : public CountingKit::test::ModuleTest {
 protected:
+    PictureTest() : ModuleTest(&Register, 1920, 1080) {}
     void SetUp() override
     {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        Register(engine->GetRegistry());
+        ModuleTest::SetUp();
         CountFinishes();
     }
 

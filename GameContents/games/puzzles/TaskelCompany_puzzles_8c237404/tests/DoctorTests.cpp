@@ -27,14 +27,9 @@ using engine::Vector3;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class DoctorTest : public CountingKit::test::CountingKitTest {
+class DoctorTest : public CountingKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        Register(engine->GetRegistry());
-    }
+    DoctorTest() : ModuleTest(&Register, 1920, 1080) {}
 
     engine::SceneObject* Panel(const std::string& name, bool active)
     {

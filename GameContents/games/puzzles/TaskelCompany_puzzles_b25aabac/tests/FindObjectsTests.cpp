@@ -25,13 +25,12 @@ using ::testing::IsEmpty;
 
 using CountingKit::ClipList;
 
-class FindObjectsTest : public CountingKit::test::CountingKitTest {
+class FindObjectsTest : public CountingKit::test::ModuleTest {
 protected:
+    FindObjectsTest() : ModuleTest(&Register, 1920, 1080) {}
     void SetUp() override
     {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        Register(engine->GetRegistry());
+        ModuleTest::SetUp();
         engine::Random::InitState(11);
     }
 
