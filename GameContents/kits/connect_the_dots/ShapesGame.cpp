@@ -17,16 +17,6 @@
 namespace GameContents::ConnectTheDots {
 
 namespace {
-const LessonTemplate::SoundsGen* General()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds ? sounds->G.get() : nullptr;
-}
-const LessonTemplate::SoundsSpec* Special()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds ? sounds->S.get() : nullptr;
-}
 const GameSettings* Game()
 {
     auto* settings = Settings::Inst();
@@ -92,8 +82,9 @@ engine::Routine ShapesGame::InitializeGameCrnt()
     GameFlow::SetShowHintButtonAfterMegaphone(false);
     engine::Ref<ShapesGame> self = this;
     if (Revealing()) {
+        auto* voices = LessonTemplate::Sounds::Specific();
         // The task follows the introduction without the repeat button in between.
-        GameFlow::Speak(Special() ? Special()->Intro() : nullptr, [self] {
+        GameFlow::Speak(voices ? voices->Intro() : nullptr, [self] {
             if (!self) return;
             GameFlow::SetShowHintButtonAfterMegaphone(true);
             self->SpeakTaskThenReleaseHints();
@@ -165,7 +156,8 @@ void ShapesGame::ShapeCompleted()
     engine::Ref<ShapesGame> self = this;
     GameFlow::Completion steps;
     const bool revealing = Revealing();
-    if (auto* g = General()) steps.appearClip = revealing ? g->ObjectAppear() : g->ShapeAppear();
+    if (auto* g = LessonTemplate::Sounds::General())
+        steps.appearClip = revealing ? g->ObjectAppear() : g->ShapeAppear();
     steps.beforeVoices = [self, revealing] {
         if (!self) return;
         if (revealing)

@@ -409,12 +409,7 @@ void CupShuffleScenario::StopRep()
 void CupShuffleScenario::PlayRep()
 {
     StopRep();
-    StartRoutine(PlayRepAudio());
-}
-
-engine::Routine CupShuffleScenario::PlayRepAudio()
-{
-    return LantorixKit::CatchingScene::ReplayOnPress(_repeatPress, _audioSource1, repAudio);
+    StartRoutine(LantorixKit::CatchingScene::ReplayOnPress(_repeatPress, _audioSource1, repAudio));
 }
 
 void CupShuffleScenario::StartHelper()

@@ -175,6 +175,21 @@ private:
     CupShuffleForm _form;
 };
 
+// A module's round with cover and shuffle signals of its own: `Module` is the module's round
+// class, so no other module's cups hear its rounds.
+template <class Module>
+class ModuleRound : public RoundController {
+protected:
+    explicit ModuleRound(CupShuffleForm form = {}) : RoundController(Signals(), form) {}
+
+private:
+    static CupEvents& Signals()
+    {
+        static CupEvents events;
+        return events;
+    }
+};
+
 // The play: the rounds in order, their voices and the repetition press, then the finish.
 class CupShuffleScenario : public engine::Behaviour {
 public:
@@ -204,7 +219,6 @@ public:
 
     // The second repetition handler of the endless form: `repAudio` under the megaphone protocol.
     void PlayRep();
-    engine::Routine PlayRepAudio();
     // Puts the hand by the round's drawn cup and starts its count.
     void StartHelper();
     bool ListeningRep() const { return _repeatPress.Subscribed(); }

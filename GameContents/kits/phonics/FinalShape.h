@@ -52,8 +52,6 @@ public:
     void Appear(Callback callback = {});
     void ShowPhrase(Callback callback = {});
     void Disappear(Callback callback = {});
-    void TestAppearPhrase() { ShowPhrase(); }
-    void TestDisappear() { Disappear(); }
 
     // Authoring: rebuilds the letter lists from the word, one entry per character.
     void FixLetterTypes();

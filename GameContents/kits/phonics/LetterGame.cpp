@@ -255,8 +255,7 @@ void LetterGame::CorrectAnswerFound(LetterQuestion* question, LetterMovable*)
 engine::Routine LetterGame::EndLevelCrnt()
 {
     _repetitionButtonLocked = true;
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    auto* gen = sounds && sounds->G ? sounds->G.get() : nullptr;
+    auto* gen = LessonTemplate::Sounds::General();
     // Worked out before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
     const float seconds = engine::ClipSeconds(gen ? gen->_objectPut : nullptr);
     co_await engine::WaitForSeconds{seconds};

@@ -273,12 +273,7 @@ void PlaerController::FinishAnimation(engine::TrackEntry* entry)
 
 // --- the voices -------------------------------------------------------------------------------
 
-void AudioController::Listen(bool on)
-{
-    _repeat.Listen(on);
-}
-
-void AudioController::Start() { Listen(true); }
+void AudioController::Start() { _repeat.Listen(true); }
 
 engine::Routine AudioController::PlaySound(engine::AudioClipPtr clip, bool isTask, std::function<void()> callback)
 {
@@ -288,13 +283,13 @@ engine::Routine AudioController::PlaySound(engine::AudioClipPtr clip, bool isTas
         if (clip) source->Play();
     }
     if (isTask) {
-        Listen(false);
+        _repeat.Listen(false);
         GameEventManager::TriggerHideButtonRepetition();
         GameEventManager::TriggerShowIconMegafone();
     }
     co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     if (isTask) {
-        Listen(true);
+        _repeat.Listen(true);
         GameEventManager::TriggerShowButtonRepetition();
         GameEventManager::TriggerHideIconMegafone();
     }

@@ -159,10 +159,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override { Listen(false); }
+    void OnDestroy() override { _repeat.Listen(false); }
 
 private:
-    void Listen(bool on);
     engine::RoutineHandle _cotask;
     CountingKit::RepeatSubscription _repeat{this, &AudioController::PlayTask};
     bool _finished = false;

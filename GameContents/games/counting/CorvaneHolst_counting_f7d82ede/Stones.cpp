@@ -209,11 +209,6 @@ engine::AudioClipPtr GameController::SpokenNumber(int n) const
     return nullptr;
 }
 
-void GameController::ListenToRepetition(bool on)
-{
-    _repeat.Listen(on);
-}
-
 void GameController::ListenToStones(bool on)
 {
     if (on == _listeningToStones) return;
@@ -233,7 +228,7 @@ void GameController::Start()
 
 void GameController::OnDestroy()
 {
-    ListenToRepetition(false);
+    _repeat.Listen(false);
     ListenToStones(false);
     if (auto* f = finishItem.Get()) f->onClick.Remove(this, &GameController::OnClikItem);
     if (auto* p = playerController.Get()) p->OnEndJump.Remove(this, &GameController::PlayerCallback);
@@ -278,12 +273,12 @@ engine::Routine GameController::WaitPlayingClipTask(float time)
     co_await engine::WaitForSeconds{time};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    ListenToRepetition(true);
+    _repeat.Listen(true);
 }
 
 void GameController::PlayTask()
 {
-    ListenToRepetition(false);
+    _repeat.Listen(false);
     PlayClip(task, true);
 }
 

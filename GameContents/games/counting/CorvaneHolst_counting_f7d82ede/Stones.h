@@ -144,7 +144,6 @@ private:
     // Logs what the stones and number lists lack; the game then skips what is missing.
     void CheckScene() const;
     engine::AudioClipPtr SpokenNumber(int n) const;
-    void ListenToRepetition(bool on);
     void ListenToStones(bool on);
     CountingKit::RepeatSubscription _repeat{this, &GameController::PlayTask};
     bool _listeningToStones = false;

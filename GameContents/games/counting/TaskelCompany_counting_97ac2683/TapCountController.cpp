@@ -186,8 +186,6 @@ void TapCountController::TurnOffHand()
     if (rightHand) rightHand->GetSceneObject()->SetActive(false);
 }
 
-void TapCountController::GameEnder() { GameEventManager::TriggerFinish(); }
-
 void TapCountController::CheckClickable()
 {
     isClickable = false;

@@ -70,7 +70,6 @@ public:
     engine::Routine WaitForCompletionNumber();
     void Complete();
     engine::Routine WaitForComplimentToFinish();
-    void GameEnder();
     // The nail scene's 2 s gate.
     void CheckClickable();
     bool IsClickable() const { return isClickable; }

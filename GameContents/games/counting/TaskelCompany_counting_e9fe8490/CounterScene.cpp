@@ -329,7 +329,7 @@ void CucumberController::Complete()
         }
         if (sound) sound->PlayWithoutMegaphone(r.secondRightVoiceInCheck);
     }
-    DisAppearOk();
+    DisAppearOkButton();
     OutObjects();
     StartRoutine(CompleteLevel());
     if (auto* hint = hintController.Get()) hint->StopHint();

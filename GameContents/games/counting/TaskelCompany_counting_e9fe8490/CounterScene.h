@@ -165,7 +165,6 @@ public:
     void MakeButtonsNotInteractable();
     void AppearOkButton();
     void DisAppearOkButton();
-    void DisAppearOk() { DisAppearOkButton(); }
     void OutObjects();
     void RemoveAll();
     bool Finished() const { return _finished; }

@@ -319,7 +319,6 @@ public:
     void CorrectAnswerPutOnPosition(ShapeMovable* sm);
     void OnRepetitionClickHandler();
     void PlayTaskSoundsOnRepetition();
-    void TestRepetitionButton() { OnRepetitionClickHandler(); }
     // False, with nothing written, when no part of the row fits the picture in play.
     bool GetHintStartEndPositions(engine::Vector2& startPos, engine::Vector2& endPos) const;
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint) override;

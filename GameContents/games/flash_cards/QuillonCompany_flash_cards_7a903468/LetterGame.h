@@ -226,10 +226,8 @@ public:
     void InitializeGame();
     void ActualGameStart();
     void MoveNextStep();
-    void CorrectAnswer() { MoveNextStep(); }
     void EndGame();
     void RepetitionSoundHandler();
-    void RepetitionTestButton() { RepetitionSoundHandler(); }
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint) override;
 
 protected:

@@ -25,16 +25,6 @@ using LessonTemplate::VoiceOver;
 
 namespace {
 HintsManager* Hints() { return HintsManager::Inst(); }
-const LessonTemplate::SoundsSpec* Spec()
-{
-    auto* sounds = Sounds::Inst();
-    return sounds ? sounds->S.get() : nullptr;
-}
-const LessonTemplate::SoundsGen* Gen()
-{
-    auto* sounds = Sounds::Inst();
-    return sounds ? sounds->G.get() : nullptr;
-}
 } // namespace
 
 void CardGame::Start()
@@ -92,7 +82,7 @@ engine::Routine CardGame::StartGameCrtn()
         while (*waiting) co_await engine::NextFrame{};
     }
 
-    auto intro2 = Spec() ? Spec()->intro2 : nullptr;
+    auto intro2 = Sounds::Specific() ? Sounds::Specific()->intro2 : nullptr;
     if (auto* voice = VoiceOver::Inst()) {
         voice->ShowHintButtonAfterMegaphone = false;
         voice->PlayInterruptableSound(intro2, true, false, true, {});
@@ -126,7 +116,7 @@ engine::Routine CardGame::PlayTaskAfterIntroCrntAndStartGame(engine::AudioClipPt
     co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
     if (auto* flips = FlipTwoController::Inst()) flips->SetListenToFlips(true);
     SetAllInteractable(true);
-    auto task = Spec() ? Spec()->_task : nullptr;
+    auto task = Sounds::Specific() ? Sounds::Specific()->_task : nullptr;
     if (auto* voice = VoiceOver::Inst()) {
         voice->ShowHintButtonAfterMegaphone = true;
         voice->PlayInterruptableSound(task, true, false, false, {});
@@ -162,7 +152,7 @@ void CardGame::ShowCorrect(Card* a, Card* b)
         hints->HideHintBeingShown(nullptr);
         hints->ResetHintTimerAndPause();
     }
-    if (Gen()) SoundManager::Play(Gen()->Approve());
+    if (Sounds::General()) SoundManager::Play(Sounds::General()->Approve());
     if (_currentMatchCount + 1 >= int(_cardsOriList.size()))
         if (auto* voice = VoiceOver::Inst()) voice->InterruptSoundHard(true, true);
     a->ShowAsCorrect({});
@@ -178,7 +168,7 @@ void CardGame::ShowCorrect(Card* a, Card* b)
 
 void CardGame::ShowIncorrect(Card* a, Card* b)
 {
-    if (Gen()) SoundManager::Play(Gen()->Disapprove());
+    if (Sounds::General()) SoundManager::Play(Sounds::General()->Disapprove());
     StartRoutine(IncorrectCrtn(a, b));
 }
 
@@ -211,7 +201,7 @@ engine::Routine CardGame::EndGameCrt()
     _repetitionButtonLocked = true;
     engine::Log::Info("end game");
     if (auto* hints = Hints()) hints->PauseHintTimer();
-    auto end = Spec() ? Spec()->_end : nullptr;
+    auto end = Sounds::Specific() ? Sounds::Specific()->_end : nullptr;
     if (auto* voice = VoiceOver::Inst()) {
         voice->ShowHintButtonAfterMegaphone = false;
         voice->PlayInterruptableSound(end, true, false, false, [voiceDone] { *voiceDone = true; });

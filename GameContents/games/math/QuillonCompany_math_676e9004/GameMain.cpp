@@ -25,15 +25,9 @@ namespace {
 
 constexpr int kShelfPlaces = 3;
 
-const LessonTemplate::Sounds* LessonSounds()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds && sounds->G && sounds->S ? sounds : nullptr;
-}
-
 engine::AudioClipPtr TaskVoice(int taskIndex)
 {
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     return sounds ? sounds->S->TaskOneSound(taskIndex) : nullptr;
 }
 
@@ -104,7 +98,7 @@ engine::Routine GameMain::StartGameCrtn()
     AssignBasePosesToMovables(shelf, slots);
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = false;
     engine::Ref<GameMain> self = this;
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     MathKit::PlayLessonVoice(sounds ? sounds->S->intro : nullptr, true, [self] {
         if (self) self->EndOfIntro();
     });
@@ -238,7 +232,7 @@ void GameMain::GameEnd(Movable* lastMovable)
     if (lastMovable) lastMovable->PlayMySound();
     for (std::size_t i = 0; i < 2 && i < _movablesList.size(); ++i) _movablesList[i]->PlayMySound();
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = false;
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     MathKit::PlayLessonVoice(sounds ? sounds->S->finishClip : nullptr, false, [] { GameEventManager::TriggerFinish(); });
 }
 

@@ -14,16 +14,6 @@ namespace GameContents::QuillonCompany_math_676e9004 {
 
 using LessonTemplate::HintsManager;
 
-namespace {
-
-void PlayGeneral(const engine::AudioClipPtr& (LessonTemplate::SoundsGen::*clip)() const)
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    LessonTemplate::SoundManager::Play(sounds && sounds->G ? ((*sounds->G).*clip)() : nullptr);
-}
-
-} // namespace
-
 void Movable::Start()
 {
     _isInFreeMove = false;
@@ -92,7 +82,7 @@ void Movable::OnSeletHandler()
 {
     if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
     PlayAnimation(_dragAN, true);
-    PlayGeneral(&LessonTemplate::SoundsGen::Select);
+    LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::Select);
     ZoomTo(1);
 }
 
@@ -117,14 +107,14 @@ void Movable::OnBeginSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isC
 {
     _isInFreeMove = true;
     if (!isCorrect) return;
-    PlayGeneral(&LessonTemplate::SoundsGen::ObjectPut);
+    LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::ObjectPut);
     if (auto* gm = GameMain::Inst()) gm->CorrectAnswerFound(this, dynamic_cast<Podium*>(ca));
 }
 
 void Movable::OnEndSnapHandler(LessonTemplate::ICheckableAgainst*, bool isCorrect)
 {
     if (!isCorrect) {
-        PlayGeneral(&LessonTemplate::SoundsGen::Disapprove);
+        LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::Disapprove);
         return;
     }
     _isInFreeMove = false;

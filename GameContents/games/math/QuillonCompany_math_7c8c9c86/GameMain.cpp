@@ -13,25 +13,15 @@ using MathKit::LengthOf;
 using MathKit::Signal;
 using MathKit::WaitFor;
 
-namespace {
-
-const LessonTemplate::SoundsSpec* LessonVoices()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds && sounds->S ? sounds->S.get() : nullptr;
-}
-
-} // namespace
-
 std::string GameMain::WhyVoicesMissing(int index)
 {
-    auto* voices = LessonVoices();
+    auto* voices = LessonTemplate::Sounds::Specific();
     return voices && voices->TaskOneSound(index) ? "" : "no task voice";
 }
 
 engine::Routine GameMain::PlayIntroTaskSounds()
 {
-    auto* voices = LessonVoices();
+    auto* voices = LessonTemplate::Sounds::Specific();
     engine::AudioClipPtr one = voices ? voices->TaskOneSound(_currentTaskIndex) : nullptr;
     engine::AudioClipPtr two = voices ? voices->TaskTwoSound(_currentTaskIndex) : nullptr;
     if (_currentTaskIndex == FirstPlayable()) {
@@ -57,11 +47,10 @@ engine::Routine GameMain::FinishLevelCrnt()
     LockForLevelEnd();
     co_await engine::WaitForSeconds{Se->DropDelay()};
     co_await FadeGapCrtn();
-    auto* voices = LessonVoices();
+    auto* voices = LessonTemplate::Sounds::Specific();
     Signal praised;
     PlayVoice(voices ? voices->EmotionSound(_currentTaskIndex) : nullptr, true, praised.Raiser());
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    LessonTemplate::SoundManager::Play(sounds && sounds->G ? sounds->G->FinishTaskMagic() : nullptr);
+    LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::FinishTaskMagic);
     co_await StartRoutine(DropNmsCrtn());
     co_await StartRoutine(DropNssCrtn());
     co_await WaitFor(praised);
@@ -82,7 +71,7 @@ engine::Routine GameMain::CheckNextLevelCrnt()
         co_return;
     }
     _repetitionButtonLocked = true;
-    auto* voices = LessonVoices();
+    auto* voices = LessonTemplate::Sounds::Specific();
     Signal finished;
     PlayVoice(voices ? voices->finishClip : nullptr, false, finished.Raiser());
     co_await WaitFor(finished);
@@ -96,7 +85,7 @@ void GameMain::RepetitionButtonClickHandler()
     auto* voice = MurrelSoundHelper::Inst();
     if (!voice || voice->RepetitionButtonDoesNothing) return;
     voice->RepetitionButtonDoesNothing = true;
-    auto* voices = LessonVoices();
+    auto* voices = LessonTemplate::Sounds::Specific();
     if (!voices) return;
     engine::AudioClipPtr clip = voices->TaskTwoSound(_currentTaskIndex);
     if (!clip) clip = voices->TaskOneSound(_currentTaskIndex);

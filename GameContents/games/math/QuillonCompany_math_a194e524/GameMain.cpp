@@ -24,12 +24,6 @@ namespace {
 
 engine::RectTransform* RectOf(const engine::Component* c) { return dynamic_cast<engine::RectTransform*>(c->GetTransform()); }
 
-const LessonTemplate::SoundsGen* GeneralSounds()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds && sounds->G ? sounds->G.get() : nullptr;
-}
-
 void SetShowAllowed(bool isTrue)
 {
     if (auto* hints = HintsManager::Inst()) hints->SetShowAllowedIfReady(isTrue);
@@ -85,7 +79,7 @@ engine::Routine GameMain::StartLevelCrnt()
     SetShowAllowed(false);
     const auto slots = _equationHlg->GetAllElementsAsRt();
     for (std::size_t i = 0; i < _stillGroups.size(); ++i) {
-        auto* general = GeneralSounds();
+        auto* general = LessonTemplate::Sounds::General();
         LessonTemplate::SoundManager::Play(general ? general->ObjectFly() : nullptr);
         auto* group = _stillGroups[i].Get();
         Pending landed;
@@ -131,7 +125,7 @@ engine::Routine GameMain::StartLevelCrnt()
         Pending popped;
         if (auto* g = dynamic_cast<Group*>(piece)) g->PopAppear(popped.Add());
         else static_cast<MathKit::Sign*>(piece)->PopAppear(popped.Add());
-        auto* general = GeneralSounds();
+        auto* general = LessonTemplate::Sounds::General();
         LessonTemplate::SoundManager::Play(general ? general->Pop() : nullptr);
         while (!popped.Done()) co_await engine::NextFrame{};
     }

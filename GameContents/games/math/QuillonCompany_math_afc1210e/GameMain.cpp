@@ -9,12 +9,6 @@ using LessonTemplate::EmotionSoundType;
 
 namespace {
 
-const LessonTemplate::Sounds* LessonSounds()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds && sounds->G && sounds->S ? sounds : nullptr;
-}
-
 template <class T>
 const T* Entry(const std::vector<T>& list, int index)
 {
@@ -27,35 +21,35 @@ GameMain::GameMain() { _rightDropRestartsHints = true; }
 
 engine::AudioClipPtr GameMain::GetIntroSound(int taskIndex)
 {
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     auto* clip = sounds ? Entry(sounds->S->introOneList, taskIndex) : nullptr;
     return clip ? *clip : nullptr;
 }
 
 engine::AudioClipPtr GameMain::GetTaskSound(int taskIndex)
 {
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     auto* clip = sounds ? Entry(sounds->S->introToList, taskIndex) : nullptr;
     return clip ? *clip : nullptr;
 }
 
 engine::AudioClipPtr GameMain::GetEmotionSound(int taskIndex)
 {
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     auto* est = sounds ? Entry(sounds->S->emotionsList, taskIndex) : nullptr;
     return est ? sounds->G->GetSoundByEmotion(*est) : nullptr;
 }
 
 engine::AudioClipPtr GameMain::GetFinishSound(int)
 {
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     if (!sounds) return nullptr;
     return sounds->S->finishClip ? sounds->S->finishClip : sounds->G->GetSoundByEmotion(sounds->S->finishEmotion);
 }
 
 std::string GameMain::WhyVoicesMissing(int index)
 {
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     if (!sounds) return "no sounds";
     if (!Entry(sounds->S->introOneList, index) || !Entry(sounds->S->introToList, index))
         return "no introduction or task voice for it";

@@ -5,16 +5,6 @@
 
 namespace GameContents::QuillonCompany_math_c623cbd0 {
 
-namespace {
-
-LessonTemplate::SoundsGen* GeneralSounds()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds && sounds->G ? sounds->G.get() : nullptr;
-}
-
-} // namespace
-
 GameMain::GameMain()
 {
     _endless = true;
@@ -32,7 +22,7 @@ void GameMain::Start()
 
 engine::AudioClipPtr GameMain::GetIntroSound(int)
 {
-    auto* general = GeneralSounds();
+    auto* general = LessonTemplate::Sounds::General();
     if (!general) return nullptr;
     // A fresh order once every intro has been heard.
     if (_introSoundsSelected >= general->GetIntroSoundCount()) {
@@ -45,7 +35,7 @@ engine::AudioClipPtr GameMain::GetIntroSound(int)
 
 engine::AudioClipPtr GameMain::GetTaskSound(int)
 {
-    auto* general = GeneralSounds();
+    auto* general = LessonTemplate::Sounds::General();
     return general ? general->GetTaskSounIndexNoRange(_currentTaskIndex) : nullptr;
 }
 
@@ -59,7 +49,7 @@ engine::AudioClipPtr GameMain::GetFinishSound(int)
 
 std::string GameMain::WhyVoicesMissing(int)
 {
-    auto* general = GeneralSounds();
+    auto* general = LessonTemplate::Sounds::General();
     if (!general || general->GetIntroSoundCount() == 0) return "no introduction voices";
     if (general->GetTaskSoundCount() == 0) return "no task voices";
     if (_emoSounds.GetCollectionCount() == 0) return "no praise voices";

@@ -10,16 +10,6 @@ using LessonTemplate::SignType;
 using LessonTemplate::VoiceOver;
 using MathKit::LengthOf;
 
-namespace {
-
-const LessonTemplate::SoundsGen* GeneralSounds()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds && sounds->G ? sounds->G.get() : nullptr;
-}
-
-} // namespace
-
 GameMain::GameMain()
 {
     _touchesOpenWhenNumbersStand = true;
@@ -42,13 +32,13 @@ SignType GameMain::GetSignType(int taskIndex)
 
 engine::AudioClipPtr GameMain::GetIntroSound(int taskIndex)
 {
-    auto* general = GeneralSounds();
+    auto* general = LessonTemplate::Sounds::General();
     return general ? general->GetRandomIntroStart(GetSignType(taskIndex)) : nullptr;
 }
 
 engine::AudioClipPtr GameMain::GetTaskSound(int taskIndex)
 {
-    auto* general = GeneralSounds();
+    auto* general = LessonTemplate::Sounds::General();
     auto* task = _taskListForLevel.GetTask(taskIndex);
     if (!general || !task) return nullptr;
     return general->GetRandomTaskSound(GetSignType(taskIndex), task->HiddenResult());
@@ -56,13 +46,13 @@ engine::AudioClipPtr GameMain::GetTaskSound(int taskIndex)
 
 engine::AudioClipPtr GameMain::GetFinishSound(int)
 {
-    auto* general = GeneralSounds();
+    auto* general = LessonTemplate::Sounds::General();
     return general ? general->GetRandomFinishSound() : nullptr;
 }
 
 std::string GameMain::WhyVoicesMissing(int index)
 {
-    auto* general = GeneralSounds();
+    auto* general = LessonTemplate::Sounds::General();
     auto* task = _taskListForLevel.GetTask(index);
     if (!general || !task) return "no general sounds";
     if (GetSignType(index) == SignType::None) return "the task has no sign";
@@ -112,7 +102,7 @@ engine::Routine GameMain::FinishLevelCrnt()
     co_await engine::WaitForSeconds{Se->DropDelay()};
     co_await FadeGapCrtn();
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = false;
-    auto* general = GeneralSounds();
+    auto* general = LessonTemplate::Sounds::General();
     PlayVoice(general ? general->GetRandomEmotion() : nullptr, false);
     co_await StartRoutine(DropNmsCrtn());
     LessonTemplate::SoundManager::Play(general ? general->FinishTaskMagic() : nullptr);

@@ -30,22 +30,16 @@ constexpr int kRowElements = 5;
 constexpr int kNumbers = 3;
 constexpr int kOtherNumbers = 2;
 
-const LessonTemplate::Sounds* LessonSounds()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds && sounds->G && sounds->S ? sounds : nullptr;
-}
-
 // The lesson's one task record holds the grid voice (taskOne) and the card voice (taskTwo).
 engine::AudioClipPtr TaskOne()
 {
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     return sounds ? sounds->S->TaskOneSound(0) : nullptr;
 }
 
 engine::AudioClipPtr TaskTwo()
 {
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     return sounds ? sounds->S->TaskTwoSound(0) : nullptr;
 }
 
@@ -125,13 +119,13 @@ engine::Routine GameMain::StartLevelCrtn()
     _repetitionButtonLocked = true;
     SetHintButtonAfterMegaphone(false);
     auto introEnded = std::make_shared<bool>(false);
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     MathKit::PlayLessonVoice(sounds ? sounds->S->intro : nullptr, true, [introEnded] { *introEnded = true; });
     while (!*introEnded) co_await engine::NextFrame{};
     if (_blackoutPanel) _blackoutPanel->SetBlockRaycastsInvisible(false);
     if (_cardsList.empty()) {
         // Nothing to solve: the lesson still ends.
-        sounds = LessonSounds();
+        sounds = LessonTemplate::Sounds::Complete();
         MathKit::PlayLessonVoice(sounds ? sounds->S->finishClip : nullptr, false, [] { GameEventManager::TriggerFinish(); });
         co_return;
     }
@@ -330,7 +324,7 @@ engine::Routine GameMain::AnswerFoundCrtn()
     _repetitionButtonLocked = true;
     if (_blackoutPanel) _blackoutPanel->SetBlockRaycastsInvisible(true);
 
-    auto* sounds = LessonSounds();
+    auto* sounds = LessonTemplate::Sounds::Complete();
     const auto praise = sounds ? sounds->G->GetRandomEmotion() : nullptr;
     const float praiseLength = engine::ClipSeconds(praise);
     auto praiseDone = std::make_shared<bool>(false);
@@ -391,7 +385,7 @@ engine::Routine GameMain::AnswerFoundCrtn()
     _repetitionButtonLocked = true;
     if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
     SetHintButtonAfterMegaphone(false);
-    sounds = LessonSounds();
+    sounds = LessonTemplate::Sounds::Complete();
     MathKit::PlayLessonVoice(sounds ? sounds->S->finishClip : nullptr, false, [] { GameEventManager::TriggerFinish(); });
 }
 

@@ -31,8 +31,6 @@ std::span<const engine::EnumName> EnumNames(GameMode)
     return names;
 }
 
-LetterType LetterOf(char c) { return LessonTemplate::LetterOfChar<LetterType>(c); }
-
 namespace {
 
 HintsManager* Hints() { return HintsManager::Inst(); }
@@ -46,7 +44,7 @@ std::string Upper(std::string s)
 std::vector<LetterType> LettersOf(const std::string& word)
 {
     std::vector<LetterType> out;
-    for (char c : word) out.push_back(LetterOf(c));
+    for (char c : word) out.push_back(LessonTemplate::LetterOfChar<LetterType>(c));
     return out;
 }
 
@@ -110,7 +108,7 @@ bool FinalShape::SetWordsEd(const std::string& mainWordIn, const std::string& me
     }
     _letterTypes = LettersOf(mainWord);
     ActionLetterTypes = LettersOf(messWord);
-    _taskLetterType = LetterOf(taskLetter[0]);
+    _taskLetterType = LessonTemplate::LetterOfChar<LetterType>(taskLetter[0]);
     return true;
 }
 
@@ -299,8 +297,7 @@ void LetterMovable::OnBeginSnapHandler(LessonTemplate::InteractorMovable*, Lesso
 
 void LetterMovable::SnapHandler(LessonTemplate::InteractorMovable*, LessonTemplate::ICheckableAgainst* target, bool isCorrect)
 {
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    auto* gen = sounds && sounds->G ? sounds->G.get() : nullptr;
+    auto* gen = LessonTemplate::Sounds::General();
     if (!isCorrect) {
         SoundManager::Play(gen ? gen->_disapprove : nullptr);
         return;

@@ -33,8 +33,6 @@ namespace GameContents::QuillonCompany_spelling_021bf79f {
 using Callback = std::function<void()>;
 
 using LetterType = LessonTemplate::LetterType;
-// A character read as a letter; anything but A to Z (either case) reads as A.
-LetterType LetterOf(char c);
 
 enum class GameMode : std::int32_t { AllLetters = 0, SingleLetter = 1 };
 std::span<const engine::EnumName> EnumNames(GameMode);

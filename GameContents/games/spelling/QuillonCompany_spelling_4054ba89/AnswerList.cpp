@@ -27,15 +27,8 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::MurrelSoundHelper;
 using LessonTemplate::SoundManager;
 
-LetterType LetterOf(char c) { return LessonTemplate::LetterOfChar<LetterType>(c); }
-
 namespace {
 HintsManager* Hm() { return HintsManager::Inst(); }
-LessonTemplate::SoundsGen* Gen()
-{
-    auto* s = LessonTemplate::Sounds::Inst();
-    return s && s->G ? s->G.get() : nullptr;
-}
 } // namespace
 
 bool GameSettings::GetScaleByCount(int count, float& scale) const
@@ -148,7 +141,7 @@ void LetterMovable::Selected()
 {
     if (_soundOnClickPlayRestricted) return;
     SoundManager::Play(_mySound);
-    if (auto* g = Gen()) SoundManager::Play(g->_select);
+    if (auto* g = LessonTemplate::Sounds::General()) SoundManager::Play(g->_select);
     _soundOnClickPlayRestricted = true;
     StartRoutine(ReleaseSoundCrtn(engine::ClipSeconds(_mySound)));
     if (auto* h = Hm()) h->ResetHintTimerAndPause();
@@ -163,7 +156,7 @@ void LetterMovable::OnBeginSnapHandler(LessonTemplate::ICheckableAgainst* target
 
 void LetterMovable::Snapped(LessonTemplate::ICheckableAgainst* target, bool isCorrect)
 {
-    auto* g = Gen();
+    auto* g = LessonTemplate::Sounds::General();
     if (!isCorrect) {
         SoundManager::Play(g ? g->_disapprove : nullptr);
         return;
@@ -249,7 +242,7 @@ engine::AudioClipPtr LetterGame::VoiceFor(bool intro) const
         const auto& list = intro ? sounds->S->_introList : sounds->S->_taskSounds;
         if (i < list.size() && list[i]) return list[i];
     }
-    if (auto* g = Gen()) {
+    if (auto* g = LessonTemplate::Sounds::General()) {
         const auto& list = intro ? g->_introSounds : g->_taskSounds;
         if (i < list.size()) return list[i];
     }
@@ -300,7 +293,7 @@ std::vector<int> LetterGame::ShuffledOrder(int n)
 
 void LetterGame::MoveLMToPositions(const std::vector<int>& order, bool overwriteLmPositioners)
 {
-    if (auto* g = Gen()) SoundManager::Play(g->_shuffleSound);
+    if (auto* g = LessonTemplate::Sounds::General()) SoundManager::Play(g->_shuffleSound);
     const float y = _layout && _layout->BottomLetters ? _layout->BottomLetters->Position().y : 0.0f;
     for (std::size_t k = 0; k < order.size() && k < _lmList.size(); ++k) {
         auto* slot = _hlgForLm ? _hlgForLm->GetElement(order[k]) : nullptr;
@@ -342,7 +335,7 @@ engine::Routine LetterGame::StartLevelCrtn()
     engine::Canvas::ForceUpdateCanvases();
     auto* settings = Settings::Inst();
     for (int i = 0; i < n; ++i) {
-        const auto letter = LetterOf(word[std::size_t(i)]);
+        const auto letter = LessonTemplate::LetterOfChar<LetterType>(word[std::size_t(i)]);
         auto sp = std::find_if(_letterStillPrefs.begin(), _letterStillPrefs.end(), [letter](const auto& p) { return p && p->GetLetterType() == letter; });
         auto mp = std::find_if(_letterMovablePrefs.begin(), _letterMovablePrefs.end(), [letter](const auto& p) { return p && p->GetLetterType() == letter; });
         if (sp == _letterStillPrefs.end() || mp == _letterMovablePrefs.end()) {
@@ -367,7 +360,7 @@ engine::Routine LetterGame::StartLevelCrtn()
         lm->GetTransform()->SetLocalScale({1, 1, 1});
         _lmList.emplace_back(lm);
     }
-    auto* g = Gen();
+    auto* g = LessonTemplate::Sounds::General();
     if (g) SoundManager::Play(g->_wordAppearSound);
     // Worked out before the wait: GCC 12 destroys a conditional's temporary inside a co_await twice.
     const float seconds = engine::ClipSeconds(g ? g->_wordAppearSound : nullptr);
@@ -490,7 +483,7 @@ void LetterGame::CheckNextLevel()
         engine::Log::Info("Here game should finish");
         GameEventManager::TriggerFinish();
     };
-    auto* g = Gen();
+    auto* g = LessonTemplate::Sounds::General();
     if (!g || !g->_outro) {
         finish();
         return;

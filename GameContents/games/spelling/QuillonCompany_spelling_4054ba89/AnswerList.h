@@ -27,8 +27,6 @@ namespace GameContents::QuillonCompany_spelling_4054ba89 {
 using Callback = std::function<void()>;
 
 using LetterType = LessonTemplate::LetterType;
-// A character read case-insensitively; anything but A to Z reads as A.
-LetterType LetterOf(char c);
 
 class GameSettings {
 public:

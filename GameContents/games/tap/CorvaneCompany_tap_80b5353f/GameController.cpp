@@ -159,6 +159,4 @@ engine::Routine GameController::CloseGame()
     GameEventManager::TriggerFinish();
 }
 
-void GameController::EndGame() { GameEventManager::TriggerFinish(); }
-
 } // namespace GameContents::CorvaneCompany_tap_80b5353f

@@ -43,8 +43,6 @@ public:
     engine::Routine CheckWord(float time);
     engine::Routine CheckEndRound(float time);
     void EndRound();
-    // The finish at once, for a control of the scene; the flow ends through the closing voice.
-    void EndGame();
 
     // The words the scene can deal (same length as the strip and the buttons, at least three
     // letters, each letter's id its place), checked at start.

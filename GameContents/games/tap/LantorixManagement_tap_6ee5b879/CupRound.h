@@ -3,12 +3,10 @@
 
 namespace GameContents::LantorixManagement_tap_6ee5b879 {
 
-// This game's cover and shuffle signals, shared by its rounds' cups only.
-CupShuffle::CupEvents& CupSignals();
-
-class RoundController : public CupShuffle::RoundController {
+// This game's round, with signals its own cups alone hear.
+class RoundController : public CupShuffle::ModuleRound<RoundController> {
 public:
-    RoundController() : CupShuffle::RoundController(CupSignals()) {}
+    RoundController() = default;
 };
 
 } // namespace GameContents::LantorixManagement_tap_6ee5b879

@@ -7,12 +7,6 @@
 
 namespace GameContents::LantorixManagement_tap_6ee5b879 {
 
-CupShuffle::CupEvents& CupSignals()
-{
-    static CupShuffle::CupEvents events;
-    return events;
-}
-
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);

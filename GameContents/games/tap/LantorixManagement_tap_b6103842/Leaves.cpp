@@ -126,12 +126,7 @@ engine::Routine SecoundStage::DelayedCloseWindow()
 void SecoundStage::PlayRep()
 {
     Listen(false);
-    StartRoutine(PlayRepAudio());
-}
-
-engine::Routine SecoundStage::PlayRepAudio()
-{
-    return LantorixKit::CatchingScene::ReplayOnPress(_repeat, _audioSource1, repAudio);
+    StartRoutine(LantorixKit::CatchingScene::ReplayOnPress(_repeat, _audioSource1, repAudio));
 }
 
 // FunGameMainScenario ------------------------------------------------------------------------

@@ -85,7 +85,6 @@ protected:
 
 private:
     engine::Routine DelayedCloseWindow();
-    engine::Routine PlayRepAudio();
     void SetAnimation(const std::vector<std::string>& names, int side);
     void Listen(bool on) { _repeat.Listen(on); }
     bool _eating = false;

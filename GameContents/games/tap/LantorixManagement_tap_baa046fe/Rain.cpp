@@ -97,7 +97,7 @@ void RainDrop::Init(engine::Vector3 cloudPosition)
         img->SetColor(c);
     }
     GetSceneObject()->SetActive(true);
-    MoveToPlace();
+    FlyToTarget();
 }
 
 void RainDrop::MoveToCloud()

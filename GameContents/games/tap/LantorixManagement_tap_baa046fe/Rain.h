@@ -104,7 +104,6 @@ public:
     engine::EventAccessor<> OnDropAdded() { return engine::EventAccessor(_dropAdded); }
 
     void Init(engine::Vector3 cloudPosition);
-    void MoveToPlace() { FlyToTarget(); }
     // The tap.
     void MoveToCloud();
 

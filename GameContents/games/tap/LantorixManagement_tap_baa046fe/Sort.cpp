@@ -255,13 +255,9 @@ engine::Routine SortGameScenario::FinishGameInvoke()
 void SortGameScenario::PlayRep()
 {
     Listen(false);
-    StartRoutine(PlayRepAudio());
-}
-
-engine::Routine SortGameScenario::PlayRepAudio()
-{
     // Not back on the press once the end has begun.
-    return LantorixKit::CatchingScene::ReplayOnPress(_press, _audioSource1, repAudio, [this] { return isFinish; });
+    StartRoutine(
+        LantorixKit::CatchingScene::ReplayOnPress(_press, _audioSource1, repAudio, [this] { return isFinish; }));
 }
 
 } // namespace GameContents::LantorixManagement_tap_baa046fe

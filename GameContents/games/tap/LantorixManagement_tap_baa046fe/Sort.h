@@ -124,7 +124,6 @@ public:
     engine::Routine PlayAudio(engine::AudioClipPtr clip, std::function<engine::Routine()> callback);
     engine::Routine StartSpawn();
     void PlayRep();
-    engine::Routine PlayRepAudio();
     void AddPoints();
     void FinishGame();
     engine::Routine FinishGameInvoke();

@@ -306,12 +306,8 @@ engine::Routine StarSpawner::FinishGame()
 void StarSpawner::PlayRep()
 {
     Listen(false);
-    StartRoutine(PlayRepAudio());
-}
-
-engine::Routine StarSpawner::PlayRepAudio()
-{
-    return LantorixKit::CatchingScene::ReplayOnPress(_press, _audioSource1, repAudio, [this] { return _finished; });
+    StartRoutine(
+        LantorixKit::CatchingScene::ReplayOnPress(_press, _audioSource1, repAudio, [this] { return _finished; }));
 }
 
 } // namespace GameContents::LantorixManagement_tap_baa046fe

@@ -173,7 +173,6 @@ public:
     void AddPoints();
     void HideOrSpawnSlider(bool isHide);
     void PlayRep();
-    engine::Routine PlayRepAudio();
     engine::Routine FinishGame();
     // Strictly inside the catch area: above `down`, below `up`, right of `rightSide` and left of
     // `leftSide` (the scene's names).

@@ -276,12 +276,7 @@ void PresentGameScenario::PlayLastTaskAudio()
         _press.Listen(true);
         return;
     }
-    StartRoutine(PlayLastTaskAudioCotask());
-}
-
-engine::Routine PresentGameScenario::PlayLastTaskAudioCotask()
-{
-    return CountingKit::PlayRepeatVoice(_audio, lastTaskAudio, [this] { _press.Listen(true); });
+    StartRoutine(CountingKit::PlayRepeatVoice(_audio, lastTaskAudio, [this] { _press.Listen(true); }));
 }
 
 void PresentGameScenario::StartHelp()

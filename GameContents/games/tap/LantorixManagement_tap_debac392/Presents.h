@@ -203,7 +203,6 @@ private:
     engine::Routine StartScenario();
     engine::Routine PlayAudio(bool isIntro, bool isSubtask, bool isLast);
     engine::Routine DelayedCheck(std::string id, engine::Ref<engine::AudioSource> audioSource);
-    engine::Routine PlayLastTaskAudioCotask();
     void CreateBalloon();
     void CheckSceneData();
     static engine::AudioClipPtr ClipAt(const std::vector<engine::AudioClipPtr>& clips, int i);

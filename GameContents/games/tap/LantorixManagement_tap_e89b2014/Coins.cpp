@@ -144,12 +144,7 @@ GridElement* Game::SlotOf(int coinId) const
 void Game::PlayRep()
 {
     _press.Listen(false);
-    StartRoutine(PlayRepAudio());
-}
-
-engine::Routine Game::PlayRepAudio()
-{
-    return CountingKit::PlayRepeatVoice(_audioSource1, repAudio, [this] { _press.Listen(true); });
+    StartRoutine(CountingKit::PlayRepeatVoice(_audioSource1, repAudio, [this] { _press.Listen(true); }));
 }
 
 // BaloonObject -------------------------------------------------------------------------------

@@ -169,7 +169,6 @@ protected:
 private:
     engine::Routine DelayedSpawnBalloons();
     engine::Routine CoinsCountChecker();
-    engine::Routine PlayRepAudio();
     CountingKit::RepeatSubscription _press{this, &Game::PlayRep};
 };
 

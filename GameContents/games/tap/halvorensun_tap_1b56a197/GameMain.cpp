@@ -21,8 +21,8 @@ using LessonTemplate::VoiceOver;
 
 engine::AudioClipPtr GiftGameClip(engine::AudioClipPtr (*pick)(const LessonTemplate::SoundsGen&))
 {
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds && sounds->G ? pick(*sounds->G) : nullptr;
+    auto* general = LessonTemplate::Sounds::General();
+    return general ? pick(*general) : nullptr;
 }
 void PlayVoice(const engine::AudioClipPtr& clip, std::function<void()> done)
 {

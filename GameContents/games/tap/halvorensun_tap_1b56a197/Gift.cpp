@@ -23,14 +23,9 @@ namespace {
 using LessonTemplate::HintsManager;
 using LessonTemplate::VoiceOver;
 
-const LessonTemplate::SoundsGen* GiftSounds()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds ? sounds->G.get() : nullptr;
-}
 void PlayEffect(engine::AudioClipPtr (*pick)(const LessonTemplate::SoundsGen&))
 {
-    const auto* gen = GiftSounds();
+    const auto* gen = LessonTemplate::Sounds::General();
     if (!gen) return;
     if (auto* manager = LessonTemplate::SoundManager::Inst()) manager->PlaySound(pick(*gen));
 }
@@ -148,7 +143,7 @@ engine::Routine Gift::OpenTheBoxCrtn()
     }
     auto boxDone = std::make_shared<bool>(false);
     PlayOnce(_skeleton.Get(), _openBoxAN, [boxDone] { *boxDone = true; });
-    const auto* gen = GiftSounds();
+    const auto* gen = LessonTemplate::Sounds::General();
     auto* manager = LessonTemplate::SoundManager::Inst();
     auto* voice = VoiceOver::Inst();
     const auto boxOpen = gen ? gen->BoxOpen() : nullptr;

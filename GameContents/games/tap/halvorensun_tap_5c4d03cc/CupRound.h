@@ -3,12 +3,10 @@
 
 namespace GameContents::halvorensun_tap_5c4d03cc {
 
-// This game's cover and shuffle signals, shared by its round's cups only.
-CupShuffle::CupEvents& CupSignals();
-
-class RoundController : public CupShuffle::RoundController {
+// This game's round, with signals its own cups alone hear.
+class RoundController : public CupShuffle::ModuleRound<RoundController> {
 public:
-    RoundController() : CupShuffle::RoundController(CupSignals(), CupShuffle::CupShuffleForm::Endless()) {}
+    RoundController() : ModuleRound(CupShuffle::CupShuffleForm::Endless()) {}
 };
 
 } // namespace GameContents::halvorensun_tap_5c4d03cc

@@ -7,12 +7,6 @@
 
 namespace GameContents::halvorensun_tap_5c4d03cc {
 
-CupShuffle::CupEvents& CupSignals()
-{
-    static CupShuffle::CupEvents events;
-    return events;
-}
-
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);

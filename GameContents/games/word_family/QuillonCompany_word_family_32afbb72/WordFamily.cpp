@@ -32,16 +32,6 @@ using LessonTemplate::SoundManager;
 
 namespace {
 HintsManager* WfHints() { return HintsManager::Inst(); }
-LessonTemplate::SoundsGen* WfGen()
-{
-    auto* s = LessonTemplate::Sounds::Inst();
-    return s && s->G ? s->G.get() : nullptr;
-}
-LessonTemplate::SoundsSpec* WfSpec()
-{
-    auto* s = LessonTemplate::Sounds::Inst();
-    return s && s->S ? s->S.get() : nullptr;
-}
 engine::RectTransform* RectOf(const engine::Component* c)
 {
     return c ? dynamic_cast<engine::RectTransform*>(c->GetTransform()) : nullptr;
@@ -193,7 +183,7 @@ void PuzzleLeft::OnSeletHandler()
 {
     auto* game = GameMain::Inst();
     if (game) game->AskHintTimerReset();
-    if (auto* g = WfGen()) SoundManager::Play(g->_select);
+    if (auto* g = LessonTemplate::Sounds::General()) SoundManager::Play(g->_select);
     if (game) game->LeftPuzzleClicked(this);
     const float scale = Se ? Se->_selectScale : 1.0f;
     const float time = Se ? Se->_selectSacelTime : 0.0f;
@@ -244,7 +234,7 @@ void PuzzleLeft::OnEndSnapHandler(LessonTemplate::ICheckableAgainst*, bool isCor
         if (auto* game = GameMain::Inst()) game->PuzzleSettled(this);
         return;
     }
-    if (auto* g = WfGen()) SoundManager::Play(g->_disapprove);
+    if (auto* g = LessonTemplate::Sounds::General()) SoundManager::Play(g->_disapprove);
 }
 
 // --- PuzzleRight and the ghost ---
@@ -419,7 +409,7 @@ engine::Routine GameMain::StartExplanationDemoCrtn()
     auto* voice = MurrelSoundHelper::Inst();
     if (voice) voice->ShowHintButtonAfterMegaphone = false;
     auto ended = std::make_shared<bool>(false);
-    auto* spec = WfSpec();
+    auto* spec = LessonTemplate::Sounds::Specific();
     Speak(spec ? spec->_introSound : nullptr, true, [ended] { *ended = true; });
     engine::WaitUntil awaited3{[ended] { return *ended; }};
     co_await awaited3;
@@ -442,7 +432,7 @@ void GameMain::IntroSoundPlayed()
 
 engine::AudioClipPtr GameMain::GetTaskSound() const
 {
-    auto* spec = WfSpec();
+    auto* spec = LessonTemplate::Sounds::Specific();
     return spec ? spec->_taskSound1 : nullptr;
 }
 
@@ -614,7 +604,7 @@ engine::Routine GameMain::AnswerFoundCrnt(PuzzleLeft* plIn)
     _inPlay = false;
     auto* voice = MurrelSoundHelper::Inst();
     if (voice) voice->ShowHintButtonAfterMegaphone = false;
-    auto* spec = WfSpec();
+    auto* spec = LessonTemplate::Sounds::Specific();
     Speak(spec ? spec->_outroSound : nullptr, true, [] { GameEventManager::TriggerFinish(); });
 }
 

@@ -19,6 +19,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -179,6 +180,25 @@ private:
     void CountFinish() { ++finishes; }
     bool _countingFinishes = false;
     size_t _seenEvents = 0;
+};
+
+// The kit's scene on a screen of the module's size, with the module registered.
+class ModuleTest : public CountingKitTest {
+protected:
+    ModuleTest(void (*registerModule)(engine::Registry&), int width, int height)
+        : _registerModule(registerModule), _width(width), _height(height)
+    {
+    }
+    void SetUp() override
+    {
+        CountingKitTest::SetUp();
+        engine::Screen::SetResolution(_width, _height);
+        _registerModule(engine->GetRegistry());
+    }
+
+private:
+    void (*_registerModule)(engine::Registry&);
+    int _width, _height;
 };
 
 } // namespace GameContents::CountingKit::test

@@ -33,6 +33,16 @@ public:
     EndlessRound() : RoundController(TestEvents(), CupShuffleForm::Endless()) {}
 };
 
+class FirstModuleRound : public ModuleRound<FirstModuleRound> {
+public:
+    FirstModuleRound() = default;
+};
+
+class SecondModuleRound : public ModuleRound<SecondModuleRound> {
+public:
+    SecondModuleRound() : ModuleRound(CupShuffleForm::Endless()) {}
+};
+
 class CupShuffleTest : public LantorixKit::test::KitTest {
 protected:
     // A round of three cups in slots 200, 600, 1000; cup 1 covers the thing; `steps` swap cups
@@ -107,6 +117,19 @@ protected:
 
     LantorixKit::Helper* hand = nullptr;
 };
+
+// Each module's rounds share their signals, and no other module's rounds hear them.
+TEST_F(CupShuffleTest, AModulesRoundsShareSignalsOfTheirOwn)
+{
+    auto* first = Node("First", {0, 0, 0})->AddComponent<FirstModuleRound>();
+    auto* again = Node("Again", {0, 0, 0})->AddComponent<FirstModuleRound>();
+    auto* second = Node("Second", {0, 0, 0})->AddComponent<SecondModuleRound>();
+    EXPECT_EQ(&first->Events(), &again->Events());
+    EXPECT_NE(&first->Events(), &second->Events());
+    EXPECT_NE(&first->Events(), &TestEvents());
+    EXPECT_FALSE(first->Form().endless);
+    EXPECT_TRUE(second->Form().endless);
+}
 
 TEST_F(CupShuffleTest, ARoundShowsCoversShufflesAndTakesPressesFromTheLastStepsStart)
 {

@@ -19,6 +19,14 @@ public:
         v("G", G)("S", S);
     }
 
+    // The scene's lists, for the games that go quiet rather than fail where the scene lacks them:
+    // the general list, the lesson's own, or the Sounds only while both stand; else null.
+    static SoundsGen* General();
+    static SoundsSpec* Specific();
+    static Sounds* Complete();
+    // One clip of the general list, named by its getter (`&SoundsGen::Select`); nothing without the list.
+    static void PlayGeneral(const engine::AudioClipPtr& (SoundsGen::*clip)() const);
+
 protected:
     SecondInstance SecondInstanceRule() const override { return SecondInstance::DestroyFinishWaking; }
     void Wake() override;

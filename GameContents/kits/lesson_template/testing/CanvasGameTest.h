@@ -80,4 +80,24 @@ protected:
     engine::GraphicRaycaster* raycaster = nullptr;
 };
 
+// The fixture with one module's types registered after the kit's and, when asked, the stage made.
+class ModuleCanvasTest : public CanvasGameTest {
+protected:
+    enum class Stage { Later, Made };
+    explicit ModuleCanvasTest(void (*registerModule)(engine::Registry&), Stage stage = Stage::Later)
+        : _registerModule(registerModule), _stage(stage)
+    {
+    }
+    void SetUp() override
+    {
+        CanvasGameTest::SetUp();
+        _registerModule(engine->GetRegistry());
+        if (_stage == Stage::Made) MakeStage();
+    }
+
+private:
+    void (*_registerModule)(engine::Registry&);
+    Stage _stage;
+};
+
 } // namespace GameContents::LessonTemplate::testing

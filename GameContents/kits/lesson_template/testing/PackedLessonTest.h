@@ -20,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace GameContents::LessonTemplate::test {
 
@@ -81,6 +82,17 @@ protected:
         return true;
     }
 
+    // The game `Main` of the sample `gameId` (of `mechanic`, made by `module`), a frame after its
+    // scene loaded; null (with a failure) when it did not load.
+    template <class Main>
+    Main* LoadPackedGame(const std::string& mechanic, const std::string& module, const std::string& gameId)
+    {
+        if (!LoadPackedScene(mechanic, gameId, "Assets/GameContents/" + module + "/" + gameId + "/Scenes/Main.kern"))
+            return nullptr;
+        Step();
+        return Main::Inst();
+    }
+
     // Steps until a clip whose name holds `name` plays on some source; false after `frames`.
     bool HearsWithin(const std::string& name, int frames)
     {
@@ -114,6 +126,27 @@ protected:
     }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
+};
+
+// One module's packed lesson: the module's types registered after the engine's, and `Load` its
+// sample (`gameId` unless another is named), whose game is `Main`.
+template <class Main, void (*RegisterModule)(engine::Registry&)>
+class PackedModuleTest : public PackedLessonTest {
+protected:
+    PackedModuleTest(std::string mechanic, std::string module, std::string gameId = {})
+        : _mechanic(std::move(mechanic)), _module(std::move(module)), _gameId(std::move(gameId))
+    {
+    }
+    void SetUp() override
+    {
+        PackedLessonTest::SetUp();
+        RegisterModule(engine->GetRegistry());
+    }
+    Main* Load() { return Load(_gameId); }
+    Main* Load(const std::string& gameId) { return LoadPackedGame<Main>(_mechanic, _module, gameId); }
+
+private:
+    std::string _mechanic, _module, _gameId;
 };
 
 } // namespace GameContents::LessonTemplate::test

@@ -54,6 +54,37 @@ TEST_F(SoundTest, SoundsReportsMissingAssetsInOrder)
     EXPECT_FALSE(log->Contains("Sounds not assigned"));
 }
 
+// The games that go quiet where the scene lacks a list reach the lists through these: each is
+// there only while its asset stands, and the general clip plays only while the general list does.
+TEST_F(SoundTest, TheListsAreReachedOnlyWhileTheyStand)
+{
+    EXPECT_EQ(Sounds::General(), nullptr);
+    EXPECT_EQ(Sounds::Specific(), nullptr);
+    EXPECT_EQ(Sounds::Complete(), nullptr);
+    MakeSoundScene();
+    auto* sounds = Sounds::Inst();
+    EXPECT_EQ(Sounds::General(), sounds->G.get());
+    EXPECT_EQ(Sounds::Specific(), sounds->S.get());
+    EXPECT_EQ(Sounds::Complete(), sounds);
+
+    sounds->G->_select = Clip("select", 0.2f);
+    Sounds::PlayGeneral(&SoundsGen::Select);
+    auto shots = OneShots();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->Clip(), sounds->G->_select);
+
+    sounds->S.reset();
+    EXPECT_EQ(Sounds::Specific(), nullptr);
+    EXPECT_EQ(Sounds::Complete(), nullptr);
+    EXPECT_EQ(Sounds::General(), sounds->G.get());
+    sounds->G.reset();
+    EXPECT_EQ(Sounds::General(), nullptr);
+    // The first clip has ended and its copy gone.
+    Step(30);
+    Sounds::PlayGeneral(&SoundsGen::Select);
+    EXPECT_TRUE(OneShots().empty());
+}
+
 TEST_F(SoundTest, MissingClipIsRefusedWithOrWithoutTheLine)
 {
     auto* manager = MakeSoundScene();

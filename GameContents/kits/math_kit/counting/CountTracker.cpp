@@ -43,8 +43,8 @@ void CountTracker::IncrementCount()
     _timeOutCounter = 0;
     _isResetTimerOn = true;
     _currentCount = n;
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    LessonTemplate::SoundManager::Play(sounds && sounds->G ? sounds->G->GetNumberSound(n) : nullptr);
+    auto* general = LessonTemplate::Sounds::General();
+    LessonTemplate::SoundManager::Play(general ? general->GetNumberSound(n) : nullptr);
     if (_currentCount < _answerBox->MyNumber()) return;
     if (_answerInBoxImages) _answerBox->ShowNumber(_currentCount);
     else FadeInAnswer();

@@ -16,16 +16,6 @@ namespace GameContents::MathKit {
 using LessonTemplate::HintsManager;
 using LessonTemplate::SoundManager;
 
-namespace {
-
-const LessonTemplate::SoundsGen* GeneralSounds()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds && sounds->G ? sounds->G.get() : nullptr;
-}
-
-} // namespace
-
 void Group::PopAppear(std::function<void()> finishCallback)
 {
     MathKit::PopAppear(this, std::move(finishCallback));
@@ -62,7 +52,7 @@ engine::Routine Group::PlayMySoundCrtn()
 {
     if (_mySoundPlaying) co_return;
     _mySoundPlaying = true;
-    auto* sounds = GeneralSounds();
+    auto* sounds = LessonTemplate::Sounds::General();
     auto clip = sounds ? sounds->GetNumberSound(_myNumber) : nullptr;
     SoundManager::Play(clip);
     co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
@@ -85,7 +75,7 @@ void Group::SetSingleObjectsEd(std::vector<engine::Ref<SingleObject>> sobjList)
 void Group::OnSeletHandler()
 {
     if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
-    auto* sounds = GeneralSounds();
+    auto* sounds = LessonTemplate::Sounds::General();
     SoundManager::Play(sounds ? sounds->Select() : nullptr);
     StartRoutine(PlayMySoundCrtn());
     if (auto* lesson = ICountingLesson::Current()) lesson->ResetCountRelated();
@@ -117,7 +107,7 @@ void Group::OnBeginMoveToInitialPositionHandler()
 
 void Group::OnBeginSnapHandler(LessonTemplate::ICheckableAgainst*, bool isCorrect)
 {
-    auto* sounds = GeneralSounds();
+    auto* sounds = LessonTemplate::Sounds::General();
     if (!isCorrect) {
         ShowOutlines();
         SoundManager::Play(sounds ? sounds->Disapprove() : nullptr);

@@ -66,8 +66,7 @@ void EquationLessonBase::UnpauseHintsUnlessHeld()
 
 engine::Routine EquationLessonBase::TaskAppearCrtn(engine::Ref<EquationLine> el)
 {
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    LessonTemplate::SoundManager::Play(sounds && sounds->G ? sounds->G->TaskAppear() : nullptr);
+    LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::TaskAppear);
     if (!el) co_return;
     engine::Tween move = engine::DOLocalMove(el->GetTransform(), engine::Vector3{0, 0, 0}, Se->TaskAppearTime())
                              .SetEase(Se->TaskAppearEase());

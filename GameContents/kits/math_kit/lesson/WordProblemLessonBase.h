@@ -49,7 +49,6 @@ public:
     }
 
     void OnButtonRepetitionHandler();
-    void ButtonRepetitionTestButton() { OnButtonRepetitionHandler(); }
     void TestRepetitionButton() { OnButtonRepetitionHandler(); }
     void CorrectAnswerFound() { StartFinishLevel(); }
     void StartFinishLevel() override;

@@ -14,17 +14,6 @@ namespace GameContents::MathKit {
 
 using LessonTemplate::HintsManager;
 
-namespace {
-
-void PlayGeneral(const engine::AudioClipPtr& (LessonTemplate::SoundsGen::*clip)() const)
-{
-    static const engine::AudioClipPtr none;
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    LessonTemplate::SoundManager::Play(sounds && sounds->G ? ((*sounds->G).*clip)() : none);
-}
-
-} // namespace
-
 void NumberCard::SelectAnim()
 {
     auto* t = GetTransform();
@@ -41,7 +30,7 @@ void NumberCard::SetColors(engine::Color insideColor)
 void NumberCard::OnSeletHandler()
 {
     if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
-    PlayGeneral(&LessonTemplate::SoundsGen::Select);
+    LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::Select);
     SelectAnim();
 }
 
@@ -59,7 +48,7 @@ void NumberCard::OnBeginSnapHandler(LessonTemplate::ICheckableAgainst*, bool isC
 void NumberCard::OnEndSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect)
 {
     if (!isCorrect) {
-        PlayGeneral(&LessonTemplate::SoundsGen::Disapprove);
+        LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::Disapprove);
         return;
     }
     // In the gap the card takes no more touches.

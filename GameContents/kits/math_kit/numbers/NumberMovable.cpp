@@ -16,20 +16,6 @@ namespace GameContents::MathKit {
 using LessonTemplate::HintsManager;
 using LessonTemplate::SoundManager;
 
-namespace {
-
-using GeneralClipGetter = const engine::AudioClipPtr& (LessonTemplate::SoundsGen::*)() const;
-
-// An effect clip of the lesson's general sounds; a scene without them plays nothing (logged).
-void PlayGeneralClip(GeneralClipGetter clip)
-{
-    static const engine::AudioClipPtr none;
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    SoundManager::Play(sounds && sounds->G ? ((*sounds->G).*clip)() : none);
-}
-
-} // namespace
-
 void NumberMovable::Start()
 {
     if (_growsWhenHeld) GetTransform()->SetLocalScale({_scaleForShelfMult, _scaleForShelfMult, _scaleForShelfMult});
@@ -73,11 +59,11 @@ void NumberMovable::OnSeletHandler()
 {
     if (_growsWhenHeld) {
         if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
-        PlayGeneralClip(&LessonTemplate::SoundsGen::Select);
+        LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::Select);
         ScaleTo(1);
         return;
     }
-    PlayGeneralClip(&LessonTemplate::SoundsGen::Select);
+    LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::Select);
     StartRoutine(PlayMySoundCrtn());
     if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
     // A new selection stops the last pulse where it stands.
@@ -102,7 +88,7 @@ void NumberMovable::OnBeginMoveToInitialPositionHandler()
 void NumberMovable::OnBeginSnapHandler(LessonTemplate::ICheckableAgainst*, bool isCorrect)
 {
     if (!isCorrect) return;
-    PlayGeneralClip(&LessonTemplate::SoundsGen::ObjectPut);
+    LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::ObjectPut);
     if (InMo) InMo->PlayCorrectAnim();
     if (auto* hints = HintsManager::Inst()) {
         hints->HideHintBeingShown(GetSceneObject());
@@ -113,7 +99,7 @@ void NumberMovable::OnBeginSnapHandler(LessonTemplate::ICheckableAgainst*, bool 
 void NumberMovable::OnEndSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect)
 {
     if (!isCorrect) {
-        PlayGeneralClip(&LessonTemplate::SoundsGen::Disapprove);
+        LessonTemplate::Sounds::PlayGeneral(&LessonTemplate::SoundsGen::Disapprove);
         return;
     }
     // The answered number takes no more touches.

@@ -17,14 +17,9 @@
 namespace GameContents::CorvaneCompany_counting_d03f57ae::test {
 namespace {
 
-class FencesTest : public CountingKit::test::CountingKitTest {
+class FencesTest : public CountingKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-    }
+    FencesTest() : ModuleTest(&Register, 1600, 1000) {}
 
     void MakeGame(int fenceCount = 3, int rounds = 5, int maxEnemy = 9, int places = 10)
     {

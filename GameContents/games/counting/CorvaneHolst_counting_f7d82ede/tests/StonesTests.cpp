@@ -15,14 +15,9 @@
 namespace GameContents::CorvaneHolst_counting_f7d82ede::test {
 namespace {
 
-class StonesTest : public CountingKit::test::CountingKitTest {
+class StonesTest : public CountingKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 900);
-        Register(engine->GetRegistry());
-    }
+    StonesTest() : ModuleTest(&Register, 1600, 900) {}
 
     // Stones numbered `ids` in a row at one height, the finish stone numbered `finishId` after them.
     void MakeGame(std::vector<int> ids = {1, 2, 3}, int finishId = 4, int spoken = 5)

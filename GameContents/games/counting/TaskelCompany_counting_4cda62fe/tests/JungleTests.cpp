@@ -22,14 +22,9 @@
 namespace GameContents::TaskelCompany_counting_4cda62fe::test {
 namespace {
 
-class JungleTest : public CountingKit::test::CountingKitTest {
+class JungleTest : public CountingKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-    }
+    JungleTest() : ModuleTest(&Register, 1600, 1000) {}
     // Voices of 0.5 s but the three questions (1 s); the counts 3, 5 and 7.
     void MakeGame(int points = 4, bool randomize = false)
     {

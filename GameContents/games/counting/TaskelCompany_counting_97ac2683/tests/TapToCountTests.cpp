@@ -22,7 +22,7 @@
 namespace GameContents::TaskelCompany_counting_97ac2683::test {
 namespace {
 
-using CountingKit::test::CountingKitTest;
+using CountingKit::test::ModuleTest;
 
 const TapSceneRow& RowOf(const std::string& scene)
 {
@@ -31,14 +31,9 @@ const TapSceneRow& RowOf(const std::string& scene)
     throw std::runtime_error("no scene " + scene);
 }
 
-class TapSceneTest : public CountingKitTest {
+class TapSceneTest : public ModuleTest {
 protected:
-    void SetUp() override
-    {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-    }
+    TapSceneTest() : ModuleTest(&Register, 1600, 1000) {}
 
     void MakeStage()
     {

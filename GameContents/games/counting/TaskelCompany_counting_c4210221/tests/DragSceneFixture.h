@@ -34,14 +34,9 @@
 
 namespace GameContents::TaskelCompany_counting_c4210221::test {
 
-class DragSceneTest : public CountingKit::test::CountingKitTest {
+class DragSceneTest : public CountingKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-    }
+    DragSceneTest() : ModuleTest(&Register, 1600, 1000) {}
 
     // The scene of `row` with `count` objects (the row's count unless it takes `taskOne`).
     // Voices last 1, 2, 2 and 3 s, number words 0.5 s, sounds 0.25 s (the correct sound 0.5 s).

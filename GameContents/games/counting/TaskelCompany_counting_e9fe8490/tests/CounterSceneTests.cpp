@@ -14,14 +14,9 @@
 namespace GameContents::TaskelCompany_counting_e9fe8490::test {
 namespace {
 
-class CounterSceneTest : public CountingKit::test::CountingKitTest {
+class CounterSceneTest : public CountingKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-    }
+    CounterSceneTest() : ModuleTest(&Register, 1600, 1000) {}
 
     template <class T>
     T* MakeButton(const std::string& name, engine::Vector2 at)

@@ -27,13 +27,12 @@ constexpr const char* kPartController = R"({"name": "part",
 
 // A 1920 x 1080 overlay: the picture and the snappable area in the upper middle, the row of
 // three places below, the parts flying out of one start point.
-class ShapesGameTest : public LessonTemplate::testing::CanvasGameTest {
+class ShapesGameTest : public LessonTemplate::testing::ModuleCanvasTest {
 protected:
+    ShapesGameTest() : ModuleCanvasTest(&Register, Stage::Made) {}
     void SetUp() override
     {
-        CanvasGameTest::SetUp();
-        Register(engine->GetRegistry());
-        MakeStage();
+        ModuleCanvasTest::SetUp();
         auto* systems = Rect("Systems", nullptr, {0, 0})->GetSceneObject();
         systems->AddComponent<LessonTemplate::VoiceOver>();
         auto* parts = systems->AddComponent<ShapeMovableSettings>();

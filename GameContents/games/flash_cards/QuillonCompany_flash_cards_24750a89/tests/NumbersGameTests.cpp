@@ -12,14 +12,9 @@
 namespace GameContents::QuillonCompany_flash_cards_24750a89::test {
 namespace {
 
-class NumbersGameTest : public LessonTemplate::testing::CanvasGameTest {
+class NumbersGameTest : public LessonTemplate::testing::ModuleCanvasTest {
 protected:
-    void SetUp() override
-    {
-        CanvasGameTest::SetUp();
-        Register(engine->GetRegistry());
-        MakeStage();
-    }
+    NumbersGameTest() : ModuleCanvasTest(&Register, Stage::Made) {}
     NumberCard* Number(NumberType type, engine::Vector2 at)
     {
         auto* number = Rect("Number", nullptr, at, {200, 200})->GetSceneObject()->AddComponent<NumberCard>();

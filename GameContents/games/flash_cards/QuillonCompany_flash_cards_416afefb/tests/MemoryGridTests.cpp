@@ -37,13 +37,9 @@ namespace {
 
 using LessonTemplate::CardFlipperMirror;
 
-class MemoryGridTest : public LessonTemplate::testing::CanvasGameTest {
+class MemoryGridTest : public LessonTemplate::testing::ModuleCanvasTest {
 protected:
-    void SetUp() override
-    {
-        CanvasGameTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    MemoryGridTest() : ModuleCanvasTest(&Register) {}
 
     // Three templates dealt into 3 x 2; the deal lasts about 2 s, the intros 1 s each.
     void MakeGame()

@@ -11,14 +11,9 @@
 namespace GameContents::QuillonCompany_flash_cards_7a903468::test {
 namespace {
 
-class LetterGameTest : public LessonTemplate::testing::CanvasGameTest {
+class LetterGameTest : public LessonTemplate::testing::ModuleCanvasTest {
 protected:
-    void SetUp() override
-    {
-        CanvasGameTest::SetUp();
-        Register(engine->GetRegistry());
-        MakeStage();
-    }
+    LetterGameTest() : ModuleCanvasTest(&Register, Stage::Made) {}
     CardLetter* Letter(const std::string& name, LetterType type, engine::Vector2 at)
     {
         auto* letter = Rect(name, nullptr, at, {200, 260})->GetSceneObject()->AddComponent<CardLetter>();

@@ -44,14 +44,10 @@ namespace {
 
 using namespace LessonTemplate;
 
-class PairsGameTest : public LessonTemplate::testing::CanvasGameTest {
+// The deal copies the cards through their registered fields.
+class PairsGameTest : public LessonTemplate::testing::ModuleCanvasTest {
 protected:
-    void SetUp() override
-    {
-        CanvasGameTest::SetUp();
-        // The deal copies the cards through their registered fields.
-        QuillonCompany_flash_cards_80d66d54::Register(engine->GetRegistry());
-    }
+    PairsGameTest() : ModuleCanvasTest(&QuillonCompany_flash_cards_80d66d54::Register) {}
 
     // `pairs` source cards of letter types 0, 1, ... dealt into a grid of `pairs` x 2; the
     // intro 0.5 s (the deal is expected to last longer), the task 1 s, the end voice 1 s.

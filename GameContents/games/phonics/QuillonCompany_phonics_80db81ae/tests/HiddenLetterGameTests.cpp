@@ -24,21 +24,9 @@ using Phonics::LetterMovable;
 using Phonics::LetterQuestion;
 using Phonics::LetterStill;
 
-class HiddenLetterGameTest : public LessonTemplate::test::PackedLessonTest {
+class HiddenLetterGameTest : public LessonTemplate::test::PackedModuleTest<LetterGame, &Register> {
 protected:
-    void SetUp() override
-    {
-        PackedLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    LetterGame* Load()
-    {
-        if (!LoadPackedScene("phonics", "phonics_hidden_letter",
-                             "Assets/GameContents/QuillonCompany_phonics_80db81ae/phonics_hidden_letter/Scenes/Main.kern"))
-            return nullptr;
-        Step();
-        return LetterGame::Inst();
-    }
+    HiddenLetterGameTest() : PackedModuleTest("phonics", "QuillonCompany_phonics_80db81ae", "phonics_hidden_letter") {}
     bool WaitInPlay(LetterGame* game, int level, int frames = 1500)
     {
         return StepUntil([&] { return game->InPlay() && game->FinalShapeIndex() == level; }, frames);

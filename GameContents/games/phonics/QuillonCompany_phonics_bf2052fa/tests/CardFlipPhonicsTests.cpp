@@ -25,21 +25,9 @@ using Phonics::LetterMovable;
 using Phonics::LetterStill;
 using Phonics::LetterType;
 
-class CardFlipPhonicsTest : public LessonTemplate::test::PackedLessonTest {
+class CardFlipPhonicsTest : public LessonTemplate::test::PackedModuleTest<LetterGame, &Register> {
 protected:
-    void SetUp() override
-    {
-        PackedLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    LetterGame* Load()
-    {
-        if (!LoadPackedScene("phonics", "phonics_card_flip",
-                             "Assets/GameContents/QuillonCompany_phonics_bf2052fa/phonics_card_flip/Scenes/Main.kern"))
-            return nullptr;
-        Step();
-        return LetterGame::Inst();
-    }
+    CardFlipPhonicsTest() : PackedModuleTest("phonics", "QuillonCompany_phonics_bf2052fa", "phonics_card_flip") {}
     bool WaitInPlay(LetterGame* game, int level, int frames = 1500)
     {
         return StepUntil([&] { return game->InPlay() && game->FinalShapeIndex() == level; }, frames);

@@ -7,6 +7,7 @@
 
 #include "GameContents/kits/counting_kit/HintHand.h"
 #include "GameContents/kits/counting_kit/tests/KitTest.h"
+#include "GameContents/kits/puzzle_kit/testing/PuzzleGameTest.h"
 #include "GameContents/kits/puzzle_kit/StatrPosition.h"
 
 #include "engine/media/AnimModule.h"
@@ -40,21 +41,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class DragPuzzleTest : public CountingKit::test::CountingKitTest {
+class DragPuzzleTest : public PuzzleKit::test::PuzzleGameTest {
 protected:
     void SetUp() override
     {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        GameEventManager::OnFinish().Add(this, &DragPuzzleTest::Finished);
+        PuzzleGameTest::SetUp();
+        SetUpGame(Register);
     }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &DragPuzzleTest::Finished);
-        CountingKitTest::TearDown();
-    }
-    void Finished() { finishFrames.push_back(engine::Time::FrameCount()); }
 
     // The kit, the curtain, the hint and the start places with their ids.
     void MakeScene(std::vector<int> placeIds = {0, 1, 2, 3})
@@ -198,9 +191,6 @@ protected:
         }
     }
 
-    std::vector<int> finishFrames;
-    PuzzleKit::AudioPlayer* player = nullptr;
-    PuzzleKit::RepetitionVoice* repetition = nullptr;
     CountingKit::HintDragController* hint = nullptr;
     engine::SceneObject* positionSlot = nullptr;
     std::vector<engine::SceneObject*> places;

@@ -26,13 +26,12 @@ using ::testing::IsEmpty;
 
 constexpr float kTray = 0.5f;
 
-class PictureTest : public CountingKit::test::CountingKitTest {
+class PictureTest : public CountingKit::test::ModuleTest {
 protected:
+    PictureTest() : ModuleTest(&Register, 1920, 1080) {}
     void SetUp() override
     {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        Register(engine->GetRegistry());
+        ModuleTest::SetUp();
         CountFinishes();
     }
 
@@ -99,7 +98,6 @@ protected:
         Lift();
     }
     void UntilPlay() { ASSERT_TRUE(StepUntil([&] { return controller->isIntroPlayed; }, 200)); }
-    std::vector<std::string> Fresh() { return FreshEvents(); }
 
     PictureController* controller = nullptr;
     CountingKit::HintDragController* hint = nullptr;
@@ -114,7 +112,7 @@ TEST_F(PictureTest, MainRoadToOneFinish)
 {
     MakeGame();
     Step();
-    EXPECT_THAT(Fresh(), ElementsAre("showMegafone"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("showMegafone"));
     const Vector3 home = Piece(0)->GetTransform()->Position();
     Carry(At(Piece(0)), At(Slot(0)));
     Lift();
@@ -122,9 +120,9 @@ TEST_F(PictureTest, MainRoadToOneFinish)
     UntilPlay();
     EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[1]);
     EXPECT_TRUE(Piece(0)->Enabled());
-    EXPECT_THAT(Fresh(), IsEmpty()) << "the icon stays up through voices 0 and 1";
+    EXPECT_THAT(FreshEvents(), IsEmpty()) << "the icon stays up through voices 0 and 1";
     Step(Frames(1.0f) + 2);
-    EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showRepeat"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("hideMegafone", "showRepeat"));
 
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
@@ -137,14 +135,14 @@ TEST_F(PictureTest, MainRoadToOneFinish)
         Step(5);
     }
     EXPECT_EQ(controller->Progress(), 10);
-    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("hideRepeat"));
     EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[2]);
     Step(Frames(0.5f));
     EXPECT_FLOAT_EQ(Piece(9)->GetTransform()->GetChild(1)->GetSceneObject()->GetComponent<engine::Image>()->Color().a, 0.0f);
     EXPECT_EQ(Piece(9)->GetTransform()->LocalScale(), Vector3(1, 1, 0));
     GameEventManager::TriggerButtonRepetitionClick(); // the closing voice again, with no icon
     ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, Frames(1.0f)));
-    EXPECT_THAT(Fresh(), ElementsAre("finish")) << "neither the button nor the icon comes back";
+    EXPECT_THAT(FreshEvents(), ElementsAre("finish")) << "neither the button nor the icon comes back";
     Step(120);
     EXPECT_EQ(finishes, 1);
 }

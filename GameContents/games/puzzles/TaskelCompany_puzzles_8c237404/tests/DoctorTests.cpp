@@ -27,14 +27,9 @@ using engine::Vector3;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class DoctorTest : public CountingKit::test::CountingKitTest {
+class DoctorTest : public CountingKit::test::ModuleTest {
 protected:
-    void SetUp() override
-    {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        Register(engine->GetRegistry());
-    }
+    DoctorTest() : ModuleTest(&Register, 1920, 1080) {}
 
     engine::SceneObject* Panel(const std::string& name, bool active)
     {
@@ -139,7 +134,6 @@ protected:
             Step(20);
         }
     }
-    std::vector<std::string> Fresh() { return FreshEvents(); }
 
     GameController* controller = nullptr;
     CountingKit::HintDragController* dragHint = nullptr;
@@ -154,23 +148,23 @@ TEST_F(DoctorTest, MainRoadToOneFinish)
 {
     MakeGame();
     Step();
-    EXPECT_THAT(Fresh(), ElementsAre("showMegafone"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("showMegafone"));
     EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[0]);
     Step(Frames(1.0f) + Frames(0.5f) + 2);
     EXPECT_FALSE(controller->mainPanel->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(controller->bonePanel->GetSceneObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(controller->doctor->Color().a, 0.0f);
     EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[1]);
-    EXPECT_THAT(Fresh(), IsEmpty()) << "the icon stays up through voices 0 and 1";
+    EXPECT_THAT(FreshEvents(), IsEmpty()) << "the icon stays up through voices 0 and 1";
     Step(Frames(1.0f) + 2);
-    EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showRepeat"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("hideMegafone", "showRepeat"));
     Step(Frames(0.5f));
     EXPECT_FALSE(controller->fader->GetSceneObject()->ActiveSelf());
 
     PlaceAllBones();
     EXPECT_EQ(controller->Progress(), 3);
     // The stage's own hide, then the task voice's.
-    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat", "hideRepeat", "showMegafone"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("hideRepeat", "hideRepeat", "showMegafone"));
     EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[2]);
     UntilTools();
     EXPECT_TRUE(controller->legPanel->GetSceneObject()->ActiveSelf());
@@ -325,13 +319,13 @@ TEST_F(DoctorTest, RepetitionReplaysTheVoiceOnThePlayer)
     MakeGame();
     UntilBones();
     Step(Frames(1.0f) + 2);
-    Fresh();
+    FreshEvents();
     GameEventManager::TriggerButtonRepetitionClick();
-    EXPECT_THAT(Fresh(), ElementsAre("showMegafone", "hideRepeat"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("showMegafone", "hideRepeat"));
     EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[1]);
     EXPECT_TRUE(sound->VoicePlaying());
     Step(Frames(1.0f) + 2);
-    EXPECT_THAT(Fresh(), ElementsAre("showRepeat", "hideMegafone"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("showRepeat", "hideMegafone"));
 }
 
 } // namespace

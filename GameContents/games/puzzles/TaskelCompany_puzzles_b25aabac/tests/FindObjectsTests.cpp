@@ -25,13 +25,12 @@ using ::testing::IsEmpty;
 
 using CountingKit::ClipList;
 
-class FindObjectsTest : public CountingKit::test::CountingKitTest {
+class FindObjectsTest : public CountingKit::test::ModuleTest {
 protected:
+    FindObjectsTest() : ModuleTest(&Register, 1920, 1080) {}
     void SetUp() override
     {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        Register(engine->GetRegistry());
+        ModuleTest::SetUp();
         engine::Random::InitState(11);
     }
 
@@ -93,7 +92,6 @@ protected:
         obj->SetActive(true);
     }
     OceanTap* Item(int i) const { return controller->items[size_t(i)].Get(); }
-    std::vector<std::string> Fresh() { return FreshEvents(); }
     // The compliment a find has just drawn: the one gone from the list, or the first when none went.
     engine::AudioClipPtr Drawn(const ClipList& before) const
     {
@@ -115,9 +113,9 @@ TEST_F(FindObjectsTest, OceanToOneFinish)
 {
     MakeScene(SceneDesign::Ocean);
     Step();
-    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat", "showMegafone"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("hideRepeat", "showMegafone"));
     Step(Frames(1.0f) + 1);
-    EXPECT_THAT(Fresh(), ElementsAre("showRepeat", "hideMegafone"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("showRepeat", "hideMegafone"));
     Step(Frames(0.5f) + 1);
     EXPECT_EQ(shelf->LocalPosition(), Vector3(0, -378, 0));
 
@@ -143,12 +141,12 @@ TEST_F(FindObjectsTest, OceanToOneFinish)
         }
     }
     EXPECT_EQ(heard.size(), 5u) << "no compliment repeats";
-    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("hideRepeat"));
     EXPECT_TRUE(megaphone->isMegaPhoneOn);
     EXPECT_FALSE(megaphone->isRepetitionOn);
     ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, Frames(2.0f)));
     EXPECT_EQ(shelf->LocalPosition(), Vector3(0, -705, 0));
-    EXPECT_THAT(Fresh(), ElementsAre("finish"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("finish"));
     Step(120);
     EXPECT_EQ(finishes, 1);
 }
@@ -164,13 +162,13 @@ TEST_F(FindObjectsTest, OceanClosingSound)
     for (int i = 0; i < 4; ++i) Tap(Item(i));
     const float firstListed = CountingKit::LengthOf(sound->compliments[0]);
     Tap(Item(4));
-    Fresh();
+    FreshEvents();
     Step(Frames(firstListed + 0.5f) + 2);
-    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat", "showMegafone"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("hideRepeat", "showMegafone"));
     EXPECT_EQ(sound->CurrentVoiceClip(), outro);
     EXPECT_EQ(finishes, 0);
     Step(Frames(1.0f) + 2);
-    EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "finish"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("hideMegafone", "finish"));
     EXPECT_EQ(finishes, 1);
 }
 
@@ -216,16 +214,16 @@ TEST_F(FindObjectsTest, FarmToOneFinish)
 {
     MakeScene(SceneDesign::Farm);
     Step();
-    EXPECT_THAT(Fresh(), ElementsAre("showMegafone"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("showMegafone"));
     EXPECT_EQ(sound->form, CountingKit::KitForm::Farm);
     Tap(Item(0));
     EXPECT_FALSE(Item(0)->IsPressed());
     ASSERT_TRUE(StepUntil([&] { return controller->isIntroPlayed; }, Frames(2.5f)));
     EXPECT_EQ(hint->GetTransform()->ChildCount(), 0);
     EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[0]);
-    EXPECT_THAT(Fresh(), IsEmpty());
+    EXPECT_THAT(FreshEvents(), IsEmpty());
     Step(Frames(1.0f) + 2);
-    EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showRepeat"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("hideMegafone", "showRepeat"));
     ASSERT_TRUE(StepUntil([&] { return hint->GetTransform()->ChildCount() > 0; }, Frames(8.2f)));
 
     for (int i = 0; i < 5; ++i) {
@@ -234,12 +232,12 @@ TEST_F(FindObjectsTest, FarmToOneFinish)
     }
     Step(Frames(0.5f) + 1);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Item(i)->GetSceneObject()->ActiveSelf()) << "every farm object fades away";
-    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat"));
+    EXPECT_THAT(FreshEvents(), ElementsAre("hideRepeat"));
     ASSERT_TRUE(StepUntil([&] { return sound->CurrentVoiceClip() == sound->voices[2]; }, Frames(1.5f)));
     Step(Frames(0.5f));
     EXPECT_EQ(finishes, 0);
     ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, Frames(1.0f)));
-    EXPECT_THAT(Fresh(), ElementsAre("finish")) << "neither the icon nor the button during the closing voice";
+    EXPECT_THAT(FreshEvents(), ElementsAre("finish")) << "neither the icon nor the button during the closing voice";
 }
 
 // The ocean's hand comes 8 s after the task voice's length, on an object not yet found; a

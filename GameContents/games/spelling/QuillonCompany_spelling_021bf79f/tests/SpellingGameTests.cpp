@@ -21,20 +21,9 @@ void Register(engine::Registry& registry);
 namespace GameContents::QuillonCompany_spelling_021bf79f::test {
 namespace {
 
-class SpellingGameTest : public LessonTemplate::test::PackedLessonTest {
+class SpellingGameTest : public LessonTemplate::test::PackedModuleTest<SpellingGame, &Register> {
 protected:
-    void SetUp() override
-    {
-        PackedLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    SpellingGame* Load(const std::string& id)
-    {
-        if (!LoadPackedScene("spelling", id, "Assets/GameContents/QuillonCompany_spelling_021bf79f/" + id + "/Scenes/Main.kern"))
-            return nullptr;
-        Step();
-        return SpellingGame::Inst();
-    }
+    SpellingGameTest() : PackedModuleTest("spelling", "QuillonCompany_spelling_021bf79f") {}
     bool WaitInPlay(SpellingGame* game, int word, int frames = 1500)
     {
         return StepUntil([&] { return game->InPlay() && game->ShapesCompletedCount() == word; }, frames);

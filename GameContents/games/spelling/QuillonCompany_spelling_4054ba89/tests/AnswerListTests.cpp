@@ -22,21 +22,9 @@ void Register(engine::Registry& registry);
 namespace GameContents::QuillonCompany_spelling_4054ba89::test {
 namespace {
 
-class AnswerListTest : public LessonTemplate::test::PackedLessonTest {
+class AnswerListTest : public LessonTemplate::test::PackedModuleTest<LetterGame, &Register> {
 protected:
-    void SetUp() override
-    {
-        PackedLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    LetterGame* Load()
-    {
-        if (!LoadPackedScene("spelling", "spelling_answers",
-                             "Assets/GameContents/QuillonCompany_spelling_4054ba89/spelling_answers/Scenes/Main.kern"))
-            return nullptr;
-        Step();
-        return LetterGame::Inst();
-    }
+    AnswerListTest() : PackedModuleTest("spelling", "QuillonCompany_spelling_4054ba89", "spelling_answers") {}
     bool WaitInPlay(LetterGame* game, int answer, int frames = 1500)
     {
         return StepUntil([&] { return game->InPlay() && game->CurrentAnswerIndex() == answer; }, frames);

@@ -34,21 +34,9 @@ TEST(WordFamilyPieces, IndexesWrapRoundAndCardsAre264Or430Wide)
     EXPECT_EQ(PuzzleSettings::GetWidhtByCount(5), 430.0f);
 }
 
-class WordFamilyTest : public LessonTemplate::test::PackedLessonTest {
+class WordFamilyTest : public LessonTemplate::test::PackedModuleTest<GameMain, &Register> {
 protected:
-    void SetUp() override
-    {
-        PackedLessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-    GameMain* Load()
-    {
-        if (!LoadPackedScene("word_family", "word_family_puzzle",
-                             "Assets/GameContents/QuillonCompany_word_family_32afbb72/word_family_puzzle/Scenes/Main.kern"))
-            return nullptr;
-        Step();
-        return GameMain::Inst();
-    }
+    WordFamilyTest() : PackedModuleTest("word_family", "QuillonCompany_word_family_32afbb72", "word_family_puzzle") {}
     engine::Vector3 JoinPoint(GameMain* game)
     {
         return game->Right()->_myJaggedImg->GetTransform()->Position();
