@@ -264,11 +264,6 @@ void GameController::TopLayer(engine::SceneObject* item) { Layer(item, 100); }
 void GameController::MidLayer(engine::SceneObject* item) { Layer(item, 50); }
 void GameController::DefaultLayer(engine::SceneObject* item) { Layer(item, 30); }
 
-void GameController::OnTap(engine::Transform* transform, float scale, float rotation)
-{
-    FillTheRowBase::PressPop(transform, scale, rotation);
-}
-
 void GameController::OnPointerDown(engine::PointerEventData& eventData)
 {
     engine::SceneObject* pressed = eventData.pointerCurrentRaycast.sceneObject.Get();
@@ -278,7 +273,7 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
     _isDrag = true;
     _dragItem = pressed;
     TopLayer(pressed);
-    OnTap(pressed->GetTransform(), 0.8f, 0);
+    FillTheRowBase::PressPop(pressed->GetTransform(), 0.8f, 0);
 }
 
 void GameController::OnDrag(engine::PointerEventData& eventData)

@@ -39,8 +39,6 @@ void GameController::GetScreenToWorldCoordinates() { _width = FillTheRowBase::Ge
 
 float GameController::ConveyerTime() const { return engine::ClipSeconds(Named("conveyerSound")); }
 
-void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
-
 void GameController::VoiceTimer(float seconds, bool resubscribe)
 {
     auto* still = _nullObject ? _nullObject->GetTransform() : GetTransform();
@@ -96,7 +94,7 @@ engine::Routine GameController::MoveConveyer()
     }
     if (audio) audio->PlaySound(Named("conveyerSound"));
     PopulatePreDefinedItemsList();
-    Shuffle(_preDefinedItemsList);
+    FillTheRowBase::ShuffleAnyIndex(_preDefinedItemsList);
     if (_round == 0) {
         FillTheRowBase::SetAnimation(_conveyer.Get(), 1, "start");
         FillTheRowBase::AddAnimation(_conveyer.Get(), 1, "start-idle", false, 0);
@@ -161,25 +159,7 @@ void GameController::OnPointerClick(engine::PointerEventData& eventData)
     }
     engine::Log::Info("Try Again!");
     if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("wrongSound"));
-    WrongAnimation(tapped);
-}
-
-void GameController::WrongAnimation(engine::SceneObject* go)
-{
-    auto* collider = go->GetComponent<engine::BoxCollider2D>();
-    if (collider) collider->SetEnabled(false);
-    auto* t = go->GetTransform();
-    const float x0 = t->Position().x, y = t->Position().y;
-    auto move = [&](float x, float duration) { return engine::DOMove(t, {x, y, 0}, duration).SetEase(engine::Ease::OutSine); };
-    engine::Ref<engine::BoxCollider2D> held = collider;
-    engine::Sequence::Create()
-        .Append(move(x0 + 0.015f * _width, 0.15f))
-        .Append(move(x0 - 0.03f * _width, 0.3f))
-        .Append(move(x0, 0.15f))
-        .OnComplete([held] {
-            if (held) held->SetEnabled(true);
-        })
-        .SetLink(go);
+    FillTheRowBase::ShakeWithColliderOff(tapped, FillTheRowBase::ShakeSlide(tapped, 0.015f * _width));
 }
 
 engine::Routine GameController::EndRound()

@@ -47,8 +47,6 @@ public:
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void PopulatePreDefinedItemsList();
-    void Shuffle(Objects& list);
-    void WrongAnimation(engine::SceneObject* go);
     void OnRepeat() override;
     void ShowHint();
 

@@ -215,19 +215,10 @@ void GameController::OnPointerUp(engine::PointerEventData&) { timer = 0; }
 void GameController::WrongAnimation(engine::SceneObject* go, float temp)
 {
     EnableTouch(false);
-    auto* t = go->GetTransform();
-    auto turn = [t](float angle, float duration) {
-        return engine::DOLocalRotate(t, {0, 0, angle}, duration).SetEase(engine::Ease::OutSine);
-    };
     engine::Ref<GameController> self = this;
-    engine::Sequence::Create()
-        .Append(turn(temp + 5, 0.15f))
-        .Append(turn(temp - 10, 0.3f))
-        .Append(turn(temp, 0.15f))
-        .OnComplete([self] {
-            if (self) self->EnableTouch(true);
-        })
-        .SetLink(go);
+    FillTheRowBase::ShakeTurn(go, temp, 5).OnComplete([self] {
+        if (self) self->EnableTouch(true);
+    });
 }
 
 engine::Routine GameController::EndRound()
