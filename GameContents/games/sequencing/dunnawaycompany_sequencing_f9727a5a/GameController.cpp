@@ -51,10 +51,7 @@ void GameController::ClearScene()
 
 engine::Routine GameController::ShowScene()
 {
-    _isWinAnimated = false;
-    KillSequence();
-    GameEventManager::TriggerShowButtonRepetition();
-    SubscribeTaskClick();
+    OpenRound();
     co_await PopulateScene();
     SlideIn();
     const auto voice = _round == 0 ? _settings->IntroSound() : _settings->TaskSound(0);
@@ -110,12 +107,6 @@ bool GameController::AnyUnlocked() const
     for (const auto& card : _panelItems)
         if (card && !card->IsLocked()) return true;
     return false;
-}
-
-void GameController::EnableControl()
-{
-    SetUnlockedInteractable(true);
-    ResetHint();
 }
 
 void GameController::ShowHint()

@@ -85,9 +85,7 @@ void GameController::ClearScene()
 
 engine::Routine GameController::ShowScene()
 {
-    KillSequence();
-    GameEventManager::TriggerShowButtonRepetition();
-    SubscribeTaskClick();
+    OpenRound();
     const bool first = !_introPlayed;
     co_await PopulateScene();
     SlideIn();
@@ -135,12 +133,6 @@ void GameController::WhatNext()
         return;
     }
     StartRoutine(WinGame());
-}
-
-void GameController::EnableControl()
-{
-    SetUnlockedInteractable(true);
-    ResetHint();
 }
 
 void GameController::ShowHint()
