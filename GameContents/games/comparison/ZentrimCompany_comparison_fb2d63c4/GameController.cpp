@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -281,9 +280,7 @@ void GameController::OnDrag(engine::PointerEventData& eventData)
     engine::SceneObject* weight = _dragItem.Get();
     if (!_isDrag || !weight) return;
     timer = engine::Time::TimeSinceStart();
-    engine::Vector3 world{eventData.position.x, eventData.position.y, 0};
-    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0});
-    world.z = 0;
+    const engine::Vector3 world = PointerWorld(eventData);
     weight->GetTransform()->SetPosition(world);
     _mousePosition = {world.x, world.y};
 }
