@@ -30,12 +30,10 @@ void GameController::Start()
     _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
     EnableTouch(false);
-    GetScreenToWorldCoordinates();
+    MeasureView();
     StartRoutine(RoundSetup());
     timer = engine::Time::TimeSinceStart();
 }
-
-void GameController::GetScreenToWorldCoordinates() { _width = FillTheRowBase::GetScreenToWorldCoordinates(nullptr).width; }
 
 float GameController::ConveyerTime() const { return engine::ClipSeconds(Named("conveyerSound")); }
 

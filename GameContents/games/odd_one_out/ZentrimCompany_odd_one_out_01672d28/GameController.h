@@ -55,7 +55,6 @@ protected:
     void Update() override;
 
 private:
-    void GetScreenToWorldCoordinates();
     engine::Routine RoundSetup();
     engine::Routine MoveConveyer();
     engine::Routine EndRound();

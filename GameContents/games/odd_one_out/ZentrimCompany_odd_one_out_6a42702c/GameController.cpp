@@ -29,7 +29,7 @@ void GameController::Start()
     EnableTouch(false);
     Play("bg");
     _round = -1;
-    height = FillTheRowBase::GetScreenToWorldCoordinates(nullptr).height;
+    MeasureView();
     StartRoutine(NextRound());
     _repeat.Subscribe();
 }
@@ -145,7 +145,7 @@ void GameController::Create(size_t slot, bool odd, bool fromBelow)
         return;
     }
     const engine::Vector3 at = place->Position();
-    const engine::Vector3 from = at + engine::Vector3{0, fromBelow ? -height : height, 0};
+    const engine::Vector3 from = at + engine::Vector3{0, fromBelow ? -_height : _height, 0};
     const float tilt = randomRotationValue.empty()
                            ? 0.0f
                            : float(randomRotationValue[size_t(engine::Random::Range(0, int(randomRotationValue.size())))]);
@@ -227,7 +227,7 @@ engine::Routine GameController::EndRound()
         if (object) {
             Play("leave");
             const engine::Vector3 at = object->GetTransform()->Position();
-            engine::DOMove(object->GetTransform(), {at.x, at.y + height, 0}, 0.5f).SetEase(engine::Ease::InBack);
+            engine::DOMove(object->GetTransform(), {at.x, at.y + _height, 0}, 0.5f).SetEase(engine::Ease::InBack);
         }
         co_await engine::WaitForSeconds{0.3f};
     }
