@@ -61,9 +61,7 @@ void GameController::Start()
 {
     timer = engine::Time::TimeSinceStart();
     WeightsSetup();
-    _repeat.Subscribe();
-    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    MeasureView();
+    OpenWithMusic();
     StartRoutine(RoundSetup());
 }
 

@@ -35,9 +35,7 @@ engine::SceneObject* Copy(engine::SceneObject* original, engine::Vector3 at)
 void GameController::Start()
 {
     timer = engine::Time::TimeSinceStart();
-    _repeat.Subscribe();
-    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    MeasureView();
+    OpenWithMusic();
     FillTheRowBase::ShuffleAnyIndex(_firstStageItems);
     StartRoutine(NextRound());
 }

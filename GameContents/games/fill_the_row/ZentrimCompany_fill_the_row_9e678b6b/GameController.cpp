@@ -23,9 +23,7 @@ bool Contains(const std::string& name, const std::string& part) { return name.fi
 
 void GameController::Start()
 {
-    _repeat.Subscribe();
-    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    MeasureView();
+    OpenWithMusic();
     RoundSetup();
     StartRoutine(NextRound());
 }

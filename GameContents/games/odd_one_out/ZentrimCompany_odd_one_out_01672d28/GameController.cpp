@@ -27,10 +27,8 @@ void MoveRight(engine::Transform* t, float by, float duration, std::function<voi
 
 void GameController::Start()
 {
-    _repeat.Subscribe();
-    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
+    OpenWithMusic();
     EnableTouch(false);
-    MeasureView();
     StartRoutine(RoundSetup());
     timer = engine::Time::TimeSinceStart();
 }
