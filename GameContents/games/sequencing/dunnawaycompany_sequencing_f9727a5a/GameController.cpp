@@ -160,10 +160,7 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
         else StartRoutine(SoundAndBounce(item));
     }
     SetUnlockedInteractable(true);
-    if (AnyUnlocked()) {
-        ResetHint();
-        co_return;
-    }
+    if (RearmHintWhileUnplaced()) co_return;
     _isWinAnimated = true;
     engine::SoundManager::StopAllSounds();
     GameEventManager::TriggerHideIconMegafone();

@@ -163,8 +163,7 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
     Slot* slot = nullptr;
     if (!IsOverlapped(item.Get(), slot)) {
         item->StartRoutine(item->MoveBack());
-        SetUnlockedInteractable(true);
-        ResetHint();
+        EnableControl();
         co_return;
     }
     item->IsInteractable(false);
