@@ -27,6 +27,13 @@ void RowController::MeasureView()
     _height = view.height;
 }
 
+void RowController::OpenWithMusic()
+{
+    _repeat.Subscribe();
+    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
+    MeasureView();
+}
+
 engine::AudioClipPtr RowController::Named(const std::string& name) const
 {
     auto* audio = _audioManager.Get();

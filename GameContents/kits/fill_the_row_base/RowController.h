@@ -47,6 +47,9 @@ protected:
     // finish would otherwise leave a dead handler on the hub.
     void OnDestroy() override;
     void MeasureView();
+    // The usual opening: the repeat press's handler added, the sound table's "bgMusic" looping
+    // and the view measured.
+    void OpenWithMusic();
     // The sound table's clip of that name; none without a table.
     engine::AudioClipPtr Named(const std::string& name) const;
     // The pointer's point in the world through _cam (the screen point without one), at depth 0.

@@ -61,6 +61,40 @@ engine::Sequence Wobble(engine::Transform* piece, std::function<void()> then)
     return sequence.SetTarget(piece);
 }
 
+namespace {
+template <class StepTo>
+engine::Sequence ShakeSteps(engine::SceneObject* piece, float rest, float by, StepTo to)
+{
+    auto step = [&](float value, float duration) { return to(value, duration).SetEase(engine::Ease::OutSine); };
+    engine::Sequence shake = engine::Sequence::Create();
+    shake.Append(step(rest + by, 0.15f)).Append(step(rest - 2 * by, 0.3f)).Append(step(rest, 0.15f)).SetLink(piece);
+    return shake;
+}
+} // namespace
+
+engine::Sequence ShakeTurn(engine::SceneObject* piece, float rest, float by)
+{
+    auto* t = piece->GetTransform();
+    return ShakeSteps(piece, rest, by, [t](float angle, float duration) { return engine::DOLocalRotate(t, {0, 0, angle}, duration); });
+}
+
+engine::Sequence ShakeSlide(engine::SceneObject* piece, float by)
+{
+    auto* t = piece->GetTransform();
+    const float y = t->Position().y;
+    return ShakeSteps(piece, t->Position().x, by, [t, y](float x, float duration) { return engine::DOMove(t, {x, y, 0}, duration); });
+}
+
+void ShakeWithColliderOff(engine::SceneObject* piece, engine::Sequence shake)
+{
+    auto* collider = piece->GetComponent<engine::BoxCollider2D>();
+    if (collider) collider->SetEnabled(false);
+    engine::Ref<engine::BoxCollider2D> held = collider;
+    shake.OnComplete([held] {
+        if (held) held->SetEnabled(true);
+    });
+}
+
 void PressPop(engine::Transform* piece, float scale, float rotation) { PressPop(piece, scale, engine::Vector3{0, 0, rotation}); }
 
 void PressPop(engine::Transform* piece, float scale, engine::Vector3 rotation)

@@ -58,6 +58,15 @@ void ShuffleAnyIndex(std::vector<T>& list, size_t from = 0)
 // The wrong-drop wobble: turns of -10, +20 and -10 degrees (0.15, 0.3, 0.15 s, linear,
 // relative), then `then`.
 engine::Sequence Wobble(engine::Transform* piece, std::function<void()> then);
+// The odd-one-out games' wrong-tap shake: the piece goes out by `by`, back to twice that on the
+// other side of its rest, and to its rest (0.15, 0.3, 0.15 s, out sine), linked to the piece. The turn
+// form turns its local z to absolute angles about `rest`; the slide form moves it along x from
+// where it stands (its depth to 0).
+engine::Sequence ShakeTurn(engine::SceneObject* piece, float rest, float by);
+engine::Sequence ShakeSlide(engine::SceneObject* piece, float by);
+// The shake with the piece's box collider off while it runs and back on after.
+void ShakeWithColliderOff(engine::SceneObject* piece, engine::Sequence shake);
+
 // The press pop: every tween of the piece is killed; it turns to `rotation` and grows to
 // `scale` + 0.05 in 0.1 s, then shrinks back to `scale` in 0.1 s.
 void PressPop(engine::Transform* piece, float scale, float rotation);

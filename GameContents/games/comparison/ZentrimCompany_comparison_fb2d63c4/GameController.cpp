@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -62,9 +61,7 @@ void GameController::Start()
 {
     timer = engine::Time::TimeSinceStart();
     WeightsSetup();
-    _repeat.Subscribe();
-    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    MeasureView();
+    OpenWithMusic();
     StartRoutine(RoundSetup());
 }
 
@@ -264,11 +261,6 @@ void GameController::TopLayer(engine::SceneObject* item) { Layer(item, 100); }
 void GameController::MidLayer(engine::SceneObject* item) { Layer(item, 50); }
 void GameController::DefaultLayer(engine::SceneObject* item) { Layer(item, 30); }
 
-void GameController::OnTap(engine::Transform* transform, float scale, float rotation)
-{
-    FillTheRowBase::PressPop(transform, scale, rotation);
-}
-
 void GameController::OnPointerDown(engine::PointerEventData& eventData)
 {
     engine::SceneObject* pressed = eventData.pointerCurrentRaycast.sceneObject.Get();
@@ -278,7 +270,7 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
     _isDrag = true;
     _dragItem = pressed;
     TopLayer(pressed);
-    OnTap(pressed->GetTransform(), 0.8f, 0);
+    FillTheRowBase::PressPop(pressed->GetTransform(), 0.8f, 0);
 }
 
 void GameController::OnDrag(engine::PointerEventData& eventData)
@@ -286,9 +278,7 @@ void GameController::OnDrag(engine::PointerEventData& eventData)
     engine::SceneObject* weight = _dragItem.Get();
     if (!_isDrag || !weight) return;
     timer = engine::Time::TimeSinceStart();
-    engine::Vector3 world{eventData.position.x, eventData.position.y, 0};
-    if (auto* camera = _cam.Get()) world = camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0});
-    world.z = 0;
+    const engine::Vector3 world = PointerWorld(eventData);
     weight->GetTransform()->SetPosition(world);
     _mousePosition = {world.x, world.y};
 }

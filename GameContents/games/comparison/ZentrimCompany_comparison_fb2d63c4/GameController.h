@@ -77,7 +77,6 @@ public:
     void ReArrange();
     void ShowHint();
     void OnRepeat() override;
-    void OnTap(engine::Transform* transform, float scale, float rotation);
     void TopLayer(engine::SceneObject* item);
     void MidLayer(engine::SceneObject* item);
     void DefaultLayer(engine::SceneObject* item);

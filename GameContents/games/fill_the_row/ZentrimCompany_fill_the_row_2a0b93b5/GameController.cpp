@@ -43,10 +43,8 @@ void FadeTop(engine::SceneObject* target)
 
 void GameController::Start()
 {
-    _repeat.Subscribe();
-    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
+    OpenWithMusic();
     EnableTouch(false);
-    MeasureView();
     StartRoutine(RoundSetup());
 }
 

@@ -101,13 +101,6 @@ bool GameController::IsHidden(const std::string& name) const
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
-void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
-
-void GameController::OnTap(engine::Transform* touchTransform, float scale, float rotation)
-{
-    FillTheRowBase::PressPop(touchTransform, scale, rotation);
-}
-
 engine::Routine GameController::NextRound()
 {
     timer = engine::Time::TimeSinceStart();
@@ -350,7 +343,7 @@ void GameController::MakePieces(const std::vector<std::string>& names)
                 _roundDynamicItemsGC.emplace_back(piece);
             }
         }
-    Shuffle(_roundDynamicItemsGC);
+    FillTheRowBase::ShuffleAnyIndex(_roundDynamicItemsGC);
     for (auto& piece : _roundDynamicItemsGC) _roundDynamicItemsGCForMoveBack.push_back(piece);
 }
 
@@ -374,7 +367,7 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
         if (place && place->GetTransform()->Position() == at) _initialPosition = place;
     _isDrag = true;
     SetLayers(pressed, 99, 98);
-    OnTap(pressed->GetTransform(), _popScale, 0);
+    FillTheRowBase::PressPop(pressed->GetTransform(), _popScale, 0);
 }
 
 void GameController::OnDrag(engine::PointerEventData& eventData)
@@ -420,7 +413,7 @@ void GameController::OnPointerUp(engine::PointerEventData&)
         } else {
             engine::SoundManager::PlaySound(Named("wrongSound"));
             engine::Log::Info("Wrong");
-            WrongAnimation(piece, _initialPosition.Get());
+            WobbleThenBack(piece, [this](engine::SceneObject* wrong) { MoveBack(wrong); });
         }
         return;
     }
@@ -459,11 +452,6 @@ void GameController::Placed(engine::SceneObject* piece, engine::SceneObject* gap
     _hand.Hide();
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(RoundClip(_compliments, "praise"));
     StartRoutine(EndRound());
-}
-
-void GameController::WrongAnimation(engine::SceneObject* go, engine::SceneObject*)
-{
-    WobbleThenBack(go, [this](engine::SceneObject* piece) { MoveBack(piece); });
 }
 
 void GameController::MoveBack(engine::SceneObject* go)

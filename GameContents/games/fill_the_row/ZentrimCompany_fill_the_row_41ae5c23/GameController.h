@@ -71,10 +71,7 @@ public:
 
     virtual void MoveGiftBoxDown();
     void ShowFirstHint();
-    void OnTap(engine::Transform* touchTransform, float scale, float rotation);
-    void WrongAnimation(engine::SceneObject* go, engine::SceneObject* initPos);
     virtual void MoveBack(engine::SceneObject* go);
-    void Shuffle(Objects& list);
     // The routine of the piece hint, while it runs.
     bool HintRunning() const;
 

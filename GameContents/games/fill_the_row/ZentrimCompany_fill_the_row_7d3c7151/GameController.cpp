@@ -35,16 +35,10 @@ engine::SceneObject* Copy(engine::SceneObject* original, engine::Vector3 at)
 void GameController::Start()
 {
     timer = engine::Time::TimeSinceStart();
-    _repeat.Subscribe();
-    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    MeasureView();
-    Shuffle(_firstStageItems);
+    OpenWithMusic();
+    FillTheRowBase::ShuffleAnyIndex(_firstStageItems);
     StartRoutine(NextRound());
 }
-
-void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
-
-void GameController::Shuffle(std::vector<engine::Ref<engine::Transform>>& list) { FillTheRowBase::ShuffleAnyIndex(list); }
 
 void GameController::RoundSetup()
 {
@@ -88,8 +82,8 @@ engine::Routine GameController::NextRound()
     }
     _round += 1;
     RoundSetup();
-    Shuffle(_roundItems);
-    Shuffle(_sameItemsPositions);
+    FillTheRowBase::ShuffleAnyIndex(_roundItems);
+    FillTheRowBase::ShuffleAnyIndex(_sameItemsPositions);
     engine::SceneObject* target = Target();
     if (!target || _sameItemsPositions.size() < 3) {
         engine::Log::Warning("[GameController] round " + std::to_string(_round) + " of stage " + std::to_string(_stage) +

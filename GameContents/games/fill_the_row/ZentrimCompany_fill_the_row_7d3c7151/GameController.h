@@ -64,8 +64,6 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
     void RoundSetup();
-    void Shuffle(Objects& list);
-    void Shuffle(std::vector<engine::Ref<engine::Transform>>& list);
     void ShowHint();
     void OnTap(engine::Transform* transform, float scale, float rotation);
     void WrongAnimation(engine::SceneObject* go);

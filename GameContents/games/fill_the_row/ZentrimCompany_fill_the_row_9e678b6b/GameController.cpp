@@ -23,9 +23,7 @@ bool Contains(const std::string& name, const std::string& part) { return name.fi
 
 void GameController::Start()
 {
-    _repeat.Subscribe();
-    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    MeasureView();
+    OpenWithMusic();
     RoundSetup();
     StartRoutine(NextRound());
 }
@@ -36,18 +34,11 @@ void GameController::RoundSetup()
     _allItemsForDynamicUse = _allItems;
 }
 
-void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
-
 void GameController::ClearList(Objects& list)
 {
     for (auto& object : list)
         if (object) engine::Object::Destroy(object.Get());
     list.clear();
-}
-
-void GameController::OnTap(engine::Transform* transform, float scale, float rotation)
-{
-    FillTheRowBase::PressPop(transform, scale, rotation);
 }
 
 void GameController::SetOrder(engine::SceneObject* picture, int order)
@@ -58,7 +49,7 @@ void GameController::SetOrder(engine::SceneObject* picture, int order)
 engine::Routine GameController::NextRound()
 {
     _round += 1;
-    Shuffle(_allItemsForDynamicUse);
+    FillTheRowBase::ShuffleAnyIndex(_allItemsForDynamicUse);
     if (_round == 0) {
         GameEventManager::TriggerShowIconMegafone();
         const engine::AudioClipPtr intro = intros.empty() ? nullptr : intros[0];
@@ -128,7 +119,7 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
     engine::SoundManager::StopAllUISounds();
     if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("getSound"));
     _dragItem = pressed;
-    OnTap(pressed->GetTransform(), 0.9f, 0);
+    FillTheRowBase::PressPop(pressed->GetTransform(), 0.9f, 0);
     SetOrder(pressed, 10);
     for (size_t k = 0; k < _draggableItemNames.size(); ++k) {
         if (!Contains(pressed->Name(), _draggableItemNames[k]) || taps.empty() || isTaped) continue;
@@ -192,7 +183,7 @@ void GameController::OnPointerUp(engine::PointerEventData&)
     }
     if (d <= 0.15f * _height) {
         engine::SoundManager::PlaySound(Named("wrongSound"));
-        WrongAnimation(picture);
+        WobbleThenBack(picture, [this](engine::SceneObject* wrong) { MoveBack(wrong); });
         SetOrder(picture, 9);
         engine::Log::Info("Wrong");
         return;
@@ -224,11 +215,6 @@ void GameController::MoveBack(engine::SceneObject* picture)
             });
         picture->GetTransform()->SetEulerAngles({0, 0, 0});
     }
-}
-
-void GameController::WrongAnimation(engine::SceneObject* picture)
-{
-    WobbleThenBack(picture, [this](engine::SceneObject* piece) { MoveBack(piece); });
 }
 
 engine::Routine GameController::MoveListItems(Objects list, float distance)

@@ -56,11 +56,8 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
     void RoundSetup();
-    void Shuffle(Objects& list);
     void ClearList(Objects& list);
-    void OnTap(engine::Transform* transform, float scale, float rotation);
     void MoveBack(engine::SceneObject* picture);
-    void WrongAnimation(engine::SceneObject* picture);
     void OnRepeat() override;
 
 protected:

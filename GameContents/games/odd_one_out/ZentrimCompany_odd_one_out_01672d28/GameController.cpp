@@ -27,19 +27,13 @@ void MoveRight(engine::Transform* t, float by, float duration, std::function<voi
 
 void GameController::Start()
 {
-    _repeat.Subscribe();
-    if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
+    OpenWithMusic();
     EnableTouch(false);
-    GetScreenToWorldCoordinates();
     StartRoutine(RoundSetup());
     timer = engine::Time::TimeSinceStart();
 }
 
-void GameController::GetScreenToWorldCoordinates() { _width = FillTheRowBase::GetScreenToWorldCoordinates(nullptr).width; }
-
 float GameController::ConveyerTime() const { return engine::ClipSeconds(Named("conveyerSound")); }
-
-void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
 
 void GameController::VoiceTimer(float seconds, bool resubscribe)
 {
@@ -96,7 +90,7 @@ engine::Routine GameController::MoveConveyer()
     }
     if (audio) audio->PlaySound(Named("conveyerSound"));
     PopulatePreDefinedItemsList();
-    Shuffle(_preDefinedItemsList);
+    FillTheRowBase::ShuffleAnyIndex(_preDefinedItemsList);
     if (_round == 0) {
         FillTheRowBase::SetAnimation(_conveyer.Get(), 1, "start");
         FillTheRowBase::AddAnimation(_conveyer.Get(), 1, "start-idle", false, 0);
@@ -161,25 +155,7 @@ void GameController::OnPointerClick(engine::PointerEventData& eventData)
     }
     engine::Log::Info("Try Again!");
     if (auto* audio = _audioManager.Get()) audio->PlaySound(Named("wrongSound"));
-    WrongAnimation(tapped);
-}
-
-void GameController::WrongAnimation(engine::SceneObject* go)
-{
-    auto* collider = go->GetComponent<engine::BoxCollider2D>();
-    if (collider) collider->SetEnabled(false);
-    auto* t = go->GetTransform();
-    const float x0 = t->Position().x, y = t->Position().y;
-    auto move = [&](float x, float duration) { return engine::DOMove(t, {x, y, 0}, duration).SetEase(engine::Ease::OutSine); };
-    engine::Ref<engine::BoxCollider2D> held = collider;
-    engine::Sequence::Create()
-        .Append(move(x0 + 0.015f * _width, 0.15f))
-        .Append(move(x0 - 0.03f * _width, 0.3f))
-        .Append(move(x0, 0.15f))
-        .OnComplete([held] {
-            if (held) held->SetEnabled(true);
-        })
-        .SetLink(go);
+    FillTheRowBase::ShakeWithColliderOff(tapped, FillTheRowBase::ShakeSlide(tapped, 0.015f * _width));
 }
 
 engine::Routine GameController::EndRound()

@@ -47,8 +47,6 @@ public:
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void PopulatePreDefinedItemsList();
-    void Shuffle(Objects& list);
-    void WrongAnimation(engine::SceneObject* go);
     void OnRepeat() override;
     void ShowHint();
 
@@ -57,7 +55,6 @@ protected:
     void Update() override;
 
 private:
-    void GetScreenToWorldCoordinates();
     engine::Routine RoundSetup();
     engine::Routine MoveConveyer();
     engine::Routine EndRound();

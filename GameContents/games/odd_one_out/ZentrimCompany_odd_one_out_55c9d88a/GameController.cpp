@@ -38,19 +38,15 @@ void GameController::Awake() { _repeat.Subscribe(); }
 void GameController::Start()
 {
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
-    Shuffle(_roundOneItemsList);
-    Shuffle(_roundTwoItemsList);
-    Shuffle(_roundThreeItemsList);
+    FillTheRowBase::ShuffleAnyIndex(_roundOneItemsList);
+    FillTheRowBase::ShuffleAnyIndex(_roundTwoItemsList);
+    FillTheRowBase::ShuffleAnyIndex(_roundThreeItemsList);
     RoundSetup();
     StartRoutine(NextRound());
     timer = 0;
 }
 
 void GameController::RoundSetup() { _allItemsList = {_roundOneItemsList, _roundTwoItemsList, _roundThreeItemsList}; }
-
-void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
-
-void GameController::Shuffle(std::vector<engine::Ref<engine::Transform>>& list) { FillTheRowBase::ShuffleAnyIndex(list); }
 
 void GameController::StartTimer()
 {
@@ -67,7 +63,7 @@ engine::Routine GameController::NextRound()
     _round += 1;
     timerStart = false;
     EnableTouch(false);
-    Shuffle(_positionsList);
+    FillTheRowBase::ShuffleAnyIndex(_positionsList);
     StartRoutine(RoundTaskAudio(_round));
     const Objects* topic = size_t(_round) < _allItemsList.size() ? &_allItemsList[size_t(_round)] : nullptr;
     for (size_t j = 0; j < _positionsList.size(); ++j) {
@@ -146,26 +142,7 @@ void GameController::OnPointerClick(engine::PointerEventData& eventData)
     }
     engine::SoundManager::PlaySound(Named("wrongSound"));
     engine::Log::Info("Try Again!");
-    WrongAnimation(tapped);
-}
-
-void GameController::WrongAnimation(engine::SceneObject* go)
-{
-    auto* collider = go->GetComponent<engine::BoxCollider2D>();
-    if (collider) collider->SetEnabled(false);
-    auto* t = go->GetTransform();
-    auto turn = [t](float angle, float duration) {
-        return engine::DOLocalRotate(t, {0, 0, angle}, duration).SetEase(engine::Ease::OutSine);
-    };
-    engine::Ref<engine::BoxCollider2D> held = collider;
-    engine::Sequence::Create()
-        .Append(turn(5, 0.15f))
-        .Append(turn(-10, 0.3f))
-        .Append(turn(0, 0.15f))
-        .OnComplete([held] {
-            if (held) held->SetEnabled(true);
-        })
-        .SetLink(go);
+    FillTheRowBase::ShakeWithColliderOff(tapped, FillTheRowBase::ShakeTurn(tapped, 0, 5));
 }
 
 engine::Routine GameController::EndRound()

@@ -43,10 +43,7 @@ public:
     }
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
-    void Shuffle(Objects& list);
-    void Shuffle(std::vector<engine::Ref<engine::Transform>>& list);
     void RoundSetup();
-    void WrongAnimation(engine::SceneObject* go);
     void OnRepeat() override;
     void ShowHint();
     void StartTimer();

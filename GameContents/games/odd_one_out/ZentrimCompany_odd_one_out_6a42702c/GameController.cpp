@@ -29,7 +29,7 @@ void GameController::Start()
     EnableTouch(false);
     Play("bg");
     _round = -1;
-    height = FillTheRowBase::GetScreenToWorldCoordinates(nullptr).height;
+    MeasureView();
     StartRoutine(NextRound());
     _repeat.Subscribe();
 }
@@ -145,7 +145,7 @@ void GameController::Create(size_t slot, bool odd, bool fromBelow)
         return;
     }
     const engine::Vector3 at = place->Position();
-    const engine::Vector3 from = at + engine::Vector3{0, fromBelow ? -height : height, 0};
+    const engine::Vector3 from = at + engine::Vector3{0, fromBelow ? -_height : _height, 0};
     const float tilt = randomRotationValue.empty()
                            ? 0.0f
                            : float(randomRotationValue[size_t(engine::Random::Range(0, int(randomRotationValue.size())))]);
@@ -215,19 +215,10 @@ void GameController::OnPointerUp(engine::PointerEventData&) { timer = 0; }
 void GameController::WrongAnimation(engine::SceneObject* go, float temp)
 {
     EnableTouch(false);
-    auto* t = go->GetTransform();
-    auto turn = [t](float angle, float duration) {
-        return engine::DOLocalRotate(t, {0, 0, angle}, duration).SetEase(engine::Ease::OutSine);
-    };
     engine::Ref<GameController> self = this;
-    engine::Sequence::Create()
-        .Append(turn(temp + 5, 0.15f))
-        .Append(turn(temp - 10, 0.3f))
-        .Append(turn(temp, 0.15f))
-        .OnComplete([self] {
-            if (self) self->EnableTouch(true);
-        })
-        .SetLink(go);
+    FillTheRowBase::ShakeTurn(go, temp, 5).OnComplete([self] {
+        if (self) self->EnableTouch(true);
+    });
 }
 
 engine::Routine GameController::EndRound()
@@ -236,7 +227,7 @@ engine::Routine GameController::EndRound()
         if (object) {
             Play("leave");
             const engine::Vector3 at = object->GetTransform()->Position();
-            engine::DOMove(object->GetTransform(), {at.x, at.y + height, 0}, 0.5f).SetEase(engine::Ease::InBack);
+            engine::DOMove(object->GetTransform(), {at.x, at.y + _height, 0}, 0.5f).SetEase(engine::Ease::InBack);
         }
         co_await engine::WaitForSeconds{0.3f};
     }

@@ -29,7 +29,6 @@ public:
     ObjectRef _randomItem;
     ObjectRef _sameItem;
     int _round = -1;
-    float height = 0;
     Objects _roundItems;
     int a = -1;
     int b = -1;

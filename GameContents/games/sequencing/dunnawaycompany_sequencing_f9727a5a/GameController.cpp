@@ -51,10 +51,7 @@ void GameController::ClearScene()
 
 engine::Routine GameController::ShowScene()
 {
-    _isWinAnimated = false;
-    KillSequence();
-    GameEventManager::TriggerShowButtonRepetition();
-    SubscribeTaskClick();
+    OpenRound();
     co_await PopulateScene();
     SlideIn();
     const auto voice = _round == 0 ? _settings->IntroSound() : _settings->TaskSound(0);
@@ -112,12 +109,6 @@ bool GameController::AnyUnlocked() const
     return false;
 }
 
-void GameController::EnableControl()
-{
-    SetUnlockedInteractable(true);
-    ResetHint();
-}
-
 void GameController::ShowHint()
 {
     std::vector<DraggableItem*> unlocked;
@@ -169,10 +160,7 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
         else StartRoutine(SoundAndBounce(item));
     }
     SetUnlockedInteractable(true);
-    if (AnyUnlocked()) {
-        ResetHint();
-        co_return;
-    }
+    if (RearmHintWhileUnplaced()) co_return;
     _isWinAnimated = true;
     engine::SoundManager::StopAllSounds();
     GameEventManager::TriggerHideIconMegafone();

@@ -35,11 +35,8 @@ public:
         v("_testButton", _testButton)("_settings", _settings)("_slots", _slots);
     }
 
-    void EnableControl();
     void ShowHint() override;
     void ClearScene();
-
-    bool IsWinAnimated() const { return _isWinAnimated; }
 
 protected:
     void Awake() override;
@@ -48,7 +45,6 @@ protected:
     const DragPlaceKit::GameSettingsBase* BaseSettings() const override { return _settings.get(); }
     engine::Routine OnEndTouchAsync(engine::Ref<DraggableItem> item) override;
     void WhatNext() override;
-    bool KeepsTaskButtonHidden() const override { return _isWinAnimated; }
 
 private:
     engine::Routine ShowScene();
@@ -56,8 +52,6 @@ private:
     bool IsOverlapped(DraggableItem* item, Slot*& slot) const;
     engine::Routine SoundAndBounce(engine::Ref<DraggableItem> card);
     bool AnyUnlocked() const;
-
-    bool _isWinAnimated = false;
 };
 
 } // namespace GameContents::dunnawaycompany_sequencing_f9727a5a

@@ -65,10 +65,8 @@ void GameController::ClearScene()
 
 engine::Routine GameController::ShowScene()
 {
-    _isWinAnimated = false;
     StopHint();
-    GameEventManager::TriggerShowButtonRepetition();
-    SubscribeTaskClick();
+    OpenRound();
     co_await PopulateScene();
     if (_panelItems.empty()) {
         // Nothing of this round can be placed: it is passed over rather than never ending.

@@ -72,10 +72,6 @@ void GameController::Start()
     if (auto* audio = _audioManager.Get()) audio->PlayAudio("bg");
 }
 
-void GameController::OnDestroy() { _repeat.Unsubscribe(); }
-
-void GameController::EnableTouch(bool isActive) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isActive); }
-
 void GameController::PlayTap()
 {
     if (auto* audio = _audioManager.Get()) audio->PlayAudio("tap");

@@ -1,7 +1,7 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
-#include "GameContents/kits/counting_kit/RepeatPress.h"
 #include "GameContents/kits/fill_the_row_base/ClipLookup.h"
+#include "GameContents/kits/fill_the_row_base/RowController.h"
 #include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/core/Behaviour.h"
@@ -40,16 +40,14 @@ protected:
 // Spot the difference: two pictures side by side differ in three to six places; each one found
 // gets a tick in both pictures and a progress dot, praise and the next task; the last ends the
 // game. Presses outside the differences land on its own area behind them.
-class GameController : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class GameController : public FillTheRowBase::RowController, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
     int differencesCount = 3;
     Objects dotsList;
     Objects spotsList;
     ObjectRef dot;
     ObjectRef _cursor;
-    ObjectRef _eventSystem;
     int round = 0;
-    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioManager;
     int tempCount = 0;
 
     template <class V>
@@ -65,25 +63,20 @@ public:
     void PlayTap();
     // The last row of that name; none without one.
     const NamedSoundTable::Sound* GetSoundByName(const std::string& name) const;
-    void OnRepeat();
+    void OnRepeat() override;
     void StopHint();
     void StartHint();
-    void EnableTouch(bool isActive);
     // The round-end routine (1 to 5) or the outro (6) for the difference just found.
     void RoundFound(int foundBefore);
-    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine PlayIntroAndFirstTask();
     engine::Routine PlayRoundEnd(int n);
     engine::Routine PlayOutro();
     engine::Routine ShowHint();
-
-    CountingKit::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_spot_the_difference_2bf5f661

@@ -85,9 +85,7 @@ void GameController::ClearScene()
 
 engine::Routine GameController::ShowScene()
 {
-    KillSequence();
-    GameEventManager::TriggerShowButtonRepetition();
-    SubscribeTaskClick();
+    OpenRound();
     const bool first = !_introPlayed;
     co_await PopulateScene();
     SlideIn();
@@ -137,12 +135,6 @@ void GameController::WhatNext()
     StartRoutine(WinGame());
 }
 
-void GameController::EnableControl()
-{
-    SetUnlockedInteractable(true);
-    ResetHint();
-}
-
 void GameController::ShowHint()
 {
     if (_finished) return;
@@ -171,8 +163,7 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
     Slot* slot = nullptr;
     if (!IsOverlapped(item.Get(), slot)) {
         item->StartRoutine(item->MoveBack());
-        SetUnlockedInteractable(true);
-        ResetHint();
+        EnableControl();
         co_return;
     }
     item->IsInteractable(false);

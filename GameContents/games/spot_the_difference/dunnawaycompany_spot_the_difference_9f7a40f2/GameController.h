@@ -42,7 +42,6 @@ public:
     }
 
     void ClearScene();
-    void EnableControl();
     void ShowHint() override;
 
     // Whether round `round` can be played: its profession, its place and a card template exist.

@@ -122,19 +122,26 @@ protected:
         return prefab;
     }
 
-    // The studio's common sounds of known lengths and the hand's template, as the sorting games'
-    // tests give them.
-    std::shared_ptr<CommonSettings> CommonClips()
+    // The common sounds every round game's test gives, of known lengths: the take, the wrong
+    // drop, the panel's coming and going, the applause and one compliment.
+    std::shared_ptr<CommonSettings> BasicClips()
     {
         auto common = std::make_shared<CommonSettings>();
         common->_take = Clip("take", 0.1f);
         common->_wrongSfx = Clip("wrong", 0.3f);
-        common->_rightSfx = Clip("right", 0.3f);
         common->_appearPanel = Clip("appear", 0.2f);
         common->_disappearPanel = Clip("disappear", 0.2f);
-        common->_appearItem = Clip("appearItem", 0.05f);
         common->_applause = Clip("applause", 0.5f);
         common->_compliments = {Clip("great", 0.3f)};
+        return common;
+    }
+    // Those with the right drop's and an item's coming and the hand's template, as the sorting
+    // games' tests give them.
+    std::shared_ptr<CommonSettings> CommonClips()
+    {
+        auto common = BasicClips();
+        common->_rightSfx = Clip("right", 0.3f);
+        common->_appearItem = Clip("appearItem", 0.05f);
         common->_cursor = HandTemplate();
         return common;
     }

@@ -7,6 +7,7 @@
 #include "GameContents/kits/fill_the_row_base/testing/RowGameTest.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -28,6 +29,7 @@ public:
     void OnRepeat() override { ReplayTask(task); }
     void Subscribe() { _repeat.Subscribe(); }
     void Measure() { MeasureView(); }
+    void Open() { OpenWithMusic(); }
     void WrongDrop(engine::SceneObject* piece)
     {
         WobbleThenBack(piece, [this](engine::SceneObject*) { ++backs; });
@@ -88,6 +90,27 @@ TEST_F(RowControllerTest, TheViewIsMeasuredThroughItsCameraElseTheScenesFirst)
     game->Measure();
     EXPECT_EQ(game->_cam.Get(), close);
     EXPECT_NEAR(game->_height, 4.0f, 1e-3f);
+}
+
+TEST_F(RowControllerTest, TheOpeningListensForTheRepeatLoopsTheMusicAndMeasuresTheView)
+{
+    engine::Screen::SetResolution(1600, 1000);
+    auto* cam = engine::test::MakeMainCamera({0, 0, -10}, 5);
+    game->_audioManager = MakeSounds({"bgMusic", "other"});
+    game->Open();
+    EXPECT_TRUE(game->RepeatSubscribed());
+    auto* music = audio->musicSource.Get();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->IsPlaying());
+    ASSERT_TRUE(music->Clip());
+    EXPECT_EQ(music->Clip()->Name(), "bgMusic");
+    EXPECT_EQ(game->_cam.Get(), cam);
+    EXPECT_NEAR(game->_width, 16.0f, 1e-3f);
+    // Without a sound table the rest of the opening still happens.
+    auto* bare = engine::SceneObject::Create("Bare")->AddComponent<ReplayingGame>();
+    bare->Open();
+    EXPECT_TRUE(bare->RepeatSubscribed());
+    EXPECT_NEAR(bare->_height, 10.0f, 1e-3f);
 }
 
 TEST_F(RowControllerTest, AWrongDropWobblesThenGoesBackUnlessThePieceIsGone)

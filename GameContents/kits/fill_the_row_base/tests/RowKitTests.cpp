@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
@@ -134,6 +135,40 @@ TEST_F(RowKitTest, TheWobbleTurnsBackToItsStartThenCallsOn)
     Step(Frames(0.2f));
     EXPECT_NEAR(piece->GetTransform()->EulerAngles().z, 30.0f, 1.0f);
     EXPECT_TRUE(then);
+}
+
+TEST_F(RowKitTest, TheShakeGoesOutTwiceAsFarBackAndRestsWithTheColliderOffMeanwhile)
+{
+    struct Case {
+        const char* form;
+        bool turns;
+        float rest, by;
+    };
+    for (const Case& c : {Case{"turn", true, 30, 5}, Case{"slide", false, 2, 0.5f}}) {
+        SCOPED_TRACE(c.form);
+        auto* piece = engine::SceneObject::Create("Piece");
+        auto* collider = piece->AddComponent<engine::BoxCollider2D>();
+        auto* t = piece->GetTransform();
+        if (c.turns) t->SetLocalEulerAngles({0, 0, c.rest});
+        else t->SetPosition({c.rest, 1, 3});
+        auto value = [&] { return c.turns ? t->LocalEulerAngles().z : t->Position().x; };
+        ShakeWithColliderOff(piece, c.turns ? ShakeTurn(piece, c.rest, c.by) : ShakeSlide(piece, c.by));
+        EXPECT_FALSE(collider->Enabled());
+        Step(Frames(0.15f));
+        EXPECT_NEAR(value(), c.rest + c.by, 0.05f);
+        Step(Frames(0.3f));
+        EXPECT_NEAR(value(), c.rest - 2 * c.by, 0.05f);
+        EXPECT_FALSE(collider->Enabled());
+        Step(Frames(0.2f));
+        EXPECT_NEAR(value(), c.rest, 1e-3f);
+        EXPECT_TRUE(collider->Enabled()) << "the collider is back once the shake has ended";
+        if (!c.turns) {
+            EXPECT_FLOAT_EQ(t->Position().y, 1.0f);
+            EXPECT_FLOAT_EQ(t->Position().z, 0.0f) << "the slide keeps its height and goes to depth 0";
+        }
+        engine::Object::Destroy(piece);
+        Step();
+    }
 }
 
 TEST_F(RowKitTest, ThePressPopKillsTheMoveGrowsAndSettles)

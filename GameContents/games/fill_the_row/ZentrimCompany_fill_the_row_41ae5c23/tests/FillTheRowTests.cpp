@@ -57,13 +57,7 @@ protected:
         templates->SetActive(false);
         controller->_slots = {Card("slot0", templates->GetTransform()), Card("slot1", templates->GetTransform())};
         for (size_t i = 0; i < kFruit.size(); ++i) {
-            auto* card = Card(kFruit[i], templates->GetTransform());
-            controller->_allItems.emplace_back(card);
-            controller->_firstRoundItems.emplace_back(card);
-            controller->_secondRoundItems.emplace_back(card);
-            const float x = -4.5f + 3.0f * float(i);
-            controller->_allItemsPositions.emplace_back(Place("Preview" + std::to_string(i), {x, 3, 0})->GetTransform());
-            controller->_staticItemsPositions.emplace_back(Place("Row" + std::to_string(i), {x, 2, 0}));
+            AddRowCard(Card(kFruit[i], templates->GetTransform()), i, -4.5f + 3.0f * float(i));
         }
         controller->_firstRoundHiddenItemNames = {"pear", "kiwi"};
         controller->_secondRoundHiddenItemNames = {"apple", "plum", "kiwi"};

@@ -32,6 +32,16 @@ protected:
         Sprite("picture", obj->GetTransform(), {1.6f, 1.6f});
         return obj;
     }
+    // Card `i` of the row: in the picture list and both rounds' lists, its preview place at
+    // height 3 and its row place at height 2, both at `x`.
+    void AddRowCard(engine::SceneObject* card, size_t i, float x)
+    {
+        controller->_allItems.emplace_back(card);
+        controller->_firstRoundItems.emplace_back(card);
+        controller->_secondRoundItems.emplace_back(card);
+        controller->_allItemsPositions.emplace_back(Place("Preview" + std::to_string(i), {x, 3, 0})->GetTransform());
+        controller->_staticItemsPositions.emplace_back(Place("Row" + std::to_string(i), {x, 2, 0}));
+    }
     // Until the box stands risen, waiting for its tap.
     virtual bool ReachGift() = 0;
     // Until every piece waits still at its place and input is on.

@@ -37,12 +37,7 @@ protected:
         for (size_t i = 0; i < kLetters.size(); ++i) {
             auto* card = Card(kLetters[i], nullptr);
             card->GetTransform()->SetPosition({-20, 0, 0});
-            controller->_allItems.emplace_back(card);
-            controller->_firstRoundItems.emplace_back(card);
-            controller->_secondRoundItems.emplace_back(card);
-            const float x = -6.0f + 3.0f * float(i);
-            controller->_allItemsPositions.emplace_back(Place("Preview" + std::to_string(i), {x, 3, 0})->GetTransform());
-            controller->_staticItemsPositions.emplace_back(Place("Row" + std::to_string(i), {x, 2, 0}));
+            AddRowCard(card, i, -6.0f + 3.0f * float(i));
         }
         controller->_firstRoundHiddenItemNamesInitial = {"B", "C", "D"};
         controller->_secondRoundHiddenItemNamesInitial = {"B", "C", "D"};

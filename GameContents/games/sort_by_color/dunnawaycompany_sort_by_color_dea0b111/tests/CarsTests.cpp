@@ -77,15 +77,9 @@ protected:
     {
         auto* root = canvas->GetTransform();
         settings = std::make_shared<GameSettings>();
-        settings->_commonSettings = std::make_shared<DragPlaceKit::CommonSettings>();
+        settings->_commonSettings = BasicClips();
         auto& common = *settings->_commonSettings;
-        common._take = Clip("take", 0.1f);
         common._dropSfx = Clip("drop", 0.1f);
-        common._wrongSfx = Clip("wrong", 0.3f);
-        common._appearPanel = Clip("appear", 0.2f);
-        common._disappearPanel = Clip("disappear", 0.2f);
-        common._applause = Clip("applause", 0.5f);
-        common._compliments = {Clip("great", 0.3f)};
         common._cursor = HandTemplate();
         settings->_intro = Clip("intro", 0.5f);
         settings->_tasks = {Clip("task0", 0.4f), Clip("task1", 0.4f), Clip("task2", 0.4f)};

@@ -44,25 +44,13 @@ protected:
         PlacingSceneTest::SetUp();
         dunnawaycompany_spot_the_difference_9f7a40f2::Register(engine->GetRegistry());
     }
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8), {0, 0, 8, 8});
-        sprite->SetName(name);
-        return sprite;
-    }
     // The scene, asleep until Begin(). Every round's place stands at the scene's centre.
     void Build(SceneSize size = {})
     {
         auto* root = canvas->GetTransform();
         settings = std::make_shared<GameSettings>();
-        settings->_commonSettings = std::make_shared<DragPlaceKit::CommonSettings>();
+        settings->_commonSettings = BasicClips();
         auto& common = *settings->_commonSettings;
-        common._take = Clip("take", 0.1f);
-        common._wrongSfx = Clip("wrong", 0.3f);
-        common._appearPanel = Clip("appear", 0.2f);
-        common._disappearPanel = Clip("disappear", 0.2f);
-        common._applause = Clip("applause", 0.5f);
-        common._compliments = {Clip("great", 0.3f)};
         settings->_intro = Clip("intro", 0.5f);
         settings->_tasks = {Clip("task", 0.4f), Clip("unused", 0.4f)};
         settings->_outro = Clip("outro", 1.0f);
@@ -117,11 +105,6 @@ protected:
         return nullptr;
     }
     Slot* SlotAt(int i) const { return game->_slots[std::size_t(i)].Get(); }
-    bool Playing(const engine::AudioClipPtr& clip) const
-    {
-        auto audio = engine::SoundManager::GetSoundAudio(clip);
-        return audio && audio->IsPlaying();
-    }
     std::shared_ptr<GameSettings> settings;
     std::shared_ptr<engine::Prefab> blueprint;
     GameController* game = nullptr;
@@ -170,7 +153,7 @@ TEST_F(ProfessionsTest, FiveRoundsOfWrongThenRightDropsPlayToOneFinish)
         EXPECT_TRUE(right->IsInteractable()) << "the right card can be taken meanwhile";
         Step(9);
         EXPECT_NEAR(wrong->GetTransform()->LocalEulerAngles().z, 20.0f, 0.5f);
-        EXPECT_TRUE(Playing(settings->_commonSettings->_wrongSfx));
+        EXPECT_TRUE(SoundPlaying(settings->_commonSettings->_wrongSfx));
         Step(10);
         EXPECT_NEAR(wrong->GetTransform()->LocalEulerAngles().z, 320.0f, 0.5f) << "minus forty degrees";
         Step(12 + 31);
@@ -181,7 +164,7 @@ TEST_F(ProfessionsTest, FiveRoundsOfWrongThenRightDropsPlayToOneFinish)
         EXPECT_TRUE(right->IsLocked());
         EXPECT_FALSE(wrong->IsInteractable());
         EXPECT_EQ(right->GetTransform()->Parent(), SlotAt(round)->GetTransform());
-        EXPECT_TRUE(Playing(settings->_commonSettings->_compliments[0]));
+        EXPECT_TRUE(SoundPlaying(settings->_commonSettings->_compliments[0]));
         Step(31);
         EXPECT_NEAR(right->GetTransform()->LocalPosition().Magnitude(), 0.0f, 1e-3f) << "in the place";
         EXPECT_NEAR(right->Rect()->SizeDelta().x, 120.0f, 0.1f) << "the place's size";
@@ -189,14 +172,14 @@ TEST_F(ProfessionsTest, FiveRoundsOfWrongThenRightDropsPlayToOneFinish)
     }
     EXPECT_NE(std::count(correctFirst.begin(), correctFirst.end(), true), 0) << "either side";
     EXPECT_NE(std::count(correctFirst.begin(), correctFirst.end(), false), 0);
-    ASSERT_TRUE(StepUntil([&] { return Playing(settings->_outro); }, 120));
+    ASSERT_TRUE(StepUntil([&] { return SoundPlaying(settings->_outro); }, 120));
     const int outroFrame = engine::Time::FrameCount();
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 60));
     EXPECT_NEAR(float(engine::Time::FrameCount() - outroFrame) * kFrame, 0.4f, 0.03f);
     EXPECT_EQ(game->Round(), 5) << "the sixth profession is never played";
     Step();
-    EXPECT_TRUE(Playing(settings->_commonSettings->_applause));
-    EXPECT_TRUE(Playing(settings->_outro)) << "the closing voice goes on";
+    EXPECT_TRUE(SoundPlaying(settings->_commonSettings->_applause));
+    EXPECT_TRUE(SoundPlaying(settings->_outro)) << "the closing voice goes on";
     Step(900);
     EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_FALSE(game->HintHand()->IsShown()) << "no hand after the fifth round";
@@ -262,7 +245,7 @@ TEST_F(ProfessionsTest, TheIntroThenTheRepeatPlaysTheFirstTaskAndTheHandPointsAt
     EXPECT_EQ(hub->Events().back(), "showMegafone");
     GameEventManager::TriggerButtonRepetitionClick();
     Step();
-    EXPECT_FALSE(Playing(settings->_tasks[0])) << "not listening while the intro speaks";
+    EXPECT_FALSE(SoundPlaying(settings->_tasks[0])) << "not listening while the intro speaks";
     UntilPlayable();
     const int enabled = engine::Time::FrameCount();
     EXPECT_EQ(hub->Count("showRepeat"), 2) << "at the start and after the intro";
@@ -280,7 +263,7 @@ TEST_F(ProfessionsTest, TheIntroThenTheRepeatPlaysTheFirstTaskAndTheHandPointsAt
     GameEventManager::TriggerButtonRepetitionClick();
     Step();
     EXPECT_EQ(hub->Count("showMegafone"), megaphones + 1);
-    EXPECT_TRUE(Playing(settings->_tasks[0]));
+    EXPECT_TRUE(SoundPlaying(settings->_tasks[0]));
     EXPECT_EQ(hub->Events().back(), "showMegafone");
     const int start = engine::Time::FrameCount();
     ASSERT_TRUE(StepUntil([&] { return hub->Count("showRepeat") == 3; }, 60));
