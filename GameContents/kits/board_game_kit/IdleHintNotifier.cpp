@@ -62,20 +62,6 @@ void IdleHintNotifier::Update()
     timer += engine::Time::DeltaTime();
 }
 
-void IdleHintNotifier::StartTimer()
-{
-    timer = 0;
-    StopAnimating();
-    isStopped = false;
-}
-
-void IdleHintNotifier::StopTimer()
-{
-    isStopped = true;
-    timer = 0;
-    StopAnimating();
-}
-
 void IdleHintNotifier::ResetTimer()
 {
     timer = 0;

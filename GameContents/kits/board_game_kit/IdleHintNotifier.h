@@ -36,12 +36,11 @@ public:
     void SetTapHandler(std::function<void()> handler);
     void SetDragHandler(std::function<void()> handler);
 
-    void StartTimer();
-    void StopTimer();
+    // Zeroes the timer and stops the gesture, whatever `resetHidesHand` says.
     void ResetTimer();
     void ShowTapHint(engine::Transform* tr);
     void ShowDragHint(engine::Transform* tr1, engine::Transform* tr2);
-    void StopAnimating();
+    void StopAnimating() override;
 
 protected:
     void Awake() override;

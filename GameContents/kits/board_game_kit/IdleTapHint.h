@@ -76,7 +76,8 @@ public:
     void ShowHint(engine::Transform* tr);
     // List form: shows the hand on a target drawn from the list.
     void ShowHint();
-    void StopAnimating();
+    // Hides the hand; a form that runs gestures of its own stops them too.
+    virtual void StopAnimating();
     void OnAimCompleted(engine::TrackEntry* entry);
 
     ~IdleTapHint() override;

@@ -50,20 +50,16 @@ void MissionAnim::PlayEventTrack(const std::string& animationName)
     if (animationName == "greeting")
         if (auto* sound = GetComponent<SoundControllerMission>()) sound->Play(1);
     if (_logsName) engine::Log::Info(animationName);
-    auto* state = State();
-    if (!state) return;
-    auto entry = state->SetAnimation(1, animationName, _playerLoop);
-    engine::Ref<MissionAnim> self = this;
-    if (entry) entry->OnComplete().Add([self](engine::TrackEntry* e) {
-        if (auto* person = self.Get()) person->PlayIdle(e);
-    });
+    PlayThenIdle(animationName, _playerLoop);
 }
 
-void MissionAnim::PlayEventAppear(const std::string& animationName)
+void MissionAnim::PlayEventAppear(const std::string& animationName) { PlayThenIdle(animationName, false); }
+
+void MissionAnim::PlayThenIdle(const std::string& animationName, bool loop)
 {
     auto* state = State();
     if (!state) return;
-    auto entry = state->SetAnimation(1, animationName, false);
+    auto entry = state->SetAnimation(1, animationName, loop);
     engine::Ref<MissionAnim> self = this;
     if (entry) entry->OnComplete().Add([self](engine::TrackEntry* e) {
         if (auto* person = self.Get()) person->PlayIdle(e);

@@ -64,6 +64,8 @@ protected:
 
 private:
     engine::AnimationState* State() const;
+    // `animationName` on the event track; when it completes, the idle.
+    void PlayThenIdle(const std::string& animationName, bool loop);
 };
 
 // A press on a person greets.

@@ -21,12 +21,7 @@ void GameController::Wire(bool on)
     Listen(c.OnTaskThirdTwo, this, &GameController::Task32, on);
     Listen(c.OnTaskFinish, this, &GameController::TaskEnd, on);
     Listen(c.OnRepitButton, this, &GameController::Repit, on);
-    Listen(c.OnQuestFirstFinish, this, &GameController::StopSound, on);
-    Listen(c.OnQuestSecondStart, this, &GameController::PlaySound, on);
-    Listen(c.OnQuestSecondFinish, this, &GameController::StopSound, on);
-    Listen(c.OnQuestThirdStart, this, &GameController::PlaySound, on);
-    Listen(c.OnQuestThirdFinish, this, &GameController::StopSound, on);
-    Listen(c.OnQuestFourthStart, this, &GameController::PlaySound, on);
+    ListenStationTurns(c, this, &GameController::PlaySound, &GameController::StopSound, on);
     Listen(c.OnFlyBee, this, &GameController::BeeSound, on);
     Listen(c.OnTaskThirdThree, this, &GameController::Task33, on);
     Listen(c.OnTaskThirdFour, this, &GameController::Task34, on);

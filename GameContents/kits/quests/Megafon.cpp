@@ -13,12 +13,7 @@ void Megafon::Wire(bool on)
         return;
     }
     const auto& c = _profile->channels;
-    Listen(c.OnQuestFirstFinish, this, &Megafon::Hide, on);
-    Listen(c.OnQuestSecondStart, this, &Megafon::Open, on);
-    Listen(c.OnQuestSecondFinish, this, &Megafon::Hide, on);
-    Listen(c.OnQuestThirdStart, this, &Megafon::Open, on);
-    Listen(c.OnQuestThirdFinish, this, &Megafon::Hide, on);
-    Listen(c.OnQuestFourthStart, this, &Megafon::Open, on);
+    ListenStationTurns(c, this, &Megafon::Open, &Megafon::Hide, on);
     Listen(c.OnQuestFourthFinish, this, &Megafon::Hide, on);
     Listen(c.OnTaskFinish, this, &Megafon::Hide, on);
 }

@@ -61,6 +61,19 @@ struct PonyChannels {
     Registration<>* OnBeeReady = nullptr;
 };
 
+// Heard at each station's finish and at each later station's start, up to the fourth's start
+// (what the fourth's finish does is the owner's own).
+template <class Owner>
+void ListenStationTurns(const PonyChannels& c, Owner* owner, void (Owner::*started)(), void (Owner::*finished)(), bool on)
+{
+    Listen(c.OnQuestFirstFinish, owner, finished, on);
+    Listen(c.OnQuestSecondStart, owner, started, on);
+    Listen(c.OnQuestSecondFinish, owner, finished, on);
+    Listen(c.OnQuestThirdStart, owner, started, on);
+    Listen(c.OnQuestThirdFinish, owner, finished, on);
+    Listen(c.OnQuestFourthStart, owner, started, on);
+}
+
 // The game controller's clips, by the field that holds them.
 enum class VoiceClip { Into, Task11, Task21, Task31, Task32, Task33, Task34, End, Task41, Task42, Task43 };
 

@@ -32,24 +32,18 @@ void Doll::Start()
 
 void Doll::OnPointerClick(engine::PointerEventData&) { OnClick.Raise(this); }
 
-void Doll::Show(float time)
-{
-    _moveTween.Kill();
-    if (time <= 0) {
-        if (_shownPosition) GetTransform()->SetPosition(_shownPosition->Position());
-        return;
-    }
-    _moveTween = Move(_hiddenPosition.Get(), _shownPosition.Get(), time);
-}
+void Doll::Show(float time) { Slide(_hiddenPosition.Get(), _shownPosition.Get(), time); }
 
-void Doll::Hide(float time)
+void Doll::Hide(float time) { Slide(_shownPosition.Get(), _hiddenPosition.Get(), time); }
+
+void Doll::Slide(engine::Transform* from, engine::Transform* to, float time)
 {
     _moveTween.Kill();
     if (time <= 0) {
-        if (_hiddenPosition) GetTransform()->SetPosition(_hiddenPosition->Position());
+        if (to) GetTransform()->SetPosition(to->Position());
         return;
     }
-    _moveTween = Move(_shownPosition.Get(), _hiddenPosition.Get(), time);
+    _moveTween = Move(from, to, time);
 }
 
 engine::TweenHandle Doll::Move(engine::Transform* from, engine::Transform* to, float time)

@@ -86,6 +86,8 @@ protected:
     void Start() override;
 
 private:
+    // Stops a slide under way, then slides from `from` to `to` over `time` (at once for none).
+    void Slide(engine::Transform* from, engine::Transform* to, float time);
     engine::Routine AnimationSounds(std::vector<AnimationSound> list);
     void StopPreviousAudio();
 

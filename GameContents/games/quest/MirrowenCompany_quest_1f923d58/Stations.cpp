@@ -22,18 +22,12 @@ using Quests::PlayOnce;
 FirstQuest::FirstQuest()
 {
     RegisterMethod("MoveDown", [this] { MoveDown(); });
-    RegisterMethod("SoundCool", [this] { SoundCool(); });
 }
 
 void FirstQuest::Wire(bool on)
 {
-    Listen(&Events::OnTaskFirst, this, &FirstQuest::Ready, on);
+    Listen(&Events::OnTaskFirst, this, &FirstQuest::Open, on);
     Listen(&Events::OnHoleTrack, this, &FirstQuest::Garage, on);
-}
-
-void FirstQuest::SetPresses(bool on)
-{
-    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(on);
 }
 
 void FirstQuest::OnPointerClick(engine::PointerEventData&)
@@ -43,7 +37,7 @@ void FirstQuest::OnPointerClick(engine::PointerEventData&)
     if (tap >= 2) {
         --tap;
         PlayOnce(audioSource, touch);
-        Quests::AnimateThen(this, rigVisual, keyAnimation, &FirstQuest::FirstQuest_Complete);
+        Quests::AnimateThen<PressStation>(this, rigVisual, keyAnimation, &PressStation::PressedAgain);
         Events::OnHelpDragUp.Invoke();
         Events::OnHelpStart.Invoke();
         return;
@@ -74,18 +68,15 @@ void FirstQuest::Garage()
     if (auto* lock = _lock.Get()) engine::DOMoveY(lock, kGoneY, kDropTime);
 }
 
-void FirstQuest::SoundCool() { PlayOnce(audioSource, cool); }
-
 // --- station 2
 
 SecondQuest::SecondQuest()
 {
     RegisterMethod("Ready", [this] { Ready(); });
     RegisterMethod("MoveDown", [this] { MoveDown(); });
-    RegisterMethod("SoundCool", [this] { SoundCool(); });
 }
 
-void SecondQuest::Wire(bool on) { Listen(&Events::OnTaskSecond, this, &SecondQuest::StartQuest, on); }
+void SecondQuest::Wire(bool on) { Listen(&Events::OnTaskSecond, this, &SecondQuest::Open, on); }
 
 void SecondQuest::Start()
 {
@@ -93,11 +84,6 @@ void SecondQuest::Start()
     for (auto* t = GetTransform(); t && !canvasGroup; t = t->Parent())
         canvasGroup = t->GetSceneObject()->GetComponent<engine::CanvasGroup>();
     SetPresses(false);
-}
-
-void SecondQuest::SetPresses(bool on)
-{
-    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(on);
 }
 
 void SecondQuest::OnPointerClick(engine::PointerEventData&)
@@ -131,27 +117,19 @@ void SecondQuest::Garage()
     if (auto* lock = _lock.Get()) engine::DOMoveY(lock, FirstQuest::kGoneY, FirstQuest::kDropTime);
 }
 
-void SecondQuest::SoundCool() { PlayOnce(audioSource, cool); }
-
 // --- station 3
 
 ThirdQuest::ThirdQuest()
 {
     RegisterMethod("HoleHelecopter", [this] { HoleHelecopter(); });
     RegisterMethod("Finish", [this] { Finish(); });
-    RegisterMethod("SoundCool", [this] { SoundCool(); });
 }
 
 void ThirdQuest::Wire(bool on)
 {
-    Listen(&Events::OnQuestThirdStart, this, &ThirdQuest::Ready, on);
+    Listen(&Events::OnQuestThirdStart, this, &ThirdQuest::Open, on);
     Listen(&Events::OnHoleSecondDone, this, &ThirdQuest::Finish, on);
     Listen(&Events::OnBrickFree, this, &ThirdQuest::Brick, on);
-}
-
-void ThirdQuest::SetPresses(bool on)
-{
-    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(on);
 }
 
 void ThirdQuest::OnPointerClick(engine::PointerEventData&)
@@ -163,7 +141,7 @@ void ThirdQuest::OnPointerClick(engine::PointerEventData&)
         Events::OnHelpClick.Invoke();
         Events::OnHelpStart.Invoke();
         PlayOnce(audioSource, tuoch);
-        Quests::AnimateThen(this, rigVisual, keyAnimation, &ThirdQuest::ThirdQuest_Complete);
+        Quests::AnimateThen<PressStation>(this, rigVisual, keyAnimation, &PressStation::PressedAgain);
         return;
     }
     Events::OnFlyBee.Invoke();
@@ -210,8 +188,6 @@ void ThirdQuest::Finish()
     Events::OnQuestThirdFinish.Invoke();
     Events::OnQuestFourthFinish.Invoke();
 }
-
-void ThirdQuest::SoundCool() { PlayOnce(audioSource, cool); }
 
 // --- the brick
 

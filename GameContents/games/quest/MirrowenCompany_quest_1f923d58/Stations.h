@@ -17,8 +17,33 @@
 
 namespace GameContents::MirrowenCompany_quest_1f923d58 {
 
+// A station the child presses: its obstacle `_lock`, moved by `distance` at `speed`, the figure on
+// it, its source and its praise, played when asked for by name ("SoundCool"). It takes presses
+// only when its station asks, and finishes once.
+class PressStation : public Quests::WiredPiece, public engine::IPointerClickHandler {
+public:
+    engine::Ref<engine::RectTransform> _lock;
+    float distance = 0, speed = 1;
+    engine::Ref<engine::SkeletonGraphic> rigVisual;
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::AudioClipPtr cool;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+
+    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
+    bool Done() const { return _done; }
+    // Its station's turn: it takes presses from now on.
+    void Open() { SetPresses(true); }
+    // A press's animation has ended: the next press is taken.
+    void PressedAgain(engine::TrackEntry*) { SetPresses(true); }
+
+protected:
+    PressStation() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
+    void SetPresses(bool on) { Quests::TakeTouches(canvasGroup, on); }
+    bool _done = false;
+};
+
 // Station 1: three presses on the obstacle, which then rides off and drops out of view.
-class FirstQuest : public Quests::WiredPiece, public engine::IPointerClickHandler {
+class FirstQuest : public PressStation {
 public:
     FirstQuest();
 
@@ -27,13 +52,8 @@ public:
     static constexpr float kGoneY = -12.3f;
     static constexpr float kDropTime = 0.1f;
 
-    engine::Ref<engine::RectTransform> _lock;
-    float distance = 0, speed = 1;
-    engine::Ref<engine::SkeletonGraphic> rigVisual;
     std::string rideAnimation, keyAnimation;
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr touch, mousemove, cool;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::AudioClipPtr touch, mousemove;
     int tap = 3;
 
     template <class V>
@@ -44,38 +64,27 @@ public:
             "cool", cool)("canvasGroup", canvasGroup);
     }
 
-    void Ready() { SetPresses(true); }
     void MoveDown();
     void Garage();
-    void SoundCool();
-    void FirstQuest_Complete(engine::TrackEntry*) { SetPresses(true); }
     void OnPointerClick(engine::PointerEventData& eventData) override;
-    bool Done() const { return _done; }
 
 protected:
     void Start() override { SetPresses(false); }
 
 private:
     void Wire(bool on) override;
-    void SetPresses(bool on);
-    bool _done = false;
 };
 
 // Station 2: one press; the figure's in and out animations, then the obstacle rides off.
-class SecondQuest : public Quests::WiredPiece, public engine::IPointerClickHandler {
+class SecondQuest : public PressStation {
 public:
     SecondQuest();
 
     static constexpr float kStepTime = 1.0f;
     static constexpr float kCoolDelay = 0.5f;
 
-    engine::Ref<engine::RectTransform> _lock;
-    float distance = 0, speed = 1;
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr tuoch, soundFinish, cool;
-    engine::Ref<engine::SkeletonGraphic> rigVisual;
+    engine::AudioClipPtr tuoch, soundFinish;
     std::string idleAnimation, inAnimation, in2Animation, outAnimation;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
 
     template <class V>
     void Fields(V& v)
@@ -85,25 +94,20 @@ public:
             "inAnimation", inAnimation)("in2Animation", in2Animation)("outAnimation", outAnimation);
     }
 
-    void StartQuest() { SetPresses(true); }
     void Ready();
     void MoveDown();
     void Garage();
-    void SoundCool();
     void OnPointerClick(engine::PointerEventData& eventData) override;
-    bool Done() const { return _done; }
 
 protected:
     void Start() override;
 
 private:
     void Wire(bool on) override;
-    void SetPresses(bool on);
-    bool _done = false;
 };
 
 // Station 3: three presses lift the obstacle, which flies off; then the brick must be dragged aside.
-class ThirdQuest : public Quests::WiredPiece, public engine::IPointerClickHandler {
+class ThirdQuest : public PressStation {
 public:
     ThirdQuest();
 
@@ -113,14 +117,10 @@ public:
     static constexpr float kAwayX = 60.0f;
     static constexpr float kAwayTime = 7.0f;
 
-    engine::Ref<engine::RectTransform> _lock, _brick;
-    float distance = 0, speed = 1;
-    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<engine::RectTransform> _brick;
     engine::AudioClipPtr tuoch, soundFinish;
-    engine::Ref<engine::SkeletonGraphic> rigVisual;
     std::string idleAnimation, rideAnimation, keyAnimation;
-    engine::AudioClipPtr cool, brick;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::AudioClipPtr brick;
     int tap = 3;
 
     template <class V>
@@ -132,21 +132,15 @@ public:
             "canvasGroup", canvasGroup);
     }
 
-    void Ready() { SetPresses(true); }
     void MoveDown();
     void Fly();
     void HoleHelecopter();
     void Brick();
     void Finish();
-    void SoundCool();
-    void ThirdQuest_Complete(engine::TrackEntry*) { SetPresses(true); }
     void OnPointerClick(engine::PointerEventData& eventData) override;
-    bool Done() const { return _done; }
 
 private:
     void Wire(bool on) override;
-    void SetPresses(bool on);
-    bool _done = false;
 };
 
 // The brick of station 3: freed for dragging, dragged sideways past its finish point it slides away.

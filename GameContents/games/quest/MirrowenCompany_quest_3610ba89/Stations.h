@@ -133,20 +133,32 @@ private:
     void Ready();
 };
 
-class Bridge_1_Quest_2 : public DragPiece {
+// A piece that moves `_lock1` and sounds `tuoch` when taken and `soundFinish` when home; the
+// plain ones read only these and their canvas.
+class LockPiece : public DragPiece {
 public:
-    static constexpr double kTop = 2.05;
-    static constexpr float kDockTime = 0.2f;
-
     engine::Ref<engine::RectTransform> _lock1;
     engine::AudioClipPtr tuoch, soundFinish;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_lock1", _lock1)("audioSource", audioSource)("tuoch", tuoch)("soundFinish", soundFinish)("canvas", canvas)(
-            "canvasGroup", canvasGroup);
+        LockFields(v);
+        v("canvas", canvas)("canvasGroup", canvasGroup);
     }
+
+protected:
+    template <class V>
+    void LockFields(V& v)
+    {
+        v("_lock1", _lock1)("audioSource", audioSource)("tuoch", tuoch)("soundFinish", soundFinish);
+    }
+};
+
+class Bridge_1_Quest_2 : public LockPiece {
+public:
+    static constexpr double kTop = 2.05;
+    static constexpr float kDockTime = 0.2f;
 
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
@@ -209,14 +221,12 @@ protected:
 
 // The third and fourth stations' vertical pieces: they rise at most a little above their rest
 // height and go back to it over a second when let go.
-class RestingPiece : public DragPiece {
+class RestingPiece : public LockPiece {
 public:
     static constexpr float kRise = 0.25f;
     static constexpr float kBackTime = 1.0f;
     static constexpr float kDockTime = 0.2f;
 
-    engine::Ref<engine::RectTransform> _lock1;
-    engine::AudioClipPtr tuoch, soundFinish;
     float pos = 0;
 
     void Move();
@@ -231,12 +241,6 @@ protected:
 
 class BridgeQuest_3 : public RestingPiece {
 public:
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_lock1", _lock1)("audioSource", audioSource)("tuoch", tuoch)("soundFinish", soundFinish)("canvas", canvas)(
-            "canvasGroup", canvasGroup);
-    }
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -252,7 +256,8 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("_lock1", _lock1)("audioSource", audioSource)("tuoch", tuoch)("soundFinish", soundFinish)("cool", cool);
+        LockFields(v);
+        v("cool", cool);
     }
     void Finish();
     void OnBeginDrag(engine::PointerEventData& eventData) override;
@@ -373,8 +378,8 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("_lock1", _lock1)("audioSource", audioSource)("tuoch", tuoch)("soundFinish", soundFinish)("cool", cool)(
-            "canvas", canvas)("canvasGroup", canvasGroup)("pos", pos);
+        LockFields(v);
+        v("cool", cool)("canvas", canvas)("canvasGroup", canvasGroup)("pos", pos);
     }
     void Finish(engine::Transform* hole);
     void OnBeginDrag(engine::PointerEventData& eventData) override;

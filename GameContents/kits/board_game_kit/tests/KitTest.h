@@ -24,15 +24,6 @@
 
 namespace GameContents::BoardGameKit::test {
 
-inline constexpr const char* kHandSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]}}}
- }
-})";
-
 // A skeleton of one bone, "root", with the given animations: each its name and the root bone's
 // timelines (`{"scale": [...]}`).
 inline std::string RootSkeleton(std::initializer_list<std::pair<const char*, const char*>> animations)
@@ -46,6 +37,10 @@ inline std::string RootSkeleton(std::initializer_list<std::pair<const char*, con
     }
     return json + "}}";
 }
+
+// The idle hand: a "tap" that lasts 0.5 s.
+inline const std::string kHandSkeleton =
+    RootSkeleton({{"tap", R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]})"}});
 
 class BoardKitTest : public engine::test::EngineTest {
 protected:
