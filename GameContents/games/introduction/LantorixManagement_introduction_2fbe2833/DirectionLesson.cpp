@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -51,17 +49,6 @@ void DirectionLesson::Finish()
     _finished = true;
     BeforeFinish();
     GameEventManager::TriggerFinish();
-}
-
-void Shake(engine::Transform* transform, std::function<void()> done)
-{
-    if (!transform) return;
-    auto shake = engine::Sequence::Create();
-    shake.Append(engine::DOLocalRotate(transform, {0, 0, -15}, 0.15f))
-        .Append(engine::DOLocalRotate(transform, {0, 0, 15}, 0.3f))
-        .Append(engine::DOLocalRotate(transform, {0, 0, 0}, 0.15f));
-    if (done) shake.OnComplete(std::move(done));
-    shake.SetLink(transform->GetSceneObject());
 }
 
 namespace {

@@ -40,8 +40,6 @@ private:
     bool _finished = false;
 };
 
-// The wrong shake: to -15 degrees about the view axis, to +15, back to 0 (0.15, 0.3, 0.15 s).
-void Shake(engine::Transform* transform, std::function<void()> done);
 // Puts `transform` where the screen point `screen` lies on the interface's plane.
 void PutAtScreen(engine::Transform* transform, engine::Vector2 screen);
 // The screen point of a world position on the interface.

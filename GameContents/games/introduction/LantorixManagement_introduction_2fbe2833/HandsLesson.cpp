@@ -1,5 +1,6 @@
 #include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/HandsLesson.h"
 
+#include "GameContents/kits/lantorix_kit/Wiggle.h"
 #include "GameContents/kits/presented_lesson_kit/DirectionSfxPlayer.h"
 
 #include "engine/core/Log.h"
@@ -99,7 +100,7 @@ void DraggableElementDirection::RaycastT(engine::Vector2 screen)
         Sfx(&DirectionSfxPlayer::Wrong);
         isShaking = true;
         engine::Ref<DraggableElementDirection> self = this;
-        Shake(GetTransform(), [self] {
+        LantorixKit::Wiggle(GetTransform(), [self] {
             if (auto* item = self.Get()) item->GoToDefault();
         });
         return;
