@@ -25,10 +25,15 @@ namespace GameContents::PresentedLessonKit::test {
 
 class LessonTest : public HubTest<LantorixKit::test::KitTest> {
 protected:
+    LessonTest() = default;
+    // A lesson's fixture names its module, registered after the kit.
+    explicit LessonTest(void (*registerModule)(engine::Registry&)) : _registerModule(registerModule) {}
+
     void SetUp() override
     {
         HubTest::SetUp();
         PresentedLessonKit::Register(engine->GetRegistry());
+        if (_registerModule) _registerModule(engine->GetRegistry());
     }
     static float Now() { return float(engine::Time::TimeSinceStart()); }
     // A tappable 120 x 120 picture at `at`.
@@ -107,6 +112,9 @@ protected:
         master->teacher = teacher;
         return master;
     }
+
+private:
+    void (*_registerModule)(engine::Registry&) = nullptr;
 };
 
 } // namespace GameContents::PresentedLessonKit::test

@@ -22,11 +22,7 @@ constexpr int kCards = 3;
 
 class LetterCardsTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    LetterCardsTest() : LessonTest(Register) {}
     static SpritePtr Sprite() { return engine::Sprite::Create(engine::Texture2D::WhiteTexture(), {0, 0, 4, 4}); }
     // Two introduction lines of 0.5 s, task lines 1 s; every big-card line 0.5 s.
     void Build()

@@ -22,11 +22,7 @@ const engine::Color kPresented{0.4f, 0.4f, 0.4f, 1};
 
 class FruitTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    FruitTest() : LessonTest(Register) {}
     // No introduction lines; task lines 1 s, names 1 s; item `bare` has no picture of its own.
     void Build(int bare = -1)
     {

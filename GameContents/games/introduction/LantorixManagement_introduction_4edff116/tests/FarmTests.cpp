@@ -20,11 +20,7 @@ constexpr int kItems = 3;
 
 class FarmTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    FarmTest() : LessonTest(Register) {}
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& animations)
     {
         return FacedRig(name, parent, {"idle", "wow", "heart"}, animations);

@@ -22,11 +22,7 @@ constexpr int kShapes = 2;
 
 class ShapesTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    ShapesTest() : LessonTest(Register) {}
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& animations)
     {
         return FacedRig(name, parent, {"calm", "up", "heart"}, animations);

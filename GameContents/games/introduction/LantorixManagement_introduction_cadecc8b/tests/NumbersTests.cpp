@@ -28,11 +28,7 @@ using PresentedLessonKit::test::Animations;
 
 class NumbersTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        LantorixManagement_introduction_cadecc8b::Register(engine->GetRegistry());
-    }
+    NumbersTest() : LessonTest(LantorixManagement_introduction_cadecc8b::Register) {}
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& anims)
     {
         return FacedRig(name, parent, {"calm", "wow", "like", "like1"}, anims);

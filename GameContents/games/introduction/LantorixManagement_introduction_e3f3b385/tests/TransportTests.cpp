@@ -19,11 +19,7 @@ constexpr int kItems = 3;
 
 class TransportTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    TransportTest() : LessonTest(Register) {}
     // No introduction lines; task lines 1 s, names 1 s, second lines 0.5 s; each vehicle's own
     // animation lasts 0.8 s.
     void Build()
