@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -50,6 +52,20 @@ void DirectionLesson::Finish()
     BeforeFinish();
     GameEventManager::TriggerFinish();
 }
+
+void DirectionDraggable::OnDrag(engine::PointerEventData& eventData)
+{
+    if (!canDrag) return;
+    isDrag = true;
+    PutAtScreen(GetTransform(), eventData.position);
+}
+
+void DirectionDraggable::OnPointerUp(engine::PointerEventData& eventData)
+{
+    if (canDrag && isDrag) DropTest(eventData.position);
+}
+
+void DirectionDraggable::GoToDefault() { engine::DOMove(GetTransform(), defaultPos, 0.5f).SetEase(engine::Ease::OutBack); }
 
 namespace {
 const engine::Component* CameraOf(const engine::Transform* t)

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/EventSystemHandlers.h"
 
 #include <functional>
 #include <vector>
@@ -38,6 +39,27 @@ private:
     engine::Routine WaitAndStart();
     void IntroEnded();
     bool _finished = false;
+};
+
+// A dragged item of the directions lessons: while it may be dragged it follows the finger on the
+// interface's plane, and a release after a drag is judged where it lands.
+class DirectionDraggable : public engine::Behaviour,
+                           public engine::IPointerDownHandler,
+                           public engine::IPointerUpHandler,
+                           public engine::IDragHandler {
+public:
+    engine::Vector3 defaultPos;
+    bool isDrag = false;
+    bool canDrag = false;
+
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    // Back to `defaultPos` (0.5 s, out-back).
+    virtual void GoToDefault();
+
+protected:
+    // The release's screen point, after a drag.
+    virtual void DropTest(engine::Vector2 screen) = 0;
 };
 
 // Puts `transform` where the screen point `screen` lies on the interface's plane.

@@ -70,19 +70,7 @@ void DraggableElementDirection::OnPointerDown(engine::PointerEventData&)
     Pop(GetTransform(), defaultSize);
 }
 
-void DraggableElementDirection::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!canDrag) return;
-    isDrag = true;
-    PutAtScreen(GetTransform(), eventData.position);
-}
-
-void DraggableElementDirection::OnPointerUp(engine::PointerEventData& eventData)
-{
-    if (canDrag && isDrag) RaycastT(eventData.position);
-}
-
-void DraggableElementDirection::RaycastT(engine::Vector2 screen)
+void DraggableElementDirection::DropTest(engine::Vector2 screen)
 {
     if (isShaking) return;
     isDrag = false;
@@ -115,7 +103,7 @@ void DraggableElementDirection::GoToDefault()
 {
     isShaking = false;
     OnDefault.Raise();
-    engine::DOMove(GetTransform(), defaultPos, 0.5f).SetEase(engine::Ease::OutBack);
+    DirectionDraggable::GoToDefault();
 }
 
 void DraggableElementDirection::ScaleToDefault() { engine::DOScale(GetTransform(), defaultSize, 0.1f); }
