@@ -84,17 +84,14 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    void Shuffle(Objects& list);
     void PlayIntroSound();
     void ShowHint();
     void OnTap(engine::Transform* item, float scale, float rotation);
-    static void ChangeLayer(engine::SceneObject* object, int order);
     void CheckItemName();
     void CheckItemPosition(bool nameMatches);
     void Put();
     void ActionWrong(engine::Transform* item, engine::Vector2 start);
     void MoveBack(engine::Transform* item, engine::Vector2 position);
-    static float GetAnimationTime(engine::Vector2 a, engine::Vector2 b);
     void OnRepeat() override;
     // The repetition handler under the name the one-target and last-game scenes know.
     void OnRepaet() { OnRepeat(); }
