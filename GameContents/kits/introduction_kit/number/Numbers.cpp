@@ -27,22 +27,6 @@ T Entry(const std::vector<T>& list, int number, const char* what)
     return list[std::size_t(number - 1)];
 }
 
-void Fade(const engine::Ref<engine::Image>& image, float from, float to, float seconds, engine::Ease ease, Callback done)
-{
-    if (!image) {
-        if (done) done();
-        return;
-    }
-    if (from >= 0) {
-        auto c = image->Color();
-        c.a = from;
-        image->SetColor(c);
-    }
-    auto tween = engine::DOFade(image, to, seconds);
-    if (ease != engine::Ease::Unset) tween.SetEase(ease);
-    if (done) tween.OnComplete(std::move(done));
-}
-
 void PlayGen(const engine::AudioClipPtr& (LessonTemplate::SoundsGen::*get)() const)
 {
     auto* sounds = LessonTemplate::Sounds::Inst();
@@ -73,6 +57,22 @@ Blueprint ByNumber(const std::vector<Blueprint>& list, int number, const char* c
     return nullptr;
 }
 } // namespace
+
+void FadeImage(const engine::Ref<engine::Image>& image, float from, float to, float seconds, engine::Ease ease, Callback done)
+{
+    if (!image) {
+        if (done) done();
+        return;
+    }
+    if (from >= 0) {
+        auto c = image->Color();
+        c.a = from;
+        image->SetColor(c);
+    }
+    auto tween = engine::DOFade(image, to, seconds);
+    if (ease != engine::Ease::Unset) tween.SetEase(ease);
+    if (done) tween.OnComplete(std::move(done));
+}
 
 Blueprint NumberPrefsSO::GetBigNumber(int n) const
 {
@@ -118,15 +118,15 @@ void BigNumber::Disappear(Callback finishCallback)
 void MediumNumber::Appear(Callback finishCallback)
 {
     const float time = NumberSettings::Of(&NumberSettings::MediumNum).FadeInTime();
-    if (_myImage2 && _myImage2->GetSceneObject()->ActiveInHierarchy()) Fade(_myImage2, 0, 1, time, engine::Ease::Unset, {});
-    Fade(_myImage, 0, 1, time, engine::Ease::Unset, std::move(finishCallback));
+    if (_myImage2 && _myImage2->GetSceneObject()->ActiveInHierarchy()) FadeImage(_myImage2, 0, 1, time, engine::Ease::Unset, {});
+    FadeImage(_myImage, 0, 1, time, engine::Ease::Unset, std::move(finishCallback));
 }
 
 void MediumNumber::Disappear(Callback finishCallback)
 {
     const float time = NumberSettings::Of(&NumberSettings::MediumNum).FadoutTime();
-    if (_myImage2 && _myImage2->GetSceneObject()->ActiveInHierarchy()) Fade(_myImage2, -1, 0, time, engine::Ease::Unset, {});
-    Fade(_myImage, -1, 0, time, engine::Ease::Unset, std::move(finishCallback));
+    if (_myImage2 && _myImage2->GetSceneObject()->ActiveInHierarchy()) FadeImage(_myImage2, -1, 0, time, engine::Ease::Unset, {});
+    FadeImage(_myImage, -1, 0, time, engine::Ease::Unset, std::move(finishCallback));
 }
 
 void MediumNumber::SetColor(engine::Color c)
@@ -167,7 +167,7 @@ void CountedObject::Appear(Callback finishCallback)
     GetSceneObject()->SetActive(true);
     if (_smallNumber) _smallNumber->GetSceneObject()->SetActive(false);
     engine::DOScale(GetTransform(), se.UnCountedScale(), se.ScaleAppearTime()).SetEase(se.ScaleApeearEase());
-    Fade(_myImage, -1, 1, se.FadeInTime(), engine::Ease::InSine, std::move(finishCallback));
+    FadeImage(_myImage, -1, 1, se.FadeInTime(), engine::Ease::InSine, std::move(finishCallback));
 }
 
 void CountedObject::Disappear(Callback finishCallback)

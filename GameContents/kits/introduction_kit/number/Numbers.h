@@ -18,6 +18,11 @@ namespace GameContents::IntroductionKit {
 using Callback = std::function<void()>;
 using Blueprint = std::shared_ptr<engine::Prefab>;
 
+// Tweens the image's alpha to `to` over `seconds` (from `from` when that is not negative), with
+// `ease` unless unset; `done` at the end, or at once without an image.
+void FadeImage(const engine::Ref<engine::Image>& image, float from, float to, float seconds, engine::Ease ease,
+               Callback done);
+
 // Falls to `downY` by the fall values of `se` (the numbers' and the objects' settings carry the
 // same ones), turning past full turns and shrinking once a tenth of the fall is over; `done` comes
 // when it lands.

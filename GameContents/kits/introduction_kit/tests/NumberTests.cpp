@@ -202,5 +202,34 @@ TEST_F(NumberTest, ATapIsRefusedWhileNotInteractableOnceCountedOrWhileTheLastIsA
     EXPECT_EQ(tracker->CurrentNumber(), 0);
 }
 
+TEST_F(NumberTest, AnImageFadeSetsItsStartAlphaUnlessNegativeAndCallsBackAtItsEnd)
+{
+    struct Case {
+        float from, start, to;
+        float alphaAtOnce;
+    } cases[] = {
+        {0.0f, 0.7f, 1.0f, 0.0f},  // a start alpha is set at once
+        {-1.0f, 0.7f, 0.0f, 0.7f}, // a negative one leaves the image's own
+    };
+    for (const auto& c : cases) {
+        auto* piece = Piece<MediumNumber>("Faded");
+        auto colour = piece->_myImage->Color();
+        colour.a = c.start;
+        piece->_myImage->SetColor(colour);
+        bool done = false;
+        FadeImage(piece->_myImage, c.from, c.to, 0.5f, engine::Ease::Linear, [&done] { done = true; });
+        EXPECT_FLOAT_EQ(piece->_myImage->Color().a, c.alphaAtOnce) << "from " << c.from;
+        Step(15); // a quarter second
+        EXPECT_FALSE(done);
+        EXPECT_NEAR(piece->_myImage->Color().a, (c.alphaAtOnce + c.to) / 2, 0.05f) << "from " << c.from;
+        Step(17);
+        EXPECT_TRUE(done);
+        EXPECT_FLOAT_EQ(piece->_myImage->Color().a, c.to) << "from " << c.from;
+    }
+    bool done = false;
+    FadeImage(engine::Ref<engine::Image>{}, 0, 1, 0.5f, engine::Ease::Unset, [&done] { done = true; });
+    EXPECT_TRUE(done) << "without an image the fade ends at once";
+}
+
 } // namespace
 } // namespace GameContents::IntroductionKit::test
