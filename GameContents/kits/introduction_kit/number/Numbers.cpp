@@ -36,23 +36,9 @@ void PlayGen(const engine::AudioClipPtr& (LessonTemplate::SoundsGen::*get)() con
 } // namespace
 
 namespace {
-struct NumberOf {
-    int _myNumber = 0;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_myNumber", _myNumber);
-    }
-};
-
 Blueprint ByNumber(const std::vector<Blueprint>& list, int number, const char* component, const char* what)
 {
-    for (const auto& blueprint : list) {
-        NumberOf of;
-        if (blueprint && blueprint->ReadRootFields(std::string("IntroductionKit.") + component, of) &&
-            of._myNumber == number)
-            return blueprint;
-    }
+    if (auto found = FindByRootField(list, std::string("IntroductionKit.") + component, "_myNumber", number)) return found;
     engine::Log::Error(std::string("NumberPrefsSO: no ") + what + " for " + std::to_string(number));
     return nullptr;
 }

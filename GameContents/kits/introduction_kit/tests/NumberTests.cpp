@@ -202,6 +202,31 @@ TEST_F(NumberTest, ATapIsRefusedWhileNotInteractableOnceCountedOrWhileTheLastIsA
     EXPECT_EQ(tracker->CurrentNumber(), 0);
 }
 
+TEST_F(NumberTest, NumeralsFoundByTheirOwnNumberAreReadFromTheBlueprintsNotTheirPlaceInTheList)
+{
+    auto numeral = [](const std::string& name, int number, bool medium) {
+        auto* o = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+        if (medium) o->AddComponent<MediumNumber>()->_myNumber = number;
+        else o->AddComponent<BigNumber>()->_myNumber = number;
+        auto prefab = engine::Prefab::FromObject(o);
+        engine::Object::DestroyImmediate(o);
+        return prefab;
+    };
+    auto name = [](const Blueprint& blueprint) { return blueprint ? blueprint->Name() : std::string("none"); };
+    NumberPrefsSO prefs;
+    prefs._bigNumbersList = {numeral("Big3", 3, false), numeral("Big1", 1, false), numeral("Plain", 0, false)};
+    prefs._mediumNumbersList = {numeral("Medium2", 2, true), numeral("NotMedium", 1, false)};
+    EXPECT_EQ(name(prefs.GetBigNumber(1)), "Big3") << "by place while the asset does not ask for numbers";
+    prefs._findByMyNumber = true;
+    EXPECT_EQ(name(prefs.GetBigNumber(1)), "Big1");
+    EXPECT_EQ(name(prefs.GetBigNumber(3)), "Big3");
+    EXPECT_EQ(prefs.GetBigNumber(2), nullptr);
+    EXPECT_TRUE(log->Contains("NumberPrefsSO: no big numeral for 2"));
+    EXPECT_EQ(name(prefs.GetMediumNumber(2)), "Medium2");
+    EXPECT_EQ(prefs.GetMediumNumber(1), nullptr) << "a blueprint of another numeral does not count";
+    EXPECT_TRUE(log->Contains("NumberPrefsSO: no medium numeral for 1"));
+}
+
 TEST_F(NumberTest, AnImageFadeSetsItsStartAlphaUnlessNegativeAndCallsBackAtItsEnd)
 {
     struct Case {
