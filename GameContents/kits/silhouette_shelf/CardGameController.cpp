@@ -26,12 +26,6 @@ namespace Row = FillTheRowBase;
 
 namespace {
 
-bool Pickable(const engine::SceneObject* card)
-{
-    auto* collider = card ? card->GetComponent<engine::BoxCollider2D>() : nullptr;
-    return collider && collider->IsActiveAndEnabled();
-}
-
 // The place of the slot list, or none where the scene gives too few.
 const engine::Transform* SlotAt(const CardGameController::Slots& slots, size_t i)
 {

@@ -23,12 +23,6 @@ namespace Row = FillTheRowBase;
 
 namespace {
 
-bool Collidable(const engine::SceneObject* item)
-{
-    auto* collider = item ? item->GetComponent<engine::BoxCollider2D>() : nullptr;
-    return collider && collider->IsActiveAndEnabled();
-}
-
 double Now() { return engine::Time::TimeSinceStart(); }
 
 } // namespace
@@ -203,7 +197,7 @@ void GameControllerForGeography::OnPointerUp(engine::PointerEventData&)
     if (!item) return;
     SetSpriteOrder(item, 15);
     SetSpriteOrder(FillTheRowBase::ChildAt(item, "outline"), 14);
-    if (!Collidable(item)) return;
+    if (!Pickable(item)) return;
     CheckIfInShelf();
     CheckDistance();
 }

@@ -494,8 +494,7 @@ void RoundGameController::ShowHint()
     if (!main || isOver) return;
     engine::SceneObject* item = nullptr;
     for (const auto& candidate : RoundItems()) {
-        auto* collider = candidate ? candidate->GetComponent<engine::BoxCollider2D>() : nullptr;
-        if (collider && collider->IsActiveAndEnabled() &&
+        if (Pickable(candidate.Get()) &&
             Row::NameFits(Row::NameRule::Contains, main->Name(), candidate->Name())) {
             item = candidate.Get();
             break;

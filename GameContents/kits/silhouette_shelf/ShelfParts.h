@@ -1,12 +1,10 @@
 #pragma once
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Vector.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace GameContents::SilhouetteShelf {
 
@@ -14,6 +12,13 @@ namespace GameContents::SilhouetteShelf {
 inline void SetSpriteOrder(engine::SceneObject* object, int order)
 {
     if (auto* sprite = FillTheRowBase::OwnSpriteOf(object)) sprite->SetSortingOrder(order);
+}
+
+// Whether the picture can be picked up: its box collider is there, active and enabled.
+inline bool Pickable(const engine::SceneObject* item)
+{
+    auto* collider = item ? item->GetComponent<engine::BoxCollider2D>() : nullptr;
+    return collider && collider->IsActiveAndEnabled();
 }
 
 // The row kit's glide time between two points of the view's plane.
