@@ -154,35 +154,7 @@ engine::Routine RoundGameController::NextRound()
             engine::DOScale(silhouette->GetTransform(), {0.8f, 0.8f, 0}, 0.25f);
         }
         engine::SoundManager::PlaySound(appearSound);
-        for (size_t i = 0; i < _dynamicItems.size(); ++i) {
-            co_await engine::WaitForSeconds{0.1f};
-            engine::SoundManager::PlaySound(appearSound);
-            engine::SceneObject* item = _dynamicItems[i].Get();
-            if (!item) continue;
-            if (i < _positions.size() && _positions[i]) item->GetTransform()->SetPosition(_positions[i]->Position());
-            engine::DOScale(item->GetTransform(), {0.8f, 0.8f, 0}, 0.25f);
-            if (!item->GetComponent<engine::BoxCollider2D>()) Row::AddFittedCollider(item);
-        }
-        co_return;
-    }
-    if (OwnLists()) {
-        if (engine::SceneObject* main = MainItem()) {
-            if (_mainPosition) main->GetTransform()->SetPosition(_mainPosition->Position());
-            engine::SoundManager::PlaySound(appearSound);
-            engine::DOScale(main->GetTransform(), {0.764f, 0.764f, 0}, 0.25f);
-        }
-        const Objects items = RoundItems();
-        const bool single = _form == RoundForm::OneTarget && _round == 0;
-        for (size_t i = 0; i < items.size(); ++i) {
-            co_await engine::WaitForSeconds{0.1f};
-            engine::SoundManager::PlaySound(appearSound);
-            engine::SceneObject* item = items[i].Get();
-            const size_t slot = single ? 1 : i;
-            if (!item) continue;
-            if (slot < _positions.size() && _positions[slot]) item->GetTransform()->SetPosition(_positions[slot]->Position());
-            engine::DOScale(item->GetTransform(), {0.75f, 0.75f, 0}, 0.25f);
-            if (!item->GetComponent<engine::BoxCollider2D>()) Row::AddFittedCollider(item);
-        }
+        co_await BringIn(_dynamicItems, -1);
         co_return;
     }
     if (engine::SceneObject* main = MainItem()) {
@@ -190,13 +162,25 @@ engine::Routine RoundGameController::NextRound()
         engine::SoundManager::PlaySound(appearSound);
         engine::DOScale(main->GetTransform(), {0.764f, 0.764f, 0}, 0.25f);
     }
-    for (size_t i = 0; i < _roundItems.size(); ++i) {
+    if (OwnLists()) {
+        const Objects items = RoundItems();
+        const int slot = _form == RoundForm::OneTarget && _round == 0 ? 1 : -1;
+        co_await BringIn(items, slot);
+        co_return;
+    }
+    co_await BringIn(_roundItems, -1);
+}
+
+engine::Routine RoundGameController::BringIn(const Objects& items, int slot)
+{
+    for (size_t i = 0; i < items.size(); ++i) {
         co_await engine::WaitForSeconds{0.1f};
         engine::SoundManager::PlaySound(appearSound);
-        engine::SceneObject* item = _roundItems[i].Get();
+        engine::SceneObject* item = items[i].Get();
+        const size_t at = slot < 0 ? i : size_t(slot);
         if (!item) continue;
-        if (i < _positions.size() && _positions[i]) item->GetTransform()->SetPosition(_positions[i]->Position());
-        engine::DOScale(item->GetTransform(), {0.75f, 0.75f, 0}, 0.25f);
+        if (at < _positions.size() && _positions[at]) item->GetTransform()->SetPosition(_positions[at]->Position());
+        engine::DOScale(item->GetTransform(), {Rest(), Rest(), 0}, 0.25f);
         if (!item->GetComponent<engine::BoxCollider2D>()) Row::AddFittedCollider(item);
     }
 }

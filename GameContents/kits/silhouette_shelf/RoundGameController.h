@@ -110,6 +110,10 @@ private:
     engine::Routine NextRound();
     engine::Routine EndRound();
     engine::Routine EndFunRound();
+    // The round's pictures one by one, 0.1 s apart, each with the appear sound: at its slot (or
+    // all at `slot` when it is not negative), grown to the resting scale, given a collider it
+    // lacks. `items` is read as it stands at each step, so it must outlive the awaited routine.
+    engine::Routine BringIn(const Objects& items, int slot);
     bool Fun() const { return _form == RoundForm::FunGames; }
     // The fun-games scale of a picture in play, else the others'.
     float Rest() const { return Fun() ? 0.8f : 0.75f; }
