@@ -87,11 +87,7 @@ protected:
                                 R"({"skeleton": {}, "bones": [{"name": "root"}], "animations": {)" + Animations(anims) + "}}");
         master->_newIntroductionScenario = scene;
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     static std::string Face(engine::SkeletonGraphic* rig)
     {
         auto* slot = rig->GetSkeleton()->FindSlot("face");

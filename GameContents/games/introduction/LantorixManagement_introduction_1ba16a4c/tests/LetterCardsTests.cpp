@@ -86,13 +86,8 @@ protected:
         master->game = game;
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     LettersCardElmnt* Card(int i) { return game->_lettersCardElmnt[size_t(i)].Get(); }
-    void UntilChoosable() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
     // The hands the controller has made, alive now.
     int Hands() { return int(hint->GetTransform()->ChildCount()); }
 

@@ -65,14 +65,9 @@ protected:
         master->game = game;
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     SelectableFruitElmnt* Item(int i) { return game->_selectableFruitElmnt[size_t(i)].Get(); }
     bool Counting(int i) { return Item(i)->HelperPointer->playHelp; }
-    void UntilChoosable() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
 
     PresentedLessonKit::FruitMasterScenario* master = nullptr;
     PresentedLessonKit::FrouitTeacherElmnt* teacher = nullptr;

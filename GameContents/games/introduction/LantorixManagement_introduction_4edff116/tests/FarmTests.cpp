@@ -82,14 +82,9 @@ protected:
         master->game = game;
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     SelectableFarmElmnt* Item(int i) { return game->_selectableFruitElmnt[size_t(i)].Get(); }
     // Waits for the round's task line to end: the child may choose.
-    void UntilChoosable() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
 
     PresentedLessonKit::FarmMasterScenario* master = nullptr;
     PresentedLessonKit::FarmTeacherElmnt* teacher = nullptr;

@@ -125,11 +125,7 @@ protected:
         }
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        scenario->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(scenario); }
     ShapeElmnt* Shape(int round, int s) { return rounds[std::size_t(round)]->_shapeElmnts[std::size_t(s)].Get(); }
     // Waits until round `r` takes drags: its task line has ended.
     void UntilDraggable(int r)

@@ -112,11 +112,7 @@ protected:
         }
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     static std::string Face(PresentedLessonKit::TeacherElement* t)
     {
         return t->_rigVisual->GetSkeleton()->FindSlot("face")->GetAttachment()->name;

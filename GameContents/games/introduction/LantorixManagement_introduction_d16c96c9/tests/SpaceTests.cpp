@@ -80,11 +80,7 @@ protected:
         master->_globalSpaceElmnt = space;
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
 
     SpaceMasterRound* master = nullptr;
     PresentedLessonKit::SpaceTeacherElmnt* teacher = nullptr;

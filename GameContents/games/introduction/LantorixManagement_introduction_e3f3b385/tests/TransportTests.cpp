@@ -52,14 +52,9 @@ protected:
         master->game = game;
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     SelectableTransportElmnt* Item(int i) { return game->_selectableFruitElmnt[size_t(i)].Get(); }
     bool Counting(int i) { return Item(i)->Intro9Helper->playHelp; }
-    void UntilChoosable() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
 
     PresentedLessonKit::TransportMasterScenario* master = nullptr;
     PresentedLessonKit::FarmTransportElmnt* teacher = nullptr;

@@ -70,11 +70,7 @@ protected:
         }
         raycaster->SetEnabled(true); // on until the second part
     }
-    void Begin()
-    {
-        teacher->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(teacher); }
     void Tap(const std::string& name)
     {
         ASSERT_TRUE(engine::InputSimulator::TapOn(name));

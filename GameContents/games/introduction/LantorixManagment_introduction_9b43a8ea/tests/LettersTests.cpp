@@ -93,11 +93,7 @@ protected:
         }
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        lesson->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(lesson); }
     void UntilInput() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
     void Tap(const std::string& name)
     {
