@@ -1,4 +1,5 @@
 #include "GameContents/kits/lantorix_kit/SnapPuzzle.h"
+#include "GameContents/kits/lantorix_kit/Wiggle.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
@@ -175,17 +176,6 @@ void PuzzleElmnt::OnDrag(engine::PointerEventData& eventData)
     GetTransform()->SetPosition({eventData.position.x - offset.x, eventData.position.y - offset.y, 0});
 }
 
-void PuzzleElmnt::Wiggle(std::function<void()> then)
-{
-    auto* t = GetTransform();
-    auto wiggle = engine::Sequence::Create();
-    wiggle.Append(engine::DOLocalRotate(t, {0, 0, -15}, 0.15f))
-        .Append(engine::DOLocalRotate(t, {0, 0, 15}, 0.3f))
-        .Append(engine::DOLocalRotate(t, {0, 0, 0}, 0.15f))
-        .OnComplete(std::move(then));
-    wiggle.SetLink(GetSceneObject());
-}
-
 void PuzzleElmnt::OnPointerUp(engine::PointerEventData& eventData)
 {
     if (Sorting()) {
@@ -200,7 +190,7 @@ void PuzzleElmnt::OnPointerUp(engine::PointerEventData& eventData)
             if (board) board->SetRaycaster(false);
             PlayOnce(wrongAudioClip);
             engine::Ref<PuzzleElmnt> self = this;
-            Wiggle([self] {
+            Wiggle(GetTransform(), [self] {
                 if (auto* piece = self.Get()) piece->BackToMain(piece->Home(), 0.5f, nullptr);
             });
             return;
@@ -240,7 +230,7 @@ void PuzzleElmnt::OnPointerUp(engine::PointerEventData& eventData)
     engine::Log::Info("False element");
     PlayOnce(wrongAudioClip);
     engine::Ref<PuzzleElmnt> self = this;
-    Wiggle([self] {
+    Wiggle(GetTransform(), [self] {
         auto* piece = self.Get();
         if (!piece) return;
         if (auto* b = piece->puzzleGameScenario.Get()) b->PlayRandomHelper();

@@ -114,7 +114,6 @@ private:
     bool Sorting() const { return rules == SnapRules::Sorting; }
     engine::Vector3 Home() const;
     PuzzleFadeElmnt* OverlayAtId() const;
-    void Wiggle(std::function<void()> then);
     void SortBackToMain(engine::Vector3 position, float duration, PuzzleFadeElmnt* slot);
     void Settled();
     engine::Routine DelayedStart();

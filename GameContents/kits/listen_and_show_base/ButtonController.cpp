@@ -34,8 +34,6 @@ void ButtonController::AppearMarkUsedObject(engine::SceneObject* object)
     Recipes::PopIn(object, _audioSource.Get(), _rightObject);
 }
 
-void ButtonController::DisapearObject(engine::SceneObject* object) { Recipes::PopOut(object); }
-
 void ButtonController::WrongMove() { Recipes::PlayOnce(_audioSource.Get(), _wrongObject); }
 
 } // namespace GameContents::ListenAndShow

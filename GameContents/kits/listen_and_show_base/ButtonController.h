@@ -27,7 +27,6 @@ public:
     void AppearObject(engine::SceneObject* object);
     void AppearMarkUsedObject(BtnScript* button, const std::shared_ptr<engine::Sprite>& markImage);
     void AppearMarkUsedObject(engine::SceneObject* object);
-    void DisapearObject(engine::SceneObject* object);
     void WrongMove();
 
     engine::AudioSource* Source() const { return _audioSource.Get(); }

@@ -121,23 +121,25 @@ void RiseIn(engine::SceneObject* object, float delay, float sign, float move, en
     });
 }
 
-void Wobble(engine::SceneObject* object, float click)
+void Wobble(engine::SceneObject* object, float swing, float settle)
 {
     if (!object) return;
     auto* t = object->GetTransform();
     const engine::Quaternion q = t->Rotation();
     const engine::Quaternion up{q.x, q.y, q.z + 0.1f, q.w}, down{q.x, q.y, q.z - 0.1f, q.w};
     engine::Ref<engine::Transform> self(t);
-    engine::DORotateQuaternion(t, up, 2 * click).OnComplete([self, q, down, click] {
+    engine::DORotateQuaternion(t, up, swing).OnComplete([self, q, down, swing, settle] {
         if (!self) return;
-        engine::DORotateQuaternion(self.Get(), down, 2 * click).OnComplete([self, q, down, click] {
+        engine::DORotateQuaternion(self.Get(), down, swing).OnComplete([self, q, down, settle] {
             if (!self) return;
-            engine::DORotateQuaternion(self.Get(), down, click).OnComplete([self, q, click] {
-                if (self) engine::DORotateQuaternion(self.Get(), q, click);
+            engine::DORotateQuaternion(self.Get(), down, settle).OnComplete([self, q, settle] {
+                if (self) engine::DORotateQuaternion(self.Get(), q, settle);
             });
         });
     });
 }
+
+void Wobble(engine::SceneObject* object, float click) { Wobble(object, 2 * click, click); }
 
 void Fade(engine::SceneObject* object, float alpha, float seconds, std::function<void()> then)
 {

@@ -46,8 +46,10 @@ void WhiteTints(engine::Button* button);
 // settles back in `move` and sounds `clip`.
 void RiseIn(engine::SceneObject* object, float delay, float sign, float move, engine::AudioSource* source,
             const engine::AudioClipPtr& clip);
-// Tilts 0.1 of the rotation's z component one way over 2 x `click`, the other way over
-// 2 x `click`, holds there for `click` and comes back over `click`.
+// Tilts 0.1 of the rotation's z component one way over `swing`, the other way over `swing`,
+// holds there for `settle` and comes back over `settle`.
+void Wobble(engine::SceneObject* object, float swing, float settle);
+// The same with swings of 2 x `click` and settles of `click`.
 void Wobble(engine::SceneObject* object, float click);
 // Tweens the alpha of the object's own image.
 void Fade(engine::SceneObject* object, float alpha, float seconds, std::function<void()> then = {});

@@ -1,4 +1,5 @@
 #include "GameContents/kits/silhouette_shelf/CardGameController.h"
+#include "GameContents/kits/silhouette_shelf/ShelfParts.h"
 
 #include "GameContents/kits/fill_the_row_base/DropRules.h"
 
@@ -24,12 +25,6 @@ namespace GameContents::SilhouetteShelf {
 namespace Row = FillTheRowBase;
 
 namespace {
-
-bool Pickable(const engine::SceneObject* card)
-{
-    auto* collider = card ? card->GetComponent<engine::BoxCollider2D>() : nullptr;
-    return collider && collider->IsActiveAndEnabled();
-}
 
 // The place of the slot list, or none where the scene gives too few.
 const engine::Transform* SlotAt(const CardGameController::Slots& slots, size_t i)
@@ -104,7 +99,7 @@ void CardGameController::Start()
         engine::SoundManager::PlayMusic(bg, 1.0f, three, three);
         EnableTouch(false);
         GetScreenToWorldCoordinates();
-        Shuffle(_figures);
+        Row::ShuffleAnyIndex(_figures);
         ShelfSetup();
         CheckScene();
         StartRoutine(CardsSetup());
@@ -132,8 +127,6 @@ void CardGameController::GetScreenToWorldCoordinates()
     _height = view.height;
     if (_form != CardForm::MaskedSix) _width = view.width;
 }
-
-void CardGameController::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
 
 void CardGameController::Delay(float seconds, std::function<void()> then)
 {
@@ -219,7 +212,7 @@ engine::Routine CardGameController::CardsSetup()
         co_return;
     }
     timer = engine::Time::TimeSinceStart();
-    if (_form == CardForm::PlainFive) Shuffle(_figures);
+    if (_form == CardForm::PlainFive) Row::ShuffleAnyIndex(_figures);
     co_await engine::WaitForSeconds{0.5f};
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
@@ -301,8 +294,8 @@ void CardGameController::OnPointerDown(engine::PointerEventData& eventData)
         TopLayer(card);
         return;
     }
-    ChangeLayer(card, 20);
-    ChangeLayer(FillTheRowBase::ChildAt(card, "outline"), 19);
+    SetSpriteOrder(card, 20);
+    SetSpriteOrder(FillTheRowBase::ChildAt(card, "outline"), 19);
     OnTap(card->GetTransform(), _figuresInitSize, 0);
     Highlight(OwnSilhouette(card), 0.5f);
 }
@@ -446,7 +439,7 @@ void CardGameController::Put(engine::SceneObject* card, engine::SceneObject* sil
         case CardForm::MaskedSix: self->Hide(placed.Get(), target.Get()); break;
         case CardForm::PlainSix:
             if (auto* outline = FillTheRowBase::ChildAt(placed.Get(), "outline")) outline->SetActive(false);
-            if (auto* sprite = FillTheRowBase::OwnSpriteOf(target.Get())) ChangeLayer(placed.Get(), sprite->SortingOrder());
+            if (auto* sprite = FillTheRowBase::OwnSpriteOf(target.Get())) SetSpriteOrder(placed.Get(), sprite->SortingOrder());
             break;
         case CardForm::PlainFive:
             if (auto* outline = FillTheRowBase::ChildAt(placed.Get(), "outline")) outline->SetActive(false);
@@ -579,7 +572,7 @@ void CardGameController::MoveBack(engine::SceneObject* card)
     const engine::Vector3 at = t->Position();
     engine::Ref<CardGameController> self = this;
     ObjectRef held = card;
-    engine::DOMove(t, {target.x, target.y, 0}, GetAnimationTime({at.x, at.y}, {target.x, target.y}))
+    engine::DOMove(t, {target.x, target.y, 0}, PlanarGlideTime({at.x, at.y}, {target.x, target.y}))
         .SetEase(engine::Ease::OutBack)
         .OnComplete([self, held] {
             if (!self) return;
@@ -593,22 +586,12 @@ void CardGameController::MoveBack(engine::SceneObject* card)
             case CardForm::PlainFive:
                 self->isActionOn = false;
                 self->isMowing = false;
-                ChangeLayer(held.Get(), 10);
-                ChangeLayer(FillTheRowBase::ChildAt(held.Get(), "outline"), 9);
+                SetSpriteOrder(held.Get(), 10);
+                SetSpriteOrder(FillTheRowBase::ChildAt(held.Get(), "outline"), 9);
                 break;
             }
             if (self->isWaiting) self->GameState();
         });
-}
-
-float CardGameController::GetAnimationTime(engine::Vector2 a, engine::Vector2 b)
-{
-    return Row::GetAnimationTime({a.x, a.y, 0}, {b.x, b.y, 0});
-}
-
-void CardGameController::ChangeLayer(engine::SceneObject* object, int order)
-{
-    if (auto* sprite = FillTheRowBase::OwnSpriteOf(object)) sprite->SetSortingOrder(order);
 }
 
 void CardGameController::Layers(engine::SceneObject* card, bool lifted)
@@ -624,11 +607,11 @@ void CardGameController::Layers(engine::SceneObject* card, bool lifted)
         }
     if (place < 0) return;
     const LayerSet set = SetFor(place, lifted, six);
-    ChangeLayer(card, set.card);
+    SetSpriteOrder(card, set.card);
     // The mask's own range (set.front, set.back) is not kept by the engine's masks, which clip
     // every sprite that asks for them; the sprites' orders carry the set.
-    ChangeLayer(FillTheRowBase::ChildAt(card, "mask/main-item"), set.picture);
-    ChangeLayer(FillTheRowBase::ChildAt(card, "mask/bg"), set.background);
+    SetSpriteOrder(FillTheRowBase::ChildAt(card, "mask/main-item"), set.picture);
+    SetSpriteOrder(FillTheRowBase::ChildAt(card, "mask/bg"), set.background);
 }
 
 void CardGameController::TopLayer(engine::SceneObject* card) { Layers(card, true); }

@@ -77,14 +77,12 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
     void GetScreenToWorldCoordinates();
-    void Shuffle(Objects& list);
     void ShelfSetup();
     void ShowHint();
     void ReArrange();
     void OnTap(engine::Transform* card, float scale, float rotation);
     void TopLayer(engine::SceneObject* card);
     void DefaultLayer(engine::SceneObject* card);
-    static void ChangeLayer(engine::SceneObject* object, int order);
     void CheckDistance(engine::SceneObject* card);
     void CheckName(engine::SceneObject* silhouette, engine::SceneObject* card);
     void Put(engine::SceneObject* card, engine::SceneObject* silhouette);
@@ -92,7 +90,6 @@ public:
     void GameState();
     void ActionWrong(engine::SceneObject* card);
     void MoveBack(engine::SceneObject* card);
-    static float GetAnimationTime(engine::Vector2 a, engine::Vector2 b);
     void OnRepeat() override;
 
     // The card's own silhouette in the plain forms: the first named exactly like it.

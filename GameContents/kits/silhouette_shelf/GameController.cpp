@@ -1,4 +1,5 @@
 #include "GameContents/kits/silhouette_shelf/GameController.h"
+#include "GameContents/kits/silhouette_shelf/ShelfParts.h"
 
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
 
@@ -66,12 +67,10 @@ void GameController::Start()
     EnableTouch(false);
     MeasureView();
     CheckScene();
-    Shuffle(_gameItems);
+    Row::ShuffleAnyIndex(_gameItems);
     ListSetup();
     StartRoutine(RoundSetup());
 }
-
-void GameController::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
 
 void GameController::ListSetup()
 {
@@ -149,8 +148,8 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
     _dragItem = eventData.pointerCurrentRaycast.sceneObject;
     engine::SceneObject* item = _dragItem.Get();
     if (!item) return;
-    ChangeLayer(item, 20);
-    if (HasBorder()) ChangeLayer(FillTheRowBase::ChildAt(item, "outline"), 19);
+    SetSpriteOrder(item, 20);
+    if (HasBorder()) SetSpriteOrder(FillTheRowBase::ChildAt(item, "outline"), 19);
     for (size_t i = 0; i < _gameItems.size() && i < _scales.size(); ++i)
         if (_gameItems[i].Get() == item) {
             _scale = _scales[i];
@@ -183,14 +182,9 @@ void GameController::OnPointerUp(engine::PointerEventData&)
     _isDrag = false;
     engine::SceneObject* item = _dragItem.Get();
     if (!item) return;
-    ChangeLayer(item, 15);
-    if (HasBorder()) ChangeLayer(FillTheRowBase::ChildAt(item, "outline"), 14);
+    SetSpriteOrder(item, 15);
+    if (HasBorder()) SetSpriteOrder(FillTheRowBase::ChildAt(item, "outline"), 14);
     CheckDistance();
-}
-
-void GameController::ChangeLayer(engine::SceneObject* object, int order)
-{
-    if (auto* sprite = FillTheRowBase::OwnSpriteOf(object)) sprite->SetSortingOrder(order);
 }
 
 void GameController::CheckDistance()
@@ -210,8 +204,8 @@ void GameController::Put(engine::SceneObject* silhouette)
     Row::CancelSteps(GetTransform());
     Row::PlacedSounds(putSound);
     ++_round;
-    ChangeLayer(item, 12);
-    if (HasBorder()) ChangeLayer(FillTheRowBase::ChildAt(item, "outline"), 11);
+    SetSpriteOrder(item, 12);
+    if (HasBorder()) SetSpriteOrder(FillTheRowBase::ChildAt(item, "outline"), 11);
     if (auto* collider = item->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
     engine::Transform* t = item->GetTransform();
     if (_form == ShelfForm::ThreeItems && t->EulerAngles().y == 0)
@@ -235,7 +229,7 @@ void GameController::Put(engine::SceneObject* silhouette)
 void GameController::ActionWrong(engine::Transform* item, engine::Vector2 start, float scale)
 {
     if (!item) return;
-    if (_form == ShelfForm::ThreeItems) ChangeLayer(item->GetSceneObject(), 20);
+    if (_form == ShelfForm::ThreeItems) SetSpriteOrder(item->GetSceneObject(), 20);
     engine::SoundManager::PlaySound(wrongSound);
     engine::Ref<GameController> self = this;
     engine::Ref<engine::Transform> held = item;
@@ -244,15 +238,10 @@ void GameController::ActionWrong(engine::Transform* item, engine::Vector2 start,
     });
 }
 
-float GameController::GetAnimationTime(engine::Vector2 from, engine::Vector2 to)
-{
-    return Row::GetAnimationTime({from.x, from.y, 0}, {to.x, to.y, 0});
-}
-
 void GameController::MoveBack(engine::Transform* item, engine::Vector2 position, float scale)
 {
     if (!item) return;
-    const float time = GetAnimationTime(Planar(item->Position()), position);
+    const float time = PlanarGlideTime(Planar(item->Position()), position);
     engine::DOMove(item, {position.x, position.y, 0}, time).SetEase(engine::Ease::OutBack);
     engine::DOScale(item, {scale, scale, 0}, 0.7f * time);
 }

@@ -62,15 +62,12 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    void Shuffle(Objects& list);
     void ListSetup();
     void OnTap(engine::Transform* item, float scale, float yRotation);
-    static void ChangeLayer(engine::SceneObject* object, int order);
     void CheckDistance();
     void Put(engine::SceneObject* silhouette);
     void ActionWrong(engine::Transform* item, engine::Vector2 start, float scale);
     void MoveBack(engine::Transform* item, engine::Vector2 position, float scale);
-    static float GetAnimationTime(engine::Vector2 from, engine::Vector2 to);
     void OnRepeat() override;
 
     // The slot an item slides back to: its own for a first-batch item and, in the forms with a

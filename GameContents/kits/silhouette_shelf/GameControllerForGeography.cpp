@@ -1,4 +1,5 @@
 #include "GameContents/kits/silhouette_shelf/GameControllerForGeography.h"
+#include "GameContents/kits/silhouette_shelf/ShelfParts.h"
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
@@ -21,17 +22,6 @@ namespace GameContents::SilhouetteShelf {
 namespace Row = FillTheRowBase;
 
 namespace {
-
-void Order(engine::SceneObject* object, int order)
-{
-    if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->SetSortingOrder(order);
-}
-
-bool Collidable(const engine::SceneObject* item)
-{
-    auto* collider = item ? item->GetComponent<engine::BoxCollider2D>() : nullptr;
-    return collider && collider->IsActiveAndEnabled();
-}
 
 double Now() { return engine::Time::TimeSinceStart(); }
 
@@ -77,8 +67,6 @@ void GameControllerForGeography::Update()
         SetBlocked(false);
     }
 }
-
-void GameControllerForGeography::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
 
 void GameControllerForGeography::ListSetup()
 {
@@ -171,8 +159,8 @@ void GameControllerForGeography::OnPointerDown(engine::PointerEventData& eventDa
     if (!item) return;
     const engine::Vector3 at = FillTheRowBase::WorldPositionOf(item);
     _initialPosition = {at.x, at.y};
-    Order(item, 20);
-    Order(FillTheRowBase::ChildAt(item, "outline"), 19);
+    SetSpriteOrder(item, 20);
+    SetSpriteOrder(FillTheRowBase::ChildAt(item, "outline"), 19);
     for (size_t i = 0; i < _gameItems.size() && i < _scales.size(); ++i)
         if (_gameItems[i].Get() == item) _scale = _scales[i];
     const float pop = isWrongPlaying ? 0.85f : _scale;
@@ -207,9 +195,9 @@ void GameControllerForGeography::OnPointerUp(engine::PointerEventData&)
     _isDrag = false;
     engine::SceneObject* item = _dragItem.Get();
     if (!item) return;
-    Order(item, 15);
-    Order(FillTheRowBase::ChildAt(item, "outline"), 14);
-    if (!Collidable(item)) return;
+    SetSpriteOrder(item, 15);
+    SetSpriteOrder(FillTheRowBase::ChildAt(item, "outline"), 14);
+    if (!Pickable(item)) return;
     CheckIfInShelf();
     CheckDistance();
 }
@@ -244,8 +232,8 @@ void GameControllerForGeography::Put(engine::SceneObject* silhouette)
     Row::CancelSteps(GetTransform());
     Row::PlacedSounds(putSound);
     ++_round;
-    Order(item, 12);
-    Order(FillTheRowBase::ChildAt(item, "outline"), 11);
+    SetSpriteOrder(item, 12);
+    SetSpriteOrder(FillTheRowBase::ChildAt(item, "outline"), 11);
     if (auto* collider = item->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
     engine::Transform* t = item->GetTransform();
     if (t->EulerAngles().y == 0) engine::DORotate(t, silhouette->GetTransform()->EulerAngles(), 0.25f);
@@ -262,7 +250,7 @@ void GameControllerForGeography::Put(engine::SceneObject* silhouette)
 void GameControllerForGeography::ActionWrong(engine::Transform* item, engine::Vector2 start, float scale)
 {
     if (!item) return;
-    Order(item->GetSceneObject(), 20);
+    SetSpriteOrder(item->GetSceneObject(), 20);
     isWrongPlaying = true;
     engine::SoundManager::PlaySound(wrongSound);
     engine::Ref<GameControllerForGeography> self = this;
@@ -274,24 +262,19 @@ void GameControllerForGeography::ActionWrong(engine::Transform* item, engine::Ve
     });
 }
 
-float GameControllerForGeography::GetAnimationTime(engine::Vector2 a, engine::Vector2 b)
-{
-    return Row::GetAnimationTime({a.x, a.y, 0}, {b.x, b.y, 0});
-}
-
 void GameControllerForGeography::MoveBack(engine::Transform* item, engine::Vector2 position, float scale)
 {
     if (!item) return;
     const engine::Vector3 at = item->Position();
-    const float time = GetAnimationTime({at.x, at.y}, position);
+    const float time = PlanarGlideTime({at.x, at.y}, position);
     engine::Ref<GameControllerForGeography> self = this;
     ObjectRef held = item->GetSceneObject();
     engine::DOMove(item, {position.x, position.y, 0}, time).SetEase(engine::Ease::OutBack).OnComplete([self, held] {
         if (!self) return;
         if (self->cotask.IsRunning()) self->StopRoutine(self->cotask);
         self->cotask = self->StartRoutine(self->AutoUnblock());
-        Order(held.Get(), 13);
-        Order(FillTheRowBase::ChildAt(held.Get(), "outline"), 12);
+        SetSpriteOrder(held.Get(), 13);
+        SetSpriteOrder(FillTheRowBase::ChildAt(held.Get(), "outline"), 12);
         self->SetBlocked(false);
     });
     engine::DOScale(item, {scale, scale, 0}, 0.7f * time);

@@ -73,7 +73,6 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    void Shuffle(Objects& list);
     void ListSetup();
     void ReArrange();
     void RemoveFromList(Objects& list, const engine::SceneObject* item);
@@ -83,7 +82,6 @@ public:
     void Put(engine::SceneObject* silhouette);
     void ActionWrong(engine::Transform* item, engine::Vector2 start, float scale);
     void MoveBack(engine::Transform* item, engine::Vector2 position, float scale);
-    static float GetAnimationTime(engine::Vector2 a, engine::Vector2 b);
     void ShowHint();
     void OnRepeat() override;
 

@@ -5,7 +5,10 @@
 #include "GameContents/kits/silhouette_shelf/GameControllerForGeography.h"
 #include "GameContents/kits/silhouette_shelf/RoundGameController.h"
 
+// The registered fields name these types: their registration needs them whole.
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <functional>
 

@@ -1,4 +1,5 @@
 #include "GameContents/kits/silhouette_shelf/RoundGameController.h"
+#include "GameContents/kits/silhouette_shelf/ShelfParts.h"
 
 #include "GameContents/kits/fill_the_row_base/DropRules.h"
 
@@ -73,9 +74,9 @@ void RoundGameController::Start()
         timer = 0;
         updateTiemer = false;
         _repeat.Subscribe();
-        if (_form == RoundForm::LastGame) Shuffle(_roundOneItems);
-        Shuffle(_roundTwoItems);
-        Shuffle(_roundThreeItems);
+        if (_form == RoundForm::LastGame) Row::ShuffleAnyIndex(_roundOneItems);
+        Row::ShuffleAnyIndex(_roundTwoItems);
+        Row::ShuffleAnyIndex(_roundThreeItems);
         MeasureView();
         CheckScene();
         StartRoutine(NextRound());
@@ -103,8 +104,6 @@ void RoundGameController::Update()
     timer = 0;
     ShowHint();
 }
-
-void RoundGameController::Shuffle(Objects& list) { Row::ShuffleAnyIndex(list); }
 
 void RoundGameController::Delay(float seconds, std::function<void()> then)
 {
@@ -141,9 +140,9 @@ engine::Routine RoundGameController::NextRound()
         if (_body) _body->SetActive(true);
         const size_t next = size_t(_round + 1);
         if (next < _staticItems.size() && _staticItems[next]) _staticItems[next]->SetActive(true);
-        Shuffle(_dynamicItems);
+        Row::ShuffleAnyIndex(_dynamicItems);
     } else if (!OwnLists()) {
-        Shuffle(_roundItems);
+        Row::ShuffleAnyIndex(_roundItems);
     }
     co_await engine::WaitForSeconds{1.0f};
     ++_round;
@@ -155,35 +154,7 @@ engine::Routine RoundGameController::NextRound()
             engine::DOScale(silhouette->GetTransform(), {0.8f, 0.8f, 0}, 0.25f);
         }
         engine::SoundManager::PlaySound(appearSound);
-        for (size_t i = 0; i < _dynamicItems.size(); ++i) {
-            co_await engine::WaitForSeconds{0.1f};
-            engine::SoundManager::PlaySound(appearSound);
-            engine::SceneObject* item = _dynamicItems[i].Get();
-            if (!item) continue;
-            if (i < _positions.size() && _positions[i]) item->GetTransform()->SetPosition(_positions[i]->Position());
-            engine::DOScale(item->GetTransform(), {0.8f, 0.8f, 0}, 0.25f);
-            if (!item->GetComponent<engine::BoxCollider2D>()) Row::AddFittedCollider(item);
-        }
-        co_return;
-    }
-    if (OwnLists()) {
-        if (engine::SceneObject* main = MainItem()) {
-            if (_mainPosition) main->GetTransform()->SetPosition(_mainPosition->Position());
-            engine::SoundManager::PlaySound(appearSound);
-            engine::DOScale(main->GetTransform(), {0.764f, 0.764f, 0}, 0.25f);
-        }
-        const Objects items = RoundItems();
-        const bool single = _form == RoundForm::OneTarget && _round == 0;
-        for (size_t i = 0; i < items.size(); ++i) {
-            co_await engine::WaitForSeconds{0.1f};
-            engine::SoundManager::PlaySound(appearSound);
-            engine::SceneObject* item = items[i].Get();
-            const size_t slot = single ? 1 : i;
-            if (!item) continue;
-            if (slot < _positions.size() && _positions[slot]) item->GetTransform()->SetPosition(_positions[slot]->Position());
-            engine::DOScale(item->GetTransform(), {0.75f, 0.75f, 0}, 0.25f);
-            if (!item->GetComponent<engine::BoxCollider2D>()) Row::AddFittedCollider(item);
-        }
+        co_await BringIn(_dynamicItems, -1);
         co_return;
     }
     if (engine::SceneObject* main = MainItem()) {
@@ -191,13 +162,25 @@ engine::Routine RoundGameController::NextRound()
         engine::SoundManager::PlaySound(appearSound);
         engine::DOScale(main->GetTransform(), {0.764f, 0.764f, 0}, 0.25f);
     }
-    for (size_t i = 0; i < _roundItems.size(); ++i) {
+    if (OwnLists()) {
+        const Objects items = RoundItems();
+        const int slot = _form == RoundForm::OneTarget && _round == 0 ? 1 : -1;
+        co_await BringIn(items, slot);
+        co_return;
+    }
+    co_await BringIn(_roundItems, -1);
+}
+
+engine::Routine RoundGameController::BringIn(const Objects& items, int slot)
+{
+    for (size_t i = 0; i < items.size(); ++i) {
         co_await engine::WaitForSeconds{0.1f};
         engine::SoundManager::PlaySound(appearSound);
-        engine::SceneObject* item = _roundItems[i].Get();
+        engine::SceneObject* item = items[i].Get();
+        const size_t at = slot < 0 ? i : size_t(slot);
         if (!item) continue;
-        if (i < _positions.size() && _positions[i]) item->GetTransform()->SetPosition(_positions[i]->Position());
-        engine::DOScale(item->GetTransform(), {0.75f, 0.75f, 0}, 0.25f);
+        if (at < _positions.size() && _positions[at]) item->GetTransform()->SetPosition(_positions[at]->Position());
+        engine::DOScale(item->GetTransform(), {Rest(), Rest(), 0}, 0.25f);
         if (!item->GetComponent<engine::BoxCollider2D>()) Row::AddFittedCollider(item);
     }
 }
@@ -242,7 +225,7 @@ void RoundGameController::OnPointerDown(engine::PointerEventData& eventData)
     _dragItem = eventData.pointerCurrentRaycast.sceneObject;
     engine::SceneObject* item = _dragItem.Get();
     if (!item) return;
-    ChangeLayer(item, 10);
+    SetSpriteOrder(item, 10);
     engine::Vector3 pointer = engine::Input::MousePosition();
     if (auto* camera = _cam.Get()) pointer = camera->ScreenToWorldPoint(pointer);
     const engine::Vector3 at = FillTheRowBase::WorldPositionOf(item);
@@ -301,15 +284,10 @@ void RoundGameController::OnPointerUp(engine::PointerEventData&)
     RestartClock();
     _isDrag = false;
     if (!isPlaced && _dragItem) {
-        ChangeLayer(_dragItem.Get(), _form == RoundForm::Grasp || Fun() ? 8 : 7);
+        SetSpriteOrder(_dragItem.Get(), _form == RoundForm::Grasp || Fun() ? 8 : 7);
         CheckItemName();
     }
     isPlaced = false;
-}
-
-void RoundGameController::ChangeLayer(engine::SceneObject* object, int order)
-{
-    if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->SetSortingOrder(order);
 }
 
 void RoundGameController::CheckItemName()
@@ -368,11 +346,6 @@ void RoundGameController::ActionWrong(engine::Transform* item, engine::Vector2 s
     });
 }
 
-float RoundGameController::GetAnimationTime(engine::Vector2 a, engine::Vector2 b)
-{
-    return Row::GetAnimationTime({a.x, a.y, 0}, {b.x, b.y, 0});
-}
-
 void RoundGameController::MoveBack(engine::Transform* item, engine::Vector2 position)
 {
     if (!item) return;
@@ -381,11 +354,11 @@ void RoundGameController::MoveBack(engine::Transform* item, engine::Vector2 posi
     engine::Ref<engine::Transform> held = item;
     engine::Ref<RoundGameController> self = this;
     const int order = _form == RoundForm::LastGame ? 7 : 5;
-    engine::DOMove(item, {position.x, position.y, 0}, GetAnimationTime({at.x, at.y}, position))
+    engine::DOMove(item, {position.x, position.y, 0}, PlanarGlideTime({at.x, at.y}, position))
         .SetEase(engine::Ease::OutBack)
         .OnComplete([held, self, order] {
             if (self && self->_form == RoundForm::Grasp) self->isMoveBack = false;
-            if (held) ChangeLayer(held->GetSceneObject(), order);
+            if (held) SetSpriteOrder(held->GetSceneObject(), order);
         });
 }
 
@@ -505,8 +478,7 @@ void RoundGameController::ShowHint()
     if (!main || isOver) return;
     engine::SceneObject* item = nullptr;
     for (const auto& candidate : RoundItems()) {
-        auto* collider = candidate ? candidate->GetComponent<engine::BoxCollider2D>() : nullptr;
-        if (collider && collider->IsActiveAndEnabled() &&
+        if (Pickable(candidate.Get()) &&
             Row::NameFits(Row::NameRule::Contains, main->Name(), candidate->Name())) {
             item = candidate.Get();
             break;

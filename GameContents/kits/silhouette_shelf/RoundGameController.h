@@ -84,17 +84,14 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    void Shuffle(Objects& list);
     void PlayIntroSound();
     void ShowHint();
     void OnTap(engine::Transform* item, float scale, float rotation);
-    static void ChangeLayer(engine::SceneObject* object, int order);
     void CheckItemName();
     void CheckItemPosition(bool nameMatches);
     void Put();
     void ActionWrong(engine::Transform* item, engine::Vector2 start);
     void MoveBack(engine::Transform* item, engine::Vector2 position);
-    static float GetAnimationTime(engine::Vector2 a, engine::Vector2 b);
     void OnRepeat() override;
     // The repetition handler under the name the one-target and last-game scenes know.
     void OnRepaet() { OnRepeat(); }
@@ -113,6 +110,10 @@ private:
     engine::Routine NextRound();
     engine::Routine EndRound();
     engine::Routine EndFunRound();
+    // The round's pictures one by one, 0.1 s apart, each with the appear sound: at its slot (or
+    // all at `slot` when it is not negative), grown to the resting scale, given a collider it
+    // lacks. `items` is read as it stands at each step, so it must outlive the awaited routine.
+    engine::Routine BringIn(const Objects& items, int slot);
     bool Fun() const { return _form == RoundForm::FunGames; }
     // The fun-games scale of a picture in play, else the others'.
     float Rest() const { return Fun() ? 0.8f : 0.75f; }

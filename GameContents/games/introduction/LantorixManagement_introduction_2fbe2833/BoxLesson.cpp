@@ -110,18 +110,6 @@ void BoxDraggableItem::OnPointerDown(engine::PointerEventData&)
     });
 }
 
-void BoxDraggableItem::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!canDrag) return;
-    isDrag = true;
-    PutAtScreen(GetTransform(), eventData.position);
-}
-
-void BoxDraggableItem::OnPointerUp(engine::PointerEventData& eventData)
-{
-    if (canDrag && isDrag) DropTest(eventData.position);
-}
-
 void BoxDraggableItem::DropTest(engine::Vector2 screen)
 {
     isDrag = false;
@@ -154,8 +142,6 @@ void BoxDraggableItem::DropTest(engine::Vector2 screen)
     Sfx(&DirectionSfxPlayer::Wrong);
     GoToDefault();
 }
-
-void BoxDraggableItem::GoToDefault() { engine::DOMove(GetTransform(), defaultPos, 0.5f).SetEase(engine::Ease::OutBack); }
 
 // ---------------------------------------------------------------- the lesson
 

@@ -64,16 +64,10 @@ public:
 class Finish : public engine::Behaviour {};
 
 // An apple: into the basket in the first task, out of it in the second.
-class BoxDraggableItem : public engine::Behaviour,
-                         public engine::IPointerDownHandler,
-                         public engine::IPointerUpHandler,
-                         public engine::IDragHandler {
+class BoxDraggableItem : public DirectionDraggable {
 public:
     engine::Ref<engine::Image> image;
-    engine::Vector3 defaultPos;
     int round = 0;
-    bool isDrag = false;
-    bool canDrag = false;
     bool IsOnPlace = false;
     engine::Event<> OnItemInBasket, OnItemOutBasket, OnTap;
 
@@ -91,15 +85,10 @@ public:
         IsOnPlace = false;
     }
     void OnPointerDown(engine::PointerEventData& eventData) override;
-    void OnPointerUp(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
-    void GoToDefault();
 
 protected:
     void Start() override { defaultPos = GetTransform()->Position(); }
-
-private:
-    void DropTest(engine::Vector2 screen);
+    void DropTest(engine::Vector2 screen) override;
 };
 
 // The in-and-out lesson: the bear jumps into the box, then the apples go into the basket and

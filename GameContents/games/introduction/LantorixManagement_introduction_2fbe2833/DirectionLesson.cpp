@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -53,16 +53,19 @@ void DirectionLesson::Finish()
     GameEventManager::TriggerFinish();
 }
 
-void Shake(engine::Transform* transform, std::function<void()> done)
+void DirectionDraggable::OnDrag(engine::PointerEventData& eventData)
 {
-    if (!transform) return;
-    auto shake = engine::Sequence::Create();
-    shake.Append(engine::DOLocalRotate(transform, {0, 0, -15}, 0.15f))
-        .Append(engine::DOLocalRotate(transform, {0, 0, 15}, 0.3f))
-        .Append(engine::DOLocalRotate(transform, {0, 0, 0}, 0.15f));
-    if (done) shake.OnComplete(std::move(done));
-    shake.SetLink(transform->GetSceneObject());
+    if (!canDrag) return;
+    isDrag = true;
+    PutAtScreen(GetTransform(), eventData.position);
 }
+
+void DirectionDraggable::OnPointerUp(engine::PointerEventData& eventData)
+{
+    if (canDrag && isDrag) DropTest(eventData.position);
+}
+
+void DirectionDraggable::GoToDefault() { engine::DOMove(GetTransform(), defaultPos, 0.5f).SetEase(engine::Ease::OutBack); }
 
 namespace {
 const engine::Component* CameraOf(const engine::Transform* t)

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/EventSystemHandlers.h"
 
 #include <functional>
 #include <vector>
@@ -40,8 +41,27 @@ private:
     bool _finished = false;
 };
 
-// The wrong shake: to -15 degrees about the view axis, to +15, back to 0 (0.15, 0.3, 0.15 s).
-void Shake(engine::Transform* transform, std::function<void()> done);
+// A dragged item of the directions lessons: while it may be dragged it follows the finger on the
+// interface's plane, and a release after a drag is judged where it lands.
+class DirectionDraggable : public engine::Behaviour,
+                           public engine::IPointerDownHandler,
+                           public engine::IPointerUpHandler,
+                           public engine::IDragHandler {
+public:
+    engine::Vector3 defaultPos;
+    bool isDrag = false;
+    bool canDrag = false;
+
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    // Back to `defaultPos` (0.5 s, out-back).
+    virtual void GoToDefault();
+
+protected:
+    // The release's screen point, after a drag.
+    virtual void DropTest(engine::Vector2 screen) = 0;
+};
+
 // Puts `transform` where the screen point `screen` lies on the interface's plane.
 void PutAtScreen(engine::Transform* transform, engine::Vector2 screen);
 // The screen point of a world position on the interface.

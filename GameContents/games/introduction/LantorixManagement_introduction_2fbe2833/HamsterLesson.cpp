@@ -1,5 +1,6 @@
 #include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/HamsterLesson.h"
 
+#include "GameContents/kits/lantorix_kit/Wiggle.h"
 #include "GameContents/kits/presented_lesson_kit/DirectionSfxPlayer.h"
 #include "GameContents/kits/presented_lesson_kit/RigTracks.h"
 
@@ -169,7 +170,7 @@ void MiniGameRound::CheckPicture(int id)
         if (pressed) {
             pressed->SetInteractable(false);
             engine::Ref<engine::Button> button = pressed;
-            Shake(pressed->GetTransform(), [button] {
+            LantorixKit::Wiggle(pressed->GetTransform(), [button] {
                 if (auto* b = button.Get()) b->SetInteractable(true);
             });
         }

@@ -1,5 +1,6 @@
 #include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/HandsLesson.h"
 
+#include "GameContents/kits/lantorix_kit/Wiggle.h"
 #include "GameContents/kits/presented_lesson_kit/DirectionSfxPlayer.h"
 
 #include "engine/core/Log.h"
@@ -69,19 +70,7 @@ void DraggableElementDirection::OnPointerDown(engine::PointerEventData&)
     Pop(GetTransform(), defaultSize);
 }
 
-void DraggableElementDirection::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!canDrag) return;
-    isDrag = true;
-    PutAtScreen(GetTransform(), eventData.position);
-}
-
-void DraggableElementDirection::OnPointerUp(engine::PointerEventData& eventData)
-{
-    if (canDrag && isDrag) RaycastT(eventData.position);
-}
-
-void DraggableElementDirection::RaycastT(engine::Vector2 screen)
+void DraggableElementDirection::DropTest(engine::Vector2 screen)
 {
     if (isShaking) return;
     isDrag = false;
@@ -99,7 +88,7 @@ void DraggableElementDirection::RaycastT(engine::Vector2 screen)
         Sfx(&DirectionSfxPlayer::Wrong);
         isShaking = true;
         engine::Ref<DraggableElementDirection> self = this;
-        Shake(GetTransform(), [self] {
+        LantorixKit::Wiggle(GetTransform(), [self] {
             if (auto* item = self.Get()) item->GoToDefault();
         });
         return;
@@ -114,7 +103,7 @@ void DraggableElementDirection::GoToDefault()
 {
     isShaking = false;
     OnDefault.Raise();
-    engine::DOMove(GetTransform(), defaultPos, 0.5f).SetEase(engine::Ease::OutBack);
+    DirectionDraggable::GoToDefault();
 }
 
 void DraggableElementDirection::ScaleToDefault() { engine::DOScale(GetTransform(), defaultSize, 0.1f); }

@@ -38,10 +38,7 @@ public:
 
 // A bracelet or ring: it flies to its place, is dragged onto a hand, and stays on the hand it
 // belongs to; on the other hand it shakes and goes home, elsewhere it goes home at once.
-class DraggableElementDirection : public engine::Behaviour,
-                                  public engine::IPointerDownHandler,
-                                  public engine::IPointerUpHandler,
-                                  public engine::IDragHandler {
+class DraggableElementDirection : public DirectionDraggable {
 public:
     float rotationStrength = 20;
     int rotationVibrato = 10;
@@ -49,11 +46,8 @@ public:
     bool needHelper = false;
     engine::Ref<LantorixKit::DirectionsGameHelper> helper;
     engine::Ref<engine::Transform> helperTarget;
-    engine::Vector3 defaultPos;
     engine::Ref<engine::Transform> placeholder;
     bool isShaking = false;
-    bool isDrag = false;
-    bool canDrag = false;
     bool isPerformed = false;
     int Id = 0;
     engine::Event<> OnTaped;
@@ -70,15 +64,13 @@ public:
     bool IsPerformed() const { return isPerformed; }
     void Init();
     void OnPointerDown(engine::PointerEventData& eventData) override;
-    void OnPointerUp(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
     virtual void OnRightHand(DirectionHandState* hand);
-    void GoToDefault();
+    void GoToDefault() override;
     void ScaleToDefault();
     void Activate() { canDrag = true; }
 
 protected:
-    void RaycastT(engine::Vector2 screen);
+    void DropTest(engine::Vector2 screen) override;
 };
 
 class BraceletItem : public DraggableElementDirection {

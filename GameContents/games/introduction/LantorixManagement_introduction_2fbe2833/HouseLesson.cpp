@@ -127,20 +127,6 @@ void HouseDraggableItem::OnPointerDown(engine::PointerEventData&)
     if (canDrag) Sfx(&DirectionSfxPlayer::Tap);
 }
 
-void HouseDraggableItem::OnDrag(engine::PointerEventData& eventData)
-{
-    if (!canDrag) return;
-    isDrag = true;
-    PutAtScreen(GetTransform(), eventData.position);
-}
-
-void HouseDraggableItem::OnPointerUp(engine::PointerEventData& eventData)
-{
-    if (canDrag && isDrag) DropTest(eventData.position);
-}
-
-void HouseDraggableItem::GoToDefault() { engine::DOMove(GetTransform(), defaultPos, 0.5f).SetEase(engine::Ease::OutBack); }
-
 void HouseDraggableItem::DropTest(engine::Vector2 screen)
 {
     isDrag = false;

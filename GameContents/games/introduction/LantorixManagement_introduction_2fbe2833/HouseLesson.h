@@ -34,20 +34,14 @@ public:
 
 // A drag task: the item goes next to the house (near), then away from it (far); it moves along
 // the horizontal only, and the far area is known by the next `Id`.
-class HouseDraggableItem : public engine::Behaviour,
-                           public engine::IPointerDownHandler,
-                           public engine::IPointerUpHandler,
-                           public engine::IDragHandler {
+class HouseDraggableItem : public DirectionDraggable {
 public:
     engine::Ref<engine::Image> image;
     engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr closeAudio, farAudio, compliment;
     engine::Ref<LantorixKit::DirectionsGameHelper> helper;
     engine::Ref<engine::Transform> helperTarget, starthelperTarget;
-    engine::Vector3 defaultPos;
-    bool isDrag = false;
     bool isFar = false;
-    bool canDrag = false;
     int Id = 0;
     engine::Event<> OnAudioEnded, OnRoundEnded;
 
@@ -70,15 +64,12 @@ public:
     void FrontTask();
     void BehindTask();
     void OnPointerDown(engine::PointerEventData& eventData) override;
-    void OnPointerUp(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
-    void GoToDefault();
 
 protected:
     void OnDestroy() override;
+    void DropTest(engine::Vector2 screen) override;
 
 private:
-    void DropTest(engine::Vector2 screen);
     engine::Routine OnRight(engine::Vector3 target);
     // `x` with the height and depth of `defaultPos`.
     engine::Vector3 AlongX(float x) const { return {x, defaultPos.y, defaultPos.z}; }

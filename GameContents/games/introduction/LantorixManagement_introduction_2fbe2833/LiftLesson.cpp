@@ -1,5 +1,6 @@
 #include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/LiftLesson.h"
 
+#include "GameContents/kits/lantorix_kit/Wiggle.h"
 #include "GameContents/kits/presented_lesson_kit/DirectionSfxPlayer.h"
 #include "GameContents/kits/presented_lesson_kit/RigTracks.h"
 
@@ -202,7 +203,7 @@ void DirectionLiftGame::BreakButton(engine::Transform* button, engine::Image* im
     Sfx(&DirectionSfxPlayer::Wrong);
     engine::Ref<DirectionLiftGame> self = this;
     engine::Ref<engine::Image> img = image;
-    Shake(button, [self, img, normal] {
+    LantorixKit::Wiggle(button, [self, img, normal] {
         if (auto* i = img.Get()) i->SetSprite(normal);
         if (auto* game = self.Get()) game->InitHint();
     });

@@ -1,5 +1,6 @@
 #include "GameContents/games/introduction/LantorixManagment_introduction_38f31787/ClockLesson.h"
 
+#include "GameContents/kits/lantorix_kit/Wiggle.h"
 #include "GameContents/kits/presented_lesson_kit/RigTracks.h"
 
 #include "engine/anim/AnimationState.h"
@@ -118,15 +119,10 @@ void SimpleClockUnit::Shake()
 {
     if (isShaking) return;
     isShaking = true;
-    auto* t = GetTransform();
     engine::Ref<SimpleClockUnit> self = this;
-    auto seq = engine::Sequence::Create();
-    seq.Append(engine::DOLocalRotate(t, {0, 0, -15}, 0.15f))
-        .Append(engine::DOLocalRotate(t, {0, 0, 15}, 0.3f))
-        .Append(engine::DOLocalRotate(t, {0, 0, 0}, 0.15f))
-        .OnComplete([self] {
-            if (auto* c = self.Get()) c->isShaking = false;
-        });
+    LantorixKit::Wiggle(GetTransform(), [self] {
+        if (auto* c = self.Get()) c->isShaking = false;
+    });
 }
 
 void SimpleClockUnit::Fade()

@@ -1,5 +1,7 @@
 #include "GameContents/games/introduction/LantorixManagment_introduction_9b43a8ea/LettersLesson.h"
 
+#include "GameContents/kits/lantorix_kit/Wiggle.h"
+
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -123,15 +125,10 @@ void LetterHandler::Shake()
 {
     if (isShaking) return;
     isShaking = true;
-    auto* t = GetTransform();
     engine::Ref<LetterHandler> self = this;
-    auto seq = engine::Sequence::Create();
-    seq.Append(engine::DOLocalRotate(t, {0, 0, -15}, 0.15f))
-        .Append(engine::DOLocalRotate(t, {0, 0, 15}, 0.3f))
-        .Append(engine::DOLocalRotate(t, {0, 0, 0}, 0.15f))
-        .OnComplete([self] {
-            if (auto* l = self.Get()) l->isShaking = false;
-        });
+    LantorixKit::Wiggle(GetTransform(), [self] {
+        if (auto* l = self.Get()) l->isShaking = false;
+    });
 }
 
 // ---- word

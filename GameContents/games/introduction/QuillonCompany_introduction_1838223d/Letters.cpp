@@ -1,5 +1,7 @@
 #include "GameContents/games/introduction/QuillonCompany_introduction_1838223d/Letters.h"
 
+#include "GameContents/kits/introduction_kit/number/Numbers.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -10,22 +12,6 @@ engine::RectTransform* LetterPiece::Rt()
 {
     if (!_rt) _rt = dynamic_cast<engine::RectTransform*>(GetTransform());
     return _rt.Get();
-}
-
-void LetterPiece::FadeImage(float from, float to, float seconds, engine::Ease ease, Callback done)
-{
-    if (!_myImage) {
-        if (done) done();
-        return;
-    }
-    if (from >= 0) {
-        auto c = _myImage->Color();
-        c.a = from;
-        _myImage->SetColor(c);
-    }
-    auto tween = engine::DOFade(_myImage, to, seconds);
-    if (ease != engine::Ease::Unset) tween.SetEase(ease);
-    if (done) tween.OnComplete(std::move(done));
 }
 
 // ---- capital letter
@@ -40,7 +26,7 @@ void LetterBig::Appear(Callback finished)
 {
     GetSceneObject()->SetActive(true);
     if (auto* s = Settings::Inst()) Se = s->LetterBig;
-    FadeImage(0, 1, S().FadeInTime(), engine::Ease::InSine, std::move(finished));
+    IntroductionKit::FadeImage(_myImage, 0, 1, S().FadeInTime(), engine::Ease::InSine, std::move(finished));
 }
 
 void LetterBig::Blackout(Callback finished)
@@ -86,12 +72,13 @@ void LetterSmall::Appear(Callback finished)
 {
     GetSceneObject()->SetActive(true);
     if (auto* s = Settings::Inst()) Se = s->LetterSmall;
-    FadeImage(0, 1, Se ? Se->FadeInTime() : 0.0f, engine::Ease::InSine, std::move(finished));
+    IntroductionKit::FadeImage(_myImage, 0, 1, Se ? Se->FadeInTime() : 0.0f, engine::Ease::InSine, std::move(finished));
 }
 
 void LetterSmall::Fade(Callback finished)
 {
-    FadeImage(-1, 0, Se ? Se->FadeOutTime() : 0.0f, engine::Ease::InSine, std::move(finished));
+    IntroductionKit::FadeImage(_myImage, -1, 0, Se ? Se->FadeOutTime() : 0.0f, engine::Ease::InSine,
+                               std::move(finished));
 }
 
 // ---- object
@@ -101,7 +88,7 @@ void ObjectForLetter::Appear(Callback finished)
     GetSceneObject()->SetActive(true);
     if (auto* s = Settings::Inst()) Se = s->ObjectForLetter;
     const float time = Se ? Se->AppearZoomTime() : 0.0f;
-    FadeImage(0, 1, time, engine::Ease::InSine, {});
+    IntroductionKit::FadeImage(_myImage, 0, 1, time, engine::Ease::InSine, {});
     GetTransform()->SetLocalScale({0, 0, 0});
     auto zoom = engine::DOScale(GetTransform(), 1.0f, time);
     zoom.SetEase(Se ? Se->AppearZoomEase() : engine::Ease::Unset);
@@ -134,7 +121,8 @@ void LetterForWord::Zoom(Callback finished)
 
 void LetterForWord::Fade(Callback finished)
 {
-    FadeImage(-1, 0, Settings::Of(&Settings::LetterForWord).FadeTime(), engine::Ease::Unset, std::move(finished));
+    IntroductionKit::FadeImage(_myImage, -1, 0, Settings::Of(&Settings::LetterForWord).FadeTime(), engine::Ease::Unset,
+                               std::move(finished));
 }
 
 } // namespace GameContents::QuillonCompany_introduction_1838223d

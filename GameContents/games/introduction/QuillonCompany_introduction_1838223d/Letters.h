@@ -24,9 +24,6 @@ public:
     LetterType MyLetterType() const { return _myLetterType; }
     engine::RectTransform* Rt();
 
-protected:
-    void FadeImage(float from, float to, float seconds, engine::Ease ease, Callback done);
-
 private:
     engine::Ref<engine::RectTransform> _rt;
 };

@@ -3,6 +3,8 @@
 #include "GameContents/games/introduction/QuillonCompany_introduction_1838223d/Letters.h"
 #include "GameContents/games/introduction/QuillonCompany_introduction_1838223d/Register.h"
 
+#include "GameContents/kits/introduction_kit/number/Numbers.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -10,23 +12,10 @@ namespace GameContents::QuillonCompany_introduction_1838223d {
 
 namespace {
 
-struct LetterOf {
-    LetterType _myLetterType = LetterType::A;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_myLetterType", _myLetterType);
-    }
-};
-
 Blueprint Find(const std::vector<Blueprint>& list, LetterType type, const char* component, const char* what)
 {
-    const std::string typeName = kTypePrefix + "." + component;
-    for (const auto& blueprint : list) {
-        LetterOf letter;
-        if (!blueprint || !blueprint->ReadRootFields(typeName, letter)) continue;
-        if (letter._myLetterType == type) return blueprint;
-    }
+    if (auto found = IntroductionKit::FindByRootField(list, kTypePrefix + "." + component, "_myLetterType", type))
+        return found;
     engine::Log::Error(std::string("SceneObjectResources: no ") + what + " for the letter " +
                        std::string(1, char('A' + int(type))));
     return nullptr;

@@ -228,7 +228,7 @@ void Root::TryNextIteration(ListenAndShow::BtnScript* button)
 void Root::LevelComplete()
 {
     ActivatePauseInGame();
-    if (_buttonRepetition) _buttonController->DisapearObject(_buttonRepetition->GetSceneObject());
+    if (_buttonRepetition) R::PopOut(_buttonRepetition->GetSceneObject());
     _cursorController->StopHint();
     _cursorController->HideCursor();
     CancelDelayedCalls();

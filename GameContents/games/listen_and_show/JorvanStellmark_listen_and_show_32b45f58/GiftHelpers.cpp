@@ -104,19 +104,7 @@ void ButtonController::WrongObject(engine::SceneObject* object)
 {
     if (!object) return;
     R::PlayOnce(_audioSourceObjects.Get(), _wrong);
-    auto* t = object->GetTransform();
-    const engine::Quaternion q = t->Rotation();
-    const engine::Quaternion up{q.x, q.y, q.z + 0.1f, q.w}, down{q.x, q.y, q.z - 0.1f, q.w};
-    engine::Ref<engine::Transform> self(t);
-    engine::DORotateQuaternion(t, up, 0.1f).OnComplete([self, q, down] {
-        if (!self) return;
-        engine::DORotateQuaternion(self.Get(), down, 0.1f).OnComplete([self, q, down] {
-            if (!self) return;
-            engine::DORotateQuaternion(self.Get(), down, 0.1f).OnComplete([self, q] {
-                if (self) engine::DORotateQuaternion(self.Get(), q, 0.1f);
-            });
-        });
-    });
+    R::Wobble(object, 0.1f, 0.1f);
 }
 
 void ButtonController::RightObject() { R::PlayOnce(_audioSourceObjects.Get(), _right); }

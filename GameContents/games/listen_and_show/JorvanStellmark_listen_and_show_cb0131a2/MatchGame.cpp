@@ -85,24 +85,6 @@ void ButtonController::DisappearWithMoveObject(engine::SceneObject* object)
     });
 }
 
-void ButtonController::WrongMove(engine::SceneObject* object)
-{
-    if (!object) return;
-    auto* t = object->GetTransform();
-    const engine::Quaternion q = t->Rotation();
-    const engine::Quaternion up{q.x, q.y, q.z + 0.1f, q.w}, down{q.x, q.y, q.z - 0.1f, q.w};
-    engine::Ref<engine::Transform> self(t);
-    engine::DORotateQuaternion(t, up, 0.2f).OnComplete([self, q, down] {
-        if (!self) return;
-        engine::DORotateQuaternion(self.Get(), down, 0.2f).OnComplete([self, q, down] {
-            if (!self) return;
-            engine::DORotateQuaternion(self.Get(), down, 0.1f).OnComplete([self, q] {
-                if (self) engine::DORotateQuaternion(self.Get(), q, 0.1f);
-            });
-        });
-    });
-}
-
 void Root::CreateHelpers()
 {
     _buttonController = std::make_unique<ButtonController>(_audioSourceSceneObjects.Get(), _appear, _disappear);
@@ -223,7 +205,7 @@ void Root::Touch(Buttons name, ListenAndShow::BtnScript* button)
             }
         } else {
             if (_isWrongPlay) return;
-            _buttonController->WrongMove(script->GetSceneObject());
+            R::Wobble(script->GetSceneObject(), 0.1f);
             WrongTouch();
         }
     }

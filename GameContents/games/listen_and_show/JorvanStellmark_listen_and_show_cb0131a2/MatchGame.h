@@ -59,7 +59,6 @@ public:
     void AppearObject(engine::SceneObject* object, float delay);
     void DisappearObject(engine::SceneObject* object);
     void DisappearWithMoveObject(engine::SceneObject* object);
-    void WrongMove(engine::SceneObject* object);
 
 private:
     engine::Ref<engine::AudioSource> _audioSource;

@@ -27,7 +27,24 @@ T Entry(const std::vector<T>& list, int number, const char* what)
     return list[std::size_t(number - 1)];
 }
 
-void Fade(const engine::Ref<engine::Image>& image, float from, float to, float seconds, engine::Ease ease, Callback done)
+void PlayGen(const engine::AudioClipPtr& (LessonTemplate::SoundsGen::*get)() const)
+{
+    auto* sounds = LessonTemplate::Sounds::Inst();
+    LessonTemplate::SoundManager::Play(sounds && sounds->G ? (sounds->G.get()->*get)() : nullptr);
+}
+
+} // namespace
+
+namespace {
+Blueprint ByNumber(const std::vector<Blueprint>& list, int number, const char* component, const char* what)
+{
+    if (auto found = FindByRootField(list, std::string("IntroductionKit.") + component, "_myNumber", number)) return found;
+    engine::Log::Error(std::string("NumberPrefsSO: no ") + what + " for " + std::to_string(number));
+    return nullptr;
+}
+} // namespace
+
+void FadeImage(const engine::Ref<engine::Image>& image, float from, float to, float seconds, engine::Ease ease, Callback done)
 {
     if (!image) {
         if (done) done();
@@ -42,37 +59,6 @@ void Fade(const engine::Ref<engine::Image>& image, float from, float to, float s
     if (ease != engine::Ease::Unset) tween.SetEase(ease);
     if (done) tween.OnComplete(std::move(done));
 }
-
-void PlayGen(const engine::AudioClipPtr& (LessonTemplate::SoundsGen::*get)() const)
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    LessonTemplate::SoundManager::Play(sounds && sounds->G ? (sounds->G.get()->*get)() : nullptr);
-}
-
-} // namespace
-
-namespace {
-struct NumberOf {
-    int _myNumber = 0;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_myNumber", _myNumber);
-    }
-};
-
-Blueprint ByNumber(const std::vector<Blueprint>& list, int number, const char* component, const char* what)
-{
-    for (const auto& blueprint : list) {
-        NumberOf of;
-        if (blueprint && blueprint->ReadRootFields(std::string("IntroductionKit.") + component, of) &&
-            of._myNumber == number)
-            return blueprint;
-    }
-    engine::Log::Error(std::string("NumberPrefsSO: no ") + what + " for " + std::to_string(number));
-    return nullptr;
-}
-} // namespace
 
 Blueprint NumberPrefsSO::GetBigNumber(int n) const
 {
@@ -118,15 +104,15 @@ void BigNumber::Disappear(Callback finishCallback)
 void MediumNumber::Appear(Callback finishCallback)
 {
     const float time = NumberSettings::Of(&NumberSettings::MediumNum).FadeInTime();
-    if (_myImage2 && _myImage2->GetSceneObject()->ActiveInHierarchy()) Fade(_myImage2, 0, 1, time, engine::Ease::Unset, {});
-    Fade(_myImage, 0, 1, time, engine::Ease::Unset, std::move(finishCallback));
+    if (_myImage2 && _myImage2->GetSceneObject()->ActiveInHierarchy()) FadeImage(_myImage2, 0, 1, time, engine::Ease::Unset, {});
+    FadeImage(_myImage, 0, 1, time, engine::Ease::Unset, std::move(finishCallback));
 }
 
 void MediumNumber::Disappear(Callback finishCallback)
 {
     const float time = NumberSettings::Of(&NumberSettings::MediumNum).FadoutTime();
-    if (_myImage2 && _myImage2->GetSceneObject()->ActiveInHierarchy()) Fade(_myImage2, -1, 0, time, engine::Ease::Unset, {});
-    Fade(_myImage, -1, 0, time, engine::Ease::Unset, std::move(finishCallback));
+    if (_myImage2 && _myImage2->GetSceneObject()->ActiveInHierarchy()) FadeImage(_myImage2, -1, 0, time, engine::Ease::Unset, {});
+    FadeImage(_myImage, -1, 0, time, engine::Ease::Unset, std::move(finishCallback));
 }
 
 void MediumNumber::SetColor(engine::Color c)
@@ -167,7 +153,7 @@ void CountedObject::Appear(Callback finishCallback)
     GetSceneObject()->SetActive(true);
     if (_smallNumber) _smallNumber->GetSceneObject()->SetActive(false);
     engine::DOScale(GetTransform(), se.UnCountedScale(), se.ScaleAppearTime()).SetEase(se.ScaleApeearEase());
-    Fade(_myImage, -1, 1, se.FadeInTime(), engine::Ease::InSine, std::move(finishCallback));
+    FadeImage(_myImage, -1, 1, se.FadeInTime(), engine::Ease::InSine, std::move(finishCallback));
 }
 
 void CountedObject::Disappear(Callback finishCallback)

@@ -11,12 +11,46 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace GameContents::IntroductionKit {
 
 using Callback = std::function<void()>;
 using Blueprint = std::shared_ptr<engine::Prefab>;
+
+namespace detail {
+// One field of a blueprint's root component, read on its own.
+template <class T>
+struct RootKey {
+    const char* name;
+    T value{};
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v(name, value);
+    }
+};
+} // namespace detail
+
+// The first blueprint of `list` whose root `component` reads `value` in `field` (a field it
+// lacks reads as T's zero); none when no blueprint does.
+template <class T>
+Blueprint FindByRootField(const std::vector<Blueprint>& list, const std::string& component, const char* field,
+                          const T& value)
+{
+    for (const auto& blueprint : list) {
+        detail::RootKey<T> key{field};
+        if (blueprint && blueprint->ReadRootFields(component, key) && key.value == value) return blueprint;
+    }
+    return nullptr;
+}
+
+// Tweens the image's alpha to `to` over `seconds` (from `from` when that is not negative), with
+// `ease` unless unset; `done` at the end, or at once without an image.
+void FadeImage(const engine::Ref<engine::Image>& image, float from, float to, float seconds, engine::Ease ease,
+               Callback done);
 
 // Falls to `downY` by the fall values of `se` (the numbers' and the objects' settings carry the
 // same ones), turning past full turns and shrinking once a tenth of the fall is over; `done` comes

@@ -202,5 +202,59 @@ TEST_F(NumberTest, ATapIsRefusedWhileNotInteractableOnceCountedOrWhileTheLastIsA
     EXPECT_EQ(tracker->CurrentNumber(), 0);
 }
 
+TEST_F(NumberTest, NumeralsFoundByTheirOwnNumberAreReadFromTheBlueprintsNotTheirPlaceInTheList)
+{
+    auto numeral = [](const std::string& name, int number, bool medium) {
+        auto* o = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+        if (medium) o->AddComponent<MediumNumber>()->_myNumber = number;
+        else o->AddComponent<BigNumber>()->_myNumber = number;
+        auto prefab = engine::Prefab::FromObject(o);
+        engine::Object::DestroyImmediate(o);
+        return prefab;
+    };
+    auto name = [](const Blueprint& blueprint) { return blueprint ? blueprint->Name() : std::string("none"); };
+    NumberPrefsSO prefs;
+    prefs._bigNumbersList = {numeral("Big3", 3, false), numeral("Big1", 1, false), numeral("Plain", 0, false)};
+    prefs._mediumNumbersList = {numeral("Medium2", 2, true), numeral("NotMedium", 1, false)};
+    EXPECT_EQ(name(prefs.GetBigNumber(1)), "Big3") << "by place while the asset does not ask for numbers";
+    prefs._findByMyNumber = true;
+    EXPECT_EQ(name(prefs.GetBigNumber(1)), "Big1");
+    EXPECT_EQ(name(prefs.GetBigNumber(3)), "Big3");
+    EXPECT_EQ(prefs.GetBigNumber(2), nullptr);
+    EXPECT_TRUE(log->Contains("NumberPrefsSO: no big numeral for 2"));
+    EXPECT_EQ(name(prefs.GetMediumNumber(2)), "Medium2");
+    EXPECT_EQ(prefs.GetMediumNumber(1), nullptr) << "a blueprint of another numeral does not count";
+    EXPECT_TRUE(log->Contains("NumberPrefsSO: no medium numeral for 1"));
+}
+
+TEST_F(NumberTest, AnImageFadeSetsItsStartAlphaUnlessNegativeAndCallsBackAtItsEnd)
+{
+    struct Case {
+        float from, start, to;
+        float alphaAtOnce;
+    } cases[] = {
+        {0.0f, 0.7f, 1.0f, 0.0f},  // a start alpha is set at once
+        {-1.0f, 0.7f, 0.0f, 0.7f}, // a negative one leaves the image's own
+    };
+    for (const auto& c : cases) {
+        auto* piece = Piece<MediumNumber>("Faded");
+        auto colour = piece->_myImage->Color();
+        colour.a = c.start;
+        piece->_myImage->SetColor(colour);
+        bool done = false;
+        FadeImage(piece->_myImage, c.from, c.to, 0.5f, engine::Ease::Linear, [&done] { done = true; });
+        EXPECT_FLOAT_EQ(piece->_myImage->Color().a, c.alphaAtOnce) << "from " << c.from;
+        Step(15); // a quarter second
+        EXPECT_FALSE(done);
+        EXPECT_NEAR(piece->_myImage->Color().a, (c.alphaAtOnce + c.to) / 2, 0.05f) << "from " << c.from;
+        Step(17);
+        EXPECT_TRUE(done);
+        EXPECT_FLOAT_EQ(piece->_myImage->Color().a, c.to) << "from " << c.from;
+    }
+    bool done = false;
+    FadeImage(engine::Ref<engine::Image>{}, 0, 1, 0.5f, engine::Ease::Unset, [&done] { done = true; });
+    EXPECT_TRUE(done) << "without an image the fade ends at once";
+}
+
 } // namespace
 } // namespace GameContents::IntroductionKit::test

@@ -6,6 +6,7 @@
 #include "GameContents/kits/listen_and_show_base/CursorController.h"
 #include "GameContents/kits/listen_and_show_base/FindableBtnScript.h"
 #include "GameContents/kits/listen_and_show_base/KitRegistration.h"
+#include "GameContents/kits/listen_and_show_base/TweenRecipes.h"
 
 #include "engine/core/Registry.h"
 #include "protocol/GameEventManager.h"
@@ -363,6 +364,33 @@ TEST_F(LsTest, TheRightActiveButtonsPlaceIsTheFirstRightOneShown)
     buttons[0]->GetSceneObject()->SetActive(true);
     ASSERT_TRUE(FindableBtnScript::RightActivePosition(buttons, at));
     EXPECT_NEAR((at - buttons[0]->GetTransform()->Position()).Magnitude(), 0.0f, 1e-4f);
+}
+
+// The wrong wobble: a tilt one way over the swing, the other way over the swing, held for the
+// settle and back over the settle; the one-time form swings for twice its click.
+TEST_F(LsTest, AWobbleTiltsBothWaysHoldsAndSettlesBackByItsTimes)
+{
+    struct Case {
+        float swing, settle;
+        bool byClick;
+    } cases[] = {{0.2f, 0.1f, true}, {0.1f, 0.1f, false}, {0.4f, 0.2f, false}};
+    for (const auto& c : cases) {
+        auto* object = Rect("Wobbly", canvas, {0, 0}, {100, 100})->GetSceneObject();
+        auto* t = object->GetTransform();
+        if (c.byClick) Recipes::Wobble(object, c.settle);
+        else Recipes::Wobble(object, c.swing, c.settle);
+        Seconds(c.swing);
+        EXPECT_GT(t->Rotation().z, 0.05f) << "swing " << c.swing;
+        Seconds(c.swing);
+        EXPECT_LT(t->Rotation().z, -0.05f) << "swing " << c.swing;
+        Seconds(c.settle);
+        EXPECT_LT(t->Rotation().z, -0.05f) << "held, swing " << c.swing;
+        Seconds(c.settle / 2);
+        EXPECT_LT(t->Rotation().z, -0.01f) << "settling, swing " << c.swing;
+        Seconds(c.settle / 2 + 0.05f);
+        EXPECT_NEAR(t->Rotation().z, 0.0f, 1e-4f) << "swing " << c.swing;
+        engine::Object::DestroyImmediate(object);
+    }
 }
 
 } // namespace

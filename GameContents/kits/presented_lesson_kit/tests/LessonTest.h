@@ -25,12 +25,27 @@ namespace GameContents::PresentedLessonKit::test {
 
 class LessonTest : public HubTest<LantorixKit::test::KitTest> {
 protected:
+    LessonTest() = default;
+    // A lesson's fixture names its module, registered after the kit.
+    explicit LessonTest(void (*registerModule)(engine::Registry&)) : _registerModule(registerModule) {}
+
     void SetUp() override
     {
         HubTest::SetUp();
         PresentedLessonKit::Register(engine->GetRegistry());
+        if (_registerModule) _registerModule(engine->GetRegistry());
     }
     static float Now() { return float(engine::Time::TimeSinceStart()); }
+    // A lesson begins when the object its scene built asleep (its master, say) wakes: the frame
+    // after that.
+    template <class T>
+    void WakeAndStep(T* sleeper)
+    {
+        sleeper->GetSceneObject()->SetActive(true);
+        Step();
+    }
+    // Steps until the canvas takes touches again, 20 s at the most.
+    void UntilChoosable() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
     // A tappable 120 x 120 picture at `at`.
     engine::Button* Tile(const std::string& name, engine::Vector3 at, engine::Transform* parent = nullptr)
     {
@@ -107,6 +122,9 @@ protected:
         master->teacher = teacher;
         return master;
     }
+
+private:
+    void (*_registerModule)(engine::Registry&) = nullptr;
 };
 
 } // namespace GameContents::PresentedLessonKit::test

@@ -37,11 +37,7 @@ struct StepSpec {
 
 class ScriptedTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        LantorixManagement_introduction_0134e3c3::Register(engine->GetRegistry());
-    }
+    ScriptedTest() : LessonTest(LantorixManagement_introduction_0134e3c3::Register) {}
     // The scene, asleep until Begin(): introduction voices of 1 s and 1.5 s, closing voices of 1 s
     // each, the teacher, and the scripted scene with `steps`.
     void Build(const std::vector<StepSpec>& steps, bool needShowDelayed = false, float stored = 0,
@@ -91,11 +87,7 @@ protected:
                                 R"({"skeleton": {}, "bones": [{"name": "root"}], "animations": {)" + Animations(anims) + "}}");
         master->_newIntroductionScenario = scene;
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     static std::string Face(engine::SkeletonGraphic* rig)
     {
         auto* slot = rig->GetSkeleton()->FindSlot("face");

@@ -22,11 +22,7 @@ constexpr int kCards = 3;
 
 class LetterCardsTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    LetterCardsTest() : LessonTest(Register) {}
     static SpritePtr Sprite() { return engine::Sprite::Create(engine::Texture2D::WhiteTexture(), {0, 0, 4, 4}); }
     // Two introduction lines of 0.5 s, task lines 1 s; every big-card line 0.5 s.
     void Build()
@@ -90,13 +86,8 @@ protected:
         master->game = game;
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     LettersCardElmnt* Card(int i) { return game->_lettersCardElmnt[size_t(i)].Get(); }
-    void UntilChoosable() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
     // The hands the controller has made, alive now.
     int Hands() { return int(hint->GetTransform()->ChildCount()); }
 

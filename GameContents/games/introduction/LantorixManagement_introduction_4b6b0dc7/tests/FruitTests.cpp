@@ -22,11 +22,7 @@ const engine::Color kPresented{0.4f, 0.4f, 0.4f, 1};
 
 class FruitTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    FruitTest() : LessonTest(Register) {}
     // No introduction lines; task lines 1 s, names 1 s; item `bare` has no picture of its own.
     void Build(int bare = -1)
     {
@@ -69,14 +65,9 @@ protected:
         master->game = game;
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     SelectableFruitElmnt* Item(int i) { return game->_selectableFruitElmnt[size_t(i)].Get(); }
     bool Counting(int i) { return Item(i)->HelperPointer->playHelp; }
-    void UntilChoosable() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
 
     PresentedLessonKit::FruitMasterScenario* master = nullptr;
     PresentedLessonKit::FrouitTeacherElmnt* teacher = nullptr;

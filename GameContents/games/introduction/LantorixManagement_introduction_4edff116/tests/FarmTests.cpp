@@ -20,11 +20,7 @@ constexpr int kItems = 3;
 
 class FarmTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    FarmTest() : LessonTest(Register) {}
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& animations)
     {
         return FacedRig(name, parent, {"idle", "wow", "heart"}, animations);
@@ -86,14 +82,9 @@ protected:
         master->game = game;
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     SelectableFarmElmnt* Item(int i) { return game->_selectableFruitElmnt[size_t(i)].Get(); }
     // Waits for the round's task line to end: the child may choose.
-    void UntilChoosable() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
 
     PresentedLessonKit::FarmMasterScenario* master = nullptr;
     PresentedLessonKit::FarmTeacherElmnt* teacher = nullptr;

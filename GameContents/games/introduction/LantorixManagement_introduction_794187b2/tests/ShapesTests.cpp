@@ -22,11 +22,7 @@ constexpr int kShapes = 2;
 
 class ShapesTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    ShapesTest() : LessonTest(Register) {}
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& animations)
     {
         return FacedRig(name, parent, {"calm", "up", "heart"}, animations);
@@ -129,11 +125,7 @@ protected:
         }
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        scenario->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(scenario); }
     ShapeElmnt* Shape(int round, int s) { return rounds[std::size_t(round)]->_shapeElmnts[std::size_t(s)].Get(); }
     // Waits until round `r` takes drags: its task line has ended.
     void UntilDraggable(int r)

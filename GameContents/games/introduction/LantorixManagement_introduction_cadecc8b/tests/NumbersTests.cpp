@@ -28,11 +28,7 @@ using PresentedLessonKit::test::Animations;
 
 class NumbersTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        LantorixManagement_introduction_cadecc8b::Register(engine->GetRegistry());
-    }
+    NumbersTest() : LessonTest(LantorixManagement_introduction_cadecc8b::Register) {}
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& anims)
     {
         return FacedRig(name, parent, {"calm", "wow", "like", "like1"}, anims);
@@ -116,11 +112,7 @@ protected:
         }
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     static std::string Face(PresentedLessonKit::TeacherElement* t)
     {
         return t->_rigVisual->GetSkeleton()->FindSlot("face")->GetAttachment()->name;

@@ -24,11 +24,7 @@ using PresentedLessonKit::test::Animations;
 
 class SpaceTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        LantorixManagement_introduction_d16c96c9::Register(engine->GetRegistry());
-    }
+    SpaceTest() : LessonTest(LantorixManagement_introduction_d16c96c9::Register) {}
     // The scene, asleep until Begin(): the first introduction voice 3 s, the second 2 s.
     void Build(float delay = 0.5f, int tasks = 3, float firstVoice = 3.0f)
     {
@@ -84,11 +80,7 @@ protected:
         master->_globalSpaceElmnt = space;
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
 
     SpaceMasterRound* master = nullptr;
     PresentedLessonKit::SpaceTeacherElmnt* teacher = nullptr;

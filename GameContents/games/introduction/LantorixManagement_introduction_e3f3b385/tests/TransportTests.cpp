@@ -19,11 +19,7 @@ constexpr int kItems = 3;
 
 class TransportTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    TransportTest() : LessonTest(Register) {}
     // No introduction lines; task lines 1 s, names 1 s, second lines 0.5 s; each vehicle's own
     // animation lasts 0.8 s.
     void Build()
@@ -56,14 +52,9 @@ protected:
         master->game = game;
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        master->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(master); }
     SelectableTransportElmnt* Item(int i) { return game->_selectableFruitElmnt[size_t(i)].Get(); }
     bool Counting(int i) { return Item(i)->Intro9Helper->playHelp; }
-    void UntilChoosable() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
 
     PresentedLessonKit::TransportMasterScenario* master = nullptr;
     PresentedLessonKit::FarmTransportElmnt* teacher = nullptr;

@@ -23,11 +23,7 @@ const char* kTeacher = R"({"skeleton": {}, "bones": [{"name": "root"}], "slots":
 
 class ClockTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    ClockTest() : LessonTest(Register) {}
     // Lines of 1 s (the goodbye 2 s), shuffles of 0.5 s.
     void Build()
     {
@@ -74,11 +70,7 @@ protected:
         }
         raycaster->SetEnabled(true); // on until the second part
     }
-    void Begin()
-    {
-        teacher->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(teacher); }
     void Tap(const std::string& name)
     {
         ASSERT_TRUE(engine::InputSimulator::TapOn(name));

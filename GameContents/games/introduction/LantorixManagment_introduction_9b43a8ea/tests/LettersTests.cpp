@@ -17,11 +17,7 @@ using PresentedLessonKit::test::Animations;
 
 class LettersTest : public PresentedLessonKit::test::LessonTest {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        Register(engine->GetRegistry());
-    }
+    LettersTest() : LessonTest(Register) {}
     // Two teacher lines of 1 s, task lines of 1 s, every card line 0.5 s; cards of `sizes`
     // letters in a row.
     void Build(std::vector<int> sizes)
@@ -97,11 +93,7 @@ protected:
         }
         raycaster->SetEnabled(false);
     }
-    void Begin()
-    {
-        lesson->GetSceneObject()->SetActive(true);
-        Step();
-    }
+    void Begin() { WakeAndStep(lesson); }
     void UntilInput() { ASSERT_TRUE(StepUntil([&] { return raycaster->Enabled(); }, Frames(20))); }
     void Tap(const std::string& name)
     {
