@@ -22,7 +22,9 @@ std::filesystem::path MakeTempDir(const std::string& prefix)
 std::unique_ptr<Engine> EngineTest::MakeEngine()
 {
     auto made = std::make_unique<Engine>();
-    made->AddPhaseCallback(FramePhase::EndOfFrame, [] { BackgroundWrites::WaitAll(); });
+    made->AddPhaseCallback(FramePhase::EndOfFrame, [this] {
+        if (settleWritesEachFrame) BackgroundWrites::WaitAll();
+    });
     return made;
 }
 

@@ -29,7 +29,9 @@ protected:
     // Makes a fresh engine (a restart of the app) over the same data folder.
     void RestartEngine();
     // The engine of the test, with its end-of-frame wait for the writer thread.
-    static std::unique_ptr<Engine> MakeEngine();
+    std::unique_ptr<Engine> MakeEngine();
+    // Off for a test that holds the writer thread itself while frames go on.
+    bool settleWritesEachFrame = true;
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<LogCapture> log;

@@ -478,6 +478,7 @@ TEST_F(FinishRoadTest, AFinishKilledBeforeItsSaveFileIsRenamedIsKeptAtTheNextSta
 TEST_F(FinishRoadTest, AHeldWriteHoldsUpNoFrameAndThePlayCountsOnceItIsOnTheDisk)
 {
     const auto frameThread = std::this_thread::get_id();
+    settleWritesEachFrame = false; // the frames must go on while the write is held
     for (bool signedIn : {false, true}) {
         SCOPED_TRACE(signedIn ? "signed in" : "signed out");
         store->ClearAll();

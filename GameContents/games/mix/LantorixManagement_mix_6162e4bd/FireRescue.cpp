@@ -408,11 +408,17 @@ void PuzzleGameScenario::PlayHelp()
 engine::Routine PuzzleGameScenario::RepeatFlow()
 {
     co_await PlayAudio(taskAudio);
+    // A press just before the end sounds with the outro: the ended stage brings no button back.
+    if (_ended) co_return;
     GameEventManager::TriggerShowButtonRepetition();
     Listen(true);
 }
 
-void PuzzleGameScenario::EndStage() { StartRoutine(EndFlow()); }
+void PuzzleGameScenario::EndStage()
+{
+    _ended = true;
+    StartRoutine(EndFlow());
+}
 
 engine::Routine PuzzleGameScenario::EndFlow()
 {

@@ -206,6 +206,7 @@ private:
     engine::Routine EndFlow();
     void Listen(bool on) { _repeat.Listen(on); }
     CountingKit::RepeatSubscription _repeat{this, &PuzzleGameScenario::PlayHelp};
+    bool _ended = false;
 };
 
 } // namespace GameContents::LantorixManagement_mix_6162e4bd

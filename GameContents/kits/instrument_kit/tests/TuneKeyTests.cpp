@@ -2,6 +2,7 @@
 // (a touch landing on a key is both, two strikes), a finger sliding across the keys, the
 // pressed and rest pictures, the lock after sounding, a touch area of another object, and the
 // instruments' set-up of their keys.
+#include "GameContents/kits/board_game_kit/tests/KitTest.h"
 #include "GameContents/kits/instrument_kit/tests/KitTest.h"
 
 #include "engine/anim/SkeletonClip.h"

@@ -283,5 +283,29 @@ TEST_F(PuzzleStageTest, TheStageEndsWhenTheLastPieceArrivesAndTheRunnerMovesOn)
     EXPECT_EQ(hub.finishes, 1) << "after the outro the runner has no stage left";
 }
 
+// A repeat press in the moment between the last piece and the outro: its voice ends with the
+// outro's, and the button it would bring back stays hidden once the stage has ended.
+TEST_F(PuzzleStageTest, ARepeatPressAsTheLastPieceLandsLeavesTheButtonHiddenAfterTheEnd)
+{
+    stage->taskAudio = TestClip("task", 1);
+    stage->outroAudio = TestClip("outro", 1);
+    HubCounter hub;
+    Step(Frames(2.5f));
+    for (int i : {0, 1}) {
+        const auto slot = Slot(i)->GetTransform()->Position();
+        DragPiece(i, {slot.x, slot.y}, 6);
+        Step(Frames(0.4f));
+    }
+    const auto slot = Slot(2)->GetTransform()->Position();
+    DragPiece(2, {slot.x, slot.y}, 6);
+    ASSERT_TRUE(Piece(2)->isOnPlace);
+    stage->PlayHelp();
+    const int shown = hub.repeatShown;
+    Step(Frames(3));
+    EXPECT_EQ(hub.finishes, 1);
+    EXPECT_EQ(hub.repeatShown, shown) << "no repeat button after the stage's end";
+    EXPECT_GT(hub.repeatHidden, 0);
+}
+
 } // namespace
 } // namespace GameContents::LantorixManagement_mix_6162e4bd::test
