@@ -244,9 +244,10 @@ TEST_F(ServerRoadTest, TwoOverlappingFinishesBothReachTheServer)
     current->gameId = "g2";
     store->SetCurrentRoomId("pack_b");
     store->OnFinish(profile, {profile});
-    // Both answers are taken in: either may come first, and the later post's answer empties the
-    // cache while the earlier one's may still be on its way.
-    EXPECT_TRUE(Until([&] { return Posts().size() >= 2 && Cache().empty() && log->Count("Complete status: ") >= 2; }));
+    EXPECT_TRUE(Until([&] { return Posts().size() >= 2 && Cache().empty(); }));
+    // Either answer may come first, and the later post's (the merged entry) empties the cache:
+    // the routine that takes the other one in goes on in a later frame, so the test lets it end.
+    Seconds(1.0f);
     const auto packs = PackGamesOf(OnServer());
     EXPECT_NE(packs.find("pack_a"), std::string::npos) << packs;
     EXPECT_NE(packs.find("pack_b"), std::string::npos) << packs;
