@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -207,9 +208,10 @@ protected:
     }
     void Left(int n)
     {
-        void (Quest237_2_Controller::*left[])() = {&Quest237_2_Controller::PressLeft_1, &Quest237_2_Controller::PressLeft_2,
-                                                   &Quest237_2_Controller::PressLeft_3, &Quest237_2_Controller::PressLeft_4};
-        (quest->*left[n])();
+        using Press = void (Quest237_2_Controller::*)();
+        const std::array<Press, 4> left{&Quest237_2_Controller::PressLeft_1, &Quest237_2_Controller::PressLeft_2,
+                                        &Quest237_2_Controller::PressLeft_3, &Quest237_2_Controller::PressLeft_4};
+        (quest->*left.at(size_t(n)))();
         Step(Frames(0.25f));
     }
 
