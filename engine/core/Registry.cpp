@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -97,24 +98,19 @@ const std::string* Registry::ComponentTypeName(const Component& component) const
 std::vector<std::string> SplitTypeList(std::string_view written)
 {
     std::vector<std::string> names;
+    if (written.empty()) return names;
     int depth = 0;
-    std::string current;
-    auto finish = [&] {
-        auto first = current.find_first_not_of(" \t\n");
-        auto last = current.find_last_not_of(" \t\n");
-        names.push_back(first == std::string::npos ? std::string() : current.substr(first, last - first + 1));
-        current.clear();
-    };
-    for (char c : written) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const char c = written[i];
         if (c == '<' || c == '(') ++depth;
-        if (c == '>' || c == ')') --depth;
-        if (c == ',' && depth == 0) {
-            finish();
-            continue;
+        else if (c == '>' || c == ')') --depth;
+        else if (c == ',' && depth == 0) {
+            names.emplace_back(Unicode::TrimWhiteSpace(written.substr(from, i - from)));
+            from = i + 1;
         }
-        current += c;
     }
-    if (!written.empty()) finish();
+    names.emplace_back(Unicode::TrimWhiteSpace(written.substr(from)));
     return names;
 }
 
