@@ -35,6 +35,19 @@ protected:
         list->SetContent(RectOf(content));
         return list;
     }
+    // A vertical list `width` wide and 250 high of `total` cells 200 by 100, 20 apart, in rows of
+    // what the width holds.
+    static RecycledScrollList* MakeRowsList(SceneObject* parent, float width, int total, SceneObject*& listObject,
+                                            SceneObject*& content)
+    {
+        auto* list = MakeVerticalList(parent, {width, 250}, listObject, content);
+        list->SetCellSize({200, 100});
+        list->SetSpacing(20);
+        list->SetCellsAcross(0);
+        list->SetCellFactory([](RectTransform* cells) { return SceneObject::CreateWith<RectTransform>("Cell", cells); });
+        list->SetTotalCount(total);
+        return list;
+    }
     SceneObject* canvas = nullptr;
 };
 
@@ -181,12 +194,7 @@ TEST_F(ScrollTest, RefreshBindsTheVisibleCellsAgain)
 TEST_F(ScrollTest, ARecycledListLaysItsCellsInRowsOfWhatItsWidthHolds)
 {
     SceneObject *listObject = nullptr, *content = nullptr;
-    auto* list = MakeVerticalList(canvas, {700, 250}, listObject, content);
-    list->SetCellSize({200, 100});
-    list->SetSpacing(20);
-    list->SetCellsAcross(0);
-    list->SetCellFactory([](RectTransform* parent) { return SceneObject::CreateWith<RectTransform>("Cell", parent); });
-    list->SetTotalCount(10);
+    auto* list = MakeRowsList(canvas, 700, 10, listObject, content);
     list->RefillCells(0);
     EXPECT_EQ(list->LineCells(), 3) << "(700 + 20) / (200 + 20) holds three";
     EXPECT_FLOAT_EQ(RectOf(content)->GetRect().height, 4 * 100 + 3 * 20) << "ten cells in four rows";
@@ -225,12 +233,7 @@ TEST_F(ScrollTest, ARecycledListLaysItsCellsInRowsOfWhatItsWidthHolds)
 TEST_F(ScrollTest, ARowHoldsTheCellsWhoseWidthsAndGapsFitTheViewExactly)
 {
     SceneObject *listObject = nullptr, *content = nullptr;
-    auto* list = MakeVerticalList(canvas, {640, 250}, listObject, content);
-    list->SetCellSize({200, 100});
-    list->SetSpacing(20);
-    list->SetCellsAcross(0);
-    list->SetCellFactory([](RectTransform* parent) { return SceneObject::CreateWith<RectTransform>("Cell", parent); });
-    list->SetTotalCount(20);
+    auto* list = MakeRowsList(canvas, 640, 20, listObject, content);
     struct Case {
         float width;
         int across;
@@ -252,12 +255,7 @@ TEST_F(ScrollTest, ARowHoldsTheCellsWhoseWidthsAndGapsFitTheViewExactly)
 TEST_F(ScrollTest, AViewThatNowHoldsAnotherNumberARowPlacesEveryCellAnew)
 {
     SceneObject *listObject = nullptr, *content = nullptr;
-    auto* list = MakeVerticalList(canvas, {700, 250}, listObject, content);
-    list->SetCellSize({200, 100});
-    list->SetSpacing(20);
-    list->SetCellsAcross(0);
-    list->SetCellFactory([](RectTransform* parent) { return SceneObject::CreateWith<RectTransform>("Cell", parent); });
-    list->SetTotalCount(20);
+    auto* list = MakeRowsList(canvas, 700, 20, listObject, content);
     list->RefillCells(0);
     Step(2);
     ASSERT_EQ(list->LineCells(), 3);
