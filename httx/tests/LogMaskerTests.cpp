@@ -180,4 +180,37 @@ TEST(LogMaskerShapes, TheMaskTextAndMoreNamesAreParameters)
     EXPECT_EQ(LogMasker::MaskEmails("ada@example.org", {"~", {}}), "~@example.org");
 }
 
+// Where the shape rules draw their lines: a credential after "Bearer" of four characters or more
+// with a digit in it is one; four letters, or three characters with a digit, are words.
+TEST(LogMaskerEdges, ShortBearerCredentialsFollowTheLengthAndDigitRules)
+{
+    struct Case {
+        const char* text;
+        const char* masked;
+    };
+    for (const Case& c : {Case{"sent Bearer ab12 back", "sent Bearer *** back"},
+                          Case{"sent Bearer abcd back", "sent Bearer abcd back"},
+                          Case{"sent Bearer a12 back", "sent Bearer a12 back"},
+                          Case{"sent Bearer abc back", "sent Bearer abc back"}}) {
+        EXPECT_EQ(LogMasker::MaskFragment(c.text), c.masked) << c.text;
+    }
+}
+
+// A multipart part is judged by its own name wherever its disposition puts it: a file name
+// written first neither hides a secret part nor makes a plain one secret.
+TEST(LogMaskerEdges, AMultipartPartIsJudgedByItsNameNotItsFileName)
+{
+    auto part = [](const std::string& disposition, const std::string& value) {
+        return "--b\r\nContent-Disposition: form-data; " + disposition + "\r\nContent-Type: text/plain\r\n\r\n" + value +
+               "\r\n--b--\r\n";
+    };
+    const std::string secret = part(R"(filename="a.txt"; name="password")", kSecret);
+    const std::string out = LogMasker::MaskBody(secret, -1);
+    EXPECT_EQ(out.find(kSecret), std::string::npos) << out;
+    EXPECT_NE(out.find("--b--"), std::string::npos) << out;
+
+    const std::string plain = part(R"(filename="password.txt"; name="note")", "see you soon");
+    EXPECT_EQ(LogMasker::MaskBody(plain, -1), plain);
+}
+
 } // namespace

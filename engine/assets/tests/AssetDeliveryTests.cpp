@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace engine::test {
 namespace {
 
@@ -236,6 +238,43 @@ TEST_F(AssetDeliveryTest, TruncatedDownloadsFailAndAreNotCached)
     EXPECT_EQ(srv.hits, hits); // served by the bundle cache
     AssetDelivery::ClearDependencyCacheAsync("Main.kern");
     EXPECT_TRUE(BundleCache::GetCachedVersions("game_scenes.bundle").empty());
+}
+
+// A bundle the content cache stored is read from its file only while its bytes match the
+// catalog's checksum: a copy with one byte of an entry changed (still a readable archive) is
+// downloaded again, and the bytes that come down are the ones stored.
+TEST_F(AssetDeliveryTest, AStoredBundleWithOneByteChangedIsDownloadedAgain)
+{
+    LoadCatalog();
+    std::vector<uint8_t> damaged = scenes;
+    const std::string name = "Game/Main.kern";
+    auto at = std::search(damaged.begin(), damaged.end(), name.begin(), name.end());
+    ASSERT_NE(at, damaged.end());
+    const size_t header = size_t(at - damaged.begin()) - 30; // the entry's local header
+    ASSERT_EQ(damaged[header], 'P');
+    ASSERT_EQ(damaged[header + 1], 'K');
+    const size_t data = header + 30 + (damaged[header + 26] | damaged[header + 27] << 8) +
+                        (damaged[header + 28] | damaged[header + 29] << 8);
+    damaged[data + 1] ^= 0x01;
+    ASSERT_TRUE(AssetBundle::IsValidArchive(damaged)) << "damaged in an entry's bytes only";
+    const auto stored = dataDir / "stored" / "game_scenes.bundle";
+    ASSERT_TRUE(Files::WriteAtomic(stored, std::string(damaged.begin(), damaged.end())));
+    AssetDelivery::SetLocalCopyFinder([stored](const std::string& url) {
+        return url.ends_with("/game_scenes.bundle") ? stored.string() : std::string();
+    });
+
+    const int hits = srv.hits;
+    auto scene = AssetDelivery::LoadSceneAsync("Main.kern", LoadSceneMode::Additive);
+    Wait(scene);
+    EXPECT_EQ(scene.Status(), AsyncOperationStatus::Succeeded) << scene.OperationException();
+    EXPECT_TRUE(SceneObject::Find("Hero"));
+    EXPECT_EQ(srv.hits, hits + 2) << "the damaged scenes bundle and the assets bundle, which has no stored copy";
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "the stored copy of game_scenes.bundle at " + stored.string() + " is damaged"));
+    const std::string good(scenes.begin(), scenes.end());
+    auto cached = BundleCache::FindCachedFile("game_scenes.bundle", Hash128::Compute(good));
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(Files::Read(*cached), good);
+    AssetDelivery::SetLocalCopyFinder({});
 }
 
 TEST_F(AssetDeliveryTest, PrefabsInstantiateByKeyAndInitializeHasAnEmptyMainCatalog)

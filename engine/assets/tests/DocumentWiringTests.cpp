@@ -371,5 +371,33 @@ TEST_F(DocumentWiringTest, AWrittenListRegistersEachTypeUnderItsOwnNameAndAMisco
     EXPECT_TRUE(log.Contains(LogLevel::Error, "A component list names 2 types but lists 1"));
 }
 
+namespace taken_midway {
+class First : public Behaviour {};
+class Second : public Behaviour {};
+class Third : public Behaviour {};
+class Squatter : public Behaviour {};
+} // namespace taken_midway
+
+// A name taken in the middle of a list is refused with its line; the types after it still
+// register, so one clash does not leave a module's later components unknown to its documents.
+TEST_F(DocumentWiringTest, ATakenNameInTheMiddleOfAWrittenListLeavesTheNamesAfterItRegistered)
+{
+    using namespace taken_midway;
+    auto& r = engine->GetRegistry();
+    ASSERT_TRUE(r.RegisterComponent<Squatter>("Midway.Second"));
+    auto module = r.ForModule("Midway");
+    LogCapture log;
+    bool listed = VELMORA_REGISTER_COMPONENTS(module, First, Second, Third);
+    EXPECT_FALSE(listed);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Component type name \"Midway.Second\" is taken by another type"));
+    EXPECT_THAT(r.ComponentTypeNames(typeid(First)), ElementsAre("Midway.First"));
+    EXPECT_TRUE(r.ComponentTypeNames(typeid(Second)).empty());
+    EXPECT_THAT(r.ComponentTypeNames(typeid(Third)), ElementsAre("Midway.Third"));
+    Load(R"({"objects": [{"name": "Row", "components": [{"type": "Midway.First"}, {"type": "Midway.Third"}]}]})");
+    SceneObject* row = SceneObject::Find("Row");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->GetComponent<Third>());
+}
+
 } // namespace
 } // namespace engine::test

@@ -301,6 +301,107 @@ TEST_F(SceneDocumentTest, ContentAComponentCannotHoldIsRefusedWithItsField)
     EXPECT_EQ(copy->GetComponent<Mover>()->_count, -7);
 }
 
+// Count fields as games name them, and one whose own value is below a count's "none".
+class Tally : public Behaviour {
+public:
+    int _itemCount = 0;
+    int roundsCount = 0;
+    int _spareCount = -3;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_itemCount", _itemCount)("roundsCount", roundsCount)("_spareCount", _spareCount);
+    }
+};
+
+// The component of `type` in a one-object document from the game's content with `fields`;
+// null with `error` set when the document is refused.
+template <class T>
+T* InstantiateFields(const char* type, const std::string& fields, std::string& error)
+{
+    auto doc = SceneDocument::Parse(std::string(R"({"objects": [{"name": "A", "components": [{"type": ")") + type +
+                                        R"(", "fields": {)" + fields + "}}]}]}",
+                                    &error, "Games/level/Main.kern");
+    if (!doc) return nullptr;
+    std::vector<SceneObject*> roots;
+    if (!doc->Instantiate(nullptr, nullptr, &roots, &error) || roots.empty()) return nullptr;
+    return roots.front()->GetComponent<T>();
+}
+
+// A count is known by the last word of its name, in camel case as well as after a separator.
+TEST_F(SceneDocumentTest, ACountNamedInCamelCaseIsRefusedWithItsField)
+{
+    engine->GetRegistry().RegisterComponent<Tally>("Tally");
+    struct Case {
+        const char* fields;
+        const char* message;
+    };
+    for (const Case& c : {Case{R"("_itemCount": -5)", "Tally._itemCount: a count cannot be negative (-5)"},
+                          Case{R"("roundsCount": 200000)", "Tally.roundsCount: a count of 200000 is more than the 100000"}}) {
+        SCOPED_TRACE(c.fields);
+        std::string error;
+        EXPECT_FALSE(InstantiateFields<Tally>("Tally", c.fields, error));
+        EXPECT_THAT(error, HasSubstr(c.message));
+        EXPECT_THAT(error, HasSubstr("Games/level/Main.kern object 0 (\"A\")"));
+    }
+    std::string error;
+    auto* fit = InstantiateFields<Tally>("Tally", R"("_itemCount": 100000, "roundsCount": -1)", error);
+    ASSERT_TRUE(fit) << error;
+    EXPECT_EQ(fit->_itemCount, 100000);
+    EXPECT_EQ(fit->roundsCount, -1);
+}
+
+// Only what a document brings is judged: a count field it leaves out keeps the component's own
+// value, even one below "none".
+TEST_F(SceneDocumentTest, ACountFieldTheDocumentLeavesOutKeepsItsOwnValue)
+{
+    engine->GetRegistry().RegisterComponent<Tally>("Tally");
+    std::string error;
+    auto* tally = InstantiateFields<Tally>("Tally", R"("_itemCount": 4)", error);
+    ASSERT_TRUE(tally) << error;
+    EXPECT_EQ(tally->_itemCount, 4);
+    EXPECT_EQ(tally->_spareCount, -3);
+}
+
+// A text of the cap is read whole; one byte more is refused with the file, object and field.
+TEST_F(SceneDocumentTest, ATextOfTheCapIsReadAndOneByteMoreRefused)
+{
+    std::string error;
+    auto* mover = InstantiateFields<Mover>("Mover", R"("_label": ")" + std::string(kMaxTextBytes, 'x') + "\"", error);
+    ASSERT_TRUE(mover) << error.substr(0, 200);
+    EXPECT_EQ(mover->_label.size(), kMaxTextBytes);
+
+    EXPECT_FALSE(InstantiateFields<Mover>("Mover", R"("_label": ")" + std::string(kMaxTextBytes + 1, 'x') + "\"", error));
+    EXPECT_THAT(error, HasSubstr("Games/level/Main.kern object 0 (\"A\")"));
+    EXPECT_THAT(error, HasSubstr("Mover._label: a text of 262145 bytes, more than the 262144 a text field may hold"));
+}
+
+// A key climbs out of the content only through a whole ".." step, at its end as anywhere else;
+// dots inside a name are a name.
+TEST_F(SceneDocumentTest, AssetKeysWithADotDotStepAreRefusedAndDotsInANameTaken)
+{
+    ASSERT_TRUE(Files::WriteAtomic(resources / "Textures" / "..x.txt", "in a folder"));
+    ASSERT_TRUE(Files::WriteAtomic(resources / "a..b.txt", "in the root"));
+    struct Case {
+        const char* key;
+        const char* text; // null: refused as climbing out
+    };
+    for (const Case& c : {Case{"Textures/..", nullptr}, Case{"a/../..", nullptr}, Case{"Textures/..x", "in a folder"},
+                          Case{"a..b", "in the root"}}) {
+        SCOPED_TRACE(c.key);
+        std::string error;
+        auto* mover = InstantiateFields<Mover>("Mover", R"("_notes": ")" + std::string(c.key) + "\"", error);
+        if (!c.text) {
+            EXPECT_FALSE(mover);
+            EXPECT_THAT(error, HasSubstr("Mover._notes: the asset key \"" + std::string(c.key) + "\" climbs out"));
+            continue;
+        }
+        ASSERT_TRUE(mover) << error;
+        ASSERT_TRUE(mover->_notes);
+        EXPECT_EQ(mover->_notes->Text(), c.text);
+    }
+}
+
 TEST_F(SceneDocumentTest, ScenesLoadAdditivelyAndByNameOrBuildIndex)
 {
     auto doc = Parse(R"({"objects": [{"name": "FromDoc", "components": [{"type": "Mover"}]}]})");

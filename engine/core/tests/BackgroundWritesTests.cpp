@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -67,6 +70,34 @@ TEST_F(BackgroundWritesTest, AWriteThatFailsIsReportedAndLeavesNothingWaiting)
     BackgroundWrites::Wait(folder / "blocker" / "prefs.json");
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(Files::Read(folder / "blocker"), "x");
+}
+
+// Done() turns true only once the write's own callback has run, so the frame thread that goes on
+// when it reads done sees what the callback did.
+TEST_F(BackgroundWritesTest, ATrackedWriteReadsDoneOnlyOnceItsCallbackHasRun)
+{
+    // The writer thread is held in an earlier write's callback until the tracked write is known,
+    // so its callback can read the write's own outcome.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    BackgroundWrites::Write(folder / "first.json", "1", [released](bool) { released.wait(); });
+    std::optional<BackgroundWrites::Tracked> tracked;
+    std::atomic<int> calls{0};
+    std::atomic<bool> doneInside{true};
+    tracked = BackgroundWrites::WriteTracked(folder / "second.json", "2", [&](bool) {
+        doneInside = tracked->Done();
+        ++calls;
+    });
+    release.set_value();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!tracked->Done() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(tracked->Done());
+    EXPECT_EQ(calls.load(), 1) << "the callback has run when done is read";
+    EXPECT_FALSE(doneInside.load()) << "inside its callback the write is not done yet";
+    EXPECT_TRUE(tracked->Written());
+    BackgroundWrites::Wait(folder / "second.json");
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_EQ(Files::Read(folder / "second.json"), "2");
 }
 
 } // namespace

@@ -35,6 +35,19 @@ protected:
         list->SetContent(RectOf(content));
         return list;
     }
+    // A vertical list `width` wide and 250 high of `total` cells 200 by 100, 20 apart, in rows of
+    // what the width holds.
+    static RecycledScrollList* MakeRowsList(SceneObject* parent, float width, int total, SceneObject*& listObject,
+                                            SceneObject*& content)
+    {
+        auto* list = MakeVerticalList(parent, {width, 250}, listObject, content);
+        list->SetCellSize({200, 100});
+        list->SetSpacing(20);
+        list->SetCellsAcross(0);
+        list->SetCellFactory([](RectTransform* cells) { return SceneObject::CreateWith<RectTransform>("Cell", cells); });
+        list->SetTotalCount(total);
+        return list;
+    }
     SceneObject* canvas = nullptr;
 };
 
@@ -181,12 +194,7 @@ TEST_F(ScrollTest, RefreshBindsTheVisibleCellsAgain)
 TEST_F(ScrollTest, ARecycledListLaysItsCellsInRowsOfWhatItsWidthHolds)
 {
     SceneObject *listObject = nullptr, *content = nullptr;
-    auto* list = MakeVerticalList(canvas, {700, 250}, listObject, content);
-    list->SetCellSize({200, 100});
-    list->SetSpacing(20);
-    list->SetCellsAcross(0);
-    list->SetCellFactory([](RectTransform* parent) { return SceneObject::CreateWith<RectTransform>("Cell", parent); });
-    list->SetTotalCount(10);
+    auto* list = MakeRowsList(canvas, 700, 10, listObject, content);
     list->RefillCells(0);
     EXPECT_EQ(list->LineCells(), 3) << "(700 + 20) / (200 + 20) holds three";
     EXPECT_FLOAT_EQ(RectOf(content)->GetRect().height, 4 * 100 + 3 * 20) << "ten cells in four rows";
@@ -219,6 +227,50 @@ TEST_F(ScrollTest, ARecycledListLaysItsCellsInRowsOfWhatItsWidthHolds)
     EXPECT_EQ(at[0], Vector2(-110, 0));
     EXPECT_EQ(at[1], Vector2(110, 0));
     EXPECT_EQ(at[2], Vector2(-110, -120));
+}
+
+// A width of exactly n cells and the n - 1 gaps between them holds n a row; a pixel less, n - 1.
+TEST_F(ScrollTest, ARowHoldsTheCellsWhoseWidthsAndGapsFitTheViewExactly)
+{
+    SceneObject *listObject = nullptr, *content = nullptr;
+    auto* list = MakeRowsList(canvas, 640, 20, listObject, content);
+    struct Case {
+        float width;
+        int across;
+    };
+    for (const Case& c : {Case{640, 3}, Case{639, 2}, Case{860, 4}, Case{859, 3}, Case{200, 1}, Case{199, 1}}) {
+        SCOPED_TRACE(c.width);
+        RectOf(listObject)->SetSizeDelta({c.width, 250});
+        list->RefillCells(0);
+        EXPECT_EQ(list->LineCells(), c.across);
+        int firstRow = 0;
+        for (auto& cell : list->VisibleCells())
+            if (RectOf(cell.cell)->AnchoredPosition().y == 0) ++firstRow;
+        EXPECT_EQ(firstRow, c.across) << "cells bound in the first row";
+    }
+}
+
+// A view widened to hold another number a row moves every bound cell to its row and column of
+// the new count, not only the cells bound after the change.
+TEST_F(ScrollTest, AViewThatNowHoldsAnotherNumberARowPlacesEveryCellAnew)
+{
+    SceneObject *listObject = nullptr, *content = nullptr;
+    auto* list = MakeRowsList(canvas, 700, 20, listObject, content);
+    list->RefillCells(0);
+    Step(2);
+    ASSERT_EQ(list->LineCells(), 3);
+    ASSERT_EQ(list->VisibleCells().size(), 9u);
+
+    RectOf(listObject)->SetSizeDelta({900, 250});
+    Step(2);
+    ASSERT_EQ(list->LineCells(), 4);
+    const auto cells = list->VisibleCells();
+    ASSERT_EQ(cells.size(), 12u) << "rows 0 and 1 and the top of row 2, four a row";
+    for (auto& c : cells) {
+        SCOPED_TRACE(c.index);
+        const int row = c.index / 4, column = c.index % 4;
+        EXPECT_EQ(RectOf(c.cell)->AnchoredPosition(), Vector2((float(column) - 1.5f) * 220, -120.0f * float(row)));
+    }
 }
 
 // A vertical list holding a row of tiles that scrolls sideways, as menus are made.

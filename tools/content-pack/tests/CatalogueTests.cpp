@@ -125,6 +125,21 @@ TEST(Catalogue, AGamesTitleIsItsOwnOrTheWordsOfItsIdAfterItsMechanic)
     }
 }
 
+// Games of a page that have no title of their own and none in their ids are numbered in turn,
+// so no two tiles of a pack read alike.
+TEST(Catalogue, UntitledGamesOfAPackGetTitlesOfTheirOwn)
+{
+    std::vector<CatalogueGame> games = kGames;
+    games.push_back(Game("maze_2a3b4c5d", "maze"));
+    games.push_back(Game("maze_9e8d7c6b", "maze"));
+    const auto made = MakeCatalogue(Menu(), games, [](const std::string&) { return true; }, "games.json: \"menu\"");
+    const Json titles = Json::parse(made.at("Localization/games.en.json"))["strings"];
+    EXPECT_EQ(titles["game.maze_1f2e3d4c"], "Maze 1");
+    EXPECT_EQ(titles["game.maze_2a3b4c5d"], "Maze 2");
+    EXPECT_EQ(titles["game.maze_9e8d7c6b"], "Maze 3");
+    EXPECT_EQ(titles["game.maze_drag"], "Drag");
+}
+
 // Each refusal names what is wrong, so the table is mended before anything is packed.
 TEST(Catalogue, ATableThatDoesNotFitTheGamesIsRefused)
 {
