@@ -1,3 +1,4 @@
+#include "GameContents/kits/lesson_template/hint/HintsManager.h"
 #include "GameContents/kits/lesson_template/tests/LessonTest.h"
 #include "GameContents/kits/math_kit/core/CommonObjects.h"
 #include "GameContents/kits/math_kit/core/EquationLesson.h"
@@ -324,6 +325,44 @@ TEST_F(MathRowTest, NumbersAnswerDropsAndPressesToTheLesson)
     engine::Object::Destroy(lesson->GetSceneObject());
     Step();
     EXPECT_EQ(IEquationLesson::Current(), nullptr);
+}
+
+TEST_F(MathRowTest, SignPressPausesHintsOrOnlyRestartsTheirCountdown)
+{
+    auto* lesson = Make<RecordingLesson>("GameMain");
+    IEquationLesson::SetCurrent(lesson);
+    auto* hints = Make<LessonTemplate::HintsManager>("Hints");
+    hints->_hintTimeOut = 100;
+    struct Case {
+        bool restartsOnly;
+        bool pausedAfterPress;
+        int unpauseAsks;
+        engine::Vector3 pressedScale, releasedScale;
+    };
+    // A sign placed at scale 2: the row's own signs zoom from there and pause the hints until the
+    // lesson unpauses them; the older rows' signs zoom from unit scale and only restart the count.
+    const Case cases[] = {
+        {false, true, 1, {2, 2, 2}, {2, 2, 2}},
+        {true, false, 0, {1, 1, 1}, {1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.restartsOnly);
+        auto* sign = Make<Sign>("sign");
+        sign->_pressRestartsHintsOnly = c.restartsOnly;
+        sign->GetTransform()->SetLocalScale({2, 2, 2});
+        Step();
+        hints->UnpauseHintTimer();
+        hints->_currentHintTimeout = 5;
+        lesson->unpauseAsks = 0;
+        engine::PointerEventData press(nullptr);
+        sign->OnPointerDown(press);
+        EXPECT_EQ(hints->_currentHintTimeout, 0);
+        EXPECT_EQ(hints->_paused, c.pausedAfterPress);
+        EXPECT_EQ(sign->GetTransform()->LocalScale(), c.pressedScale);
+        sign->OnPointerUp(press);
+        EXPECT_EQ(lesson->unpauseAsks, c.unpauseAsks);
+        EXPECT_EQ(sign->GetTransform()->LocalScale(), c.releasedScale);
+    }
 }
 
 } // namespace
