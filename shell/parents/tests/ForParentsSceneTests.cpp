@@ -407,6 +407,65 @@ TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTh
     EXPECT_TRUE(left->data.empty());
 }
 
+TEST_F(ForParentsSceneTest, DeleteAllClearsEveryBundleOnYesAndTheTabOpensEmptyAfterwards)
+{
+    DownloadsGamesData stored;
+    stored.data["video_a"] = {"video_a_scenes_all.bundle", "common_a.bundle"};
+    stored.data["video_b"] = {"video_b_scenes_all.bundle", "common_b.bundle"};
+    engine::Preferences::SetString(DownloadsGamesData::StorageKey, stored.ToJson());
+    Open();
+    const std::filesystem::path cache = engine::BundleCache::CurrentCacheForWriting().Path();
+    const char* bundles[] = {"video_a_scenes_all.bundle", "video_b_scenes_all.bundle", "common_a.bundle",
+                             "common_b.bundle"};
+    for (const char* bundle : bundles)
+        ASSERT_TRUE(engine::Files::WriteAtomic(cache / bundle / "00000000000000000000000000000001" / "__data",
+                                               std::string(2 * 1024 * 1024, 'x')));
+    Tap("SideMenuDownloads");
+    TabDownloads* tab = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        engine->Service<engine::WorkerPool>().WaitIdle();
+        tab = SceneObject::FindObjectOfType<TabDownloads>();
+        return tab && tab->Games().size() == 2u && tab->sizeCachedLable->GetText() == "Mb: 8";
+    }, 1'000'000));
+    Step(30);
+
+    auto pressDeleteAll = [&](int answer) {
+        Tap("DeleteAllButton");
+        ASSERT_TRUE(StepUntil([] { return engine::NativeDialogs::Top().has_value(); }, 1'000'000));
+        EXPECT_EQ(engine::NativeDialogs::Top()->message, "Delete all videos?");
+        ASSERT_TRUE(engine::NativeDialogs::Answer(answer));
+        Step(2);
+        engine->Service<engine::WorkerPool>().WaitIdle();
+        Step(2);
+    };
+    pressDeleteAll(1);
+    EXPECT_EQ(tab->Games().size(), 2u) << "\"No\" deletes nothing";
+    for (const char* bundle : bundles) EXPECT_EQ(engine::BundleCache::GetCachedVersions(bundle).size(), 1u) << bundle;
+
+    pressDeleteAll(0);
+    // The button goes once the emptied list is stored; the size follows it.
+    ASSERT_TRUE(StepUntil([&] {
+        engine->Service<engine::WorkerPool>().WaitIdle();
+        return !Shown("DeleteAllButton");
+    }, 1'000'000));
+    Step(2);
+    EXPECT_EQ(tab->sizeCachedLable->GetText(), "Mb: 0");
+    EXPECT_TRUE(tab->Games().empty());
+    for (const char* bundle : bundles) EXPECT_TRUE(engine::BundleCache::GetCachedVersions(bundle).empty()) << bundle;
+    auto left = DownloadsGamesData::FromJson(engine::Preferences::GetString(DownloadsGamesData::StorageKey));
+    ASSERT_TRUE(left.has_value());
+    EXPECT_TRUE(left->data.empty());
+
+    Tap("SideMenuSettings");
+    Step(5);
+    Tap("SideMenuDownloads");
+    Step(30);
+    tab = SceneObject::FindObjectOfType<TabDownloads>();
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(tab->Games().empty());
+    EXPECT_FALSE(Shown("DeleteAllButton"));
+}
+
 TEST(DownloadsSize, WholeMegabytes)
 {
     EXPECT_EQ(TabDownloads::SizeText(5767168), "Mb: 5");
