@@ -1,5 +1,6 @@
 #include "shell/catalogue/DownloadsGamesData.h"
 #include "shell/parents/ForParentsScene.h"
+#include "shell/parents/OpenURLPlatform.h"
 #include "shell/parents/TabDownloads.h"
 #include "shell/parents/UISideMenuController.h"
 #include "shell/parents/UISideMenuItem.h"
@@ -13,6 +14,7 @@
 #include "apptoolkit/more_apps/ShelfData.h"
 #include "apptoolkit/parental_gate/MathController.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
+#include "apptoolkit/links/LinkAddresses.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 
@@ -345,6 +347,25 @@ TEST_F(ForParentsSceneTest, PrivacyOpensOnlyThroughTheGateAndOncePerSecond)
     Tap(gate->closeButton->GetSceneObject()->Name());
     Step(60);
     EXPECT_EQ(engine::Application::OpenedUrls().size(), opened + 1);
+}
+
+// A video button set to show the gate leaves the app only through it, like every other page.
+TEST_F(ForParentsSceneTest, AGatedVideoButtonOpensThePromotionalVideoOnlyPastTheGate)
+{
+    Open();
+    Tap("SideMenuHelp");
+    auto* button = SceneObject::Find("PrivacyButton");
+    ASSERT_TRUE(button);
+    auto* opener = button->AddComponent<OpenURLPlatform>();
+    opener->urlID = Url_ID::videos;
+    opener->showParentalGate = true;
+    const size_t opened = engine::Application::OpenedUrls().size();
+    opener->OnUrlButtonPressed();
+    Step(30);
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), opened) << "the gate first";
+    SolveGate();
+    ASSERT_EQ(engine::Application::OpenedUrls().size(), opened + 1);
+    EXPECT_EQ(engine::Application::OpenedUrls().back(), PelloMi::Links::LinkAddresses::PromoVideoUrl);
 }
 
 TEST_F(ForParentsSceneTest, TheExitButtonLeavesForTheMainMenu)
