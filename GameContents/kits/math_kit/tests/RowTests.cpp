@@ -327,7 +327,7 @@ TEST_F(MathRowTest, NumbersAnswerDropsAndPressesToTheLesson)
     EXPECT_EQ(IEquationLesson::Current(), nullptr);
 }
 
-TEST_F(MathRowTest, SignPressPausesHintsOrOnlyRestartsTheirCountdown)
+TEST_F(MathRowTest, APressOnARowPiecePausesHintsOrOnlyRestartsTheirCountdown)
 {
     auto* lesson = Make<RecordingLesson>("GameMain");
     IEquationLesson::SetCurrent(lesson);
@@ -345,24 +345,27 @@ TEST_F(MathRowTest, SignPressPausesHintsOrOnlyRestartsTheirCountdown)
         {false, true, 1, {2, 2, 2}, {2, 2, 2}},
         {true, false, 0, {1, 1, 1}, {1, 1, 1}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.restartsOnly);
-        auto* sign = Make<Sign>("sign");
-        sign->_pressRestartsHintsOnly = c.restartsOnly;
-        sign->GetTransform()->SetLocalScale({2, 2, 2});
-        Step();
-        hints->UnpauseHintTimer();
-        hints->_currentHintTimeout = 5;
-        lesson->unpauseAsks = 0;
-        engine::PointerEventData press(nullptr);
-        sign->OnPointerDown(press);
-        EXPECT_EQ(hints->_currentHintTimeout, 0);
-        EXPECT_EQ(hints->_paused, c.pausedAfterPress);
-        EXPECT_EQ(sign->GetTransform()->LocalScale(), c.pressedScale);
-        sign->OnPointerUp(press);
-        EXPECT_EQ(lesson->unpauseAsks, c.unpauseAsks);
-        EXPECT_EQ(sign->GetTransform()->LocalScale(), c.releasedScale);
-    }
+    // Signs and fixed numbers alike.
+    for (const auto& c : cases)
+        for (bool number : {false, true}) {
+            // Made here, so that each starts (and takes its scale) after it is placed.
+            RowPiece* piece = number ? static_cast<RowPiece*>(Make<NumberStill>("ns")) : Make<Sign>("sign");
+            SCOPED_TRACE(std::string(c.restartsOnly ? "restarts only: " : "pauses: ") + piece->Name());
+            piece->_pressRestartsHintsOnly = c.restartsOnly;
+            piece->GetTransform()->SetLocalScale({2, 2, 2});
+            Step();
+            hints->UnpauseHintTimer();
+            hints->_currentHintTimeout = 5;
+            lesson->unpauseAsks = 0;
+            engine::PointerEventData press(nullptr);
+            piece->OnPointerDown(press);
+            EXPECT_EQ(hints->_currentHintTimeout, 0);
+            EXPECT_EQ(hints->_paused, c.pausedAfterPress);
+            EXPECT_EQ(piece->GetTransform()->LocalScale(), c.pressedScale);
+            piece->OnPointerUp(press);
+            EXPECT_EQ(lesson->unpauseAsks, c.unpauseAsks);
+            EXPECT_EQ(piece->GetTransform()->LocalScale(), c.releasedScale);
+        }
 }
 
 } // namespace
