@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace uikit_test {
 namespace {
@@ -401,6 +402,29 @@ TEST_F(ShelfDataTest, LanguageCodesMapOntoTheMetadataFiles)
     for (const Case& c : cases) EXPECT_EQ(ShelfExtensions::GetLanguage(c.code), c.file) << c.code;
     auto* shelf = engine::SceneObject::Create("shelf")->AddComponent<ShelfData>();
     EXPECT_EQ(shelf->GetShelfUrl("zh-HK"), server.Url("/shelf/v3/android/metadata.zh-Hant.json"));
+}
+
+// The store's country is "us": a country code is compared whole (letters of either case), so a
+// one-letter or empty code is no match.
+TEST_F(ShelfDataTest, AnAppIsShownWhereItsCountriesNameTheStoresCountryWhole)
+{
+    struct Case {
+        std::vector<std::string> countries;
+        bool shown;
+    } cases[] = {{{}, true}, {{"us"}, true}, {{"US"}, true}, {{"GB", "us"}, true},
+                 {{"GB"}, false}, {{"u"}, false}, {{"s"}, false}, {{""}, false}, {{"usa"}, false}};
+    ShelfData::apps.clear();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        auto item = std::make_shared<ShelfData::ShelfItemInfo>();
+        item->bundleId = "app" + std::to_string(i);
+        item->countries = cases[i].countries;
+        ShelfData::apps.push_back(item);
+    }
+    std::set<std::string> shown;
+    for (const auto& item : ShelfData::FilterAppsByStoreLocale()) shown.insert(item->bundleId);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(shown.count("app" + std::to_string(i)) == 1, cases[i].shown) << "case " << i;
+    ShelfData::apps.clear();
 }
 
 } // namespace

@@ -10,12 +10,20 @@ namespace Velmora::Rest {
 namespace {
 constexpr const char* ProfileServiceName = "ApiProfileService";
 
+// An empty text is a member the caller does not have (a profile without an avatar): it is left out
+// of the body rather than sent as "".
+std::optional<std::string> Member(std::string text)
+{
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
 CreateProfileData ProfileBody(std::string name, std::string birthdate, std::string avatarName)
 {
     CreateProfileData body;
-    body.name = std::move(name);
-    body.birthdate = std::move(birthdate);
-    body.avatar = std::move(avatarName);
+    body.name = Member(std::move(name));
+    body.birthdate = Member(std::move(birthdate));
+    body.avatar = Member(std::move(avatarName));
     return body;
 }
 } // namespace

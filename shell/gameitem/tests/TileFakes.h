@@ -70,7 +70,12 @@ public:
         selected.push_back(gameId);
         return engine::FromResult(answer);
     }
-    void ResetCurrentGameId() override { _current.clear(); }
+    int gameIdResets = 0;
+    void ResetCurrentGameId() override
+    {
+        ++gameIdResets;
+        _current.clear();
+    }
 
 private:
     std::shared_ptr<ScriptedLoader> _loader;

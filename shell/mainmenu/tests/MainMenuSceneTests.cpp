@@ -16,6 +16,8 @@
 #include "shell/mainmenu/GameView.h"
 #include "shell/mainmenu/GroupsView.h"
 #include "shell/mainmenu/ILearningPathViewsService.h"
+#include "shell/mainmenu/MainMenuInstaller.h"
+#include "shell/mainmenu/MainMenuNavigation.h"
 #include "shell/mainmenu/MainMenuScene.h"
 #include "shell/mainmenu/PackView.h"
 #include "shell/mainmenu/PacksGroupView.h"
@@ -31,6 +33,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/di/SceneContext.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderHooks.h"
@@ -134,6 +137,44 @@ TEST_F(MainMenuSceneTest, RowsFollowTheBarsWithABestGamesRowAfterEverySecondBar)
     }
     // Rows far below are held back: no presenter, no icon for them.
     EXPECT_FALSE(rows.back().games ? rows.back().games->IsReady() : true);
+}
+
+TEST_F(MainMenuSceneTest, OpeningClearsTheCurrentGameBeforeTheRowsWhichComeOneFrameAfterTheServicesStart)
+{
+    engine::SceneManager::LoadScene(MainMenuScene::Name);
+    for (int frame = 0; frame < 5 && categories->resets == 0; ++frame) Step();
+    ASSERT_EQ(categories->resets, 1);
+    EXPECT_EQ(gamesService->gameIdResets, 1);
+    ASSERT_TRUE(Groups());
+    EXPECT_TRUE(Groups()->ChildViews().empty()) << "no row in the frame the menu's services start";
+    Step();
+    const size_t rows = Groups()->ChildViews().size();
+    EXPECT_GT(rows, 0u);
+
+    // A second show keeps the screen it has.
+    auto* context = engine::SceneObject::FindObjectOfType<engine::di::SceneContext>();
+    ASSERT_TRUE(context && context->GetContainer());
+    auto navigation = context->GetContainer()->Resolve<IMainMenuNavigation>();
+    ASSERT_TRUE(navigation);
+    navigation->ShowMainScreen();
+    Step();
+    EXPECT_TRUE(log->Contains("Main screen already shown!"));
+    EXPECT_EQ(Groups()->ChildViews().size(), rows);
+}
+
+TEST_F(MainMenuSceneTest, WithoutItsFactoriesTheMenuShowsItsViewsAndStartsNothing)
+{
+    struct Restore {
+        ~Restore() { MainMenuInstaller::DontInitializeFactories = false; }
+    } restore;
+    MainMenuInstaller::DontInitializeFactories = true;
+    OpenMenu();
+    ASSERT_TRUE(Groups());
+    EXPECT_TRUE(Groups()->ChildViews().empty());
+    EXPECT_EQ(categories->resets, 0);
+    EXPECT_EQ(gamesService->gameIdResets, 0);
+    EXPECT_EQ(orientation->landscapes, 0);
+    EXPECT_EQ(rateUs->tries, 0);
 }
 
 TEST_F(MainMenuSceneTest, TheBestGamesRowOffersUnplayedGamesBeforePlayedOnes)
@@ -411,7 +452,7 @@ TEST_F(MainMenuSceneTest, APackOpensItsCategoryWhoseTilesStartGamesAndBackReturn
     engine::SceneManager::LoadScene(CategoryScene::Name);
     Step(3);
     EXPECT_EQ(icons->live, 0) << "the menu's icons went with it";
-    auto* controller = engine::SceneObject::FindObjectOfType<UI::MainMenu::NewNavigation::ContentSceneController>();
+    auto* controller = engine::SceneObject::FindObjectOfType<::UI::MainMenu::NewNavigation::ContentSceneController>();
     ASSERT_TRUE(controller);
     const auto& page = bars->PageBySubCategory().at(sub);
     EXPECT_EQ(controller->_title->GetText(), page.Title);

@@ -9,6 +9,7 @@
 #include "shell/parents/account/TabAccountMain.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/services/IMaintenanceMode.h"
+#include "shell/utils/Validator.h"
 #include "shell/services/ScreenBlockRequest.h"
 
 #include "apptoolkit/sound/AudioManager.h"
@@ -50,7 +51,8 @@ void TabAccountChangeEmailConfirm::SetTips(const std::string& email)
 bool TabAccountChangeEmailConfirm::ValidateFields()
 {
     const auto& code = AccountReplies::TextOf(_inputFieldCode.Get());
-    if (code.size() >= s_codeLength) return true;
+    // Counted in characters, as the password's length is, not in bytes.
+    if (StringExtensions::Utf16Length(code) >= s_codeLength) return true;
     if (auto* f = _inputFieldCode.Get()) f->ShowError(s_codeError);
     return false;
 }

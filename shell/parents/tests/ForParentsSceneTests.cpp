@@ -1,5 +1,6 @@
 #include "shell/catalogue/DownloadsGamesData.h"
 #include "shell/parents/ForParentsScene.h"
+#include "shell/parents/OpenURLPlatform.h"
 #include "shell/parents/TabDownloads.h"
 #include "shell/parents/UISideMenuController.h"
 #include "shell/parents/UISideMenuItem.h"
@@ -13,6 +14,7 @@
 #include "apptoolkit/more_apps/ShelfData.h"
 #include "apptoolkit/parental_gate/MathController.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
+#include "apptoolkit/links/LinkAddresses.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 
@@ -130,6 +132,36 @@ protected:
                 }
         }
         Step(90);
+    }
+
+    // The downloads tab opened on `stored`, each of `bundles` cached with `megabytes` of data in the
+    // cache the app writes to; null (with a failure) when it does not list them all with that size.
+    TabDownloads* OpenDownloads(const DownloadsGamesData& stored, const std::vector<std::string>& bundles, int megabytes)
+    {
+        engine::Preferences::SetString(DownloadsGamesData::StorageKey, stored.ToJson());
+        Open();
+        const std::filesystem::path cache = engine::BundleCache::CurrentCacheForWriting().Path();
+        for (const auto& bundle : bundles)
+            if (!engine::Files::WriteAtomic(cache / bundle / "00000000000000000000000000000001" / "__data",
+                                            std::string(size_t(megabytes) * 1024 * 1024, 'x'))) {
+                ADD_FAILURE() << "bundle " << bundle << " not written";
+                return nullptr;
+            }
+        Tap("SideMenuDownloads");
+        // The tab reads the cache off the frame thread: its answer, not a count of frames, ends the wait.
+        TabDownloads* tab = nullptr;
+        const std::string size = "Mb: " + std::to_string(megabytes * int(bundles.size()));
+        const bool listed = StepUntil([&] {
+            engine->Service<engine::WorkerPool>().WaitIdle();
+            tab = SceneObject::FindObjectOfType<TabDownloads>();
+            return tab && tab->Games().size() == stored.data.size() && tab->sizeCachedLable->GetText() == size;
+        }, 1'000'000);
+        if (!listed) {
+            ADD_FAILURE() << "the downloads tab did not list the stored videos with " << size;
+            return nullptr;
+        }
+        Step(30);
+        return tab;
     }
 
     UISideMenuController* menu = nullptr;
@@ -347,6 +379,25 @@ TEST_F(ForParentsSceneTest, PrivacyOpensOnlyThroughTheGateAndOncePerSecond)
     EXPECT_EQ(engine::Application::OpenedUrls().size(), opened + 1);
 }
 
+// A video button set to show the gate leaves the app only through it, like every other page.
+TEST_F(ForParentsSceneTest, AGatedVideoButtonOpensThePromotionalVideoOnlyPastTheGate)
+{
+    Open();
+    Tap("SideMenuHelp");
+    auto* button = SceneObject::Find("PrivacyButton");
+    ASSERT_TRUE(button);
+    auto* opener = button->AddComponent<OpenURLPlatform>();
+    opener->urlID = Url_ID::videos;
+    opener->showParentalGate = true;
+    const size_t opened = engine::Application::OpenedUrls().size();
+    opener->OnUrlButtonPressed();
+    Step(30);
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), opened) << "the gate first";
+    SolveGate();
+    ASSERT_EQ(engine::Application::OpenedUrls().size(), opened + 1);
+    EXPECT_EQ(engine::Application::OpenedUrls().back(), PelloMi::Links::LinkAddresses::PromoVideoUrl);
+}
+
 TEST_F(ForParentsSceneTest, TheExitButtonLeavesForTheMainMenu)
 {
     Open();
@@ -360,22 +411,9 @@ TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTh
     DownloadsGamesData stored;
     stored.data["video_a"] = {"video_a_scenes_all.bundle", "common_videos.bundle"};
     stored.data["video_b"] = {"video_b_scenes_all.bundle", "common_videos.bundle"};
-    engine::Preferences::SetString(DownloadsGamesData::StorageKey, stored.ToJson());
-    Open();
-    // In the cache the app writes to.
-    const std::filesystem::path cache = engine::BundleCache::CurrentCacheForWriting().Path();
-    for (const char* bundle : {"video_a_scenes_all.bundle", "video_b_scenes_all.bundle", "common_videos.bundle"})
-        ASSERT_TRUE(engine::Files::WriteAtomic(cache / bundle / "00000000000000000000000000000001" / "__data",
-                                               std::string(3 * 1024 * 1024, 'x')));
-    Tap("SideMenuDownloads");
-    // The tab reads the cache off the frame thread: its answer, not a count of frames, ends the wait.
-    TabDownloads* tab = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        engine->Service<engine::WorkerPool>().WaitIdle();
-        tab = SceneObject::FindObjectOfType<TabDownloads>();
-        return tab && tab->Games().size() == 2u && tab->sizeCachedLable->GetText() == "Mb: 9";
-    }, 1'000'000));
-    Step(30);
+    TabDownloads* tab =
+        OpenDownloads(stored, {"video_a_scenes_all.bundle", "video_b_scenes_all.bundle", "common_videos.bundle"}, 3);
+    ASSERT_TRUE(tab);
     EXPECT_TRUE(Shown("DeleteAllButton"));
     Shot("parents-downloads.png", "DeleteAllButton");
 
@@ -405,6 +443,53 @@ TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTh
     auto left = DownloadsGamesData::FromJson(engine::Preferences::GetString(DownloadsGamesData::StorageKey));
     ASSERT_TRUE(left.has_value());
     EXPECT_TRUE(left->data.empty());
+}
+
+TEST_F(ForParentsSceneTest, DeleteAllClearsEveryBundleOnYesAndTheTabOpensEmptyAfterwards)
+{
+    DownloadsGamesData stored;
+    stored.data["video_a"] = {"video_a_scenes_all.bundle", "common_a.bundle"};
+    stored.data["video_b"] = {"video_b_scenes_all.bundle", "common_b.bundle"};
+    const std::vector<std::string> bundles = {"video_a_scenes_all.bundle", "video_b_scenes_all.bundle",
+                                              "common_a.bundle", "common_b.bundle"};
+    TabDownloads* tab = OpenDownloads(stored, bundles, 2);
+    ASSERT_TRUE(tab);
+
+    auto pressDeleteAll = [&](int answer) {
+        Tap("DeleteAllButton");
+        ASSERT_TRUE(StepUntil([] { return engine::NativeDialogs::Top().has_value(); }, 1'000'000));
+        EXPECT_EQ(engine::NativeDialogs::Top()->message, "Delete all videos?");
+        ASSERT_TRUE(engine::NativeDialogs::Answer(answer));
+        Step(2);
+        engine->Service<engine::WorkerPool>().WaitIdle();
+        Step(2);
+    };
+    pressDeleteAll(1);
+    EXPECT_EQ(tab->Games().size(), 2u) << "\"No\" deletes nothing";
+    for (const auto& bundle : bundles) EXPECT_EQ(engine::BundleCache::GetCachedVersions(bundle).size(), 1u) << bundle;
+
+    pressDeleteAll(0);
+    // The button goes once the emptied list is stored; the size follows it.
+    ASSERT_TRUE(StepUntil([&] {
+        engine->Service<engine::WorkerPool>().WaitIdle();
+        return !Shown("DeleteAllButton");
+    }, 1'000'000));
+    Step(2);
+    EXPECT_EQ(tab->sizeCachedLable->GetText(), "Mb: 0");
+    EXPECT_TRUE(tab->Games().empty());
+    for (const auto& bundle : bundles) EXPECT_TRUE(engine::BundleCache::GetCachedVersions(bundle).empty()) << bundle;
+    auto left = DownloadsGamesData::FromJson(engine::Preferences::GetString(DownloadsGamesData::StorageKey));
+    ASSERT_TRUE(left.has_value());
+    EXPECT_TRUE(left->data.empty());
+
+    Tap("SideMenuSettings");
+    Step(5);
+    Tap("SideMenuDownloads");
+    Step(30);
+    tab = SceneObject::FindObjectOfType<TabDownloads>();
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(tab->Games().empty());
+    EXPECT_FALSE(Shown("DeleteAllButton"));
 }
 
 TEST(DownloadsSize, WholeMegabytes)

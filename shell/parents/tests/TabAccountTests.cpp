@@ -457,6 +457,23 @@ TEST_F(TabAccountTest, TheEmailChangesByTheMailedCodeAndASecondSaveWithinTwoSeco
     EXPECT_TRUE(On(main));
 }
 
+TEST_F(TabAccountTest, TheConfirmationCodeIsCountedInCharacters)
+{
+    SignedIn();
+    Build();
+    struct Case {
+        const char* code;
+        bool valid;
+    } cases[] = {{"abcdef", true}, {"12345", false}, {"\xc3\xa4\xc3\xb6\xc3\xbc", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Type(confirm->_inputFieldCode.Get(), c.code);
+        confirm->_inputFieldCode->ResetState();
+        EXPECT_EQ(confirm->ValidateFields(), c.valid);
+        EXPECT_EQ(confirm->_inputFieldCode->GetState() == UIInputViewModel::InputState::Error, !c.valid);
+    }
+}
+
 TEST_F(TabAccountTest, AWrongPasswordForTheEmailChangeIsAMismatch)
 {
     SignedIn();

@@ -370,6 +370,11 @@ TEST_F(TabProfilesTest, TappingAChildSelectsItAndOfflineChangesNothingOnTheServe
     EXPECT_EQ(service->Current()->uuid, other->UserProfile->uuid);
     EXPECT_EQ(StoredSelection(), *other->UserProfile->uuid);
     EXPECT_FALSE(blocker->Holds(TabProfilesMain::s_blockTag)) << "released once answered";
+    // The tab's log names the child by its id, never by its name.
+    EXPECT_TRUE(log->Contains("[TabProfilesMain] select profile " + *other->UserProfile->uuid));
+    for (const auto& line : log->Lines())
+        if (line.find("[TabProfilesMain]") != std::string::npos)
+            EXPECT_EQ(line.find(*other->UserProfile->name), std::string::npos) << line;
 
     // Offline the profile service is local: no statistics, no dialog, the panel hidden.
     internet->online = false;
@@ -515,6 +520,24 @@ TEST_F(TabProfilesTest, ReturnInTheNameSavesTheNewChild)
     EXPECT_EQ(tab->CurrentScreen(), main->canvasGroup.Get());
     EXPECT_EQ(service->Profiles()[1]->name, "Leo");
     engine::Object::DestroyImmediate(events);
+}
+
+TEST_F(TabProfilesTest, APickedBirthDateIsWrittenMonthDayYearAndKeptOutOfTheLog)
+{
+    SignInWith({"Mia", "Leo"});
+    Open();
+    auto* edit = tab->_editProfile.Get();
+    tab->OnEditProfile(Items()[0]);
+    Step(30);
+    edit->OnDatePicker();
+    ASSERT_TRUE(engine::NativeDialogs::ChangeDate(engine::Date{2019, 3, 7}));
+    Step();
+    EXPECT_EQ(edit->_dateInput->GetText(), "03/07/2019");
+    ASSERT_TRUE(engine::NativeDialogs::CloseDatePicker());
+    Step();
+    // A child's birth date is not written to the log; that a date was picked is.
+    EXPECT_TRUE(log->Contains("[TabProfilesEdit] birth date picked"));
+    EXPECT_FALSE(log->Contains("03/07/2019"));
 }
 
 TEST_F(TabProfilesTest, EditingRenamesChoosesAnAvatarAndDeletes)

@@ -222,7 +222,10 @@ TEST_F(ServiceTest, ProfilesDevicesAndCompletions)
     auto request = server->Requests().back();
     EXPECT_EQ(request.method, "PUT");
     EXPECT_EQ(request.target, "/v1.2/profiles/" + uuid);
-    EXPECT_FALSE(Json::Parse(request.body).contains("uuid"));
+    const auto body = Json::Parse(request.body);
+    EXPECT_FALSE(body.contains("uuid"));
+    EXPECT_FALSE(body.contains("avatar"));
+    EXPECT_EQ(body["name"], "Mila");
 
     CompleteData data;
     data.profileUUID = uuid;

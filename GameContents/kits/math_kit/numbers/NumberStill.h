@@ -14,7 +14,7 @@ public:
     void Fields(V& v)
     {
         v("_myNumber", _myNumber)("_mySound", _mySound)("_myImage", _myImage)("_myOutlineImg", _myOutlineImg)(
-            "_denotesOnClick", _denotesOnClick);
+            "_denotesOnClick", _denotesOnClick)("_pressRestartsHintsOnly", _pressRestartsHintsOnly);
     }
 
     int MyNumber() const { return _myNumber; }

@@ -17,7 +17,10 @@ engine::Vector2 RowPiece::SnapPosition() const
     return {p.x, p.y};
 }
 
-void RowPiece::Start() { _baseScale = GetTransform()->LocalScale(); }
+void RowPiece::Start()
+{
+    if (!_pressRestartsHintsOnly) _baseScale = GetTransform()->LocalScale();
+}
 
 void RowPiece::SetColors(engine::Color inside, engine::Color outline)
 {
@@ -87,7 +90,10 @@ engine::Routine RowPiece::DenoteByClick(Callback callback)
 void RowPiece::OnPointerDown(engine::PointerEventData&)
 {
     if (_denotesOnClick) return;
-    if (auto* hints = LessonTemplate::HintsManager::Inst()) hints->ResetHintTimerAndPause();
+    if (auto* hints = LessonTemplate::HintsManager::Inst()) {
+        if (_pressRestartsHintsOnly) hints->ResetHintTimer();
+        else hints->ResetHintTimerAndPause();
+    }
     const float zoom = Settings::Inst() && Settings::Inst()->NS ? Settings::Inst()->NS->ZoomMaxPerc() : 1.0f;
     GetTransform()->SetLocalScale(_baseScale * zoom);
     if (_soundIsPlaying) return;
@@ -101,7 +107,8 @@ void RowPiece::OnPointerDown(engine::PointerEventData&)
 void RowPiece::OnPointerUp(engine::PointerEventData&)
 {
     if (_denotesOnClick) return;
-    if (auto* lesson = IEquationLesson::Current()) lesson->AskForHintUnpause();
+    if (!_pressRestartsHintsOnly)
+        if (auto* lesson = IEquationLesson::Current()) lesson->AskForHintUnpause();
     GetTransform()->SetLocalScale(_baseScale);
 }
 

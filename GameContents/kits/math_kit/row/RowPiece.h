@@ -31,6 +31,9 @@ public:
     // The word problems' pieces take no press; a click makes them say themselves and zoom for a
     // moment, one click at a time.
     bool _denotesOnClick = false;
+    // The older rows' signs and numbers: a press only restarts the hint countdown (no pause, so the release
+    // asks nothing of the lesson) and the zoom is of the unit scale, not of the scale at start.
+    bool _pressRestartsHintsOnly = false;
 
     const engine::AudioClipPtr& MySound() const { return _mySound; }
     engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }

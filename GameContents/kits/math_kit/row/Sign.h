@@ -17,7 +17,7 @@ public:
     void Fields(V& v)
     {
         v("_mySignType", _mySignType)("_mySound", _mySound)("_myImg", _myImg)("_myOutlineImg", _myOutlineImg)(
-            "_denotesOnClick", _denotesOnClick);
+            "_denotesOnClick", _denotesOnClick)("_pressRestartsHintsOnly", _pressRestartsHintsOnly);
     }
 
     SignType MySignType() const { return _mySignType; }

@@ -20,6 +20,9 @@ protected:
     {
         auto* nm = gm->Offered()[0].Get();
         auto* sign = gm->Row()->_signList[0].Get();
+        // The older rows' signs and numbers only restart the hint countdown when pressed.
+        for (const auto& s : gm->Row()->_signList) EXPECT_TRUE(s->_pressRestartsHintsOnly);
+        for (const auto& n : gm->Row()->_nsList) EXPECT_TRUE(n->_pressRestartsHintsOnly);
         const auto home = nm->GetTransform()->Position();
         DragWorld(home, sign->GetTransform()->Position());
         EXPECT_TRUE(HearsWithin("wrong", 30)) << "a wrong drop plays the refusal";

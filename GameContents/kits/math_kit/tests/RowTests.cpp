@@ -1,3 +1,4 @@
+#include "GameContents/kits/lesson_template/hint/HintsManager.h"
 #include "GameContents/kits/lesson_template/tests/LessonTest.h"
 #include "GameContents/kits/math_kit/core/CommonObjects.h"
 #include "GameContents/kits/math_kit/core/EquationLesson.h"
@@ -324,6 +325,47 @@ TEST_F(MathRowTest, NumbersAnswerDropsAndPressesToTheLesson)
     engine::Object::Destroy(lesson->GetSceneObject());
     Step();
     EXPECT_EQ(IEquationLesson::Current(), nullptr);
+}
+
+TEST_F(MathRowTest, APressOnARowPiecePausesHintsOrOnlyRestartsTheirCountdown)
+{
+    auto* lesson = Make<RecordingLesson>("GameMain");
+    IEquationLesson::SetCurrent(lesson);
+    auto* hints = Make<LessonTemplate::HintsManager>("Hints");
+    hints->_hintTimeOut = 100;
+    struct Case {
+        bool restartsOnly;
+        bool pausedAfterPress;
+        int unpauseAsks;
+        engine::Vector3 pressedScale, releasedScale;
+    };
+    // A sign placed at scale 2: the row's own signs zoom from there and pause the hints until the
+    // lesson unpauses them; the older rows' signs zoom from unit scale and only restart the count.
+    const Case cases[] = {
+        {false, true, 1, {2, 2, 2}, {2, 2, 2}},
+        {true, false, 0, {1, 1, 1}, {1, 1, 1}},
+    };
+    // Signs and fixed numbers alike.
+    for (const auto& c : cases)
+        for (bool number : {false, true}) {
+            // Made here, so that each starts (and takes its scale) after it is placed.
+            RowPiece* piece = number ? static_cast<RowPiece*>(Make<NumberStill>("ns")) : Make<Sign>("sign");
+            SCOPED_TRACE(std::string(c.restartsOnly ? "restarts only: " : "pauses: ") + piece->Name());
+            piece->_pressRestartsHintsOnly = c.restartsOnly;
+            piece->GetTransform()->SetLocalScale({2, 2, 2});
+            Step();
+            hints->UnpauseHintTimer();
+            hints->_currentHintTimeout = 5;
+            lesson->unpauseAsks = 0;
+            engine::PointerEventData press(nullptr);
+            piece->OnPointerDown(press);
+            EXPECT_EQ(hints->_currentHintTimeout, 0);
+            EXPECT_EQ(hints->_paused, c.pausedAfterPress);
+            EXPECT_EQ(piece->GetTransform()->LocalScale(), c.pressedScale);
+            piece->OnPointerUp(press);
+            EXPECT_EQ(lesson->unpauseAsks, c.unpauseAsks);
+            EXPECT_EQ(piece->GetTransform()->LocalScale(), c.releasedScale);
+        }
 }
 
 } // namespace

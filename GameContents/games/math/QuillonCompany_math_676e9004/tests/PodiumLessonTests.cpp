@@ -1,5 +1,6 @@
 // The podium lesson played from its packed sample with simulated touches.
 #include "GameContents/games/math/QuillonCompany_math_676e9004/GameMain.h"
+#include "GameContents/kits/lesson_template/hint/HintObject.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 #include "GameContents/kits/math_kit/testing/MathLessonTest.h"
 
@@ -56,6 +57,12 @@ TEST_F(PodiumLessonTest, EveryCharacterReachesItsPodiumAndTheLessonFinishesOnce)
 {
     auto* gm = Load();
     ASSERT_TRUE(gm);
+    // This lesson's voice helper and hand stop only their own waits when interrupted.
+    ASSERT_TRUE(LessonTemplate::VoiceOver::Inst());
+    EXPECT_TRUE(LessonTemplate::VoiceOver::Inst()->_interruptStopsOnlyCotask);
+    auto* hand = engine::SceneObject::FindObjectOfType<LessonTemplate::HintObject>(true);
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->_interruptStopsOwnRoutinesOnly);
     ASSERT_TRUE(WaitUntilReady(gm));
     Screenshot("math-676e9004-shelf", gm->_movablesList.at(0).Get());
     // The three tallest stand on the shelf first.

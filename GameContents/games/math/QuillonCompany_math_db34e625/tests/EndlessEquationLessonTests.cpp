@@ -1,6 +1,7 @@
 // The endless equation lesson played from its packed sample with simulated touches.
 #include "GameContents/games/math/QuillonCompany_math_db34e625/GameMain.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
+#include "GameContents/kits/math_kit/row/Sign.h"
 #include "GameContents/kits/math_kit/testing/CoveredLessonTest.h"
 
 #include "engine/input/InputSimulator.h"
@@ -34,6 +35,9 @@ TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAn
         int numbers = 0;
         for (const auto& e : gm->_taskListForLevel.GetTask(0)->GetAsArrayListReadOnly()) numbers += e.isNumber;
         EXPECT_EQ(int(gm->Row()->_nsList.size()), numbers);
+        // Its signs and numbers, pressed, only restart the hint countdown.
+        for (const auto& sign : gm->Row()->_signList) EXPECT_TRUE(sign->_pressRestartsHintsOnly);
+        for (const auto& number : gm->Row()->_nsList) EXPECT_TRUE(number->_pressRestartsHintsOnly);
         ASSERT_TRUE(WaitUntilPresented(gm));
         if (level == 0) Screenshot("math-db34e625-level", gm->Row());
         const int started = gm->LevelsStarted();
