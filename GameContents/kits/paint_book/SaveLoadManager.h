@@ -166,9 +166,9 @@ private:
     engine::Routine StrokeGallerySaveRoutine();
     engine::Routine ScrollingSaveRoutine();
     engine::Routine IconQueueRoutine();
-    void ScrollingLoad(const std::string& name);
-    // The colouring stage's saved picture (or the blank one) put on the picture and its mask.
-    void RestoreStrokePicture(const std::string& name);
+    engine::Routine ScrollingLoad(std::string name);
+    // The colouring stage's saved picture (or, when null, the blank one) put on the picture and its mask.
+    void RestoreStrokePicture(const std::shared_ptr<engine::Texture2D>& decoded);
     void ClearBoard();
     void ClearUnderlay();
     void DestroyGarbage();
