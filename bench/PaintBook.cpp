@@ -8,7 +8,7 @@
 // Rows: BM_PaintBookSave/<book> (the first play) and BM_PaintBookReopen/<book> (the second). The
 // counters, in milliseconds (a frame at 60 frames a second has 16.7, and none should pass 33):
 // - longest_ms: the road's longest frame: for the save, from the frame of the save's tap to the
-//   play's end; for the reopen, from the frame after the book's scene is made (that frame, which
+//   play's end; for the reopen, from the frame after the book's page is made (that frame, which
 //   makes its objects and surfaces, is first_frame_ms) until 60 frames after the saved picture
 //   is on the screen;
 // - played_longest_ms and played_p95_ms: every frame of the play after the book's first frame.
@@ -25,6 +25,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TreePaths.h"
+#include "protocol/GameEventManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,11 +73,13 @@ Book Look()
         auto* underlay = page->spriteRendererPaintable.Get();
         book.pictureShown = !page->garbageCollectorT.empty() && underlay && underlay->GetSprite();
     }
-    if (auto* save = engine::SceneObject::FindObjectOfType<PaintBook::Save>()) book.saving = book.saving || save->Saved();
-    // The colouring page is gone by the end of its save's frame: the scene's page controller stays.
-    if (engine::SceneObject::FindObjectOfType<PaintBook::SceneManager>()) book.present = true;
     return book;
 }
+
+struct BackClicks {
+    bool seen = false;
+    void Click() { seen = true; }
+};
 
 Play PlayOnce(const std::string& id, const fs::path& data)
 {
@@ -93,16 +96,21 @@ Play PlayOnce(const std::string& id, const fs::path& data)
     if (!launcher.Start(why)) return play;
     engine::SoftwareRenderer::Get().SetRenderEveryFrame(true);
     bool wasSaving = false;
+    // The colouring page's save leaves the page in its own frame, through the back trigger.
+    BackClicks back;
+    GameEventManager::OnButtonBackClick().Add(&back, &BackClicks::Click);
     for (int i = 0; i < 6000 && !launcher.ExitStatus(); ++i) {
         const auto start = Clock::now();
         engine.Step(1.0f / 60);
         play.frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        const Book book = Look();
+        Book book = Look();
+        if (id == "coloring_book") book.saving = back.seen;
         if (!play.first && book.present) play.first = play.frames.size();
         if (!play.shown && book.pictureShown) play.shown = play.frames.size();
         if (!play.saved && book.saving && !wasSaving) play.saved = play.frames.size();
         wasSaving = book.saving;
     }
+    GameEventManager::OnButtonBackClick().Remove(&back, &BackClicks::Click);
     play.finished = launcher.ExitStatus() == 0;
     if (std::getenv("VELMORA_BENCH_FRAMES"))
         for (size_t i = 0; i < play.frames.size(); ++i)
