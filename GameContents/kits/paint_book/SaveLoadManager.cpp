@@ -375,15 +375,17 @@ void SaveLoadManager::UpdateMoweTexture(const fs::path& oldPath, const fs::path&
     TexturesUtilities::WritePng(converted, newPath);
 }
 
-std::shared_ptr<engine::Sprite> SaveLoadManager::LoadIcons(const std::string& name)
+fs::path SaveLoadManager::ForgetIcon(const std::string& name)
 {
     auto named = [&name](const auto& p) { return p && p->Name() == name; };
     std::erase_if(spritesIcon, named);
     std::erase_if(texturesIcon, named);
     std::erase_if(garbageCollectorT, named);
-    const fs::path icon = profile->book != BookForm::OnePicture ? IconPath(name) : IconPath(gameNameId);
-    if (!Exists(icon)) return nullptr;
-    auto texture = DecodeOwn(icon, !profile->iconsReadable);
+    return profile->book != BookForm::OnePicture ? IconPath(name) : IconPath(gameNameId);
+}
+
+std::shared_ptr<engine::Sprite> SaveLoadManager::TakeIcon(const std::string& name, std::shared_ptr<engine::Texture2D> texture)
+{
     if (!texture) return nullptr;
     texture->SetName(name);
     texturesIcon.push_back(texture);
@@ -393,6 +395,25 @@ std::shared_ptr<engine::Sprite> SaveLoadManager::LoadIcons(const std::string& na
     sprite->SetName(name);
     spritesIcon.push_back(sprite);
     return sprite;
+}
+
+std::shared_ptr<engine::Sprite> SaveLoadManager::LoadIcons(const std::string& name)
+{
+    const fs::path icon = ForgetIcon(name);
+    if (!Exists(icon)) return nullptr;
+    return TakeIcon(name, DecodeOwn(icon, !profile->iconsReadable));
+}
+
+engine::Routine SaveLoadManager::LoadIconsRoutine(std::string name, std::function<void(std::shared_ptr<engine::Sprite>)> shown)
+{
+    const fs::path icon = ForgetIcon(name);
+    if (!Exists(icon)) co_return;
+    // Read and decoded on a worker (at the file's size); one that does not decode is kept aside there.
+    const PictureRead read = TexturesUtilities::LoadInBackground(icon, PictureFit::AsStored, 1, 1, !profile->iconsReadable,
+                                                                 "SaveLoadManager", engine::TextureFormat::RGB24);
+    engine::WaitUntil readDone{[read] { return read.Done(); }};
+    co_await readDone;
+    if (auto sprite = TakeIcon(name, read.Picture()); sprite && shown) shown(sprite);
 }
 
 void SaveLoadManager::EnabledInput() { StartRoutine(InputRoutine()); }
