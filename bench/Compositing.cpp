@@ -1,6 +1,9 @@
 // bench-deps: engine_render engine_core PkgConfig::PIXMAN
 // The own span blitter against pixman's compositing (bilinear filter, affine transform, OVER)
 // for the sprite draws of the 300-sprite frame, both on one thread into a 1920 x 1080 buffer.
+// pixman composites in its fastest form, premultiplied a8r8g8b8 both ways (its fast paths are
+// written for it; a8b8g8r8, our texel order, takes its general path at about half the speed),
+// so its buffer holds blue, green, red, alpha in memory where ours holds red first.
 // The counters compare pixman's picture with the own one: pixels_off counts pixels that differ
 // by more than 2 in some channel, max_diff is the largest difference.
 #include "engine/render/Rasterizer.h"
@@ -11,6 +14,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -77,13 +81,13 @@ struct Pixman {
         premultiplied.resize(size_t(kTexels) * kTexels);
         for (size_t i = 0; i < premultiplied.size(); ++i) {
             engine::Color32 c = disc.Data()[i];
-            premultiplied[i] = uint32_t(c.a) << 24 | uint32_t(c.b * c.a / 255) << 16 | uint32_t(c.g * c.a / 255) << 8 |
-                               uint32_t(c.r * c.a / 255);
+            premultiplied[i] = uint32_t(c.a) << 24 | uint32_t(c.r * c.a / 255) << 16 | uint32_t(c.g * c.a / 255) << 8 |
+                               uint32_t(c.b * c.a / 255);
         }
-        source = pixman_image_create_bits(PIXMAN_a8b8g8r8, kTexels, kTexels, premultiplied.data(), kTexels * 4);
+        source = pixman_image_create_bits(PIXMAN_a8r8g8b8, kTexels, kTexels, premultiplied.data(), kTexels * 4);
         pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
         pixman_image_set_repeat(source, PIXMAN_REPEAT_NONE);
-        dest = pixman_image_create_bits(PIXMAN_a8b8g8r8, kWidth, kHeight, reinterpret_cast<uint32_t*>(target.Data()),
+        dest = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, reinterpret_cast<uint32_t*>(target.Data()),
                                         kWidth * 4);
     }
     ~Pixman()
@@ -143,7 +147,9 @@ void BM_BlitSpritesPixman(benchmark::State& state)
     Own(reference, *disc, at);
     int off = 0, worst = 0;
     for (size_t i = 0; i < size_t(kWidth) * kHeight; ++i) {
+        // pixman's buffer holds blue where ours holds red.
         engine::Color32 a = target.Data()[i], b = reference.Data()[i];
+        std::swap(a.r, a.b);
         int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
         worst = std::max(worst, d);
         off += d > 2;

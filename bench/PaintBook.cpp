@@ -1,20 +1,31 @@
-// bench-deps: velmora_cli engine_testing
-// The paint book's sample (the one-picture book: strokes, tools and colours, then the save of the
-// picture with its icon, and back) played by its own fixture through the app's player, as
-// `velmora --game drawing_book --input` plays it, every frame drawn as a window shows it. One
-// play an iteration; the counters, in milliseconds (a frame at 60 frames a second has 16.7, and
-// none should pass 33): the longest frame of the play after the game's scene has loaded (from
-// the tenth frame its start screen shows in: the first few make its objects and surfaces) and
-// its 95th percentile, the longest of the save (the
-// fixture's last 140 frames: the save button's tap, the book's 0.3 s and its closing wait) and
-// the longest of the load before. VELMORA_BENCH_FRAMES=1 lists every frame over 16 ms.
+// bench-deps: velmora_cli engine_testing gamecontents_paint_book
+// The paint books' samples played by their own fixtures through the app's player, as
+// `velmora --game <book> --input` plays them, every frame drawn as a window shows it, on a device
+// prepared over a data folder of the benchmark's own: the one-picture drawing book (strokes,
+// tools and colours, then the save of the picture with its icon) and the colouring book (the cat
+// painted inside its mask, then its save control). Each iteration plays a book twice over one
+// fresh folder: the first play saves the picture, the second opens on it again.
+// Rows: BM_PaintBookSave/<book> (the first play) and BM_PaintBookReopen/<book> (the second). The
+// counters, in milliseconds (a frame at 60 frames a second has 16.7, and none should pass 33):
+// - longest_ms: the road's longest frame: for the save, from the frame of the save's tap to the
+//   play's end; for the reopen, from the frame after the book's page is made (that frame, which
+//   makes its objects and surfaces, is first_frame_ms) until 60 frames after the saved picture
+//   is on the screen;
+// - played_longest_ms and played_p95_ms: every frame of the play after the book's first frame.
+// VELMORA_BENCH_FRAMES=1 lists every frame over 16 ms.
 #include "app/cli/Launcher.h"
+
+#include "GameContents/kits/paint_book/ColoringPage.h"
+#include "GameContents/kits/paint_book/SaveLoadManager.h"
+#include "GameContents/kits/paint_book/SceneManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TreePaths.h"
+#include "protocol/GameEventManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,87 +34,147 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace PaintBook = GameContents::PaintBook;
 using Clock = std::chrono::steady_clock;
 
 struct Play {
     std::vector<double> frames; // seconds
-    size_t loaded = 0;          // the first frame after the load (the tenth the start screen shows in)
+    size_t first = 0;           // the frame the book's scene is made in (1-based; 0: never)
+    size_t saved = 0;           // the frame of the save's tap
+    size_t shown = 0;           // the frame the saved picture is first on the screen
     bool finished = false;
 };
 
-Play PlayOnce(const fs::path& data)
+// Where each book stands, read after every frame.
+struct Book {
+    bool present = false;
+    bool saving = false;
+    bool pictureShown = false;
+};
+
+Book Look()
+{
+    Book book;
+    if (auto* manager = engine::SceneObject::FindObjectOfType<PaintBook::SaveLoadManager>()) {
+        book.present = true;
+        book.saving = manager->processSave;
+        auto* underlay = manager->spriteRendererPaintable.Get();
+        book.pictureShown = !manager->garbageCollectorT.empty() && underlay && underlay->GetSprite();
+    }
+    if (auto* page = engine::SceneObject::FindObjectOfType<PaintBook::Load>()) {
+        book.present = true;
+        auto* underlay = page->spriteRendererPaintable.Get();
+        book.pictureShown = !page->garbageCollectorT.empty() && underlay && underlay->GetSprite();
+    }
+    return book;
+}
+
+struct BackClicks {
+    bool seen = false;
+    void Click() { seen = true; }
+};
+
+Play PlayOnce(const std::string& id, const fs::path& data)
 {
     Play play;
-    engine::Engine engine;
-    const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / "drawing_book" / "play.input";
+    const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
     const fs::path server = engine::testing::BinaryDir() / "content-server";
-    auto options = Velmora::Cli::CommandLine::Parse({"--game", "drawing_book", "--input", fixture.string(), "--cdn-url",
-                                                     "file://" + server.string(), "--data", data.string()});
+    auto options = Velmora::Cli::CommandLine::Parse(
+        {"--game", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string(), "--data", data.string()});
     if (!options.error.empty()) return play;
-    Velmora::Cli::Launcher launcher(options, data);
     std::string why;
+    if (!Velmora::Cli::Launcher::PrepareDevice(options, data, why)) return play;
+    engine::Engine engine;
+    Velmora::Cli::Launcher launcher(options, data);
     if (!launcher.Start(why)) return play;
     engine::SoftwareRenderer::Get().SetRenderEveryFrame(true);
+    bool wasSaving = false;
+    // The colouring page's save leaves the page in its own frame, through the back trigger.
+    BackClicks back;
+    GameEventManager::OnButtonBackClick().Add(&back, &BackClicks::Click);
     for (int i = 0; i < 6000 && !launcher.ExitStatus(); ++i) {
         const auto start = Clock::now();
         engine.Step(1.0f / 60);
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        play.frames.push_back(took);
-        if (!play.loaded)
-            if (auto* start = engine::SceneObject::Find("StartScreen"); start && start->ActiveInHierarchy())
-                play.loaded = play.frames.size() + 10;
-        // The save begins when the save button goes; from then on the frames are the save's.
+        play.frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        Book book = Look();
+        if (id == "coloring_book") book.saving = back.seen;
+        if (!play.first && book.present) play.first = play.frames.size();
+        if (!play.shown && book.pictureShown) play.shown = play.frames.size();
+        if (!play.saved && book.saving && !wasSaving) play.saved = play.frames.size();
+        wasSaving = book.saving;
     }
+    GameEventManager::OnButtonBackClick().Remove(&back, &BackClicks::Click);
     play.finished = launcher.ExitStatus() == 0;
     if (std::getenv("VELMORA_BENCH_FRAMES"))
         for (size_t i = 0; i < play.frames.size(); ++i)
-            if (play.frames[i] > 0.016) std::fprintf(stderr, "frame %zu: %.1f ms (loaded at %zu)\n", i, play.frames[i] * 1e3, play.loaded);
+            if (play.frames[i] > 0.016)
+                std::fprintf(stderr, "%s frame %zu: %.1f ms (book from %zu, saved at %zu, shown at %zu)\n", id.c_str(),
+                             i + 1, play.frames[i] * 1e3, play.first, play.saved, play.shown);
     launcher.Finish();
     return play;
 }
 
-void BM_PaintBookFrames(benchmark::State& state)
+double Longest(const std::vector<double>& frames, size_t from, size_t to)
+{
+    to = std::min(to, frames.size());
+    if (from >= to) return 0;
+    return *std::max_element(frames.begin() + std::ptrdiff_t(from), frames.begin() + std::ptrdiff_t(to));
+}
+
+enum class Road { Save, Reopen };
+
+void PaintBookRoad(benchmark::State& state, const std::string& id, Road road)
 {
     engine::Log::SetConsoleEnabled(false);
     const fs::path data = fs::temp_directory_path() / ("velmora-bench-paint-" + std::to_string(::getpid()));
-    double longest = 0, p95 = 0, save = 0, load = 0;
-    size_t frames = 0;
+    double longest = 0, first = 0, played = 0, p95 = 0;
     int plays = 0;
     for (auto _ : state) {
         std::error_code ec;
         fs::remove_all(data, ec);
-        Play play = PlayOnce(data);
-        if (!play.finished || play.loaded == 0 || play.frames.size() < play.loaded + 140) {
-            state.SkipWithError("the fixture did not play to its end (is the content packed?)");
+        Play play = PlayOnce(id, data);
+        if (road == Road::Reopen && play.finished) play = PlayOnce(id, data);
+        const bool found = play.first && (road == Road::Save ? play.saved != 0 : play.shown != 0);
+        if (!play.finished || !found) {
+            state.SkipWithError("the fixture did not play to its end, save or reopen (is the content packed?)");
             break;
         }
-        const auto begin = play.frames.begin();
-        std::vector<double> played(begin + std::ptrdiff_t(play.loaded), play.frames.end());
-        std::sort(played.begin(), played.end());
-        longest += played.back();
-        p95 += played[played.size() * 95 / 100];
-        save += *std::max_element(play.frames.end() - 140, play.frames.end());
-        load += *std::max_element(begin, begin + std::ptrdiff_t(play.loaded));
-        frames += play.frames.size();
+        // Frame n (1-based) is frames[n - 1].
+        longest += road == Road::Save ? Longest(play.frames, play.saved - 1, play.frames.size())
+                                      : Longest(play.frames, play.first, play.shown + 60);
+        first += play.frames[play.first - 1];
+        std::vector<double> after(play.frames.begin() + std::ptrdiff_t(play.first), play.frames.end());
+        std::sort(after.begin(), after.end());
+        if (!after.empty()) {
+            played += after.back();
+            p95 += after[after.size() * 95 / 100];
+        }
         ++plays;
     }
     std::error_code ec;
     fs::remove_all(data, ec);
     engine::Log::SetConsoleEnabled(true);
     if (plays == 0) return;
-    state.counters["played_longest_ms"] = longest / plays * 1e3;
+    state.counters["longest_ms"] = longest / plays * 1e3;
+    state.counters["first_frame_ms"] = first / plays * 1e3;
+    state.counters["played_longest_ms"] = played / plays * 1e3;
     state.counters["played_p95_ms"] = p95 / plays * 1e3;
-    state.counters["save_longest_ms"] = save / plays * 1e3;
-    state.counters["load_longest_ms"] = load / plays * 1e3;
-    state.counters["frames"] = double(frames) / plays;
 }
-BENCHMARK(BM_PaintBookFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_PaintBookSave(benchmark::State& state, const char* id) { PaintBookRoad(state, id, Road::Save); }
+void BM_PaintBookReopen(benchmark::State& state, const char* id) { PaintBookRoad(state, id, Road::Reopen); }
+
+BENCHMARK_CAPTURE(BM_PaintBookSave, drawing_book, "drawing_book")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PaintBookReopen, drawing_book, "drawing_book")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PaintBookSave, coloring_book, "coloring_book")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PaintBookReopen, coloring_book, "coloring_book")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -224,13 +224,14 @@ BENCHMARK(BM_Sdl2SoftwareSprites)->Arg(0)->Arg(100)->Arg(300)->Arg(1000)->Arg(24
 // The same scene through pixman, on one thread: the frame filled with the camera's colour, then
 // every sprite by its order (and creation) composited over it with the bilinear filter, 120
 // pixels square about its centre and turned, its transform taking the frame's pixels back to
-// the texture's.
+// the texture's. In pixman's fastest form: premultiplied a8r8g8b8 textures over an a8r8g8b8
+// frame (its fast paths are written for it; a8b8g8r8 runs its general path about half as fast).
 void BM_PixmanSprites(benchmark::State& state)
 {
     constexpr int kSize = 64;
     std::vector<uint32_t> frame(size_t(kWidth) * kHeight);
     pixman_image_t* target =
-        pixman_image_create_bits(PIXMAN_a8b8g8r8, kWidth, kHeight, frame.data(), kWidth * int(sizeof(uint32_t)));
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, frame.data(), kWidth * int(sizeof(uint32_t)));
     std::vector<uint32_t> texels[3];
     pixman_image_t* textures[3] = {};
     for (int i = 0; i < 3; ++i) {
@@ -241,9 +242,9 @@ void BM_PixmanSprites(benchmark::State& state)
             for (int x = 0; x < kSize; ++x) {
                 const engine::Color32 c = disc->Data()[size_t(y) * kSize + size_t(x)];
                 texels[i][size_t(kSize - 1 - y) * kSize + size_t(x)] =
-                    uint32_t(c.a) << 24 | uint32_t(c.b * c.a / 255) << 16 | uint32_t(c.g * c.a / 255) << 8 | uint32_t(c.r * c.a / 255);
+                    uint32_t(c.a) << 24 | uint32_t(c.r * c.a / 255) << 16 | uint32_t(c.g * c.a / 255) << 8 | uint32_t(c.b * c.a / 255);
             }
-        textures[i] = pixman_image_create_bits(PIXMAN_a8b8g8r8, kSize, kSize, texels[i].data(), kSize * int(sizeof(uint32_t)));
+        textures[i] = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSize, kSize, texels[i].data(), kSize * int(sizeof(uint32_t)));
         pixman_image_set_filter(textures[i], PIXMAN_FILTER_BILINEAR, nullptr, 0);
         pixman_image_set_repeat(textures[i], PIXMAN_REPEAT_NONE);
     }

@@ -84,7 +84,7 @@ endfunction()
 # nlohmann/json and, for the tests, GoogleTest and GoogleMock (Google Benchmark for the others). Most targets compile one to three batches: each
 # parsed those headers afresh before, a quarter of a module test's processor time. clang refuses
 # a header made with other code-generation options (PIC or PIE, optimisation), so the targets the
-# checked build optimises (VELMORA_CHECKED_OPTIMISED) keep a header of their own. gcc checks more
+# pixel loops optimise apart (VELMORA_CHECKED_OPTIMISED) keep a header of their own. gcc checks more
 # of the command line against its headers, so there each target keeps its own as before.
 set(VELMORA_CHECKED_OPTIMISED engine_image engine_painting content_pack_lib)
 set(VELMORA_SHARED_PCH OFF)

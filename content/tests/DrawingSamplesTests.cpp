@@ -278,15 +278,14 @@ TEST_F(DrawingSampleTest, ColourByNumberColoursEveryPieceAndFinishesOnce)
 TEST_F(DrawingSampleTest, ColourByNumberPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("coloring_by_number", 12000); }
 
 // The colouring book opens on its colouring page with the cat, paints inside it, and its save
-// control writes the picture and icon before it leaves by the shell's back action.
+// control leaves by the shell's back action, its picture and icon written on the worker pool.
 TEST_F(DrawingSampleTest, TheColouringBookPaintsTheCatSavesAndLeavesByBack)
 {
-    bool shot = false, filesBeforeBack = false;
+    bool shot = false, backInTheSave = false;
     // The page is still there when its save control raises the back trigger: it is shot then.
     OnBack() = [&] {
-        const fs::path folder = engine::Application::PersistentDataPath() / "coloring_book";
-        std::error_code ec;
-        filesBeforeBack = fs::exists(folder / "coloring_book.png", ec) && fs::exists(folder / "coloring_book_icon.png", ec);
+        auto* save = engine::SceneObject::FindObjectOfType<GameContents::PaintBook::Save>();
+        backInTheSave = save && save->Saved();
         ShootWhenSaving(
             "coloring_book-painted.png", shot, [] { return true; }, {600, 200, 720, 680},
             [](const engine::RenderTexture& frame) {
@@ -305,7 +304,7 @@ TEST_F(DrawingSampleTest, TheColouringBookPaintsTheCatSavesAndLeavesByBack)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
     EXPECT_EQ(Backs(), 1);
-    EXPECT_TRUE(filesBeforeBack) << "the files are written before the back trigger";
+    EXPECT_TRUE(backInTheSave) << "the page is left from its save control";
     EXPECT_TRUE(FinishFrames().empty()) << "a colouring book never finishes";
     EXPECT_TRUE(log->Contains("[Prefab] has loaded. Status: Succeeded"));
     ExpectPictureAndIcon("coloring_book", "coloring_book");

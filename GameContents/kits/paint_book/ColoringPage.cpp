@@ -230,12 +230,13 @@ engine::Routine Load::LoadByNameRoutine(std::string name)
     }
     if (!PictureThere(picture)) co_return;
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
-    auto texture = TexturesUtilities::LoadAndResize(picture, w, h, true);
-    if (!texture) {
-        // A picture that does not decode is kept aside and the page opens blank.
-        engine::Files::KeepAside(picture, "Load", "not a picture");
-        co_return;
-    }
+    // Read, decoded and scaled on a worker; a picture that does not decode is kept aside there
+    // and the page opens blank.
+    const PictureRead read = TexturesUtilities::LoadInBackground(picture, PictureFit::Resized, w, h, true, "Load");
+    engine::WaitUntil readDone{[read] { return read.Done(); }};
+    co_await readDone;
+    auto texture = read.Picture();
+    if (!texture) co_return;
     texture->SetName(name);
     auto* underlay = spriteRendererPaintable.Get();
     if (!underlay) co_return;
@@ -326,6 +327,11 @@ void Save::SaveImage()
     auto* scene = SceneManager::Instance();
     if (_saved || !scene) return;
     _saved = true;
+    // The page is left first (it goes at the end of this frame); the capture is taken in this
+    // same frame, and its read-backs, the icon's crop and scale, the encoding and the writes run
+    // on a worker while the shell closes the game. A reopened picture waits for them.
+    scene->currentPage = SceneManager::Pages::Coloring;
+    SceneManager::Unload();
     auto* camera = cam.Get();
     const std::string name = scene->PictureName();
     if (name.empty()) {
@@ -334,23 +340,20 @@ void Save::SaveImage()
         if (!camera->Enabled()) camera->SetEnabled(true);
         Load::ClearPaintable();
         const int w = engine::Screen::Width(), h = engine::Screen::Height();
-        auto target = engine::RenderTexture::GetTemporary(w, h, 0);
+        // The job's own target: nothing else draws into it until the files are written.
+        auto target = std::make_shared<engine::RenderTexture>(w, h, 0);
+        target->Create();
         camera->SetTargetTexture(target);
         camera->Render();
-        // Written before the page is left, so the files are there when the shell closes the game.
-        const bool picture = TexturesUtilities::ResizeAndSave(target, path + name + ".png", {w, h});
-        const int side = std::min(w, h);
-        const bool icon = picture && TexturesUtilities::CropResizeSave(target, path + name + "_icon.png", {side, side},
-                                                                      {SaveLoadManager::kIconSide, SaveLoadManager::kIconSide});
-        if (!picture || !icon) engine::Log::Error("[Save] the picture was not saved");
         camera->SetTargetTexture(nullptr);
-        engine::RenderTexture::ReleaseTemporary(target);
+        const int side = std::min(w, h);
+        _writes = TexturesUtilities::SaveInBackground(target, path + name + ".png", {w, h}, path + name + "_icon.png",
+                                                      {side, side},
+                                                      {SaveLoadManager::kIconSide, SaveLoadManager::kIconSide});
     } else {
         engine::Log::Error("[Save] no capture camera; the picture was not saved");
     }
     if (load) load->garbageCollectorT.clear();
-    scene->currentPage = SceneManager::Pages::Coloring;
-    SceneManager::Unload();
     engine::Resources::UnloadUnusedAssets();
 }
 
@@ -364,26 +367,28 @@ void LoadIcons::Awake()
     }
 }
 
-std::shared_ptr<engine::Sprite> LoadIcons::LoadIcon(const std::string& name)
+LoadIcons::IconFile LoadIcons::Forget(const std::string& name)
 {
     auto named = [&name](const auto& p) { return p && p->Name() == name; };
     std::erase_if(spritesIconGC, named);
     std::erase_if(texturesIconGC, named);
-    const fs::path file = path + name + "_icon.png";
-    if (!PictureThere(file)) return nullptr;
-    engine::Log::Info("Exists");
+    IconFile icon;
+    icon.file = path + name + "_icon.png";
     auto* scene = SceneManager::Instance();
-    std::shared_ptr<engine::Texture2D> texture;
     if (scene && scene->profile->edition == ColoringEdition::Second) {
         // The second edition shows the icon at the size it was stored, and keeps it readable.
-        const auto bytes = engine::Files::Read(file);
-        texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGBA32, false);
-        if (!bytes || !texture->LoadImage(bytes->data(), bytes->size())) texture = nullptr;
-    } else {
-        texture = TexturesUtilities::LoadAndResize(file, iconSize, iconSize, true);
+        icon.fit = PictureFit::AsStored;
+        icon.format = engine::TextureFormat::RGBA32;
+        icon.notReadable = false;
     }
+    return icon;
+}
+
+std::shared_ptr<engine::Sprite> LoadIcons::Take(const std::string& name, const IconFile& icon,
+                                                std::shared_ptr<engine::Texture2D> texture)
+{
     if (!texture) {
-        engine::Log::Warning("[LoadIcons] " + file.string() + " is no picture; the tile keeps its image");
+        engine::Log::Warning("[LoadIcons] " + icon.file.string() + " is no picture; the tile keeps its image");
         return nullptr;
     }
     texture->SetName(name);
@@ -394,6 +399,28 @@ std::shared_ptr<engine::Sprite> LoadIcons::LoadIcon(const std::string& name)
     sprite->SetName(name);
     spritesIconGC.push_back(sprite);
     return sprite;
+}
+
+std::shared_ptr<engine::Sprite> LoadIcons::LoadIcon(const std::string& name)
+{
+    const IconFile icon = Forget(name);
+    if (!PictureThere(icon.file)) return nullptr;
+    engine::Log::Info("Exists");
+    return Take(name, icon, TexturesUtilities::LoadPicture(icon.file, icon.fit, iconSize, iconSize, icon.notReadable, icon.format));
+}
+
+engine::Routine LoadIcons::LoadIconRoutine(std::string name, std::function<void(std::shared_ptr<engine::Sprite>)> shown)
+{
+    const IconFile icon = Forget(name);
+    if (!PictureThere(icon.file)) co_return;
+    engine::Log::Info("Exists");
+    // Read and decoded on a worker, after an icon still being written is on the disk.
+    const PictureRead read =
+        TexturesUtilities::LoadInBackground(icon.file, icon.fit, iconSize, iconSize, icon.notReadable, {}, icon.format);
+    engine::WaitUntil readDone{[read] { return read.Done(); }};
+    co_await readDone;
+    if (read.Missing()) co_return;
+    if (auto sprite = Take(name, icon, read.Picture()); sprite && shown) shown(sprite);
 }
 
 fs::path LoadIcons::OldIconPath(const std::string& name) const

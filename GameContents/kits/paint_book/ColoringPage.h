@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/kits/paint_book/TexturesUtilities.h"
 #include "GameContents/kits/paint_book/TrashButton.h"
 
 #include "engine/assets/AsyncOperationHandle.h"
@@ -12,7 +13,9 @@
 #include "protocol/GameTemplateData.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,12 +164,15 @@ public:
 
     void SaveImage();
     bool Saved() const { return _saved; }
+    // The picture and its icon being written (none before the save, or when nothing is saved).
+    const std::optional<PictureWrites>& Writes() const { return _writes; }
 
 protected:
     void Awake() override;
 
 private:
     bool _saved = false;
+    std::optional<PictureWrites> _writes;
 };
 
 // A picture's stored icon as a sprite, and the older release's icon moved in.
@@ -185,12 +191,27 @@ public:
     }
 
     std::shared_ptr<engine::Sprite> LoadIcon(const std::string& name);
+    // LoadIcon with the file work on a worker: `shown` hears the icon when there is one.
+    engine::Routine LoadIconRoutine(std::string name, std::function<void(std::shared_ptr<engine::Sprite>)> shown);
     bool MoveOldCache(const std::string& name);
     bool PreloadCashe(const std::string& name) { return MoveOldCache(name); }
     std::filesystem::path OldIconPath(const std::string& name) const;
 
 protected:
     void Awake() override;
+
+private:
+    // Where a picture's icon is and how it is read.
+    struct IconFile {
+        std::filesystem::path file;
+        PictureFit fit = PictureFit::Resized;
+        engine::TextureFormat format = engine::TextureFormat::RGB24;
+        bool notReadable = true;
+    };
+    // Drops the cached icon of `name`.
+    IconFile Forget(const std::string& name);
+    std::shared_ptr<engine::Sprite> Take(const std::string& name, const IconFile& icon,
+                                         std::shared_ptr<engine::Texture2D> texture);
 };
 
 // A press on a sprite of the placed picture moves the painting mask to it.

@@ -249,9 +249,15 @@ void MainStage::BuildGallery()
 
 void MainStage::ShowIcon(engine::SceneObject& item, const std::string& name)
 {
-    auto sprite = saveLoadManager ? saveLoadManager->LoadIcons(name) : nullptr;
-    if (!sprite) return;
-    if (auto* image = TileIcon(item)) image->SetSprite(sprite);
+    auto* save = saveLoadManager.Get();
+    if (!save) return;
+    // The icon comes a few frames later, read on a worker; the tile may be gone by then.
+    engine::Ref<engine::SceneObject> tile(&item);
+    engine::Ref<MainStage> self(this);
+    save->StartRoutine(save->LoadIconsRoutine(name, [tile, self](std::shared_ptr<engine::Sprite> sprite) {
+        if (!tile || !self) return;
+        if (auto* image = self->TileIcon(*tile.Get())) image->SetSprite(sprite);
+    }));
 }
 
 void MainStage::UpdateIcons(const std::string& itemName)

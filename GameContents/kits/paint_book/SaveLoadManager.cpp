@@ -61,6 +61,14 @@ void CopyInto(const std::string& from, const fs::path& to)
 
 void ClearAllPaint() { TrashButton::ClearEveryPaintable(); }
 
+// A saved picture read, decoded and scaled to the screen on a worker; one that does not decode
+// is kept aside there and read as missing.
+PictureRead ReadScreenPicture(const fs::path& file, bool nonReadable)
+{
+    return TexturesUtilities::LoadInBackground(file, PictureFit::Resized, engine::Screen::Width(),
+                                               engine::Screen::Height(), nonReadable, "SaveLoadManager");
+}
+
 // Decodes a picture file of our own folder; one that does not decode is kept aside and read as
 // missing.
 std::shared_ptr<engine::Texture2D> DecodeOwn(const fs::path& file, bool markNonReadable)
@@ -135,7 +143,8 @@ void SaveLoadManager::Load() { Load(OnePictureName()); }
 void SaveLoadManager::Load(const std::string& name)
 {
     if (scrollingList) {
-        ScrollingLoad(name);
+        _loadDone = false;
+        StartRoutine(ScrollingLoad(name));
         return;
     }
     _loadDone = false;
@@ -224,12 +233,12 @@ engine::Routine SaveLoadManager::OutlineLoadRoutine(std::string name)
     std::erase_if(spritesIcon, [&name](const auto& p) { return p && p->Name() == name; });
     bool shown = false;
     if (Exists(picture)) {
-        auto texture = TexturesUtilities::LoadAndResize(picture, engine::Screen::Width(), engine::Screen::Height(), false);
-        if (texture) {
+        const PictureRead read = ReadScreenPicture(picture, false);
+        engine::WaitUntil readDone{[read] { return read.Done(); }};
+        co_await readDone;
+        if (auto texture = read.Picture()) {
             ShowUnderlay(texture);
             shown = true;
-        } else {
-            engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
         }
         if (stroke) stroke->GetSceneObject()->SetActive(false);
     }
@@ -261,7 +270,19 @@ engine::Routine SaveLoadManager::LoadRoutine(std::string name)
         ClearBoard();
     }
     if (profile->book == BookForm::StrokeGallery) {
-        RestoreStrokePicture(name);
+        std::shared_ptr<engine::Texture2D> decoded;
+        if (engine::Files::IsPlainFileName(name) && Exists(picture)) {
+            engine::Log::Info(name + " exists");
+            if (paintable)
+                if (auto* fit = paintable->GetSceneObject()->GetComponent<BoardSizeHelper>()) fit->UpdateSize();
+            // Kept readable: each tile takes its own part of it.
+            const PictureRead read = ReadScreenPicture(picture, false);
+            engine::WaitUntil readDone{[read] { return read.Done(); }};
+            co_await readDone;
+            decoded = read.Picture();
+            if (decoded) decoded->SetName(name);
+        }
+        RestoreStrokePicture(decoded);
         co_await engine::WaitForSeconds{0.4f};
         _loadDone = true;
         if (_stageOpened) BoardOn();
@@ -272,11 +293,10 @@ engine::Routine SaveLoadManager::LoadRoutine(std::string name)
     bool shown = false;
     if (Exists(picture)) {
         engine::Log::Info(name + " exists");
-        const int w = engine::Screen::Width(), h = engine::Screen::Height();
-        auto texture = TexturesUtilities::LoadAndResize(picture, w, h, false);
-        if (!texture) {
-            engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
-        } else {
+        const PictureRead read = ReadScreenPicture(picture, false);
+        engine::WaitUntil readDone{[read] { return read.Done(); }};
+        co_await readDone;
+        if (auto texture = read.Picture()) {
             if (frame) frame->SetActive(false);
             ShowUnderlay(texture);
             shown = true;
@@ -355,15 +375,17 @@ void SaveLoadManager::UpdateMoweTexture(const fs::path& oldPath, const fs::path&
     TexturesUtilities::WritePng(converted, newPath);
 }
 
-std::shared_ptr<engine::Sprite> SaveLoadManager::LoadIcons(const std::string& name)
+fs::path SaveLoadManager::ForgetIcon(const std::string& name)
 {
     auto named = [&name](const auto& p) { return p && p->Name() == name; };
     std::erase_if(spritesIcon, named);
     std::erase_if(texturesIcon, named);
     std::erase_if(garbageCollectorT, named);
-    const fs::path icon = profile->book != BookForm::OnePicture ? IconPath(name) : IconPath(gameNameId);
-    if (!Exists(icon)) return nullptr;
-    auto texture = DecodeOwn(icon, !profile->iconsReadable);
+    return profile->book != BookForm::OnePicture ? IconPath(name) : IconPath(gameNameId);
+}
+
+std::shared_ptr<engine::Sprite> SaveLoadManager::TakeIcon(const std::string& name, std::shared_ptr<engine::Texture2D> texture)
+{
     if (!texture) return nullptr;
     texture->SetName(name);
     texturesIcon.push_back(texture);
@@ -373,6 +395,25 @@ std::shared_ptr<engine::Sprite> SaveLoadManager::LoadIcons(const std::string& na
     sprite->SetName(name);
     spritesIcon.push_back(sprite);
     return sprite;
+}
+
+std::shared_ptr<engine::Sprite> SaveLoadManager::LoadIcons(const std::string& name)
+{
+    const fs::path icon = ForgetIcon(name);
+    if (!Exists(icon)) return nullptr;
+    return TakeIcon(name, DecodeOwn(icon, !profile->iconsReadable));
+}
+
+engine::Routine SaveLoadManager::LoadIconsRoutine(std::string name, std::function<void(std::shared_ptr<engine::Sprite>)> shown)
+{
+    const fs::path icon = ForgetIcon(name);
+    if (!Exists(icon)) co_return;
+    // Read and decoded on a worker (at the file's size); one that does not decode is kept aside there.
+    const PictureRead read = TexturesUtilities::LoadInBackground(icon, PictureFit::AsStored, 1, 1, !profile->iconsReadable,
+                                                                 "SaveLoadManager", engine::TextureFormat::RGB24);
+    engine::WaitUntil readDone{[read] { return read.Done(); }};
+    co_await readDone;
+    if (auto sprite = TakeIcon(name, read.Picture()); sprite && shown) shown(sprite);
 }
 
 void SaveLoadManager::EnabledInput() { StartRoutine(InputRoutine()); }
@@ -576,21 +617,9 @@ namespace GameContents::PaintBook {
 
 engine::PaintableTexture* SaveLoadManager::PictureTexture() const { return paintableTexture.Get(); }
 
-void SaveLoadManager::RestoreStrokePicture(const std::string& name)
+void SaveLoadManager::RestoreStrokePicture(const std::shared_ptr<engine::Texture2D>& decoded)
 {
-    const fs::path picture = PicturePath(name);
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
-    std::shared_ptr<engine::Texture2D> decoded;
-    if (engine::Files::IsPlainFileName(name) && Exists(picture)) {
-        engine::Log::Info(name + " exists");
-        if (paintable) {
-            if (auto* fit = paintable->GetSceneObject()->GetComponent<BoardSizeHelper>()) fit->UpdateSize();
-        }
-        // Kept readable: each tile takes its own part of it.
-        decoded = TexturesUtilities::LoadAndResize(picture, w, h, false);
-        if (!decoded) engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
-        else decoded->SetName(name);
-    }
     const engine::Color opaque(1, 1, 1, 1);
     const auto& source = decoded ? decoded : texture;
     // The picture goes into the board's surfaces themselves, a tile its own part, so painting goes on over it.
@@ -623,30 +652,30 @@ void SaveLoadManager::RestoreStrokePicture(const std::string& name)
     }
 }
 
-void SaveLoadManager::ScrollingLoad(const std::string& name)
+engine::Routine SaveLoadManager::ScrollingLoad(std::string name)
 {
     textureName = name;
-    auto* surface = PictureTexture();
-    if (!surface) {
+    if (!PictureTexture()) {
         engine::Log::Error("[SaveLoadManager] no paintable texture for the picture");
-        return;
+        co_return;
     }
-    // A picture opens taking touches (the last save switched them off).
-    for (auto* collider : surface->GetSceneObject()->GetComponents<engine::Collider>()) collider->SetEnabled(true);
     const fs::path picture = PicturePath(name);
     std::shared_ptr<engine::Texture2D> decoded;
     if (engine::Files::IsPlainFileName(name) && Exists(picture)) {
-        if (profile->edition == ColoringEdition::Second) {
-            // The second edition keeps a picture's transparency on the surface.
-            const auto bytes = engine::Files::Read(picture);
-            // (The surface takes it at its own size.)
-            auto rgba = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
-            if (bytes && rgba->LoadImage(bytes->data(), bytes->size(), false)) decoded = rgba;
-        } else {
-            decoded = TexturesUtilities::LoadAndResize(picture, kSquareSide, kSquareSide, false);
-        }
-        if (!decoded) engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
+        // The second edition keeps a picture's transparency on the surface, which takes it at its
+        // own size; the first a square of the save format. Either read on a worker.
+        const bool second = profile->edition == ColoringEdition::Second;
+        const PictureRead read = TexturesUtilities::LoadInBackground(
+            picture, second ? PictureFit::AsStored : PictureFit::Resized, kSquareSide, kSquareSide, false,
+            "SaveLoadManager", second ? engine::TextureFormat::RGBA32 : engine::TextureFormat::RGB24);
+        engine::WaitUntil readDone{[read] { return read.Done(); }};
+        co_await readDone;
+        decoded = read.Picture();
     }
+    auto* surface = PictureTexture();
+    if (!surface) co_return;
+    // A picture opens taking touches (the last save switched them off).
+    for (auto* collider : surface->GetSceneObject()->GetComponents<engine::Collider>()) collider->SetEnabled(true);
     const engine::Color opaque(1, 1, 1, 1);
     if (decoded) surface->Replace(decoded.get(), opaque);
     else if (texture) surface->Replace(texture.get(), opaque);
@@ -711,7 +740,13 @@ engine::Routine SaveLoadManager::IconQueueRoutine()
             auto* image = item->Image();
             if (Exists(picture)) {
                 if (image) engine::DOFade(image, 0.0f, 0.1f);
-                auto icon = TexturesUtilities::LoadAndResize(picture, kSquareSide, kSquareSide, true);
+                // Read and scaled on a worker; the tile may leave meanwhile.
+                const PictureRead read = TexturesUtilities::LoadInBackground(picture, PictureFit::Resized, kSquareSide,
+                                                                             kSquareSide, true, {});
+                engine::WaitUntil readDone{[read] { return read.Done(); }};
+                co_await readDone;
+                image = item ? item->Image() : nullptr;
+                auto icon = read.Picture();
                 if (icon) {
                     icon->SetName(name);
                     texturesIcon.push_back(icon);

@@ -10,6 +10,7 @@
 #include "engine/painting/PaintableTexture.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +112,8 @@ public:
     void EnabledInput();
     void EnabledSAveProcess() { processSave = false; }
     std::shared_ptr<engine::Sprite> LoadIcons(const std::string& name);
+    // LoadIcons with the file work on a worker: `shown` hears the icon when there is one.
+    engine::Routine LoadIconsRoutine(std::string name, std::function<void(std::shared_ptr<engine::Sprite>)> shown);
     bool PreloadCashe(const std::string& index) { return MoveOldCache(index); }
     bool MoveOldCache(const std::string& item);
     // The scrolling gallery's icon queue: a tile waits for its icon; a tile out of view drops it.
@@ -156,6 +159,9 @@ private:
     // The writes begun last, waited for when the book goes before they end.
     std::optional<PictureWrites> _writes;
     engine::Routine OutlineLoadRoutine(std::string name);
+    // Drops the cached icon of `name`; its file.
+    std::filesystem::path ForgetIcon(const std::string& name);
+    std::shared_ptr<engine::Sprite> TakeIcon(const std::string& name, std::shared_ptr<engine::Texture2D> texture);
     // Renders the capture camera once into a new texture shown as the underlay; false without a camera.
     bool RenderUnderlay(bool nonReadable);
     // The outline of a picture of `textures` rendered as the underlay; false when it has none.
@@ -166,9 +172,9 @@ private:
     engine::Routine StrokeGallerySaveRoutine();
     engine::Routine ScrollingSaveRoutine();
     engine::Routine IconQueueRoutine();
-    void ScrollingLoad(const std::string& name);
-    // The colouring stage's saved picture (or the blank one) put on the picture and its mask.
-    void RestoreStrokePicture(const std::string& name);
+    engine::Routine ScrollingLoad(std::string name);
+    // The colouring stage's saved picture (or, when null, the blank one) put on the picture and its mask.
+    void RestoreStrokePicture(const std::shared_ptr<engine::Texture2D>& decoded);
     void ClearBoard();
     void ClearUnderlay();
     void DestroyGarbage();

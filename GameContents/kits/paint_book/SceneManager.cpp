@@ -1,4 +1,5 @@
 #include "GameContents/kits/paint_book/SceneManager.h"
+#include "GameContents/kits/paint_book/TexturesUtilities.h"
 
 #include "GameContents/kits/paint_book/ColoringPage.h"
 #include "GameContents/kits/paint_book/MainStage.h"
@@ -84,6 +85,11 @@ void SceneManager::Awake()
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec) engine::Log::Error("[SceneManager] could not make " + path + ": " + ec.message());
+}
+
+void SceneManager::OnApplicationQuit()
+{
+    if (!path.empty()) TexturesUtilities::WaitWritesUnder(path);
 }
 
 void SceneManager::Start()
@@ -198,16 +204,18 @@ void GalleryIconsManager::UpdateAllIcons()
         tile->SetName(name);
         auto* icons = _loadIcons.Get();
         if (icons) icons->MoveOldCache(name);
-        auto stored = icons ? icons->LoadIcon(name) : nullptr;
         auto* parts = tile->GetComponent<IconBlueprints>();
         if (parts && parts->Stroke()) parts->Stroke()->SetSprite(sprite);
-        if (stored) {
+        if (!icons) continue;
+        // The stored icon comes a few frames later, read on a worker.
+        engine::Ref<engine::Image> image = parts ? parts->Icon() : nullptr;
+        icons->StartRoutine(icons->LoadIconRoutine(name, [image, name](std::shared_ptr<engine::Sprite> stored) {
             engine::Log::Info("Update me Icons" + name);
-            if (parts && parts->Icon()) {
-                parts->Icon()->SetSprite(stored);
-                parts->Icon()->SetColor(engine::Color(1, 1, 1, 1));
+            if (auto* icon = image.Get()) {
+                icon->SetSprite(stored);
+                icon->SetColor(engine::Color(1, 1, 1, 1));
             }
-        }
+        }));
     }
 }
 

@@ -85,6 +85,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // A picture still being written when the app ends is on the disk before it is gone.
+    void OnApplicationQuit() override;
 
 private:
     engine::Routine LoadWithDelay(std::string key);

@@ -19,7 +19,42 @@ struct PictureWrites::State {
     mutable std::condition_variable done;
     bool finished = false;
     bool written = false;
+    bool missing = false;
+    std::shared_ptr<engine::Texture2D> picture;
 };
+
+namespace {
+// The files being written in the background, each with its job: they read as there, and a read
+// of one waits for its end. Process-wide, as the pool's jobs outlive the book that began them.
+struct Pending {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::shared_ptr<PictureWrites::State>>> files;
+};
+Pending& PendingWrites()
+{
+    static Pending pending;
+    return pending;
+}
+std::string Key(const std::filesystem::path& file) { return file.lexically_normal().string(); }
+
+std::vector<std::shared_ptr<PictureWrites::State>> WritesOf(const std::function<bool(const std::string&)>& match)
+{
+    auto& pending = PendingWrites();
+    std::lock_guard lock(pending.mutex);
+    std::vector<std::shared_ptr<PictureWrites::State>> found;
+    for (const auto& [file, state] : pending.files)
+        if (match(file)) found.push_back(state);
+    return found;
+}
+
+void WaitFor(const std::vector<std::shared_ptr<PictureWrites::State>>& states)
+{
+    for (const auto& state : states) {
+        std::unique_lock lock(state->mutex);
+        state->done.wait(lock, [&] { return state->finished; });
+    }
+}
+} // namespace
 
 PictureWrites::PictureWrites() : _state(std::make_shared<State>()) {}
 
@@ -35,10 +70,18 @@ bool PictureWrites::Written() const
     return _state->finished && _state->written;
 }
 
-void PictureWrites::Wait() const
+void PictureWrites::Wait() const { WaitFor({_state}); }
+
+std::shared_ptr<engine::Texture2D> PictureWrites::Picture() const
 {
-    std::unique_lock lock(_state->mutex);
-    _state->done.wait(lock, [this] { return _state->finished; });
+    std::lock_guard lock(_state->mutex);
+    return _state->finished ? _state->picture : nullptr;
+}
+
+bool PictureWrites::Missing() const
+{
+    std::lock_guard lock(_state->mutex);
+    return _state->finished && _state->missing;
 }
 
 namespace {
@@ -91,8 +134,17 @@ TexturesUtilities::Texture2DPtr TexturesUtilities::CreateTextureFromRT(const Ren
 
 bool TexturesUtilities::PictureExists(const std::filesystem::path& fullPath)
 {
+    const std::string key = Key(fullPath);
+    if (!WritesOf([&key](const std::string& file) { return file == key; }).empty()) return true;
     std::error_code ec;
     return std::filesystem::is_regular_file(fullPath, ec);
+}
+
+void TexturesUtilities::WaitWritesUnder(const std::filesystem::path& folder)
+{
+    std::string prefix = Key(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    WaitFor(WritesOf([&prefix](const std::string& file) { return file.starts_with(prefix); }));
 }
 
 bool TexturesUtilities::WritePng(const engine::Texture2D& texture, const std::filesystem::path& fullPath)
@@ -152,25 +204,59 @@ std::shared_ptr<engine::RenderTexture> BlitInto(const engine::Texture& source, T
 }
 
 // CreateTextureFromRT without the active target: the texels as the save format keeps them.
-TexturesUtilities::Texture2DPtr ReadBack(const engine::RenderTexture& source)
+TexturesUtilities::Texture2DPtr ReadBack(const engine::RenderTexture& source, bool isNonReadable = false)
 {
     auto result = std::make_shared<engine::Texture2D>(source.Width(), source.Height(), TexturesSettings::SaveLoadFormat(), false);
     const engine::Color32* texels = source.Data();
     result->SetPixels32(std::vector<engine::Color32>(texels, texels + size_t(source.Width()) * size_t(source.Height())));
-    result->Apply(false, false);
+    result->Apply(false, isNonReadable);
     return result;
+}
+
+// A file read and decoded (and, for Resized, scaled as Resize does, on a render texture of its
+// own), on whichever thread calls it; null (logged) when it cannot be read or decoded.
+TexturesUtilities::Texture2DPtr ReadPicture(const std::filesystem::path& fullPath, PictureFit fit, int width, int height,
+                                            bool isNotReadable, engine::TextureFormat format)
+{
+    const auto bytes = engine::Files::Read(fullPath);
+    if (!bytes) {
+        engine::Log::Warning("[TexturesUtilities] could not read " + fullPath.string());
+        return nullptr;
+    }
+    if (fit == PictureFit::AsStored) {
+        auto stored = std::make_shared<engine::Texture2D>(1, 1, format, false);
+        if (stored->LoadImage(bytes->data(), bytes->size(), isNotReadable)) return stored;
+        engine::Log::Warning("[TexturesUtilities] " + fullPath.string() + " is no picture");
+        return nullptr;
+    }
+    engine::Texture2D decoded(2, 2, engine::TextureFormat::RGB24, false);
+    if (!decoded.LoadImage(bytes->data(), bytes->size(), true)) {
+        engine::Log::Warning("[TexturesUtilities] " + fullPath.string() + " is no picture");
+        return nullptr;
+    }
+    return ReadBack(*BlitInto(decoded, {width, height}, {1, 1}, {0, 0}), isNotReadable);
 }
 } // namespace
 
-PictureWrites TexturesUtilities::RunWrite(std::function<bool()> write)
+PictureWrites TexturesUtilities::RunWrite(std::function<bool()> write, std::vector<std::filesystem::path> files)
 {
     PictureWrites writes;
+    {
+        auto& pending = PendingWrites();
+        std::lock_guard lock(pending.mutex);
+        for (const auto& file : files) pending.files.emplace_back(Key(file), writes._state);
+    }
     auto job = [state = writes._state, write = std::move(write)] {
         const bool written = write();
-        std::lock_guard lock(state->mutex);
-        state->written = written;
-        state->finished = true;
-        state->done.notify_all();
+        {
+            std::lock_guard lock(state->mutex);
+            state->written = written;
+            state->finished = true;
+            state->done.notify_all();
+        }
+        auto& pending = PendingWrites();
+        std::lock_guard lock(pending.mutex);
+        std::erase_if(pending.files, [&state](const auto& entry) { return entry.second == state; });
     };
     if (engine::Engine::HasCurrent()) engine::Engine::Current().Service<engine::WorkerPool>().Enqueue(std::move(job));
     else job();
@@ -199,33 +285,59 @@ PictureWrites TexturesUtilities::SaveInBackground(RenderTexturePtr rendered, std
         }
         return written;
     };
-    return RunWrite(std::move(write));
+    return RunWrite(std::move(write), {picture, icon});
 }
 
 PictureWrites TexturesUtilities::WritePngsInBackground(std::vector<std::pair<Texture2DPtr, std::filesystem::path>> pictures)
 {
+    std::vector<std::filesystem::path> files;
+    for (const auto& picture : pictures) files.push_back(picture.second);
     auto write = [pictures = std::move(pictures)] {
         for (const auto& [texture, path] : pictures)
             if (!texture || !WritePng(*texture, path)) return false;
         return true;
     };
-    return RunWrite(std::move(write));
+    return RunWrite(std::move(write), std::move(files));
+}
+
+PictureRead TexturesUtilities::LoadInBackground(std::filesystem::path fullPath, PictureFit fit, int textureWidth,
+                                                int textureHeight, bool isNotReadable, std::string owner,
+                                                engine::TextureFormat format)
+{
+    PictureRead read;
+    auto job = [state = read._state, fullPath = std::move(fullPath), fit, textureWidth, textureHeight, isNotReadable,
+                owner = std::move(owner), format] {
+        // A picture still being written is read once it is on the disk.
+        const std::string key = Key(fullPath);
+        WaitFor(WritesOf([&key](const std::string& file) { return file == key; }));
+        std::error_code ec;
+        const bool missing = !std::filesystem::is_regular_file(fullPath, ec);
+        auto picture = missing ? nullptr : ReadPicture(fullPath, fit, textureWidth, textureHeight, isNotReadable, format);
+        if (!missing && !picture && !owner.empty()) engine::Files::KeepAside(fullPath, owner, "not a picture");
+        std::lock_guard lock(state->mutex);
+        state->picture = std::move(picture);
+        state->missing = missing;
+        state->written = state->picture != nullptr;
+        state->finished = true;
+        state->done.notify_all();
+    };
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().Service<engine::WorkerPool>().Enqueue(std::move(job));
+    else job();
+    return read;
 }
 
 TexturesUtilities::Texture2DPtr TexturesUtilities::LoadAndResize(const std::filesystem::path& fullPath, int textureWidth,
                                                                  int textureHeight, bool isNotReadable)
 {
-    const auto bytes = engine::Files::Read(fullPath);
-    if (!bytes) {
-        engine::Log::Warning("[TexturesUtilities] could not read " + fullPath.string());
-        return nullptr;
-    }
-    engine::Texture2D decoded(2, 2, engine::TextureFormat::RGB24, false);
-    if (!decoded.LoadImage(bytes->data(), bytes->size(), true)) {
-        engine::Log::Warning("[TexturesUtilities] " + fullPath.string() + " is no picture");
-        return nullptr;
-    }
-    return Resize(decoded, textureWidth, textureHeight, isNotReadable, true);
+    return ReadPicture(fullPath, PictureFit::Resized, textureWidth, textureHeight, isNotReadable,
+                       engine::TextureFormat::RGB24);
+}
+
+TexturesUtilities::Texture2DPtr TexturesUtilities::LoadPicture(const std::filesystem::path& fullPath, PictureFit fit,
+                                                               int textureWidth, int textureHeight, bool isNotReadable,
+                                                               engine::TextureFormat format)
+{
+    return ReadPicture(fullPath, fit, textureWidth, textureHeight, isNotReadable, format);
 }
 
 } // namespace GameContents::PaintBook

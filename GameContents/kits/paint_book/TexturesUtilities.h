@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,21 +26,36 @@ struct TexturesSettings {
 };
 
 // Picture files being encoded and written on a worker, in order, each after the one before has
-// been written (a later one is not written when an earlier one fails). Read from the frame
-// thread without waiting: a routine that needs the files waits for Done() frame by frame.
+// been written (a later one is not written when an earlier one fails), or one picture file being
+// read, decoded and scaled there. Read from the frame thread without waiting: a routine that
+// needs the files, or the picture, waits for Done() frame by frame.
 class PictureWrites {
 public:
     PictureWrites();
     bool Done() const;
-    // Every picture written (false while not Done()).
+    // Every picture written, or the picture read (false while not Done()).
     bool Written() const;
     // Blocks until Done(): only for teardown, when no later frame would see the end.
     void Wait() const;
+    // A read's picture once Done(); null when the file was missing or was no picture.
+    std::shared_ptr<engine::Texture2D> Picture() const;
+    // A read found no file (nor a write of it under way).
+    bool Missing() const;
+
+    struct State; // shared with the job
 
 private:
     friend class TexturesUtilities;
-    struct State;
     std::shared_ptr<State> _state;
+};
+
+// A picture file read on the worker pool: the same handle as a write's.
+using PictureRead = PictureWrites;
+
+// How a picture read in the background is sized.
+enum class PictureFit {
+    Resized, // as LoadAndResize: always a new texture of the asked size in the save format
+    AsStored // the file's own size, decoded into the asked format
 };
 
 // Rendered images to picture files and back: crops and resizes run through pooled temporary
@@ -79,12 +95,26 @@ public:
     // into `rendered` until the writes are done.
     static PictureWrites SaveInBackground(RenderTexturePtr rendered, std::filesystem::path picture, TextureSize pictureSize,
                                           std::filesystem::path icon, TextureSize cropSize, TextureSize iconSize);
-    // Whether a picture file is there (a folder of that name is not).
+    // The read, decoding and sizing LoadInBackground does, here and now; null (logged) on failure.
+    static Texture2DPtr LoadPicture(const std::filesystem::path& fullPath, PictureFit fit, int textureWidth,
+                                    int textureHeight, bool isNotReadable,
+                                    engine::TextureFormat format = engine::TextureFormat::RGB24);
+    // Reads, decodes and sizes a picture file on the worker pool, once every write of that file
+    // begun before has ended. A file that is there but is no picture is kept aside (under
+    // `owner`) and read as missing; a missing one is Missing(). For Resized, width and height are
+    // the texture's; for AsStored, the texture is made in `format`.
+    static PictureRead LoadInBackground(std::filesystem::path fullPath, PictureFit fit, int textureWidth,
+                                        int textureHeight, bool isNotReadable, std::string owner,
+                                        engine::TextureFormat format = engine::TextureFormat::RGB24);
+    // Whether a picture file is there (a folder of that name is not), or is being written.
     static bool PictureExists(const std::filesystem::path& fullPath);
+    // Blocks until no write begun here is under way for a file in `folder`: for teardown only.
+    static void WaitWritesUnder(const std::filesystem::path& folder);
 
 private:
     // Runs `write` on the worker pool (at once without an engine); the writes hear its outcome.
-    static PictureWrites RunWrite(std::function<bool()> write);
+    // The files it writes read as there meanwhile, and a read of one waits for it.
+    static PictureWrites RunWrite(std::function<bool()> write, std::vector<std::filesystem::path> files);
 };
 
 } // namespace GameContents::PaintBook

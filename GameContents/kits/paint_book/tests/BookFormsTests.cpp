@@ -16,6 +16,7 @@
 #include "GameContents/kits/counting_kit/HintHand.h"
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/SceneManager.h"
@@ -414,6 +415,54 @@ TEST_F(BookFormsTest, TheSecondEditionShowsAnIconAtItsStoredSize)
     EXPECT_EQ(icons->texturesIconGC.size(), 1u) << "the earlier icon of that name is dropped";
     scene->selectedGameName = "../cat";
     EXPECT_EQ(scene->PictureName(), "") << "a chosen name that is no plain name names no file";
+}
+
+// The colouring page's save leaves the page at once and hands the capture to the worker pool; a
+// picture reopened meanwhile is read once the files are on the disk, never on the frame thread.
+TEST_F(BookFormsTest, TheColouringPagesSaveAndReopenReachTheDiskAndThePageThroughFrames)
+{
+    BackEvents back;
+    MakeScreen();
+    SettleIn();
+    Stroke({{200, 300}, {400, 300}, {600, 300}});
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    Step();
+    auto* page = engine::SceneObject::Create("Page");
+    auto* load = page->AddComponent<Load>();
+    load->cam = drawCamera;
+    load->spriteRendererPaintable = underlay;
+    load->path = scene->path;
+    auto* saver = page->AddComponent<Save>();
+    saver->cam = drawCamera;
+    saver->load = load;
+    saver->path = scene->path;
+    const fs::path picture = fs::path(scene->path) / "coloring.png";
+    const fs::path icon = fs::path(scene->path) / "coloring_icon.png";
+    underlay->SetSprite(nullptr);
+    {
+        HeldPool held(engine->Service<engine::WorkerPool>());
+        saver->SaveImage();
+        EXPECT_EQ(back.clicks, 1) << "the page is left in the save's frame";
+        ASSERT_TRUE(saver->Writes());
+        load->LoadByName("coloring"); // opened again while its files are still being written
+        StepHeld(30);
+        EXPECT_FALSE(fs::exists(picture)) << "no encoding nor writing on the frame thread";
+        EXPECT_FALSE(saver->Writes()->Done());
+        EXPECT_FALSE(underlay->GetSprite()) << "no reading nor decoding on the frame thread";
+    }
+    Step(3);
+    EXPECT_TRUE(saver->Writes()->Written());
+    auto written = Decode(picture);
+    auto small = Decode(icon);
+    ASSERT_TRUE(written && small);
+    EXPECT_EQ(written->Width(), kW);
+    EXPECT_EQ(written->Height(), kH);
+    EXPECT_EQ(small->Width(), SaveLoadManager::kIconSide);
+    ASSERT_TRUE(underlay->GetSprite()) << "the reopened page shows the picture just written";
+    EXPECT_EQ(underlay->GetSprite()->GetTexture()->Width(), kW);
+    EXPECT_EQ(underlay->GetSprite()->GetTexture()->Name(), "coloring");
+    EXPECT_EQ(load->garbageCollectorT.size(), 1u);
 }
 
 TEST_F(BookFormsTest, ALoaderDisposedTwiceReleasesNothingTheSecondTime)
@@ -817,6 +866,7 @@ TEST_F(ScrollingGalleryTest, TheSecondEditionKeepsAPicturesTransparencyTheFirstD
                                                 Folder("book") / "2.png"));
         Step(2);
         Open(stage, 2);
+        Step(2); // the picture is read on a worker, then put on the surface
         const auto centre = picture->Current()->GetPixel(SaveLoadManager::kSquareSide / 2, SaveLoadManager::kSquareSide / 2);
         EXPECT_EQ(centre.a < 0.5f, c.seeThrough);
         Restart();
@@ -831,6 +881,7 @@ TEST_F(ScrollingGalleryTest, APictureFileThatDoesNotDecodeOpensBlank)
     ASSERT_TRUE(engine::Files::WriteAtomic(Folder("book") / "1.png", "not a picture"));
     Step(2);
     Open(stage, 1);
+    Step(2);
     EXPECT_EQ(engine::Color32(picture->Current()->GetPixel(10, 10)), engine::Color32(255, 255, 255, 255));
     EXPECT_FALSE(fs::exists(Folder("book") / "1.png"));
     EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf());

@@ -39,8 +39,11 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 namespace GameContents::PaintBook::test {
 
@@ -64,6 +67,39 @@ struct BackEvents {
     int clicks = 0, shown = 0, hidden = 0;
 };
 
+// Every worker of a pool held on a job of its own until Release (or the end of the scope): what
+// the book hands to the pool waits meanwhile, so a test sees what the frame thread does by itself.
+class HeldPool {
+public:
+    explicit HeldPool(engine::WorkerPool& pool) : _held(std::make_shared<Held>())
+    {
+        for (int i = 0; i < pool.ThreadCount(); ++i)
+            pool.Enqueue([held = _held] {
+                std::unique_lock lock(held->mutex);
+                held->released.wait(lock, [&] { return held->free; });
+            });
+    }
+    ~HeldPool() { Release(); }
+    HeldPool(const HeldPool&) = delete;
+    HeldPool& operator=(const HeldPool&) = delete;
+    void Release()
+    {
+        {
+            std::lock_guard lock(_held->mutex);
+            _held->free = true;
+        }
+        _held->released.notify_all();
+    }
+
+private:
+    struct Held {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool free = false;
+    };
+    std::shared_ptr<Held> _held;
+};
+
 class PaintBookTest : public CountingKit::test::CountingKitTest {
 protected:
     static constexpr int kW = 1080, kH = 1920;
@@ -71,6 +107,8 @@ protected:
     // Frames, each followed by the file work it began (a saved picture's encoding and write on
     // the worker pool) finished: a loaded machine's slower disk never shifts the book against
     // the frame counts of a test.
+    // Frames alone, the pool left as it is (while a HeldPool holds it).
+    void StepHeld(int frames) { engine->Run(frames, kFrame); }
     void Step(int frames = 1, float dt = kFrame)
     {
         for (int i = 0; i < frames; ++i) {

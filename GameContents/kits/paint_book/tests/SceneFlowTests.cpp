@@ -3,6 +3,7 @@
 #include "GameContents/kits/paint_book/TexturesUtilities.h"
 #include "GameContents/kits/paint_book/tests/PaintBookTest.h"
 
+#include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/render/RenderTexture.h"
@@ -61,6 +62,39 @@ TEST_F(SceneFlowTest, ASaveWritesThePictureAndItsIconThenLeavesThroughBackOnce)
     EXPECT_FALSE(drawCamera->Enabled());
     Step(60);
     EXPECT_EQ(back.clicks, 1);
+}
+
+// Saving and reopening put nothing of their file work on the frame thread: with the worker pool
+// held, frames go on while the save waits for its files and the reopened board for its picture.
+TEST_F(SceneFlowTest, TheSaveAndTheReopenReachTheDiskAndTheBoardThroughFrames)
+{
+    BackEvents back;
+    MakeScreen();
+    SettleIn();
+    Stroke({{200, 300}, {400, 300}, {600, 300}});
+    auto& pool = engine->Service<engine::WorkerPool>();
+    {
+        HeldPool held(pool);
+        save->SaveImage();
+        StepHeld(60);
+        EXPECT_FALSE(fs::exists(Folder() / "drawing.png")) << "no encoding nor writing on the frame thread";
+        EXPECT_EQ(back.clicks, 0) << "the book waits for its files frame by frame";
+    }
+    Step(3);
+    EXPECT_EQ(back.clicks, 1);
+    ASSERT_TRUE(Decode(Folder() / "drawing.png"));
+
+    Restart();
+    {
+        HeldPool held(engine->Service<engine::WorkerPool>());
+        MakeScreen();
+        StepHeld(30);
+        EXPECT_FALSE(underlay->GetSprite()) << "no reading nor decoding on the frame thread";
+    }
+    Step(2);
+    ASSERT_TRUE(underlay->GetSprite()) << "the saved picture under the board";
+    EXPECT_EQ(underlay->GetSprite()->GetTexture()->Width(), kW);
+    EXPECT_EQ(underlay->GetSprite()->GetTexture()->Height(), kH);
 }
 
 TEST_F(SceneFlowTest, AFailedWriteStillLeavesAndKeepsTheOlderPicture)
