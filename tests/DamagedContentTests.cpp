@@ -1,6 +1,7 @@
-// Damaged content down the menu road: the sample games of five kits, each scene document damaged
-// in one of eight ways on a copy of the packed content server, opened from the main menu as a
-// child opens them and played by their own fixtures. None may hang: a game that cannot be
+// Damaged content down the menu road: the sample games of thirteen kits, each scene document
+// damaged in one of eight ways, or a skeleton or data asset beside it broken, on a copy of the
+// packed content server, opened from the main menu as a child opens them and played by their own
+// fixtures. None may hang: a game that cannot be
 // played is refused before it opens, or leaves by the in-game canvas's back road, back in the
 // menu, with one error line that names the file (or the object and component), the field and
 // what was wrong; a damage the game can live with leaves it playable to its one finish.
@@ -62,15 +63,21 @@ struct Kit {
     Target number, missing, list, count, key;
     // What the damages the reader cannot judge alone come to (the others are all refused).
     Outcome missingOutcome, negativeOutcome, emptyOutcome;
+    // A broken skeleton or data asset: refused, unless the game plays on without it (a hint
+    // hand's skeleton, template data the game does not read).
+    Outcome skeletonOutcome = Outcome::Refused, assetOutcome = Outcome::Refused;
 };
 
-// One way of damaging a scene document, and what a kit's game comes to with it.
+// One way of damaging a document of the game's bundle (its scene documents, or the first of
+// its skeletons or data assets), and what a kit's game comes to with it.
 struct Damage {
     const char* name;
     Outcome (*expected)(const Kit& kit);
-    // Changes the scene document's text; returns the field the error line must name (none when
-    // the file alone is named).
+    // Changes the document's text; returns the field the error line must name (none when the
+    // file alone is named).
     std::function<Target(std::string& text, const Kit& kit)> apply;
+    // The entries damaged: every scene document, or the first entry of another kind.
+    enum class Entry { Scene, Skeleton, DataAsset } entry = Entry::Scene;
 };
 
 ordered_json* FindComponent(ordered_json& scene, const std::string& type)
@@ -135,41 +142,122 @@ const Damage kDamages[] = {
          text = scene.dump();
          return Target{"", ""};
      }},
+    {"a truncated skeleton", [](const Kit& kit) { return kit.skeletonOutcome; },
+     [](std::string& text, const Kit&) {
+         text.resize(text.size() / 2);
+         return Target{"", ""};
+     },
+     Damage::Entry::Skeleton},
+    {"a skeleton nested 100,000 deep", [](const Kit& kit) { return kit.skeletonOutcome; },
+     [](std::string& text, const Kit&) {
+         text = R"({"skeleton":{},"bones":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+         return Target{"", ""};
+     },
+     Damage::Entry::Skeleton},
+    {"a truncated data asset", [](const Kit& kit) { return kit.assetOutcome; },
+     [](std::string& text, const Kit&) {
+         text.resize(text.size() / 2);
+         return Target{"", ""};
+     },
+     Damage::Entry::DataAsset},
 };
 
 const Kit kKits[] = {
     {"toolkit", "toolkit_centred_tap", "tap", {"ToolkitCentredTap.GameLogic", "firstDelay"},
      {"ToolkitCentredTap.GameLogic", "elements"}, {"ToolkitCentredTap.GameLogic", "elements"},
      {"ToolkitCentredTap.StandartTapHandler", "loops"}, {"ToolkitCentredTap.StandartTapHandler", "wrong"}, Outcome::Left,
-     Outcome::Finished, Outcome::Left},
+     Outcome::Finished, Outcome::Left, Outcome::Refused, Outcome::Finished},
     {"find_a_match", "find_a_match_drag", "find_a_match",
      {"Fenwarlo_find_a_match_c2b26f73.FindMatchGamePair", "delayBeforePuzzles"},
      {"Fenwarlo_find_a_match_c2b26f73.FindMatchGamePair", "groups"},
      {"Fenwarlo_find_a_match_c2b26f73.FindMatchGamePair", "groups"},
      {"Fenwarlo_find_a_match_c2b26f73.FindMatchElementActivator", "finalSibling"},
-     {"Fenwarlo_find_a_match_c2b26f73.FindMatchHandler", "startDragClip"}, Outcome::Left, Outcome::Finished, Outcome::Left},
+     {"Fenwarlo_find_a_match_c2b26f73.FindMatchHandler", "startDragClip"}, Outcome::Left, Outcome::Finished, Outcome::Left,
+     Outcome::Refused, Outcome::Finished},
     {"sort_by_color", "sort_by_color_pairs", "sort_by_color",
      {"Fenwarlo_sort_by_color_8c3af454.SortByColorGamePair", "delayBeforePuzzles"},
      {"Fenwarlo_sort_by_color_8c3af454.SortByColorGamePair", "groups"},
      {"Fenwarlo_sort_by_color_8c3af454.SortByColorGamePair", "groups"},
      {"Fenwarlo_sort_by_color_8c3af454.SortByColorType1ElementActivator", "finalSibling"},
-     {"Fenwarlo_sort_by_color_8c3af454.SortByColorHandler", "startDragClip"}, Outcome::Left, Outcome::Finished, Outcome::Left},
+     {"Fenwarlo_sort_by_color_8c3af454.SortByColorHandler", "startDragClip"}, Outcome::Left, Outcome::Finished, Outcome::Left,
+     Outcome::Refused, Outcome::Finished},
     {"mazes", "maze_tap", "maze", {"Fenwarlo_maze_af74f2d2.MazeLoader", "columns"}, {"Fenwarlo_maze_af74f2d2.MazeLoader", "wall"},
      {"Fenwarlo_maze_af74f2d2.GameLogic", "elements"}, {"Fenwarlo_maze_af74f2d2.MazeLoader", "rows"},
-     {"Fenwarlo_maze_af74f2d2.MazeLoader", "floor"}, Outcome::Finished, Outcome::Finished, Outcome::Left},
+     {"Fenwarlo_maze_af74f2d2.MazeLoader", "floor"}, Outcome::Finished, Outcome::Finished, Outcome::Left, Outcome::Refused,
+     Outcome::Finished},
     {"lesson_template", "phonics_card_flip", "phonics", {"LessonTemplate.HintsManager", "_hintTimeOut"},
      {"LessonTemplate.CardFlipSettings", "_settingsList"}, {"LessonTemplate.CardFlipSettings", "_settingsList"},
      {"LessonTemplate.CardFlipperH", "_settingsId"}, {"LessonTemplate.Sounds", "G"}, Outcome::Left, Outcome::Finished,
      Outcome::Left},
+    {"connect_the_dots", "connect_the_dots_stars", "connect_the_dots", {"LessonTemplate.HintsManager", "_hintTimeOut"},
+     {"QuillonCompany_connect_the_dots_bd72d7de.ShapesGame", "ShapesList"},
+     {"QuillonCompany_connect_the_dots_bd72d7de.ShapesGame", "ShapesList"},
+     {"QuillonCompany_connect_the_dots_bd72d7de.Shape", "_dotsList"},
+     {"QuillonCompany_connect_the_dots_bd72d7de.ShapesGame", "_defaultTaskSound"}, Outcome::Left, Outcome::Refused,
+     Outcome::Left},
+    {"drag_place_kit", "sequencing_numbers", "sequencing", {"dunnawaycompany_sequencing_f9727a5a.GameController", "_settings"},
+     {"dunnawaycompany_sequencing_f9727a5a.GameController", "_slots"},
+     {"dunnawaycompany_sequencing_f9727a5a.GameController", "_slots"},
+     {"dunnawaycompany_sequencing_f9727a5a.GameController", "_itemPositions"},
+     {"dunnawaycompany_sequencing_f9727a5a.GameController", "_settings"}, Outcome::Left, Outcome::Refused, Outcome::Left,
+     Outcome::Finished},
+    {"tappable_kit", "tap_eggs", "tap", {"TapType11.GameMng", "maxEggs"}, {"TapType11.EggsFactory", "blueprints"},
+     {"TapType11.EggsFactory", "blueprints"}, {"TapType11.EggsFactory", "maxItemsOnField"}, {"TapType11.GameMng", "intro"},
+     Outcome::Left, Outcome::Left, Outcome::Left, Outcome::Refused, Outcome::Finished},
+    {"lantorix_kit", "tap_letters", "tap", {"LantorixManagement_tap_25e97719.LetterGameScenario", "spawbDelay"},
+     {"LantorixManagement_tap_25e97719.LetterGameScenario", "letterObjects"},
+     {"LantorixManagement_tap_25e97719.LetterGameScenario", "letterObjects"},
+     {"LantorixManagement_tap_25e97719.LetterElmnt", "letterId"},
+     {"LantorixManagement_tap_25e97719.LetterGameScenario", "intro"}, Outcome::Finished, Outcome::Finished,
+     Outcome::Finished, Outcome::Refused, Outcome::Finished},
+    {"presented_lesson_kit", "introduction_scripted", "introduction",
+     {"LantorixManagement_introduction_0134e3c3.NewIntroductionScenario", "delay"},
+     {"LantorixManagement_introduction_0134e3c3.NewIntroductionScenario", "animNames"},
+     {"LantorixManagement_introduction_0134e3c3.NewIntroductionScenario", "animNames"},
+     {"LantorixManagement_introduction_0134e3c3.NewIntroductionScenario", "counts"},
+     {"PresentedLessonKit.TeacherIntroductionElmnt", "flipAudio"}, Outcome::Finished, Outcome::Refused, Outcome::Finished,
+     Outcome::Refused, Outcome::Finished},
+    {"puzzle_kit", "puzzles_drag", "puzzles", {"PoradinPuzzlesType1_puzzles_f6ddbaa1.ItemDrag", "id"},
+     {"PoradinPuzzlesType1_puzzles_f6ddbaa1.GameController", "itemList"},
+     {"PoradinPuzzlesType1_puzzles_f6ddbaa1.GameController", "itemList"},
+     {"PoradinPuzzlesType1_puzzles_f6ddbaa1.Slot", "id"},
+     {"PoradinPuzzlesType1_puzzles_f6ddbaa1.GameController", "gamesMusic"}, Outcome::Finished, Outcome::Left,
+     Outcome::Finished, Outcome::Refused, Outcome::Finished},
+    {"silhouette_shelf", "sort_by_silhouette_dynamic_list", "sort_by_silhouette",
+     {"ZentrimCompany_sort_by_silhouette_bdd13185.GameControllerWithDynamicList", "bgMusic"},
+     {"ZentrimCompany_sort_by_silhouette_bdd13185.GameControllerWithDynamicList", "_gameItems"},
+     {"ZentrimCompany_sort_by_silhouette_bdd13185.GameControllerWithDynamicList", "_gameItems"},
+     {"ZentrimCompany_sort_by_silhouette_bdd13185.GameControllerWithDynamicList", "_shelfPositions"},
+     {"ZentrimCompany_sort_by_silhouette_bdd13185.GameControllerWithDynamicList", "intro"}, Outcome::Left, Outcome::Refused,
+     Outcome::Left, Outcome::Refused, Outcome::Finished},
+    {"named_sound_table", "sequencing_story_cards", "sequencing", {"ZentrimCompany_sequencing_7b1ef51a.GameController", "_slot"},
+     {"ZentrimCompany_sequencing_7b1ef51a.GameController", "_gameCards"},
+     {"ZentrimCompany_sequencing_7b1ef51a.GameController", "_gameCards"},
+     {"ZentrimCompany_sequencing_7b1ef51a.AudioManagerInGame", "sounds"},
+     {"ZentrimCompany_sequencing_7b1ef51a.AudioManagerInGame", "sounds"}, Outcome::Finished, Outcome::Refused,
+     Outcome::Finished, Outcome::Refused, Outcome::Finished},
 };
 
-// The scene document of a packed game: its bundle and its entry.
+// A document of a packed game: its bundle and its entry.
 struct SceneEntry {
     fs::path bundle;
     std::string address;
 };
 
-std::vector<SceneEntry> ScenesOf(const fs::path& gameFolder)
+bool IsEntryOf(Damage::Entry kind, const std::string& name)
+{
+    switch (kind) {
+    case Damage::Entry::Scene: return name.ends_with(".kern");
+    case Damage::Entry::Skeleton:
+        return name.ends_with(".skel.json") || (name.find("/Skeletons/") != std::string::npos && name.ends_with(".json"));
+    case Damage::Entry::DataAsset: return name.ends_with(".asset") || name.ends_with(".asset.json");
+    }
+    return false;
+}
+
+// Every scene document of the game; of another kind the first entry (by name; of data assets one
+// of the game's own settings before its template data, which the shell reads).
+std::vector<SceneEntry> EntriesOf(const fs::path& gameFolder, Damage::Entry kind)
 {
     std::vector<SceneEntry> found;
     for (const auto& platform : fs::directory_iterator(gameFolder)) {
@@ -180,11 +268,16 @@ std::vector<SceneEntry> ScenesOf(const fs::path& gameFolder)
             if (!zip) continue;
             for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
                 std::string name = zip_get_name(zip, zip_uint64_t(i), 0);
-                if (name.ends_with(".kern")) found.push_back({file.path(), name});
+                if (IsEntryOf(kind, name)) found.push_back({file.path(), name});
             }
             zip_close(zip);
         }
     }
+    std::sort(found.begin(), found.end(), [](const SceneEntry& a, const SceneEntry& b) {
+        const bool templateA = a.address.ends_with("GameTemplateData.asset"), templateB = b.address.ends_with("GameTemplateData.asset");
+        return templateA != templateB ? templateB : a.address < b.address;
+    });
+    if (kind != Damage::Entry::Scene && found.size() > 1) found.resize(1);
     return found;
 }
 
@@ -270,14 +363,20 @@ TEST_P(DamagedContentTest, NoDamagedSceneOpensAGameThatCannotEndAndOneLineSaysWh
         const fs::path gameFolder = ServerWithACopyOf(packed, run / "server", kit.mechanic, kit.game);
         Target damaged{"", ""};
         std::string address;
-        for (const auto& scene : ScenesOf(gameFolder)) {
+        for (const auto& scene : EntriesOf(gameFolder, damage.entry)) {
             std::string text = ReadEntry(scene);
             damaged = damage.apply(text, kit);
             address = scene.address;
             WriteEntry(scene, text);
         }
+        if (address.empty() && damage.entry != Damage::Entry::Scene) {
+            std::printf("[ case     ] %s, %s: no such document\n", kit.name, damage.name);
+            continue;
+        }
         ASSERT_FALSE(address.empty()) << "no scene document in " << gameFolder;
         if (HasFatalFailure()) return;
+        std::string sceneAddress = address;
+        for (const auto& scene : EntriesOf(gameFolder, Damage::Entry::Scene)) sceneAddress = scene.address;
 
         // A device of its own: nothing cached from the case before.
         dataDir = run / "data";
@@ -298,7 +397,7 @@ TEST_P(DamagedContentTest, NoDamagedSceneOpensAGameThatCannotEndAndOneLineSaysWh
         // canvas is gone), or finished; bounded by game time: never a hang.
         bool opened = false;
         auto* road = launcher->Play();
-        const std::string gameScene = fs::path(address).stem().string();
+        const std::string gameScene = fs::path(sceneAddress).stem().string();
         auto outcome = [&]() -> std::optional<Outcome> {
             if (finishes > 0) return Outcome::Finished;
             // Refused: the road could not start it (its scene did not load).

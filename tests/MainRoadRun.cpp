@@ -68,11 +68,12 @@ void MainRoadRun::StopContentServer()
     if (content) content->Stop();
 }
 
-void MainRoadRun::Launch()
+void MainRoadRun::Launch(std::vector<std::string> more)
 {
-    Cli::CommandLine options = Cli::CommandLine::Parse({"--data", dataDir.string(), "--cdn-url", content->Url("/content"),
-                                                        "--api-url", devserver->BaseUrl(), "--services-url",
-                                                        devserver->BaseUrl()});
+    std::vector<std::string> args{"--data", dataDir.string(), "--cdn-url", content->Url("/content"), "--api-url",
+                                  devserver->BaseUrl(), "--services-url", devserver->BaseUrl()};
+    args.insert(args.end(), more.begin(), more.end());
+    Cli::CommandLine options = Cli::CommandLine::Parse(args);
     ASSERT_EQ(options.error, "");
     std::string why;
     ASSERT_TRUE(Cli::Launcher::PrepareDevice(options, folder, why)) << why;

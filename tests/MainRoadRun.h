@@ -44,8 +44,9 @@ protected:
 
     void StartContentServer();
     void StopContentServer();
-    // Starts the app as `velmora --data DATA --cdn-url CONTENT --api-url API --services-url API`.
-    void Launch();
+    // Starts the app as `velmora --data DATA --cdn-url CONTENT --api-url API --services-url API`,
+    // with `more` arguments after those.
+    void Launch(std::vector<std::string> more = {});
     // Ends the app and starts it again on the same data folder, as a person reopening it.
     void Restart();
 

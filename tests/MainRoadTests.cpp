@@ -5,6 +5,7 @@
 // build/main-road/.
 #include "tests/MainRoadTest.h"
 
+#include "shell/accounts/LocalStorageService.h"
 #include "shell/userdata/IUserAccountService.h"
 #include "shell/userdata/IUserProfilesService.h"
 #include "shell/userdata/SaveUserData.h"
@@ -19,6 +20,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/NativeDialogs.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
@@ -29,6 +31,8 @@
 #include "tools/devserver/Faults.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <set>
@@ -282,6 +286,35 @@ TEST_F(MainRoadTest, MainRoadWithTheDevserverFailingTheSignInKeepsTheLocalProgre
         WaitForMenu();
         ASSERT_FALSE(HasFatalFailure());
     }
+}
+
+// A device a parent signed in on earlier (its sign-in token stored), a game started with --play:
+// the road signs the account in again as the login scene does at every start, so the finished
+// game's completion is posted and the server holds it.
+TEST_F(MainRoadTest, PlayOnASignedInDeviceSignsInAgainAndPostsTheCompletion)
+{
+    httplib::Client client("127.0.0.1", devserver->Port());
+    const nlohmann::json body{{"email", kEmail},
+                              {"password", kPassword},
+                              {"device", {{"uuid", engine::SystemInfo::DeviceUniqueIdentifier()}, {"platform", "android"}, {"name", "Tablet"}}}};
+    auto answer = client.Post("/v1.2/users/login", body.dump(), "application/json");
+    ASSERT_TRUE(answer);
+    const auto signedIn = nlohmann::json::parse(answer->body, nullptr, false);
+    ASSERT_TRUE(signedIn.contains("data") && signedIn["data"].is_object()) << answer->body;
+    const std::string token = signedIn["data"].value("token", "");
+    ASSERT_FALSE(token.empty());
+    {
+        LocalStorageService storage;
+        storage.SetItem(LocalStorageService::AuthTokenKey, token).Forget();
+    }
+    const auto fixture = engine::testing::SourceDir() / "content/games" / kGame / "play.input";
+    Launch({"--play", kGame, "--input", fixture.string()});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("Complete status: 0"); }, kServerFrames))
+        << "the completion was not posted";
+    EXPECT_FALSE(log->Contains("Not logged in - do not send Complete!"));
+    EXPECT_TRUE(Service<IUserAccountService>()->IsLoggedIn());
+    EXPECT_GT(StoredCompletions(kGame), 0) << "the devserver's database holds it";
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "app/cli/MenuRoad.h"
 
+#include "shell/accounts/ILocalStorageService.h"
 #include "shell/games/IGamesService.h"
+#include "shell/login/AutoLoginState.h"
+#include "shell/login/ILoginService.h"
 #include "shell/scenes/IThemesService.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/scenes/SceneId.h"
+#include "shell/services/IInternetManager.h"
 #include "shell/startup/StartScene.h"
 
 #include "engine/async/Delay.h"
@@ -38,6 +42,17 @@ engine::Task<> MenuRoad::Run(std::shared_ptr<bool> alive)
     co_await waitBuilt;
     if (!*alive) co_return;
     auto& container = project.GetContainer();
+    // The road skips the login scene's screens but not its automatic sign-in: a device a parent
+    // signed in on plays signed in, and its finished games are posted.
+    auto login = container.TryResolve<ILoginService>();
+    auto storage = container.TryResolve<ILocalStorageService>();
+    auto internet = container.TryResolve<IInternetManager>();
+    if (login && storage && internet) {
+        StateMachine::AutoLoginState autoLogin(login, storage, internet);
+        auto signIn = autoLogin.Enter();
+        co_await signIn;
+        if (!*alive) co_return;
+    }
     auto themes = container.TryResolve<IThemesService>();
     auto scenes = container.TryResolve<ISceneLoader>();
     auto games = container.TryResolve<IGamesService>();

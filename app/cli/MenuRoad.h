@@ -7,7 +7,8 @@
 namespace Velmora::Cli {
 
 // Plays one game the way a child starts it: the intro leaves for the main menu (the start
-// scene), the scene loader opens the menu by its id, and the games service selects the game,
+// scene) while the login flow's automatic sign-in signs a stored account in again, the scene
+// loader opens the menu by its id, and the games service selects the game,
 // which downloads what the cache lacks and opens it under the in-game canvas. Leaving it
 // returns to the menu.
 class MenuRoad {

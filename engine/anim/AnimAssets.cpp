@@ -23,8 +23,9 @@ void RegisterDocument(std::string typeName, std::vector<std::string> extensions,
 {
     AssetDecoders::Register<T>(std::move(typeName), std::move(extensions),
                                [parse, what](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error) {
-                                   std::shared_ptr<T> asset = parse(TextOf(bytes), source.BaseName());
-                                   if (!asset) error = "\"" + source.name + "\" is no " + what;
+                                   std::string why;
+                                   std::shared_ptr<T> asset = parse(TextOf(bytes), source.BaseName(), why);
+                                   if (!asset) error = "\"" + source.name + "\" is no " + what + (why.empty() ? "" : ": " + why);
                                    return asset;
                                });
 }
@@ -34,17 +35,19 @@ void RegisterDocument(std::string typeName, std::vector<std::string> extensions,
 void RegisterAnimAssets()
 {
     RegisterDocument<SkeletonData>("SkeletonData", {".skel.json", ".json"}, "skeleton document",
-                                   [](std::string_view text, const std::string& name) { return SkeletonData::FromJson(text, name); });
+                                   [](std::string_view text, const std::string& name, std::string& why) {
+                                       return SkeletonData::FromJson(text, name, &why);
+                                   });
     RegisterDocument<RuntimeAnimatorController>(
         "RuntimeAnimatorController", {".controller.json", ".json"}, "animator controller document",
-        [](std::string_view text, const std::string& name) {
-            auto controller = RuntimeAnimatorController::FromJson(text);
+        [](std::string_view text, const std::string& name, std::string& why) {
+            auto controller = RuntimeAnimatorController::FromJson(text, &why);
             if (controller && controller->name.empty()) controller->name = name;
             return controller;
         });
     RegisterDocument<AnimationClip>("AnimationClip", {".anim.json", ".json"}, "animation clip document",
-                                    [](std::string_view text, const std::string& name) {
-                                        auto clip = AnimationClip::FromJson(text);
+                                    [](std::string_view text, const std::string& name, std::string& why) {
+                                        auto clip = AnimationClip::FromJson(text, &why);
                                         if (clip && clip->Name().empty()) clip->SetName(name);
                                         return clip;
                                     });

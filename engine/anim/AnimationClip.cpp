@@ -184,11 +184,12 @@ void AnimationClip::SendEvent(SceneObject& target, const AnimationEvent& event) 
                      target.Name() + "'");
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text)
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, std::string* error)
 {
-    detail::Json j = detail::Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("AnimationClip: the clip document is not a JSON object");
+    detail::Json j;
+    std::string why;
+    if (!detail::ParseDocument(text, j, why)) {
+        detail::Refuse(error, "AnimationClip: the clip document is " + why);
         return nullptr;
     }
     auto clip = std::make_shared<AnimationClip>(detail::JsonString(j, "name"), detail::JsonFloat(j, "length", 0));

@@ -30,8 +30,9 @@ public:
     explicit AnimationClip(std::string name = "", float length = 0);
 
     // {"name", "length", "frameRate", "loop", "wrapMode", "curves": [{"path", "property", "keys"}],
-    //  "events": [{"time", "function", "string", "float", "int"}]}; null (with a log line) when malformed.
-    static std::shared_ptr<AnimationClip> FromJson(std::string_view json);
+    //  "events": [{"time", "function", "string", "float", "int"}]}; null when malformed, too large or
+    //  nested too deep, with the reason in `error` (a log line when it is null).
+    static std::shared_ptr<AnimationClip> FromJson(std::string_view json, std::string* error = nullptr);
     static std::shared_ptr<AnimationClip> Load(const std::filesystem::path& path);
 
     const std::string& Name() const { return _name; }

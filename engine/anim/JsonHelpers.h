@@ -2,6 +2,8 @@
 // Internal to engine/anim: reading the data documents. Not part of the public headers.
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Color.h"
+#include "engine/core/JsonDepth.h"
+#include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +12,30 @@
 namespace engine::detail {
 
 using Json = nlohmann::json;
+
+// Parses a document read from content: refused, with the reason in `why`, when it is too large or
+// nested too deep to walk (the readers copy and write parts of it back out recursively), or is no
+// JSON object.
+inline bool ParseDocument(std::string_view text, Json& out, std::string& why)
+{
+    why = DocumentRefused(text);
+    if (!why.empty()) return false;
+    out = Json::parse(text, nullptr, false);
+    if (out.is_discarded() || !out.is_object()) {
+        out = Json();
+        why = "not a JSON object";
+        return false;
+    }
+    return true;
+}
+
+// A reader's refusal goes to its caller when the caller takes it (it writes one line with more
+// context), and to the log otherwise.
+inline void Refuse(std::string* error, const std::string& line)
+{
+    if (error) *error = line;
+    else Log::Error(line);
+}
 
 inline float JsonFloat(const Json& j, const char* key, float fallback)
 {

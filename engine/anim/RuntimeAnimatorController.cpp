@@ -78,11 +78,12 @@ AnimatorStateTransition ParseTransition(const Json& t)
 
 } // namespace
 
-std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(std::string_view text)
+std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(std::string_view text, std::string* error)
 {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("RuntimeAnimatorController: the controller document is not a JSON object");
+    Json j;
+    std::string why;
+    if (!detail::ParseDocument(text, j, why)) {
+        detail::Refuse(error, "RuntimeAnimatorController: the controller document is " + why);
         return nullptr;
     }
     auto controller = std::make_shared<RuntimeAnimatorController>();

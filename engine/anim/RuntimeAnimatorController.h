@@ -80,8 +80,9 @@ public:
     //                                  "conditions": [{"parameter", "mode": "If|IfNot|Greater|Less|Equals|NotEqual",
     //                                                  "threshold"}]}]}],
     //     "anyState": [transitions]}]}
-    // Null (with a log line) when malformed; unknown behaviour types are logged and left out.
-    static std::shared_ptr<RuntimeAnimatorController> FromJson(std::string_view json);
+    // Null when malformed, too large or nested too deep, with the reason in `error` (a log line
+    // when it is null); unknown behaviour types are logged and left out.
+    static std::shared_ptr<RuntimeAnimatorController> FromJson(std::string_view json, std::string* error = nullptr);
     static std::shared_ptr<RuntimeAnimatorController> Load(const std::filesystem::path& path);
 
     const std::string& Name() const { return name; }

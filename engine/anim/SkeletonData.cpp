@@ -107,11 +107,12 @@ class SkeletonDataReader {
 public:
     using Json = detail::Json;
 
-    static std::shared_ptr<SkeletonData> Read(std::string_view text, std::string name)
+    static std::shared_ptr<SkeletonData> Read(std::string_view text, std::string name, std::string* error)
     {
-        Json j = Json::parse(text, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            Log::Error("SkeletonData '" + name + "': the skeleton document is not a JSON object");
+        Json j;
+        std::string why;
+        if (!detail::ParseDocument(text, j, why)) {
+            detail::Refuse(error, "SkeletonData '" + name + "': the skeleton document is " + why);
             return nullptr;
         }
         auto data = std::make_shared<SkeletonData>();
@@ -119,7 +120,7 @@ public:
         try {
             ReadInto(j, *data);
         } catch (const std::exception& e) {
-            Log::Error("SkeletonData '" + data->_name + "': " + e.what());
+            detail::Refuse(error, "SkeletonData '" + data->_name + "': " + e.what());
             return nullptr;
         }
         return data;
@@ -498,9 +499,9 @@ private:
     }
 };
 
-std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string_view json, std::string name)
+std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string_view json, std::string name, std::string* error)
 {
-    return SkeletonDataReader::Read(json, std::move(name));
+    return SkeletonDataReader::Read(json, std::move(name), error);
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(const std::filesystem::path& path)

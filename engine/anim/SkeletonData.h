@@ -90,9 +90,11 @@ public:
     // The common skeleton JSON layout ("skeleton", "bones", "slots", "skins" as an array or an
     // object, "events", "animations" with bone rotate/translate/scale/shear, slot attachment and
     // colour, event and draw-order timelines; linear, stepped and Bezier keys). Two extra keys
-    // are read: "defaultMix" and "mixes": [{"from", "to", "duration"}]. Null (with a log line)
-    // when the document is malformed.
-    static std::shared_ptr<SkeletonData> FromJson(std::string_view json, std::string name = {});
+    // are read: "defaultMix" and "mixes": [{"from", "to", "duration"}]. Null when the document is
+    // malformed, too large or nested too deep, with the reason in `error`, or in a log line when
+    // `error` is null.
+    static std::shared_ptr<SkeletonData> FromJson(std::string_view json, std::string name = {},
+                                                  std::string* error = nullptr);
     static std::shared_ptr<SkeletonData> Load(const std::filesystem::path& path);
 
     const std::string& Name() const { return _name; }

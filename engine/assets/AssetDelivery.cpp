@@ -991,8 +991,10 @@ AsyncOperationHandle<std::shared_ptr<void>> AssetDelivery::LoadAssetOfTypeAsync(
         }
         auto bundle = BundleHolding(entries, location->InternalId);
         if (!bundle) return op->Finish(false, "no loaded bundle holds \"" + location->InternalId + "\"");
-        auto asset = bundle->LoadAssetOfType(type, location->InternalId);
-        if (!asset) return op->Finish(false, "\"" + key + "\" could not be loaded from " + bundle->GetName());
+        std::string why;
+        auto asset = bundle->LoadAssetOfType(type, location->InternalId, &why);
+        if (!asset)
+            return op->Finish(false, "\"" + key + "\" could not be loaded from " + bundle->GetName() + (why.empty() ? "" : ": " + why));
         AssetTypes::RememberKey(asset, key);
         op->result = asset;
         op->Finish(true);
@@ -1028,8 +1030,11 @@ std::shared_ptr<void> AssetDelivery::LoadAssetNow(std::type_index type, const st
         for (auto& b : bundles)
             if (auto it = state->bundles.find(b->InternalId); it != state->bundles.end() && it->second->bundle)
                 entries.push_back(it->second);
-        if (auto bundle = BundleHolding(entries, location->InternalId))
-            if (auto asset = bundle->LoadAssetOfType(type, location->InternalId)) return asset;
+        if (auto bundle = BundleHolding(entries, location->InternalId)) {
+            if (auto asset = bundle->LoadAssetOfType(type, location->InternalId, &why)) return asset;
+            // There but damaged: the reason, not a search elsewhere, is what the caller reports.
+            if (!why.empty()) return fail("\"" + key + "\" in " + bundle->GetName() + " cannot be used: " + why);
+        }
     }
     return fail("\"" + key + "\" is not in a loaded bundle");
 }

@@ -13,8 +13,7 @@ std::shared_ptr<void> DataAssets::Parse(std::string_view text, std::type_index* 
         if (error) *error = "data asset: " + why;
         return nullptr;
     };
-    if (std::string large = DocumentTooLarge(text.size()); !large.empty()) return fail(large);
-    if (!JsonDepthWithin(text)) return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    if (std::string refused = DocumentRefused(text); !refused.empty()) return fail(refused);
     auto json = detail::Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
     auto typeName = json.find("type");

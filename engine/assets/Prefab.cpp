@@ -18,8 +18,7 @@ std::shared_ptr<Prefab> Prefab::Parse(std::string_view text, std::string* error,
         if (error) *error = (name.empty() ? std::string("prefab") : name) + ": " + why;
         return nullptr;
     };
-    if (std::string large = DocumentTooLarge(text.size()); !large.empty()) return fail(large);
-    if (!JsonDepthWithin(text)) return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    if (std::string refused = DocumentRefused(text); !refused.empty()) return fail(refused);
     auto json = detail::Json::parse(text, nullptr, false);
     if (json.is_discarded()) return fail("not valid JSON");
     std::shared_ptr<Prefab> prefab(new Prefab());

@@ -50,7 +50,7 @@ std::shared_ptr<ResourceLocator> ResourceLocator::Parse(std::string_view text, c
         if (error) *error = "content catalog " + fallbackId + ": " + why;
         return nullptr;
     };
-    if (!JsonDepthWithin(text)) return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    if (std::string refused = DocumentRefused(text); !refused.empty()) return fail(refused);
     auto json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
     auto strings = [&](const char* key, std::vector<std::string>& out) {

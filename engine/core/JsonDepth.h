@@ -50,4 +50,14 @@ inline bool JsonDepthWithin(std::string_view text, int maxDepth = kMaxJsonDepth)
     return JsonDepth(text, maxDepth) <= maxDepth;
 }
 
+// Why a document read from content is refused before it is parsed (too large, or nested too
+// deep for the readers that walk it); empty when it may be parsed. Every reader of content
+// documents asks this first.
+inline std::string DocumentRefused(std::string_view text)
+{
+    if (std::string large = DocumentTooLarge(text.size()); !large.empty()) return large;
+    if (!JsonDepthWithin(text)) return "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return {};
+}
+
 } // namespace engine

@@ -258,21 +258,28 @@ std::optional<std::string> AssetBundle::ReadText(const std::string& entry) const
     return std::string(bytes->begin(), bytes->end());
 }
 
-std::shared_ptr<void> AssetBundle::Decode(std::type_index type, const std::string& entry)
+std::shared_ptr<void> AssetBundle::Decode(std::type_index type, const std::string& entry, std::string* reason)
 {
     auto bytes = ReadBytes(entry);
-    if (!bytes) return nullptr;
+    if (!bytes) {
+        if (reason) *reason = "the entry cannot be read";
+        return nullptr;
+    }
     auto folder = entry.substr(0, entry.find_last_of('/') + 1);
     AssetSource source{entry, [this, folder](std::type_index other, const std::string& relative, std::string& error) {
                            // Another entry of this bundle, kept and released with it.
                            std::string name = relative.starts_with('/') ? relative.substr(1) : folder + relative;
-                           auto asset = Contains(name) ? LoadAssetOfType(other, name) : nullptr;
-                           if (!asset) error = "\"" + name + "\" is not in the bundle \"" + _name + "\" or cannot be read";
+                           std::string inner;
+                           auto asset = Contains(name) ? LoadAssetOfType(other, name, &inner) : nullptr;
+                           if (!asset)
+                               error = "\"" + name + "\" is not in the bundle \"" + _name + "\" or cannot be read" +
+                                       (inner.empty() ? "" : ": " + inner);
                            return asset;
                        }};
     std::string error;
     auto asset = AssetDecoders::Decode(type, *bytes, source, error);
-    if (!asset) Log::Error("AssetBundle \"" + _name + "\": " + entry + ": " + error);
+    if (!asset && reason) *reason = error;
+    else if (!asset) Log::Error("AssetBundle \"" + _name + "\": " + entry + ": " + error);
     return asset;
 }
 
@@ -282,7 +289,7 @@ void AssetBundle::RegisterLoaderOfType(std::type_index type, Loader loader)
     Loaders()[type] = std::move(loader);
 }
 
-std::shared_ptr<void> AssetBundle::LoadAssetOfType(std::type_index type, const std::string& entry)
+std::shared_ptr<void> AssetBundle::LoadAssetOfType(std::type_index type, const std::string& entry, std::string* error)
 {
     if (!_loaded) {
         Log::Error("AssetBundle: \"" + entry + "\" cannot be loaded from the unloaded bundle \"" + _name + "\"");
@@ -306,7 +313,7 @@ std::shared_ptr<void> AssetBundle::LoadAssetOfType(std::type_index type, const s
         if (loader) {
             object = loader(*this, entry);
         } else if (AssetDecoders::Find(type)) {
-            object = Decode(type, entry);
+            object = Decode(type, entry, error);
         } else {
             Log::Error(std::string("AssetBundle: no loader for type ") + type.name());
             return nullptr;

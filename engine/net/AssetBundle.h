@@ -69,7 +69,9 @@ public:
     {
         return LoadAssetAsyncOfType(std::type_index(typeid(T)), entry);
     }
-    std::shared_ptr<void> LoadAssetOfType(std::type_index type, const std::string& entry);
+    // With `error`, why an entry that is there could not be decoded goes to the caller (who
+    // writes the one line, naming what wanted it) instead of to the log.
+    std::shared_ptr<void> LoadAssetOfType(std::type_index type, const std::string& entry, std::string* error = nullptr);
     std::shared_ptr<AssetBundleRequest> LoadAssetAsyncOfType(std::type_index type, const std::string& entry);
 
     template <class T>
@@ -92,7 +94,7 @@ public:
 private:
     struct Archive;
     AssetBundle();
-    std::shared_ptr<void> Decode(std::type_index type, const std::string& entry);
+    std::shared_ptr<void> Decode(std::type_index type, const std::string& entry, std::string* error);
     static std::shared_ptr<AssetBundle> Open(std::unique_ptr<Archive> archive, std::string name,
                                              std::filesystem::path path);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LanguageTags.h"
 
@@ -42,6 +43,10 @@ Localization& Localization::Instance() { return Engine::Current().Service<Locali
 
 bool Localization::LoadTable(std::string_view text, const std::string& source)
 {
+    if (std::string refused = DocumentRefused(text); !refused.empty()) {
+        Log::Error("Localization: " + source + ": " + refused + "; not loaded");
+        return false;
+    }
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);

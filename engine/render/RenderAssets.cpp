@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonAtlas.h"
 #include "engine/core/AssetDecoders.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
@@ -26,10 +27,16 @@ bool LooksLikeJson(const std::vector<uint8_t>& bytes)
     return false;
 }
 
-// A document's JSON object; a parse error is the error text.
+// A document's JSON object; a parse error is the error text. Too large or too deep a document
+// is refused before it is parsed: its values are copied and walked recursively.
 bool ParseObject(const std::vector<uint8_t>& bytes, const AssetSource& source, Json& out, std::string& error)
 {
-    out = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (std::string refused = DocumentRefused(text); !refused.empty()) {
+        error = "\"" + source.name + "\": " + refused;
+        return false;
+    }
+    out = Json::parse(text, nullptr, false);
     if (out.is_discarded() || !out.is_object()) {
         error = "\"" + source.name + "\" is no JSON object";
         return false;

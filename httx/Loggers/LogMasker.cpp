@@ -20,7 +20,20 @@ std::string Lower(std::string_view s)
     return out;
 }
 
-bool Contains(const std::string& haystack, std::string_view needle) { return haystack.find(needle) != std::string::npos; }
+// Names that hold a secret's name but are another word ("tokenizer", "tokenise": a text splitter).
+bool LookAlike(const std::string& haystack, size_t at, std::string_view needle)
+{
+    if (needle != "token") return false;
+    const size_t after = at + needle.size();
+    return haystack.compare(after, 2, "iz") == 0 || haystack.compare(after, 2, "is") == 0;
+}
+
+bool Contains(const std::string& haystack, std::string_view needle)
+{
+    for (size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1))
+        if (!LookAlike(haystack, at, needle)) return true;
+    return false;
+}
 
 bool ContainsAny(const std::string& lowered, const LogMasker::Names& names)
 {
@@ -396,6 +409,14 @@ bool IsSensitiveFieldPart(const std::string& n, const LogMasker::Names& extra)
 bool IsLocalChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-'; }
 bool IsDomainChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; }
 
+// "2x.png", "1.5x.jpg": the scale suffix of a picture's file name ("star@2x.png"), not a host.
+bool IsScaleSuffix(std::string_view domain)
+{
+    size_t i = 0;
+    while (i < domain.size() && (std::isdigit(static_cast<unsigned char>(domain[i])) || (i > 0 && domain[i] == '.'))) ++i;
+    return i > 0 && i + 1 < domain.size() && domain[i] == 'x' && domain[i + 1] == '.';
+}
+
 } // namespace
 
 std::string LogMasker::MaskEmails(std::string_view text, const Rules& rules)
@@ -418,7 +439,8 @@ std::string LogMasker::MaskEmails(std::string_view text, const Rules& rules)
         std::string_view domain = text.substr(i + at, end - i - at);
         while (!domain.empty() && (domain.back() == '.' || domain.back() == '-')) domain.remove_suffix(1);
         // A host name, or a cut text that ends inside one.
-        bool host = !domain.empty() && (domain.find('.') != std::string_view::npos || end == text.size());
+        bool host = !domain.empty() && (domain.find('.') != std::string_view::npos || end == text.size()) &&
+                    !IsScaleSuffix(domain);
         if (start == i || !host) continue;
         out.append(text.substr(copied, start - copied));
         out += rules.mask;

@@ -39,13 +39,18 @@ bool StartsWithWord(std::string_view text, size_t i, std::string_view word)
 }
 
 // Past what stands between a scheme word and its credential: blanks, "+", "%20", a colon or
-// an equals sign, a line break, and the word "token" ("bearer token abc...").
+// an equals sign, a line break (also escaped, as a JSON text writes it), an opening quote or
+// bracket, and the word "token" ("bearer token abc...", "BEARER \"abc...\"").
 size_t SkipSeparators(std::string_view text, size_t k)
 {
     for (bool word = false;;) {
         if (k < text.size() && (text[k] == ' ' || text[k] == '\t' || text[k] == '+' || text[k] == ':' || text[k] == '=' ||
-                                text[k] == '\r' || text[k] == '\n'))
+                                text[k] == '\r' || text[k] == '\n' || text[k] == '"' || text[k] == '\'' ||
+                                text[k] == '<' || text[k] == '(' || text[k] == '['))
             ++k;
+        else if (k + 1 < text.size() && text[k] == '\\' &&
+                 (text[k + 1] == 'n' || text[k + 1] == 'r' || text[k + 1] == 't' || text[k + 1] == '"'))
+            k += 2;
         else if (text.substr(k, 3) == "%20")
             k += 3;
         else if (!word && StartsWithWord(text, k, "token") && k + 5 < text.size() && !IsAlnum(text[k + 5]))

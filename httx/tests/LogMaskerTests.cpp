@@ -116,6 +116,16 @@ TEST(LogMaskerShapes, APlantedSecretNeverAppears)
         {"lower-case bearer after a colon", [&] { return LogMasker::MaskFragment("scheme bearer:" + s); }, "scheme"},
         {"lower-case bearer, short token", [&] { return LogMasker::MaskFragment("bearer 7f3a9c and more"); }, "and more", "7f3a9c"},
         {"bearer in a query", [&] { return LogMasker::MaskUrl("https://h/p?h=Bearer%20" + s + "&x=1"); }, "x=1"},
+        // The scheme word in capitals, as some servers and proxies echo it.
+        {"upper-case bearer in free text", [&] { return LogMasker::MaskFragment("REFUSED: BEARER " + s + " FOR KID"); }, " FOR KID"},
+        {"upper-case bearer, upper-case token", [&] { return LogMasker::MaskFragment("sent BEARER S3CR3TPLANTED then"); }, " then", "S3CR3TPLANTED"},
+        {"upper-case bearer after a colon", [&] { return LogMasker::MaskFragment("AUTHORIZATION=BEARER:" + s + ", page 2"); }, ", page 2"},
+        {"upper-case bearer in a json value", [&] { return LogMasker::MaskBody(R"({"sent":"BEARER )" + s + R"(","tokenizer":"words"})", -1); }, R"("tokenizer":"words")"},
+        {"upper-case bearer, quoted token", [&] { return LogMasker::MaskFragment("REFUSED BEARER \"" + s + "\" FOR KID"); }, "\" FOR KID"},
+        {"upper-case bearer, bracketed token", [&] { return LogMasker::MaskFragment("BEARER <" + s + "> rejected"); }, "> rejected"},
+        {"upper-case bearer after an escaped line break", [&] { return LogMasker::MaskBody(R"({"log":"AUTH BEARER
+)" + s + R"("})", -1); }, "\"log\""},
+        {"upper-case bearer beside a picture name", [&] { return LogMasker::MaskFragment("star@2x.png failed with BEARER " + s); }, "star@2x.png"},
     };
     for (const auto& shape : shapes) {
         const std::string out = shape.masked();
@@ -169,6 +179,29 @@ TEST(LogMaskerShapes, WhatIsNoSecretStaysAsItWas)
         EXPECT_EQ(LogMasker::MaskHeader(name, "value 1"), "value 1") << name;
     EXPECT_EQ(LogMasker::MaskBody(R"({"countryCode":"DE","errorCode":4010,"sessionCount":null})", -1),
               R"({"countryCode":"DE","errorCode":4010,"sessionCount":null})");
+}
+
+// Names and file names that only look like a secret or an address stay as they were.
+TEST(LogMaskerShapes, LookAlikesOfSecretsStay)
+{
+    const std::string bodies[] = {
+        R"({"tokenizer":"words","level":2})",
+        R"({"tokenizers":["words"],"Tokenizer":"x","name":"kid"})",
+        R"({"icon":"star@2x.png","sprites":["moon@3x.jpg","sun@2x.webp"]})",
+        "icon=star@2x.png&page=2",
+        "tokenizer=words&page=2",
+    };
+    for (const auto& text : bodies) {
+        EXPECT_EQ(LogMasker::MaskBody(text, -1), text);
+        EXPECT_EQ(LogMasker::MaskFragment(text), text);
+    }
+    for (const char* text : {"loaded star@2x.png and star@3x.png", "missing picture icons/star@2x.png", "tokenizer ready"})
+        EXPECT_EQ(LogMasker::MaskFragment(text), text);
+    EXPECT_EQ(LogMasker::MaskUrl("https://h/content/star@2x.png?size=2"), "https://h/content/star@2x.png?size=2");
+    EXPECT_FALSE(LogMasker::IsSensitiveField("tokenizer"));
+    // The neighbours that are secrets still go.
+    EXPECT_EQ(LogMasker::MaskBody(R"({"tokenizer":"words","token":"S3cr3tPlanted"})", -1), R"({"tokenizer":"words","token":"***"})");
+    EXPECT_EQ(LogMasker::MaskFragment("kid@example.org sent star@2x.png"), "***@example.org sent star@2x.png");
 }
 
 TEST(LogMaskerShapes, TheMaskTextAndMoreNamesAreParameters)

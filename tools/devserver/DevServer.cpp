@@ -64,6 +64,12 @@ struct DevServer::Impl {
         maintenance = options.maintenance;
         if (!options.seedPath.empty()) ApplySeed(store, options.seedPath, options.api, NowMs());
         server.set_keep_alive_max_count(1); // stopping never waits out an idle connection
+        // A connection that sends nothing waits the keep-alive time for its first byte.
+        server.set_keep_alive_timeout(std::max<time_t>(1, time_t(std::chrono::duration_cast<std::chrono::seconds>(options.ioTimeout).count())));
+        server.set_read_timeout(options.ioTimeout);
+        server.set_write_timeout(options.ioTimeout);
+        const size_t workers = size_t(std::max(1, options.workers));
+        server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
         server.set_payload_max_length(1 << 20);
         auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
         server.Get(".*", serve);

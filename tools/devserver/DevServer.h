@@ -27,6 +27,11 @@ struct DevServerOptions {
     MakerSettings maker;       // the version check's builds (--app-versions)
     // Where the server's own lines go (method, path, status); null: standard error.
     std::function<void(const std::string&)> log;
+    // How long one read or write on a connection may wait before the connection is dropped, and
+    // how many connections are served at once: a client that sends slowly holds one worker, and
+    // a handful of them must not hold them all.
+    std::chrono::milliseconds ioTimeout{5000};
+    int workers = 64;
 };
 
 class DevServer {

@@ -10,6 +10,7 @@
 #include "GameContents/kits/fill_the_row_base/RowKit.h"
 
 #include "engine/audio/SoundManager.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -40,16 +41,26 @@ engine::Collider2D* ListCollider(engine::SceneObject* object)
 
 } // namespace
 
-void GameControllerDynamicItems::CheckList() const
+bool GameControllerDynamicItems::CheckList() const
 {
-    // The scene is trusted content; what would leave a game that cannot end is told.
+    // What would leave a game that cannot end is a fault of the content (reported, and the game
+    // does not start); what it can live with is told.
     const std::string owner = Bordered() ? "[GameControllerDynamicItems] " : "[GameControllerWithDynamicList] ";
+    const std::string where = std::string(Bordered() ? "GameControllerDynamicItems" : "GameControllerWithDynamicList") +
+                              " \"" + Name() + "\"";
     auto warn = [&owner](const std::string& what) { engine::Log::Warning(owner + what); };
     const size_t placements = Bordered() ? size_t(std::max(roundsCount, 0)) : size_t(kListLastRound + 1);
-    if (_gameItems.size() < placements)
-        warn("the scene has " + std::to_string(_gameItems.size()) + " items for " + std::to_string(placements) +
-             " placements: the game cannot end");
-    if (Bordered() && roundsCount < 1) warn("the scene sets no placements to end the game at: it cannot end");
+    if (Bordered() && roundsCount < 1) {
+        engine::ContentFaults::Report(GetSceneObject(), where, "roundsCount", "no placements to end the game at");
+        return false;
+    }
+    const auto items = size_t(std::count_if(_gameItems.begin(), _gameItems.end(), [](const auto& item) { return bool(item); }));
+    if (items < placements) {
+        engine::ContentFaults::Report(GetSceneObject(), where, "_gameItems",
+                                      "the scene has " + std::to_string(items) + " items for " + std::to_string(placements) +
+                                          " placements: the game cannot end");
+        return false;
+    }
     if (_shelfPositions.size() < 4)
         warn("the scene has " + std::to_string(_shelfPositions.size()) +
              " shelf places for three slots and the waiting place");
@@ -65,6 +76,7 @@ void GameControllerDynamicItems::CheckList() const
         if (!fits) warn("no silhouette is named " + item->Name() + ": it can never be placed");
         if (Bordered() && !Outline(item.Get())) warn("the item " + item->Name() + " has no \"outline\" child");
     }
+    return true;
 }
 
 void GameControllerDynamicItems::MirrorList()
@@ -86,7 +98,7 @@ void GameControllerDynamicItems::StartList()
     engine::SoundManager::PlayMusic(bgMusic, 1.0f, true, false);
     EnableTouch(false);
     GetScreenToWorldCoordinates();
-    CheckList();
+    if (!CheckList()) return;
     _listItems.clear();
     for (const auto& object : _gameItems)
         if (object) _listItems.push_back(Item{object, nullptr, {}});

@@ -155,7 +155,7 @@ private:
     void ItemsTap(engine::Transform* item, float scale);
     // The long list's ways where they part from the stages'.
     void StartList();
-    void CheckList() const;
+    bool CheckList() const;
     void MirrorList();
     engine::Routine ListRoundSetup();
     engine::Routine ListReArrange();

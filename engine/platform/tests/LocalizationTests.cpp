@@ -77,6 +77,15 @@ TEST_F(LocalizationTest, BrokenDocumentsAreRefusedOrTrimmed)
     EXPECT_TRUE(log->Contains(LogLevel::Error, "broken.json is not JSON"));
     EXPECT_FALSE(l.LoadTable(R"J({"language": "French", "strings": {}})J", "nocode.json"));
     EXPECT_FALSE(l.LoadTable(R"J([1])J", "array.json"));
+    // Too deep to walk, or past the document cap: refused before it is parsed, with the reason.
+    const std::string deep = R"J({"language": "French", "code": "fr", "strings": {"a": )J" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}}";
+    EXPECT_FALSE(l.LoadTable(deep, "deep.json"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "deep.json: nested deeper than 256 levels; not loaded"));
+    EXPECT_FALSE(l.LoadTable(R"J({"language": "French", "code": "fr", "strings": {"a": ")J" +
+                                 std::string(size_t(17) << 20, 'x') + "\"}}",
+                             "large.json"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "large.json: the document is"));
     EXPECT_TRUE(l.GetAllLanguages().empty());
     EXPECT_TRUE(l.LoadTable(R"J({"language": "French", "code": "fr", "strings": {"a": "A", "n": 5}})J", "fr.json"));
     EXPECT_EQ(l.Translate("a"), "A");

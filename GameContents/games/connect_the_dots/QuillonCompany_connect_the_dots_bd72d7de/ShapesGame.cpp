@@ -6,6 +6,7 @@
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -41,9 +42,14 @@ void ShapesGame::SpeakTask()
 engine::Routine ShapesGame::InitializeGameCrnt()
 {
     GameFlow::SortBySibling(ShapesList);
-    for (const auto& shape : ShapesList) shape->GetSceneObject()->SetActive(false);
+    for (const auto& shape : ShapesList)
+        if (shape) shape->GetSceneObject()->SetActive(false);
     engine::Ref<Shape> shape = CurrentShape();
-    if (!shape) co_return;
+    if (!shape) {
+        // A scene with no shape to connect has no game in it: reported, never finished.
+        engine::ContentFaults::Report(GetSceneObject(), "ShapesGame \"" + Name() + "\"", "ShapesList", "no shape to connect");
+        co_return;
+    }
     shape->InitializeProperties();
     GameFlow::SetShowHintButtonAfterMegaphone(!shape->MyTaskSound());
     auto* sounds = LessonTemplate::Sounds::Inst();

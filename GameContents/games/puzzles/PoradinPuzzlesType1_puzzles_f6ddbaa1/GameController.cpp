@@ -8,6 +8,7 @@
 #include "GameContents/kits/puzzle_kit/TaskAnnouncement.h"
 
 #include "engine/assets/Instantiate.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TargetTweens.h"
@@ -106,6 +107,18 @@ void GameController::SpawnFromPool()
         });
     }
     if (countItem == 0) engine::Log::Warning("[GameController] the puzzle " + currentItem.Title + " has no pieces");
+    // A piece that no slot of the picture takes can never be placed: the puzzle cannot end.
+    if (itemObject) {
+        const auto slots = itemObject->GetComponentsInChildren<Slot>(true);
+        for (const auto& piece : itemDragList) {
+            if (!piece) continue;
+            const int id = piece->Id();
+            if (std::any_of(slots.begin(), slots.end(), [id](const Slot* slot) { return slot->Id() == id; })) continue;
+            engine::ContentFaults::Report(GetSceneObject(), "Slot of the puzzle " + currentItem.Title, "id",
+                                          "no slot takes the piece " + std::to_string(id));
+            return;
+        }
+    }
 }
 
 void GameController::CalculPuzzle(int id)

@@ -5,6 +5,7 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "protocol/GameEventManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace GameContents::dunnawaycompany_sequencing_f9727a5a {
@@ -29,10 +31,21 @@ void GameController::Start()
     _round = 0;
     ClearScene();
     MakeHintAndStartMusic();
+    const std::string where = "GameController \"" + Name() + "\"";
     if (!_settings || _settings->RoundColors().empty()) {
-        engine::Log::Error("GameController: no rounds to play");
+        engine::ContentFaults::Report(GetSceneObject(), where, "_settings", "no rounds to play");
         return;
     }
+    // Every number of a round needs a slot of its own, or the round can never be completed.
+    const auto slots = size_t(std::count_if(_slots.begin(), _slots.end(), [](const auto& slot) { return bool(slot); }));
+    const auto& rounds = _settings->RoundColors();
+    for (size_t r = 0; r < rounds.size(); ++r)
+        if (rounds[r].roundSet.size() > slots) {
+            engine::ContentFaults::Report(GetSceneObject(), where, "_slots",
+                                          "round " + std::to_string(r) + " has " + std::to_string(rounds[r].roundSet.size()) +
+                                              " numbers and only " + std::to_string(slots) + " slots");
+            return;
+        }
     StartRoutine(ShowScene());
 }
 

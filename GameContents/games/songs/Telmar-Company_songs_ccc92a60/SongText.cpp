@@ -1,5 +1,6 @@
 #include "GameContents/games/songs/Telmar-Company_songs_ccc92a60/SongText.h"
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -145,6 +146,10 @@ Book BookStorage::Parse(const std::string& text)
 {
     Book book;
     BookJson json;
+    if (std::string refused = engine::DocumentRefused(text); !refused.empty()) {
+        engine::Log::Warning("[BookStorage] the song text is refused (" + refused + "): the song has no words");
+        return book;
+    }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::Warning("[BookStorage] the song text is not a JSON object: the song has no words");

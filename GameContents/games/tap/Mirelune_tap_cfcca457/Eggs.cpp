@@ -9,10 +9,14 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "protocol/GameEventManager.h"
+
+#include <algorithm>
+#include <string>
 
 namespace GameContents::Mirelune_tap_cfcca457::TapType11 {
 
@@ -132,7 +136,17 @@ void EggsFactory::Awake()
             eggs.push_back(egg);
         }
     }
-    if (eggs.empty()) engine::Log::Warning("[EggsFactory] no eggs made; none will come");
+    // With no egg to bring there is no game: reported, never finished.
+    if (eggs.empty()) {
+        const bool noBlueprint = std::none_of(blueprints.begin(), blueprints.end(), [](const auto& b) { return bool(b); });
+        if (noBlueprint)
+            engine::ContentFaults::Report(GetSceneObject(), "EggsFactory \"" + Name() + "\"", "blueprints", "no egg to tap");
+        else if (maxItemsOnField < 1)
+            engine::ContentFaults::Report(GetSceneObject(), "EggsFactory \"" + Name() + "\"", "maxItemsOnField",
+                                          "must be at least 1, is " + std::to_string(maxItemsOnField));
+        else
+            engine::ContentFaults::Report(GetSceneObject(), "EggsFactory \"" + Name() + "\"", "blueprints", "no egg could be made");
+    }
 }
 
 Egg* EggsFactory::GetEgg()

@@ -271,7 +271,9 @@ TEST_F(DynamicListTest, ShortScenesAndMissingSilhouettesAreToldAtTheStart)
 {
     Make(4);
     Step();
-    EXPECT_TRUE(log->Contains("[GameControllerWithDynamicList] the scene has 4 items for 12 placements: the game cannot end"));
+    // A game that cannot end is a fault of its content: one line, and the app takes the child back.
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                              "_gameItems: the scene has 4 items for 12 placements: the game cannot end"));
     log->Clear();
     engine::SceneObject::DestroyImmediate(game->GetSceneObject());
     all.clear();

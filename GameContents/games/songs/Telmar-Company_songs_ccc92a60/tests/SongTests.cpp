@@ -92,6 +92,18 @@ TEST(SongTextTest, WordsBreaksAndSlashes)
     }
 }
 
+// A song text too deep to walk or past the document cap is refused before it is parsed: no words.
+TEST(SongTextTest, TooDeepOrTooLargeATextHasNoWords)
+{
+    engine::LogCapture log;
+    for (const std::string& text : {R"({"title":"T","text":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                    R"({"title":"T","text":")" + std::string(size_t(17) << 20, 'x') + "\"}"}) {
+        const Book book = BookStorage::Parse(text);
+        EXPECT_TRUE(book.title.empty());
+    }
+    EXPECT_EQ(log.Count("[BookStorage] the song text is refused"), 2);
+}
+
 TEST(SongTextTest, CuesStopAtNoneAndReadBadValuesAsZero)
 {
     struct Case {
