@@ -6,6 +6,7 @@
 #include "tools/content-pack/VideoArt.h"
 
 #include "engine/core/Files.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
@@ -95,6 +96,73 @@ TEST(ArtPainter, ATextWiderThanItsFitIsDrawnToThatWidth)
     const auto narrow = R"({"width": 96, "height": 96, "shapes": [{"text": "7", "at": [48, 72], "size": 60, "fit": 64, "color": "#203040"}]})";
     EXPECT_EQ(inkColumns(narrow), inkColumns(R"({"width": 96, "height": 96,
         "shapes": [{"text": "7", "at": [48, 72], "size": 60, "color": "#203040"}]})"));
+}
+
+// A half-transparent white disc painted on nothing, then drawn as the app draws a picture over
+// a coloured ground: the picture holds white at half alpha, and the screen shows the ground
+// half way to white (weighting its colour by alpha twice gave a grey disc).
+TEST(ArtPainter, ASeeThroughColourKeepsItsColourFromThePictureToTheScreen)
+{
+    auto art = Decode(PaintArt(R"({"width": 64, "height": 64,
+        "shapes": [{"circle": [32, 32, 24], "color": "#FFFFFF80"}]})", "test"));
+    const engine::Color32 picture = At(art, 32, 32);
+    EXPECT_EQ(picture, engine::Color32(255, 255, 255, 128)) << "straight colour in the picture file";
+    EXPECT_EQ(At(art, 2, 2).a, 0);
+
+    const engine::Color32 ground(40, 120, 200, 255);
+    engine::Texture2D screen(64, 64);
+    engine::Rasterizer raster(screen);
+    raster.Clear(engine::Color(ground));
+    engine::RasterState state;
+    state.texture = art.get();
+    raster.DrawRect({0, 0, 64, 64}, {0, 0, 1, 1}, engine::Color::White(), state);
+    const engine::Color32 seen = screen.Texel(32, 32);
+    auto halfWay = [](uint8_t g) { return int(g + (255 - g) * 128 / 255); };
+    EXPECT_NEAR(seen.r, halfWay(ground.r), 2);
+    EXPECT_NEAR(seen.g, halfWay(ground.g), 2);
+    EXPECT_NEAR(seen.b, halfWay(ground.b), 2);
+    EXPECT_EQ(screen.Texel(1, 1), ground) << "the clear corner leaves the ground as it was";
+}
+
+// A text about a "centre" has its ink's box centred on the point, whatever its glyphs' baseline
+// and height; one "at" a point stands on it as a baseline.
+TEST(ArtPainter, ATextAboutACentreHasItsInkCentredOnThePoint)
+{
+    auto inkBox = [](const std::string& json) {
+        auto art = Decode(PaintArt(json, "test"));
+        int left = art->Width(), right = -1, top = art->Height(), bottom = -1;
+        for (int y = 0; y < art->Height(); ++y)
+            for (int x = 0; x < art->Width(); ++x)
+                if (At(art, x, y).a > 100) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        return std::array<int, 4>{left, right, top, bottom};
+    };
+    struct Case {
+        const char* text;
+        int size;
+    } cases[] = {{"2", 84}, {"12", 40}, {"g", 72}, {"U", 60}, {"+", 48}, {"=", 48}};
+    for (const auto& c : cases) {
+        const std::string json = std::string(R"({"width": 128, "height": 128, "shapes": [{"circle": [64, 64, 60], "color": "#FFFFFF"},
+            {"text": ")") + c.text + R"(", "centre": [64, 64], "size": )" + std::to_string(c.size) + R"(, "color": "#E0574A"}]})";
+        // The ink: the red of the text over the white disc.
+        auto art = Decode(PaintArt(json, "test"));
+        int left = 128, right = -1, top = 128, bottom = -1;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x)
+                if (At(art, x, y).g < 160) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << c.text;
+        EXPECT_NEAR((top + bottom) / 2.0, 63.5, 1.5) << c.text << " stands in the middle, top " << top << " bottom " << bottom;
+        EXPECT_NEAR((left + right) / 2.0, 63.5, 1.5) << c.text;
+    }
+    const auto baseline = inkBox(R"({"width": 128, "height": 128, "shapes": [{"text": "2", "at": [64, 64], "size": 84, "color": "#E0574A"}]})");
+    EXPECT_LE(baseline[3], 65) << "on its baseline the digit stands above the point";
+    EXPECT_THROW(PaintArt(R"({"width": 8, "height": 8, "shapes": [{"text": "2", "at": [4, 4], "centre": [4, 4], "color": "#000000"}]})", "both"),
+                 std::runtime_error);
 }
 
 TEST(VideoArt, TheSampleClipIsTheDescribedMp4AndTheSameBytesEachTime)
@@ -199,8 +267,11 @@ TEST(EmojiPictures, ATintReplacesTheHueAndKeepsTheShading)
     EXPECT_GT(red.r, red.b);
     EXPECT_GT(tinted.b, tinted.r);
     EXPECT_EQ(tinted.a, red.a) << "the outline stays";
+    // Over the balloon's solid part (its clear edges no longer grey, so they count for nothing).
     std::set<int> shades;
-    for (int y = 8; y < 48; ++y) shades.insert(At(blue, 30, y).b / 16);
+    for (int y = 4; y < 60; ++y)
+        for (int x = 4; x < 60; ++x)
+            if (auto p = At(blue, x, y); p.a == 255) shades.insert((p.r + p.g + p.b) / 24);
     EXPECT_GT(shades.size(), 2u) << "shading, not a flat fill";
 }
 
