@@ -2,6 +2,7 @@
 #include "tools/content-pack/ContentPack.h"
 #include "tools/content-pack/EmojiFont.h"
 #include "tools/content-pack/EmojiNames.h"
+#include "tools/content-pack/GameIcons.h"
 #include "tools/content-pack/Parallel.h"
 #include "tools/content-pack/VideoArt.h"
 
@@ -396,6 +397,24 @@ TEST_F(PackGamesListTest, GamesWithoutContentGetOneWarningAndAnIconEach)
     EXPECT_NE(*first, *second);
     EXPECT_NE(*first, *third);
     EXPECT_TRUE(fs::exists(resources / "games.json"));
+}
+
+// A game's icon shows what its own art shows most, one no icon before has taken: three games
+// whose art shows apples first get an apple, then their next pictures; with all taken, the
+// mechanic's emoji.
+TEST(GameIconsChoice, AGameWithPicturesOfItsOwnShowsOneNoOtherIconShows)
+{
+    GameIcons icons(nlohmann::json::parse(R"({"tiles": ["#FFD54F", "#81D4FA"], "mechanics": {"odd_one_out": ["star"]}})"), "t");
+    auto emojiOf = [](const std::string& art) {
+        const auto parsed = nlohmann::json::parse(art);
+        for (const auto& shape : parsed["shapes"])
+            if (shape.contains("emoji")) return shape["emoji"].get<std::string>();
+        return std::string();
+    };
+    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_1", "odd_one_out", {"apple", "banana"})), "apple");
+    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_2", "odd_one_out", {"apple", "car", "dog"})), "car");
+    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_3", "odd_one_out", {"apple", "car"})), "star") << "its own are taken";
+    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_4", "odd_one_out", {"not_an_emoji", "whale"})), "whale");
 }
 
 TEST_F(PackGamesListTest, IconsAreTheMechanicsEmojiOverARoundedTileEachOneOfItsKindTheSameOnEveryPack)
