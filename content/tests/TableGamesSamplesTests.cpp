@@ -149,8 +149,9 @@ TEST_P(SnakesSampleTest, ItsFixtureRacesToOneFinish)
         auto computer = engine::testing::ScreenRectOf(engine::SceneObject::Find("ComputerPiece"));
         ASSERT_TRUE(computer);
         EXPECT_FALSE(child->x == computer->x && child->y == computer->y) << "the child's piece is not hidden under the other";
-        if (game->player1->CurrentPos == game->player2->CurrentPos)
+        if (game->player1->CurrentPos == game->player2->CurrentPos) {
             EXPECT_GE(std::abs(child->x - computer->x), child->width / 5) << "apart on their shared cell";
+        }
         int planks = 0;
         for (int k = 0; k < 12; ++k) {
             auto* picture = engine::SceneObject::Find("Ladder: " + std::to_string(k));

@@ -389,7 +389,9 @@ TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTh
         EXPECT_FALSE(item->title->GetText().empty()) << item->gameId;
         EXPECT_EQ(item->size->GetText(), "Mb: 3") << "its own game bundle";
         // Its picture fades in over the picture's place once it arrives.
-        if (item->icon->GetSprite()) EXPECT_GT(item->icon->Color().a, 0.9f) << item->gameId << "'s picture";
+        if (item->icon->GetSprite()) {
+            EXPECT_GT(item->icon->Color().a, 0.9f) << item->gameId << "'s picture";
+        }
         const engine::Vector3 p = item->GetTransform()->Position();
         const engine::Vector2 at{p.x, p.y};
         if (i > 0) {

@@ -43,6 +43,21 @@ std::unique_ptr<engine::Texture2D> Decode(const std::string& png)
 // Pixel at (x, y) from the top left, as the descriptions count.
 engine::Color32 At(const std::unique_ptr<engine::Texture2D>& t, int x, int y) { return t->Texel(x, t->Height() - 1 - y); }
 
+// The columns and rows (left, right, top, bottom) of a painted picture's pixels that `inked`
+// picks: by default the ones more than faintly covered.
+std::array<int, 4> InkBox(const std::string& json, bool (*inked)(engine::Color32) = [](engine::Color32 p) { return p.a > 100; })
+{
+    auto art = Decode(PaintArt(json, "test"));
+    int left = art->Width(), right = -1, top = art->Height(), bottom = -1;
+    for (int y = 0; y < art->Height(); ++y)
+        for (int x = 0; x < art->Width(); ++x)
+            if (inked(At(art, x, y))) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    return std::array<int, 4>{left, right, top, bottom};
+}
+
 TEST(ArtPainter, PaintsTheDescribedShapesInOrder)
 {
     auto art = Decode(PaintArt(R"({"width": 100, "height": 50,
@@ -75,27 +90,16 @@ TEST(ArtPainter, WithoutABackgroundTheRestStaysClearAndTextIsDrawn)
 // middle; a text that fits already is drawn as it would be without.
 TEST(ArtPainter, ATextWiderThanItsFitIsDrawnToThatWidth)
 {
-    auto inkColumns = [](const std::string& json) {
-        auto art = Decode(PaintArt(json, "test"));
-        int left = art->Width(), right = -1, top = art->Height(), bottom = -1;
-        for (int y = 0; y < art->Height(); ++y)
-            for (int x = 0; x < art->Width(); ++x)
-                if (At(art, x, y).a > 100) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-        return std::array<int, 4>{left, right, top, bottom};
-    };
-    const auto wide = inkColumns(R"({"width": 96, "height": 96,
+    const auto wide = InkBox(R"({"width": 96, "height": 96,
         "shapes": [{"text": "13", "at": [48, 72], "size": 80, "color": "#203040"}]})");
     EXPECT_LT(wide[0], 16) << "without a fit the number runs out of the box";
-    const auto fitted = inkColumns(R"({"width": 96, "height": 96,
+    const auto fitted = InkBox(R"({"width": 96, "height": 96,
         "shapes": [{"text": "13", "at": [48, 72], "size": 80, "fit": 64, "color": "#203040"}]})");
     EXPECT_GE(fitted[0], 15);
     EXPECT_LE(fitted[1], 81);
     EXPECT_LE(std::abs((fitted[2] + fitted[3]) - (wide[2] + wide[3])), 6) << "about the same middle";
     const auto narrow = R"({"width": 96, "height": 96, "shapes": [{"text": "7", "at": [48, 72], "size": 60, "fit": 64, "color": "#203040"}]})";
-    EXPECT_EQ(inkColumns(narrow), inkColumns(R"({"width": 96, "height": 96,
+    EXPECT_EQ(InkBox(narrow), InkBox(R"({"width": 96, "height": 96,
         "shapes": [{"text": "7", "at": [48, 72], "size": 60, "color": "#203040"}]})"));
 }
 
@@ -129,17 +133,6 @@ TEST(ArtPainter, ASeeThroughColourKeepsItsColourFromThePictureToTheScreen)
 // and height; one "at" a point stands on it as a baseline.
 TEST(ArtPainter, ATextAboutACentreHasItsInkCentredOnThePoint)
 {
-    auto inkBox = [](const std::string& json) {
-        auto art = Decode(PaintArt(json, "test"));
-        int left = art->Width(), right = -1, top = art->Height(), bottom = -1;
-        for (int y = 0; y < art->Height(); ++y)
-            for (int x = 0; x < art->Width(); ++x)
-                if (At(art, x, y).a > 100) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-        return std::array<int, 4>{left, right, top, bottom};
-    };
     struct Case {
         const char* text;
         int size;
@@ -148,19 +141,12 @@ TEST(ArtPainter, ATextAboutACentreHasItsInkCentredOnThePoint)
         const std::string json = std::string(R"({"width": 128, "height": 128, "shapes": [{"circle": [64, 64, 60], "color": "#FFFFFF"},
             {"text": ")") + c.text + R"(", "centre": [64, 64], "size": )" + std::to_string(c.size) + R"(, "color": "#E0574A"}]})";
         // The ink: the red of the text over the white disc.
-        auto art = Decode(PaintArt(json, "test"));
-        int left = 128, right = -1, top = 128, bottom = -1;
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 128; ++x)
-                if (At(art, x, y).g < 160) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
+        const auto [left, right, top, bottom] = InkBox(json, [](engine::Color32 p) { return p.g < 160; });
         ASSERT_GE(right, left) << c.text;
         EXPECT_NEAR((top + bottom) / 2.0, 63.5, 1.5) << c.text << " stands in the middle, top " << top << " bottom " << bottom;
         EXPECT_NEAR((left + right) / 2.0, 63.5, 1.5) << c.text;
     }
-    const auto baseline = inkBox(R"({"width": 128, "height": 128, "shapes": [{"text": "2", "at": [64, 64], "size": 84, "color": "#E0574A"}]})");
+    const auto baseline = InkBox(R"({"width": 128, "height": 128, "shapes": [{"text": "2", "at": [64, 64], "size": 84, "color": "#E0574A"}]})");
     EXPECT_LE(baseline[3], 65) << "on its baseline the digit stands above the point";
     EXPECT_THROW(PaintArt(R"({"width": 8, "height": 8, "shapes": [{"text": "2", "at": [4, 4], "centre": [4, 4], "color": "#000000"}]})", "both"),
                  std::runtime_error);
