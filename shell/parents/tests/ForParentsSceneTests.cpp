@@ -1,6 +1,7 @@
 #include "shell/catalogue/DownloadsGamesData.h"
 #include "shell/parents/ForParentsScene.h"
 #include "shell/parents/GameIconLoader.h"
+#include "shell/settings/LaunchAddresses.h"
 #include "shell/parents/TabDownloads.h"
 #include "shell/parents/UISideMenuController.h"
 #include "shell/parents/UISideMenuItem.h"
@@ -362,6 +363,8 @@ TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTh
     stored.data["videos_1"] = {"video_a_scenes_all.bundle", "common_videos.bundle"};
     stored.data["videos_player"] = {"video_b_scenes_all.bundle", "common_videos.bundle"};
     engine::Preferences::SetString(DownloadsGamesData::StorageKey, stored.ToJson());
+    // The games' pictures from the packed content server.
+    LaunchAddresses::Current().cdnUrl = "file://" + (engine::testing::BinaryDir() / "content-server").string();
     Open();
     // In the cache the app writes to.
     const std::filesystem::path cache = engine::BundleCache::CurrentCacheForWriting().Path();
@@ -388,10 +391,9 @@ TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTh
         EXPECT_TRUE(item->GetSceneObject()->ActiveInHierarchy());
         EXPECT_FALSE(item->title->GetText().empty()) << item->gameId;
         EXPECT_EQ(item->size->GetText(), "Mb: 3") << "its own game bundle";
-        // Its picture fades in over the picture's place once it arrives.
-        if (item->icon->GetSprite()) {
-            EXPECT_GT(item->icon->Color().a, 0.9f) << item->gameId << "'s picture";
-        }
+        // Its picture, the game's icon, faded in over the picture's place.
+        EXPECT_TRUE(item->icon->GetSprite() != nullptr) << item->gameId << "'s picture";
+        EXPECT_GT(item->icon->Color().a, 0.9f) << item->gameId << "'s picture";
         const engine::Vector3 p = item->GetTransform()->Position();
         const engine::Vector2 at{p.x, p.y};
         if (i > 0) {
@@ -404,7 +406,7 @@ TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTh
     tab->Games()[0]->Select();
     Step(30);
     Shot("parents-downloads.png", "DeleteButton");
-    for (const char* part : {"IconFrame", "Title", "Size"}) EXPECT_TRUE(engine::testing::ShowsNow(part)) << part;
+    for (const char* part : {"Icon", "Title", "Size"}) EXPECT_TRUE(engine::testing::ShowsNow(part)) << part;
 
     auto deleteOne = [&](size_t index) {
         const size_t before = tab->Games().size();
