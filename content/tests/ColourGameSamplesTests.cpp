@@ -116,6 +116,16 @@ TEST_F(ColourGameSampleTest, PickColourFixturePaintsEveryPictureAndFinishesOnce)
         const auto white = frame->GetPixel(red->x + red->width / 2, red->y + red->height / 2);
         EXPECT_GT(white.r, 0.9f) << "the red picture still waits white";
         EXPECT_GT(white.b, 0.9f);
+        // Each picture waiting for its colour is the outline of a thing of that colour (an
+        // apple for red), not a blank square: its middle holds lines of the drawing.
+        for (const char* name : {"PictureRed", "PictureGreen", "PictureYellow"}) {
+            const auto r = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+            ASSERT_TRUE(r) << name;
+            int lines = 0;
+            for (int y = r->y + r->height / 5; y < r->y + r->height * 4 / 5; ++y)
+                for (int x = r->x + r->width / 5; x < r->x + r->width * 4 / 5; ++x) lines += frame->GetPixel(x, y).r < 0.5f;
+            EXPECT_GT(lines, r->width * r->height / 100) << name << " draws a thing to colour";
+        }
         EXPECT_FALSE(engine::testing::Shows(screen, "PotBlue")) << "the blue pot has faded out";
     });
     if (HasFatalFailure()) return;

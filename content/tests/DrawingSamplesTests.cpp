@@ -328,7 +328,8 @@ TEST_F(DrawingSampleTest, TheDrawingBoardDrawsClearsTwiceDrawsAgainAndSaves)
         ShootWhenSaving(
             "drawing_board-painted.png", shot, [] { return SaveManager() && SaveManager()->processSave; },
             {400, 150, 1000, 800}, [](const engine::RenderTexture& frame) {
-                auto edge = frame.Texel(30, 540);
+                // Below the tool panel, whose see-through white lightens the frame behind it.
+                auto edge = frame.Texel(20, 200);
                 EXPECT_LT(int(edge.r), 200) << "the board's frame is on the blank board";
                 EXPECT_GT(int(edge.b), 180);
             });

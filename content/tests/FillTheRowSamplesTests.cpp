@@ -88,6 +88,10 @@ TEST_F(FillTheRowSampleTest, TheLettersFixtureFillsBothRowsToOneFinish)
                                                                    "fill_the_row_41ae5c23_letters-pieces.png"));
         const auto& screen = *engine::RenderTexture::ScreenBuffer();
         const int middle = engine::Screen::Height() / 2;
+        // The gap's template waits with the other templates, unseen (it stood on the sun).
+        auto* gapTemplate = controller->_slots.empty() ? nullptr : controller->_slots[0].Get();
+        ASSERT_NE(gapTemplate, nullptr);
+        EXPECT_FALSE(gapTemplate->ActiveInHierarchy() && engine::testing::Shows(screen, gapTemplate));
         // A, the gap of B, C, the gap of D and E in the row; B, D and the distractors A and E below.
         ASSERT_EQ(controller->_roundStaticItemsGC.size(), 5u);
         const char* row[5] = {"A(Clone)", "B", "C(Clone)", "D", "E(Clone)"};
@@ -110,7 +114,6 @@ TEST_F(FillTheRowSampleTest, TheLettersFixtureFillsBothRowsToOneFinish)
         }
         std::sort(pieces.begin(), pieces.end());
         EXPECT_EQ(pieces, std::vector<std::string>({"A", "B", "D", "E"}));
-        EXPECT_TRUE(engine::testing::Shows(screen, controller->_slots[0].Get())) << "the visible gap";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);

@@ -106,6 +106,12 @@ TEST_P(MatchGroupsSampleTest, ItsFixturePlaysItToOneFinish)
             auto b = RectOf("DoorFrame1");
             ASSERT_TRUE(a && b);
             EXPECT_TRUE(a->x + a->width <= b->x || b->x + b->width <= a->x) << "two doors side by side";
+            // The drag stage's holes closed with it: none stands over the doors game.
+            for (const char* name : {"CatHole", "DogHole"}) {
+                const auto hole = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
+                ASSERT_TRUE(hole) << name;
+                EXPECT_FALSE(engine::testing::Shows(frame, *hole, name)) << name << " still shows after its stage";
+            }
             return;
         }
         // The cloud with the asked item's picture over the items.

@@ -18,6 +18,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <optional>
 #include <cstdlib>
 #include <set>
 
@@ -240,6 +241,29 @@ TEST_F(PuzzleSampleTest, TheMixFixtureRebuildsBothCreaturesToOneFinish)
             EXPECT_TRUE(engine::testing::Shows(*screen, holder->GetSceneObject())) << holder->GetSceneObject()->Name();
         for (const char* key : {"head", "footer"})
             EXPECT_NE(controller->poolDictionary[key].front()->Name(), controller->itemObject->Name()) << key << " is mixed";
+        // Each creature stands on a ground of its own colour, so a mixed one shows its strips
+        // apart: the head's and the footer's grounds are not the body's.
+        // The picture the three strips make, a third each from the top: its ground beside the
+        // creature, at the middle of each third.
+        std::optional<engine::RectInt> whole;
+        for (auto* strip : {controller->headTransform.Get(), controller->bodyTransform.Get(), controller->footerTransform.Get()})
+            if (const auto r = engine::testing::ScreenRectOf(strip->GetSceneObject()))
+            {
+                if (!whole) {
+                    whole = *r;
+                    continue;
+                }
+                const int x0 = std::min(whole->x, r->x), y0 = std::min(whole->y, r->y);
+                const int x1 = std::max(whole->x + whole->width, r->x + r->width), y1 = std::max(whole->y + whole->height, r->y + r->height);
+                whole = engine::RectInt{x0, y0, x1 - x0, y1 - y0};
+            }
+        ASSERT_TRUE(whole);
+        auto groundOf = [&](int third) { // 0 the head's, from the top
+            return screen->Texel(whole->x + whole->width / 30, whole->y + whole->height * (5 - 2 * third) / 6);
+        };
+        const engine::Color32 body = groundOf(1);
+        EXPECT_NE(groundOf(0), body) << "the head's ground";
+        EXPECT_NE(groundOf(2), body) << "the footer's ground";
         for (auto& arrow : controller->arrowList) EXPECT_TRUE(engine::testing::Shows(*screen, arrow.Get()));
     });
     if (HasFatalFailure()) return;

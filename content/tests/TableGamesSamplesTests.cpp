@@ -145,6 +145,13 @@ TEST_P(SnakesSampleTest, ItsFixtureRacesToOneFinish)
         auto child = engine::testing::ScreenRectOf(engine::SceneObject::Find("ChildPiece"));
         ASSERT_TRUE(board && child);
         EXPECT_TRUE(engine::testing::Overlap(*child, *board)) << "the child's piece stands on the board";
+        // Both pieces seen, even on one cell: neither stands wholly on the other.
+        auto computer = engine::testing::ScreenRectOf(engine::SceneObject::Find("ComputerPiece"));
+        ASSERT_TRUE(computer);
+        EXPECT_FALSE(child->x == computer->x && child->y == computer->y) << "the child's piece is not hidden under the other";
+        if (game->player1->CurrentPos == game->player2->CurrentPos) {
+            EXPECT_GE(std::abs(child->x - computer->x), child->width / 5) << "apart on their shared cell";
+        }
         int planks = 0;
         for (int k = 0; k < 12; ++k) {
             auto* picture = engine::SceneObject::Find("Ladder: " + std::to_string(k));

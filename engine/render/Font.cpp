@@ -9,6 +9,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -128,8 +129,8 @@ const Font::Glyph& Font::GetGlyph(char32_t cp, int pixelSize)
     return _glyphs.emplace(key, std::move(g)).first->second;
 }
 
-float Font::DrawLine(Rasterizer& raster, std::string_view utf8, Vector2 pen, float size, Color color,
-                     const RasterState& base)
+template <class Place>
+float Font::Lay(std::string_view utf8, Vector2 pen, float size, Place&& place)
 {
     std::u32string text = Utf8::Decode(utf8);
     int px = int(std::lround(size));
@@ -139,19 +140,36 @@ float Font::DrawLine(Rasterizer& raster, std::string_view utf8, Vector2 pen, flo
         char32_t cp = text[i];
         if (!HasGlyph(cp) && !Unicode::IsWhiteSpace(cp)) cp = HasGlyph(U'\uFFFD') ? U'\uFFFD' : U'?';
         const Glyph& g = GetGlyph(cp, px);
-        if (g.bitmap) {
-            RasterState state = base;
-            state.texture = g.bitmap.get();
-            state.pointFilter = true;
-            float gx = std::round(x) + g.offset.x, gy = baseline + g.offset.y;
-            raster.DrawRect(Rect(gx, gy, float(g.bitmap->Width()), float(g.bitmap->Height())), Rect(0, 0, 1, 1), color,
-                            state);
-        }
+        if (g.bitmap)
+            place(g, Rect(std::round(x) + g.offset.x, baseline + g.offset.y, float(g.bitmap->Width()),
+                          float(g.bitmap->Height())));
         x += g.advance;
         if (i + 1 < text.size()) x += Kerning(text[i], text[i + 1], float(px));
     }
     return x;
 }
 
+float Font::DrawLine(Rasterizer& raster, std::string_view utf8, Vector2 pen, float size, Color color,
+                     const RasterState& base)
+{
+    return Lay(utf8, pen, size, [&](const Glyph& g, Rect at) {
+        RasterState state = base;
+        state.texture = g.bitmap.get();
+        state.pointFilter = true;
+        raster.DrawRect(at, Rect(0, 0, 1, 1), color, state);
+    });
+}
+
+Rect Font::InkBounds(std::string_view utf8, float size)
+{
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    Lay(utf8, {0, 0}, size, [&](const Glyph&, Rect at) {
+        if (!any) x0 = at.XMin(), y0 = at.YMin(), x1 = at.XMax(), y1 = at.YMax();
+        else x0 = std::min(x0, at.XMin()), y0 = std::min(y0, at.YMin()), x1 = std::max(x1, at.XMax()), y1 = std::max(y1, at.YMax());
+        any = true;
+    });
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
 
 #include <filesystem>
@@ -52,9 +53,15 @@ public:
     // end x.
     float DrawLine(Rasterizer& raster, std::string_view utf8, Vector2 pen, float size, Color color,
                    const RasterState& state);
+    // The box of the glyphs one line draws with its pen at (0, 0) (y up), spaces' advances
+    // aside: what centring a text on a point centres.
+    Rect InkBounds(std::string_view utf8, float size);
 
 private:
     Font() = default;
+    // Walks one line as it is drawn, handing each inked glyph and its target rect to `place`.
+    template <class Place>
+    float Lay(std::string_view utf8, Vector2 pen, float size, Place&& place);
     struct Impl;
     std::unique_ptr<Impl> _impl;
     std::string _name;

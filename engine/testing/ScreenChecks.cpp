@@ -1,5 +1,6 @@
 #include "engine/testing/ScreenChecks.h"
 
+#include "engine/core/Contrast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace engine::testing {
@@ -245,6 +247,47 @@ std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren
     return Shows(*frame, where, what);
 }
 
+::testing::AssertionResult Reads(const Texture& frame, RectInt where, float ratio, const std::string& what)
+{
+    const int x0 = std::max(0, where.x), y0 = std::max(0, where.y);
+    const int x1 = std::min(frame.Width(), where.x + where.width), y1 = std::min(frame.Height(), where.y + where.height);
+    if (x1 <= x0 || y1 <= y0) return ::testing::AssertionFailure() << what << " lies off the frame";
+    std::map<uint32_t, int> counts;
+    auto key = [](Color32 c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b); };
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) ++counts[key(frame.Texel(x, y))];
+    uint32_t ground = 0;
+    int most = 0;
+    for (const auto& [colour, n] : counts)
+        if (n > most) ground = colour, most = n;
+    const Color groundColour(float(ground >> 16) / 255, float((ground >> 8) & 255) / 255, float(ground & 255) / 255);
+    // Anti-aliased edges read less than the strokes' cores: the text reads when enough pixels do.
+    constexpr int kInkPixels = 24;
+    int reading = 0;
+    float best = 1;
+    for (const auto& [colour, n] : counts) {
+        const Color c(float(colour >> 16) / 255, float((colour >> 8) & 255) / 255, float(colour & 255) / 255);
+        const float r = ContrastRatio(c, groundColour);
+        best = std::max(best, r);
+        if (r >= ratio) reading += n;
+    }
+    if (reading >= kInkPixels) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << ": " << reading << " pixels stand " << ratio << ":1 from its ground #"
+                                         << std::hex << ground << std::dec << " (at best " << best << ":1) in "
+                                         << Describe(where);
+}
+
+::testing::AssertionResult ReadsNow(const std::string& objectName, float ratio)
+{
+    auto frame = RenderTexture::ScreenBuffer();
+    if (!frame) return ::testing::AssertionFailure() << "no frame was drawn";
+    SceneObject* object = FindShown(objectName);
+    if (!object) return ::testing::AssertionFailure() << "no active object " << objectName;
+    auto rect = ScreenRectOf(object);
+    if (!rect) return ::testing::AssertionFailure() << objectName << " has no rect on the screen";
+    return Reads(*frame, *rect, ratio, objectName);
+}
+
 bool Overlap(RectInt a, RectInt b)
 {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -331,6 +374,16 @@ void ShotWatch::OnWritten(const std::string& path)
     if (!shot.written || !shot.frame) return ::testing::AssertionFailure() << fileName << " was not written";
     if (!shot.rect) return ::testing::AssertionFailure() << fileName << ": " << shot.object << " was not on the screen";
     return Shows(*shot.frame, *shot.rect, fileName + ": " + shot.object);
+}
+
+::testing::AssertionResult ShotWatch::Reads(const std::string& fileName, float ratio) const
+{
+    auto it = _shots.find(fileName);
+    if (it == _shots.end()) return ::testing::AssertionFailure() << fileName << " is not watched";
+    const Shot& shot = it->second;
+    if (!shot.written || !shot.frame) return ::testing::AssertionFailure() << fileName << " was not written";
+    if (!shot.rect) return ::testing::AssertionFailure() << fileName << ": " << shot.object << " was not on the screen";
+    return engine::testing::Reads(*shot.frame, *shot.rect, ratio, fileName + ": " + shot.object);
 }
 
 void ShotWatch::ExpectAllShown() const

@@ -40,6 +40,11 @@ std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren
 // The last frame the renderer drew (a screenshot's frame, right after it was written).
 ::testing::AssertionResult ShowsNow(const std::string& objectName);
 ::testing::AssertionResult ShowsNow(RectInt where, const std::string& what = "the region");
+// Text that reads: inside `where`, at least a few dozen pixels stand `ratio` or more (in
+// luminance contrast) from the commonest colour there, the ground the text is written on.
+::testing::AssertionResult Reads(const Texture& frame, RectInt where, float ratio = 3.0f, const std::string& what = "the text");
+// The same for the object of this name that is active now, on the last frame drawn.
+::testing::AssertionResult ReadsNow(const std::string& objectName, float ratio = 3.0f);
 // Layout checks on screen rects: whether two share a pixel, and whether one lies inside another.
 bool Overlap(RectInt a, RectInt b);
 ::testing::AssertionResult Inside(RectInt inner, RectInt outer, const std::string& what = "the rect");
@@ -72,6 +77,8 @@ public:
     void ExpectAllShown() const;
     // Asserts one shot; false when it was not written or does not show its object.
     ::testing::AssertionResult Shown(const std::string& fileName) const;
+    // Asserts that the shot's object's text reads on its ground (see Reads).
+    ::testing::AssertionResult Reads(const std::string& fileName, float ratio = 3.0f) const;
 
 private:
     struct Shot {

@@ -25,6 +25,7 @@
 #include "shell/login/WelcomeScreen.h"
 #include "shell/screens/ScreenManager.h"
 
+#include "engine/core/Contrast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -107,9 +108,9 @@ engine::Button* MakeButton(SceneObject* parent, const std::string& name, const s
     auto* o = Node(name, parent, xMin, yMin, xMax, yMax);
     Paint(o, color, true);
     auto* button = o->AddComponent<engine::Button>();
-    // White on the coloured buttons, ink on the pale ones (white there reads as disabled).
-    const float lightness = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
-    Label(o, "Label", text, 44, 0, 0, 1, 1, lightness > 0.8f ? kInk : Color(1, 1, 1));
+    // White or ink, whichever reads better on the button's colour (white on the yellow one
+    // hardly read).
+    Label(o, "Label", text, 44, 0, 0, 1, 1, engine::ReadableOn(color, kInk, Color(1, 1, 1)));
     return button;
 }
 

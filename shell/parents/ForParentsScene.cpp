@@ -57,6 +57,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -94,20 +95,38 @@ void BuildDownloadsTab(SceneObject* tab)
                                            engine::Color(0.85f, 0.35f, 0.35f, 1));
     auto* container = L::Node("Games", tab, {1300, 560}, {0, -60});
     downloads->gamesConteiner = container->GetTransform();
+    // The videos one under another, from the top.
+    auto* rows = container->AddComponent<engine::VerticalLayoutGroup>();
+    rows->SetSpacing(20);
+    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    rows->SetChildControlWidth(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildForceExpandWidth(false);
+    rows->SetChildForceExpandHeight(false);
 
-    // The item template: icon, the item's button and a delete control that fades in.
-    auto* item = L::Node("GameDownload", container, {220, 220}, {-540, 160});
+    // The item template: a row of the video's picture, its name and size, and the delete
+    // control that a tap on the row fades in.
+    auto* item = L::Node("GameDownload", container, {1200, 150}, {0, 0});
     auto* view = item->AddComponent<UIViewGameDownloads>();
-    auto* iconObj = L::Node("Icon", item, {200, 200}, {0, 0});
-    view->icon = L::Fill(iconObj, engine::Color(1, 1, 1, 0), true);
-    view->button = iconObj->AddComponent<engine::Button>();
-    auto* panel = L::Node("DeletePanel", item, {90, 90}, {80, 80});
+    auto* back = L::Fill(item, engine::Color(0.94f, 0.96f, 0.99f, 1), true);
+    view->button = item->AddComponent<engine::Button>();
+    view->button->SetTargetGraphic(back);
+    // The picture's place shows before the picture arrives, and for a video it cannot find.
+    auto* frame = L::Node("IconFrame", item, {130, 130}, {-520, 0});
+    L::Fill(frame, engine::Color(0.80f, 0.87f, 0.97f, 1));
+    auto* iconObj = L::Node("Icon", frame, {120, 120}, {0, 0});
+    view->icon = L::Fill(iconObj, engine::Color(1, 1, 1, 0));
+    view->title = L::Label(item, "Title", "", 40, {640, 60}, {-90, 26});
+    view->title->SetAlignment(engine::TextAnchor::MiddleLeft);
+    view->size = L::Label(item, "Size", "", 32, {640, 50}, {-90, -34}, engine::Color(0.36f, 0.41f, 0.52f, 1));
+    view->size->SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto* panel = L::Node("DeletePanel", item, {220, 90}, {470, 0});
     auto* group = panel->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);
     view->deleteButtonPanel = group;
-    view->buttonDelete = L::Button("DeleteButton", panel, "X", {90, 90}, {0, 0}, engine::Color(0.85f, 0.35f, 0.35f, 1));
+    view->buttonDelete = L::Button("DeleteButton", panel, "Delete", {220, 90}, {0, 0}, engine::Color(0.78f, 0.22f, 0.22f, 1));
     item->SetActive(false);
     downloads->gameBlueprint = view;
 }

@@ -18,12 +18,14 @@
 #include "engine/di/Container.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Cache.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 
 namespace Velmora::Parents {
 
@@ -45,6 +47,24 @@ std::string TabDownloads::SizeText(int64_t bytes)
 std::string TabDownloads::GetInfoCachedSize()
 {
     return SizeText(engine::BundleCache::CurrentCacheForWriting().SpaceOccupied());
+}
+
+std::string TabDownloads::VideoName(const std::string& gameId)
+{
+    // The title the packer wrote for the game's tile; the id for a video it does not know.
+    return engine::Localization::Instance().TryTranslate("game." + gameId).value_or(gameId);
+}
+
+int64_t TabDownloads::BundleBytes(const std::string& bundleName)
+{
+    int64_t bytes = 0;
+    for (const auto& hash : engine::BundleCache::GetCachedVersions(bundleName)) {
+        const auto file = engine::BundleCache::FindCachedFile(bundleName, hash);
+        std::error_code ec;
+        const auto size = file ? std::filesystem::file_size(*file, ec) : 0;
+        if (!ec) bytes += int64_t(size);
+    }
+    return bytes;
 }
 
 void TabDownloads::Show()
@@ -130,6 +150,8 @@ engine::Task<> TabDownloads::List()
         });
         std::string lower = gameId;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (auto* name = item->title.Get()) name->SetText(VideoName(lower));
+        if (auto* size = item->size.Get()) size->SetText(SizeText(BundleBytes(info.bundleNameGame)));
         engine::Ref<UIViewGameDownloads> itemRef(item);
         std::string icon;
         if (tab->_gamesDatabase) {

@@ -47,6 +47,9 @@ public:
     // "Mb: n" for the bytes the bundle cache for writing takes, whole megabytes.
     static std::string GetInfoCachedSize();
     static std::string SizeText(int64_t bytes);
+    // A listed video's name, and the bytes its game bundle's cached versions take.
+    static std::string VideoName(const std::string& gameId);
+    static int64_t BundleBytes(const std::string& bundleName);
     void OnClickDeleteAll();
     engine::Task<> DeleteAll();
     engine::Task<> List();

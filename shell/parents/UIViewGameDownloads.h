@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class Image;
+class Text;
 } // namespace engine
 
 namespace Velmora::Parents {
@@ -27,6 +28,8 @@ public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Button> buttonDelete;
+    engine::Ref<engine::Text> title; // the video's name
+    engine::Ref<engine::Text> size;  // what its game bundle takes in the cache
 
     DownloadsGamesInfo bundleData;
     std::string gameId;
@@ -41,7 +44,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("deleteButtonPanel", deleteButtonPanel)("icon", icon)("button", button)("buttonDelete", buttonDelete);
+        v("deleteButtonPanel", deleteButtonPanel)("icon", icon)("button", button)("buttonDelete", buttonDelete)("title", title)("size", size);
     }
 
 protected:

@@ -149,6 +149,14 @@ TEST_F(MaintenanceModeTest, ThePanelIsThePackedBlueprint)
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "maintenance-panel.png"));
     EXPECT_TRUE(engine::testing::Shows(*screen, close->GetSceneObject()));
+    // The title and the close button's caption read on their colours.
+    for (const char* text : {"Card/Title", "Card/CloseAppButton"}) {
+        auto* part = root->GetTransform()->Find(text);
+        ASSERT_NE(part, nullptr) << text;
+        auto rect = engine::testing::ScreenRectOf(part->GetSceneObject());
+        ASSERT_TRUE(rect.has_value()) << text;
+        EXPECT_TRUE(engine::testing::Reads(*screen, *rect, 3.0f, text));
+    }
     // The card's colour in the middle of the screen, over the panel's light background.
     auto middle = screen->Texel(screen->Width() / 2, screen->Height() / 2 + 200);
     EXPECT_GT(middle.r, 200);

@@ -146,11 +146,13 @@ public:
         Fan(points, color);
     }
 
-    void Text(const std::string& text, float cx, float baseline, float size, float fit, bool bold, Color color)
+    // At a baseline, or with `centred` the glyphs' box centred on (cx, y).
+    void Text(const std::string& text, float cx, float baseline, float size, float fit, bool bold, bool centred, Color color)
     {
         auto font = bold ? engine::Font::Load(kBoldFont) : nullptr;
         if (!font) font = engine::Font::Default();
         if (!font) Fail("no font to draw \"" + text + "\" with (fonts-dejavu-core)");
+        const Vector2 point = At(cx, baseline);
         float width = font->MeasureWidth(text, size * kScale);
         if (fit > 0 && width > fit * kScale) {
             // Shrunk to the width it must fit, about the same middle: digits stand about 0.72
@@ -162,6 +164,12 @@ public:
         }
         Vector2 pen = At(cx, baseline);
         pen.x -= width / 2;
+        if (centred) {
+            // The box of what is inked, the pen at (0, 0), moved to the point; whole canvas
+            // pixels, as the glyphs are placed.
+            const engine::Rect ink = font->InkBounds(text, size * kScale);
+            pen = {std::round(point.x - (ink.XMin() + ink.XMax()) / 2), std::round(point.y - (ink.YMin() + ink.YMax()) / 2)};
+        }
         font->DrawLine(_raster, text, pen, size * kScale, color, {});
     }
 
@@ -199,9 +207,12 @@ public:
 
     std::string Png()
     {
-        // Box filter over premultiplied colour, so clear edges do not darken; read in place,
-        // and the canvas let go before the encoding, a large picture's memory is its canvas.
-        // Averaged straight into the picture's RGBA32 texture, which keeps each texel as written.
+        // The canvas holds premultiplied colour: an alpha blend of a straight colour over a
+        // premultiplied pixel is the premultiplied "over". Box-filtered so, then divided by its
+        // alpha into the straight colour a picture file holds (weighting it by its alpha again
+        // turned see-through colours grey). Read in place, and the canvas let go before the
+        // encoding, a large picture's memory is its canvas. Averaged straight into the
+        // picture's RGBA32 texture, which keeps each texel as written.
         const engine::Color32* big = std::as_const(_canvas).Data();
         engine::Texture2D result(_width, _height);
         engine::Color32* small = result.Data();
@@ -212,12 +223,12 @@ public:
                 for (int dy = 0; dy < kScale; ++dy)
                     for (int dx = 0; dx < kScale; ++dx) {
                         auto& p = big[size_t(y * kScale + dy) * size_t(W) + size_t(x * kScale + dx)];
-                        float pa = p.a / 255.0f;
-                        r += p.r * pa, g += p.g * pa, b += p.b * pa, a += pa;
+                        r += p.r, g += p.g, b += p.b, a += p.a;
                     }
                 auto& out = small[size_t(y) * size_t(_width) + size_t(x)];
-                if (a > 0) out = engine::Color32(uint8_t(r / a + 0.5f), uint8_t(g / a + 0.5f), uint8_t(b / a + 0.5f),
-                                                 uint8_t(a / (kScale * kScale) * 255 + 0.5f));
+                auto straight = [a](float c) { return uint8_t(std::min(255.0f, c * 255.0f / a + 0.5f)); };
+                if (a > 0) out = engine::Color32(straight(r), straight(g), straight(b),
+                                                 uint8_t(a / (kScale * kScale) + 0.5f));
                 else out = engine::Color32(0, 0, 0, 0);
             }
         _canvas.Destroy();
@@ -286,9 +297,11 @@ std::string PaintArt(std::string_view text, const std::string& where)
             }
             painter.Fan(points, color);
         } else if (shape.contains("text") && shape["text"].is_string()) {
-            auto at = painter.Numbers(shape.value("at", Json()), 2, "at");
+            const bool centred = shape.contains("centre");
+            if (centred && shape.contains("at")) painter.Fail("a text is placed \"at\" a baseline or about a \"centre\", not both");
+            auto at = painter.Numbers(shape.value(centred ? "centre" : "at", Json()), 2, centred ? "centre" : "at");
             painter.Text(shape["text"], at[0], at[1], shape.value("size", 32.0f), shape.value("fit", 0.0f),
-                         shape.value("bold", false), color);
+                         shape.value("bold", false), centred, color);
         } else {
             painter.Fail("a shape is a circle, rect, polygon, text or emoji: " + shape.dump());
         }

@@ -12,6 +12,7 @@ namespace velmora::tools {
 //      {"rect": [x, y, w, h], "radius": 12, "color": "#..."},         (radius optional)
 //      {"polygon": [[x, y], ...], "color": "#..."},                   (star-shaped about its centre)
 //      {"text": "Velmora", "at": [cx, baseline], "size": 96, "fit": 400, "color": "#..."},
+//      {"text": "7", "centre": [cx, cy], "size": 96, "color": "#..."},   (the glyphs' box about the point)
 //      {"emoji": "apple", "at": [cx, cy], "size": 96, "tint": "#..."}]}          (tint optional)
 // ("silhouette": "#RRGGBBAA" in place of a tint paints the emoji's shape only, in that colour)
 // A text wider than its "fit" (optional) is drawn smaller, to that width, about the same middle.

@@ -372,6 +372,8 @@ struct ListedGame {
     std::string mechanic;
     std::string cdn;
     bool hasIcon = false;
+    // For a game without an icon: the pictures its own art shows most, first the most seen.
+    std::vector<std::string> ownEmoji;
     // Kept for the placeholder only, whose bundles other games carry; every other game's bytes
     // go once they are written, so memory stays bounded by the games being packed at a time.
     std::vector<BuiltBundle> bundles;
@@ -428,6 +430,41 @@ GameFolder ReadGameFolder(const fs::path& gameDir)
     return f;
 }
 
+// The emoji a game's own art files paint, the most painted (then the largest) first: what the
+// child plays with, for an icon of its own. Hints and backdrops (the pointing hand, sparkles,
+// ticks, the sun and clouds) are left out.
+std::vector<std::string> OwnEmoji(const fs::path& dir)
+{
+    static const std::set<std::string> aside{"pointing_hand", "sparkles", "check", "cross", "speaker", "arrow_left",
+                                             "arrow_right", "sun", "cloud", "glowing_star", "red_circle", "blue_circle",
+                                             "green_circle", "yellow_circle", "orange_circle"};
+    std::map<std::string, std::pair<int, double>> seen; // name: (times, total size)
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file(ec) || !name.ends_with(".art.json")) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        const Json art = Json::parse(in, nullptr, false);
+        if (!art.is_object() || !art.contains("shapes") || !art["shapes"].is_array()) continue;
+        for (const auto& shape : art["shapes"]) {
+            if (!shape.is_object() || !shape.contains("emoji") || !shape["emoji"].is_string()) continue;
+            const std::string emoji = shape["emoji"].get<std::string>();
+            if (aside.count(emoji)) continue;
+            auto& [times, size] = seen[emoji];
+            ++times;
+            const Json& side = shape.contains("size") ? shape["size"] : Json(64);
+            size += side.is_number() ? side.get<double>() : 64.0;
+        }
+    }
+    std::vector<std::pair<std::string, std::pair<int, double>>> ranked(seen.begin(), seen.end());
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.second.first != b.second.first ? a.second.first > b.second.first : a.second.second > b.second.second;
+    });
+    std::vector<std::string> names;
+    for (auto& [name, weight] : ranked) names.push_back(name);
+    return names;
+}
+
 // One content folder packed; its bundles kept in the answer only when `keepBundles`.
 ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const std::string& keepBundles)
 {
@@ -441,7 +478,7 @@ ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const 
 
     auto bundles = BuildBundles(game, folder.dir, where);
     WriteGameContent(options, gameFolder, gameId, bundles);
-    ListedGame packed{gameId, folder.mechanic, folder.cdn, hasIcon, {}};
+    ListedGame packed{gameId, folder.mechanic, folder.cdn, hasIcon, hasIcon ? std::vector<std::string>() : OwnEmoji(folder.dir), {}};
     if (gameId == keepBundles) packed.bundles = std::move(bundles);
     return packed;
 }
@@ -532,10 +569,17 @@ void CheckNamedGames(const PackOptions& options, const Json& list, const std::ve
         auto scene = sceneFiles.find("LearningPath/Rooms/Room_" + std::to_string(r.value("room", 0)) + ".kern");
         if (scene == sceneFiles.end()) continue;
         const auto mechanics = r.value("mechanics", std::vector<std::string>{});
-        for (auto& id : PlayObjectGames(ReadJson(scene->second)))
+        const auto opened = PlayObjectGames(ReadJson(scene->second));
+        for (auto& id : opened)
             if (!shown.count(id) || std::find(mechanics.begin(), mechanics.end(), mechanicOf[id]) == mechanics.end())
                 throw Fail{scene->second.string() + ": a play object opens \"" + id +
                            "\", which is no shown game of the room's mechanics"};
+        // Each reward between the room's segments is a play object that opens a game: the
+        // room's list names its rewards only as markers, which open nothing.
+        const size_t rewards = r.value("segments", Json::array()).size();
+        if (opened.size() != rewards)
+            throw Fail{scene->second.string() + ": " + std::to_string(opened.size()) + " play objects open a game, for the room's " +
+                       std::to_string(rewards) + " rewards"};
     }
 }
 
@@ -690,7 +734,8 @@ bool PackContent(const PackOptions& options, std::string& error)
             ListedWork job{gameId, options.serverDir / (cdn + mechanic) / gameId, false, {}};
             if (packed == packedGames.end() && placeholder) job.placeholderContent = true;
             else if (packed == packedGames.end()) ++withoutContent;
-            if (packed == packedGames.end() || !packed->second->hasIcon) job.iconArt = icons.Choose(gameId, mechanic);
+            if (packed == packedGames.end() || !packed->second->hasIcon)
+                job.iconArt = icons.Choose(gameId, mechanic, packed == packedGames.end() ? std::vector<std::string>() : packed->second->ownEmoji);
             if (job.placeholderContent || !job.iconArt.empty()) work.push_back(std::move(job));
         }
         ParallelFor(work.size(), options.threads, [&](size_t i) {

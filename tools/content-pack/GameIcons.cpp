@@ -79,10 +79,17 @@ std::string GameIcons::Paint(const std::string& gameId, const std::string& mecha
     return PaintArt(Choose(gameId, mechanic), gameId + "'s icon");
 }
 
-std::string GameIcons::Choose(const std::string& gameId, const std::string& mechanic)
+std::string GameIcons::Choose(const std::string& gameId, const std::string& mechanic, const std::vector<std::string>& own)
 {
+    // The game's own pictures, one no other icon shows yet, before the mechanic's.
+    std::vector<std::string> fresh;
+    for (const auto& name : own)
+        if (EmojiCodepoint(name) && !_usedEmoji.count(name)) {
+            fresh.push_back(name);
+            break;
+        }
     auto found = _mechanics.find(mechanic);
-    const auto& names = found == _mechanics.end() ? _default : found->second;
+    const auto& names = !fresh.empty() ? fresh : found == _mechanics.end() ? _default : found->second;
     // The emoji go round the list; each round moves the tiles on by one more. A pair another
     // game already shows gives way to the next free one, so no two icons are alike.
     const uint64_t n = Number(gameId);
@@ -99,6 +106,7 @@ std::string GameIcons::Choose(const std::string& gameId, const std::string& mech
         throw std::runtime_error(gameId + ": every pair of the " + std::to_string(emojiCount) + " emoji and " +
                                  std::to_string(tileCount) + " tiles of \"" + mechanic +
                                  "\" is another game's icon; game-icons.json needs more of either");
+    _usedEmoji.insert(*name);
     const float side = float(_size), margin = side / 32;
     Json art = {{"width", _size},
                 {"height", _size},

@@ -9,8 +9,9 @@
 
 namespace velmora::tools {
 
-// The icons of games that bring none: an emoji chosen by the game's mechanic over a rounded
-// tile, both picked by the game's number so the games of one mechanic differ. Read from
+// The icons of games that bring none: an emoji over a rounded tile; the emoji one the game's own
+// art shows, else one chosen by the game's mechanic, both picked by the game's number so the
+// games of one mechanic differ. Read from
 // game-icons.json:
 //   {"size": 128, "tiles": ["#RRGGBB", ...],
 //    "mechanics": {"counting": ["apple", "abacus"], ...}, "default": ["star"]}
@@ -27,7 +28,9 @@ public:
     // Paint in two halves: the choice of emoji and tile (in the order of the games, as it
     // depends on the icons chosen before) as an art description, and the painting of that
     // description (PaintArt), which may run on any thread.
-    std::string Choose(const std::string& gameId, const std::string& mechanic);
+    // With `own`, the pictures the game's own art shows (the most shown first): the first of
+    // them no icon before has taken, over a free tile; the mechanic's list when all are taken.
+    std::string Choose(const std::string& gameId, const std::string& mechanic, const std::vector<std::string>& own = {});
 
 private:
     int _size = 128;
@@ -35,6 +38,7 @@ private:
     std::map<std::string, std::vector<std::string>> _mechanics;
     std::vector<std::string> _default{"star"};
     std::set<std::pair<std::string, std::string>> _used; // (emoji, tile) of the icons painted
+    std::set<std::string> _usedEmoji;                     // the emoji of the icons painted
 };
 
 } // namespace velmora::tools

@@ -261,6 +261,7 @@ TEST_F(LoginRunTest, TheDevserverScriptWalksThePasswordResetAndSignsIn)
     ASSERT_TRUE(Launch({}, "scripts/inputs/login-devserver.input"));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
+    EXPECT_TRUE(watch.Reads("login-devserver-1-welcome.png")) << "\"Sign in\" on its button";
     EXPECT_TRUE(log->Contains("Scene loaded: MainMenu"));
     const auto sent = Sent();
     EXPECT_EQ(Count(sent, "open_scene login_page"), 1u);
@@ -821,6 +822,7 @@ TEST_F(LoginRunTest, ATabletKeepsTheLoginSceneLandscape)
     ASSERT_TRUE(Launch({}, script.string()));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
+    EXPECT_TRUE(watch.Reads("login-tablet-welcome.png")) << "\"Sign in\" on its button";
     EXPECT_TRUE(log->Contains("[LoginScreenOrientationManager] selected tag: LandscapeTablet"));
     EXPECT_FALSE(log->Contains("[ScreenOrientationService] set PORTRAIT"));
     EXPECT_EQ(LoginPngSize(engine::testing::SourceDir() / "build/screenshots/login-tablet-welcome.png"),

@@ -24,6 +24,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/ServedWait.h"
@@ -158,6 +159,26 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
         EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const std::string& l) { return l.find(".png 200") != std::string::npos; }),
                   10) << "the home picture, two icons and seven gallery pictures";
         Shot(std::string("parents-pages-") + c.name + ".png", "HomePage");
+        {
+            // The gallery's banners on screen: their words, in the middle of each, read on it.
+            auto frame = engine::RenderTexture::ScreenBuffer();
+            ASSERT_TRUE(frame);
+            int banners = 0;
+            for (auto* gallery : engine::SceneObject::FindObjectsOfType<PelloMiUtils::VxToolkitUtilities::AppUtils::Kern::SwipeableGallery>())
+                for (auto* image : gallery->GetSceneObject()->GetComponentsInChildren<engine::Image>()) {
+                    if (!image->GetSprite() || std::find(gallery->_images.begin(), gallery->_images.end(), image->GetSprite()) == gallery->_images.end())
+                        continue;
+                    auto rect = engine::testing::ScreenRectOf(image->GetSceneObject(), false);
+                    if (!rect || rect->x < 0 || rect->y < 0 || rect->x + rect->width > frame->Width() ||
+                        rect->y + rect->height > frame->Height())
+                        continue;
+                    const engine::RectInt words{rect->x + rect->width * 3 / 10, rect->y + rect->height * 35 / 100,
+                                                rect->width * 4 / 10, rect->height * 3 / 10};
+                    EXPECT_TRUE(engine::testing::Reads(*frame, words, 3.0f, "a banner's words")) << c.name;
+                    ++banners;
+                }
+            EXPECT_GT(banners, 0) << c.name << ": a banner on screen";
+        }
         if (std::string(c.name) == "landscape-tablet") {
             // The open page's highlight is a tile behind its raised icon, the icon in its middle.
             int highlighted = 0;

@@ -26,6 +26,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
 
+#include <cctype>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -388,11 +389,21 @@ TEST_F(PackedCatalogueTest, ReferenceTablesAndTheirEnglishTexts)
     for (const auto& room : rooms->roomsLearning)
         keys.insert(keys.end(), {room->title, room->textEndPopUp, room->age, room->topics});
     for (const auto& key : keys) EXPECT_NE(texts.Translate(key), "") << key;
-    // Every game a pack shows has a title to stand under its tile.
-    for (const auto& page : bars->Pages())
-        for (const auto& entry : page.GameDatas) EXPECT_TRUE(texts.TryTranslate("game." + entry.gameId)) << entry.gameId;
+    // Every game a pack shows has a title to stand under its tile: words a parent reads, not a
+    // folder's number, and none alike on one page.
+    for (const auto& page : bars->Pages()) {
+        std::set<std::string> seen;
+        for (const auto& entry : page.GameDatas) {
+            const auto title = texts.TryTranslate("game." + entry.gameId);
+            ASSERT_TRUE(title) << entry.gameId;
+            EXPECT_EQ(title->find_first_of("0123456789_"), std::string::npos) << entry.gameId << ": " << *title;
+            std::string lower = *title;
+            for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_TRUE(seen.insert(lower).second) << entry.gameId << ": \"" << *title << "\" twice on one page";
+        }
+    }
     EXPECT_EQ(texts.Translate("game.sort_by_size_fruits"), "Fruits");
-    EXPECT_EQ(texts.Translate("game.association_30393576"), "Association 1") << "a build id is no title";
+    EXPECT_EQ(texts.Translate("game.association_30393576"), "Who lives where") << "its own title, not its folder's";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "shell/catalogue/DownloadsGamesData.h"
 #include "shell/parents/ForParentsScene.h"
+#include "shell/parents/GameIconLoader.h"
 #include "shell/parents/OpenURLPlatform.h"
+#include "shell/settings/LaunchAddresses.h"
 #include "shell/parents/TabDownloads.h"
 #include "shell/parents/UISideMenuController.h"
 #include "shell/parents/UISideMenuItem.h"
@@ -409,13 +411,40 @@ TEST_F(ForParentsSceneTest, TheExitButtonLeavesForTheMainMenu)
 TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTheLastGoes)
 {
     DownloadsGamesData stored;
-    stored.data["video_a"] = {"video_a_scenes_all.bundle", "common_videos.bundle"};
-    stored.data["video_b"] = {"video_b_scenes_all.bundle", "common_videos.bundle"};
+    stored.data["videos_1"] = {"video_a_scenes_all.bundle", "common_videos.bundle"};
+    stored.data["videos_player"] = {"video_b_scenes_all.bundle", "common_videos.bundle"};
+    // The games' pictures from the packed content server.
+    LaunchAddresses::Current().cdnUrl = "file://" + (engine::testing::BinaryDir() / "content-server").string();
     TabDownloads* tab =
         OpenDownloads(stored, {"video_a_scenes_all.bundle", "video_b_scenes_all.bundle", "common_videos.bundle"}, 3);
     ASSERT_TRUE(tab);
     EXPECT_TRUE(Shown("DeleteAllButton"));
-    Shot("parents-downloads.png", "DeleteAllButton");
+    // Each video a row of its own, one under another: its picture, its name and its size.
+    ASSERT_TRUE(StepUntil([&] { return GameIconLoader::InFlight() == 0; }, 1'000'000));
+    Step(90); // the pictures fade in
+    engine::Vector2 previous;
+    for (size_t i = 0; i < tab->Games().size(); ++i) {
+        auto* item = tab->Games()[i].Get();
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->GetSceneObject()->ActiveInHierarchy());
+        EXPECT_FALSE(item->title->GetText().empty()) << item->gameId;
+        EXPECT_EQ(item->size->GetText(), "Mb: 3") << "its own game bundle";
+        // Its picture, the game's icon, faded in over the picture's place.
+        EXPECT_TRUE(item->icon->GetSprite() != nullptr) << item->gameId << "'s picture";
+        EXPECT_GT(item->icon->Color().a, 0.9f) << item->gameId << "'s picture";
+        const engine::Vector3 p = item->GetTransform()->Position();
+        const engine::Vector2 at{p.x, p.y};
+        if (i > 0) {
+            EXPECT_NEAR(at.x, previous.x, 0.5f);
+            EXPECT_LE(at.y, previous.y - 150) << "under the one before, not on it";
+        }
+        previous = at;
+    }
+    // The first row tapped: its delete control shows beside its name.
+    tab->Games()[0]->Select();
+    Step(30);
+    Shot("parents-downloads.png", "DeleteButton");
+    for (const char* part : {"Icon", "Title", "Size"}) EXPECT_TRUE(engine::testing::ShowsNow(part)) << part;
 
     auto deleteOne = [&](size_t index) {
         const size_t before = tab->Games().size();

@@ -251,6 +251,17 @@ TEST_F(PackCatalogueTest, AHandMadeAssetOrAPlayObjectNamingAGameNoMenuShowsIsRef
         {"name": "room_1.bundle", "entries": [{"file": "Room_1.kern", "address": "LearningPath/Rooms/Room_1.kern", "type": "Scene"}]}]})"));
     EXPECT_FALSE(Pack());
     EXPECT_THAT(error, HasSubstr("a play object opens \"fake_1\""));
+
+    // Each of the room's two rewards is a play object that opens a game.
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "main" / "Room_1.kern", R"({"objects": [{"name": "Room", "components": [
+        {"type": "UIObjectLearningPath", "fields": {"eventName": "cut_scene"}},
+        {"type": "UIObjectLearningPath", "fields": {"eventName": "tap_a"}}]}]})"));
+    EXPECT_FALSE(Pack());
+    EXPECT_THAT(error, HasSubstr("1 play objects open a game, for the room's 2 rewards"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "main" / "Room_1.kern", R"({"objects": [{"name": "Room", "components": [
+        {"type": "UIObjectLearningPath", "fields": {"eventName": "tap_a"}},
+        {"type": "UIObjectLearningPath", "fields": {"eventName": "tap_b"}}]}]})"));
+    EXPECT_TRUE(Pack()) << error;
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "tools/content-pack/ContentPack.h"
 #include "tools/content-pack/EmojiFont.h"
 #include "tools/content-pack/EmojiNames.h"
+#include "tools/content-pack/GameIcons.h"
 #include "tools/content-pack/Parallel.h"
 #include "tools/content-pack/VideoArt.h"
 
 #include "engine/core/Files.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
@@ -41,6 +43,21 @@ std::unique_ptr<engine::Texture2D> Decode(const std::string& png)
 // Pixel at (x, y) from the top left, as the descriptions count.
 engine::Color32 At(const std::unique_ptr<engine::Texture2D>& t, int x, int y) { return t->Texel(x, t->Height() - 1 - y); }
 
+// The columns and rows (left, right, top, bottom) of a painted picture's pixels that `inked`
+// picks: by default the ones more than faintly covered.
+std::array<int, 4> InkBox(const std::string& json, bool (*inked)(engine::Color32) = [](engine::Color32 p) { return p.a > 100; })
+{
+    auto art = Decode(PaintArt(json, "test"));
+    int left = art->Width(), right = -1, top = art->Height(), bottom = -1;
+    for (int y = 0; y < art->Height(); ++y)
+        for (int x = 0; x < art->Width(); ++x)
+            if (inked(At(art, x, y))) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    return std::array<int, 4>{left, right, top, bottom};
+}
+
 TEST(ArtPainter, PaintsTheDescribedShapesInOrder)
 {
     auto art = Decode(PaintArt(R"({"width": 100, "height": 50,
@@ -73,28 +90,66 @@ TEST(ArtPainter, WithoutABackgroundTheRestStaysClearAndTextIsDrawn)
 // middle; a text that fits already is drawn as it would be without.
 TEST(ArtPainter, ATextWiderThanItsFitIsDrawnToThatWidth)
 {
-    auto inkColumns = [](const std::string& json) {
-        auto art = Decode(PaintArt(json, "test"));
-        int left = art->Width(), right = -1, top = art->Height(), bottom = -1;
-        for (int y = 0; y < art->Height(); ++y)
-            for (int x = 0; x < art->Width(); ++x)
-                if (At(art, x, y).a > 100) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-        return std::array<int, 4>{left, right, top, bottom};
-    };
-    const auto wide = inkColumns(R"({"width": 96, "height": 96,
+    const auto wide = InkBox(R"({"width": 96, "height": 96,
         "shapes": [{"text": "13", "at": [48, 72], "size": 80, "color": "#203040"}]})");
     EXPECT_LT(wide[0], 16) << "without a fit the number runs out of the box";
-    const auto fitted = inkColumns(R"({"width": 96, "height": 96,
+    const auto fitted = InkBox(R"({"width": 96, "height": 96,
         "shapes": [{"text": "13", "at": [48, 72], "size": 80, "fit": 64, "color": "#203040"}]})");
     EXPECT_GE(fitted[0], 15);
     EXPECT_LE(fitted[1], 81);
     EXPECT_LE(std::abs((fitted[2] + fitted[3]) - (wide[2] + wide[3])), 6) << "about the same middle";
     const auto narrow = R"({"width": 96, "height": 96, "shapes": [{"text": "7", "at": [48, 72], "size": 60, "fit": 64, "color": "#203040"}]})";
-    EXPECT_EQ(inkColumns(narrow), inkColumns(R"({"width": 96, "height": 96,
+    EXPECT_EQ(InkBox(narrow), InkBox(R"({"width": 96, "height": 96,
         "shapes": [{"text": "7", "at": [48, 72], "size": 60, "color": "#203040"}]})"));
+}
+
+// A half-transparent white disc painted on nothing, then drawn as the app draws a picture over
+// a coloured ground: the picture holds white at half alpha, and the screen shows the ground
+// half way to white (weighting its colour by alpha twice gave a grey disc).
+TEST(ArtPainter, ASeeThroughColourKeepsItsColourFromThePictureToTheScreen)
+{
+    auto art = Decode(PaintArt(R"({"width": 64, "height": 64,
+        "shapes": [{"circle": [32, 32, 24], "color": "#FFFFFF80"}]})", "test"));
+    const engine::Color32 picture = At(art, 32, 32);
+    EXPECT_EQ(picture, engine::Color32(255, 255, 255, 128)) << "straight colour in the picture file";
+    EXPECT_EQ(At(art, 2, 2).a, 0);
+
+    const engine::Color32 ground(40, 120, 200, 255);
+    engine::Texture2D screen(64, 64);
+    engine::Rasterizer raster(screen);
+    raster.Clear(engine::Color(ground));
+    engine::RasterState state;
+    state.texture = art.get();
+    raster.DrawRect({0, 0, 64, 64}, {0, 0, 1, 1}, engine::Color::White(), state);
+    const engine::Color32 seen = screen.Texel(32, 32);
+    auto halfWay = [](uint8_t g) { return int(g + (255 - g) * 128 / 255); };
+    EXPECT_NEAR(seen.r, halfWay(ground.r), 2);
+    EXPECT_NEAR(seen.g, halfWay(ground.g), 2);
+    EXPECT_NEAR(seen.b, halfWay(ground.b), 2);
+    EXPECT_EQ(screen.Texel(1, 1), ground) << "the clear corner leaves the ground as it was";
+}
+
+// A text about a "centre" has its ink's box centred on the point, whatever its glyphs' baseline
+// and height; one "at" a point stands on it as a baseline.
+TEST(ArtPainter, ATextAboutACentreHasItsInkCentredOnThePoint)
+{
+    struct Case {
+        const char* text;
+        int size;
+    } cases[] = {{"2", 84}, {"12", 40}, {"g", 72}, {"U", 60}, {"+", 48}, {"=", 48}};
+    for (const auto& c : cases) {
+        const std::string json = std::string(R"({"width": 128, "height": 128, "shapes": [{"circle": [64, 64, 60], "color": "#FFFFFF"},
+            {"text": ")") + c.text + R"(", "centre": [64, 64], "size": )" + std::to_string(c.size) + R"(, "color": "#E0574A"}]})";
+        // The ink: the red of the text over the white disc.
+        const auto [left, right, top, bottom] = InkBox(json, [](engine::Color32 p) { return p.g < 160; });
+        ASSERT_GE(right, left) << c.text;
+        EXPECT_NEAR((top + bottom) / 2.0, 63.5, 1.5) << c.text << " stands in the middle, top " << top << " bottom " << bottom;
+        EXPECT_NEAR((left + right) / 2.0, 63.5, 1.5) << c.text;
+    }
+    const auto baseline = InkBox(R"({"width": 128, "height": 128, "shapes": [{"text": "2", "at": [64, 64], "size": 84, "color": "#E0574A"}]})");
+    EXPECT_LE(baseline[3], 65) << "on its baseline the digit stands above the point";
+    EXPECT_THROW(PaintArt(R"({"width": 8, "height": 8, "shapes": [{"text": "2", "at": [4, 4], "centre": [4, 4], "color": "#000000"}]})", "both"),
+                 std::runtime_error);
 }
 
 TEST(VideoArt, TheSampleClipIsTheDescribedMp4AndTheSameBytesEachTime)
@@ -199,8 +254,11 @@ TEST(EmojiPictures, ATintReplacesTheHueAndKeepsTheShading)
     EXPECT_GT(red.r, red.b);
     EXPECT_GT(tinted.b, tinted.r);
     EXPECT_EQ(tinted.a, red.a) << "the outline stays";
+    // Over the balloon's solid part (its clear edges no longer grey, so they count for nothing).
     std::set<int> shades;
-    for (int y = 8; y < 48; ++y) shades.insert(At(blue, 30, y).b / 16);
+    for (int y = 4; y < 60; ++y)
+        for (int x = 4; x < 60; ++x)
+            if (auto p = At(blue, x, y); p.a == 255) shades.insert((p.r + p.g + p.b) / 24);
     EXPECT_GT(shades.size(), 2u) << "shading, not a flat fill";
 }
 
@@ -325,6 +383,24 @@ TEST_F(PackGamesListTest, GamesWithoutContentGetOneWarningAndAnIconEach)
     EXPECT_NE(*first, *second);
     EXPECT_NE(*first, *third);
     EXPECT_TRUE(fs::exists(resources / "games.json"));
+}
+
+// A game's icon shows what its own art shows most, one no icon before has taken: three games
+// whose art shows apples first get an apple, then their next pictures; with all taken, the
+// mechanic's emoji.
+TEST(GameIconsChoice, AGameWithPicturesOfItsOwnShowsOneNoOtherIconShows)
+{
+    GameIcons icons(nlohmann::json::parse(R"({"tiles": ["#FFD54F", "#81D4FA"], "mechanics": {"odd_one_out": ["star"]}})"), "t");
+    auto emojiOf = [](const std::string& art) {
+        const auto parsed = nlohmann::json::parse(art);
+        for (const auto& shape : parsed["shapes"])
+            if (shape.contains("emoji")) return shape["emoji"].get<std::string>();
+        return std::string();
+    };
+    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_1", "odd_one_out", {"apple", "banana"})), "apple");
+    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_2", "odd_one_out", {"apple", "car", "dog"})), "car");
+    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_3", "odd_one_out", {"apple", "car"})), "star") << "its own are taken";
+    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_4", "odd_one_out", {"not_an_emoji", "whale"})), "whale");
 }
 
 TEST_F(PackGamesListTest, IconsAreTheMechanicsEmojiOverARoundedTileEachOneOfItsKindTheSameOnEveryPack)

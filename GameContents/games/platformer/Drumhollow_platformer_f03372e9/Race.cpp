@@ -78,8 +78,9 @@ engine::Routine Stage::StartStageAsync(engine::CancellationToken game)
 {
     const Settings& settings = *_settings;
     if (auto* image = finish.Get()) {
+        // The flag keeps the size the bar's layout gives it (its picture is drawn larger).
         image->SetSprite(settings.finish);
-        image->SetNativeSize();
+        image->SetPreserveAspect(true);
     }
     if (auto* t = transport.Get())
         if (auto* rig = t->Graphic()) rig->Initialize(true);

@@ -10,6 +10,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "protocol/GameEventManager.h"
 
+#include <cmath>
+
 namespace GameContents::BoardGameKit::Snakes {
 
 using LessonTemplate::VoiceOver;
@@ -103,8 +105,12 @@ engine::Routine Game::StartGame()
         p->OnMoveCompleted.Add(this, &Game::OnPlayerMoveCompleted);
         p->OnMoveByPlankFinished.Add(this, &Game::OnMoveByPlankFinished);
     }
-    player1->init(111, board->StartCellPos, board->FinalCellPos, {0.35f, 0.2f, 0});
-    player2->init(222, board->StartCellPos, board->FinalCellPos, {-0.33f, -0.17f, 0});
+    // Two pieces on one cell stand apart by a share of the cell, whatever units the board is
+    // laid out in (a canvas board's cell is many units wide, where a fixed shift hid one piece).
+    const float cell = startCell && endCell ? std::abs(endCell->Position().x - startCell->Position().x) / 6.0f : 1.0f;
+    const float share = cell > 0 ? cell : 1.0f;
+    player1->init(111, board->StartCellPos, board->FinalCellPos, engine::Vector3{0.35f, 0.2f, 0} * share);
+    player2->init(222, board->StartCellPos, board->FinalCellPos, engine::Vector3{-0.33f, -0.17f, 0} * share);
     const float speed = (endCell->Position().x - startCell->Position().x) / 6.0f / 0.333f;
     player1->SetSpeed(speed);
     player2->SetSpeed(speed);

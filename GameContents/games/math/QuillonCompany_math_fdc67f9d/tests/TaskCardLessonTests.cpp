@@ -3,6 +3,7 @@
 #include "GameContents/kits/lesson_template/hint/HintsManager.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 #include "GameContents/kits/math_kit/row/Hidden.h"
+#include "GameContents/kits/math_kit/row/Sign.h"
 #include "GameContents/kits/math_kit/testing/MathLessonTest.h"
 
 #include "engine/assets/Instantiate.h"
@@ -96,6 +97,16 @@ protected:
             EXPECT_GE(Contrast(c.Get()), 120) << "the offered " << c->MyNumber();
         }
         EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), Gap(gm)->GetSceneObject())) << "the gap";
+        // The equation's signs read on the ground behind them.
+        int signs = 0;
+        for (auto* sign : engine::SceneObject::FindObjectsOfType<MathKit::Sign>()) {
+            if (!sign->GetSceneObject()->ActiveInHierarchy()) continue;
+            const auto rect = engine::testing::ScreenRectOf(sign->GetSceneObject());
+            if (!rect) continue;
+            EXPECT_TRUE(engine::testing::Reads(*engine::RenderTexture::ScreenBuffer(), *rect, 3.0f, sign->GetSceneObject()->Name()));
+            ++signs;
+        }
+        EXPECT_GE(signs, 2) << "an operation's sign and the equals sign";
         for (const auto& card : gm->Cards()) {
             EXPECT_GE(Contrast(card.Get()), 80) << "a dimmed task card still reads";
         }

@@ -73,6 +73,7 @@ protected:
         bar = barRect->GetSceneObject()->AddComponent<CatchBase::Progress>();
         bar->filler = barRect->GetSceneObject()->AddComponent<engine::Image>();
         stage->progress = bar;
+        stage->finish = Rect("Finish", barRect, {20, 60})->GetSceneObject()->AddComponent<engine::Image>();
         stageObj->SetActive(true);
 
         settings = std::make_shared<Settings>();
@@ -110,6 +111,18 @@ protected:
     std::shared_ptr<Settings> settings;
     engine::Task<> game;
 };
+
+// The bar's finish flag takes its picture at the size the bar gives it, not the picture's own.
+TEST_F(RaceTest, TheFinishFlagKeepsTheBarsSize)
+{
+    settings->finish = engine::Sprite::Create(std::make_shared<engine::Texture2D>(40, 240), engine::Rect(0, 0, 40, 240));
+    Start();
+    auto* flag = stage->finish.Get();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->GetSprite(), settings->finish);
+    const engine::Vector2 size = static_cast<engine::RectTransform*>(flag->GetTransform())->SizeDelta();
+    EXPECT_EQ(size, engine::Vector2(20, 60));
+}
 
 // The repeat press: the button hides while the task is spoken again and a press meanwhile is not
 // heard; once the task is over the button shows and the press is heard again.
