@@ -28,6 +28,8 @@ PointingHandForm PointingHandForm::EndlessHint()
     auto f = TapHint();
     f.targetsMiddleChild = false;
     f.showEnd = HandShowEnd::AtAlphaZero;
+    // A stop ends the routines only: a fade-in under way still ends and taps on the hidden hand.
+    f.stop = HandStop::Routines;
     return f;
 }
 
@@ -155,7 +157,6 @@ PointingHandForm PointingHandForm::CountdownHint()
 {
     auto f = EndlessHint();
     f.stopClearsTracks = false;
-    f.stop = HandStop::Routines;
     f.sweep = 350.0f;
     f.gestureStopsEarlier = true;
     return f;

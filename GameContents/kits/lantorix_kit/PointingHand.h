@@ -326,7 +326,7 @@ public:
 };
 
 // The endless cup shuffle's hand: a frame-counted countdown, a 0.3 s tap, and it stays where the
-// game placed it, enabled at alpha 0 between showings.
+// game placed it, enabled at alpha 0 between showings. A stop ends its routines, not a fade-in.
 class EndlessHelper : public PointingHand {
 public:
     EndlessHelper() : PointingHand(PointingHandForm::EndlessHint()) {}
@@ -433,7 +433,7 @@ public:
 };
 
 // The countdown hand of the rain, star and fishing games: the endless cup shuffle's hand whose
-// stop leaves the fade-in and the tracks alone, and that can sweep sideways as it taps.
+// stop leaves the tracks alone, and that can sweep sideways as it taps.
 class CountdownHelper : public PointingHand {
 public:
     CountdownHelper() : PointingHand(PointingHandForm::CountdownHint()) {}

@@ -875,6 +875,26 @@ TEST_F(CountdownHandTest, AStopDuringTheFadeInShowsNothingAndLeavesTheHandOffWit
     EXPECT_FALSE(hand->playHelp);
 }
 
+// The endless hand's stop ends its routines only: a fade-in under way still ends and its tap
+// runs on the hidden graphic, which so fades back to clear before the next showing.
+TEST_F(CountdownHandTest, TheEndlessHandStoppedWhileFadingInRunsItsTapUnseenAndEndsClear)
+{
+    auto* hand = Hand<EndlessHelper>();
+    Step();
+    hand->StartCount();
+    hand->timeLeft = 0.01f;
+    Step(Frames(0.3f));
+    ASSERT_TRUE(hand->IsShowing());
+    hand->DontNeedShowHelp();
+    for (int i = 0; i < Frames(3); ++i) {
+        Step();
+        ASSERT_FALSE(hand->IsShowing()) << "frame " << i;
+    }
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "the tap ran unseen";
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.0f, 0.01f) << "faded out, not left half in";
+    EXPECT_FALSE(hand->playHelp) << "no hint wanted, no count after it";
+}
+
 class SortFallHandTest : public KitTest {
 protected:
     HelperTap6* MakeHand(LastPicture*& first, LastPicture*& second)
