@@ -85,6 +85,13 @@ PointingHandForm PointingHandForm::PipeHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::PipeGameHint()
+{
+    auto f = PipeHint();
+    f.stop = HandStop::Routines;
+    return f;
+}
+
 PointingHandForm PointingHandForm::PlanetHint()
 {
     PointingHandForm f;

@@ -147,6 +147,7 @@ struct PointingHandForm {
     static PointingHandForm TapHint();        // the bee and chameleon scenes
     static PointingHandForm TouchStopHint();  // the note scene
     static PointingHandForm PipeHint();       // the pipes puzzle
+    static PointingHandForm PipeGameHint();   // the pipes game: PipeHint whose stop lets a fade-in end
     static PointingHandForm PlanetHint();     // the space lesson's planets: a tap every 12 s
     static PointingHandForm NumberHint();     // the numbers lesson: the planets' hand, if active
     static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s

@@ -195,6 +195,29 @@ TEST_F(PointingHandTest, ThePipeHintStartsAtItsPositionAndAsksForTheNextPipeAfte
     EXPECT_FALSE(hand->playHelp) << "the pipes place it and count again";
 }
 
+// The pipes game's hand: switching it off ends its routines, not a fade-in under way, whose tap
+// then runs unseen; at its end a hand wanted again asks the chain for the next pipe.
+TEST_F(PointingHandTest, TheHelper22SwitchedOffWhileFadingInTapsUnseenAndThenAsksForTheNextPipe)
+{
+    auto* hand = Hand<Helper22>();
+    int asked = 0;
+    Step();
+    hand->onShowingEnded = [&] { ++asked; };
+    hand->StartCount(engine::Vector3(640, 320, 0));
+    hand->timeLeft = 0.01f;
+    Step(Frames(0.3f));
+    ASSERT_TRUE(hand->IsShowing());
+    hand->DontNeedShowHelp();
+    hand->StartCount(engine::Vector3(200, 320, 0));
+    for (int i = 0; i < Frames(2.0f); ++i) {
+        Step();
+        ASSERT_FALSE(hand->IsShowing()) << "frame " << i;
+    }
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "the tap ran on the hidden graphic";
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.0f, 0.01f);
+    EXPECT_EQ(asked, 1) << "its end asks the chain for the next pipe";
+}
+
 } // namespace
 } // namespace GameContents::LantorixKit::test
 
