@@ -118,6 +118,7 @@ PointingHandForm PointingHandForm::FactoryHint()
     f.showEnd = HandShowEnd::Left;
     f.startsOnEnable = true;
     f.logsCount = true;
+    f.countsWholeSeconds = true;
     return f;
 }
 

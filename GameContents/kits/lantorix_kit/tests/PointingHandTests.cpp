@@ -281,6 +281,17 @@ TEST_F(PointingHandTest, ThePlanetsHandTapsThenReleasesAndStopsAsItIsTold)
     EXPECT_EQ(CurrentAnimation(hand), "tap") << "the stopped routine sets no release";
 }
 
+// The factory hand's count is ten waits of a second each, so on a slow frame loop every second
+// ends with its own late frame: at 0.3 s a frame each second takes 1.2 s and the hint comes at 12 s.
+TEST_F(PointingHandTest, TheFactoryHandCountsTenWholeSeconds)
+{
+    auto* hand = Hand<HelperController>();
+    Step(34, 0.3f);
+    EXPECT_FALSE(hand->IsShowing()) << "10.2 s in: four of the ten seconds still to wait";
+    Step(7, 0.3f);
+    EXPECT_TRUE(hand->IsShowing()) << "shown once the tenth second has ended";
+}
+
 // The cake factory's hand needs no arming: it counts from its enabling, shows 10 s later and
 // every 12 s after, stays enabled at alpha 0 between taps, and logs its counts and its stop.
 TEST_F(PointingHandTest, TheFactoryHandCountsFromItsEnablingAndTapsEveryTwelveSeconds)
