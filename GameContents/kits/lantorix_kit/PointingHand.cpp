@@ -224,6 +224,9 @@ PointingHandForm PointingHandForm::BalloonHint()
     f.countdown = 9.0f;
     f.showEnd = HandShowEnd::AtAlphaZero;
     f.stopDeactivates = true;
+    f.countsWholeSeconds = true;
+    f.countStopsOnlyItsWait = true;
+    f.remembersNextCount = false;
     return f;
 }
 
@@ -347,7 +350,12 @@ void PointingHand::StartCount()
     if (form.startsOnlyWhenActive && !GetSceneObject()->ActiveInHierarchy()) return;
     if (form.count == HandCount::TimedWait) {
         // A showing under way keeps its look until the next one.
-        if (form.countStopsEarlier) StopCounting();
+        if (form.countStopsOnlyItsWait) {
+            if (_wait) StopRoutine(_wait);
+            _wait = {};
+        } else if (form.countStopsEarlier) {
+            StopCounting();
+        }
         needShowHelp = true;
         _wait = StartRoutine(Wait());
         return;

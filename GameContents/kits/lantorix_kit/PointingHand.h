@@ -128,6 +128,9 @@ struct PointingHandForm {
     bool startLeavesHand = false;
     // The timed count waits one second at a time until the countdown is through.
     bool countsWholeSeconds = false;
+    // A timed count stops only the count StartCount began before it: a showing under way, and the
+    // count that follows it, go on.
+    bool countStopsOnlyItsWait = false;
 
     // --- the food game's hand ---
     // Activate is a fresh count (both routines and a fade-in stopped) at local scale 1: the owner
@@ -358,6 +361,7 @@ public:
 // The coin balloons' hand: the scene places it over the balloon's resting point; 9 s after a count
 // begins it fades in (0.7 s), taps (1 s), releases (0.3 s) and counts again while it fades out, so
 // hints begin 11 s apart; it stays enabled at alpha 0 between showings and goes away by deactivating.
+// Its count runs a second at a time, and a new count ends only the count before it.
 class HelperPointers : public PointingHand {
 public:
     HelperPointers() : PointingHand(PointingHandForm::BalloonHint()) {}

@@ -780,6 +780,25 @@ TEST_F(IdleHintTest, RepeatedCountsPostponeTheHintAndACountWhileTappingKeepsTheL
     EXPECT_NEAR(hand->_helpRigVisual->Color().a, 1.0f, 0.01f);
 }
 
+// The coin balloons' hand counts its nine seconds one at a time (each ends on its own frame: at
+// 0.3 s a frame each takes 1.2 s), and a new count ends only the count before, not a tap under way.
+TEST_F(IdleHintTest, TheBalloonHandCountsWholeSecondsAndANewCountLetsItsTapEnd)
+{
+    auto* hand = Hand<HelperPointers>();
+    Step();
+    hand->GetSceneObject()->SetActive(true);
+    hand->StartCount();
+    Step(31, 0.3f);
+    EXPECT_FALSE(hand->IsShowing()) << "9.3 s in: two of the nine seconds still to wait";
+    Step(6, 0.3f);
+    ASSERT_TRUE(hand->IsShowing()) << "shown once the ninth second has ended";
+    Step(Frames(0.8f));
+    ASSERT_EQ(CurrentAnimation(hand), "tap");
+    hand->StartCount();
+    Step(Frames(1.0f));
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "the tap under way goes on to its release";
+}
+
 // The coin balloons' hand: off until the game activates it, then 9 s of count, a 0.7 s fade-in,
 // "tap" 1 s, "release" 0.3 s, and the next count begins as it fades out: hints 11 s apart.
 TEST_F(IdleHintTest, TheBalloonHandStartsDeactivatedTapsElevenSecondsApartAndLeavesByDeactivating)
