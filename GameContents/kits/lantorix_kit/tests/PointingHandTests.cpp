@@ -866,7 +866,24 @@ TEST_F(IdleHintTest, TheLeafHandShowsOnlyWhenToldAndGoesBackToItsLeafsMiddle)
 namespace GameContents::LantorixKit::test {
 namespace {
 
-class CountdownHandTest : public KitTest {};
+class CountdownHandTest : public KitTest {
+protected:
+    // Arms a frame-counted hand, lets it fade in for 0.3 s, stops it and steps `seconds` more,
+    // checking that it is never seen meanwhile.
+    void StopWhileFadingIn(PointingHand* hand, float seconds)
+    {
+        Step();
+        hand->StartCount();
+        hand->timeLeft = 0.01f;
+        Step(Frames(0.3f));
+        ASSERT_TRUE(hand->IsShowing());
+        hand->DontNeedShowHelp();
+        for (int i = 0; i < Frames(seconds); ++i) {
+            Step();
+            ASSERT_FALSE(hand->IsShowing()) << "frame " << i;
+        }
+    }
+};
 
 // The sweep runs beside "tap" and "release": out to the hand's own x + 350, across to its x - 350,
 // and back where the graphic stood, 1.2 s after the fade-in, 0.1 s before the fade-out ends.
@@ -906,16 +923,8 @@ TEST_F(CountdownHandTest, TheSweepGoesThreeHundredFiftyEachWayAndIsBackBeforeThe
 TEST_F(CountdownHandTest, AStopDuringTheFadeInShowsNothingAndLeavesTheHandOffWithItsTracks)
 {
     auto* hand = Hand<CountdownHelper>();
-    Step();
-    hand->StartCount();
-    hand->timeLeft = 0.01f;
-    Step(Frames(0.3f));
-    ASSERT_TRUE(hand->IsShowing());
-    hand->DontNeedShowHelp();
-    for (int i = 0; i < Frames(12); ++i) {
-        Step();
-        ASSERT_FALSE(hand->IsShowing()) << "frame " << i;
-    }
+    StopWhileFadingIn(hand, 12);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(CurrentAnimation(hand), "release") << "the tap ran unseen; a stop clears no tracks";
     EXPECT_FALSE(hand->playHelp);
     EXPECT_FALSE(hand->needShowHelp);
@@ -933,16 +942,8 @@ TEST_F(CountdownHandTest, AStopDuringTheFadeInShowsNothingAndLeavesTheHandOffWit
 TEST_F(CountdownHandTest, TheEndlessHandStoppedWhileFadingInRunsItsTapUnseenAndEndsClear)
 {
     auto* hand = Hand<EndlessHelper>();
-    Step();
-    hand->StartCount();
-    hand->timeLeft = 0.01f;
-    Step(Frames(0.3f));
-    ASSERT_TRUE(hand->IsShowing());
-    hand->DontNeedShowHelp();
-    for (int i = 0; i < Frames(3); ++i) {
-        Step();
-        ASSERT_FALSE(hand->IsShowing()) << "frame " << i;
-    }
+    StopWhileFadingIn(hand, 3);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(CurrentAnimation(hand), "release") << "the tap ran unseen";
     EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.0f, 0.01f) << "faded out, not left half in";
     EXPECT_FALSE(hand->playHelp) << "no hint wanted, no count after it";
