@@ -163,12 +163,16 @@ public:
     }
 
 protected:
+    explicit PipeHelpers(PointingHandForm handForm) : PointingHand(handForm) {}
     void Start() override;
 };
 
-// The single pipes game's hand: the pipes' hand under its own name.
+// The single pipes game's hand: the pipes' hand whose switching off ends its routines but lets a
+// fade-in under way end, so its tap runs unseen and its end asks for the next pipe.
 class Helper22 : public PipeHelpers {
 public:
+    Helper22() : PipeHelpers(PointingHandForm::PipeGameHint()) {}
+
     template <class V>
     void Fields(V& v)
     {

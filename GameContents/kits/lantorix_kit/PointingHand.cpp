@@ -28,6 +28,8 @@ PointingHandForm PointingHandForm::EndlessHint()
     auto f = TapHint();
     f.targetsMiddleChild = false;
     f.showEnd = HandShowEnd::AtAlphaZero;
+    // A stop ends the routines only: a fade-in under way still ends and taps on the hidden hand.
+    f.stop = HandStop::Routines;
     return f;
 }
 
@@ -83,6 +85,13 @@ PointingHandForm PointingHandForm::PipeHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::PipeGameHint()
+{
+    auto f = PipeHint();
+    f.stop = HandStop::Routines;
+    return f;
+}
+
 PointingHandForm PointingHandForm::PlanetHint()
 {
     PointingHandForm f;
@@ -109,6 +118,7 @@ PointingHandForm PointingHandForm::FactoryHint()
     f.showEnd = HandShowEnd::Left;
     f.startsOnEnable = true;
     f.logsCount = true;
+    f.countsWholeSeconds = true;
     return f;
 }
 
@@ -155,7 +165,6 @@ PointingHandForm PointingHandForm::CountdownHint()
 {
     auto f = EndlessHint();
     f.stopClearsTracks = false;
-    f.stop = HandStop::Routines;
     f.sweep = 350.0f;
     f.gestureStopsEarlier = true;
     return f;
@@ -215,6 +224,9 @@ PointingHandForm PointingHandForm::BalloonHint()
     f.countdown = 9.0f;
     f.showEnd = HandShowEnd::AtAlphaZero;
     f.stopDeactivates = true;
+    f.countsWholeSeconds = true;
+    f.countStopsOnlyItsWait = true;
+    f.remembersNextCount = false;
     return f;
 }
 
@@ -338,7 +350,12 @@ void PointingHand::StartCount()
     if (form.startsOnlyWhenActive && !GetSceneObject()->ActiveInHierarchy()) return;
     if (form.count == HandCount::TimedWait) {
         // A showing under way keeps its look until the next one.
-        if (form.countStopsEarlier) StopCounting();
+        if (form.countStopsOnlyItsWait) {
+            if (_wait) StopRoutine(_wait);
+            _wait = {};
+        } else if (form.countStopsEarlier) {
+            StopCounting();
+        }
         needShowHelp = true;
         _wait = StartRoutine(Wait());
         return;

@@ -128,6 +128,9 @@ struct PointingHandForm {
     bool startLeavesHand = false;
     // The timed count waits one second at a time until the countdown is through.
     bool countsWholeSeconds = false;
+    // A timed count stops only the count StartCount began before it: a showing under way, and the
+    // count that follows it, go on.
+    bool countStopsOnlyItsWait = false;
 
     // --- the food game's hand ---
     // Activate is a fresh count (both routines and a fade-in stopped) at local scale 1: the owner
@@ -147,6 +150,7 @@ struct PointingHandForm {
     static PointingHandForm TapHint();        // the bee and chameleon scenes
     static PointingHandForm TouchStopHint();  // the note scene
     static PointingHandForm PipeHint();       // the pipes puzzle
+    static PointingHandForm PipeGameHint();   // the pipes game: PipeHint whose stop lets a fade-in end
     static PointingHandForm PlanetHint();     // the space lesson's planets: a tap every 12 s
     static PointingHandForm NumberHint();     // the numbers lesson: the planets' hand, if active
     static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s
@@ -326,7 +330,7 @@ public:
 };
 
 // The endless cup shuffle's hand: a frame-counted countdown, a 0.3 s tap, and it stays where the
-// game placed it, enabled at alpha 0 between showings.
+// game placed it, enabled at alpha 0 between showings. A stop ends its routines, not a fade-in.
 class EndlessHelper : public PointingHand {
 public:
     EndlessHelper() : PointingHand(PointingHandForm::EndlessHint()) {}
@@ -357,6 +361,7 @@ public:
 // The coin balloons' hand: the scene places it over the balloon's resting point; 9 s after a count
 // begins it fades in (0.7 s), taps (1 s), releases (0.3 s) and counts again while it fades out, so
 // hints begin 11 s apart; it stays enabled at alpha 0 between showings and goes away by deactivating.
+// Its count runs a second at a time, and a new count ends only the count before it.
 class HelperPointers : public PointingHand {
 public:
     HelperPointers() : PointingHand(PointingHandForm::BalloonHint()) {}
@@ -433,7 +438,7 @@ public:
 };
 
 // The countdown hand of the rain, star and fishing games: the endless cup shuffle's hand whose
-// stop leaves the fade-in and the tracks alone, and that can sweep sideways as it taps.
+// stop leaves the tracks alone, and that can sweep sideways as it taps.
 class CountdownHelper : public PointingHand {
 public:
     CountdownHelper() : PointingHand(PointingHandForm::CountdownHint()) {}

@@ -195,6 +195,29 @@ TEST_F(PointingHandTest, ThePipeHintStartsAtItsPositionAndAsksForTheNextPipeAfte
     EXPECT_FALSE(hand->playHelp) << "the pipes place it and count again";
 }
 
+// The pipes game's hand: switching it off ends its routines, not a fade-in under way, whose tap
+// then runs unseen; at its end a hand wanted again asks the chain for the next pipe.
+TEST_F(PointingHandTest, TheHelper22SwitchedOffWhileFadingInTapsUnseenAndThenAsksForTheNextPipe)
+{
+    auto* hand = Hand<Helper22>();
+    int asked = 0;
+    Step();
+    hand->onShowingEnded = [&] { ++asked; };
+    hand->StartCount(engine::Vector3(640, 320, 0));
+    hand->timeLeft = 0.01f;
+    Step(Frames(0.3f));
+    ASSERT_TRUE(hand->IsShowing());
+    hand->DontNeedShowHelp();
+    hand->StartCount(engine::Vector3(200, 320, 0));
+    for (int i = 0; i < Frames(2.0f); ++i) {
+        Step();
+        ASSERT_FALSE(hand->IsShowing()) << "frame " << i;
+    }
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "the tap ran on the hidden graphic";
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.0f, 0.01f);
+    EXPECT_EQ(asked, 1) << "its end asks the chain for the next pipe";
+}
+
 } // namespace
 } // namespace GameContents::LantorixKit::test
 
@@ -256,6 +279,17 @@ TEST_F(PointingHandTest, ThePlanetsHandTapsThenReleasesAndStopsAsItIsTold)
     EXPECT_NEAR(hand->timeLeft, 10.0f, 1e-3f);
     Step(Frames(3));
     EXPECT_EQ(CurrentAnimation(hand), "tap") << "the stopped routine sets no release";
+}
+
+// The factory hand's count is ten waits of a second each, so on a slow frame loop every second
+// ends with its own late frame: at 0.3 s a frame each second takes 1.2 s and the hint comes at 12 s.
+TEST_F(PointingHandTest, TheFactoryHandCountsTenWholeSeconds)
+{
+    auto* hand = Hand<HelperController>();
+    Step(34, 0.3f);
+    EXPECT_FALSE(hand->IsShowing()) << "10.2 s in: four of the ten seconds still to wait";
+    Step(7, 0.3f);
+    EXPECT_TRUE(hand->IsShowing()) << "shown once the tenth second has ended";
 }
 
 // The cake factory's hand needs no arming: it counts from its enabling, shows 10 s later and
@@ -746,6 +780,25 @@ TEST_F(IdleHintTest, RepeatedCountsPostponeTheHintAndACountWhileTappingKeepsTheL
     EXPECT_NEAR(hand->_helpRigVisual->Color().a, 1.0f, 0.01f);
 }
 
+// The coin balloons' hand counts its nine seconds one at a time (each ends on its own frame: at
+// 0.3 s a frame each takes 1.2 s), and a new count ends only the count before, not a tap under way.
+TEST_F(IdleHintTest, TheBalloonHandCountsWholeSecondsAndANewCountLetsItsTapEnd)
+{
+    auto* hand = Hand<HelperPointers>();
+    Step();
+    hand->GetSceneObject()->SetActive(true);
+    hand->StartCount();
+    Step(31, 0.3f);
+    EXPECT_FALSE(hand->IsShowing()) << "9.3 s in: two of the nine seconds still to wait";
+    Step(6, 0.3f);
+    ASSERT_TRUE(hand->IsShowing()) << "shown once the ninth second has ended";
+    Step(Frames(0.8f));
+    ASSERT_EQ(CurrentAnimation(hand), "tap");
+    hand->StartCount();
+    Step(Frames(1.0f));
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "the tap under way goes on to its release";
+}
+
 // The coin balloons' hand: off until the game activates it, then 9 s of count, a 0.7 s fade-in,
 // "tap" 1 s, "release" 0.3 s, and the next count begins as it fades out: hints 11 s apart.
 TEST_F(IdleHintTest, TheBalloonHandStartsDeactivatedTapsElevenSecondsApartAndLeavesByDeactivating)
@@ -813,7 +866,24 @@ TEST_F(IdleHintTest, TheLeafHandShowsOnlyWhenToldAndGoesBackToItsLeafsMiddle)
 namespace GameContents::LantorixKit::test {
 namespace {
 
-class CountdownHandTest : public KitTest {};
+class CountdownHandTest : public KitTest {
+protected:
+    // Arms a frame-counted hand, lets it fade in for 0.3 s, stops it and steps `seconds` more,
+    // checking that it is never seen meanwhile.
+    void StopWhileFadingIn(PointingHand* hand, float seconds)
+    {
+        Step();
+        hand->StartCount();
+        hand->timeLeft = 0.01f;
+        Step(Frames(0.3f));
+        ASSERT_TRUE(hand->IsShowing());
+        hand->DontNeedShowHelp();
+        for (int i = 0; i < Frames(seconds); ++i) {
+            Step();
+            ASSERT_FALSE(hand->IsShowing()) << "frame " << i;
+        }
+    }
+};
 
 // The sweep runs beside "tap" and "release": out to the hand's own x + 350, across to its x - 350,
 // and back where the graphic stood, 1.2 s after the fade-in, 0.1 s before the fade-out ends.
@@ -853,16 +923,8 @@ TEST_F(CountdownHandTest, TheSweepGoesThreeHundredFiftyEachWayAndIsBackBeforeThe
 TEST_F(CountdownHandTest, AStopDuringTheFadeInShowsNothingAndLeavesTheHandOffWithItsTracks)
 {
     auto* hand = Hand<CountdownHelper>();
-    Step();
-    hand->StartCount();
-    hand->timeLeft = 0.01f;
-    Step(Frames(0.3f));
-    ASSERT_TRUE(hand->IsShowing());
-    hand->DontNeedShowHelp();
-    for (int i = 0; i < Frames(12); ++i) {
-        Step();
-        ASSERT_FALSE(hand->IsShowing()) << "frame " << i;
-    }
+    StopWhileFadingIn(hand, 12);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(CurrentAnimation(hand), "release") << "the tap ran unseen; a stop clears no tracks";
     EXPECT_FALSE(hand->playHelp);
     EXPECT_FALSE(hand->needShowHelp);
@@ -873,6 +935,18 @@ TEST_F(CountdownHandTest, AStopDuringTheFadeInShowsNothingAndLeavesTheHandOffWit
     hand->ResetTime();
     EXPECT_TRUE(hand->IsShowing());
     EXPECT_FALSE(hand->playHelp);
+}
+
+// The endless hand's stop ends its routines only: a fade-in under way still ends and its tap
+// runs on the hidden graphic, which so fades back to clear before the next showing.
+TEST_F(CountdownHandTest, TheEndlessHandStoppedWhileFadingInRunsItsTapUnseenAndEndsClear)
+{
+    auto* hand = Hand<EndlessHelper>();
+    StopWhileFadingIn(hand, 3);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "the tap ran unseen";
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.0f, 0.01f) << "faded out, not left half in";
+    EXPECT_FALSE(hand->playHelp) << "no hint wanted, no count after it";
 }
 
 class SortFallHandTest : public KitTest {

@@ -31,6 +31,8 @@ protected:
 
     // The screen position of the pointer that holds the piece (interface pointer input).
     std::optional<engine::Vector2> _heldPointer;
+    // Which pointer that is: only its own drag steps move the held point.
+    int _heldPointerId = -1;
 
     float _mZCoordinate = 0;
     engine::Ref<engine::Camera> _cam;

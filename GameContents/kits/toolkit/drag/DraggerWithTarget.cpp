@@ -125,23 +125,33 @@ void DraggerWithTarget::OnMouseUp()
 void DraggerWithTarget::OnPointerDown(engine::PointerEventData& eventData)
 {
     if (!UsesUiPointer()) return;
-    // A second finger takes the piece over.
+    // A second finger takes the piece over; a blocked piece keeps the pointer it holds.
+    const auto held = _heldPointer;
+    const int heldId = _heldPointerId;
     _heldPointer = eventData.position;
-    Press();
+    _heldPointerId = eventData.pointerId;
+    if (Press()) return;
+    _heldPointer = held;
+    _heldPointerId = heldId;
 }
 
 void DraggerWithTarget::OnDrag(engine::PointerEventData& eventData)
 {
     if (!UsesUiPointer()) return;
-    _heldPointer = eventData.position;
+    // Any pressing finger's step moves the piece, to the point of the finger that holds it.
+    if (_heldPointer && eventData.pointerId == _heldPointerId) _heldPointer = eventData.position;
     DragStep();
 }
 
 void DraggerWithTarget::OnPointerUp(engine::PointerEventData&)
 {
     if (!UsesUiPointer()) return;
+    // A blocked piece ignores the release and keeps its pointer.
+    const bool blocked = _blocked;
     Release();
+    if (blocked) return;
     _heldPointer.reset();
+    _heldPointerId = -1;
 }
 
 BlockerTag* DraggerWithTarget::ReleaseBlocker()
@@ -180,15 +190,15 @@ bool DraggerWithTarget::IgnoresInput()
     return Context().Profile().drag.disabledIgnoresInput && !Enabled();
 }
 
-void DraggerWithTarget::Press()
+bool DraggerWithTarget::Press()
 {
-    if (IgnoresInput()) return;
+    if (IgnoresInput()) return false;
     if (!_rect) {
         // A piece that was never set up stays put unless the kit sets it up on a press.
-        if (!Context().Profile().drag.initOnPress) return;
+        if (!Context().Profile().drag.initOnPress) return false;
         Init();
     }
-    if (_blocked) return;
+    if (_blocked) return false;
     engine::Tweens::KillTarget(Moved(), false);
     _dragged = true;
     if (_handler) _handler->OnStartDrag(GetTransform());
@@ -198,6 +208,7 @@ void DraggerWithTarget::Press()
     _multiDragging->DownAnimate();
     _rect->DOScale(engine::CancellationToken::None(), nullptr);
     _mOffset = Moved()->Position() - GetTouchPointAsWorldPoint();
+    return true;
 }
 
 void DraggerWithTarget::DragStep()

@@ -72,7 +72,8 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
     bool IgnoresInput();
-    void Press();
+    // Whether the press was taken (a blocked piece takes none).
+    bool Press();
     void DragStep();
     void Release();
 

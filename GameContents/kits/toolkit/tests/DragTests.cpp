@@ -364,6 +364,34 @@ TEST_F(DragTest, APointerProfileDragsInterfacePiecesByTheFingerThatPressedThem)
     }
 }
 
+// Under interface pointer input a second finger pressing a held piece takes it over: every later
+// drag step, of either finger, moves the piece to the second finger's point, and lifting either
+// finger releases it.
+TEST_F(DragTest, UnderPointerInputASecondFingerTakesThePieceOverForEveryDragStep)
+{
+    ToolkitProfile profile;
+    profile.drag.input = DragSettings::Input::UiPointer;
+    Reregister(profile, "Fingers.", "RH");
+    auto* slot = Slot({3, 3, 0});
+    auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>({-2, 0, 0},
+                                                                                                  slot->GetTransform());
+    engine::PointerEventData first(nullptr), second(nullptr);
+    first.pointerId = 0;
+    second.pointerId = 1;
+    first.position = second.position = Screen({-2, 0, 0});
+    piece->OnPointerDown(first);
+    piece->OnPointerDown(second);
+    second.position = Screen({0, -1, 0});
+    piece->OnDrag(second);
+    EXPECT_NEAR(piece->GetTransform()->Position().x, 0.0f, 1e-2f);
+    first.position = Screen({-3, 2, 0});
+    piece->OnDrag(first);
+    EXPECT_NEAR(piece->GetTransform()->Position().x, 0.0f, 1e-2f) << "the first finger's step follows the second";
+    EXPECT_NEAR(piece->GetTransform()->Position().y, -1.0f, 1e-2f);
+    piece->OnPointerUp(first);
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "start", "end", "late")) << "either finger releases it";
+}
+
 TEST_F(DragTest, SnappingPlacesThePieceDuringTheDrag)
 {
     auto* slot = Slot({3, 0, 0});

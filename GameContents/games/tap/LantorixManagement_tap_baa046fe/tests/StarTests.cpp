@@ -198,7 +198,7 @@ TEST_F(StarTest, TheWheelsTurnTowardTheFingerAndStopWhenTheCartStandsUnderIt)
     engine::InputSimulator::TouchUp(0);
     Step(Frames(0.5f));
     EXPECT_FLOAT_EQ(wheels[0]->GetTransform()->LocalRotation().EulerAngles().z, stopped);
-    EXPECT_TRUE(log->Contains("x = 1500  xx = 1500"));
+    EXPECT_EQ(log->Count("x = 1500  xx = 1500"), 1) << "told as it reaches the finger, not in every frame it stands there";
 }
 
 TEST_F(StarTest, TheHandSweepsDuringTheIntroAndTheRepeatVoiceUsesItsOwnSource)

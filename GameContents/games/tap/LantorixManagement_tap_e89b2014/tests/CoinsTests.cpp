@@ -149,6 +149,19 @@ TEST_F(CoinsTest, EachNumberPictureIsOneBalloonWhoseNineCoinsFillItsRowThenOneFi
     EXPECT_EQ(hub.finishes, 1);
 }
 
+// The landed-coin count is shared by every play; a play starts it afresh, so coins an earlier play
+// left counted do not bring this play's first tablet before its own nine have landed.
+TEST_F(CoinsTest, CoinsCountedByAnEarlierPlayDoNotBringTheFirstTabletEarly)
+{
+    CoinObject::destinatedCoinsCount = 8;
+    MakeScene(1);
+    PopWhenReady();
+    if (HasFatalFailure()) return;
+    Step(Frames(1.9f));
+    EXPECT_EQ(Landed(0), 9);
+    EXPECT_EQ(CoinObject::destinatedCoinsCount, 0) << "the tablet came for this play's ninth coin";
+}
+
 TEST_F(CoinsTest, TapsWhileRisingDoNothingAndTheHandTapsNineSecondsAfterTheArrival)
 {
     MakeScene(1);
