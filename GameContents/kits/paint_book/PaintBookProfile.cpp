@@ -55,6 +55,7 @@ const PaintBookProfile& ColoringPageBook()
         p.patternTileScale = 1;
         p.toolPress = ToolPress::Any;
         p.legacyPrefix = "coloringpack_";
+        p.fit = BoardFit::OnLoad;
         p.shaderSizeIsBrush = true;
         return p;
     }();

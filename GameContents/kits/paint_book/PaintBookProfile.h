@@ -22,8 +22,10 @@ enum class ToolPress { PaletteOnly, Any, None };
 enum class BlankBoard { Cleared, RenderedFrame };
 // How the board is fitted to the screen: shrunk from scale 1 until it fits, or grown until it
 // fills; or (the drawing book) shrunk from its own scale, its height then its width, each pass
-// ending at a scale of 13; or not at all, the board keeping its scene scale.
-enum class BoardFit { Shrink, Grow, HeightThenWidth, Idle };
+// ending at a scale of 13; or not at all, the board keeping its scene scale; or (the colouring
+// book) only when a saved picture is put back, the board brought to the right edge and its
+// height into the screen.
+enum class BoardFit { Shrink, Grow, HeightThenWidth, Idle, OnLoad };
 
 // What one drawing book's copy of the kit changes. A module's Register picks one; the kit's
 // classes read what differs from it, so the books share one set of classes.

@@ -11,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/painting/PaintBrush.h"
-#include "engine/tween/TransformTweens.h"
 
 namespace GameContents::PaintBook {
 
@@ -46,12 +45,17 @@ void ParticleSystemController::ChangeParticleColor()
     system->Main().startColor = engine::MinMaxGradient(c, engine::Color(c.r * 1.5f, c.g * 1.5f, c.b * 1.5f, c.a * 1.5f));
 }
 
-engine::Vector3 DisplayParticles::PointerInWorld() const
+const engine::Camera* DisplayParticles::View() const
 {
     // Without a camera of its own the surface takes the main one.
-    const engine::Camera* view = cam ? cam.Get() : engine::Camera::Main();
+    return cam ? cam.Get() : engine::Camera::Main();
+}
+
+engine::Vector3 DisplayParticles::PointerInWorld() const
+{
+    const engine::Camera* view = View();
     engine::Vector3 at = view ? view->ScreenToWorldPoint(engine::Input::MousePosition()) : engine::Input::MousePosition();
-    at.z = -0.1f;
+    at.z = kEffectZ;
     return at;
 }
 
@@ -69,12 +73,10 @@ void DisplayParticles::ButtonUp()
     engine::Log::Info("Up");
     mousePos = PointerInWorld();
     if (!particle) return;
-    engine::Ref<engine::SceneObject> effect =
-        engine::Instantiate(particle.Get(), mousePos, engine::Quaternion::Identity(), nullptr);
+    auto* effect = engine::Instantiate(particle.Get(), mousePos, engine::Quaternion::Identity(), nullptr);
     effect->SetActive(true);
-    engine::DOScaleZ(GetTransform(), 1, kEffectSeconds).OnComplete([effect] {
-        if (effect) engine::Object::Destroy(effect.Get());
-    });
+    if (const auto* view = View()) effect->GetTransform()->SetParent(view->GetTransform(), true);
+    engine::Object::Destroy(effect, kEffectSeconds);
 }
 
 } // namespace GameContents::PaintBook

@@ -43,6 +43,7 @@ protected:
 class DisplayParticles : public engine::Behaviour {
 public:
     static constexpr float kEffectSeconds = 1.0f;
+    static constexpr float kEffectZ = -2.0f;
 
     engine::Vector3 mousePos;
     engine::Ref<engine::SceneObject> scriptedParticle;
@@ -63,6 +64,7 @@ protected:
     void Update() override;
 
 private:
+    const engine::Camera* View() const;
     engine::Vector3 PointerInWorld() const;
 };
 

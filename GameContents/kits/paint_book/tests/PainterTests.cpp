@@ -4,9 +4,11 @@
 #include "GameContents/kits/paint_book/AnimationTween.h"
 #include "GameContents/kits/paint_book/BoardSizeHelper.h"
 #include "GameContents/kits/paint_book/DinamicInterval.h"
+#include "GameContents/kits/paint_book/ParticleSystemController.h"
 #include "GameContents/kits/paint_book/tests/PaintBookTest.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 
@@ -274,6 +276,75 @@ TEST_F(PainterTest, BoardFittingShrinksGrowsAndStopsWhereTheEdgeNeverMoves)
     EXPECT_GE(camera->WorldToScreenPoint(grow->GetComponent<engine::Renderer>()->GetBounds().Max()).x, float(kW) - 1);
     EXPECT_EQ(log->Count("[BoardSizeHelper] the board's edge does not follow its scale; fitting stops"), 1);
     delete texture;
+}
+
+// The colouring book fits its board only when a saved picture is put back: from scale 1 it
+// shrinks or grows on every axis until the right edge meets the screen's, then shrinks its
+// height alone into the screen.
+TEST_F(PainterTest, TheColouringBooksBoardMeetsTheRightEdgeAndKeepsItsHeightInTheScreen)
+{
+    auto* camera = engine::test::MakeMainCamera({0, 0, -10}, 5);
+    auto square = std::make_shared<engine::Texture2D>(100, 100);
+    auto tall = std::make_shared<engine::Texture2D>(100, 400);
+    struct Case {
+        const char* name;
+        float worldWidth; // the board's width at scale 1
+        bool tall;        // four times as high as wide: the height pass has to shrink it
+    };
+    for (Case c : {Case{"wider than the screen", 8, false}, Case{"narrower than the screen", 2, false},
+                   Case{"taller than the screen once wide enough", 2, true}}) {
+        SCOPED_TRACE(c.name);
+        auto* scaler = engine::SceneObject::Create("Scaler");
+        auto* board = engine::SceneObject::Create("board", scaler->GetTransform());
+        auto* sr = board->AddComponent<engine::SpriteRenderer>();
+        sr->SetSprite(engine::Sprite::Create(c.tall ? tall : square, engine::Rect(0, 0, 100, c.tall ? 400.0f : 100.0f),
+                                             {0.5f, 0.5f}, 100.0f / c.worldWidth));
+        auto* fit = engine::SceneObject::Create("fit")->AddComponent<BoardSizeHelper>();
+        fit->profile = &ColoringPageBook();
+        fit->_cameraMain = camera;
+        fit->scaleObjectBoard = scaler->GetTransform();
+        fit->renderer = sr;
+        scaler->GetTransform()->SetLocalScale({3, 3, 3});
+        Step();
+        EXPECT_EQ(scaler->GetTransform()->LocalScale(), engine::Vector3(3, 3, 3)) << "no fit when the scene starts";
+        fit->UpdateSize();
+        const auto corner = camera->WorldToScreenPoint(sr->GetBounds().Max());
+        EXPECT_NEAR(corner.x, float(kW), 1.0f);
+        const auto scale = scaler->GetTransform()->LocalScale();
+        EXPECT_NEAR(scale.x, float(kW) / float(kH) * 10 / c.worldWidth, 1e-3f);
+        if (c.tall) {
+            EXPECT_NEAR(corner.y, float(kH), 1.0f);
+            EXPECT_LT(scale.y, scale.x);
+        } else {
+            EXPECT_LE(corner.y, float(kH));
+            EXPECT_FLOAT_EQ(scale.y, scale.x);
+        }
+        engine::Object::DestroyImmediate(fit->GetSceneObject());
+        engine::Object::DestroyImmediate(scaler);
+    }
+}
+
+// A stroke's end leaves its burst in front of the picture, carried by the camera, for a second.
+TEST_F(PainterTest, TheStrokesBurstSitsBeforeThePictureOnTheCameraForOneSecond)
+{
+    auto* camera = engine::test::MakeMainCamera({0, 0, -10}, 5);
+    auto* blueprint = engine::SceneObject::Create("Burst");
+    blueprint->SetActive(false);
+    auto* surface = engine::SceneObject::Create("Surface")->AddComponent<DisplayParticles>();
+    surface->particle = blueprint;
+    surface->cam = camera;
+    engine::InputSimulator::MouseMove({float(kW) / 2, float(kH) / 2});
+    Step();
+    surface->ButtonUp();
+    EXPECT_TRUE(log->Contains("Up"));
+    ASSERT_EQ(camera->GetTransform()->ChildCount(), 1);
+    engine::Ref<engine::SceneObject> burst = camera->GetTransform()->GetChild(0)->GetSceneObject();
+    EXPECT_NEAR(burst->GetTransform()->Position().z, -2.0f, 1e-4f);
+    EXPECT_NEAR(surface->mousePos.z, -2.0f, 1e-4f);
+    Step(55);
+    EXPECT_TRUE(burst);
+    Step(10);
+    EXPECT_FALSE(burst) << "gone after a second";
 }
 
 } // namespace
