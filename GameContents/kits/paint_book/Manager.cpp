@@ -47,6 +47,15 @@ engine::Routine Manager::EnableMainBrush(bool on)
     if (auto* tools = toolsManager.Get()) tools->UpdateOnEnable();
 }
 
+engine::Routine Manager::Waiting()
+{
+    engine::Ref<Manager> self(this);
+    co_await engine::WaitForSeconds{0.5f};
+    if (!self) co_return;
+    engine::Log::Info("ISACTIVE");
+    if (!brushes.empty() && brushes[0]) brushes[0]->SetActive(true);
+}
+
 void Manager::ActivateMainBrush(bool isTrue)
 {
     AllBrushesOff();

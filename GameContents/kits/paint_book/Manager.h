@@ -48,6 +48,8 @@ public:
     void SetColor();
     std::shared_ptr<engine::RenderTexture> SaveOn();
     void Undo();
+    // Brush 0 on half a second later; the game does not start it.
+    engine::Routine Waiting();
     void DestroyTexture();
     // The scrolling gallery's snapshot: the square of `side` at the origin of the painted texture.
     void SaveOnSquare(engine::PaintableTexture& paintable, int side);

@@ -57,6 +57,7 @@ const PaintBookProfile& ColoringPageBook()
         p.legacyPrefix = "coloringpack_";
         p.fit = BoardFit::OnLoad;
         p.shaderSizeIsBrush = true;
+        p.brushLogNamesBrush = true;
         return p;
     }();
     return profile;

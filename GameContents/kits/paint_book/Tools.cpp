@@ -37,7 +37,7 @@ void Tools::UpdateBrushes(int index)
             brush->SetActive(false);
             continue;
         }
-        engine::Log::Info("brushes");
+        engine::Log::Info(profile->brushLogNamesBrush ? "[brushes] selected:" + brush->Name() : std::string("brushes"));
         brush->SetActive(true);
         tools->mainBrush = brush;
         m->SetColor();

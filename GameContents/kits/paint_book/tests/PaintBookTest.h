@@ -236,7 +236,7 @@ protected:
         for (int id = 0; id < 8; ++id) {
             auto* rect = Rect("Tool" + std::to_string(id), toolsPanel->GetTransform(), {0, 600 - 160.0f * float(id)}, {120, 120});
             ImageOn(rect);
-            auto* tool = rect->GetSceneObject()->AddComponent<Tools>();
+            auto* tool = AddWithProfile<Tools>(rect->GetSceneObject());
             tool->id = id;
             tool->toolsManager = tools;
             tool->audioManager = audio;

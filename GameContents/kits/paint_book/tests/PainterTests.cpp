@@ -66,6 +66,35 @@ TEST_F(PainterTest, SwitchingThePanelTurnsBrushesOffAtOnceAndTheFirstOnHalfASeco
     EXPECT_EQ(manager->brushes[0]->GetComponent<engine::PaintSphere>()->GetColor(), tools->paintColor->ColorArray()[7]);
 }
 
+// The colouring book logs the chosen brush by name, the drawing book only that one was chosen;
+// the panel's own wait turns the first brush on after half a second with its line.
+TEST_F(PainterTest, TheChosenBrushIsLoggedInTheBooksFormAndTheWaitTurnsTheFirstOn)
+{
+    for (const PaintBookProfile* book : {&OnePictureBook(), &ColoringPageBook()}) {
+        MakeScreen(*book);
+        SettleIn();
+        log->Clear();
+        Click(toolButtons[2]);
+        const std::string name = manager->brushes[1]->Name();
+        if (book == &ColoringPageBook()) {
+            EXPECT_TRUE(log->Contains("[brushes] selected:" + name));
+        } else {
+            EXPECT_EQ(log->Count("brushes"), 1);
+            EXPECT_FALSE(log->Contains("[brushes] selected:"));
+        }
+        Restart();
+    }
+    MakeScreen(ColoringPageBook());
+    SettleIn();
+    manager->brushes[0]->SetActive(false);
+    manager->StartRoutine(manager->Waiting());
+    Step(29);
+    EXPECT_FALSE(manager->brushes[0]->ActiveSelf());
+    Step(2);
+    EXPECT_TRUE(manager->brushes[0]->ActiveSelf());
+    EXPECT_TRUE(log->Contains("ISACTIVE"));
+}
+
 TEST_F(PainterTest, AStrokeOnTheSurfacePaintsAndUndoStepsBackEveryTileOnce)
 {
     MakeScreen();
