@@ -88,7 +88,8 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     WithProfile<Tools>(module, "Tools", profile);
     VELMORA_REGISTER_COMPONENTS(module, CircleItem, Palette, PaintColor, Patterns, Shines);
 
-    VELMORA_REGISTER_COMPONENTS(module, ParticleSystemController, DisplayParticles);
+    module.RegisterComponent<ParticleSystemController>("ParticleSystemController");
+    WithProfile<DisplayParticles>(module, "DisplayParticles", profile);
     WithProfile<BoardSizeHelper>(module, "BoardSizeHelper", profile);
 
     WithProfile<SaveLoadManager>(module, "SaveLoadManager", profile);

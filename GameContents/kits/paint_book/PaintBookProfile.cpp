@@ -58,6 +58,7 @@ const PaintBookProfile& ColoringPageBook()
         p.fit = BoardFit::OnLoad;
         p.shaderSizeIsBrush = true;
         p.brushLogNamesBrush = true;
+        p.burstOnCamera = true;
         return p;
     }();
     return profile;

@@ -47,6 +47,7 @@ struct PaintBookProfile {
     ToolPress toolPress = ToolPress::PaletteOnly;
     bool paletteSelectSound = false; // the palette button plays the select sound, not the open one
     bool shaderSizeIsBrush = false;  // the shader painter's size setter sizes the textured brush, not the stroke
+    bool burstOnCamera = false;      // a stroke's burst sits at z -2 on the camera for 1 s (not at -0.1, timed by the surface)
     bool brushLogNamesBrush = false; // the chosen brush is logged by name ("[brushes] selected:"), not as "brushes"
 };
 

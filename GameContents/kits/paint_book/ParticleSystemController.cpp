@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/painting/PaintBrush.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace GameContents::PaintBook {
 
@@ -21,7 +22,7 @@ void ParticleSystemController::Start()
 
 void ParticleSystemController::ChangeParticleColor()
 {
-    auto* tools = toolsManager.Get();
+    auto* tools = Long ? toolsManagerLong.Get() : toolsManager.Get();
     auto* brush = tools ? tools->mainBrush.Get() : nullptr;
     auto* system = particles.Get();
     if (!brush || !system) return;
@@ -55,7 +56,7 @@ engine::Vector3 DisplayParticles::PointerInWorld() const
 {
     const engine::Camera* view = View();
     engine::Vector3 at = view ? view->ScreenToWorldPoint(engine::Input::MousePosition()) : engine::Input::MousePosition();
-    at.z = kEffectZ;
+    at.z = profile->burstOnCamera ? kCameraEffectZ : kEffectZ;
     return at;
 }
 
@@ -75,8 +76,16 @@ void DisplayParticles::ButtonUp()
     if (!particle) return;
     auto* effect = engine::Instantiate(particle.Get(), mousePos, engine::Quaternion::Identity(), nullptr);
     effect->SetActive(true);
-    if (const auto* view = View()) effect->GetTransform()->SetParent(view->GetTransform(), true);
-    engine::Object::Destroy(effect, kEffectSeconds);
+    if (profile->burstOnCamera) {
+        if (const auto* view = View()) effect->GetTransform()->SetParent(view->GetTransform(), true);
+        engine::Object::Destroy(effect, kEffectSeconds);
+        return;
+    }
+    // The drawing books time the effect's second with a tween on the surface's own z scale.
+    engine::Ref<engine::SceneObject> copy = effect;
+    engine::DOScaleZ(GetTransform(), 1, kEffectSeconds).OnComplete([copy] {
+        if (copy) engine::Object::Destroy(copy.Get());
+    });
 }
 
 } // namespace GameContents::PaintBook

@@ -353,27 +353,36 @@ TEST_F(PainterTest, TheColouringBooksBoardMeetsTheRightEdgeAndKeepsItsHeightInTh
     }
 }
 
-// A stroke's end leaves its burst in front of the picture, carried by the camera, for a second.
-TEST_F(PainterTest, TheStrokesBurstSitsBeforeThePictureOnTheCameraForOneSecond)
+// A stroke's end leaves its burst for a second: the colouring book's in front of the picture,
+// carried by the camera; the drawing book's just before the board, timed by the surface.
+TEST_F(PainterTest, TheStrokesBurstSitsWhereItsBookPutsItForOneSecond)
 {
     auto* camera = engine::test::MakeMainCamera({0, 0, -10}, 5);
-    auto* blueprint = engine::SceneObject::Create("Burst");
-    blueprint->SetActive(false);
-    auto* surface = engine::SceneObject::Create("Surface")->AddComponent<DisplayParticles>();
-    surface->particle = blueprint;
-    surface->cam = camera;
-    engine::InputSimulator::MouseMove({float(kW) / 2, float(kH) / 2});
-    Step();
-    surface->ButtonUp();
-    EXPECT_TRUE(log->Contains("Up"));
-    ASSERT_EQ(camera->GetTransform()->ChildCount(), 1);
-    engine::Ref<engine::SceneObject> burst = camera->GetTransform()->GetChild(0)->GetSceneObject();
-    EXPECT_NEAR(burst->GetTransform()->Position().z, -2.0f, 1e-4f);
-    EXPECT_NEAR(surface->mousePos.z, -2.0f, 1e-4f);
-    Step(55);
-    EXPECT_TRUE(burst);
-    Step(10);
-    EXPECT_FALSE(burst) << "gone after a second";
+    for (const PaintBookProfile* book : {&ColoringPageBook(), &OnePictureBook()}) {
+        const bool onCamera = book == &ColoringPageBook();
+        SCOPED_TRACE(onCamera ? "colouring book" : "drawing book");
+        auto* blueprint = engine::SceneObject::Create("Burst");
+        blueprint->SetActive(false);
+        auto* surface = engine::SceneObject::Create("Surface")->AddComponent<DisplayParticles>();
+        surface->profile = book;
+        surface->particle = blueprint;
+        surface->cam = camera;
+        engine::InputSimulator::MouseMove({float(kW) / 2, float(kH) / 2});
+        Step();
+        surface->ButtonUp();
+        EXPECT_TRUE(log->Contains("Up"));
+        ASSERT_EQ(camera->GetTransform()->ChildCount(), onCamera ? 1 : 0);
+        engine::Ref<engine::SceneObject> burst =
+            onCamera ? camera->GetTransform()->GetChild(0)->GetSceneObject() : engine::SceneObject::Find("Burst(Clone)");
+        ASSERT_TRUE(burst);
+        EXPECT_NEAR(burst->GetTransform()->Position().z, onCamera ? -2.0f : -0.1f, 1e-4f);
+        EXPECT_NEAR(surface->mousePos.z, onCamera ? -2.0f : -0.1f, 1e-4f);
+        Step(55);
+        EXPECT_TRUE(burst);
+        Step(10);
+        EXPECT_FALSE(burst) << "gone after a second";
+        log->Clear();
+    }
 }
 
 } // namespace
