@@ -101,12 +101,12 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
                                            return cache;
                                        }));
 
-    module.RegisterComponent<UIControll>("UIControll");
+    WithProfile<UIControll>(module, "UIControll", profile);
     // The scrolling-list family's painting screen is the plain one under its own names.
     WithProfile<Manager>(module, "ManagerLong", profile);
     WithProfile<ToolsManager>(module, "ToolsManagerLong", profile);
     WithProfile<Tools>(module, "ToolsLong", profile);
-    module.RegisterComponent<UIControll>("UIControllLong");
+    ScrollingForm<UIControll>(module, "UIControllLong", profile);
     ScrollingForm<MainStage>(module, "MainStageLong", profile);
     ScrollingForm<SaveLoadManager>(module, "SaveLoadManagerLong", profile);
     module.RegisterComponent<Item>("Item");

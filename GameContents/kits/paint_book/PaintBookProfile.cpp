@@ -24,6 +24,8 @@ const PaintBookProfile& FramedDrawingBook()
         p.targetFrameRate = 60;
         p.toolPress = ToolPress::None;
         p.paletteSelectSound = true;
+        p.burstZ = -2;
+        p.surfaceTouch = SurfaceTouch::OnSurfaceKeepsBrush;
         return p;
     }();
     return profile;
@@ -59,6 +61,8 @@ const PaintBookProfile& ColoringPageBook()
         p.shaderSizeIsBrush = true;
         p.brushLogNamesBrush = true;
         p.burstOnCamera = true;
+        p.burstZ = -2;
+        p.surfaceTouch = SurfaceTouch::OffTheBars;
         return p;
     }();
     return profile;

@@ -56,7 +56,7 @@ engine::Vector3 DisplayParticles::PointerInWorld() const
 {
     const engine::Camera* view = View();
     engine::Vector3 at = view ? view->ScreenToWorldPoint(engine::Input::MousePosition()) : engine::Input::MousePosition();
-    at.z = profile->burstOnCamera ? kCameraEffectZ : kEffectZ;
+    at.z = profile->burstZ;
     return at;
 }
 

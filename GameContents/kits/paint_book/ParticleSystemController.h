@@ -48,8 +48,6 @@ protected:
 class DisplayParticles : public engine::Behaviour {
 public:
     static constexpr float kEffectSeconds = 1.0f;
-    static constexpr float kEffectZ = -0.1f;
-    static constexpr float kCameraEffectZ = -2.0f;
 
     const PaintBookProfile* profile = &OnePictureBook();
 

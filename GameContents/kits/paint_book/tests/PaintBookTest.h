@@ -186,7 +186,7 @@ protected:
         // The touch surface over the board, under the panels.
         auto* surfaceRect = Rect("Surface", canvas, {0, 0}, {float(kW), float(kH)});
         ImageOn(surfaceRect)->SetColor(engine::Color(1, 1, 1, 0));
-        surface = surfaceRect->GetSceneObject()->AddComponent<UIControll>();
+        surface = AddWithProfile<UIControll>(surfaceRect->GetSceneObject());
         surface->saveLoadManager = save;
         toolsPanel = Rect("ToolsPanel", canvas, {450, 0}, {150, 1600})->GetSceneObject();
         buttonsPanel = Rect("ButtonsPanel", canvas, {-450, 0}, {150, 600})->GetSceneObject();

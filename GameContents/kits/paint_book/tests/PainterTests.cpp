@@ -95,6 +95,37 @@ TEST_F(PainterTest, TheChosenBrushIsLoggedInTheBooksFormAndTheWaitTurnsTheFirstO
     EXPECT_TRUE(log->Contains("ISACTIVE"));
 }
 
+// A press on a picture of the surface (not the surface itself): the colouring book paints and
+// slides the bars away; the drawing book switches its brush off; the framed drawing book leaves
+// the brush and the bars as they are.
+TEST_F(PainterTest, APressOnAPictureOverTheSurfaceIsAStrokeOnlyInTheColouringBook)
+{
+    struct Case {
+        const PaintBookProfile* book;
+        bool hides;
+        bool brushOn;
+    };
+    for (Case c : {Case{&ColoringPageBook(), true, true}, Case{&OnePictureBook(), false, false},
+                   Case{&FramedDrawingBook(), false, true}}) {
+        MakeScreen(*c.book);
+        SettleIn();
+        auto* picture = Rect("Picture", surface->GetTransform(), {0, -600}, {200, 200});
+        ImageOn(picture);
+        ASSERT_TRUE(manager->brushes[0]->ActiveSelf());
+        log->Clear();
+        engine::InputSimulator::TouchDown(0, {float(kW) / 2, float(kH) / 2 - 600});
+        Step(2);
+        EXPECT_TRUE(log->Contains("nocontact"));
+        EXPECT_EQ(!surface->isUIVisible, c.hides);
+        EXPECT_EQ(log->Contains("hide"), c.hides);
+        EXPECT_EQ(manager->brushes[0]->ActiveSelf(), c.brushOn);
+        engine::InputSimulator::TouchUp(0);
+        Step(2);
+        EXPECT_EQ(log->Contains("show"), c.hides);
+        Restart();
+    }
+}
+
 TEST_F(PainterTest, AStrokeOnTheSurfacePaintsAndUndoStepsBackEveryTileOnce)
 {
     MakeScreen();
