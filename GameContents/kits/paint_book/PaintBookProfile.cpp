@@ -36,6 +36,8 @@ const PaintBookProfile& OutlineGalleryBook()
     static const PaintBookProfile profile = [] {
         PaintBookProfile p;
         p.book = BookForm::OutlineGallery;
+        p.burstZ = -2;
+        p.surfaceTouch = SurfaceTouch::OnSurfaceKeepsBrush;
         p.patternTileScale = 1;
         p.fit = BoardFit::Idle;
         p.targetFrameRate = 60;

@@ -106,7 +106,7 @@ TEST_F(PainterTest, APressOnAPictureOverTheSurfaceIsAStrokeOnlyInTheColouringBoo
         bool brushOn;
     };
     for (Case c : {Case{&ColoringPageBook(), true, true}, Case{&OnePictureBook(), false, false},
-                   Case{&FramedDrawingBook(), false, true}}) {
+                   Case{&FramedDrawingBook(), false, true}, Case{&OutlineGalleryBook(), false, true}}) {
         MakeScreen(*c.book);
         SettleIn();
         auto* picture = Rect("Picture", surface->GetTransform(), {0, -600}, {200, 200});
