@@ -90,7 +90,14 @@ void ToolsManager::UpdateColorInterface()
 
 void ToolsManager::UpdateColor()
 {
-    UpdateColorInterface();
+    if (profile->plainColourFrames) {
+        // The colouring book shows a plain colour: its frames take the fill colour too.
+        SetColorList(pouringList, currentPouringColor);
+        SetColorList(frameList, currentPouringColor);
+        if (auto* circle = circleItem.Get()) circle->SetColor(currentPouringColor, currentPouringColor);
+    } else {
+        UpdateColorInterface();
+    }
     auto* brush = mainBrush.Get();
     if (!brush) return;
     engine::PaintBrush* paint = brush->GetComponent<engine::PaintSphere>();
@@ -204,7 +211,7 @@ void ToolsManager::InvokeItem(int index)
         if (auto* colours = paintColor.Get(); colours && index >= 0 && index < PaintColor::kCount) {
             currentIdColor = index;
             currentPouringColor = colours->ColorArray()[size_t(index)];
-            currentFrameColor = colours->ColorFrameArray()[size_t(index)];
+            if (!profile->plainColourFrames) currentFrameColor = colours->ColorFrameArray()[size_t(index)];
         }
         UpdateColor();
     } else if (currentTool == "patterns") {

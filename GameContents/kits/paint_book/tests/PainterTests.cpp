@@ -205,6 +205,30 @@ TEST_F(PainterTest, APatternScalesItsTileTenfoldInTheOnePictureBookAndOnceInTheG
     }
 }
 
+// A colour choice: the drawing books tint the frames with the colour's frame shade, the colouring
+// book shows a plain colour, its frames in the fill colour, and keeps the frame colour it had.
+TEST_F(PainterTest, AColourChoiceTintsTheFramesAsTheBookDoes)
+{
+    MakeScreen();
+    SettleIn();
+    Click(toolButtons[1]);
+    auto* frameImage = ImageOn(Rect("Frame", nullptr, {0, 0}, {10, 10}));
+    tools->frameList = {frameImage};
+    const auto& fill = tools->paintColor->ColorArray();
+    const auto& frame = tools->paintColor->ColorFrameArray();
+    for (const auto* book : {&OnePictureBook(), &ColoringPageBook()}) {
+        const bool plain = book == &ColoringPageBook();
+        SCOPED_TRACE(plain ? "colouring book" : "drawing book");
+        tools->profile = book;
+        tools->currentFrameColor = frame[1];
+        tools->InvokeItem(7);
+        EXPECT_EQ(tools->currentPouringColor, fill[7]);
+        EXPECT_EQ(tools->currentFrameColor, plain ? frame[1] : frame[7]);
+        EXPECT_EQ(frameImage->Color(), plain ? fill[7] : frame[7]);
+        EXPECT_EQ(tools->circleItem->frame->Color(), plain ? fill[7] : frame[7]);
+    }
+}
+
 TEST_F(PainterTest, TheColourTablesHoldTwentyFourColoursEach)
 {
     MakeScreen();
