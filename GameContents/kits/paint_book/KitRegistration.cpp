@@ -102,10 +102,10 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
                                        }));
 
     WithProfile<UIControll>(module, "UIControll", profile);
-    // The scrolling-list family's painting screen is the plain one under its own names.
-    WithProfile<Manager>(module, "ManagerLong", profile);
-    WithProfile<ToolsManager>(module, "ToolsManagerLong", profile);
-    WithProfile<Tools>(module, "ToolsLong", profile);
+    // The scrolling-list family's painting screen: the plain one in its scrolling form.
+    ScrollingForm<Manager>(module, "ManagerLong", profile);
+    ScrollingForm<ToolsManager>(module, "ToolsManagerLong", profile);
+    ScrollingForm<Tools>(module, "ToolsLong", profile);
     ScrollingForm<UIControll>(module, "UIControllLong", profile);
     ScrollingForm<MainStage>(module, "MainStageLong", profile);
     ScrollingForm<SaveLoadManager>(module, "SaveLoadManagerLong", profile);

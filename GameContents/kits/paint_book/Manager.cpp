@@ -20,6 +20,8 @@ void Manager::OnEnable()
     if (profile->lookUpToolsOnEnable) toolsManager = GetComponent<ToolsManager>();
     engine::Log::Info("Enabled");
     StartRoutine(EnableMainBrush(true));
+    if (scrollingList)
+        if (auto* picture = paintable.Get()) picture->ClearStates();
 }
 
 void Manager::OnDisable()
@@ -75,7 +77,7 @@ void Manager::SetColor()
         tools->UpdatePatterns();
     else if (tool == "shines")
         tools->UpdateShines();
-    else if (tool == "eraser")
+    else if (tool == "eraser" && !scrollingList)
         tools->UpdatEraser();
 }
 

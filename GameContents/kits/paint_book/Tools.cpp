@@ -85,7 +85,9 @@ void Tools::OnPointerClick(engine::PointerEventData&)
         else
             audio->SelectSoundEffect();
     }
-    tools->SetCurrentTool(row.tool);
+    // The scrolling-list family's eraser leaves the colour tool current: the palette button then
+    // offers colours, and a colour chosen there tints the eraser itself.
+    tools->SetCurrentTool(id == 7 && scrollingList ? "color" : row.tool);
     ToolActive();
     switch (id) {
     case 1:

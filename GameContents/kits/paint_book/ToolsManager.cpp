@@ -65,6 +65,15 @@ void ToolsManager::Start()
 
 void ToolsManager::UpdateOnEnable()
 {
+    if (scrollingList) {
+        if (!toolsList.empty() && toolsList[0]) {
+            toolsList[0]->ToolActive();
+            toolsList[0]->UpdateBrushes(0);
+        }
+        currentTool = "color";
+        UpdateColor();
+        return;
+    }
     currentTool = "color";
     if (!toolsList.empty() && toolsList[0]) {
         toolsList[0]->ToolActive();
@@ -119,7 +128,7 @@ void ToolsManager::UpdatePatterns()
     sphere->SetColor(engine::Color(1, 1, 1, 1));
     sphere->SetTileTexture(At(manager->patternsSimple, currentIdPatterns));
     const engine::Vector3 scale = At(manager->patternsScale, currentIdPatterns);
-    TileTransformOf(*sphere)->SetLocalScale(scale * profile->patternTileScale);
+    if (!scrollingList) TileTransformOf(*sphere)->SetLocalScale(scale * profile->patternTileScale);
 }
 
 void ToolsManager::UpdateShines()

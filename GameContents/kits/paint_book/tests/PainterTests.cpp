@@ -126,6 +126,32 @@ TEST_F(PainterTest, APressOnAPictureOverTheSurfaceIsAStrokeOnlyInTheColouringBoo
     }
 }
 
+// The scrolling-list family's painting screen: its eraser keeps the colour tool, its pattern
+// brush keeps its tile scale, and opening the panel drops the picture's undo states.
+TEST_F(PainterTest, TheScrollingFamilysToolsKeepTheColourToolAndTheTileScaleAndForgetUndo)
+{
+    MakeScreen(ColoringPageBook());
+    SettleIn();
+    for (auto* button : toolButtons) button->GetComponent<Tools>()->scrollingList = true;
+    tools->scrollingList = true;
+    manager->scrollingList = true;
+    Click(toolButtons[7]);
+    EXPECT_EQ(tools->CurrentTool(), "color") << "the eraser keeps the colour tool";
+    EXPECT_EQ(tools->mainBrush.Get(), manager->brushes[6].Get());
+    auto* sphere = manager->brushes[4]->GetComponent<engine::PaintSphere>();
+    Click(toolButtons[5]);
+    tools->InvokeItem(2);
+    EXPECT_EQ(sphere->TileTexture(), manager->patternsSimple[2]);
+    EXPECT_EQ(sphere->TileTransform(), nullptr) << "no tile scale is set";
+    engine::PaintableTexture* picture = board->paintables[0]->_paintableTexture.Get();
+    picture->StoreState();
+    ASSERT_GT(picture->UndoCount(), 0);
+    manager->paintable = picture;
+    manager->GetSceneObject()->SetActive(false);
+    manager->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(picture->UndoCount(), 0);
+}
+
 TEST_F(PainterTest, AStrokeOnTheSurfacePaintsAndUndoStepsBackEveryTileOnce)
 {
     MakeScreen();
