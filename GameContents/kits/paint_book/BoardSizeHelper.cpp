@@ -10,7 +10,7 @@ namespace GameContents::PaintBook {
 
 void BoardSizeHelper::Start()
 {
-    if (profile->fit == BoardFit::Idle) return;
+    if (profile->fit == BoardFit::Idle || profile->fit == BoardFit::OnLoad) return;
     if (profile->fit == BoardFit::HeightThenWidth) UpdateSizeHeight();
     else Fit();
 }
@@ -41,6 +41,10 @@ void BoardSizeHelper::UpdateSizeHeight()
 
 void BoardSizeHelper::UpdateSize()
 {
+    if (profile->fit == BoardFit::OnLoad) {
+        FitToRightEdge();
+        return;
+    }
     auto* t = GetTransform();
     t->SetLocalScale({1, 1, 1});
     auto* renderer = GetComponent<engine::Renderer>();
@@ -56,6 +60,34 @@ void BoardSizeHelper::UpdateSize()
         }
     }
     startScale = t->LocalScale();
+}
+
+void BoardSizeHelper::FitToRightEdge()
+{
+    auto* t = scaleObjectBoard ? scaleObjectBoard.Get() : GetTransform();
+    t->SetLocalScale({1, 1, 1});
+    auto* measured = renderer ? renderer.Get() : GetComponent<engine::Renderer>();
+    auto* camera = _cameraMain.Get();
+    if (!measured || !camera) return;
+    const auto corner = [&] { return camera->WorldToScreenPoint(measured->GetBounds().Max()); };
+    const float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+    // Each pass ends at its scale limit even where the corner never reaches the edge.
+    const auto step = [&](float by, bool allAxes) {
+        auto s = t->LocalScale();
+        s.y += by;
+        if (allAxes) {
+            s.x += by;
+            s.z += by;
+        }
+        t->SetLocalScale(s);
+        return t->LocalScale().y;
+    };
+    while (corner().x > w)
+        if (step(-kStep, true) <= 0) break;
+    while (corner().x < w)
+        if (step(kStep, true) >= kOnLoadGrowLimit) break;
+    while (corner().y > h)
+        if (step(-kStep, false) <= 0) break;
 }
 
 void BoardSizeHelper::RefreshScale() { GetTransform()->SetLocalScale(startScale); }

@@ -7,7 +7,9 @@
 
 namespace engine {
 class Camera;
-}
+class Renderer;
+class Transform;
+} // namespace engine
 
 namespace GameContents::PaintBook {
 
@@ -23,20 +25,31 @@ public:
     static constexpr float kHeightLimit = 13;
     static constexpr float kGrowLimit = 20;
 
+    // The colouring book's grow pass ends at this local y scale.
+    static constexpr float kOnLoadGrowLimit = 10;
+
     const PaintBookProfile* profile = &OnePictureBook();
     engine::Ref<engine::Camera> _cameraMain;
     engine::Vector3 startScale{1, 1, 1};
+    // The colouring book's: the transform it scales and the renderer it measures (this object's
+    // own when unset). `scaleObject` is not read.
+    engine::Ref<engine::Transform> scaleObject;
+    engine::Ref<engine::Transform> scaleObjectBoard;
+    engine::Ref<engine::Renderer> renderer;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_cameraMain", _cameraMain);
+        v("_cameraMain", _cameraMain)("scaleObject", scaleObject)("scaleObjectBoard", scaleObjectBoard)("renderer",
+                                                                                                      renderer);
     }
 
     void Fit();
     // The drawing book's fit: the top, then the right edge, into the screen.
     void UpdateSizeHeight();
     // Grows x and z from scale 1 until the right edge reaches the screen's; remembered as `startScale`.
+    // The colouring book's (`BoardFit::OnLoad`) shrinks, then grows, from scale 1 until the right
+    // edge meets the screen's, then shrinks the height into the screen.
     void UpdateSize();
     void RefreshScale();
 
@@ -46,6 +59,9 @@ protected:
         if (profile->fit == BoardFit::Idle) startScale = {10, 10, 10};
     }
     void Start() override;
+
+private:
+    void FitToRightEdge();
 };
 
 } // namespace GameContents::PaintBook

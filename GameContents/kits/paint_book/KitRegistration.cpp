@@ -88,7 +88,8 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     WithProfile<Tools>(module, "Tools", profile);
     VELMORA_REGISTER_COMPONENTS(module, CircleItem, Palette, PaintColor, Patterns, Shines);
 
-    VELMORA_REGISTER_COMPONENTS(module, ParticleSystemController, DisplayParticles);
+    module.RegisterComponent<ParticleSystemController>("ParticleSystemController");
+    WithProfile<DisplayParticles>(module, "DisplayParticles", profile);
     WithProfile<BoardSizeHelper>(module, "BoardSizeHelper", profile);
 
     WithProfile<SaveLoadManager>(module, "SaveLoadManager", profile);
@@ -100,12 +101,12 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
                                            return cache;
                                        }));
 
-    module.RegisterComponent<UIControll>("UIControll");
-    // The scrolling-list family's painting screen is the plain one under its own names.
-    WithProfile<Manager>(module, "ManagerLong", profile);
-    WithProfile<ToolsManager>(module, "ToolsManagerLong", profile);
-    WithProfile<Tools>(module, "ToolsLong", profile);
-    module.RegisterComponent<UIControll>("UIControllLong");
+    WithProfile<UIControll>(module, "UIControll", profile);
+    // The scrolling-list family's painting screen: the plain one in its scrolling form.
+    ScrollingForm<Manager>(module, "ManagerLong", profile);
+    ScrollingForm<ToolsManager>(module, "ToolsManagerLong", profile);
+    ScrollingForm<Tools>(module, "ToolsLong", profile);
+    ScrollingForm<UIControll>(module, "UIControllLong", profile);
     ScrollingForm<MainStage>(module, "MainStageLong", profile);
     ScrollingForm<SaveLoadManager>(module, "SaveLoadManagerLong", profile);
     module.RegisterComponent<Item>("Item");

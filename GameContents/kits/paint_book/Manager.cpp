@@ -20,6 +20,8 @@ void Manager::OnEnable()
     if (profile->lookUpToolsOnEnable) toolsManager = GetComponent<ToolsManager>();
     engine::Log::Info("Enabled");
     StartRoutine(EnableMainBrush(true));
+    if (scrollingList)
+        if (auto* picture = paintable.Get()) picture->ClearStates();
 }
 
 void Manager::OnDisable()
@@ -47,6 +49,15 @@ engine::Routine Manager::EnableMainBrush(bool on)
     if (auto* tools = toolsManager.Get()) tools->UpdateOnEnable();
 }
 
+engine::Routine Manager::Waiting()
+{
+    engine::Ref<Manager> self(this);
+    co_await engine::WaitForSeconds{0.5f};
+    if (!self) co_return;
+    engine::Log::Info("ISACTIVE");
+    if (!brushes.empty() && brushes[0]) brushes[0]->SetActive(true);
+}
+
 void Manager::ActivateMainBrush(bool isTrue)
 {
     AllBrushesOff();
@@ -66,7 +77,7 @@ void Manager::SetColor()
         tools->UpdatePatterns();
     else if (tool == "shines")
         tools->UpdateShines();
-    else if (tool == "eraser")
+    else if (tool == "eraser" && !scrollingList)
         tools->UpdatEraser();
 }
 

@@ -36,18 +36,24 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> brushes;
     std::shared_ptr<engine::Texture2D> newTexture;
     std::string textureName;
+    // The scrolling-list family's: its picture's paintable texture, whose undo states go each
+    // time the panel opens; its colour set-up knows no eraser.
+    bool scrollingList = false;
+    engine::Ref<engine::PaintableTexture> paintable;
 
     template <class V>
     void Fields(V& v)
     {
         v("patternsSimple", patternsSimple)("patternsShine", patternsShine)("patternsScale", patternsScale)(
-            "brushes", brushes)("textureName", textureName);
+            "brushes", brushes)("textureName", textureName)("paintable", paintable);
     }
 
     void ActivateMainBrush(bool isTrue);
     void SetColor();
     std::shared_ptr<engine::RenderTexture> SaveOn();
     void Undo();
+    // Brush 0 on half a second later; the game does not start it.
+    engine::Routine Waiting();
     void DestroyTexture();
     // The scrolling gallery's snapshot: the square of `side` at the origin of the painted texture.
     void SaveOnSquare(engine::PaintableTexture& paintable, int side);

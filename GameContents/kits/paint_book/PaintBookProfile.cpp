@@ -24,6 +24,8 @@ const PaintBookProfile& FramedDrawingBook()
         p.targetFrameRate = 60;
         p.toolPress = ToolPress::None;
         p.paletteSelectSound = true;
+        p.burstZ = -2;
+        p.surfaceTouch = SurfaceTouch::OnSurfaceKeepsBrush;
         return p;
     }();
     return profile;
@@ -34,6 +36,8 @@ const PaintBookProfile& OutlineGalleryBook()
     static const PaintBookProfile profile = [] {
         PaintBookProfile p;
         p.book = BookForm::OutlineGallery;
+        p.burstZ = -2;
+        p.surfaceTouch = SurfaceTouch::OnSurfaceKeepsBrush;
         p.patternTileScale = 1;
         p.fit = BoardFit::Idle;
         p.targetFrameRate = 60;
@@ -55,7 +59,13 @@ const PaintBookProfile& ColoringPageBook()
         p.patternTileScale = 1;
         p.toolPress = ToolPress::Any;
         p.legacyPrefix = "coloringpack_";
+        p.fit = BoardFit::OnLoad;
         p.shaderSizeIsBrush = true;
+        p.brushLogNamesBrush = true;
+        p.plainColourFrames = true;
+        p.burstOnCamera = true;
+        p.burstZ = -2;
+        p.surfaceTouch = SurfaceTouch::OffTheBars;
         return p;
     }();
     return profile;

@@ -22,8 +22,15 @@ enum class ToolPress { PaletteOnly, Any, None };
 enum class BlankBoard { Cleared, RenderedFrame };
 // How the board is fitted to the screen: shrunk from scale 1 until it fits, or grown until it
 // fills; or (the drawing book) shrunk from its own scale, its height then its width, each pass
-// ending at a scale of 13; or not at all, the board keeping its scene scale.
-enum class BoardFit { Shrink, Grow, HeightThenWidth, Idle };
+// ending at a scale of 13; or not at all, the board keeping its scene scale; or (the colouring
+// book) only when a saved picture is put back, the board brought to the right edge and its
+// height into the screen.
+enum class BoardFit { Shrink, Grow, HeightThenWidth, Idle, OnLoad };
+// What the touch surface takes for a stroke: a press on the surface itself, which switches the
+// main brush on (and a press elsewhere switches it off); a press anywhere but on the two bars
+// (the colouring book); or a press on the surface itself that leaves the brush as it is (the
+// framed drawing book).
+enum class SurfaceTouch { OnSurface, OffTheBars, OnSurfaceKeepsBrush };
 
 // What one drawing book's copy of the kit changes. A module's Register picks one; the kit's
 // classes read what differs from it, so the books share one set of classes.
@@ -45,6 +52,11 @@ struct PaintBookProfile {
     ToolPress toolPress = ToolPress::PaletteOnly;
     bool paletteSelectSound = false; // the palette button plays the select sound, not the open one
     bool shaderSizeIsBrush = false;  // the shader painter's size setter sizes the textured brush, not the stroke
+    SurfaceTouch surfaceTouch = SurfaceTouch::OnSurface;
+    float burstZ = -0.1f;            // the depth of a stroke's burst and of the pointer's world point
+    bool burstOnCamera = false;      // the burst is carried by the camera and goes after 1 s (not timed by the surface)
+    bool plainColourFrames = false; // a colour choice keeps the frame colour and the colour tool tints frames with the fill
+    bool brushLogNamesBrush = false; // the chosen brush is logged by name ("[brushes] selected:"), not as "brushes"
 };
 
 const PaintBookProfile& OnePictureBook();

@@ -22,7 +22,7 @@ void ParticleSystemController::Start()
 
 void ParticleSystemController::ChangeParticleColor()
 {
-    auto* tools = toolsManager.Get();
+    auto* tools = Long ? toolsManagerLong.Get() : toolsManager.Get();
     auto* brush = tools ? tools->mainBrush.Get() : nullptr;
     auto* system = particles.Get();
     if (!brush || !system) return;
@@ -46,12 +46,17 @@ void ParticleSystemController::ChangeParticleColor()
     system->Main().startColor = engine::MinMaxGradient(c, engine::Color(c.r * 1.5f, c.g * 1.5f, c.b * 1.5f, c.a * 1.5f));
 }
 
-engine::Vector3 DisplayParticles::PointerInWorld() const
+const engine::Camera* DisplayParticles::View() const
 {
     // Without a camera of its own the surface takes the main one.
-    const engine::Camera* view = cam ? cam.Get() : engine::Camera::Main();
+    return cam ? cam.Get() : engine::Camera::Main();
+}
+
+engine::Vector3 DisplayParticles::PointerInWorld() const
+{
+    const engine::Camera* view = View();
     engine::Vector3 at = view ? view->ScreenToWorldPoint(engine::Input::MousePosition()) : engine::Input::MousePosition();
-    at.z = -0.1f;
+    at.z = profile->burstZ;
     return at;
 }
 
@@ -69,11 +74,17 @@ void DisplayParticles::ButtonUp()
     engine::Log::Info("Up");
     mousePos = PointerInWorld();
     if (!particle) return;
-    engine::Ref<engine::SceneObject> effect =
-        engine::Instantiate(particle.Get(), mousePos, engine::Quaternion::Identity(), nullptr);
+    auto* effect = engine::Instantiate(particle.Get(), mousePos, engine::Quaternion::Identity(), nullptr);
     effect->SetActive(true);
-    engine::DOScaleZ(GetTransform(), 1, kEffectSeconds).OnComplete([effect] {
-        if (effect) engine::Object::Destroy(effect.Get());
+    if (profile->burstOnCamera) {
+        if (const auto* view = View()) effect->GetTransform()->SetParent(view->GetTransform(), true);
+        engine::Object::Destroy(effect, kEffectSeconds);
+        return;
+    }
+    // The drawing books time the effect's second with a tween on the surface's own z scale.
+    engine::Ref<engine::SceneObject> copy = effect;
+    engine::DOScaleZ(GetTransform(), 1, kEffectSeconds).OnComplete([copy] {
+        if (copy) engine::Object::Destroy(copy.Get());
     });
 }
 

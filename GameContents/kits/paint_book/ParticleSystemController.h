@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/kits/paint_book/PaintBookProfile.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -23,13 +25,16 @@ public:
     std::vector<engine::Color> shineParticleColors;
     std::vector<engine::Color> patternParticleColors;
     engine::Ref<ToolsManager> toolsManager;
+    // The colouring book's scrolling-list family reads its own tools manager.
+    engine::Ref<ToolsManager> toolsManagerLong;
     engine::Ref<engine::ParticleSystem> particles;
+    bool Long = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("shineParticleColors", shineParticleColors)("patternParticleColors", patternParticleColors)(
-            "toolsManager", toolsManager)("particles", particles);
+            "toolsManager", toolsManager)("toolsManagerLong", toolsManagerLong)("particles", particles)("Long", Long);
     }
 
     void ChangeParticleColor();
@@ -43,6 +48,8 @@ protected:
 class DisplayParticles : public engine::Behaviour {
 public:
     static constexpr float kEffectSeconds = 1.0f;
+
+    const PaintBookProfile* profile = &OnePictureBook();
 
     engine::Vector3 mousePos;
     engine::Ref<engine::SceneObject> scriptedParticle;
@@ -63,6 +70,7 @@ protected:
     void Update() override;
 
 private:
+    const engine::Camera* View() const;
     engine::Vector3 PointerInWorld() const;
 };
 

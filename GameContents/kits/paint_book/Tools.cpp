@@ -37,7 +37,7 @@ void Tools::UpdateBrushes(int index)
             brush->SetActive(false);
             continue;
         }
-        engine::Log::Info("brushes");
+        engine::Log::Info(profile->brushLogNamesBrush ? "[brushes] selected:" + brush->Name() : std::string("brushes"));
         brush->SetActive(true);
         tools->mainBrush = brush;
         m->SetColor();
@@ -85,7 +85,9 @@ void Tools::OnPointerClick(engine::PointerEventData&)
         else
             audio->SelectSoundEffect();
     }
-    tools->SetCurrentTool(row.tool);
+    // The scrolling-list family's eraser leaves the colour tool current: the palette button then
+    // offers colours, and a colour chosen there tints the eraser itself.
+    tools->SetCurrentTool(id == 7 && scrollingList ? "color" : row.tool);
     ToolActive();
     switch (id) {
     case 1:

@@ -16,6 +16,7 @@ class ToolsManager;
 class Tools : public engine::Behaviour, public engine::IPointerClickHandler, public engine::IPointerDownHandler {
 public:
     const PaintBookProfile* profile = &OnePictureBook();
+    bool scrollingList = false; // the scrolling-list family's eraser keeps the colour tool
     int id = 0;
     engine::Ref<ToolsManager> toolsManager;
     engine::Ref<Manager> manager;

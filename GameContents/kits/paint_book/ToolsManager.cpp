@@ -65,6 +65,15 @@ void ToolsManager::Start()
 
 void ToolsManager::UpdateOnEnable()
 {
+    if (scrollingList) {
+        if (!toolsList.empty() && toolsList[0]) {
+            toolsList[0]->ToolActive();
+            toolsList[0]->UpdateBrushes(0);
+        }
+        currentTool = "color";
+        UpdateColor();
+        return;
+    }
     currentTool = "color";
     if (!toolsList.empty() && toolsList[0]) {
         toolsList[0]->ToolActive();
@@ -90,7 +99,14 @@ void ToolsManager::UpdateColorInterface()
 
 void ToolsManager::UpdateColor()
 {
-    UpdateColorInterface();
+    if (profile->plainColourFrames) {
+        // The colouring book shows a plain colour: its frames take the fill colour too.
+        SetColorList(pouringList, currentPouringColor);
+        SetColorList(frameList, currentPouringColor);
+        if (auto* circle = circleItem.Get()) circle->SetColor(currentPouringColor, currentPouringColor);
+    } else {
+        UpdateColorInterface();
+    }
     auto* brush = mainBrush.Get();
     if (!brush) return;
     engine::PaintBrush* paint = brush->GetComponent<engine::PaintSphere>();
@@ -112,7 +128,7 @@ void ToolsManager::UpdatePatterns()
     sphere->SetColor(engine::Color(1, 1, 1, 1));
     sphere->SetTileTexture(At(manager->patternsSimple, currentIdPatterns));
     const engine::Vector3 scale = At(manager->patternsScale, currentIdPatterns);
-    TileTransformOf(*sphere)->SetLocalScale(scale * profile->patternTileScale);
+    if (!scrollingList) TileTransformOf(*sphere)->SetLocalScale(scale * profile->patternTileScale);
 }
 
 void ToolsManager::UpdateShines()
@@ -204,7 +220,7 @@ void ToolsManager::InvokeItem(int index)
         if (auto* colours = paintColor.Get(); colours && index >= 0 && index < PaintColor::kCount) {
             currentIdColor = index;
             currentPouringColor = colours->ColorArray()[size_t(index)];
-            currentFrameColor = colours->ColorFrameArray()[size_t(index)];
+            if (!profile->plainColourFrames) currentFrameColor = colours->ColorFrameArray()[size_t(index)];
         }
         UpdateColor();
     } else if (currentTool == "patterns") {

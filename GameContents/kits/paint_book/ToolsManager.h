@@ -32,6 +32,7 @@ class Tools;
 class ToolsManager : public engine::Behaviour {
 public:
     const PaintBookProfile* profile = &OnePictureBook();
+    bool scrollingList = false; // the scrolling-list family: no input step on opening, no tile scale
 
     engine::Ref<PaintColor> paintColor;
     engine::Ref<Shines> shines;

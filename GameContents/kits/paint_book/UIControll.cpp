@@ -56,14 +56,21 @@ void UIControll::ShowPanels()
     isUIVisible = true;
 }
 
+bool UIControll::Paints(const engine::SceneObject* hit) const
+{
+    if (profile->surfaceTouch != SurfaceTouch::OffTheBars) return hit == GetSceneObject();
+    return !hit || (hit != userInterTools.Get() && hit != userInterButton.Get());
+}
+
 void UIControll::OnPointerDown(engine::PointerEventData& eventData)
 {
     engine::Log::Info("nocontact");
-    if (eventData.pointerCurrentRaycast.sceneObject.Get() != GetSceneObject()) {
-        if (manager) manager->ActivateMainBrush(false);
+    const bool switchesBrush = profile->surfaceTouch != SurfaceTouch::OnSurfaceKeepsBrush;
+    if (!Paints(eventData.pointerCurrentRaycast.sceneObject.Get())) {
+        if (manager && switchesBrush) manager->ActivateMainBrush(false);
         return;
     }
-    if (manager) manager->ActivateMainBrush(true);
+    if (manager && switchesBrush) manager->ActivateMainBrush(true);
     if (saveLoadManager && saveLoadManager->btnUndo) saveLoadManager->btnUndo->SetInteractable(true);
     else if (load && load->btnUndo) load->btnUndo->SetInteractable(true);
     engine::Log::Info("hide");
@@ -72,7 +79,7 @@ void UIControll::OnPointerDown(engine::PointerEventData& eventData)
 
 void UIControll::OnPointerUp(engine::PointerEventData& eventData)
 {
-    if (eventData.pointerCurrentRaycast.sceneObject.Get() != GetSceneObject()) return;
+    if (!Paints(eventData.pointerCurrentRaycast.sceneObject.Get())) return;
     engine::Log::Info("show");
     ShowPanels();
     if (auto* particles = GetComponent<DisplayParticles>()) particles->ButtonUp();
@@ -80,7 +87,7 @@ void UIControll::OnPointerUp(engine::PointerEventData& eventData)
 
 void UIControll::OnPointerExit(engine::PointerEventData& eventData)
 {
-    if (isUIVisible) return;
+    if (isUIVisible || scrollingList) return;
     auto* over = eventData.pointerCurrentRaycast.sceneObject.Get();
     if (over && (over == userInterButton.Get() || over == userInterTools.Get())) return;
     ShowPanels();

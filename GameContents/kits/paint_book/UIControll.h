@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/kits/paint_book/PaintBookProfile.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -24,6 +26,8 @@ public:
     engine::Ref<Manager> manager;
     engine::Ref<SaveLoadManager> saveLoadManager;
     engine::Ref<Load> load; // the colouring page's, in place of the save manager
+    const PaintBookProfile* profile = &OnePictureBook();
+    bool scrollingList = false; // the scrolling-list family's surface does not answer the pointer leaving
 
     template <class V>
     void Fields(V& v)
@@ -43,6 +47,8 @@ protected:
 private:
     void HidePanels();
     void ShowPanels();
+    // Whether a press or release on `hit` is a stroke on the picture, as the book reads it.
+    bool Paints(const engine::SceneObject* hit) const;
 };
 
 } // namespace GameContents::PaintBook

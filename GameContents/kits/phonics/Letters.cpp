@@ -90,7 +90,7 @@ void LetterStill::Highlight(Callback callback)
 {
     const float time = Se ? Se->_highlightTime : 0.0f;
     const float mult = Se ? Se->_highlightScaleMult : 1.0f;
-    engine::Sequence seq;
+    auto seq = engine::Sequence::Create();
     seq.Append(engine::DOScale(GetTransform(), mult, time * 0.5f));
     seq.Append(engine::DOScale(GetTransform(), 1.0f, time * 0.5f));
     seq.SetEase(Se ? Se->_hihlightEase : engine::Ease::Unset);

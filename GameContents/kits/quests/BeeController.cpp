@@ -91,18 +91,21 @@ void ObstacleBeeController::FlyToPlace()
 }
 
 // Presses reach the bee only while its group blocks rays; without a group it always takes them.
+void ObstacleBeeController::OnPointerDown(engine::PointerEventData&)
+{
+    if (_profile->bee != BeeForm::FlyInToPlace) return;
+    // Out once: a second press would open the last bridge's task again.
+    if (tap) return;
+    tap = true;
+    OutBee();
+    const auto& c = _profile->channels;
+    if (c.OnTaskFourthThree) c.OnTaskFourthThree->Invoke();
+    if (c.OnHelpStop) c.OnHelpStop->Invoke();
+}
+
 void ObstacleBeeController::OnPointerClick(engine::PointerEventData&)
 {
-    if (_profile->bee == BeeForm::FlyInToPlace) {
-        // Out once: a second tap would open the last bridge's task again.
-        if (tap) return;
-        tap = true;
-        OutBee();
-        const auto& c = _profile->channels;
-        if (c.OnTaskFourthThree) c.OnTaskFourthThree->Invoke();
-        if (c.OnHelpStop) c.OnHelpStop->Invoke();
-        return;
-    }
+    if (_profile->bee == BeeForm::FlyInToPlace) return;
     if (_profile->bee == BeeForm::TwoTouches) {
         const auto& c = _profile->channels;
         if (!tap) {

@@ -16,8 +16,9 @@ namespace GameContents::Quests {
 // The bee that stands in a station's way (scene documents name it "BeeController"; the lantorix
 // kit's bee is another design, the child's flower catcher): it takes presses once the third
 // station opens; pressed, it turns away and the bee channel is raised: at the press, or
-// (guarded) once, when it has turned.
-class ObstacleBeeController : public WiredPiece, public engine::IPointerClickHandler {
+// (guarded) once, when it has turned. The bee that flies to its place goes out as the finger
+// comes down; the others on a click.
+class ObstacleBeeController : public WiredPiece, public engine::IPointerClickHandler, public engine::IPointerDownHandler {
 public:
     explicit ObstacleBeeController(PonyQuestProfilePtr profile) : _profile(std::move(profile)) {}
 
@@ -56,6 +57,7 @@ public:
     static constexpr float kPlaceX = -1.5f, kPlaceY = -1.8f;
     bool Arrived() const { return _arrived; }
     void OnPointerClick(engine::PointerEventData& eventData) override;
+    void OnPointerDown(engine::PointerEventData& eventData) override;
 
 protected:
     void OnEnable() override;

@@ -9,6 +9,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
+#include <stdexcept>
+
 namespace GameContents::SortByColor {
 
 using Toolkit::GameUtility;
@@ -19,21 +21,15 @@ bool ReloadsOnce(GunBehaviour& gun) { return gun.Context().Family<SortByColorFam
 
 void GunBehaviour::Init()
 {
-    if (!ReloadsOnce(*this)) {
-        LoadBall({});
-        return;
+    if (ReloadsOnce(*this)) {
+        if (initialized) return;
+        initialized = true;
     }
-    if (initialized) return;
-    initialized = true;
     StopRoutine(_reload);
     _reload = StartRoutine(Reloading());
 }
 
-void GunBehaviour::Disable()
-{
-    lookOut = true;
-    canFire = false;
-}
+void GunBehaviour::Disable() { throw std::logic_error("GunBehaviour: Disable is not supported"); }
 
 void GunBehaviour::LoadBall(const Ball& ball)
 {
@@ -53,8 +49,8 @@ engine::Routine GunBehaviour::Reloading()
     engine::Ref<GunBehaviour> self(this);
     if (!ballBlueprint) co_return;
     engine::Transform* ball = ballBlueprint->GetTransform();
+    // A load that starts while another runs takes the ball over; a gun already ready stays ready.
     engine::Tweens::KillTarget(ball, false);
-    canFire = false;
     ball->SetLocalPosition(ballBlueprintAtStartLoad);
     co_await engine::WaitForSeconds{delay};
     if (!self || !ballBlueprint) co_return;

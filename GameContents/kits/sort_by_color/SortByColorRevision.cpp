@@ -33,7 +33,6 @@ Toolkit::ToolkitProfile SortByColorKitRevision(std::string moduleName, KitRevisi
     profile.pairs.clearZOrder = true;
     profile.pairs.moveBackRecovers = true;
     profile.hints.pairDistanceGate = 25;
-    profile.tap.checkTapResetsHints = false;
     return profile;
 }
 

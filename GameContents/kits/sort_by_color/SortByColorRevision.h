@@ -13,7 +13,7 @@ enum class KitRevision {
     // Clearing the voice queue lets the voice end, entries without a clip take their turn and
     // the repeat voice has no silent setting; a disabled dragger ignores input and is never set
     // up by a press; the drag layer clears on ClearZOrder and recovers a piece it never lifted;
-    // hint pairs must lie less than 25 apart; a tap test leaves the hint alone.
+    // hint pairs must lie less than 25 apart.
     Second,
     // The ball and colour modules' base: Second's voice queue (clearing lets the voice end,
     // entries without a clip take their turn, no silent setting) over the kit's drag, pairs,

@@ -14,6 +14,7 @@ public:
     WashedObject()
     {
         _voiceWaitForm = WashingKit::VoiceWaitForm::WaitThenTimeTest;
+        _skeletonSwapForm = WashingKit::SkeletonSwapForm::CrossFade;
         _soapInLogLine = "activate first part soap";
         using enum WashingKit::HintTarget;
         _hintTargets = {Shower, Shampoo, Sponge, HairDryer, Brush};

@@ -224,7 +224,7 @@ protected:
         // The touch surface over the board, under the panels.
         auto* surfaceRect = Rect("Surface", canvas, {0, 0}, {float(kW), float(kH)});
         ImageOn(surfaceRect)->SetColor(engine::Color(1, 1, 1, 0));
-        surface = surfaceRect->GetSceneObject()->AddComponent<UIControll>();
+        surface = AddWithProfile<UIControll>(surfaceRect->GetSceneObject());
         surface->saveLoadManager = save;
         toolsPanel = Rect("ToolsPanel", canvas, {450, 0}, {150, 1600})->GetSceneObject();
         buttonsPanel = Rect("ButtonsPanel", canvas, {-450, 0}, {150, 600})->GetSceneObject();
@@ -274,7 +274,7 @@ protected:
         for (int id = 0; id < 8; ++id) {
             auto* rect = Rect("Tool" + std::to_string(id), toolsPanel->GetTransform(), {0, 600 - 160.0f * float(id)}, {120, 120});
             ImageOn(rect);
-            auto* tool = rect->GetSceneObject()->AddComponent<Tools>();
+            auto* tool = AddWithProfile<Tools>(rect->GetSceneObject());
             tool->id = id;
             tool->toolsManager = tools;
             tool->audioManager = audio;

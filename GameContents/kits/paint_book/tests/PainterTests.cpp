@@ -4,9 +4,11 @@
 #include "GameContents/kits/paint_book/AnimationTween.h"
 #include "GameContents/kits/paint_book/BoardSizeHelper.h"
 #include "GameContents/kits/paint_book/DinamicInterval.h"
+#include "GameContents/kits/paint_book/ParticleSystemController.h"
 #include "GameContents/kits/paint_book/tests/PaintBookTest.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 
@@ -62,6 +64,92 @@ TEST_F(PainterTest, SwitchingThePanelTurnsBrushesOffAtOnceAndTheFirstOnHalfASeco
     EXPECT_EQ(tools->mainBrush.Get(), manager->brushes[0].Get());
     // The chosen colour stays.
     EXPECT_EQ(manager->brushes[0]->GetComponent<engine::PaintSphere>()->GetColor(), tools->paintColor->ColorArray()[7]);
+}
+
+// The colouring book logs the chosen brush by name, the drawing book only that one was chosen;
+// the panel's own wait turns the first brush on after half a second with its line.
+TEST_F(PainterTest, TheChosenBrushIsLoggedInTheBooksFormAndTheWaitTurnsTheFirstOn)
+{
+    for (const PaintBookProfile* book : {&OnePictureBook(), &ColoringPageBook()}) {
+        MakeScreen(*book);
+        SettleIn();
+        log->Clear();
+        Click(toolButtons[2]);
+        const std::string name = manager->brushes[1]->Name();
+        if (book == &ColoringPageBook()) {
+            EXPECT_TRUE(log->Contains("[brushes] selected:" + name));
+        } else {
+            EXPECT_EQ(log->Count("brushes"), 1);
+            EXPECT_FALSE(log->Contains("[brushes] selected:"));
+        }
+        Restart();
+    }
+    MakeScreen(ColoringPageBook());
+    SettleIn();
+    manager->brushes[0]->SetActive(false);
+    manager->StartRoutine(manager->Waiting());
+    Step(29);
+    EXPECT_FALSE(manager->brushes[0]->ActiveSelf());
+    Step(2);
+    EXPECT_TRUE(manager->brushes[0]->ActiveSelf());
+    EXPECT_TRUE(log->Contains("ISACTIVE"));
+}
+
+// A press on a picture of the surface (not the surface itself): the colouring book paints and
+// slides the bars away; the drawing book switches its brush off; the framed drawing book leaves
+// the brush and the bars as they are.
+TEST_F(PainterTest, APressOnAPictureOverTheSurfaceIsAStrokeOnlyInTheColouringBook)
+{
+    struct Case {
+        const PaintBookProfile* book;
+        bool hides;
+        bool brushOn;
+    };
+    for (Case c : {Case{&ColoringPageBook(), true, true}, Case{&OnePictureBook(), false, false},
+                   Case{&FramedDrawingBook(), false, true}, Case{&OutlineGalleryBook(), false, true}}) {
+        MakeScreen(*c.book);
+        SettleIn();
+        auto* picture = Rect("Picture", surface->GetTransform(), {0, -600}, {200, 200});
+        ImageOn(picture);
+        ASSERT_TRUE(manager->brushes[0]->ActiveSelf());
+        log->Clear();
+        engine::InputSimulator::TouchDown(0, {float(kW) / 2, float(kH) / 2 - 600});
+        Step(2);
+        EXPECT_TRUE(log->Contains("nocontact"));
+        EXPECT_EQ(!surface->isUIVisible, c.hides);
+        EXPECT_EQ(log->Contains("hide"), c.hides);
+        EXPECT_EQ(manager->brushes[0]->ActiveSelf(), c.brushOn);
+        engine::InputSimulator::TouchUp(0);
+        Step(2);
+        EXPECT_EQ(log->Contains("show"), c.hides);
+        Restart();
+    }
+}
+
+// The scrolling-list family's painting screen: its eraser keeps the colour tool, its pattern
+// brush keeps its tile scale, and opening the panel drops the picture's undo states.
+TEST_F(PainterTest, TheScrollingFamilysToolsKeepTheColourToolAndTheTileScaleAndForgetUndo)
+{
+    MakeScreen(ColoringPageBook());
+    SettleIn();
+    for (auto* button : toolButtons) button->GetComponent<Tools>()->scrollingList = true;
+    tools->scrollingList = true;
+    manager->scrollingList = true;
+    Click(toolButtons[7]);
+    EXPECT_EQ(tools->CurrentTool(), "color") << "the eraser keeps the colour tool";
+    EXPECT_EQ(tools->mainBrush.Get(), manager->brushes[6].Get());
+    auto* sphere = manager->brushes[4]->GetComponent<engine::PaintSphere>();
+    Click(toolButtons[5]);
+    tools->InvokeItem(2);
+    EXPECT_EQ(sphere->TileTexture(), manager->patternsSimple[2]);
+    EXPECT_EQ(sphere->TileTransform(), nullptr) << "no tile scale is set";
+    engine::PaintableTexture* picture = board->paintables[0]->_paintableTexture.Get();
+    picture->StoreState();
+    ASSERT_GT(picture->UndoCount(), 0);
+    manager->paintable = picture;
+    manager->GetSceneObject()->SetActive(false);
+    manager->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(picture->UndoCount(), 0);
 }
 
 TEST_F(PainterTest, AStrokeOnTheSurfacePaintsAndUndoStepsBackEveryTileOnce)
@@ -140,6 +228,30 @@ TEST_F(PainterTest, APatternScalesItsTileTenfoldInTheOnePictureBookAndOnceInTheG
         EXPECT_EQ(sphere->TileTexture(), manager->patternsSimple[2]);
         EXPECT_EQ(tools->patternsTool->GetSprite()->Name(), "pattern-flag-2");
         EXPECT_EQ(tools->patternId, 2);
+    }
+}
+
+// A colour choice: the drawing books tint the frames with the colour's frame shade, the colouring
+// book shows a plain colour, its frames in the fill colour, and keeps the frame colour it had.
+TEST_F(PainterTest, AColourChoiceTintsTheFramesAsTheBookDoes)
+{
+    MakeScreen();
+    SettleIn();
+    Click(toolButtons[1]);
+    auto* frameImage = ImageOn(Rect("Frame", nullptr, {0, 0}, {10, 10}));
+    tools->frameList = {frameImage};
+    const auto& fill = tools->paintColor->ColorArray();
+    const auto& frame = tools->paintColor->ColorFrameArray();
+    for (const auto* book : {&OnePictureBook(), &ColoringPageBook()}) {
+        const bool plain = book == &ColoringPageBook();
+        SCOPED_TRACE(plain ? "colouring book" : "drawing book");
+        tools->profile = book;
+        tools->currentFrameColor = frame[1];
+        tools->InvokeItem(7);
+        EXPECT_EQ(tools->currentPouringColor, fill[7]);
+        EXPECT_EQ(tools->currentFrameColor, plain ? frame[1] : frame[7]);
+        EXPECT_EQ(frameImage->Color(), plain ? fill[7] : frame[7]);
+        EXPECT_EQ(tools->circleItem->frame->Color(), plain ? fill[7] : frame[7]);
     }
 }
 
@@ -274,6 +386,84 @@ TEST_F(PainterTest, BoardFittingShrinksGrowsAndStopsWhereTheEdgeNeverMoves)
     EXPECT_GE(camera->WorldToScreenPoint(grow->GetComponent<engine::Renderer>()->GetBounds().Max()).x, float(kW) - 1);
     EXPECT_EQ(log->Count("[BoardSizeHelper] the board's edge does not follow its scale; fitting stops"), 1);
     delete texture;
+}
+
+// The colouring book fits its board only when a saved picture is put back: from scale 1 it
+// shrinks or grows on every axis until the right edge meets the screen's, then shrinks its
+// height alone into the screen.
+TEST_F(PainterTest, TheColouringBooksBoardMeetsTheRightEdgeAndKeepsItsHeightInTheScreen)
+{
+    auto* camera = engine::test::MakeMainCamera({0, 0, -10}, 5);
+    auto square = std::make_shared<engine::Texture2D>(100, 100);
+    auto tall = std::make_shared<engine::Texture2D>(100, 400);
+    struct Case {
+        const char* name;
+        float worldWidth; // the board's width at scale 1
+        bool tall;        // four times as high as wide: the height pass has to shrink it
+    };
+    for (Case c : {Case{"wider than the screen", 8, false}, Case{"narrower than the screen", 2, false},
+                   Case{"taller than the screen once wide enough", 2, true}}) {
+        SCOPED_TRACE(c.name);
+        auto* scaler = engine::SceneObject::Create("Scaler");
+        auto* board = engine::SceneObject::Create("board", scaler->GetTransform());
+        auto* sr = board->AddComponent<engine::SpriteRenderer>();
+        sr->SetSprite(engine::Sprite::Create(c.tall ? tall : square, engine::Rect(0, 0, 100, c.tall ? 400.0f : 100.0f),
+                                             {0.5f, 0.5f}, 100.0f / c.worldWidth));
+        auto* fit = engine::SceneObject::Create("fit")->AddComponent<BoardSizeHelper>();
+        fit->profile = &ColoringPageBook();
+        fit->_cameraMain = camera;
+        fit->scaleObjectBoard = scaler->GetTransform();
+        fit->renderer = sr;
+        scaler->GetTransform()->SetLocalScale({3, 3, 3});
+        Step();
+        EXPECT_EQ(scaler->GetTransform()->LocalScale(), engine::Vector3(3, 3, 3)) << "no fit when the scene starts";
+        fit->UpdateSize();
+        const auto corner = camera->WorldToScreenPoint(sr->GetBounds().Max());
+        EXPECT_NEAR(corner.x, float(kW), 1.0f);
+        const auto scale = scaler->GetTransform()->LocalScale();
+        EXPECT_NEAR(scale.x, float(kW) / float(kH) * 10 / c.worldWidth, 1e-3f);
+        if (c.tall) {
+            EXPECT_NEAR(corner.y, float(kH), 1.0f);
+            EXPECT_LT(scale.y, scale.x);
+        } else {
+            EXPECT_LE(corner.y, float(kH));
+            EXPECT_FLOAT_EQ(scale.y, scale.x);
+        }
+        engine::Object::DestroyImmediate(fit->GetSceneObject());
+        engine::Object::DestroyImmediate(scaler);
+    }
+}
+
+// A stroke's end leaves its burst for a second: the colouring book's in front of the picture,
+// carried by the camera; the drawing book's just before the board, timed by the surface.
+TEST_F(PainterTest, TheStrokesBurstSitsWhereItsBookPutsItForOneSecond)
+{
+    auto* camera = engine::test::MakeMainCamera({0, 0, -10}, 5);
+    for (const PaintBookProfile* book : {&ColoringPageBook(), &OnePictureBook()}) {
+        const bool onCamera = book == &ColoringPageBook();
+        SCOPED_TRACE(onCamera ? "colouring book" : "drawing book");
+        auto* blueprint = engine::SceneObject::Create("Burst");
+        blueprint->SetActive(false);
+        auto* surface = engine::SceneObject::Create("Surface")->AddComponent<DisplayParticles>();
+        surface->profile = book;
+        surface->particle = blueprint;
+        surface->cam = camera;
+        engine::InputSimulator::MouseMove({float(kW) / 2, float(kH) / 2});
+        Step();
+        surface->ButtonUp();
+        EXPECT_TRUE(log->Contains("Up"));
+        ASSERT_EQ(camera->GetTransform()->ChildCount(), onCamera ? 1 : 0);
+        engine::Ref<engine::SceneObject> burst =
+            onCamera ? camera->GetTransform()->GetChild(0)->GetSceneObject() : engine::SceneObject::Find("Burst(Clone)");
+        ASSERT_TRUE(burst);
+        EXPECT_NEAR(burst->GetTransform()->Position().z, onCamera ? -2.0f : -0.1f, 1e-4f);
+        EXPECT_NEAR(surface->mousePos.z, onCamera ? -2.0f : -0.1f, 1e-4f);
+        Step(55);
+        EXPECT_TRUE(burst);
+        Step(10);
+        EXPECT_FALSE(burst) << "gone after a second";
+        log->Clear();
+    }
 }
 
 } // namespace

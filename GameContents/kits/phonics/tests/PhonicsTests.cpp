@@ -2,6 +2,7 @@
 // of the same fatness that the word does not hold, fresh on every build.
 #include "GameContents/kits/phonics/FinalShape.h"
 #include "GameContents/kits/phonics/LetterGame.h"
+#include "GameContents/kits/phonics/Letters.h"
 #include "GameContents/kits/phonics/LettersInitializer.h"
 
 #include "engine/core/SceneObject.h"
@@ -126,6 +127,24 @@ TEST_F(PhonicsShapeTest, AGameWithoutLevelsLogsAndStartsNothing)
         Step();
         log->Clear();
     }
+}
+
+TEST_F(PhonicsShapeTest, AHighlightSwellsThenSettlesInOneSequenceAndThenCallsBack)
+{
+    auto* card = engine::SceneObject::Create("Card")->AddComponent<LetterStill>();
+    Step();
+    card->Se = std::make_shared<LetterStillSettings>();
+    card->Se->_highlightTime = 1.0f;
+    card->Se->_highlightScaleMult = 2.0f;
+    card->Se->_hihlightEase = engine::Ease::Linear;
+    int called = 0;
+    card->Highlight([&called] { ++called; });
+    Step(30);
+    EXPECT_NEAR(card->GetTransform()->LocalScale().x, 2.0f, 0.05f) << "the swell ends half way";
+    EXPECT_EQ(called, 0);
+    Step(32);
+    EXPECT_NEAR(card->GetTransform()->LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(called, 1) << "the callback follows the settle";
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 namespace GameContents::SortByColor::test {
 namespace {
 
@@ -148,6 +150,37 @@ TEST_F(ShooterTest, AFireWhileTheBallSlidesInIsIgnoredAndAReadyShotFliesTowardTh
     EXPECT_EQ(shot->GetId(), ball->GetId());
     Step(40);
     EXPECT_TRUE(gun->canFire) << "the same ball was loaded again";
+}
+
+// After a pop the next ball's load starts from the bottom again, but a gun that was ready stays
+// ready through it.
+TEST_F(ShooterTest, AReadyGunStaysReadyThroughTheLoadThatFollowsAPop)
+{
+    Start(Runner({step}));
+    ASSERT_TRUE(StepUntil([&] { return gun->canFire; }, 120));
+    TargetBehaviour* matching = nullptr;
+    for (int place = 0; place < 3 && !matching; ++place)
+        if (StandingAt(place) && StandingAt(place)->GetId() == ball->GetId()) matching = StandingAt(place);
+    ASSERT_NE(matching, nullptr);
+    Hit(matching, matching->GetId());
+    Step(31);
+    EXPECT_LT(ball->GetTransform()->LocalPosition().y, gun->ballBlueprintLoaded.y - 1) << "the new ball's load has begun";
+    EXPECT_TRUE(gun->canFire);
+    gun->Fire();
+    EXPECT_EQ(gun->ballHolder->ChildCount(), 1) << "it fires during the load";
+}
+
+// The gun's own start only reloads the ball it holds; switching it off is not supported.
+TEST_F(ShooterTest, TheGunsInitReloadsTheBallItHoldsAndItsDisableIsNotSupported)
+{
+    Step();
+    ball->SetData(Ball{engine::Color(0, 0, 1, 1), patterns[0], 4});
+    gun->Init();
+    EXPECT_EQ(ball->GetId(), 4);
+    EXPECT_EQ(ball->GetTransform()->LocalPosition(), gun->ballBlueprintAtStartLoad);
+    ASSERT_TRUE(StepUntil([&] { return gun->canFire; }, 120));
+    EXPECT_EQ(ball->GetId(), 4);
+    EXPECT_THROW(gun->Disable(), std::logic_error);
 }
 
 TEST_F(ShooterTest, TooFewPlacesEndTheLevelWithALogLine)

@@ -249,6 +249,11 @@ TEST_F(TapTest, AProfileCanFreeTheLockAtAWrongTapAndLeaveTheHintsRunning)
     b->GetComponent<TapComponent>()->Click();
     EXPECT_FALSE(context->tap.blocked) << "the shake runs without the lock";
     EXPECT_EQ(hintPauses, 0);
+    // A tap taken while the shake runs keeps its lock when the shake ends.
+    context->tap.blocked = true;
+    Step(30);
+    EXPECT_TRUE(context->tap.blocked);
+    context->tap.blocked = false;
     a->GetComponent<TapComponent>()->Click();
     EXPECT_EQ(QuickTapAction::rightTaps, 1);
 }

@@ -41,8 +41,8 @@ enum class VoiceWaitForm { Capped, WaitThenTimeTest };
 // When the rinse stage gives the foams their colliders.
 enum class RinseColliders { BeforeSoapFinish, BeforeShower, AfterShower };
 
-// How the animated washed object takes over from its still pictures: at once (the animals), or
-// in a cross-fade over `_imageToSkeletonSwapTime` (the car).
+// How the animated washed object takes over from its still pictures: at once, or in a
+// cross-fade over `_imageToSkeletonSwapTime` (the car, the five-tool animal).
 enum class SkeletonSwapForm { AtOnce, CrossFade };
 
 // The washed object: runs the game as a chain of stages, each with its task voice, instrument

@@ -14,7 +14,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SceneParts.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "protocol/GameEventManager.h"
@@ -397,12 +400,29 @@ TEST_F(FourQuestsTest, TheBeeFliesToItsPlaceAndTakesOneTapOnceTheLastBlockIsHome
     Events::OnBlock_0_Finish.Invoke();
     EXPECT_TRUE(Takes(bee));
     Heard();
-    engine::PointerEventData data(nullptr);
-    bee->OnPointerClick(data);
+    PointerDown(bee);
     EXPECT_THAT(Heard(), ElementsAre("t43", "stop"));
     EXPECT_FALSE(Takes(bee));
-    bee->OnPointerClick(data);
+    PointerDown(bee);
     EXPECT_THAT(Heard(), IsEmpty()) << "out once";
+}
+
+// The bee goes out as the finger comes down on it, before any release.
+TEST_F(FourQuestsTest, TheBeeGoesOutAtTheFingersPress)
+{
+    auto* canvas = engine::test::OverlayCanvasWithEvents();
+    auto* rect = engine::test::UiRect("Bee", canvas, {0, 0});
+    rect->GetSceneObject()->AddComponent<engine::Image>();
+    auto* bee = Bee(rect, Profile(), false);
+    Step();
+    Events::OnBlock_0_Finish.Invoke();
+    Heard();
+    engine::InputSimulator::TouchDown(0, engine::test::ScreenPointOf(bee));
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("t43", "stop"));
+    engine::InputSimulator::TouchUp(0);
+    Step();
+    EXPECT_THAT(Heard(), IsEmpty()) << "the release adds nothing";
 }
 
 class FourQuestsHelpTest : public FourQuestsTest {

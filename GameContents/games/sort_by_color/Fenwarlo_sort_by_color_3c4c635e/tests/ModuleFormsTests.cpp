@@ -359,6 +359,20 @@ TEST_F(CentredFormTest, TheCentredItemRestsWhereItsModuleSaysAndSpeaksItsReactio
     });
 }
 
+// A tap test restarts the idle hint but in the module whose test leaves it alone.
+TEST_F(CentredFormTest, ATapTestRestartsTheIdleHintButIn41f58649)
+{
+    ForEach({&k8c3a, &k41f5, &k3c4c}, [&](const Module& module) {
+        auto* item = Item("Item", 1);
+        Game({item});
+        Step(20);
+        int restarts = 0;
+        context->hints.EnableHint.Add([&] { ++restarts; });
+        item->CheckTap();
+        EXPECT_EQ(restarts, &module == &k41f5 ? 0 : 1) << module.name;
+    });
+}
+
 TEST_F(CentredFormTest, AnItemWithoutEffectsIsCompletedByAPress)
 {
     Use(k8c3a);

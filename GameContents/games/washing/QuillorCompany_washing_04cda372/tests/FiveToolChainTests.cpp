@@ -110,6 +110,34 @@ TEST_F(FiveToolChainTest, TheFinishWaitsForTheAnimationWhenItIsTheLonger)
     EXPECT_EQ(finishes, 1);
 }
 
+// The animal's still pictures give way to its animated picture in a cross-fade over the swap
+// time: the shadow goes with the picture, half way in.
+TEST_F(FiveToolChainTest, TheStillPicturesCrossFadeToTheAnimatedAnimal)
+{
+    auto tex = MakeTexture(4, 4, [](int, int) { return engine::Color(0, 0, 1, 1); });
+    auto* front = MakeImage("Front", tex);
+    auto* shadow = MakeImage("Shadow", tex);
+    GiveRig(1.0f);
+    chain->_myRigVisual->SetEnabled(false);
+    chain->_imageVisual = front;
+    chain->_shadowImg = shadow;
+    chain->_imageSwapTime = 0.2f;
+    chain->_imageSwapPerc = 0.5f;
+    chain->_imageToSkeletonSwapTime = 1.0f;
+    bool done = false;
+    chain->DisableImagesActivateSkeleton([&] { done = true; });
+    Step(20);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(front->GetSceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(shadow->Color().a, 1.0f) << "the shadow waits for half the cross-fade";
+    EXPECT_GT(chain->_myRigVisual->Color().a, 0.2f);
+    EXPECT_LT(chain->_myRigVisual->Color().a, 0.9f);
+    Step(45);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(front->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(shadow->Color().a, 0.0f);
+}
+
 // The forms this animal's tools take: the brush's release lets the hint timer run once the voice
 // has ended even while the stage still locks it; the affect area walks its live list.
 TEST_F(FiveToolChainTest, TheBrushReleaseUnpastsTheLockAndTheAreaWalksItsLiveList)
