@@ -333,6 +333,27 @@ TEST_F(DragPlaceKitTest, TheSortingGamesBounceByTheScaleAndWobbleAbsoluteOrRelat
     }
 }
 
+// The wobble turns the world rotation: inside a turned parent the absolute form still ends
+// upright on screen and the relative one where the piece stood on screen.
+TEST_F(DragPlaceKitTest, TheWobbleTurnsTheWorldRotationInsideATurnedParent)
+{
+    auto* parent = Rect("Shelf", {0, 0}, {200, 200});
+    parent->SetLocalEulerAngles({0, 0, 30});
+    auto* rt = Rect("Card", {0, 0}, {50, 50}, parent);
+    struct Case {
+        DriftExtension::Turn turn;
+        float first, last;
+    };
+    for (const Case& k : {Case{DriftExtension::Turn::Absolute, 20, 0}, Case{DriftExtension::Turn::Relative, 60, 40}}) {
+        rt->SetLocalEulerAngles({0, 0, 10});
+        DriftExtension::DOAnimateWrongPlace(rt, 0.5f, 20, k.turn);
+        Step(10);
+        EXPECT_NEAR(rt->EulerAngles().z, k.first, 0.05f);
+        Step(22);
+        EXPECT_NEAR(rt->EulerAngles().z, k.last, 0.05f);
+    }
+}
+
 TEST_F(DragPlaceKitTest, TheScreenRatioTestAndTheTestButton)
 {
     struct Case {
