@@ -146,6 +146,30 @@ TEST_F(SlimCopiesTest, TheThreeQueuesSideBySide)
     }
 }
 
+// A silent message without a clip: d01b550b drops it and the repeat press still replays the task;
+// 7edbf0f3 queues it, so it empties the clip the repeat press replays.
+TEST_F(SlimCopiesTest, ACliplessSilentMessageEmptiesTheRepeatClipOnlyWhereCliplessEntriesQueue)
+{
+    struct Case {
+        const char* module;
+        ToolkitProfile profile;
+        bool empties;
+    };
+    const Case cases[] = {{"d01b550b", letters::ModuleProfile(), false}, {"7edbf0f3", taps::ModuleProfile(), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        auto in = RegisterModule(c.profile, std::string("Silent") + c.module + ".");
+        auto* queue = in->Add<PlayerHelp>(engine::SceneObject::Create("PlayerHelp"));
+        auto task = Clip("task", 0.2f);
+        in->voice.ActionPlayMessage.Raise(task, false, nullptr);
+        in->voice.ActionSilentSetMessage.Raise(nullptr);
+        Step(3);
+        EXPECT_EQ(in->voice.lastClip.lock() == nullptr, c.empties);
+        engine::Object::DestroyImmediate(queue->GetSceneObject());
+        Step();
+    }
+}
+
 // The start-up animation helper sets its animations at every activation, or only at the first
 // where the module's profile says so.
 TEST_F(SlimCopiesTest, TheStartUpAnimationHelperActsOnceWhereTheProfileSaysSo)
