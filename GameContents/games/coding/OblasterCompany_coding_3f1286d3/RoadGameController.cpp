@@ -41,7 +41,7 @@ engine::AudioClipPtr RoadGameController::TaskLevelSound() const
     return levels.empty() ? nullptr : levels.front().TaskSound;
 }
 
-void RoadGameController::Awake()
+void RoadGameController::OnGameAwake()
 {
     for (const auto& level : levels) SetActiveLevel(&level, false);
 }

@@ -249,6 +249,25 @@ TEST_F(WorldDragTest, AFittingSlotTakesTheDraggedPieceOnlyNearItsCentre)
     EXPECT_FALSE(drag->IsDragging());
 }
 
+// The coding form is the scene's live controller from its creation; the plain one from its start.
+TEST_F(GameControllerBaseTest, TheCreationFormIsLiveBeforeItStarts)
+{
+    for (bool atCreation : {false, true}) {
+        SCOPED_TRACE(atCreation ? "at creation" : "at start");
+        auto* obj = engine::SceneObject::Create("Game");
+        obj->SetActive(false);
+        auto* game = obj->AddComponent<GameControllerBase>();
+        game->registersAtCreation = atCreation;
+        obj->SetActive(true);
+        EXPECT_EQ(GameControllerBase::Instance(), atCreation ? game : nullptr);
+        Step();
+        EXPECT_EQ(GameControllerBase::Instance(), game);
+        engine::Object::Destroy(obj);
+        Step();
+        EXPECT_EQ(GameControllerBase::Instance(), nullptr);
+    }
+}
+
 // Drop animations that last until the test lets them end, and record what the drag asked.
 struct HeldAnimations : engine::Behaviour, IAsyncDropAnimations {
     std::vector<std::string> asked;
