@@ -45,6 +45,7 @@ Toolkit::ToolkitProfile SlimTapsProfile(const std::string& name)
     profile.tap.wrongTapFreesLock = true;
     profile.tap.handOver = Toolkit::TapSettings::HandOver::TwoCallbacks;
     profile.helpers.randomSoundWaitsUntilPlaying = true;
+    profile.helpers.zeroWaitTakesAFrame = true;
     return profile;
 }
 

@@ -245,6 +245,8 @@ TEST_F(SlimCopiesTest, TheProfilesDifferInTheirRowsOnly)
          "off", "on", "off"},
         {"animation helper once", [](const ToolkitProfile& p) { return B(p.helpers.animationHelperOnce); }, "off", "on",
          "off"},
+        {"a 0 ms wait lasts a frame", [](const ToolkitProfile& p) { return B(p.helpers.zeroWaitTakesAFrame); }, "on", "on",
+         "on"},
         {"random sound waits for its start",
          [](const ToolkitProfile& p) { return B(p.helpers.randomSoundWaitsUntilPlaying); }, "on", "on", "on"},
         {"letters form",
