@@ -15,7 +15,8 @@ namespace GameContents::QuillonCompany_flash_cards_24750a89 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    FlashCardsBase::RegisterKit(module);
+    // Its sound manager outlives the lesson.
+    FlashCardsBase::RegisterKit(module, {}, true);
     // The drag of this game: a press marks the card held before any check, only a release
     // judges, a pick-up forbids hint showing, and a return home ends with the at-home event; its
     // times come from MIS.

@@ -4,6 +4,8 @@
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_7a903468/LetterGame.h"
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_7a903468/Register.h"
 
+#include "GameContents/kits/lesson_template/hint/HintsManager.h"
+#include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/testing/CanvasGameTest.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +90,20 @@ TEST_F(LetterGameTest, TheHintGoesFromTheCardInPlayToTheFirstLetterOfItsLetter)
     EXPECT_FALSE(game->GetHintPositions(s, e, on)) << "no letter card for it: no hint";
     game->CurrentCardIndex = 1;
     EXPECT_FALSE(game->GetHintPositions(s, e, on));
+}
+
+// The lesson template's classes in this module's forms.
+TEST_F(LetterGameTest, TheHintManagerLeavesItsHandAloneAndTheSoundManagerIsKept)
+{
+    auto* obj = engine::SceneObject::Create("Forms");
+    obj->SetActive(false);
+    const auto& registry = engine->GetRegistry();
+    auto* hints = dynamic_cast<LessonTemplate::HintsManager*>(registry.CreateComponent(kTypePrefix + ".HintsManager", *obj));
+    ASSERT_NE(hints, nullptr);
+    EXPECT_FALSE(hints->_turnsHandsOffAtStart);
+    auto* sounds = dynamic_cast<LessonTemplate::SoundManager*>(registry.CreateComponent(kTypePrefix + ".SoundManager", *obj));
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(sounds->_keptFor, kTypePrefix) << "its sound manager stays across scene loads";
 }
 
 } // namespace
