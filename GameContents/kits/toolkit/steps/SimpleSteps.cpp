@@ -30,7 +30,8 @@ engine::Routine SoundElement::Init()
     if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (!self) co_return;
     GameUtility::PlayAudioClip2D(Context(), audioClip);
-    if (Waits(delayAfter)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayAfter)};
+    // Only the copies that set a wait after the sound have one; the others complete at once.
+    if (delayAfter > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayAfter)};
     if (self) Complete();
 }
 
