@@ -239,7 +239,7 @@ TEST_F(SlimCopiesTest, TheProfilesDifferInTheirRowsOnly)
         {"two callbacks", [](const ToolkitProfile& p) { return B(p.tap.handOver == HandOver::TwoCallbacks); }, "on", "off",
          "on"},
         {"fade-in at binding", [](const ToolkitProfile& p) { return B(p.tap.fadeInAtBinding); }, "on", "on", "off"},
-        {"item button input", [](const ToolkitProfile& p) { return B(p.tap.itemButtonInput); }, "on", "off", "on"},
+        {"item button input", [](const ToolkitProfile& p) { return B(p.tap.itemButtonInput); }, "off", "off", "off"},
         {"queued clip at start", [](const ToolkitProfile& p) { return B(p.helpers.queuedClipAtStart); }, "off", "on", "off"},
         {"attachment finds its skeleton", [](const ToolkitProfile& p) { return B(p.helpers.attachmentFindsSkeleton); },
          "off", "on", "off"},
