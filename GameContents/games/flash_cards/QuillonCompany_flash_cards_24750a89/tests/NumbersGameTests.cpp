@@ -3,8 +3,6 @@
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_24750a89/NumbersGame.h"
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_24750a89/Register.h"
 
-#include "GameContents/kits/lesson_template/hint/HintsManager.h"
-#include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/testing/CanvasGameTest.h"
 
 #include "engine/core/Log.h"
@@ -129,16 +127,8 @@ TEST_F(NumbersGameTest, EachAnswerVanishesItsPairAndTheLastEndsWithTheClosingVoi
 // The lesson template's classes in this module's forms.
 TEST_F(NumbersGameTest, TheHintManagerLeavesItsHandAloneAndTheSoundManagerIsKeptAndAPickUpForbidsHints)
 {
-    auto* obj = engine::SceneObject::Create("Forms");
-    obj->SetActive(false);
-    const auto& registry = engine->GetRegistry();
-    auto* hints = dynamic_cast<LessonTemplate::HintsManager*>(registry.CreateComponent(kTypePrefix + ".HintsManager", *obj));
-    ASSERT_NE(hints, nullptr);
-    EXPECT_FALSE(hints->_turnsHandsOffAtStart);
-    auto* sounds = dynamic_cast<LessonTemplate::SoundManager*>(registry.CreateComponent(kTypePrefix + ".SoundManager", *obj));
-    ASSERT_NE(sounds, nullptr);
-    EXPECT_EQ(sounds->_keptFor, kTypePrefix) << "its sound manager stays across scene loads";
-    auto* card = dynamic_cast<LessonTemplate::InteractorMovable*>(registry.CreateComponent(kTypePrefix + ".InteractorMovable", *obj));
+    ExpectHandLeftAloneAndSoundsKept(kTypePrefix);
+    auto* card = MadeAs<LessonTemplate::InteractorMovable>(kTypePrefix + ".InteractorMovable");
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->_selectForbidsHints) << "a pick-up forbids hint showing";
 }

@@ -4,8 +4,6 @@
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_7a903468/LetterGame.h"
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_7a903468/Register.h"
 
-#include "GameContents/kits/lesson_template/hint/HintsManager.h"
-#include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/testing/CanvasGameTest.h"
 
 #include <gmock/gmock.h>
@@ -95,15 +93,7 @@ TEST_F(LetterGameTest, TheHintGoesFromTheCardInPlayToTheFirstLetterOfItsLetter)
 // The lesson template's classes in this module's forms.
 TEST_F(LetterGameTest, TheHintManagerLeavesItsHandAloneAndTheSoundManagerIsKept)
 {
-    auto* obj = engine::SceneObject::Create("Forms");
-    obj->SetActive(false);
-    const auto& registry = engine->GetRegistry();
-    auto* hints = dynamic_cast<LessonTemplate::HintsManager*>(registry.CreateComponent(kTypePrefix + ".HintsManager", *obj));
-    ASSERT_NE(hints, nullptr);
-    EXPECT_FALSE(hints->_turnsHandsOffAtStart);
-    auto* sounds = dynamic_cast<LessonTemplate::SoundManager*>(registry.CreateComponent(kTypePrefix + ".SoundManager", *obj));
-    ASSERT_NE(sounds, nullptr);
-    EXPECT_EQ(sounds->_keptFor, kTypePrefix) << "its sound manager stays across scene loads";
+    ExpectHandLeftAloneAndSoundsKept(kTypePrefix);
 }
 
 } // namespace
