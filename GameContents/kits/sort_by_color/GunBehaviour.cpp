@@ -29,11 +29,8 @@ void GunBehaviour::Init()
     _reload = StartRoutine(Reloading());
 }
 
-void GunBehaviour::Disable()
-{
-    lookOut = true;
-    canFire = false;
-}
+// Nothing calls it; it leaves the gun as it is.
+void GunBehaviour::Disable() {}
 
 void GunBehaviour::LoadBall(const Ball& ball)
 {

@@ -148,6 +148,10 @@ TEST_F(ShooterTest, AFireWhileTheBallSlidesInIsIgnoredAndAReadyShotFliesTowardTh
     EXPECT_EQ(shot->GetId(), ball->GetId());
     Step(40);
     EXPECT_TRUE(gun->canFire) << "the same ball was loaded again";
+    const bool lookOut = gun->lookOut;
+    gun->Disable();
+    EXPECT_TRUE(gun->canFire) << "disabling the gun does nothing";
+    EXPECT_EQ(gun->lookOut, lookOut);
 }
 
 TEST_F(ShooterTest, TooFewPlacesEndTheLevelWithALogLine)
