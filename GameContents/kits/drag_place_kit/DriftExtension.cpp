@@ -43,10 +43,11 @@ engine::Sequence DOAnimateWrongPlace(engine::Transform* transform, float duratio
     auto sequence = engine::Tweens::Sequence();
     if (!transform) return sequence;
     const float step = duration / 3;
-    const float from = turn == Turn::Relative ? transform->LocalEulerAngles().z : 0.0f;
-    sequence.Append(engine::DOLocalRotate(transform, {0, 0, from + angle}, step));
-    sequence.Append(engine::DOLocalRotate(transform, {0, 0, from - 2 * angle}, step));
-    sequence.Append(engine::DOLocalRotate(transform, {0, 0, from}, step));
+    // World rotations: a piece inside a turned parent still ends upright on screen.
+    const float from = turn == Turn::Relative ? transform->EulerAngles().z : 0.0f;
+    sequence.Append(engine::DORotate(transform, {0, 0, from + angle}, step));
+    sequence.Append(engine::DORotate(transform, {0, 0, from - 2 * angle}, step));
+    sequence.Append(engine::DORotate(transform, {0, 0, from}, step));
     return sequence;
 }
 

@@ -24,8 +24,8 @@ engine::Sequence DOToSizeOnTouch(engine::RectTransform* rect, engine::Vector2 ne
 // (Turn::Relative: the sorting games), then back to the scale at the call, `duration` each.
 engine::Sequence DOBounceScaleOnTouch(engine::Transform* rect, float toScale, float duration,
                                       Turn form = Turn::Absolute);
-// The wrong-place wobble: +`angle` degrees, -2 `angle`, then no rotation, a third of `duration`
-// each. The number games wobble by 5 degrees, the picture and colour games by 20.
+// The wrong-place wobble of the world rotation: +`angle` degrees, -2 `angle`, then no rotation
+// (or each from the rotation at the call, Turn::Relative), a third of `duration` each. The number games wobble by 5 degrees, the picture and colour games by 20.
 engine::Sequence DOAnimateWrongPlace(engine::Transform* transform, float duration, float angle = 5,
                                      Turn turn = Turn::Absolute);
 } // namespace DriftExtension

@@ -44,7 +44,10 @@ Toolkit::ToolkitProfile SlimTapsProfile(const std::string& name)
     profile.tap.pauseHintsOnTap = false;
     profile.tap.wrongTapFreesLock = true;
     profile.tap.handOver = Toolkit::TapSettings::HandOver::TwoCallbacks;
+    // The item's own button is not bound: the scene binds its press to the tap component.
+    profile.tap.itemButtonInput = false;
     profile.helpers.randomSoundWaitsUntilPlaying = true;
+    profile.helpers.zeroWaitTakesAFrame = true;
     return profile;
 }
 

@@ -1,8 +1,5 @@
 #include "GameContents/kits/game_controller_base/DragAndDropSystem.h"
 
-#include "GameContents/kits/game_controller_base/DropJudgement.h"
-
-#include "GameContents/kits/game_controller_base/GameControllerBase.h"
 #include "GameContents/kits/game_controller_base/IdleHint.h"
 
 #include "engine/core/SceneObject.h"
@@ -21,7 +18,6 @@ engine::Ref<DragAndDropSystem>& CurrentWorldPiece()
     static engine::Ref<DragAndDropSystem> current;
     return current;
 }
-void CancelDrag(engine::PointerEventData& eventData) { eventData.pointerDrag = nullptr; }
 float PlanarSqrDistance(engine::Vector3 a, engine::Vector3 b)
 {
     const float dx = a.x - b.x, dy = a.y - b.y;
@@ -34,16 +30,12 @@ DragAndDropSystem* DragAndDropSystem::CurrentDraggingObject() { return CurrentWo
 void DragAndDropSystem::Awake()
 {
     CurrentWorldPiece() = nullptr;
-    _dragCondition = GetComponent<DragConditionBase>();
+    TakeOwnParts();
     _moveAnimationController = GetComponent<MoveAnimationControllerBase>();
     _collider = GetComponent<engine::Collider2D>();
-    _image = GetComponent<engine::Graphic>();
 }
 
-void DragAndDropSystem::Start()
-{
-    if (auto* controller = GameControllerBase::Instance()) _mainCamera = controller->MainCamera();
-}
+void DragAndDropSystem::Start() { TakeMainCamera(); }
 
 void DragAndDropSystem::OnDestroy()
 {
@@ -55,11 +47,6 @@ void DragAndDropSystem::ResetHint() const
     if (auto* hint = IIdleHint::Scene()) hint->ResetTimer();
 }
 
-engine::Vector3 DragAndDropSystem::GetPointerPos() const
-{
-    return PointerInWorld(_mainCamera.Get(), GetTransform()->Position().z);
-}
-
 void DragAndDropSystem::OnBeginDrag(engine::PointerEventData& eventData)
 {
     if (!active || isBlocked || _isDragging) {
@@ -67,15 +54,11 @@ void DragAndDropSystem::OnBeginDrag(engine::PointerEventData& eventData)
         return;
     }
     ResetHint();
-    _isDragging = true;
     CurrentWorldPiece() = this;
     _firstCatchCompleted = false;
-    auto* t = GetTransform();
-    _originalPosition = t->Position();
-    _originalLocalPosition = t->LocalPosition();
-    _dragOffset = t->Position() - GetPointerPos();
+    _originalPosition = GetTransform()->Position();
+    BeginDragState();
     if (_collider) _collider->SetEnabled(false);
-    if (_image) _image->SetRaycastTarget(false);
     if (_moveAnimationController) _moveAnimationController->OnBeginDrag(eventData);
 }
 
@@ -157,36 +140,12 @@ void DragAndDropSystem::OnPointerClick(engine::PointerEventData& eventData)
     ResetHint();
 }
 
-DragConditionBase* DragAndDropSystem::GetTargetDragConditionBase(engine::SceneObject* target)
-{
-    return target ? target->GetComponent<DragConditionBase>() : nullptr;
-}
-
-bool DragAndDropSystem::CheckDifference(engine::SceneObject* target) const
-{
-    return _dragCondition && _dragCondition->IsDifferentEntityTypes(GetTargetDragConditionBase(target));
-}
-
-bool DragAndDropSystem::CheckCondition(engine::SceneObject* target) const
-{
-    return _dragCondition && _dragCondition->CheckCondition(GetTargetDragConditionBase(target));
-}
-
 MoveResult DragAndDropSystem::PredictMoveResult(engine::SceneObject* target) const
 {
     if (!target) return MoveResult::Miss;
     if (auto* numbered = target->GetComponent<NumberDragCondition>(); numbered && numbered->number < 1)
         return MoveResult::Miss;
-    return JudgeMove(_dragCondition.Get(), GetTargetDragConditionBase(target));
-}
-
-void DragAndDropSystem::ProceedMoveResult(MoveResult result, engine::SceneObject* target)
-{
-    switch (result) {
-    case MoveResult::Correct: DoRightCondition(target->GetTransform()); break;
-    case MoveResult::Wrong: DoWrongCondition(target->GetTransform()); break;
-    case MoveResult::Miss: DoMissDrag(); break;
-    }
+    return JudgeTarget(target);
 }
 
 void DragAndDropSystem::DoRightCondition(engine::Transform* target)
@@ -249,9 +208,8 @@ void DragAndDropSystem::PlayReturn(const std::function<void(DropCallback)>& anim
 void DragAndDropSystem::OnEndDragPostProcess()
 {
     if (_collider) _collider->SetEnabled(true);
-    if (_image) _image->SetRaycastTarget(true);
+    EndDragState();
     CurrentWorldPiece() = nullptr;
-    _isDragging = false;
 }
 
 } // namespace GameContents::GameControllerKit

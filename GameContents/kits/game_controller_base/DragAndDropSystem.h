@@ -1,16 +1,11 @@
 #pragma once
-#include "GameContents/kits/game_controller_base/DropCallback.h"
+#include "GameContents/kits/game_controller_base/DragAndDropBase.h"
 #include "GameContents/kits/game_controller_base/MoveAnimationControllerBase.h"
-#include "GameContents/kits/game_controller_base/DragConditions.h"
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "engine/ui/Graphic.h"
 
 #include <array>
 #include <functional>
@@ -20,7 +15,7 @@ namespace GameContents::GameControllerKit {
 // A world-space piece the child drags onto a slot. It follows the finger (catching up first),
 // snaps into a fitting slot as soon as it is dragged near its centre, and on release lands,
 // rocks and flies back, or flies back, as its drop condition judges the object under the finger.
-class DragAndDropSystem : public engine::Behaviour,
+class DragAndDropSystem : public DragAndDropBase,
                           public engine::IDragHandler,
                           public engine::IBeginDragHandler,
                           public engine::IEndDragHandler,
@@ -28,10 +23,8 @@ class DragAndDropSystem : public engine::Behaviour,
 public:
     static DragAndDropSystem* CurrentDraggingObject();
 
-    bool active = true;
     // Held by a layout that is moving the piece; a drag cannot begin meanwhile.
     bool isBlocked = false;
-    bool destroySelf = true;
     bool destroyTarget = true;
     float catchPositionLerpSpeed = 0.1f;
     float catchPositionTolerance = 0.001f;
@@ -45,29 +38,25 @@ public:
             "distanceToCenterForSnap", distanceToCenterForSnap);
     }
 
-    bool IsDragging() const { return _isDragging; }
-
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
     MoveResult PredictMoveResult(engine::SceneObject* target) const;
-    void ProceedMoveResult(MoveResult result, engine::SceneObject* target);
     void DoRightCondition(engine::Transform* target);
     void DoWrongCondition(engine::Transform* target);
     void DoMissDrag();
     void OnEndDragPostProcess();
-    engine::Vector3 GetPointerPos() const;
-    static DragConditionBase* GetTargetDragConditionBase(engine::SceneObject* target);
-    bool CheckDifference(engine::SceneObject* target) const;
-    bool CheckCondition(engine::SceneObject* target) const;
     engine::Routine CatchPosition();
 
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void Right(engine::Transform* target) override { DoRightCondition(target); }
+    void Wrong(engine::Transform* target) override { DoWrongCondition(target); }
+    void Miss() override { DoMissDrag(); }
 
 private:
     // A drop that sends the piece back: the animation `animate` plays with the callback that ends
@@ -76,15 +65,11 @@ private:
     void StopCatch();
     void ResetHint() const;
 
-    engine::Ref<DragConditionBase> _dragCondition;
     engine::Ref<MoveAnimationControllerBase> _moveAnimationController;
     engine::Ref<engine::Collider2D> _collider;
-    engine::Ref<engine::Graphic> _image;
-    engine::Ref<engine::Camera> _mainCamera;
-    engine::Vector3 _originalPosition, _originalLocalPosition, _dragOffset;
+    engine::Vector3 _originalPosition;
     engine::RoutineHandle _catchPositionCotask;
     bool _firstCatchCompleted = false;
-    bool _isDragging = false;
     std::array<engine::RaycastHit2D, 10> _raycastHit2Ds{};
 };
 

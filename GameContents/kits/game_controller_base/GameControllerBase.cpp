@@ -17,6 +17,12 @@ engine::Ref<GameControllerBase>& Live()
 
 GameControllerBase* GameControllerBase::Instance() { return Live().Get(); }
 
+void GameControllerBase::Awake()
+{
+    if (registersAtCreation) Live() = this;
+    OnGameAwake();
+}
+
 void GameControllerBase::Start()
 {
     Live() = this;

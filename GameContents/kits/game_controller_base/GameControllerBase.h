@@ -23,6 +23,9 @@ public:
     GameSoundsDataAsset gameSounds;
     // The background music's volume; the association games play it at half.
     float musicVolume = 1;
+    // The controller is the scene's live one from its creation, not only from its start, so
+    // pieces that start before it already find it (the coding games' form).
+    bool registersAtCreation = false;
 
     template <class V>
     void Fields(V& v)
@@ -39,10 +42,12 @@ public:
     engine::Routine PlayEndGameSoundAsync();
 
 protected:
-    // The base's steps run first at the start and last at destruction; a derived game adds its
-    // own through OnGameStart and OnGameDestroy.
+    // The base's steps run first at creation and at the start and last at destruction; a
+    // derived game adds its own through OnGameAwake, OnGameStart and OnGameDestroy.
+    void Awake() final;
     void Start() final;
     void OnDestroy() final;
+    virtual void OnGameAwake() {}
     virtual void OnGameStart() {}
     virtual void OnGameDestroy() {}
 };

@@ -54,6 +54,7 @@ const GameProfile& SportProfile()
         p.hintStopsOnTouch = true;
         p.itemsContainer = true;
         p.stopsTaskSound = true;
+        p.logsDrop = false;
         return p;
     }();
     return profile;
@@ -593,7 +594,7 @@ void GameController::Drop(Item* item)
         item->SwayOnce([item] { item->MoveBack(); });
         return;
     }
-    engine::Log::Info("Drop");
+    if (Profile().logsDrop) engine::Log::Info("Drop");
     RestartHintDelay();
     if (!_commomData) return;
     float distance = 0;

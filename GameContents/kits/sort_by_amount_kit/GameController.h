@@ -52,6 +52,8 @@ struct GameProfile {
     bool itemsContainer = false;
     // A task voice (and the turn's compliment) first stops that task's clip if it still plays.
     bool stopsTaskSound = false;
+    // Each drop is written to the log as "Drop".
+    bool logsDrop = true;
     // The second type: content by key under the template's id, a type of its own for every item
     // (dealt at random), taken into its box during the drag within this × the screen height.
     bool loadsByKey = false;

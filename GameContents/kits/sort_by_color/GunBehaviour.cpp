@@ -29,7 +29,8 @@ void GunBehaviour::Init()
     _reload = StartRoutine(Reloading());
 }
 
-void GunBehaviour::Disable() { throw std::logic_error("GunBehaviour: Disable is not supported"); }
+// Nothing calls it; it leaves the gun as it is.
+void GunBehaviour::Disable() {}
 
 void GunBehaviour::LoadBall(const Ball& ball)
 {

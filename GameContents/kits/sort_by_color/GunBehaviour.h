@@ -47,7 +47,7 @@ public:
 
     // Starts a reload of the ball it holds; where the gun reloads once, only the first time.
     void Init() override;
-    // Not supported by the gun.
+    // Does nothing: the gun stays as it is.
     void Disable() override;
     void LookAtMouse();
     void Fire();

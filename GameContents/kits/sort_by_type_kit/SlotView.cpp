@@ -38,10 +38,7 @@ void SlotView::Construct(std::string id, std::shared_ptr<engine::Sprite> associa
     _onTouch = std::move(word);
     successAudio = std::move(success);
     errorAudio = std::move(error);
-    if (auto* picture = slot.Get()) {
-        picture->SetSprite(std::move(associated));
-        picture->SetNativeSize();
-    }
+    if (auto* picture = slot.Get()) picture->SetSprite(std::move(associated));
     if (auto* bg = slotBg.Get()) bg->SetSprite(std::move(shelf));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/AnimationUnits.h"
+#include "GameContents/kits/game_controller_base/AsyncDropAnimations.h"
 #include "GameContents/kits/game_controller_base/DataAssets.h"
 #include "GameContents/kits/game_controller_base/DropAnimationSettings.h"
 
@@ -20,7 +21,9 @@ class DirectionItemController;
 
 // The awaitable drop animations of a canvas piece: each can be an animation unit or the
 // built-in move; a tap on a placed piece frees its slot and flies it home.
-class AnimationUnitsControllerAsync : public engine::Behaviour, public GameControllerKit::DropAnimationSettings {
+class AnimationUnitsControllerAsync : public engine::Behaviour,
+                                      public GameControllerKit::DropAnimationSettings,
+                                      public GameControllerKit::IAsyncDropAnimations {
 public:
     engine::Ref<AnimationUnit> rightAnimationUnit, wrongAnimationUnit, missAnimationUnit;
     bool executeRemoveCurrentObjectBeforeAction = false;
@@ -39,12 +42,13 @@ public:
         v("directionItemController", directionItemController);
     }
 
-    void OnItemTouched();
-    engine::Task<> OnBeginDrag(engine::PointerEventData& eventData);
-    engine::Task<bool> OnPointerClick(engine::PointerEventData& eventData);
-    engine::Task<> StartExecuteRightActionAnimation(engine::Ref<engine::Transform> target);
-    engine::Task<> StartExecuteWrongActionAnimation(engine::Vector3 originalPosition, engine::Ref<engine::Transform> target);
-    engine::Task<> StartExecuteMissActionAnimation(engine::Vector3 originalPosition);
+    void OnItemTouched() override;
+    engine::Task<> OnBeginDrag(engine::PointerEventData& eventData) override;
+    engine::Task<bool> OnPointerClick(engine::PointerEventData& eventData) override;
+    engine::Task<> StartExecuteRightActionAnimation(engine::Ref<engine::Transform> target) override;
+    engine::Task<> StartExecuteWrongActionAnimation(engine::Vector3 originalPosition,
+                                                    engine::Ref<engine::Transform> target) override;
+    engine::Task<> StartExecuteMissActionAnimation(engine::Vector3 originalPosition) override;
     engine::Task<> ExecuteRightActionAnimation(engine::Ref<engine::Transform> target);
     engine::Task<> ExecuteWrongActionAnimation(engine::Vector3 originalPosition, engine::Ref<engine::Transform> target);
     engine::Task<> ExecuteMissActionAnimation(engine::Vector3 originalPosition);

@@ -13,7 +13,11 @@ namespace GameContents::OblasterCompany_coding_3f1286d3 {
 // megaphone shown while it plays and the idle hand paused.
 class GameControllerBase : public GameControllerKit::GameControllerBase {
 public:
-    GameControllerBase() { musicVolume = 0.5f; }
+    GameControllerBase()
+    {
+        musicVolume = 0.5f;
+        registersAtCreation = true;
+    }
 
     static GameControllerBase* Instance();
 

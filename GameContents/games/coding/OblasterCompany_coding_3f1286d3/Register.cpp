@@ -2,7 +2,7 @@
 
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/AnimationUnitsControllerAsync.h"
 #include "GameContents/kits/game_controller_base/DragAndDropSystem.h"
-#include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/DragAndDropUIAsyncSystem.h"
+#include "GameContents/kits/game_controller_base/DragAndDropUIAsyncSystem.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/RoadGameController.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/SnapGrid.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/TubeGame.h"
@@ -16,6 +16,7 @@
 namespace GameContents::OblasterCompany_coding_3f1286d3 {
 
 using GameControllerKit::DragAndDropSystem;
+using GameControllerKit::DragAndDropUIAsyncSystem;
 using GameControllerKit::MoveAnimationControllerBase;
 
 void Register(engine::Registry& registry)

@@ -1,6 +1,6 @@
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/RoadGameController.h"
 
-#include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/DragAndDropUIAsyncSystem.h"
+#include "GameContents/kits/game_controller_base/DragAndDropUIAsyncSystem.h"
 #include "GameContents/kits/game_controller_base/AudioClipExtensions.h"
 
 #include "engine/async/Delay.h"
@@ -41,7 +41,7 @@ engine::AudioClipPtr RoadGameController::TaskLevelSound() const
     return levels.empty() ? nullptr : levels.front().TaskSound;
 }
 
-void RoadGameController::Awake()
+void RoadGameController::OnGameAwake()
 {
     for (const auto& level : levels) SetActiveLevel(&level, false);
 }
@@ -89,7 +89,7 @@ void RoadGameController::SetLockedDragAndDropSystems(PathBuilderRoad* road, bool
     if (!road) return;
     for (const auto& slot : road->slots) {
         auto* arrow = slot ? slot->itemInSlot.Get() : nullptr;
-        if (auto* drag = arrow ? arrow->GetComponent<DragAndDropUIAsyncSystem>() : nullptr) drag->locked = locked;
+        if (auto* drag = arrow ? arrow->GetComponent<GameControllerKit::DragAndDropUIAsyncSystem>() : nullptr) drag->locked = locked;
     }
 }
 

@@ -55,7 +55,7 @@ public:
     bool Driving() const { return _driving; }
 
 protected:
-    void Awake() override;
+    void OnGameAwake() override;
     void OnCodingStart() override;
     void OnCodingDestroy() override;
 

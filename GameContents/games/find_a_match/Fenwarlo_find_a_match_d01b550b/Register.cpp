@@ -31,6 +31,7 @@ Toolkit::ToolkitProfile ModuleProfile()
     // The start-up animation helper acts once; a random sound step waits until its sound started.
     profile.helpers.animationHelperOnce = true;
     profile.helpers.randomSoundWaitsUntilPlaying = true;
+    profile.helpers.zeroWaitTakesAFrame = true;
     // The letters form of the ordered cloud game.
     profile.families.Set(FindAMatch::FindMatch12Settings{.lettersForm = true});
     return profile;

@@ -319,17 +319,26 @@ TEST_F(DragPlaceKitTest, TheSortingGamesBounceByTheScaleAndWobbleAbsoluteOrRelat
     Step(7);
     EXPECT_NEAR(rt->LocalScale().x, 2.0f, 1e-3f);
 
+    // The wobble turns the world rotation: inside a parent turned by 30 degrees the absolute
+    // form still ends upright on screen, the relative one where the card stood on screen.
+    auto* shelf = Rect("Shelf", {0, 0}, {200, 200});
+    shelf->SetLocalEulerAngles({0, 0, 30});
+    auto* inShelf = Rect("Shelved", {0, 0}, {50, 50}, shelf);
     struct Case {
+        engine::RectTransform* card;
         DriftExtension::Turn turn;
         float first, last;
     };
-    for (const Case& k : {Case{DriftExtension::Turn::Absolute, 20, 0}, Case{DriftExtension::Turn::Relative, 30, 10}}) {
-        rt->SetLocalEulerAngles({0, 0, 10});
-        DriftExtension::DOAnimateWrongPlace(rt, 0.5f, 20, k.turn);
+    for (const Case& k : {Case{rt, DriftExtension::Turn::Absolute, 20, 0}, Case{rt, DriftExtension::Turn::Relative, 30, 10},
+                          Case{inShelf, DriftExtension::Turn::Absolute, 20, 0},
+                          Case{inShelf, DriftExtension::Turn::Relative, 60, 40}}) {
+        SCOPED_TRACE(k.card->GetSceneObject()->Name());
+        k.card->SetLocalEulerAngles({0, 0, 10});
+        DriftExtension::DOAnimateWrongPlace(k.card, 0.5f, 20, k.turn);
         Step(10);
-        EXPECT_NEAR(rt->LocalEulerAngles().z, k.first, 0.05f);
+        EXPECT_NEAR(k.card->EulerAngles().z, k.first, 0.05f);
         Step(22);
-        EXPECT_NEAR(rt->LocalEulerAngles().z, k.last, 0.05f);
+        EXPECT_NEAR(k.card->EulerAngles().z, k.last, 0.05f);
     }
 }
 

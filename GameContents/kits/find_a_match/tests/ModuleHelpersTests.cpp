@@ -55,7 +55,8 @@ TEST_F(ModuleHelpersTest, TheSlimTapsProfileSetsItsRowsOnTheKitsOwn)
     EXPECT_TRUE(slim.helpers.randomSoundWaitsUntilPlaying);
     EXPECT_EQ(slim.voice.blockHook, plain.voice.blockHook);
     EXPECT_EQ(slim.voice.silentSet, plain.voice.silentSet);
-    EXPECT_EQ(slim.tap.itemButtonInput, plain.tap.itemButtonInput);
+    EXPECT_FALSE(slim.tap.itemButtonInput) << "the scene binds each item's press";
+    EXPECT_TRUE(slim.helpers.zeroWaitTakesAFrame);
     EXPECT_EQ(slim.tap.fadeInAtBinding, plain.tap.fadeInAtBinding);
 }
 

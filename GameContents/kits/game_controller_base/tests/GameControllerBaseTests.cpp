@@ -2,6 +2,7 @@
 // calls that test what the sound manager already plays, and the world-space drag's snap.
 #include "GameContents/kits/game_controller_base/AudioClipExtensions.h"
 #include "GameContents/kits/game_controller_base/DragAndDropSystem.h"
+#include "GameContents/kits/game_controller_base/DragAndDropUIAsyncSystem.h"
 #include "GameContents/kits/game_controller_base/GameControllerBase.h"
 
 #include "GameContents/kits/counting_kit/tests/KitTest.h"
@@ -13,6 +14,9 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/async/Delay.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
@@ -243,6 +247,126 @@ TEST_F(WorldDragTest, AFittingSlotTakesTheDraggedPieceOnlyNearItsCentre)
     EXPECT_NEAR(t->Position().x, 2, 1e-3) << "landed on the slot, not on the finger nor back home";
     EXPECT_NEAR(t->Position().y, 0, 1e-3);
     EXPECT_FALSE(drag->IsDragging());
+}
+
+// The coding form is the scene's live controller from its creation; the plain one from its start.
+TEST_F(GameControllerBaseTest, TheCreationFormIsLiveBeforeItStarts)
+{
+    for (bool atCreation : {false, true}) {
+        SCOPED_TRACE(atCreation ? "at creation" : "at start");
+        auto* obj = engine::SceneObject::Create("Game");
+        obj->SetActive(false);
+        auto* game = obj->AddComponent<GameControllerBase>();
+        game->registersAtCreation = atCreation;
+        obj->SetActive(true);
+        EXPECT_EQ(GameControllerBase::Instance(), atCreation ? game : nullptr);
+        Step();
+        EXPECT_EQ(GameControllerBase::Instance(), game);
+        engine::Object::Destroy(obj);
+        Step();
+        EXPECT_EQ(GameControllerBase::Instance(), nullptr);
+    }
+}
+
+// Drop animations that last until the test lets them end, and record what the drag asked.
+struct HeldAnimations : engine::Behaviour, IAsyncDropAnimations {
+    std::vector<std::string> asked;
+    bool released = false;
+    bool sentHome = false;
+    engine::Task<> Hold()
+    {
+        auto held = engine::Tasks::WaitUntil([this] { return released; });
+        co_await held;
+    }
+    void OnItemTouched() override { asked.push_back("touched"); }
+    engine::Task<> OnBeginDrag(engine::PointerEventData&) override
+    {
+        asked.push_back("begin");
+        co_return;
+    }
+    engine::Task<bool> OnPointerClick(engine::PointerEventData&) override
+    {
+        asked.push_back("tap");
+        co_return sentHome;
+    }
+    engine::Task<> StartExecuteRightActionAnimation(engine::Ref<engine::Transform>) override
+    {
+        asked.push_back("right");
+        return Hold();
+    }
+    engine::Task<> StartExecuteWrongActionAnimation(engine::Vector3, engine::Ref<engine::Transform>) override
+    {
+        asked.push_back("wrong");
+        return Hold();
+    }
+    engine::Task<> StartExecuteMissActionAnimation(engine::Vector3) override
+    {
+        asked.push_back("miss");
+        return Hold();
+    }
+};
+
+// The canvas form: its drop awaits the piece's animations, the piece stays in its drag until
+// they end, a right drop then leaves the piece without its drag, and a locked piece refuses
+// drags and taps but still hears a press.
+TEST_F(WorldDragTest, TheCanvasDragEndsItsDropWhenItsAwaitedAnimationsEnd)
+{
+    auto* piece = Place("Card", {0, 0, 0}, EntityType::Item, 1);
+    auto* graphic = piece->GetSceneObject()->AddComponent<engine::Image>();
+    auto* animations = piece->GetSceneObject()->AddComponent<HeldAnimations>();
+    auto* drag = piece->GetSceneObject()->AddComponent<DragAndDropUIAsyncSystem>();
+    auto* wrongSlot = Place("Two", {3, 0, 0}, EntityType::Slot, 2);
+    auto* rightSlot = Place("One", {-3, 0, 0}, EntityType::Slot, 1);
+    Step();
+    engine::PointerEventData e(nullptr);
+    e.pointerDrag = piece->GetSceneObject();
+
+    struct Case {
+        engine::SceneObject* over;
+        const char* animation;
+    };
+    for (const Case& c : {Case{nullptr, "miss"}, Case{wrongSlot->GetSceneObject(), "wrong"}}) {
+        SCOPED_TRACE(c.animation);
+        animations->released = false;
+        drag->OnBeginDrag(e);
+        Step();
+        EXPECT_EQ(DragAndDropUIAsyncSystem::CurrentDraggingObject(), drag);
+        EXPECT_FALSE(graphic->RaycastTarget());
+        e.pointerCurrentRaycast.sceneObject = c.over;
+        drag->OnEndDrag(e);
+        Step(5);
+        EXPECT_EQ(animations->asked.back(), c.animation);
+        EXPECT_TRUE(drag->IsDragging()) << "the drop lasts while its animation plays";
+        animations->released = true;
+        Step(2);
+        EXPECT_FALSE(drag->IsDragging());
+        EXPECT_TRUE(graphic->RaycastTarget());
+        EXPECT_EQ(DragAndDropUIAsyncSystem::CurrentDraggingObject(), nullptr);
+    }
+
+    drag->locked = true;
+    e.pointerDrag = piece->GetSceneObject();
+    drag->OnBeginDrag(e);
+    EXPECT_EQ(e.pointerDrag.Get(), nullptr) << "a locked piece refuses the drag";
+    drag->OnPointerClick(e);
+    drag->OnPointerDown(e);
+    Step();
+    EXPECT_EQ(animations->asked.back(), "touched") << "no tap while locked, but the press is heard";
+    drag->locked = false;
+
+    animations->released = false;
+    e.pointerDrag = piece->GetSceneObject();
+    drag->OnBeginDrag(e);
+    Step();
+    e.pointerCurrentRaycast.sceneObject = rightSlot->GetSceneObject();
+    drag->OnEndDrag(e);
+    Step(5);
+    EXPECT_EQ(animations->asked.back(), "right");
+    EXPECT_NE(piece->GetSceneObject()->GetComponent<DragAndDropUIAsyncSystem>(), nullptr);
+    animations->released = true;
+    Step(2);
+    EXPECT_EQ(piece->GetSceneObject()->GetComponent<DragAndDropUIAsyncSystem>(), nullptr) << "landed: the drag leaves";
+    EXPECT_FALSE(graphic->RaycastTarget());
 }
 
 } // namespace

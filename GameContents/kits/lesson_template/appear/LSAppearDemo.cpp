@@ -88,7 +88,8 @@ engine::Routine LSAppearDemo::AppearAll()
     // with loop-scoped locals in this compiler's coroutines.
     bool runs = CanRun();
     engine::RoutineHandle line;
-    const int lines = _firstLineOnly ? std::min(1, _verticalCount) : _verticalCount;
+    // The first-line form deals line 0 whatever the row count says.
+    const int lines = _firstLineOnly ? 1 : _verticalCount;
     for (int k = 0; runs && k < lines; ++k) {
         int from = 0, to = 0;
         GetLineStartEndIndexIncl(k, from, to);

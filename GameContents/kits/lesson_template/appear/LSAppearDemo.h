@@ -68,7 +68,8 @@ public:
     // The grid form (the card games' deal): line i is the pieces i x H to i x H + H - 1 in slot
     // order, piece k flies into the grid's cell (k mod width, k div width) and its card turns
     // face up on landing; a line ends when its last piece has landed, without waiting for the
-    // turns. Pieces the list does not hold are skipped. `_firstLineOnly` deals line 0 alone.
+    // turns. Pieces the list does not hold are skipped. `_firstLineOnly` deals line 0 alone and
+    // never reads `_verticalCount`.
     engine::Ref<GridHelper> _grid;
     bool _firstLineOnly = false;
     // Off for decks without cards to turn: the pieces only land.

@@ -1,5 +1,7 @@
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
 
+#include "GameContents/kits/lesson_template/hint/HintsManager.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
@@ -114,6 +116,8 @@ void InteractorMovable::Select()
     RaiseBoth(OnSelect, Carried.OnSelect);
     GetTransform()->SetAsLastSibling();
     if (_myMover) _myMover->SetAllowMovement(true);
+    if (_selectForbidsHints)
+        if (auto* hints = HintsManager::Inst()) hints->SetShowAllowedIfReady(false);
 }
 
 void InteractorMovable::Deselect()

@@ -73,6 +73,8 @@ public:
     // The spelling copy: a right snap moves onto the target object's own world position rather
     // than its snap position.
     bool _snapToTargetObject = false;
+    // A pick-up also forbids the hint manager to show a due hint.
+    bool _selectForbidsHints = false;
 
     engine::Event<> OnSelect, OnDeselect, OnBeginMoveToPosition, OnMovedToPosition, OnMovedToInitialPosition,
         OnBeginMoveToInitialPosition;
@@ -92,7 +94,7 @@ public:
             "_releaseRule", _releaseRule)("_returnEnd", _returnEnd)("_releaseNeedsInteractable",
                                                                    _releaseNeedsInteractable)(
             "_holdOnlyWhenDragStarts", _holdOnlyWhenDragStarts)("_locksAutoMatchTest", _locksAutoMatchTest)(
-            "_snapToTargetObject", _snapToTargetObject);
+            "_snapToTargetObject", _snapToTargetObject)("_selectForbidsHints", _selectForbidsHints);
     }
 
     void Initialize(ICheckable* c, ISnapMatchComparer* snapMatchChecker, std::shared_ptr<InteractableMovableSettings> se);

@@ -30,7 +30,7 @@ void HintsManager::Wake()
     if (!_hintObjects.empty()) _currentHintObject = _hintObjects.front();
     else if (_hintObject1 || _hintObject2) _currentHintObject = _hintObject1;
     else _currentHintObject = _hintObject;
-    TurnOffAllHintObjects();
+    if (_turnsHandsOffAtStart) TurnOffAllHintObjects();
 }
 
 void HintsManager::ResetHintTimer()

@@ -22,6 +22,8 @@ public:
     std::vector<engine::Ref<HintObject>> _hintObjects;
     bool _waitUntilAllowed = false;
     engine::Ref<engine::SceneObject> _hintGetterGo;
+    // Off for copies that leave the hands as the scene set them when the manager wakes.
+    bool _turnsHandsOffAtStart = true;
 
     engine::Ref<HintObject> _currentHintObject;
     float _currentHintTimeout = 0;

@@ -4,6 +4,8 @@
 // an overlay canvas spanning the screen (world units are its pixels) with a main camera and an
 // event system.
 #include "GameContents/kits/lesson_template/core/Register.h"
+#include "GameContents/kits/lesson_template/hint/HintsManager.h"
+#include "GameContents/kits/lesson_template/sound/SoundManager.h"
 
 #include "engine/media/AnimModule.h"
 #include "engine/audio/AudioClip.h"
@@ -95,8 +97,31 @@ protected:
         if (_stage == Stage::Made) MakeStage();
     }
 
+    // A component made as the module registers `name` (in its form), on an inactive object.
+    template <class T>
+    T* MadeAs(const std::string& name)
+    {
+        if (!_forms) {
+            _forms = engine::SceneObject::Create("Forms");
+            _forms->SetActive(false);
+        }
+        return dynamic_cast<T*>(engine->GetRegistry().CreateComponent(name, *_forms));
+    }
+    // The module's hint manager leaves the hand as the scene set it, and its sound manager stays
+    // across scene loads.
+    void ExpectHandLeftAloneAndSoundsKept(const std::string& prefix)
+    {
+        auto* hints = MadeAs<LessonTemplate::HintsManager>(prefix + ".HintsManager");
+        ASSERT_NE(hints, nullptr);
+        EXPECT_FALSE(hints->_turnsHandsOffAtStart);
+        auto* sounds = MadeAs<LessonTemplate::SoundManager>(prefix + ".SoundManager");
+        ASSERT_NE(sounds, nullptr);
+        EXPECT_EQ(sounds->_keptFor, prefix) << "its sound manager stays across scene loads";
+    }
+
 private:
     void (*_registerModule)(engine::Registry&);
+    engine::SceneObject* _forms = nullptr;
     Stage _stage;
 };
 

@@ -278,6 +278,16 @@ TEST_F(AppearTest, TheGridFormsFirstLineOnlyDealsOneLine)
     EXPECT_TRUE(Started(1));
     EXPECT_FALSE(Started(2));
     EXPECT_EQ(flips, 2);
+
+    // The row count is not read: a deck that gives none still deals its first line.
+    for (int i = 0; i < 2; ++i) pieces[std::size_t(i)]->GetSceneObject()->SetActive(false);
+    demo->Initialize(2, 0, nullptr);
+    demo->ShowDemo(pieces, start, [this] { ++finishes; });
+    ASSERT_TRUE(StepUntil([&] { return finishes == 2; }, 120));
+    EXPECT_TRUE(Started(0));
+    EXPECT_TRUE(Started(1));
+    EXPECT_FALSE(Started(2));
+    EXPECT_EQ(flips, 4);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "GameContents/kits/lesson_template/tests/DragSupport.h"
 #include "GameContents/kits/lesson_template/tests/LessonTest.h"
 
+#include "GameContents/kits/lesson_template/hint/HintsManager.h"
+
 #include <set>
 
 namespace GameContents::LessonTemplate::test {
@@ -317,6 +319,26 @@ TEST_F(DragTest, APressOnALockedPieceOnlyHolds)
         Step(10);
         EXPECT_EQ(piece->InMo->IsBeingHold(), !holdOnlyOnDrag);
         EXPECT_NEAR(XY(piece).x, 0, 1e-3);
+        Release();
+        Step(60);
+        engine::Object::Destroy(piece->GetSceneObject());
+        Step();
+    }
+}
+
+TEST_F(DragTest, APickUpForbidsHintShowingOnlyInTheCopyThatSaysSo)
+{
+    auto* hints = MakeAsleep<HintsManager>("HintsManager");
+    hints->_paused = true;
+    Wake(hints);
+    for (bool forbids : {false, true}) {
+        hints->SetShowAllowedIfReady(true);
+        auto* piece = Piece({0, 0});
+        piece->InMo->_selectForbidsHints = forbids;
+        PressAndMove(ScreenOf(piece), ScreenOf(piece) + engine::Vector2{50, 0});
+        Step(3);
+        ASSERT_TRUE(piece->InMo->IsBeingHold());
+        EXPECT_EQ(hints->_hintShowingAllowed, !forbids);
         Release();
         Step(60);
         engine::Object::Destroy(piece->GetSceneObject());

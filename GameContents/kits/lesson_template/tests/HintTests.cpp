@@ -336,6 +336,16 @@ TEST_F(HintTest, ALaterManagerStaysUnregisteredAndTheFirstKeepsTheSlot)
     EXPECT_EQ(HintsManager::Inst(), manager);
 }
 
+TEST_F(HintTest, TheCopyThatLeavesItsHandAloneDoesNotHideItWhenItWakes)
+{
+    auto* hand = MakeHand("Hand");
+    MakeManager(5, false);
+    manager->_hintObject = hand;
+    manager->_turnsHandsOffAtStart = false;
+    Wake(manager);
+    EXPECT_TRUE(HandShown(hand));
+}
+
 TEST_F(HintTest, TheTapInPlaceHandTapsOnceAtTheStartAndFades)
 {
     auto* hand = MakeHand<HintObjectTo>("Hand");

@@ -183,6 +183,23 @@ TEST_F(AmountGameTest, AFarDropFliesHomeAndAWrongBoxSwaysBack)
     EXPECT_EQ(controller->Items().size(), 3u) << "a wrong box keeps the item in play";
 }
 
+TEST_F(AmountGameTest, TheFirstTypeLogsEachDropAndTheSportVariantDoesNot)
+{
+    for (const GameProfile* profile : {static_cast<const GameProfile*>(nullptr), &SportProfile()}) {
+        MakeScene(3, profile);
+        WaitForItems();
+        const int before = log->Count("Drop");
+        Item* item = controller->Items()[0];
+        const auto home = item->StaticPosition();
+        Drag({home.x, home.y}, {home.x, home.y + 160});
+        Step(40);
+        EXPECT_EQ(log->Count("Drop") - before, profile ? 0 : 1) << (profile ? "sport" : "type one");
+        engine::Object::Destroy(controller->GetSceneObject());
+        engine::Object::Destroy(engine::SceneObject::Find("CanvasSortByAmountType1"));
+        Step();
+    }
+}
+
 TEST_F(AmountGameTest, AnItemGoingIntoItsBoxCannotBePickedAgain)
 {
     MakeScene(3);

@@ -150,6 +150,10 @@ TEST_F(ShooterTest, AFireWhileTheBallSlidesInIsIgnoredAndAReadyShotFliesTowardTh
     EXPECT_EQ(shot->GetId(), ball->GetId());
     Step(40);
     EXPECT_TRUE(gun->canFire) << "the same ball was loaded again";
+    const bool lookOut = gun->lookOut;
+    gun->Disable();
+    EXPECT_TRUE(gun->canFire) << "disabling the gun does nothing";
+    EXPECT_EQ(gun->lookOut, lookOut);
 }
 
 // After a pop the next ball's load starts from the bottom again, but a gun that was ready stays
@@ -170,8 +174,8 @@ TEST_F(ShooterTest, AReadyGunStaysReadyThroughTheLoadThatFollowsAPop)
     EXPECT_EQ(gun->ballHolder->ChildCount(), 1) << "it fires during the load";
 }
 
-// The gun's own start only reloads the ball it holds; switching it off is not supported.
-TEST_F(ShooterTest, TheGunsInitReloadsTheBallItHoldsAndItsDisableIsNotSupported)
+// The gun's own start only reloads the ball it holds.
+TEST_F(ShooterTest, TheGunsInitReloadsTheBallItHoldsOnly)
 {
     Step();
     ball->SetData(Ball{engine::Color(0, 0, 1, 1), patterns[0], 4});
@@ -180,7 +184,6 @@ TEST_F(ShooterTest, TheGunsInitReloadsTheBallItHoldsAndItsDisableIsNotSupported)
     EXPECT_EQ(ball->GetTransform()->LocalPosition(), gun->ballBlueprintAtStartLoad);
     ASSERT_TRUE(StepUntil([&] { return gun->canFire; }, 120));
     EXPECT_EQ(ball->GetId(), 4);
-    EXPECT_THROW(gun->Disable(), std::logic_error);
 }
 
 TEST_F(ShooterTest, TooFewPlacesEndTheLevelWithALogLine)

@@ -21,4 +21,9 @@ const std::shared_ptr<ModuleContext>& ToolkitBehaviour::ContextPtr()
 
 ModuleContext& ToolkitBehaviour::Context() { return *ContextPtr(); }
 
+bool ToolkitBehaviour::Waits(int milliseconds)
+{
+    return milliseconds > 0 || Context().Profile().helpers.zeroWaitTakesAFrame;
+}
+
 } // namespace GameContents::Toolkit

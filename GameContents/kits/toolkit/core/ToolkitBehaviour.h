@@ -20,6 +20,9 @@ public:
     ModuleContext& Context();
     const std::shared_ptr<ModuleContext>& ContextPtr();
     bool HasContext() const { return bool(_context); }
+    // Whether a wait of `milliseconds` in a step or the runner waits at all (see
+    // HelperSettings::zeroWaitTakesAFrame).
+    bool Waits(int milliseconds);
 
 private:
     friend class ModuleContext;

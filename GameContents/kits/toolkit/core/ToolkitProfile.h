@@ -137,6 +137,9 @@ struct HintSettings {
 
 // The kit's helpers.
 struct HelperSettings {
+    // A wait of 0 ms in the runner and its steps still lasts to the next frame, as every other
+    // wait does; when false such a wait is skipped and the step goes on in the same frame.
+    bool zeroWaitTakesAFrame = false;
     // Skeleton tracks may start part-way in (a start time); when false every track starts at its
     // beginning and is applied at once.
     bool animationStartTime = true;

@@ -32,7 +32,7 @@ engine::Routine GameLogic::Routine()
     _finished = false;
     const std::string& startLine = Context().Profile().runnerStartLogLine;
     if (!startLine.empty()) engine::Log::Info(startLine);
-    if (firstDelay > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(firstDelay)};
+    if (Waits(firstDelay)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(firstDelay)};
     if (!startLine.empty()) engine::Log::Info(startLine);
     NextElement();
 }

@@ -22,18 +22,18 @@ engine::Routine IntroElement::Init()
 engine::Routine IntroElement::QueueThenGoOn()
 {
     engine::Ref<IntroElement> self(this);
-    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (!self) co_return;
     auto& play = Context().voice.ActionPlayMessage;
     if (!play.IsEmpty()) play.Raise(introAudio, waitWhilePlaying, nullptr);
-    if (delayAfter > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayAfter)};
+    if (Waits(delayAfter)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayAfter)};
     if (self) Complete();
 }
 
 engine::Routine IntroElement::PlayItself()
 {
     engine::Ref<IntroElement> self(this);
-    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (!self) co_return;
     GameEventManager::TriggerShowIconMegafone();
     ModuleContext& context = Context();
@@ -51,7 +51,7 @@ engine::Routine IntroElement::PlayItself()
 engine::Routine IntroElement::QueueAndWait()
 {
     engine::Ref<IntroElement> self(this);
-    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (!self) co_return;
     bool waitForQueue = waitEndOfAudio;
     auto& play = Context().voice.ActionPlayMessage;
@@ -71,7 +71,7 @@ engine::Routine IntroElement::QueueAndWait()
             };
         play.Raise(introAudio, blockWhilePlaying, done);
     }
-    if (delayAfter > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayAfter)};
+    if (Waits(delayAfter)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayAfter)};
     if (self && !waitForQueue) Complete();
 }
 

@@ -13,7 +13,7 @@ engine::Routine RandomMovingsElement::Init()
 {
     engine::Ref<RandomMovingsElement> self(this);
     StartRoutine(Routine());
-    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (self) Complete();
 }
 
@@ -22,7 +22,7 @@ engine::Routine RandomMovingsElement::Routine()
     for (int round = 0; round < times; ++round) {
         for (auto& o : objects)
             if (o) Move(o.Get());
-        if (delayTimeBetween > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTimeBetween)};
+        if (Waits(delayTimeBetween)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTimeBetween)};
     }
 }
 

@@ -19,7 +19,7 @@ engine::AudioClipPtr RandomSoundElement::GetRandomAudioClip() const
 engine::Routine RandomSoundElement::Init()
 {
     engine::Ref<RandomSoundElement> self(this);
-    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (!self || !GetSceneObject()->ActiveInHierarchy()) co_return;
     co_await StartRoutine(PlayRandomAsync());
     if (self) Complete();

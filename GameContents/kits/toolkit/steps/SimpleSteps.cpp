@@ -14,22 +14,23 @@
 namespace GameContents::Toolkit {
 
 // Step routines run on the runner and may outlive their step (the runner destroys it when it
-// completes), so each checks that its step still exists after every wait. A wait of 0 ms does
-// not wait for the next frame.
+// completes), so each checks that its step still exists after every wait. Whether a wait of 0 ms
+// lasts to the next frame is the module's (Waits).
 
 engine::Routine DelayElement::Init()
 {
     engine::Ref<DelayElement> self(this);
-    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (self) Complete();
 }
 
 engine::Routine SoundElement::Init()
 {
     engine::Ref<SoundElement> self(this);
-    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (!self) co_return;
     GameUtility::PlayAudioClip2D(Context(), audioClip);
+    // Only the copies that set a wait after the sound have one; the others complete at once.
     if (delayAfter > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayAfter)};
     if (self) Complete();
 }
@@ -39,7 +40,7 @@ engine::Routine AnimationElement::Init()
     engine::Ref<AnimationElement> self(this);
     engine::Log::Info("Start " + Name() + " Time: " + std::to_string(engine::Time::TimeSinceStart()));
     for (auto& part : parts) part.DoEnd();
-    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (!self) co_return;
     Complete();
     engine::Log::Info("Done");
@@ -49,7 +50,7 @@ engine::Routine EventElement::Init()
 {
     engine::Ref<EventElement> self(this);
     action.Invoke();
-    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (self) Complete();
 }
 
@@ -96,7 +97,7 @@ engine::Routine FadeElement::Init()
     } else {
         for (auto& obj : renderers) FadeOne(obj.Get());
     }
-    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (Waits(delayTime)) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (self) Complete();
 }
 

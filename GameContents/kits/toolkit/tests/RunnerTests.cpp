@@ -66,6 +66,31 @@ TEST_F(RunnerTest, TimeScaleSpeedsUpEveryWaitAndLeavingRestoresIt)
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
+// A first delay and a delay step of 0 ms: skipped in the plain form, so the next step starts in
+// the runner's first frame; in the form where such a wait lasts to the next frame, each takes one.
+TEST_F(RunnerTest, ZeroWaitsAreSkippedOrLastAFrameAsTheModuleSays)
+{
+    for (bool framed : {false, true}) {
+        SCOPED_TRACE(framed ? "a frame each" : "skipped");
+        ToolkitProfile profile;
+        profile.helpers.zeroWaitTakesAFrame = framed;
+        context = RegisterModule(profile, framed ? "Framed." : "Plain.");
+        ProbeStep::started.clear();
+        auto* zero = MakeStep<DelayElement>("Zero");
+        zero->delayTime = 0;
+        auto* after = MakeStep<ProbeStep>("After");
+        auto* runner = Runner({zero, after}, 0);
+        const int start = Frame();
+        Start(runner);
+        Step(5);
+        ASSERT_EQ(ProbeStep::started.size(), 1u);
+        const std::string& s = ProbeStep::started[0];
+        EXPECT_EQ(std::stoi(s.substr(s.find('@') + 1)) - start, framed ? 2 : 0);
+        engine::Object::Destroy(runner->GetSceneObject());
+        Step();
+    }
+}
+
 TEST_F(RunnerTest, ReenablingRestartsAtTheFirstStep)
 {
     auto* a = MakeStep<ProbeStep>("A");

@@ -258,6 +258,49 @@ TEST_F(TapTest, AProfileCanFreeTheLockAtAWrongTapAndLeaveTheHintsRunning)
     EXPECT_EQ(QuickTapAction::rightTaps, 1);
 }
 
+// An item whose right tap keeps the lock until the test hands it back.
+class HoldingTapAction : public StandardSingleTapAction {
+public:
+    static inline Callback held;
+
+protected:
+    void TapAction(Callback unblocking, Callback, Callback) override { held = std::move(unblocking); }
+};
+
+class HoldingTapGame : public SingleTapLogicElement<HoldingTapAction> {
+public:
+    engine::Routine HideSingle() override { co_return; }
+    engine::Routine LoadSingle() override { co_return; }
+};
+
+// Where a wrong tap frees the lock at once, its shake ends without freeing it again: a right tap
+// made meanwhile keeps the lock until its own work hands it back.
+TEST_F(TapTest, AShakeThatFreedItsLockAtOnceDoesNotFreeTheLockOfARightTapMadeMeanwhile)
+{
+    ToolkitProfile profile;
+    profile.tap.wrongTapFreesLock = true;
+    profile.tap.pauseHintsOnTap = false;
+    context = RegisterModule(profile, "Held.");
+    RegisterBound<HoldingTapGame>(engine->GetRegistry(), context, "Held.HoldingTapGame");
+    auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
+    auto* a = Item<HoldingTapAction>("A", {-200, 0}, blueprint);
+    auto* b = Item<HoldingTapAction>("B", {200, 0}, blueprint);
+    auto* step = MakeStep<HoldingTapGame>("Taps");
+    step->tapActions = {a, b};
+    Start(Runner({step}));
+    Step(2);
+    b->GetComponent<TapComponent>()->Click(); // wrong: B shakes for 0.6 s
+    ASSERT_FALSE(context->tap.blocked);
+    a->GetComponent<TapComponent>()->Click(); // right: A's work holds the lock
+    ASSERT_TRUE(HoldingTapAction::held);
+    EXPECT_TRUE(context->tap.blocked);
+    Step(60); // B's shake is over
+    EXPECT_TRUE(context->tap.blocked) << "only A's work hands the lock back";
+    HoldingTapAction::held();
+    EXPECT_FALSE(context->tap.blocked);
+    HoldingTapAction::held = nullptr;
+}
+
 // An item written for the two-callback hand-over.
 class TwoCallbackAction : public StandardSingleTapAction {
 public:

@@ -190,9 +190,21 @@ TEST_F(VoiceQueueTest, OnlyAQueueWithSilentEntriesTakesASilentRepeatClip)
 TEST_F(VoiceQueueTest, ACompliment)
 {
     int called = 0;
-    context->voice.ActionPlayCompliment.Raise(true, [&] { ++called; });
-    EXPECT_EQ(called, 1) << "no compliment source: nothing plays and the entry ends at once";
+    bool blockedMeanwhile = false;
+    context->voice.ActionPlayCompliment.Raise(true, [&] {
+        ++called;
+        blockedMeanwhile = blocker->ActiveSelf();
+    });
+    Step(2);
+    EXPECT_EQ(called, 1) << "no compliment source: nothing plays and the entry ends at its first check";
     EXPECT_FALSE(queue->IsBusy());
+    // Yet it is a voice for the shell: button hidden, megaphone shown and hidden, blocker lowered
+    // before the callback, and the repeat button back 3 s later.
+    EXPECT_EQ(hub->Count("hideRepeat"), 1);
+    EXPECT_EQ(hub->Count("showMegafone"), 1);
+    EXPECT_EQ(hub->Count("hideMegafone"), 1);
+    EXPECT_FALSE(blockedMeanwhile);
+    EXPECT_TRUE(StepUntil([&] { return hub->Count("showRepeat") == 1; }, 200));
 }
 
 } // namespace

@@ -86,13 +86,10 @@ void PlayerHelp::AddSpecialComplimentToQueue(engine::AudioClipPtr clip, bool wai
 
 void PlayerHelp::AddComplimentToQueue(bool wait, Callback callback)
 {
+    // A compliment with no clip to draw still plays in its turn: nothing sounds, but the blocker,
+    // the megaphone and the repeat button go as for any voice.
     Enqueue({[this, wait, callback](Callback done) {
                  auto clip = randomCompliment ? randomCompliment->GetRandomAudioClip() : nullptr;
-                 if (!clip) {
-                     done();
-                     if (callback) callback();
-                     return;
-                 }
                  PlayVoice(clip, wait, callback, std::move(done));
              },
              callback});
@@ -100,7 +97,8 @@ void PlayerHelp::AddComplimentToQueue(bool wait, Callback callback)
 
 void PlayerHelp::SilentSetMessage(engine::AudioClipPtr clip)
 {
-    if (!clip) return;
+    // Where clipless entries are queued, an empty one empties the clip the repeat press replays.
+    if (!clip && !Context().Profile().voice.queueClipless) return;
     Enqueue({[this, clip](Callback done) {
                  Context().voice.lastClip = clip;
                  done();

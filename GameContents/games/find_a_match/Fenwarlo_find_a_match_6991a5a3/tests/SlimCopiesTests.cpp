@@ -146,6 +146,30 @@ TEST_F(SlimCopiesTest, TheThreeQueuesSideBySide)
     }
 }
 
+// A silent message without a clip: d01b550b drops it and the repeat press still replays the task;
+// 7edbf0f3 queues it, so it empties the clip the repeat press replays.
+TEST_F(SlimCopiesTest, ACliplessSilentMessageEmptiesTheRepeatClipOnlyWhereCliplessEntriesQueue)
+{
+    struct Case {
+        const char* module;
+        ToolkitProfile profile;
+        bool empties;
+    };
+    const Case cases[] = {{"d01b550b", letters::ModuleProfile(), false}, {"7edbf0f3", taps::ModuleProfile(), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        auto in = RegisterModule(c.profile, std::string("Silent") + c.module + ".");
+        auto* queue = in->Add<PlayerHelp>(engine::SceneObject::Create("PlayerHelp"));
+        auto task = Clip("task", 0.2f);
+        in->voice.ActionPlayMessage.Raise(task, false, nullptr);
+        in->voice.ActionSilentSetMessage.Raise(nullptr);
+        Step(3);
+        EXPECT_EQ(in->voice.lastClip.lock() == nullptr, c.empties);
+        engine::Object::DestroyImmediate(queue->GetSceneObject());
+        Step();
+    }
+}
+
 // The start-up animation helper sets its animations at every activation, or only at the first
 // where the module's profile says so.
 TEST_F(SlimCopiesTest, TheStartUpAnimationHelperActsOnceWhereTheProfileSaysSo)
@@ -215,12 +239,14 @@ TEST_F(SlimCopiesTest, TheProfilesDifferInTheirRowsOnly)
         {"two callbacks", [](const ToolkitProfile& p) { return B(p.tap.handOver == HandOver::TwoCallbacks); }, "on", "off",
          "on"},
         {"fade-in at binding", [](const ToolkitProfile& p) { return B(p.tap.fadeInAtBinding); }, "on", "on", "off"},
-        {"item button input", [](const ToolkitProfile& p) { return B(p.tap.itemButtonInput); }, "on", "off", "on"},
+        {"item button input", [](const ToolkitProfile& p) { return B(p.tap.itemButtonInput); }, "off", "off", "off"},
         {"queued clip at start", [](const ToolkitProfile& p) { return B(p.helpers.queuedClipAtStart); }, "off", "on", "off"},
         {"attachment finds its skeleton", [](const ToolkitProfile& p) { return B(p.helpers.attachmentFindsSkeleton); },
          "off", "on", "off"},
         {"animation helper once", [](const ToolkitProfile& p) { return B(p.helpers.animationHelperOnce); }, "off", "on",
          "off"},
+        {"a 0 ms wait lasts a frame", [](const ToolkitProfile& p) { return B(p.helpers.zeroWaitTakesAFrame); }, "on", "on",
+         "on"},
         {"random sound waits for its start",
          [](const ToolkitProfile& p) { return B(p.helpers.randomSoundWaitsUntilPlaying); }, "on", "on", "on"},
         {"letters form",

@@ -124,5 +124,14 @@ TEST_F(NumbersGameTest, EachAnswerVanishesItsPairAndTheLastEndsWithTheClosingVoi
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+// The lesson template's classes in this module's forms.
+TEST_F(NumbersGameTest, TheHintManagerLeavesItsHandAloneAndTheSoundManagerIsKeptAndAPickUpForbidsHints)
+{
+    ExpectHandLeftAloneAndSoundsKept(kTypePrefix);
+    auto* card = MadeAs<LessonTemplate::InteractorMovable>(kTypePrefix + ".InteractorMovable");
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->_selectForbidsHints) << "a pick-up forbids hint showing";
+}
+
 } // namespace
 } // namespace GameContents::QuillonCompany_flash_cards_24750a89::test

@@ -90,5 +90,11 @@ TEST_F(LetterGameTest, TheHintGoesFromTheCardInPlayToTheFirstLetterOfItsLetter)
     EXPECT_FALSE(game->GetHintPositions(s, e, on));
 }
 
+// The lesson template's classes in this module's forms.
+TEST_F(LetterGameTest, TheHintManagerLeavesItsHandAloneAndTheSoundManagerIsKept)
+{
+    ExpectHandLeftAloneAndSoundsKept(kTypePrefix);
+}
+
 } // namespace
 } // namespace GameContents::QuillonCompany_flash_cards_7a903468::test

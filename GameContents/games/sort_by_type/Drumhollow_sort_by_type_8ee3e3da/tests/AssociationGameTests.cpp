@@ -11,6 +11,7 @@
 #include "GameContents/kits/toolkit/pairs/ZOrderHandler.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/render/RenderHooks.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -62,7 +63,7 @@ protected:
         auto* shelf = Rect("Shelf", slotT, {300, 300});
         slot->slotBg = shelf->GetSceneObject()->AddComponent<engine::Image>();
         shelf->GetSceneObject()->GetComponent<engine::Image>()->SetRaycastTarget(false);
-        auto* picture = Rect("Picture", slotT, {160, 160});
+        auto* picture = Rect("Picture", slotT, {120, 120});
         slot->slot = picture->GetSceneObject()->AddComponent<engine::Image>();
         picture->GetSceneObject()->GetComponent<engine::Image>()->SetRaycastTarget(false);
         slot->itemSlot = Rect("Seat", slotT, {10, 10});
@@ -113,6 +114,7 @@ protected:
 // new order, then the closing clip and one finish.
 TEST_F(AssociationGameTest, ThreeRoundsEachWonByItsOwnCardThenOneFinish)
 {
+    engine::InstallRenderHooks(); // pictures know their native size
     Build(3);
     std::set<std::string> rounds;
     for (int round = 0; round < 3; ++round) {
@@ -122,6 +124,9 @@ TEST_F(AssociationGameTest, ThreeRoundsEachWonByItsOwnCardThenOneFinish)
         EXPECT_EQ(slot->TextId(), settings->items[std::size_t(round)].type);
         ItemDragView* right = Card(true);
         ASSERT_TRUE(right);
+        // Only the card's picture takes its native size; the slot's keeps its laid-out size.
+        EXPECT_EQ(right->imageItem->GetRectTransform()->SizeDelta(), (engine::Vector2{100, 100}));
+        EXPECT_EQ(slot->slot->GetRectTransform()->SizeDelta(), (engine::Vector2{120, 120}));
         DropOnSlot(right);
         Run(0.6f);
         EXPECT_EQ(right->GetTransform()->Parent(), slot->itemSlot.Get()) << "seated in the slot";

@@ -1,17 +1,13 @@
-#include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/DragAndDropUIAsyncSystem.h"
+#include "GameContents/kits/game_controller_base/DragAndDropUIAsyncSystem.h"
 
-#include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/CodingController.h"
-
-#include "GameContents/kits/game_controller_base/DropJudgement.h"
+#include "GameContents/kits/game_controller_base/GameControllerBase.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
 
-namespace GameContents::OblasterCompany_coding_3f1286d3 {
-
-using GameControllerKit::DragConditionBase;
+namespace GameContents::GameControllerKit {
 
 namespace {
 engine::Ref<DragAndDropUIAsyncSystem>& CurrentCanvasPiece()
@@ -19,7 +15,6 @@ engine::Ref<DragAndDropUIAsyncSystem>& CurrentCanvasPiece()
     static engine::Ref<DragAndDropUIAsyncSystem> current;
     return current;
 }
-void StopCanvasDrag(engine::PointerEventData& eventData) { eventData.pointerDrag = nullptr; }
 } // namespace
 
 DragAndDropUIAsyncSystem* DragAndDropUIAsyncSystem::CurrentDraggingObject() { return CurrentCanvasPiece().Get(); }
@@ -28,17 +23,19 @@ void DragAndDropUIAsyncSystem::Awake()
 {
     CurrentCanvasPiece() = nullptr;
     _transform = dynamic_cast<engine::RectTransform*>(GetTransform());
-    _dragCondition = GetComponent<DragConditionBase>();
-    _animationUnitsController = GetComponent<AnimationUnitsControllerAsync>();
-    _image = GetComponent<engine::Graphic>();
+    TakeOwnParts();
+    for (auto* c : GetSceneObject()->GetComponents<engine::Component>())
+        if (dynamic_cast<IAsyncDropAnimations*>(c)) {
+            _animations = c;
+            break;
+        }
 }
 
 void DragAndDropUIAsyncSystem::Start()
 {
-    if (auto* controller = GameControllerKit::GameControllerBase::Instance()) {
+    if (auto* controller = GameControllerBase::Instance())
         canvasTransform = dynamic_cast<engine::RectTransform*>(controller->GetTransform());
-        _mainCamera = controller->MainCamera();
-    }
+    TakeMainCamera();
 }
 
 void DragAndDropUIAsyncSystem::OnDestroy()
@@ -46,20 +43,20 @@ void DragAndDropUIAsyncSystem::OnDestroy()
     if (CurrentCanvasPiece().Get() == this) CurrentCanvasPiece() = nullptr;
 }
 
-engine::Vector3 DragAndDropUIAsyncSystem::GetPointerPos() const
+IAsyncDropAnimations* DragAndDropUIAsyncSystem::Animations() const
 {
-    return GameControllerKit::PointerInWorld(_mainCamera.Get(), GetTransform()->Position().z);
+    return _animations ? dynamic_cast<IAsyncDropAnimations*>(_animations.Get()) : nullptr;
 }
 
 void DragAndDropUIAsyncSystem::OnPointerDown(engine::PointerEventData&)
 {
-    if (_animationUnitsController) _animationUnitsController->OnItemTouched();
+    if (auto* animations = Animations()) animations->OnItemTouched();
 }
 
 void DragAndDropUIAsyncSystem::OnBeginDrag(engine::PointerEventData& eventData)
 {
     if (!active || _isDragging || locked) {
-        StopCanvasDrag(eventData);
+        CancelDrag(eventData);
         return;
     }
     BeginDrag(eventData).Forget();
@@ -67,18 +64,18 @@ void DragAndDropUIAsyncSystem::OnBeginDrag(engine::PointerEventData& eventData)
 
 engine::Task<> DragAndDropUIAsyncSystem::BeginDrag(engine::PointerEventData& eventData)
 {
-    _isDragging = true;
     CurrentCanvasPiece() = this;
-    _originalLocalPosition = GetTransform()->LocalPosition();
-    _dragOffset = GetTransform()->Position() - GetPointerPos();
-    if (_image) _image->SetRaycastTarget(false);
-    if (_animationUnitsController) co_await _animationUnitsController->OnBeginDrag(eventData);
+    BeginDragState();
+    if (auto* animations = Animations()) {
+        auto begun = animations->OnBeginDrag(eventData);
+        co_await begun;
+    }
 }
 
 void DragAndDropUIAsyncSystem::OnDrag(engine::PointerEventData& eventData)
 {
     if (!active || locked) {
-        StopCanvasDrag(eventData);
+        CancelDrag(eventData);
         return;
     }
     auto* canvas = canvasTransform.Get();
@@ -95,7 +92,7 @@ void DragAndDropUIAsyncSystem::OnDrag(engine::PointerEventData& eventData)
 void DragAndDropUIAsyncSystem::OnEndDrag(engine::PointerEventData& eventData)
 {
     if (!active || locked) {
-        StopCanvasDrag(eventData);
+        CancelDrag(eventData);
         return;
     }
     engine::SceneObject* target = eventData.pointerCurrentRaycast.sceneObject.Get();
@@ -110,31 +107,21 @@ void DragAndDropUIAsyncSystem::OnPointerClick(engine::PointerEventData& eventDat
 
 engine::Task<> DragAndDropUIAsyncSystem::Tap(engine::PointerEventData& eventData)
 {
-    if (!_animationUnitsController) co_return;
+    auto* animations = Animations();
+    if (!animations) co_return;
     engine::Ref<DragAndDropUIAsyncSystem> self(this);
-    const bool wentHome = co_await _animationUnitsController->OnPointerClick(eventData);
+    auto tapped = animations->OnPointerClick(eventData);
+    const bool wentHome = co_await tapped;
     if (self && wentHome && deactivateSelf) active = true;
-}
-
-MoveResult DragAndDropUIAsyncSystem::PredictMoveResult(engine::SceneObject* target) const
-{
-    auto* other = target ? target->GetComponent<DragConditionBase>() : nullptr;
-    return GameControllerKit::JudgeMove(_dragCondition.Get(), other);
-}
-
-void DragAndDropUIAsyncSystem::ProceedMoveResult(MoveResult result, engine::SceneObject* target)
-{
-    switch (result) {
-    case MoveResult::Correct: DoRightCondition(target->GetTransform()).Forget(); break;
-    case MoveResult::Wrong: DoWrongCondition(target->GetTransform()).Forget(); break;
-    case MoveResult::Miss: DoMissDrag().Forget(); break;
-    }
 }
 
 engine::Task<> DragAndDropUIAsyncSystem::DoRightCondition(engine::Ref<engine::Transform> target)
 {
     engine::Ref<DragAndDropUIAsyncSystem> self(this);
-    if (_animationUnitsController) co_await _animationUnitsController->StartExecuteRightActionAnimation(target);
+    if (auto* animations = Animations()) {
+        auto landed = animations->StartExecuteRightActionAnimation(target);
+        co_await landed;
+    }
     if (!self) co_return;
     OnEndDragPostProcess();
     if (deactivateSelf) active = false;
@@ -147,24 +134,27 @@ engine::Task<> DragAndDropUIAsyncSystem::DoRightCondition(engine::Ref<engine::Tr
 engine::Task<> DragAndDropUIAsyncSystem::DoWrongCondition(engine::Ref<engine::Transform> target)
 {
     engine::Ref<DragAndDropUIAsyncSystem> self(this);
-    if (_animationUnitsController)
-        co_await _animationUnitsController->StartExecuteWrongActionAnimation(_originalLocalPosition, target);
+    if (auto* animations = Animations()) {
+        auto back = animations->StartExecuteWrongActionAnimation(_originalLocalPosition, target);
+        co_await back;
+    }
     if (self) OnEndDragPostProcess();
 }
 
 engine::Task<> DragAndDropUIAsyncSystem::DoMissDrag()
 {
     engine::Ref<DragAndDropUIAsyncSystem> self(this);
-    if (_animationUnitsController)
-        co_await _animationUnitsController->StartExecuteMissActionAnimation(_originalLocalPosition);
+    if (auto* animations = Animations()) {
+        auto back = animations->StartExecuteMissActionAnimation(_originalLocalPosition);
+        co_await back;
+    }
     if (self) OnEndDragPostProcess();
 }
 
 void DragAndDropUIAsyncSystem::OnEndDragPostProcess()
 {
-    if (_image) _image->SetRaycastTarget(true);
+    EndDragState();
     CurrentCanvasPiece() = nullptr;
-    _isDragging = false;
 }
 
-} // namespace GameContents::OblasterCompany_coding_3f1286d3
+} // namespace GameContents::GameControllerKit
