@@ -9,7 +9,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
-#include <stdexcept>
 
 namespace GameContents::SortByColor {
 

@@ -15,7 +15,6 @@
 
 #include <gmock/gmock.h>
 
-#include <stdexcept>
 
 namespace GameContents::SortByColor::test {
 namespace {
