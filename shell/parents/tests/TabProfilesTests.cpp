@@ -372,9 +372,11 @@ TEST_F(TabProfilesTest, TappingAChildSelectsItAndOfflineChangesNothingOnTheServe
     EXPECT_FALSE(blocker->Holds(TabProfilesMain::s_blockTag)) << "released once answered";
     // The tab's log names the child by its id, never by its name.
     EXPECT_TRUE(log->Contains("[TabProfilesMain] select profile " + *other->UserProfile->uuid));
-    for (const auto& line : log->Lines())
-        if (line.find("[TabProfilesMain]") != std::string::npos)
+    for (const auto& line : log->Lines()) {
+        if (line.find("[TabProfilesMain]") != std::string::npos) {
             EXPECT_EQ(line.find(*other->UserProfile->name), std::string::npos) << line;
+        }
+    }
 
     // Offline the profile service is local: no statistics, no dialog, the panel hidden.
     internet->online = false;
