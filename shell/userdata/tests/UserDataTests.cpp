@@ -669,6 +669,26 @@ TEST_F(FinishRoadTest, OfflineDuringTheSyncItWaitsABoundedTimeAndReleasesTheScre
     EXPECT_EQ(Cache().size(), 1u);
 }
 
+TEST_F(FinishRoadTest, TheCachedRecordGoesOutInTheFrameTheInternetComesBack)
+{
+    SignedIn();
+    for (int i = 0; i < 4; ++i) gamesApi->script.push_back(Answer(4000, "refused"));
+    store->OnFinish(profile, {profile});
+    StepSeconds(13.0f);
+    ASSERT_EQ(Cache().size(), 1u);
+    const size_t before = gamesApi->posts.size();
+
+    internet->online = false;
+    games->gameId = "g2";
+    profile->packGames.reset(); // the server has none of it
+    store->OnFinish(profile, {profile});
+    StepSeconds(0.5f);
+    EXPECT_EQ(gamesApi->posts.size(), before);
+    internet->online = true;
+    Step();
+    EXPECT_GT(gamesApi->posts.size(), before) << "the internet is looked at again every millisecond";
+}
+
 TEST_F(FinishRoadTest, TwoOverlappingFinishesBothReachTheServer)
 {
     SignedIn();
