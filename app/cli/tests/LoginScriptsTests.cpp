@@ -513,6 +513,41 @@ type /ForgotPasswordScreen/CodePage/Code 12345)");
     EXPECT_TRUE(check->IsInteractable()) << "six characters";
 }
 
+// Back from the password page keeps the typed address (the code page cannot show it), so the
+// code checked again is checked for that address and not for an empty one.
+TEST_F(LoginScreensTest, BackFromThePasswordPageKeepsTheAddressTheCodeIsCheckedFor)
+{
+    Play(std::string(R"(until /WelcomeScreen/SignIn 1200
+wait 60
+tap /WelcomeScreen/SignIn
+until /LoginScreen/ForgotPassword
+wait 30
+tap /LoginScreen/ForgotPassword
+until /ForgotPasswordScreen/EmailPage/Email
+wait 30
+type /ForgotPasswordScreen/EmailPage/Email )") + kEmail + R"(
+key done
+tap /ForgotPasswordScreen/EmailPage/Send
+until /ForgotPasswordScreen/CodePage/Code
+type /ForgotPasswordScreen/CodePage/Code )" + kCode + R"(
+key done
+tap /ForgotPasswordScreen/CodePage/Check
+until /ForgotPasswordScreen/PasswordPage/NewPassword
+wait 30
+tap /ForgotPasswordScreen/Back
+until /ForgotPasswordScreen/CodePage/Code
+wait 30
+type /ForgotPasswordScreen/CodePage/Code )" + kCode + R"(
+key done
+tap /ForgotPasswordScreen/CodePage/Check
+until /ForgotPasswordScreen/PasswordPage/NewPassword)");
+    std::vector<std::string> checked;
+    for (const auto& request : server->Requests())
+        if (request.target == "/v1.2/users/check_confirmation_code") checked.push_back(request.body);
+    ASSERT_EQ(checked.size(), 2u);
+    EXPECT_NE(checked[1].find(kEmail), std::string::npos) << checked[1];
+}
+
 // Back walks the onboarding one step back, from the age step to the welcome screen; skipping
 // every step still writes a profile and opens the menu.
 TEST_F(LoginScreensTest, OnboardingStepsGoBackOneStepAndCanAllBeSkipped)
