@@ -398,6 +398,20 @@ wait 30
 type /LoginScreen/Email )") +
                kEmail + "\ntype /LoginScreen/Password " + kPassword + "\nkey done\ntap /LoginScreen/SignIn\n";
     }
+    // From the welcome screen to the forgot-password code page, a code requested for the sample address.
+    static std::string ToTheCodePage()
+    {
+        return std::string(R"(until /WelcomeScreen/SignIn 1200
+wait 60
+tap /WelcomeScreen/SignIn
+until /LoginScreen/ForgotPassword
+wait 30
+tap /LoginScreen/ForgotPassword
+until /ForgotPasswordScreen/EmailPage/Email
+wait 30
+type /ForgotPasswordScreen/EmailPage/Email )") +
+               kEmail + "\nkey done\ntap /ForgotPasswordScreen/EmailPage/Send\nuntil /ForgotPasswordScreen/CodePage/Code\n";
+    }
     template <class T>
     T* Find(const std::string& path)
     {
@@ -487,19 +501,7 @@ wait 30)");
 
 TEST_F(LoginScreensTest, TheCodePageCountsDownAndWantsSixCharacters)
 {
-    Play(R"(until /WelcomeScreen/SignIn 1200
-wait 60
-tap /WelcomeScreen/SignIn
-until /LoginScreen/ForgotPassword
-wait 30
-tap /LoginScreen/ForgotPassword
-until /ForgotPasswordScreen/EmailPage/Email
-wait 30
-type /ForgotPasswordScreen/EmailPage/Email parent@velmora.test
-key done
-tap /ForgotPasswordScreen/EmailPage/Send
-until /ForgotPasswordScreen/CodePage/Code
-type /ForgotPasswordScreen/CodePage/Code 12345)");
+    Play(ToTheCodePage() + R"(type /ForgotPasswordScreen/CodePage/Code 12345)");
     auto* timer = Find<engine::Text>("ForgotPasswordScreen/CodePage/Timer");
     auto* check = Find<engine::Button>("ForgotPasswordScreen/CodePage/Check");
     ASSERT_TRUE(timer && check);
@@ -517,19 +519,7 @@ type /ForgotPasswordScreen/CodePage/Code 12345)");
 // code checked again is checked for that address and not for an empty one.
 TEST_F(LoginScreensTest, BackFromThePasswordPageKeepsTheAddressTheCodeIsCheckedFor)
 {
-    Play(std::string(R"(until /WelcomeScreen/SignIn 1200
-wait 60
-tap /WelcomeScreen/SignIn
-until /LoginScreen/ForgotPassword
-wait 30
-tap /LoginScreen/ForgotPassword
-until /ForgotPasswordScreen/EmailPage/Email
-wait 30
-type /ForgotPasswordScreen/EmailPage/Email )") + kEmail + R"(
-key done
-tap /ForgotPasswordScreen/EmailPage/Send
-until /ForgotPasswordScreen/CodePage/Code
-type /ForgotPasswordScreen/CodePage/Code )" + kCode + R"(
+    Play(ToTheCodePage() + "type /ForgotPasswordScreen/CodePage/Code " + kCode + R"(
 key done
 tap /ForgotPasswordScreen/CodePage/Check
 until /ForgotPasswordScreen/PasswordPage/NewPassword
