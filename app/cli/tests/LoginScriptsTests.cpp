@@ -387,29 +387,24 @@ protected:
         ASSERT_TRUE(Launch({}, file.string()));
         ASSERT_EQ(RunOut(), 0) << launcher->Player()->Failure();
     }
+    // From the welcome screen to the sign-in screen, once `control` of it is there.
+    static std::string ToTheSignInScreen(const std::string& control)
+    {
+        return "until /WelcomeScreen/SignIn 1200\nwait 60\ntap /WelcomeScreen/SignIn\nuntil /LoginScreen/" + control +
+               "\nwait 30\n";
+    }
     // From the welcome screen to the sign-in screen's tap with the sample account typed in.
     static std::string SignInWithTheSampleAccount()
     {
-        return std::string(R"(until /WelcomeScreen/SignIn 1200
-wait 60
-tap /WelcomeScreen/SignIn
-until /LoginScreen/Email
-wait 30
-type /LoginScreen/Email )") +
-               kEmail + "\ntype /LoginScreen/Password " + kPassword + "\nkey done\ntap /LoginScreen/SignIn\n";
+        return ToTheSignInScreen("Email") + "type /LoginScreen/Email " + kEmail + "\ntype /LoginScreen/Password " +
+               kPassword + "\nkey done\ntap /LoginScreen/SignIn\n";
     }
     // From the welcome screen to the forgot-password code page, a code requested for the sample address.
     static std::string ToTheCodePage()
     {
-        return std::string(R"(until /WelcomeScreen/SignIn 1200
-wait 60
-tap /WelcomeScreen/SignIn
-until /LoginScreen/ForgotPassword
-wait 30
-tap /LoginScreen/ForgotPassword
-until /ForgotPasswordScreen/EmailPage/Email
-wait 30
-type /ForgotPasswordScreen/EmailPage/Email )") +
+        return ToTheSignInScreen("ForgotPassword") +
+               "tap /LoginScreen/ForgotPassword\nuntil /ForgotPasswordScreen/EmailPage/Email\nwait 30\n"
+               "type /ForgotPasswordScreen/EmailPage/Email " +
                kEmail + "\nkey done\ntap /ForgotPasswordScreen/EmailPage/Send\nuntil /ForgotPasswordScreen/CodePage/Code\n";
     }
     template <class T>
