@@ -16,6 +16,7 @@
 #include "shell/login/EnterChildNameScreen.h"
 #include "shell/login/ForgotPasswordScreen.h"
 #include "shell/login/KeyboardController.h"
+#include "shell/login/QuillfieldFixBetter.h"
 #include "shell/login/LoadingPopUp.h"
 #include "shell/login/LoginBootstrapper.h"
 #include "shell/login/LoginScreen.h"
@@ -85,6 +86,7 @@ void RegisterShell(engine::Registry& registry)
     registry.RegisterComponent<Login::ForgotPasswordScreen>("ForgotPasswordScreen");
     registry.RegisterComponent<Login::UIInputViewModel>("UIInputViewModel");
     registry.RegisterComponent<Login::KeyboardController>("KeyboardController");
+    registry.RegisterComponent<Login::QuillfieldFixBetter>("QuillfieldFixBetter");
     registry.RegisterComponent<Login::SelectChildAgeScreen>("SelectChildAgeScreen");
     registry.RegisterComponent<Login::SelectTopicsScreen>("SelectTopicsScreen");
     registry.RegisterComponent<Login::EnterChildNameScreen>("EnterChildNameScreen");

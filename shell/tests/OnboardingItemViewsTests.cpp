@@ -1,4 +1,5 @@
 #include "shell/accounts/onboarding/AgeRangeData.h"
+#include "shell/login/OnboardingService.h"
 #include "shell/login/SelectableAgeRangeView.h"
 #include "shell/login/SelectableAvatarView.h"
 #include "shell/login/SelectableTextView.h"
@@ -50,6 +51,14 @@ TEST(AgeRangeDataTest, TheBirthdayCountsTheOldestAgeBackFromToday)
     ASSERT_EQ(now.size(), 10u);
     EXPECT_EQ(now[2], '/');
     EXPECT_EQ(now[5], '/');
+}
+
+// Every other birthdate of the app and of the server reads month/day/year, so the placeholder
+// profile's does too: a day-first "25/12/2026" would name a 25th month.
+TEST(OnboardingServiceTest, TheDefaultProfilesBirthdateIsTodayInTheAppsMonthDayYearForm)
+{
+    EXPECT_EQ(Authorization::OnboardingService::DefaultBirthdate(2027y / March / 5), "03/05/2027");
+    EXPECT_EQ(Authorization::OnboardingService::DefaultBirthdate(2026y / December / 25), "12/25/2026");
 }
 
 class OnboardingItemViewsTest : public engine::test::EngineTest {

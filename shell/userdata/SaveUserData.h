@@ -163,7 +163,7 @@ private:
     CompleteDataCached* FindCacheEntry();
     engine::Task<> FinishRoutine(std::shared_ptr<Profile> profile, std::vector<std::shared_ptr<Profile>> profiles);
     engine::Task<> Resave(CompleteData record);
-    // Waits, each second, for the internet for at most OfflineWaitSeconds; true when it is back.
+    // Waits for the internet, looking every millisecond, for at most OfflineWaitSeconds; true when it is back.
     engine::Task<bool> WaitForInternet();
     void AddMaintenanceRequest();
 

@@ -16,6 +16,7 @@
 
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <optional>
@@ -92,9 +93,10 @@ void SaveUserData::AddMaintenanceRequest()
 engine::Task<bool> SaveUserData::WaitForInternet()
 {
     auto alive = _alive;
-    for (float waited = 0.0f; !IsInternetWorking(); waited += 1.0f) {
-        if (waited >= OfflineWaitSeconds) co_return false;
-        auto pause = engine::Tasks::Delay(1.0f, engine::DelayType::UnscaledDeltaTime);
+    const double since = engine::Time::UnscaledTime();
+    while (!IsInternetWorking()) {
+        if (engine::Time::UnscaledTime() - since >= double(OfflineWaitSeconds)) co_return false;
+        auto pause = engine::Tasks::Delay(0.001f, engine::DelayType::UnscaledDeltaTime);
         co_await pause;
         if (!*alive) co_return false;
     }

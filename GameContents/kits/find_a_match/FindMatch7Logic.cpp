@@ -136,8 +136,9 @@ engine::Routine FindMatch7Logic::Init()
         Context().tap.standardWrong.Add(this, &FindMatch7Logic::BadInteraction);
         _subscribed = true;
     }
-    Shuffle();
+    // The asking order is drawn before the pictures are mixed.
     if (!Number(HintOn::Target)) co_return;
+    Shuffle();
     if (actionsLength > kStagesPerEpisode * int(episodes.size()))
         engine::Log::Warning("FindMatch7Logic \"" + Name() + "\": " + std::to_string(actionsLength) + " items for " +
                              std::to_string(episodes.size()) + " episodes; the rest have no stage");

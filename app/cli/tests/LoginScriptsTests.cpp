@@ -388,16 +388,25 @@ protected:
         ASSERT_TRUE(Launch({}, file.string()));
         ASSERT_EQ(RunOut(), 0) << launcher->Player()->Failure();
     }
+    // From the welcome screen to the sign-in screen, once `control` of it is there.
+    static std::string ToTheSignInScreen(const std::string& control)
+    {
+        return "until /WelcomeScreen/SignIn 1200\nwait 60\ntap /WelcomeScreen/SignIn\nuntil /LoginScreen/" + control +
+               "\nwait 30\n";
+    }
     // From the welcome screen to the sign-in screen's tap with the sample account typed in.
     static std::string SignInWithTheSampleAccount()
     {
-        return std::string(R"(until /WelcomeScreen/SignIn 1200
-wait 60
-tap /WelcomeScreen/SignIn
-until /LoginScreen/Email
-wait 30
-type /LoginScreen/Email )") +
-               kEmail + "\ntype /LoginScreen/Password " + kPassword + "\nkey done\ntap /LoginScreen/SignIn\n";
+        return ToTheSignInScreen("Email") + "type /LoginScreen/Email " + kEmail + "\ntype /LoginScreen/Password " +
+               kPassword + "\nkey done\ntap /LoginScreen/SignIn\n";
+    }
+    // From the welcome screen to the forgot-password code page, a code requested for the sample address.
+    static std::string ToTheCodePage()
+    {
+        return ToTheSignInScreen("ForgotPassword") +
+               "tap /LoginScreen/ForgotPassword\nuntil /ForgotPasswordScreen/EmailPage/Email\nwait 30\n"
+               "type /ForgotPasswordScreen/EmailPage/Email " +
+               kEmail + "\nkey done\ntap /ForgotPasswordScreen/EmailPage/Send\nuntil /ForgotPasswordScreen/CodePage/Code\n";
     }
     template <class T>
     T* Find(const std::string& path)
@@ -488,19 +497,7 @@ wait 30)");
 
 TEST_F(LoginScreensTest, TheCodePageCountsDownAndWantsSixCharacters)
 {
-    Play(R"(until /WelcomeScreen/SignIn 1200
-wait 60
-tap /WelcomeScreen/SignIn
-until /LoginScreen/ForgotPassword
-wait 30
-tap /LoginScreen/ForgotPassword
-until /ForgotPasswordScreen/EmailPage/Email
-wait 30
-type /ForgotPasswordScreen/EmailPage/Email parent@velmora.test
-key done
-tap /ForgotPasswordScreen/EmailPage/Send
-until /ForgotPasswordScreen/CodePage/Code
-type /ForgotPasswordScreen/CodePage/Code 12345)");
+    Play(ToTheCodePage() + R"(type /ForgotPasswordScreen/CodePage/Code 12345)");
     auto* timer = Find<engine::Text>("ForgotPasswordScreen/CodePage/Timer");
     auto* check = Find<engine::Button>("ForgotPasswordScreen/CodePage/Check");
     ASSERT_TRUE(timer && check);
@@ -512,6 +509,29 @@ type /ForgotPasswordScreen/CodePage/Code 12345)");
     ASSERT_TRUE(code);
     code->SetText("123456");
     EXPECT_TRUE(check->IsInteractable()) << "six characters";
+}
+
+// Back from the password page keeps the typed address (the code page cannot show it), so the
+// code checked again is checked for that address and not for an empty one.
+TEST_F(LoginScreensTest, BackFromThePasswordPageKeepsTheAddressTheCodeIsCheckedFor)
+{
+    Play(ToTheCodePage() + "type /ForgotPasswordScreen/CodePage/Code " + kCode + R"(
+key done
+tap /ForgotPasswordScreen/CodePage/Check
+until /ForgotPasswordScreen/PasswordPage/NewPassword
+wait 30
+tap /ForgotPasswordScreen/Back
+until /ForgotPasswordScreen/CodePage/Code
+wait 30
+type /ForgotPasswordScreen/CodePage/Code )" + kCode + R"(
+key done
+tap /ForgotPasswordScreen/CodePage/Check
+until /ForgotPasswordScreen/PasswordPage/NewPassword)");
+    std::vector<std::string> checked;
+    for (const auto& request : server->Requests())
+        if (request.target == "/v1.2/users/check_confirmation_code") checked.push_back(request.body);
+    ASSERT_EQ(checked.size(), 2u);
+    EXPECT_NE(checked[1].find(kEmail), std::string::npos) << checked[1];
 }
 
 // Back walks the onboarding one step back, from the age step to the welcome screen; skipping

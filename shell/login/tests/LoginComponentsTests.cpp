@@ -3,6 +3,7 @@
 #include "shell/layout/LoginScreenOrientationManager.h"
 #include "shell/login/DevicesPopUp.h"
 #include "shell/login/LoadingPopUp.h"
+#include "shell/login/QuillfieldFixBetter.h"
 #include "shell/login/UIViewDevice.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/startup/RegisterShell.h"
@@ -11,8 +12,14 @@
 #include "engine/async/Delay.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/media/UiModule.h"
@@ -181,5 +188,53 @@ TEST_F(LoginPopUpsTest, TheLoadingPopUpStaysUpHalfASecondAndSurvivesAFailure)
     }
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the operation failed"));
 }
+
+// The field behind the text: what pointer events reach it.
+class PointerRecorder : public engine::Behaviour,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler,
+                        public engine::IPointerClickHandler {
+public:
+    void OnPointerDown(engine::PointerEventData&) override { heard.push_back("down"); }
+    void OnPointerUp(engine::PointerEventData&) override { heard.push_back("up"); }
+    void OnPointerClick(engine::PointerEventData&) override { heard.push_back("click"); }
+    const char* TypeName() const override { return "PointerRecorder"; }
+    std::vector<std::string> heard;
+};
+
+class QuillfieldTest : public engine::test::EngineTest {};
+
+TEST_F(QuillfieldTest, ATapOnTheTextInsideAFieldReachesTheFieldAndRedrawsTheText)
+{
+    auto* events = engine::SceneObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+    auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    auto place = [](engine::SceneObject* obj) {
+        static_cast<engine::RectTransform*>(obj->GetTransform())
+            ->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100});
+    };
+    auto* field = engine::SceneObject::CreateWith<engine::RectTransform>("Field", canvas->GetTransform());
+    place(field);
+    field->AddComponent<engine::Image>();
+    auto* behind = field->AddComponent<PointerRecorder>();
+    auto* area = engine::SceneObject::CreateWith<engine::RectTransform>("TextArea", field->GetTransform());
+    place(area);
+    auto* text = area->AddComponent<engine::Text>();
+    text->SetText("mia@example.org");
+    area->AddComponent<Login::QuillfieldFixBetter>();
+    Step(2);
+
+    const auto drawn = text->Version();
+    engine::Vector2 point;
+    ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(area, point));
+    engine::InputSimulator::Tap(point);
+    Step(3);
+    EXPECT_EQ(behind->heard, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_GT(text->Version(), drawn) << "the press redraws the text whole";
+}
+
 
 } // namespace

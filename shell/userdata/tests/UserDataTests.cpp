@@ -410,6 +410,22 @@ protected:
         SignIn();
         store->SetCurrentRoomId("pack_a");
     }
+    // Signed in, four refusals leave a record in the cache; then, offline, the finish of a game
+    // the server has none of starts the sync of that record. Gives the posts made before it.
+    size_t FinishOfflineBehindACachedRecord()
+    {
+        SignedIn();
+        for (int i = 0; i < 4; ++i) gamesApi->script.push_back(Answer(4000, "refused"));
+        store->OnFinish(profile, {profile});
+        StepSeconds(13.0f);
+        EXPECT_EQ(Cache().size(), 1u);
+        const size_t before = gamesApi->posts.size();
+        internet->online = false;
+        games->gameId = "g2";
+        profile->packGames.reset();
+        store->OnFinish(profile, {profile});
+        return before;
+    }
 
     std::shared_ptr<Profile> profile;
 };
@@ -647,26 +663,23 @@ TEST_F(FinishRoadTest, MaintenanceStopsTheTriesAndKeepsTheRecord)
 
 TEST_F(FinishRoadTest, OfflineDuringTheSyncItWaitsABoundedTimeAndReleasesTheScreen)
 {
-    SignedIn();
-    gamesApi->script.push_back(Answer(4000, "refused"));
-    gamesApi->script.push_back(Answer(4000, "refused"));
-    gamesApi->script.push_back(Answer(4000, "refused"));
-    gamesApi->script.push_back(Answer(4000, "refused"));
-    store->OnFinish(profile, {profile});
-    StepSeconds(13.0f);
-    ASSERT_EQ(Cache().size(), 1u);
-    const size_t before = gamesApi->posts.size();
-
-    internet->online = false;
-    games->gameId = "g2";
-    profile->packGames.reset(); // the server has none of it
-    store->OnFinish(profile, {profile});
+    const size_t before = FinishOfflineBehindACachedRecord();
     Step();
     EXPECT_TRUE(blocker->Holds("SaveUserData.TryToSyncProgress"));
     StepSeconds(SaveUserData::OfflineWaitSeconds + 2.0f);
     EXPECT_FALSE(blocker->IsOn());
     EXPECT_EQ(gamesApi->posts.size(), before);
     EXPECT_EQ(Cache().size(), 1u);
+}
+
+TEST_F(FinishRoadTest, TheCachedRecordGoesOutInTheFrameTheInternetComesBack)
+{
+    const size_t before = FinishOfflineBehindACachedRecord();
+    StepSeconds(0.5f);
+    EXPECT_EQ(gamesApi->posts.size(), before);
+    internet->online = true;
+    Step();
+    EXPECT_GT(gamesApi->posts.size(), before) << "the internet is looked at again every millisecond";
 }
 
 TEST_F(FinishRoadTest, TwoOverlappingFinishesBothReachTheServer)

@@ -6,6 +6,7 @@
 #include "GameContents/kits/toolkit/tap/TapComponent.h"
 #include "GameContents/kits/toolkit/tests/KitTest.h"
 #include "GameContents/kits/toolkit/tests/RecordingSound.h"
+#include "GameContents/kits/toolkit/utilities/GameUtility.h"
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -267,6 +268,17 @@ TEST_F(EpisodeGameTest, ShuffleMovesEachPairOfPicturesAsAWhole)
         }
         EXPECT_EQ(step->episodes[0].stages[0].Images.size(), 6u);
     }
+}
+
+TEST_F(EpisodeGameTest, TheAskingOrderIsDrawnBeforeThePicturesAreMixed)
+{
+    auto* game = Game();
+    game->shuffleRequired = true;
+    engine::Random::InitState(11);
+    const std::vector<int> expected = Toolkit::GameUtility::CreatingArrayWithShuffledIndices(12);
+    engine::Random::InitState(11);
+    auto* step = Play(game);
+    EXPECT_EQ(step->indeces, expected);
 }
 
 } // namespace
