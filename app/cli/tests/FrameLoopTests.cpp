@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 namespace Velmora::Cli {
@@ -50,22 +51,23 @@ TEST_F(FrameLoopTest, AnUnpacedFrameEndsOnceItsSaveIsOnTheDiskAndItsPoolJobHasRu
     const auto path = dataDir / "save.json";
     auto& pool = engine->Service<engine::WorkerPool>();
     int frame = 0;
-    std::atomic<int> jobsRun{0};
-    int resultsBack = 0;
-    engine->AddPhaseCallback(engine::FramePhase::Update, [&] {
+    auto jobsRun = std::make_shared<std::atomic<int>>(0);
+    auto resultsBack = std::make_shared<int>(0);
+    const int handing = engine->AddPhaseCallback(engine::FramePhase::Update, [&] {
         engine::BackgroundWrites::Write(path, std::string(256 * 1024, char('a' + frame)));
-        pool.Enqueue([&jobsRun] { ++jobsRun; });
+        pool.Enqueue([jobsRun] { ++*jobsRun; });
         auto job = pool.Run([] { return 1; });
-        job.OnCompleted([&resultsBack] { ++resultsBack; });
+        job.OnCompleted([resultsBack] { ++*resultsBack; });
     });
     for (; frame < 10; ++frame) {
         loop.Step();
         const auto stored = engine::Files::Read(path);
         ASSERT_TRUE(stored) << "frame " << frame;
         EXPECT_EQ(*stored, std::string(256 * 1024, char('a' + frame))) << "frame " << frame << "'s save, whole";
-        EXPECT_EQ(jobsRun.load(), frame + 1) << "frame " << frame;
-        EXPECT_EQ(resultsBack, frame) << "frame " << frame << ": each result comes back the frame after";
+        EXPECT_EQ(jobsRun->load(), frame + 1) << "frame " << frame;
+        EXPECT_EQ(*resultsBack, frame) << "frame " << frame << ": each result comes back the frame after";
     }
+    engine->RemovePhaseCallback(handing);
 }
 
 } // namespace
