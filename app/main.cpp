@@ -1,19 +1,16 @@
 // Boots the engine, starts the app as the command line asks (Launcher) and runs the frame
-// loop at the target frame rate (as fast as it can when headless with --frames, except while a
-// web request is in flight).
+// loop (FrameLoop: at the target frame rate, or as fast as it can when headless with --frames).
 #include "app/cli/CommandLine.h"
+#include "app/cli/FrameLoop.h"
 #include "app/cli/Launcher.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Screen.h"
-#include "engine/net/RequestsInFlight.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Window.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -44,25 +41,12 @@ int main(int argc, char** argv)
     // After the start, so a window takes the screen size the command line set.
     if (cl.window) engine::Window::Open("Velmora", engine::Screen::Width(), engine::Screen::Height());
 
-    const float frameTime = 1.0f / 60.0f;
-    const bool realTime = cl.frames < 0 || cl.window;
-    auto next = std::chrono::steady_clock::now();
+    Velmora::Cli::FrameLoop frames(engine, cl);
     std::optional<int> status = launcher.ExitStatus();
     for (int frame = 0; !status && (cl.frames < 0 || frame < cl.frames); ++frame) {
-        engine.Step(frameTime);
+        frames.Step();
         status = launcher.ExitStatus();
         if (engine::Application::IsQuitRequested()) break;
-        // A script's waits count frames while a server answers in real time: an unpaced run
-        // keeps the frame rate while a request is in flight, so it waits as long as a paced one.
-        if (realTime || engine::RequestsInFlight() > 0) {
-            int fps = engine::Application::TargetFrameRate() > 0 ? engine::Application::TargetFrameRate() : 60;
-            auto period = std::chrono::microseconds(1000000 / fps);
-            next += period;
-            // A frame that ran long (a scene load) does not make the next ones race to catch up.
-            auto now = std::chrono::steady_clock::now();
-            if (next < now - period) next = now;
-            std::this_thread::sleep_until(next);
-        }
     }
     launcher.Finish();
     int result = status.value_or(0);

@@ -74,9 +74,15 @@ void BigFileTransfer::SaveDataTaskThreaded(const std::string& savePath, std::sha
             if (!ok) engine::Log::Error("Data Not Saved: could not write " + savePath);
         }
         ++turns->turn;
+        turns->turnChanged.notify_all();
+        turns->turnChanged.wait(writing, [&] { return turns->reported == ticket; });
+    }
+    CallCB(callback, ok);
+    {
+        std::lock_guard reporting(turns->mutex);
+        ++turns->reported;
     }
     turns->turnChanged.notify_all();
-    CallCB(callback, ok);
     std::lock_guard lock(_mutex);
     auto it = dataPool.find(savePath);
     if (it != dataPool.end() && --it->second.writesInFlight <= 0) {

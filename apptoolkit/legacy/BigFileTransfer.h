@@ -41,12 +41,14 @@ private:
         int writesInFlight = 0;
     };
     // Writes to one path take turns in the order they were issued, so the last issued is the
-    // one left on disk.
+    // one left on disk, and report in that order too: a write's callback runs once the earlier
+    // ones' have returned (and never with the turn held, so it may issue another write).
     struct PathTurns {
         std::mutex mutex;
         std::condition_variable turnChanged;
         uint64_t issued = 0;
         uint64_t turn = 0;
+        uint64_t reported = 0;
     };
     void SaveDataThreaded(const std::string& savePath, std::shared_ptr<const std::vector<uint8_t>> data,
                           OnWriteComplete callback, std::shared_ptr<PathTurns> turns, uint64_t ticket);

@@ -11,7 +11,6 @@
 #include "GameContents/kits/paint_book/SaveLoadManager.h"
 #include "GameContents/kits/paint_book/SceneManager.h"
 
-#include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
 #include "engine/render/Texture2D.h"
 #include "engine/core/Files.h"
@@ -90,8 +89,7 @@ protected:
         for (int i = 0; i < maxFrames && !status; ++i) {
             // A frame, then the file work it began (a picture encoded and written on the worker
             // pool) finished: a loaded machine's slower disk never shifts a book against its fixture.
-            Step();
-            if (auto* pool = engine->FindService<engine::WorkerPool>()) pool->WaitIdle();
+            StepSettled();
             if (eachFrame) eachFrame();
             status = launcher->ExitStatus();
         }

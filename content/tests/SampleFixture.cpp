@@ -37,8 +37,8 @@ void SampleFixtureTest::TearDown()
 
 void SampleFixtureTest::StepSettled()
 {
+    // The fixture's frames end once the work they handed off is done (EngineTest).
     Step();
-    if (auto* pool = engine->FindService<engine::WorkerPool>()) pool->WaitIdle();
 }
 
 bool SampleFixtureTest::ShootWhenShown(const MidPlayShot& mid)

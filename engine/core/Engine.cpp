@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cxxabi.h>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -105,6 +106,13 @@ void CallThrough(const std::vector<Behaviour*>& list, CalledPlaces& kept, bool g
 
 namespace {
 Engine* g_current = nullptr;
+// Posted work the frame thread runs in its next posted-work step: what other threads posted
+// before the frame began, and what the frame thread itself posts during a frame. Work another
+// thread posts while a frame runs waits for the next frame, so where a worker's result lands
+// depends on the frame that handed the work off, not on how fast the worker was. For the engine
+// that exists (one at a time).
+std::thread::id g_frameThread;
+std::vector<std::function<void()>> g_ready;
 
 std::string TypeNameOf(const Behaviour* b)
 {
@@ -121,6 +129,8 @@ Engine::Engine()
 {
     if (g_current) throw std::logic_error("only one engine::Engine may exist at a time");
     g_current = this;
+    g_frameThread = std::this_thread::get_id();
+    g_ready.clear();
     Time::Reset();
     Application::Reset();
     auto first = std::make_unique<Scene>("Untitled", -1, _nextSceneHandle++);
@@ -161,6 +171,7 @@ Engine::~Engine()
     _phaseCallbacks.clear();
     // The app's files written in the background are on the disk when it is gone.
     BackgroundWrites::WaitAll();
+    g_ready.clear();
     g_current = nullptr;
 }
 
@@ -208,6 +219,11 @@ void Engine::Step(float dt)
 {
     if (_inFrame) throw std::logic_error("Engine::Step called inside a frame");
     _inFrame = true;
+    {
+        std::lock_guard lock(_postMutex);
+        for (auto& work : _posted) g_ready.push_back(std::move(work));
+        _posted.clear();
+    }
     Time::BeginFrame(dt);
 
     RunPhase(FramePhase::Input);
@@ -288,6 +304,10 @@ void Engine::RunPhase(FramePhase phase)
 
 void Engine::Post(std::function<void()> work)
 {
+    if (_inFrame && std::this_thread::get_id() == g_frameThread) {
+        g_ready.push_back(std::move(work));
+        return;
+    }
     std::lock_guard lock(_postMutex);
     _posted.push_back(std::move(work));
 }
@@ -295,9 +315,12 @@ void Engine::Post(std::function<void()> work)
 void Engine::RunPosted()
 {
     std::vector<std::function<void()>> work;
-    {
+    work.swap(g_ready);
+    // Outside a frame (the engine going down) everything posted runs.
+    if (!_inFrame) {
         std::lock_guard lock(_postMutex);
-        work.swap(_posted);
+        for (auto& w : _posted) work.push_back(std::move(w));
+        _posted.clear();
     }
     for (auto& w : work) {
         try {

@@ -313,16 +313,19 @@ Task<WebRequestResult> WebRequest::SendAsync(CancellationToken token)
         source.TrySetResult(Result::ConnectionError);
         return task;
     }
+    // The source lives with the completion callback alone: a request the engine drops unfinished
+    // (its callbacks with it) ends its task canceled, even while the token could still cancel it.
+    auto held = std::make_shared<TaskCompletionSource<WebRequestResult>>(std::move(source));
     int registration = 0;
     if (token.CanBeCanceled()) {
-        registration = token.Register([weak = weak_from_this(), source]() mutable {
-            source.TrySetCanceled();
+        registration = token.Register([weak = weak_from_this(), weakSource = std::weak_ptr(held)] {
+            if (auto s = weakSource.lock()) s->TrySetCanceled();
             if (auto request = weak.lock()) request->Abort();
         });
     }
-    op->OnCompleted([source, token, registration](WebRequestAsyncOperation& done) mutable {
+    op->OnCompleted([held, token, registration](WebRequestAsyncOperation& done) mutable {
         if (registration) token.Unregister(registration);
-        source.TrySetResult(done.GetWebRequest().GetResult());
+        held->TrySetResult(done.GetWebRequest().GetResult());
     });
     return task;
 }

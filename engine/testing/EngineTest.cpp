@@ -1,7 +1,7 @@
 #include "engine/testing/EngineTest.h"
 
+#include "engine/async/HandedOffWork.h"
 #include "engine/core/Application.h"
-#include "engine/core/BackgroundWrites.h"
 #include "engine/storage/Preferences.h"
 
 #include <atomic>
@@ -22,9 +22,7 @@ std::filesystem::path MakeTempDir(const std::string& prefix)
 std::unique_ptr<Engine> EngineTest::MakeEngine()
 {
     auto made = std::make_unique<Engine>();
-    made->AddPhaseCallback(FramePhase::EndOfFrame, [this] {
-        if (settleWritesEachFrame) BackgroundWrites::WaitAll();
-    });
+    HandedOffWork::FinishEachFrame(*made, [this] { return settleWritesEachFrame; });
     return made;
 }
 

@@ -10,9 +10,10 @@ namespace engine::test {
 
 // A fresh engine per test, the persistent data folder in a new temporary folder, the console
 // log silenced and captured. Frames are stepped at 60 per second by default. Each frame ends
-// once the writer thread has put every file it was handed on the disk: a routine that goes on
-// when its file is stored takes as many frames on a busy disk as on a fast one, so a bound in
-// frames means the same on any machine.
+// once the work it handed off is done (HandedOffWork: the worker pool's jobs, the writer
+// thread's files), as an unpaced run of the app's frames do: a routine that goes on when its
+// file is stored takes as many frames on a busy disk as on a fast one, so a bound in frames
+// means the same on any machine.
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -28,9 +29,9 @@ protected:
     }
     // Makes a fresh engine (a restart of the app) over the same data folder.
     void RestartEngine();
-    // The engine of the test, with its end-of-frame wait for the writer thread.
+    // The engine of the test, with its end-of-frame wait for the work handed off.
     std::unique_ptr<Engine> MakeEngine();
-    // Off for a test that holds the writer thread itself while frames go on.
+    // Off for a test that holds the writer thread (or a pool job) itself while frames go on.
     bool settleWritesEachFrame = true;
 
     std::unique_ptr<Engine> engine;

@@ -7,8 +7,7 @@
 // can take seconds each, and a game sends them one after another, so a wait for what never
 // comes would otherwise last as long as the game keeps sending. Header-only: for tests that link
 // engine_net and engine_async.
-#include "engine/async/WorkerPool.h"
-#include "engine/core/BackgroundWrites.h"
+#include "engine/async/HandedOffWork.h"
 #include "engine/core/Engine.h"
 #include "engine/net/RequestsInFlight.h"
 
@@ -20,10 +19,7 @@ inline bool StepUntilServed(Engine& engine, const std::function<bool()>& done, i
 {
     // The worker pool's jobs and the writer thread's files: a routine that goes on once its file
     // is on the disk must not see the bound run out while a busy disk forces it there.
-    auto settle = [&] {
-        if (auto* pool = engine.FindService<WorkerPool>()) pool->WaitIdle();
-        BackgroundWrites::WaitAll();
-    };
+    auto settle = [&] { HandedOffWork::Finish(engine); };
     settle();
     for (int counted = 0; !done();) {
         if (counted >= maxFrames) return false;

@@ -5,6 +5,7 @@
 // or the content server gone.
 #include "app/cli/tests/ContentServerRun.h"
 
+#include "shell/catalogue/ILearningPathLoader.h"
 #include "shell/userdata/IUserProfilesService.h"
 #include "shell/userdata/SaveUserData.h"
 #include "shell/games/IGameLoader.h"
@@ -363,6 +364,10 @@ TEST_F(MainMenuRunTest, ATapOfflineShowsTheNoInternetDialogAndLoadsNothing)
 TEST_F(MainMenuRunTest, ATapWithTheContentServerGoneFadesTheRingOutAndKeepsTheMenu)
 {
     OpenMenu();
+    // The learning path's lessons come from the same server: the server goes only once they are
+    // in (a loaded machine takes longer), or their failed download's dialog covers the menu.
+    ASSERT_TRUE(StepUntil([] { return Service<ILearningPathLoader>()->IsLoadedSuccessfully(); }))
+        << "the learning path never finished loading";
     auto* tile = ReachableTile();
     ASSERT_TRUE(tile);
     const std::string id = GameIdOf(tile);

@@ -14,6 +14,7 @@
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 
 #include "engine/core/Application.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -60,6 +61,13 @@ class ShelfScreensTest : public engine::test::EngineTest {
 protected:
     // Every screen a script shoots shows texts, not keys.
     TestSupport::ShownKeysCheck shownKeys;
+
+    // The shelf's documents and pictures come from the server's own thread: a wait counts no
+    // frame while a request to it is in flight (engine/testing/ServedWait.h).
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000)
+    {
+        return engine::test::StepUntilServed(*engine, done, maxFrames);
+    }
 
     void SetUp() override
     {

@@ -384,6 +384,30 @@ TEST_F(AssetDeliveryTest, AnOperationTheEngineLeftUnfinishedIsFreedWithItsLastHa
     srv.Release();
 }
 
+// A task that waits for an operation the engine leaves unfinished ends canceled when the engine
+// goes, and its frame lets go of the operation: nothing of the load stays for the process's life.
+TEST_F(AssetDeliveryTest, ATaskWaitingOnAnOperationTheEngineLeftUnfinishedEndsCanceled)
+{
+    LoadCatalog();
+    tricklePieces = 12;
+    std::weak_ptr<detail::OperationStateBase> textState;
+    bool resumedPastTheWait = false;
+    auto wait = [&]() -> Task<> {
+        auto text = AssetDelivery::LoadAssetAsync<TextAsset>("notes");
+        textState = text.GetState();
+        co_await text;
+        resumedPastTheWait = true;
+    };
+    auto task = wait();
+    Step();
+    ASSERT_FALSE(task.IsCompleted());
+    RestartEngine();
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_FALSE(resumedPastTheWait);
+    EXPECT_TRUE(textState.expired());
+    srv.Release();
+}
+
 } // namespace
 } // namespace engine::test
 

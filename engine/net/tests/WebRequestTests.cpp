@@ -370,12 +370,20 @@ TEST_F(WebRequestTest, EngineGoingAwayEndsRunningRequests)
     request->SendWebRequest()->OnCompleted([&](WebRequestAsyncOperation&) { called = true; });
     auto other = WebRequest::Get(srv.Url("/hang"));
     auto task = other->SendAsync();
+    // One whose waiter could still cancel it ends canceled too: its task does not wait for ever
+    // on the token (whose holder may be waiting on this very task).
+    CancellationTokenSource waiter;
+    auto third = WebRequest::Get(srv.Url("/hang"));
+    auto cancelable = third->SendAsync(waiter.Token());
     Step(3);
     RestartEngine();
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(request->Error(), "Request aborted");
     EXPECT_FALSE(called); // nothing of the old engine runs
     EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(cancelable.IsCanceled());
+    waiter.Cancel(); // too late to matter
+    EXPECT_TRUE(cancelable.IsCanceled());
 }
 
 TEST_F(WebRequestTest, RedirectsAreFollowedWithinTheLimitAndNeverToFiles)

@@ -107,6 +107,32 @@ TEST_F(GamesIconsDatabaseTest, LoadsStillRunningWhenTheDatabaseGoesAreCancelledE
     for (auto* task : {&first, &second, &third}) EXPECT_FALSE(task->IsCompletedSuccessfully() && task->Result() && task->Result()->IsValid());
 }
 
+// The engine going first with an icon still on its way to the server, whoever waited for it
+// gone too: nothing of the load is kept once the database goes (its settings are held by the
+// test alone again), in either order of the two.
+TEST_F(GamesIconsDatabaseTest, ALoadInFlightWhenTheEngineGoesIsFreedWithTheDatabase)
+{
+    for (bool databaseFirst : {false, true}) {
+        SCOPED_TRACE(databaseFirst ? "the database goes first" : "the engine goes first");
+        const long before = settings.use_count();
+        {
+            engine::CancellationTokenSource shown;
+            auto load = icons->Load(Game("fakes_1"), shown.Token());
+            ASSERT_TRUE(StepUntil([] {
+                engine::Engine::Current().Service<engine::WorkerPool>().WaitIdle();
+                return engine::RequestsInFlight() == 1;
+            }, 600));
+            load.Forget();
+        }
+        if (databaseFirst) icons.reset();
+        engine.reset();
+        icons.reset();
+        EXPECT_EQ(settings.use_count(), before - 1) << "the load keeps the database's state";
+        RestartEngine();
+        icons = std::make_unique<GamesIconsDatabase>(settings, internet);
+    }
+}
+
 TEST_F(GamesIconsDatabaseTest, OfflineAfterARestartTheIconComesFromDisk)
 {
     LoadNow(Game("sort_by_size_1"))->Dispose();

@@ -30,6 +30,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/NativeDialogs.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/input/InputSimulator.h"
@@ -146,7 +147,7 @@ protected:
     void TearDown() override
     {
         // Icon requests still on their way end before the engine does.
-        StepUntil([] { return GameIconLoader::InFlight() == 0; }, 20000);
+        engine::test::StepUntilServed(*engine, [] { return GameIconLoader::InFlight() == 0; }, 20000);
         if (root) engine::Object::DestroyImmediate(root);
         service.reset();
         store.reset();
@@ -616,8 +617,10 @@ TEST_F(TabProfilesTest, ADeletionTheServerRefusesKeepsTheEditScreen)
     edit->OnDelete();
     ASSERT_TRUE(engine::NativeDialogs::Top());
     engine::NativeDialogs::Answer(0);
-    // The service shows its own message; the screen stays for another try.
-    ASSERT_TRUE(StepUntil(
+    // The service shows its own message; the screen stays for another try. The server answers
+    // on its own thread: the wait counts no frame while the request is in flight.
+    ASSERT_TRUE(engine::test::StepUntilServed(
+        *engine,
         [&] {
             if (engine::NativeDialogs::Top()) engine::NativeDialogs::Answer(0);
             return !blocker->IsOn() && !server->Requests().empty() && server->Requests().back().method == "DELETE";
