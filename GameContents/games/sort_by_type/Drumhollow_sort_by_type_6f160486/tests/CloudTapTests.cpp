@@ -107,6 +107,20 @@ TEST_F(CloudTapTest, TheWholeCloudScalesAroundEachItemAndShowsTheOneTheCheckAcce
     EXPECT_TRUE(module->hints.Targets().empty());
 }
 
+// The step opens as the toolkit's tap step does: a hand paused before it stays paused.
+TEST_F(CloudTapTest, TheOpeningLeavesAPausedHandPaused)
+{
+    engine::Random::InitState(11);
+    auto* step = CloudStep(2);
+    auto* runner = Runner({step}, 0, 1, module.get());
+    module->hints.Wait(true);
+    Start(runner);
+    Step(20);
+    ASSERT_NE(runner->holder->GetChild(0)->GetSceneObject()->GetComponent<FindMatch8Logic>(), nullptr);
+    EXPECT_EQ(module->hints.Targets().size(), 2u);
+    EXPECT_TRUE(module->hints.IsWaiting()) << "the opening does not restart the hand";
+}
+
 // The ordered cloud game: asked in the items' order even when shuffling is asked for, each found
 // item voices its own clip and plays its own entry; the step ends in the frame the character's
 // final entry starts; a found item's taps count nothing and leave the lock free.
