@@ -280,6 +280,26 @@ TEST_F(PictureSetTest, ATurnRunsItsTimesFromTheRightTapAndTheTurnsNeverEnd)
     EXPECT_EQ(game->tapActions[0]->_id, game->current);
 }
 
+// A character whose table lacks entries still plays its turns; the missing entries only log.
+TEST_F(PictureSetTest, ACharacterWithAShortTableStillPlaysItsTurns)
+{
+    engine::Random::InitState(5);
+    auto* step = SetsStep(1);
+    step->graphics[0]->GetComponent<DynamicAnimationController>()->animations.resize(3);
+    auto* runner = Runner({step}, 0, 1, module.get());
+    Start(runner);
+    int turns = 0;
+    module->tap.ActionLoadCloud.Add([&] { ++turns; });
+    ASSERT_TRUE(StepUntil([&] { return turns == 1; }, 200));
+    Step(120);
+    auto* game = runner->holder->GetChild(0)->GetSceneObject()->GetComponent<FindAMatch::FindMatch10Logic>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no animation 5"));
+    game->tapActions[0]->GetComponent<TapComponent>()->Click();
+    ASSERT_TRUE(StepUntil([&] { return turns == 2; }, 300)) << "the right tap brings the next turn";
+    EXPECT_FALSE(log->Contains("GameComplete"));
+}
+
 TEST_F(PictureSetTest, ScenesTheTurnsCannotBeDrawnFromEndTheStepWithALine)
 {
     auto* step = SetsStep(1);
