@@ -15,8 +15,6 @@ using Toolkit::GameUtility;
 
 namespace {
 const engine::Vector3 kBelow{0, -500, 0};
-// The entries of a character's table the turns play.
-const int kEntries[] = {0, 1, 2, 3, 5, 6};
 } // namespace
 
 void FindMatch10TapAction::SetSprite(const std::shared_ptr<engine::Sprite>& sprite)
@@ -81,12 +79,10 @@ std::string FindMatch10Logic::CheckData() const
     if (graphics.empty()) return "no characters";
     for (const auto& graphic : graphics) {
         if (!graphic) return "a character is missing";
-        auto* table = graphic->GetSceneObject()->GetComponent<Toolkit::DynamicAnimationController>();
-        if (!table || !graphic->GetSceneObject()->GetComponent<Toolkit::BaseAttachmentController>())
+        // A short animation table is no reason to stop: the table skips, with a line, an entry it lacks.
+        if (!graphic->GetSceneObject()->GetComponent<Toolkit::DynamicAnimationController>() ||
+            !graphic->GetSceneObject()->GetComponent<Toolkit::BaseAttachmentController>())
             return "character \"" + graphic->Name() + "\" lacks its animation table or attachment switcher";
-        for (int entry : kEntries)
-            if (entry >= int(table->animations.size()))
-                return "character \"" + graphic->Name() + "\" has no entry " + std::to_string(entry);
     }
     if (int(tapActions.size()) != kItems) return std::to_string(tapActions.size()) + " items instead of three";
     for (const auto& action : tapActions)

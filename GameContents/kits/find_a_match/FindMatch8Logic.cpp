@@ -54,7 +54,9 @@ void FindMatch8TapAction::TapAction(Callback unblocking, Callback end, Callback 
 engine::Routine FindMatch8Logic::Init()
 {
     Toolkit::ModuleContext& context = Context();
-    context.hints.ResetTime();
+    // The staying-frame form restarts the hand's wait as it opens; the whole-cloud form opens as
+    // the toolkit's tap step does and leaves a paused hand paused until the first tap test.
+    if (!WholeCloudScales(context)) context.hints.ResetTime();
     context.voice.ActionPlayMessage.Raise(task, false, [] {});
     if (WholeCloudScales(context)) {
         // Every item is a hint target from the start.

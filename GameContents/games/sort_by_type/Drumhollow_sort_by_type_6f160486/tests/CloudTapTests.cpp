@@ -107,6 +107,20 @@ TEST_F(CloudTapTest, TheWholeCloudScalesAroundEachItemAndShowsTheOneTheCheckAcce
     EXPECT_TRUE(module->hints.Targets().empty());
 }
 
+// The step opens as the toolkit's tap step does: a hand paused before it stays paused.
+TEST_F(CloudTapTest, TheOpeningLeavesAPausedHandPaused)
+{
+    engine::Random::InitState(11);
+    auto* step = CloudStep(2);
+    auto* runner = Runner({step}, 0, 1, module.get());
+    module->hints.Wait(true);
+    Start(runner);
+    Step(20);
+    ASSERT_NE(runner->holder->GetChild(0)->GetSceneObject()->GetComponent<FindMatch8Logic>(), nullptr);
+    EXPECT_EQ(module->hints.Targets().size(), 2u);
+    EXPECT_TRUE(module->hints.IsWaiting()) << "the opening does not restart the hand";
+}
+
 // The ordered cloud game: asked in the items' order even when shuffling is asked for, each found
 // item voices its own clip and plays its own entry; the step ends in the frame the character's
 // final entry starts; a found item's taps count nothing and leave the lock free.
@@ -264,6 +278,26 @@ TEST_F(PictureSetTest, ATurnRunsItsTimesFromTheRightTapAndTheTurnsNeverEnd)
     EXPECT_FALSE(module->tap.blocked) << "the flight's end freed the lock";
     EXPECT_FALSE(log->Contains("GameComplete")) << "the turns never end the step";
     EXPECT_EQ(game->tapActions[0]->_id, game->current);
+}
+
+// A character whose table lacks entries still plays its turns; the missing entries only log.
+TEST_F(PictureSetTest, ACharacterWithAShortTableStillPlaysItsTurns)
+{
+    engine::Random::InitState(5);
+    auto* step = SetsStep(1);
+    step->graphics[0]->GetComponent<DynamicAnimationController>()->animations.resize(3);
+    auto* runner = Runner({step}, 0, 1, module.get());
+    Start(runner);
+    int turns = 0;
+    module->tap.ActionLoadCloud.Add([&] { ++turns; });
+    ASSERT_TRUE(StepUntil([&] { return turns == 1; }, 200));
+    Step(120);
+    auto* game = runner->holder->GetChild(0)->GetSceneObject()->GetComponent<FindAMatch::FindMatch10Logic>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no animation 5"));
+    game->tapActions[0]->GetComponent<TapComponent>()->Click();
+    ASSERT_TRUE(StepUntil([&] { return turns == 2; }, 300)) << "the right tap brings the next turn";
+    EXPECT_FALSE(log->Contains("GameComplete"));
 }
 
 TEST_F(PictureSetTest, ScenesTheTurnsCannotBeDrawnFromEndTheStepWithALine)
