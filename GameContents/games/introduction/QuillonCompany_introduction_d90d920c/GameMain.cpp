@@ -286,6 +286,7 @@ void GameMain::BoxClicked(Box& box)
     if (auto* hints = HintsManager::Inst()) {
         hints->HideHintBeingShown(nullptr);
         hints->ResetHintTimerAndPause();
+        hints->_hintShowingAllowed = false;
     }
     if (_currentObjectIndex < 0 || _currentObjectIndex >= int(_objectsList.size())) return;
     auto& item = _objectsList[std::size_t(_currentObjectIndex)];

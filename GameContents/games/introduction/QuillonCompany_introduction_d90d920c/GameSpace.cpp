@@ -189,6 +189,7 @@ void GameSpace::SpaceBoxClicked(SpaceBox& sb)
     if (auto* hints = HintsManager::Inst()) {
         hints->HideHintBeingShown(nullptr);
         hints->ResetHintTimerAndPause();
+        hints->_hintShowingAllowed = false;
     }
     StartRoutine(FinishTaskCrnt(engine::Ref<SpaceBox>(&sb)));
 }

@@ -1,5 +1,6 @@
 #include "GameContents/kits/washing_kit/instruments/BigBrush.h"
 #include "GameContents/kits/washing_kit/instruments/Brush.h"
+#include "GameContents/kits/washing_kit/instruments/HairDryer.h"
 #include "GameContents/kits/washing_kit/instruments/Iron.h"
 #include "GameContents/kits/washing_kit/instruments/Rag.h"
 #include "GameContents/kits/washing_kit/instruments/Shampoo.h"
@@ -37,6 +38,7 @@ protected:
         sounds->G->_roller = Clip("roller", 0.5f);
         sounds->G->_ragSound = Clip("rag", 0.5f);
         sounds->G->_sponge = Clip("sponge", 0.5f);
+        sounds->G->_hairDryer = Clip("dryer", 0.5f);
         sounds->S = std::make_shared<LessonTemplate::SoundsSpec>();
         Wake(sounds);
         Make<LessonTemplate::SoundManager>("SoundManager");
@@ -175,6 +177,27 @@ TEST_F(InstrumentTest, EachHeldToolPressesAndReleasesByItsForm)
     check(make.operator()<Shampoo>("Shampoo"), {"shampoo", WaitableSoundType::SoapUse, "soap", true, true, false},
           nullptr);
     check(make.operator()<Rag>("Rag"), {"rag", WaitableSoundType::RagSound, "rag", true, true, false}, nullptr);
+}
+
+// The stage takes the dryer away when the zones are dry, often while the finger still holds it:
+// no release comes then, and its loop must not play on into the next stage.
+TEST_F(InstrumentTest, TheHairDryerTakenAwayWhileHeldStopsItsLoop)
+{
+    auto* object = engine::SceneObject::Create("Dryer");
+    object->SetActive(false);
+    auto* dryer = object->AddComponent<HairDryer>();
+    dryer->_fadeInTime = 0.1f;
+    dryer->_fadeOutTime = 0.1f;
+    dryer->Appear({});
+    Step(10);
+    dryer->TurnOnEventTrigger();
+    ASSERT_TRUE(helper->IsPlaying(WaitableSoundType::HairdryerUse));
+    bool faded = false;
+    dryer->Fade([&] { faded = true; });
+    Step(10);
+    EXPECT_TRUE(faded);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_FALSE(helper->IsPlaying(WaitableSoundType::HairdryerUse));
 }
 
 TEST_F(InstrumentTest, TheIronPlaysItsOwnSoundWhenItHasOne)

@@ -40,6 +40,21 @@ TEST(ReportTest, LinesJoinTheirEntriesAndListsSortAndSeparate)
     EXPECT_THROW(two.AddEntries({{"a", "b"}}), std::invalid_argument);
 }
 
+TEST(ReportTest, ANarrowListIsLeftInItsOrderRatherThanSortedByAThirdKeyItHasNot)
+{
+    // Sorting always takes three keys; a list of two entries a line has no third to read.
+    MessageLinesList list("Pairs", 2);
+    for (const char* first : {"b", "a"}) {
+        MessageLine line(2, " ");
+        line.AddEntries({{"k", first}, {"v", "1"}});
+        list.AddMessageLine(line);
+    }
+    list.SortBy({0, 1});
+    ASSERT_EQ(list.list.size(), 2u);
+    EXPECT_EQ(list.list[0].Entries[0].text, "b");
+    EXPECT_EQ(list.list[1].Entries[0].text, "a");
+}
+
 TEST(ReportTest, SeparatorsAreCountedAndBounded)
 {
     EXPECT_EQ(SeparatorLine(0).GetString(), "\n\n");

@@ -1,6 +1,7 @@
 #include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/GameMain.h"
 #include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/Register.h"
 
+#include "GameContents/kits/lesson_template/hint/HintsManager.h"
 #include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
 #include "GameContents/kits/lesson_template/tests/LessonTest.h"
@@ -163,6 +164,23 @@ TEST_F(BoxesTest, TheQuestionIsRepeatedOnlyBetweenItsEndAndTheTap)
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_FALSE(voice->RepetitionButtonDoesNothing) << "locked after the tap";
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") > 0; }, 900));
+}
+
+TEST_F(BoxesTest, AnAcceptedTapForbidsTheHintUntilTheNextQuestionHasEnded)
+{
+    auto* hints = Make<LessonTemplate::HintsManager>("Hints");
+    hints->_hintTimeOut = 100;
+    auto* a = Template("BoxA", 0);
+    auto* game = Game({a}, {Object("X"), Object("Y")});
+    ASSERT_TRUE(StepUntil([&] { return Asking(game); }, 300));
+    EXPECT_TRUE(hints->_hintShowingAllowed);
+    game->_currentBox->Clicked();
+    EXPECT_FALSE(hints->_hintShowingAllowed);
+    EXPECT_TRUE(hints->_paused);
+    ASSERT_TRUE(StepUntil([&] { return game->_currentObjectIndex == 1 && voice->IsSoundPlaying(); }, 600));
+    EXPECT_FALSE(hints->_hintShowingAllowed) << "not while the next question is asked";
+    ASSERT_TRUE(StepUntil([&] { return Asking(game); }, 300));
+    EXPECT_TRUE(hints->_hintShowingAllowed);
 }
 
 struct BrokenData {

@@ -1,6 +1,7 @@
 #include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/GameSpace.h"
 #include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/Register.h"
 
+#include "GameContents/kits/lesson_template/hint/HintsManager.h"
 #include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
 #include "GameContents/kits/lesson_template/tests/LessonTest.h"
@@ -141,6 +142,45 @@ TEST_F(SpaceCardsTest, OfTwoBoxesTappedInOneFrameOnlyTheFirstIsAcceptedAndTheRep
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_FALSE(voice->RepetitionButtonDoesNothing) << "no repeat after the tap";
     EXPECT_EQ(log->Count("space box click"), 1);
+}
+
+TEST_F(SpaceCardsTest, AnAcceptedTapForbidsTheHintUntilTheNextQuestionHasEnded)
+{
+    auto* hints = Make<LessonTemplate::HintsManager>("Hints");
+    hints->_hintTimeOut = 100;
+    std::vector<SpaceBox*> boxes = {MakeBox("B0"), MakeBox("B1")};
+    auto* game = Game(boxes, 2);
+    ASSERT_TRUE(StepUntil([&] { return Asking(game); }, 600));
+    EXPECT_TRUE(hints->_hintShowingAllowed);
+    EXPECT_FALSE(hints->_paused);
+    boxes[0]->OnClick();
+    EXPECT_FALSE(hints->_hintShowingAllowed);
+    EXPECT_TRUE(hints->_paused);
+    ASSERT_TRUE(StepUntil([&] { return !voice->IsSoundPlaying() && group->Alpha() < 0.99f; }, 300));
+    boxes[0]->Card()->FinishDisappearAnim();
+    ASSERT_TRUE(StepUntil([&] { return voice->IsSoundPlaying(); }, 60));
+    EXPECT_FALSE(hints->_hintShowingAllowed) << "not while the next question is asked";
+    ASSERT_TRUE(StepUntil([&] { return Asking(game); }, 600));
+    EXPECT_TRUE(hints->_hintShowingAllowed);
+}
+
+// The screen's 1.3 s return can outlast the card and a short next question: the taps that
+// question let through must not be blocked again when the return ends.
+TEST_F(SpaceCardsTest, TheScreensReturnEndingAfterTheNextQuestionLeavesTheBoxesTappable)
+{
+    std::vector<SpaceBox*> boxes = {MakeBox("B0"), MakeBox("B1")};
+    auto* game = Game(boxes, 2);
+    ASSERT_TRUE(StepUntil([&] { return Asking(game); }, 600));
+    boxes[0]->OnClick();
+    ASSERT_TRUE(StepUntil([&] { return !voice->IsSoundPlaying() && group->Alpha() < 0.99f; }, 300));
+    boxes[0]->Card()->FinishDisappearAnim();
+    ASSERT_TRUE(StepUntil([&] { return Asking(game); }, 600));
+    ASSERT_GT(group->Alpha(), 0.01f) << "the question ended before the return";
+    ASSERT_TRUE(StepUntil([&] { return group->Alpha() <= 0.0f; }, 120));
+    Step(5);
+    EXPECT_FALSE(group->BlocksRaycasts());
+    boxes[1]->OnClick();
+    EXPECT_TRUE(game->isClicked);
 }
 
 TEST_F(SpaceCardsTest, TaskVoicesShortOfTheBoxesAreLoggedAndTheTasksGoOnUnspoken)
