@@ -60,6 +60,16 @@ TEST_F(BigFileTransferTest, WithoutACallbackTheFileIsStillWrittenAndUnloadsFollo
     EXPECT_EQ(engine::Resources::UnloadCount(), unloadsBefore + 1);
 }
 
+TEST_F(BigFileTransferTest, WithoutAWriterComponentTheCallerHearsOfTheFailure)
+{
+    auto path = (dataDir / "nowriter.bin").string();
+    std::atomic<int> falseCalls{0};
+    BigFileTransfer::WriteAllBytesAsync(Bytes(8, 3), path, [&](bool ok) { falseCalls += ok ? 0 : 1; });
+    EXPECT_EQ(falseCalls, 1);
+    EXPECT_FALSE(engine::Files::Read(path).has_value());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "BigFileTransfer: no instance for"));
+}
+
 TEST_F(BigFileTransferTest, AFailedWriteCallsBackWithFalseAndCleansUp)
 {
     auto* writer = Make();

@@ -35,24 +35,34 @@ TEST(MemoryCache, CapacityTwoEvictsTheLeastRecentlyUsed)
     EXPECT_EQ(cache.Get("k3"), "v3");
 }
 
-TEST(MemoryCache, ReplacingAKeyReleasesTheOldValueAndEvictsNothingElse)
+TEST(MemoryCache, ReplacingAKeyInAFullCacheFirstEvictsTheLeastRecentlyUsed)
 {
     Evictions ev;
-    MemoryCache<std::string> cache(2, MemoryCache<>::DefaultMaxAge, -1, ev.Callback());
+    MemoryCache<std::string> cache(3, MemoryCache<>::DefaultMaxAge, -1, ev.Callback());
     cache.Put("k1", "v1");
     cache.Put("k2", "old");
+    // Not full: the old value is released and nothing else leaves.
     cache.Put("k2", "new");
-    EXPECT_EQ(cache.Count(), 2u);
+    EXPECT_EQ(cache.Keys(), (std::vector<std::string>{"k1", "k2"}));
     ASSERT_EQ(ev.calls.size(), 1u);
-    EXPECT_EQ(ev.calls[0].first, "old");
-    EXPECT_EQ(cache.Get("k1"), "v1");
+    EXPECT_EQ(ev.calls[0], (std::pair<std::string, bool>{"old", false}));
     // The same value put again is not released.
     cache.Put("k2", "new");
     EXPECT_EQ(ev.calls.size(), 1u);
-    // A later eviction takes the least recently used key, never the newer item of k2.
     cache.Put("k3", "v3");
-    EXPECT_EQ(cache.Get("k2"), "new");
-    EXPECT_EQ(cache.Keys(), (std::vector<std::string>{"k3", "k2"}));
+    // Full: the least recently used key goes even though k3 only replaces its own item.
+    cache.Put("k3", "v3b");
+    EXPECT_EQ(cache.Keys(), (std::vector<std::string>{"k2", "k3"}));
+    EXPECT_EQ(ev.calls, (std::vector<std::pair<std::string, bool>>{{"old", false}, {"v1", false}, {"v3", false}}));
+    EXPECT_EQ(cache.Get("k1", [] { return std::string("miss"); }), "miss");
+    // When the least recently used item is the one replaced, it leaves once, as an eviction.
+    cache.Put("k4", "v4");
+    EXPECT_EQ(cache.Keys(), (std::vector<std::string>{"k2", "k3", "k4"}));
+    cache.Put("k2", "newer");
+    EXPECT_EQ(cache.Keys(), (std::vector<std::string>{"k3", "k4", "k2"}));
+    EXPECT_EQ(ev.calls.back(), (std::pair<std::string, bool>{"new", false}));
+    EXPECT_EQ(ev.calls.size(), 4u);
+    EXPECT_EQ(cache.Get("k2"), "newer");
 }
 
 TEST(MemoryCache, ZeroTimeToLiveIsNeverReturned)

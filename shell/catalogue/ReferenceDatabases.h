@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/accounts/onboarding/AgeRangeData.h"
+#include "shell/catalogue/GameIconData.h"
 #include "shell/catalogue/IDatabase.h"
 
 #include "engine/di/Deps.h"
@@ -37,6 +38,15 @@ public:
     {
         v("_data", _data);
     }
+};
+
+// The icons built into the app, by game id.
+class GamesIconDatabaseScriptable final : public IDatabase<GameIconData> {
+public:
+    using Interfaces = engine::di::Contracts<IDatabase<GameIconData>>;
+
+    std::vector<GameIconData> _data;
+    const std::vector<GameIconData>& Values() const override { return _data; }
 };
 
 } // namespace Velmora

@@ -143,7 +143,8 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
     container.Bind<IDatabase<AgeRangeData>, AgeRangeDatabaseScriptable>().FromInstance(_ageRangeDatabase);
     // 9.
     container.Bind<IDatabase<std::string>, TopicsDatabaseScriptable>().FromInstance(_topicsDatabase);
-    // 10. GamesIconDatabaseScriptable (_freeGamesIconsDatabase): comes with the icon cache.
+    // 10.
+    container.Bind<IDatabase<GameIconData>, GamesIconDatabaseScriptable>().FromInstance(_freeGamesIconsDatabase);
     // 11.
     container.Bind<IGamesDatabase, GamesDatabase>().FromInstance(_gamesDatabase);
     // 12.

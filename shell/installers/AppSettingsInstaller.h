@@ -38,13 +38,13 @@ public:
     static constexpr float s_codeVerificationTimeEditor = 5.0f;
     static constexpr float s_codeVerificationTimeDevice = 60.0f;
 
-    // Editor data, in declaration order. The built-in icons (_freeGamesIconsDatabase) come
-    // with the icon cache.
+    // Editor data, in declaration order.
     std::shared_ptr<AppSettings> _appSettings = std::make_shared<AppSettings>();
     std::shared_ptr<AvatarDatabase> _avatarDatabase = std::make_shared<AvatarDatabase>();
     std::shared_ptr<GamesDatabase> _gamesDatabase = std::make_shared<GamesDatabase>();
     std::shared_ptr<RoomsDatabase> _roomsDatabase = std::make_shared<RoomsDatabase>();
     std::shared_ptr<GameTopicDatabase> _gameTopicDatabase = std::make_shared<GameTopicDatabase>();
+    std::shared_ptr<GamesIconDatabaseScriptable> _freeGamesIconsDatabase = std::make_shared<GamesIconDatabaseScriptable>();
     // Unset: the built-in blocker.
     Blueprint _screenBlockerBlueprint;
     std::shared_ptr<CategoryesGame> _categoryesGames = std::make_shared<CategoryesGame>();

@@ -158,6 +158,10 @@ TEST_F(InstallerTest, TheCatalogueIsBoundFromPackedDataAndMissingDataBindsEmptyT
     EXPECT_NE(c.Resolve<AvatarDatabase>(), nullptr);
     EXPECT_NE(c.Resolve<IDatabase<AgeRangeData>>(), nullptr);
     EXPECT_NE(c.Resolve<IDatabase<std::string>>(), nullptr);
+    // The icons built into the app answer for their table and for themselves.
+    ASSERT_NE(c.Resolve<GamesIconDatabaseScriptable>(), nullptr);
+    EXPECT_EQ(c.Resolve<IDatabase<GameIconData>>().get(), c.Resolve<GamesIconDatabaseScriptable>().get());
+    EXPECT_TRUE(c.Resolve<IDatabase<GameIconData>>()->Values().empty());
     EXPECT_NE(c.Resolve<CategoryesGame>(), nullptr);
     EXPECT_NE(c.Resolve<GameTopicDatabase>(), nullptr);
     EXPECT_EQ(c.Resolve<ICategoryService>()->GetSubCategoryID("anything"), SubCategoryIDs::L2);

@@ -152,6 +152,9 @@ TEST_F(SceneTransitionTest, AHideDuringAShowStartsAtOnceAndDecidesTheEnd)
     EXPECT_FALSE(Group().BlocksRaycasts()) << "input passes at once";
     Step(1, kDt);
     EXPECT_LT(Group().Alpha(), reached) << "the fade-in stopped where it was";
+    EXPECT_TRUE(show.IsCompleted());
+    // The stopped show's end does not report the overlay idle while the hide still fades.
+    EXPECT_TRUE(view->IsInProgress());
     RunToEnd(hide);
     EXPECT_EQ(Group().Alpha(), 0);
     EXPECT_TRUE(show.IsCompleted());

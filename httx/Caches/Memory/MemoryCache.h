@@ -46,20 +46,21 @@ public:
     MemoryCache& operator=(const MemoryCache&) = delete;
 
     // Stores `value` under `key` for `ttl` milliseconds. When the cache is full the least
-    // recently used item leaves first; a value already under `key` is replaced (and handed to
-    // the callback unless it is the very same value) without evicting anything else.
+    // recently used item leaves first; a value still under `key` is then replaced (and handed
+    // to the callback unless it is the very same value).
     void Put(const std::string& key, T value, std::int32_t ttl)
     {
         std::lock_guard lock(_selfLock);
         TryCollect();
+        // A full cache gives up its least recently used item first, even when `key` is among
+        // the items; that may be the item `key` replaces.
+        if (std::int32_t(_cacheImpl.size()) >= _size) RemoveFirst();
         auto found = _cacheImpl.find(key);
         if (found != _cacheImpl.end()) {
             if (_onEvictValueCallback && !SameValue(found->second->Value(), value))
                 _onEvictValueCallback(found->second->Value(), false);
             _lruPolicy.erase(found->second);
             _cacheImpl.erase(found);
-        } else if (std::int32_t(_cacheImpl.size()) >= _size) {
-            RemoveFirst();
         }
         _lruPolicy.emplace_back(key, std::move(value), ttl);
         _cacheImpl[key] = std::prev(_lruPolicy.end());

@@ -7,6 +7,7 @@
 #include "engine/platform/NativeDialogs.h"
 
 #include <exception>
+#include <functional>
 
 namespace Velmora::Native {
 
@@ -90,9 +91,10 @@ engine::Task<bool> NativeDialogService::Show(NativeDialogData data, engine::Canc
     _isCurrentlyShowing = true;
 
     bool answer = true;
+    // Named first: GCC 12 destroys closure temporaries of a co_await expression twice.
+    std::function<bool()> rotating = [this] { return _screenOrientation && _screenOrientation->IsChangingOrientation(); };
     for (;;) {
-        co_await engine::Tasks::WaitWhile(
-            [this] { return _screenOrientation && _screenOrientation->IsChangingOrientation(); }, token);
+        co_await engine::Tasks::WaitWhile(rotating, token);
         co_await engine::Tasks::DelayFrame(3, token);
         answer = co_await OpenAlert(data, token);
         if (data.Callback) {

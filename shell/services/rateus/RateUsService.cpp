@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace Velmora {
@@ -94,7 +95,11 @@ void RateUsService::TryShow()
 
 engine::Task<> RateUsService::Show(engine::CancellationToken token)
 {
-    if (!_isInitialized) co_await engine::Tasks::WaitUntil([this] { return _isInitialized; }, token);
+    if (!_isInitialized) {
+        // Named first: GCC 12 destroys closure temporaries of a co_await expression twice.
+        std::function<bool()> initialized = [this] { return _isInitialized; };
+        co_await engine::Tasks::WaitUntil(initialized, token);
+    }
     if (token.IsCancellationRequested()) co_return;
     engine::Log::Info("[RateUs] try to show");
     auto* rateUs = KernUtils::RateUs::Instance();
