@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TargetTweens.h"
@@ -363,15 +365,19 @@ engine::Routine GameController::BallAnimation(float delay)
     const bool restarts = _variant->restartsTimerAtFadeEveryRound || round == 2;
     if (restarts) RestartTimer();
     engine::Ref<engine::SceneObject> ball = _ball;
-    auto* sprite = ball ? ball->GetComponent<engine::SpriteRenderer>() : nullptr;
+    auto* mesh = ball ? ball->GetComponent<engine::MeshRenderer>() : nullptr;
+    engine::Material* material = mesh ? mesh->GetMaterial() : nullptr;
+    // A ball drawn flat (no mesh) fades its sprite the same way.
+    auto* sprite = !material && ball ? ball->GetComponent<engine::SpriteRenderer>() : nullptr;
     auto faded = [this, ball] {
         if (ball)
             if (auto* particles = ball->GetComponentInChildren<engine::ParticleSystem>()) particles->Stop(true);
         EnableTouch(true);
     };
-    if (sprite) {
-        sprite->SetColor({1, 1, 1, sprite->GetColor().a});
-        engine::DOFade(sprite, 0.0f, 0.5f).SetLink(sprite).OnComplete(faded);
+    if (material) {
+        engine::DOColor(material, {1, 1, 1, 0}, 0.5f).SetLink(mesh).OnComplete(faded);
+    } else if (sprite) {
+        engine::DOColor(sprite, {1, 1, 1, 0}, 0.5f).SetLink(sprite).OnComplete(faded);
     } else {
         engine::Tweens::Sequence().AppendInterval(0.5f).AppendCallback(faded).SetLink(this);
     }
