@@ -51,6 +51,22 @@ engine::SpriteRenderer* HighlightOf(engine::SceneObject* column)
     return child ? child->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
+bool FadeBallToClearWhite(engine::SceneObject* ball, float seconds, std::function<void()> done)
+{
+    if (!ball) return false;
+    const engine::Color clear{1, 1, 1, 0};
+    auto* mesh = ball->GetComponent<engine::MeshRenderer>();
+    if (engine::Material* material = mesh ? mesh->GetMaterial() : nullptr) {
+        engine::DOColor(material, clear, seconds).SetLink(mesh).OnComplete(std::move(done));
+        return true;
+    }
+    if (auto* sprite = ball->GetComponent<engine::SpriteRenderer>()) {
+        engine::DOColor(sprite, clear, seconds).SetLink(sprite).OnComplete(std::move(done));
+        return true;
+    }
+    return false;
+}
+
 // --- ColumnController ---
 
 void ColumnController::Start()
@@ -365,22 +381,13 @@ engine::Routine GameController::BallAnimation(float delay)
     const bool restarts = _variant->restartsTimerAtFadeEveryRound || round == 2;
     if (restarts) RestartTimer();
     engine::Ref<engine::SceneObject> ball = _ball;
-    auto* mesh = ball ? ball->GetComponent<engine::MeshRenderer>() : nullptr;
-    engine::Material* material = mesh ? mesh->GetMaterial() : nullptr;
-    // A ball drawn flat (no mesh) fades its sprite the same way.
-    auto* sprite = !material && ball ? ball->GetComponent<engine::SpriteRenderer>() : nullptr;
     auto faded = [this, ball] {
         if (ball)
             if (auto* particles = ball->GetComponentInChildren<engine::ParticleSystem>()) particles->Stop(true);
         EnableTouch(true);
     };
-    if (material) {
-        engine::DOColor(material, {1, 1, 1, 0}, 0.5f).SetLink(mesh).OnComplete(faded);
-    } else if (sprite) {
-        engine::DOColor(sprite, {1, 1, 1, 0}, 0.5f).SetLink(sprite).OnComplete(faded);
-    } else {
+    if (!FadeBallToClearWhite(ball.Get(), 0.5f, faded))
         engine::Tweens::Sequence().AppendInterval(0.5f).AppendCallback(faded).SetLink(this);
-    }
     co_await engine::WaitForSeconds{1.0f};
     PlayAudio("round-task");
     co_await engine::WaitForSeconds{2.0f};
