@@ -425,6 +425,29 @@ TEST_F(HintTest, TheRubStartsOnTheCircleAndEndsAfterItsTurns)
     EXPECT_FALSE(manager->_hintBeingShown) << "no turns: it ends on its first frame of rotation";
 }
 
+// At the circle's own speed the approach takes the circle's speed from the first showing on.
+TEST_F(HintTest, TheRubAtTheCirclesOwnSpeedApproachesAtItFromItsFirstShowing)
+{
+    auto* hand = MakeHand<HintObjectRound>("Hand");
+    auto* finger = engine::SceneObject::Create("Finger")->GetTransform();
+    finger->SetParent(hand->GetTransform());
+    hand->_fingerTransform = finger;
+    hand->_radius = 2;
+    hand->_rotateSpeed = 6.2831853f; // 4 pi units a second along the circle
+    hand->_reachToCircleSpeed = 1;   // the editor's value, which the circle's speed replaces
+    hand->_useAngularSped = true;
+    hand->_firstReachTheCircle = true;
+    hand->_goRounds = 1;
+    MakeManager(0.1f, false);
+    manager->_hintObject = hand;
+    judge->start = {0.5f, 0}; // inside the circle: to its point at -45 degrees, 1.68 units away
+    Wake(manager);
+    ASSERT_TRUE(StepUntil([&] { return manager->_hintBeingShown; }));
+    EXPECT_NEAR(hand->_reachToCircleSpeed, 12.566371f, 1e-3f);
+    // 1.68 units at 12.57 a second: about 8 frames, not the 101 of the editor's speed.
+    EXPECT_TRUE(StepUntil([&] { return hand->_allowRotation; }, 15));
+}
+
 // The fruit wash's rub: 2 s of nothing, then the finger circles the start point from straight
 // above, clockwise, and the hand goes after its turns.
 TEST_F(HintTest, TheRubAroundItsStartWaitsThenCirclesFromTheTopClockwise)
