@@ -178,6 +178,16 @@ TEST_F(InstrumentTest, EachHeldToolPressesAndReleasesByItsForm)
     check(make.operator()<Rag>("Rag"), {"rag", WaitableSoundType::RagSound, "rag", true, true, false}, nullptr);
 }
 
+TEST_F(InstrumentTest, TheIronPlaysItsOwnSoundWhenItHasOne)
+{
+    auto* image = InstrumentImage("Iron");
+    auto* iron = image->GetSceneObject()->AddComponent<Iron>();
+    iron->_myImage = image;
+    iron->_overrideSound = Clip("steam", 0.5f);
+    iron->TurnOnEventTrigger();
+    EXPECT_EQ(helper->GetAudioByType(WaitableSoundType::BrushUse)->Clip(), iron->_overrideSound);
+}
+
 // The five-tool animal wash's dryer ends its use as soon as it starts to leave, held or not;
 // the other washes' dryer leaves that to its release.
 TEST_F(InstrumentTest, TheDryerThatLeavesEndsItsUseAtOnceOnlyWhereItsFormSaysSo)
@@ -196,16 +206,6 @@ TEST_F(InstrumentTest, TheDryerThatLeavesEndsItsUseAtOnceOnlyWhereItsFormSaysSo)
         ASSERT_TRUE(StepUntil([&] { return gone; }, 60));
         washed->InstrumentInUse = false;
     }
-}
-
-TEST_F(InstrumentTest, TheIronPlaysItsOwnSoundWhenItHasOne)
-{
-    auto* image = InstrumentImage("Iron");
-    auto* iron = image->GetSceneObject()->AddComponent<Iron>();
-    iron->_myImage = image;
-    iron->_overrideSound = Clip("steam", 0.5f);
-    iron->TurnOnEventTrigger();
-    EXPECT_EQ(helper->GetAudioByType(WaitableSoundType::BrushUse)->Clip(), iron->_overrideSound);
 }
 
 TEST_F(InstrumentTest, LettingGoDuringTheLocksLeavesTheHintTimerPaused)
