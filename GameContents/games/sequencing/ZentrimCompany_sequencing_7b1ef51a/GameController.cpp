@@ -28,6 +28,13 @@ std::string Text(engine::Vector3 v)
     return buffer;
 }
 
+std::string Text(engine::Vector2 v)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f)", double(v.x), double(v.y));
+    return buffer;
+}
+
 std::string Text(float f)
 {
     char buffer[32];
@@ -63,7 +70,7 @@ void GameController::Awake()
     _padding = 0.016f * width;
     if (!camera) engine::Log::Warning("[GameController] no main camera: the layout has no size");
     engine::Log::Info(Text(corner));
-    engine::Log::Info(Text(engine::Vector3{1, 1, 0}));
+    engine::Log::Info(Text(engine::Vector2{1, 1}));
     engine::Log::Info(Text(width / 2));
     engine::Log::Info(Text(_leftBorder));
     engine::Log::Info(Text(_topBorder));

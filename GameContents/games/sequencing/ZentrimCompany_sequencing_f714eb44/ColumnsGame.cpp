@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TargetTweens.h"
@@ -47,6 +49,22 @@ engine::SpriteRenderer* HighlightOf(engine::SceneObject* column)
     if (!column) return nullptr;
     auto* child = column->GetTransform()->Find("highlight");
     return child ? child->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+bool FadeBallToClearWhite(engine::SceneObject* ball, float seconds, std::function<void()> done)
+{
+    if (!ball) return false;
+    const engine::Color clear{1, 1, 1, 0};
+    auto* mesh = ball->GetComponent<engine::MeshRenderer>();
+    if (engine::Material* material = mesh ? mesh->GetMaterial() : nullptr) {
+        engine::DOColor(material, clear, seconds).SetLink(mesh).OnComplete(std::move(done));
+        return true;
+    }
+    if (auto* sprite = ball->GetComponent<engine::SpriteRenderer>()) {
+        engine::DOColor(sprite, clear, seconds).SetLink(sprite).OnComplete(std::move(done));
+        return true;
+    }
+    return false;
 }
 
 // --- ColumnController ---
@@ -363,18 +381,13 @@ engine::Routine GameController::BallAnimation(float delay)
     const bool restarts = _variant->restartsTimerAtFadeEveryRound || round == 2;
     if (restarts) RestartTimer();
     engine::Ref<engine::SceneObject> ball = _ball;
-    auto* sprite = ball ? ball->GetComponent<engine::SpriteRenderer>() : nullptr;
     auto faded = [this, ball] {
         if (ball)
             if (auto* particles = ball->GetComponentInChildren<engine::ParticleSystem>()) particles->Stop(true);
         EnableTouch(true);
     };
-    if (sprite) {
-        sprite->SetColor({1, 1, 1, sprite->GetColor().a});
-        engine::DOFade(sprite, 0.0f, 0.5f).SetLink(sprite).OnComplete(faded);
-    } else {
+    if (!FadeBallToClearWhite(ball.Get(), 0.5f, faded))
         engine::Tweens::Sequence().AppendInterval(0.5f).AppendCallback(faded).SetLink(this);
-    }
     co_await engine::WaitForSeconds{1.0f};
     PlayAudio("round-task");
     co_await engine::WaitForSeconds{2.0f};

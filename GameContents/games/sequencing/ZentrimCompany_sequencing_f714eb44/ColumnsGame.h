@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystemHandlers.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,5 +150,10 @@ private:
 
 // The highlight image of a column: its child named "highlight".
 engine::SpriteRenderer* HighlightOf(engine::SceneObject* column);
+
+// Fades a demonstration ball to clear white over `seconds`, then runs `done`: its mesh's
+// material, or the sprite of a ball drawn flat. False, with nothing started, when it has
+// neither.
+bool FadeBallToClearWhite(engine::SceneObject* ball, float seconds, std::function<void()> done);
 
 } // namespace GameContents::ZentrimCompany_sequencing_f714eb44

@@ -1,5 +1,7 @@
 #include "GameContents/games/sequencing/ZentrimCompany_sequencing_f714eb44/WalkPath.h"
 
+#include "GameContents/games/sequencing/ZentrimCompany_sequencing_f714eb44/ColumnsGame.h"
+
 #include "GameContents/kits/lesson_template/hint/HintsManager.h"
 #include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
@@ -233,16 +235,11 @@ void CamMover::MoveForEnd(float moveTime)
 void Ball::DeactivateAndDestroy()
 {
     if (_myPs) _myPs->Stop(true);
-    auto* picture = GetComponent<engine::SpriteRenderer>();
-    if (!picture) {
-        engine::Object::Destroy(GetSceneObject());
-        return;
-    }
-    picture->SetColor({1, 1, 1, picture->GetColor().a});
     engine::Ref<engine::SceneObject> self(GetSceneObject());
-    engine::DOFade(picture, 0.0f, 0.5f).SetLink(picture).OnComplete([self] {
+    const bool fading = FadeBallToClearWhite(GetSceneObject(), 0.5f, [self] {
         if (self) engine::Object::Destroy(self.Get());
     });
+    if (!fading) engine::Object::Destroy(GetSceneObject());
 }
 
 // --- House ---

@@ -236,6 +236,10 @@ TEST_F(DynamicListTest, APlacementClosesTheShelfUpAndTheWaitingPictureMovesInAft
     EXPECT_LT(Near(At(waiting), Place(2)), 1e-3f);
     EXPECT_EQ(game->index, 0) << "the list place the placed picture had";
     EXPECT_EQ(game->_gameItems.size(), 11u);
+    // Each picture left goes back to its own shelf size, not to the placed one's (one of them
+    // is smaller than the rest).
+    for (const auto& left : game->_gameItems)
+        EXPECT_NEAR(left->GetTransform()->LocalScale().x, game->ScaleOf(left.Get()), 1e-3f) << left->Name();
 }
 
 TEST_F(DynamicListTest, TwelvePlacementsSoundTheRefillsWhilePicturesWaitAndEndWithTheClockOnce)

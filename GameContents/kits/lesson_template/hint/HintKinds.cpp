@@ -49,9 +49,8 @@ void HintObjectRound::ActivateMe(engine::Vector2 startPos, engine::Vector2 endPo
     _rotationCenter = {0, 0};
     GetSceneObject()->SetActive(true);
     FetchSkeleton();
-    cotask = StartRoutine(ShowHintCrt(startPos, endPos));
-    // Taken after the first steps ran, so this activation's approach used the earlier value.
     if (_useAngularSped) _reachToCircleSpeed = _rotateSpeed * _radius;
+    cotask = StartRoutine(ShowHintCrt(startPos, endPos));
 }
 
 engine::Routine HintObjectRound::ShowHintCrt(engine::Vector2 startWorld, engine::Vector2 endWorld)

@@ -56,6 +56,24 @@ protected:
         hand->_moveSpeed = 10;
         return hand;
     }
+    // A circling hand of radius 2 going round once a second, which first reaches the circle
+    // from inside it, shown by a manager of its own.
+    HintObjectRound* MakeRubFromInside(float reachSpeed)
+    {
+        auto* hand = MakeHand<HintObjectRound>("Hand");
+        auto* finger = engine::SceneObject::Create("Finger")->GetTransform();
+        finger->SetParent(hand->GetTransform());
+        hand->_fingerTransform = finger;
+        hand->_radius = 2;
+        hand->_rotateSpeed = 6.2831853f; // one turn a second
+        hand->_reachToCircleSpeed = reachSpeed;
+        hand->_firstReachTheCircle = true;
+        hand->_goRounds = 1;
+        MakeManager(0.1f, false);
+        manager->_hintObject = hand;
+        judge->start = {0.5f, 0}; // inside the circle
+        return hand;
+    }
     // A manager over `hands` (one hand, two by number, or a list) with a judge.
     HintsManager* MakeManager(float timeout, bool waitUntilAllowed)
     {
@@ -395,18 +413,8 @@ TEST_F(HintTest, TheTapGlideReleaseHandTapsAtTheStartReleasesAtTheEndAndFadesInI
 
 TEST_F(HintTest, TheRubStartsOnTheCircleAndEndsAfterItsTurns)
 {
-    auto* hand = MakeHand<HintObjectRound>("Hand");
-    auto* finger = engine::SceneObject::Create("Finger")->GetTransform();
-    finger->SetParent(hand->GetTransform());
-    hand->_fingerTransform = finger;
-    hand->_radius = 2;
-    hand->_rotateSpeed = 6.2831853f; // one turn a second
-    hand->_reachToCircleSpeed = 10;
-    hand->_firstReachTheCircle = true;
-    hand->_goRounds = 1;
-    MakeManager(0.1f, false);
-    manager->_hintObject = hand;
-    judge->start = {0.5f, 0}; // inside the circle
+    auto* hand = MakeRubFromInside(10);
+    auto* finger = hand->_fingerTransform.Get();
     Wake(manager);
     ASSERT_TRUE(StepUntil([&] { return manager->_hintBeingShown; }));
     EXPECT_NEAR(hand->_angle, 2.3561945f, 1e-5f) << "circling from 135 degrees";
@@ -433,6 +441,19 @@ TEST_F(HintTest, TheRubStartsOnTheCircleAndEndsAfterItsTurns)
     EXPECT_TRUE(manager->_hintBeingShown);
     Step(1);
     EXPECT_FALSE(manager->_hintBeingShown) << "no turns: it ends on its first frame of rotation";
+}
+
+// At the circle's own speed the approach takes the circle's speed from the first showing on.
+TEST_F(HintTest, TheRubAtTheCirclesOwnSpeedApproachesAtItFromItsFirstShowing)
+{
+    // The editor's approach speed, 1, gives way to 4 pi units a second along the circle.
+    auto* hand = MakeRubFromInside(1);
+    hand->_useAngularSped = true;
+    Wake(manager); // to the circle's point at -45 degrees, 1.68 units away
+    ASSERT_TRUE(StepUntil([&] { return manager->_hintBeingShown; }));
+    EXPECT_NEAR(hand->_reachToCircleSpeed, 12.566371f, 1e-3f);
+    // 1.68 units at 12.57 a second: about 8 frames, not the 101 of the editor's speed.
+    EXPECT_TRUE(StepUntil([&] { return hand->_allowRotation; }, 15));
 }
 
 // The fruit wash's rub: 2 s of nothing, then the finger circles the start point from straight

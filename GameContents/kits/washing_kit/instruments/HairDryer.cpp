@@ -50,6 +50,10 @@ void HairDryer::TurnOffEventTrigger()
 
 void HairDryer::Fade(std::function<void()> finishCallback)
 {
+    if (_leaveEndsUse) {
+        SetInUse(false);
+        _usable = false;
+    }
     // Its use sound goes with it: paused on the last release, it would otherwise stay held.
     WashingSound::Stop(WaitableSoundType::HairdryerUse);
     engine::Ref<HairDryer> self = this;

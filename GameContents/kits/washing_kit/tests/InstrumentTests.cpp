@@ -210,6 +210,26 @@ TEST_F(InstrumentTest, TheIronPlaysItsOwnSoundWhenItHasOne)
     EXPECT_EQ(helper->GetAudioByType(WaitableSoundType::BrushUse)->Clip(), iron->_overrideSound);
 }
 
+// The five-tool animal wash's dryer ends its use as soon as it starts to leave, held or not;
+// the other washes' dryer leaves that to its release.
+TEST_F(InstrumentTest, TheDryerThatLeavesEndsItsUseAtOnceOnlyWhereItsFormSaysSo)
+{
+    for (bool endsUse : {false, true}) {
+        SCOPED_TRACE(endsUse ? "ends its use" : "leaves it to the release");
+        auto* dryer = engine::SceneObject::Create("Dryer")->AddComponent<HairDryer>();
+        dryer->_leaveEndsUse = endsUse;
+        dryer->TurnOnEventTrigger();
+        ASSERT_TRUE(washed->InstrumentInUse);
+        bool gone = false;
+        dryer->Fade([&gone] { gone = true; });
+        EXPECT_EQ(washed->InstrumentInUse, !endsUse);
+        EXPECT_EQ(dryer->Usable(), !endsUse);
+        EXPECT_FALSE(helper->IsPlaying(WaitableSoundType::HairdryerUse));
+        ASSERT_TRUE(StepUntil([&] { return gone; }, 60));
+        washed->InstrumentInUse = false;
+    }
+}
+
 TEST_F(InstrumentTest, LettingGoDuringTheLocksLeavesTheHintTimerPaused)
 {
     auto* image = InstrumentImage("Iron");

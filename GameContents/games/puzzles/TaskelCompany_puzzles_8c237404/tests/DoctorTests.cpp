@@ -226,6 +226,24 @@ TEST_F(DoctorTest, BonesSnapWhileDraggedAndWrongDropsRest)
     EXPECT_EQ(Bone(0)->GetTransform()->LocalScale(), Vector3(1.05f, 1.05f, 1.05f));
 }
 
+// A bone that cannot be dragged does not follow the finger, and its own slot does not take it
+// from where it lies when that finger passes over the slot.
+TEST_F(DoctorTest, ABoneThatCannotBeDraggedIsNotTakenByItsOwnSlot)
+{
+    MakeGame();
+    UntilBones();
+    Bone(0)->SetInteractable(false);
+    const Vector3 home = Bone(0)->GetTransform()->Position();
+    Carry(At(Bone(0)), At(Slot(0)));
+    Lift();
+    Step(2);
+    EXPECT_FALSE(Bone(0)->IsTouched());
+    EXPECT_FALSE(Slot(0)->isComplite);
+    EXPECT_EQ(controller->Progress(), 0);
+    EXPECT_NE(Bone(0)->GetTransform()->Parent(), Slot(0)->GetTransform());
+    EXPECT_LT((Bone(0)->GetTransform()->Position() - home).Magnitude(), 1.0f);
+}
+
 // A press without a drag plays the pick-up sound and grows the bone to 1.05, the release
 // shrinks it back to 1.
 TEST_F(DoctorTest, PressWithoutDrag)

@@ -30,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <map>
 
@@ -554,6 +556,30 @@ TEST_F(StoryCardTest, TheReadBackWaitsForTheFourthComplimentWhateverTheCountAndF
         Step(120);
         EXPECT_EQ(Signals("finish"), 1) << "once";
     }
+}
+
+TEST_F(StoryCardTest, WakingLogsTheCornerTheViewportPointAndTheLayoutFigures)
+{
+    Make(CardGameForm::Ghost);
+    std::vector<std::string> info;
+    for (const auto& entry : log->Entries())
+        if (entry.level == engine::LogLevel::Info) info.push_back(entry.message);
+    const auto viewport = std::find(info.begin(), info.end(), "(1.00, 1.00)");
+    ASSERT_NE(viewport, info.end()) << "the viewport point is logged as a plane point";
+    ASSERT_NE(viewport, info.begin()) << "after the corner";
+    EXPECT_EQ(viewport[-1].rfind("(8.89, 5.00", 0), 0u) << viewport[-1];
+    ASSERT_GE(info.end() - viewport, 6);
+    auto figure = [](float f) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%g", double(f));
+        return std::string(buffer);
+    };
+    const float w = controller->width;
+    EXPECT_EQ(viewport[1], figure(w / 2));
+    EXPECT_EQ(viewport[2], figure(-w / 2));
+    EXPECT_EQ(viewport[3], figure(controller->_topBorder));
+    EXPECT_EQ(viewport[4], figure(controller->_bottomBorder));
+    EXPECT_EQ(viewport[5], figure(0.2f * w));
 }
 
 TEST_F(StoryCardTest, AGameWithoutCardsSaysSoAtItsStartAndStillEnds)

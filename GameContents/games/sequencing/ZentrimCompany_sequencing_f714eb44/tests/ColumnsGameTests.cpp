@@ -15,6 +15,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
@@ -105,7 +107,8 @@ protected:
         for (int r = 0; r < 3; ++r) {
             auto* ball = SceneObject::Create("Ball" + std::to_string(r + 1));
             ball->GetTransform()->SetParent(templates->GetTransform());
-            ball->AddComponent<engine::SpriteRenderer>();
+            // The ball's mesh starts tinted so that its fade to white is seen.
+            ball->AddComponent<engine::MeshRenderer>()->GetMaterial()->SetColor({1, 0.5f, 0, 1});
             auto* path = ball->AddComponent<engine::TweenAnimation>();
             engine::TweenAnimation::Entry entry;
             entry.kind = engine::TweenAnimation::Kind::Path;
@@ -322,6 +325,29 @@ TEST_F(ColumnsGameTest, AWrongFirstPressLandsShakesAndJumpsBackForTheSameShowing
     EXPECT_NEAR(character->GetTransform()->LocalEulerAngles().y, 0.0f, 1e-3f) << "faces right again";
     EXPECT_TRUE(StepUntil([&] { return Playing("main-task"); }, 10)) << "shown again without the intro's wait";
     EXPECT_EQ(controller->_round, 0);
+}
+
+TEST_F(ColumnsGameTest, TheBallsMeshFadesToClearWhiteOverHalfASecondAndInputComesBackAtItsEnd)
+{
+    Make(ColumnsVariant::B());
+    ASSERT_TRUE(StepUntil([&] { return Playing("main-task"); }, 120));
+    engine::Ref<engine::MeshRenderer> mesh = controller->Ball()->GetComponent<engine::MeshRenderer>();
+    auto alpha = [&] { return mesh ? mesh->GetMaterial()->GetColor().a : -1.0f; };
+    ASSERT_TRUE(StepUntil([&] { return alpha() < 1.0f; }, 300)) << "the fade after the last step";
+    ASSERT_TRUE(mesh) << "the ball is still there while it fades";
+    int frames = 0;
+    while (!controller->TouchEnabled() && frames < 60) {
+        EXPECT_GT(alpha(), 0.0f) << "input stays off while the ball fades";
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 2) << "half a second";
+    ASSERT_TRUE(mesh);
+    const engine::Color end = mesh->GetMaterial()->GetColor();
+    EXPECT_NEAR(end.r, 1.0f, 1e-3f);
+    EXPECT_NEAR(end.g, 1.0f, 1e-3f);
+    EXPECT_NEAR(end.b, 1.0f, 1e-3f);
+    EXPECT_NEAR(end.a, 0.0f, 1e-3f);
 }
 
 TEST_F(ColumnsGameTest, ThePressedOwnColumnOnlyFlashesAndAColumnOfAnotherRowIsIgnored)

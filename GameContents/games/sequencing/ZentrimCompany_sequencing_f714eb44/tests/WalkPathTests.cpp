@@ -16,6 +16,8 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
@@ -170,7 +172,8 @@ protected:
         templates->SetActive(false);
         auto* ballObject = SceneObject::Create("Ball");
         ballObject->GetTransform()->SetParent(templates->GetTransform());
-        ballObject->AddComponent<engine::SpriteRenderer>();
+        // The ball's mesh starts tinted so that its fade to white is seen.
+        ballObject->AddComponent<engine::MeshRenderer>()->GetMaterial()->SetColor({0, 0.5f, 1, 1});
         game->_ballPref = ballObject->AddComponent<Ball>();
         if (withHouse) {
             auto* houseObject = SceneObject::Create("House");
@@ -227,8 +230,18 @@ TEST_F(WalkPathTest, TheBallFliesEachStepInASecondLightingItsColumnJustBeforeItA
     ASSERT_TRUE(StepUntil([&] { return OneShotsPlaying("touch-2") > 0; }, 70));
     UntilTouch(200);
     EXPECT_FALSE(hints->_paused) << "the hint timer counts once the showing ends";
+    ASSERT_TRUE(ball) << "it fades before it goes";
     EXPECT_NEAR(ball->GetTransform()->Position().x, 7.0f, 1e-3f) << "down on the ground";
     EXPECT_EQ(OneShotsPlaying("again-1"), 1);
+    // Its mesh fades to clear white over half a second before it goes.
+    engine::Ref<engine::MeshRenderer> mesh = ball ? ball->GetComponent<engine::MeshRenderer>() : nullptr;
+    Step(15);
+    ASSERT_TRUE(mesh) << "the ball is still fading";
+    const engine::Color halfway = mesh->GetMaterial()->GetColor();
+    EXPECT_GT(halfway.a, 0.05f);
+    EXPECT_LT(halfway.a, 0.95f);
+    EXPECT_NEAR(halfway.r + halfway.a, 1.0f, 1e-3f) << "on its way to white as it clears";
+    EXPECT_NEAR(halfway.b, 1.0f, 1e-3f);
     ASSERT_TRUE(StepUntil([&] { return !game->CurrentBall() && !ball; }, 60))
         << "the ball fades and goes";
     EXPECT_EQ(Signals("showRepeat"), 0);

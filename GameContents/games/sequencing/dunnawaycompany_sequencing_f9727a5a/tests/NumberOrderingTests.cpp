@@ -226,6 +226,20 @@ TEST_F(NumberOrderingTest, TheRepeatReplaysTheTaskVoiceAndIsDeafWhileAVoiceSpeak
     EXPECT_NEAR(float(engine::Time::FrameCount() - start) * kFrame, 0.4f, 0.05f) << "the task voice's length";
 }
 
+// The music plays looping and outlives scene changes, but it ends with the game's own scene,
+// so that it does not go on under the menu's melody once the child leaves.
+TEST_F(NumberOrderingTest, TheLoopingMusicEndsWhenTheGameIsDestroyed)
+{
+    Build({{1, 2}});
+    settings->_commonSettings->_bgMusic = Clip("music", 5.0f);
+    Begin();
+    const int music = game->MusicId();
+    ASSERT_GE(music, 0);
+    EXPECT_TRUE(engine::SoundManager::IsPlaying(music));
+    engine::Object::Destroy(game->GetSceneObject());
+    EXPECT_TRUE(StepUntil([&] { return !engine::SoundManager::IsPlaying(music); }, 90)) << "faded out within a second";
+}
+
 // The hand never comes before the task voice has ended; after the idle time it taps a card and
 // glides to its slot (the first of two with its number), and comes again after as long.
 TEST_F(NumberOrderingTest, TheIdleHandPointsFromACardToItsFirstSlotAndRepeats)
