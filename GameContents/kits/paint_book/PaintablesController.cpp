@@ -24,8 +24,11 @@ void PaintablesController::Start()
     for (int gx = 0; gx < Paintable::kGrid; ++gx)
         for (int gy = 0; gy < Paintable::kGrid; ++gy) {
             auto* tile = engine::Instantiate(blueprint, GetTransform());
-            tile->GetSceneObject()->SetActive(true);
+            // Set up while the copy of the (inactive) template still sleeps: its paint surface
+            // is then made once, at the tile's size, when it wakes, not first at the default
+            // size and then again.
             tile->Initialize(gx, gy, cam);
+            tile->GetSceneObject()->SetActive(true);
             paintables.push_back(tile);
         }
     if (!profile->tilesLeftOn) GetSceneObject()->SetActive(false);

@@ -9,7 +9,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Sprite.h"
 
 namespace GameContents::PaintBook::test {
@@ -29,6 +32,15 @@ TEST_F(PainterTest, TheBoardIsSixtyFourTilesOfAnEighthOfTheScreenColumnByColumn)
         EXPECT_EQ(tile->_paintableTexture->Width(), 135);
         EXPECT_EQ(tile->_paintableTexture->Height(), 240);
         EXPECT_EQ(tile->_paintableTexture->StateLimit(), 3);
+        // The tile shows its own see-through surface of that size.
+        const auto& surface = tile->_paintableTexture->Current();
+        ASSERT_TRUE(surface);
+        EXPECT_EQ(surface->Width(), 135);
+        EXPECT_EQ(surface->Height(), 240);
+        EXPECT_EQ(surface->Data()[0].a, 0);
+        auto* renderer = tile->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        EXPECT_EQ(renderer->GetMaterial()->MainTexture().get(), surface.get());
     }
     // Column by column from the top left; together they span the camera's 10-unit-high view.
     const float sx = 1080.0f / 1920.0f * 10 * 0.125f, sy = 10 * 0.125f;
