@@ -266,6 +266,29 @@ TEST_F(CharacterTest, AProfileWithoutStartTimesStartsEveryTrackAtItsBeginning)
     }
 }
 
+// A one-shot on track 0 only advances the state; the skeleton takes its pose at the next update.
+// Any other track, or a loop, is posed at once.
+TEST_F(CharacterTest, AOneShotOnTrackZeroIsPosedAtTheNextUpdateOthersAtOnce)
+{
+    struct Case {
+        int track;
+        bool looping;
+        bool posedAtOnce;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{0, true, true}, Case{1, false, true}}) {
+        SCOPED_TRACE("track " + std::to_string(c.track) + (c.looping ? " looping" : " once"));
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Rig");
+        auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+        ASSERT_TRUE(GameUtility::SetAnimationWithTrack(*context, graphic, "tap", c.track, c.looping, 0));
+        // "tap" turns the item slot red from its first key; the setup colour is white.
+        const engine::Color now = graphic->GetSkeleton()->FindSlot("item")->Color();
+        EXPECT_EQ(now.g == 0, c.posedAtOnce);
+        Step(1);
+        EXPECT_EQ(graphic->GetSkeleton()->FindSlot("item")->Color().g, 0.0f);
+    }
+}
+
 TEST_F(CharacterTest, DynamicControllerIgnoresIndicesOutsideItsTable)
 {
     auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Dynamic");

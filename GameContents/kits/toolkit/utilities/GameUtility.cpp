@@ -58,12 +58,9 @@ engine::TrackEntryPtr GameUtility::SetAnimationWithTrack(engine::SkeletonDriver*
     auto entry = skeleton->GetAnimationState()->SetAnimation(trackIndex, animationName, looping);
     if (!entry) return nullptr;
     if (delta != 0) entry->SetTrackTime(delta);
-    if (trackIndex != 0 || looping) {
-        skeleton->ApplyState();
-    } else {
-        skeleton->GetAnimationState()->Update(delta);
-        skeleton->ApplyState();
-    }
+    // A one-shot on track 0 is only advanced: the skeleton takes its pose at the next update.
+    if (trackIndex != 0 || looping) skeleton->ApplyState();
+    else skeleton->GetAnimationState()->Update(delta);
     return entry;
 }
 
