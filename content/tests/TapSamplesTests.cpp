@@ -1061,6 +1061,21 @@ TEST_F(ColoursPlayTest, AWrongBallComesBackAndTheRightOneEndsTheRound)
     ASSERT_TRUE(StepUntil([&] { return slot->GetAttachment() == nullptr; }, 60)) << "the next round's basket is empty";
 }
 
+// The idle hand shows over the right ball where it sits among its siblings (it is not raised),
+// and its stop leaves empty animations on its tracks.
+TEST_F(ColoursPlayTest, TheHintHandShowsInItsPlaceAndStopsOnEmptyTracks)
+{
+    Open();
+    if (HasFatalFailure()) return;
+    auto* hint = controller->GetHint();
+    ASSERT_TRUE(hint && hint->Cursor());
+    EXPECT_TRUE(hint->GetSettings().emptyOnStop);
+    auto* hand = hint->Cursor()->GetTransform();
+    hand->SetAsFirstSibling();
+    ASSERT_TRUE(StepUntil([&] { return hint->IsShown(); }, 900)) << "the hand shows after the idle time";
+    EXPECT_EQ(hand->GetSiblingIndex(), 0) << "left in its place";
+}
+
 // Round 0 speaks the intro, then the task; while a clip speaks the repeat button is hidden and a
 // press is not heard; after the task the press replays it.
 TEST_F(ColoursPlayTest, TheIntroThenTheTaskAndNoRepeatWhileAClipSpeaks)

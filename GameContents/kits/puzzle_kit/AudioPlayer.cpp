@@ -30,7 +30,8 @@ void AudioPlayer::PlayMusic(const Music& music)
     if (!music.clip || !source) return;
     source->SetClip(music.clip);
     source->SetVolume(music.volume);
-    source->SetLoop(true);
+    // The drawing books leave the music's looping to their scene.
+    if (form != PuzzleKitForm::DrawingBook) source->SetLoop(true);
     source->Play();
 }
 

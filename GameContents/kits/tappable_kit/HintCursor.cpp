@@ -92,11 +92,12 @@ engine::Routine HintCursor::Travel()
     }
     if (form != HintTravel::Curve) co_return;
     // A curve ending at time 0 has no length to travel: the hand arrives at once. A curve that
-    // stays at 0 would never bring it there, so the travel also ends once the curve has run out.
+    // has run out at 0 would never bring it there, so that travel ends on the end point; one that
+    // ends above 0 keeps closing in until the hand is there.
     const float length = curve.EndTime();
     float p = 0;
     while ((hand->Position() - endPos).Magnitude() > kArrival) {
-        if (length <= 0 || p >= 1) {
+        if (length <= 0 || (p >= 1 && curve.Evaluate(p) <= 0)) {
             hand->SetPosition(endPos);
             break;
         }

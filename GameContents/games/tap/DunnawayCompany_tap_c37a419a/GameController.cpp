@@ -38,8 +38,15 @@ void GameController::Start()
     if (auto* common = Common()) {
         auto* made = common->Cursor() ? common->Cursor()->Instantiate(_canvas.Get()) : nullptr;
         auto* graphic = made ? made->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
-        if (graphic) _hint = std::make_unique<TapKit::Hint>(graphic);
-        else engine::Log::Warning("[GameController] the common settings have no hint hand; no hint is shown");
+        if (graphic) {
+            // The colour game's hand keeps its place among its siblings and ends on empty tracks.
+            TapKit::Hint::Settings hand;
+            hand.raiseOnShow = false;
+            hand.emptyOnStop = true;
+            _hint = std::make_unique<TapKit::Hint>(graphic, hand);
+        }
+        else
+            engine::Log::Warning("[GameController] the common settings have no hint hand; no hint is shown");
         if (common->BgMusic()) engine::SoundManager::PlayMusic(common->BgMusic(), 1.0f, true, true);
     }
     if (_rounds.empty()) {

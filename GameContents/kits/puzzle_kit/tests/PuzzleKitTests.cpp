@@ -281,6 +281,15 @@ TEST_F(PuzzleKitTest, TheAudioPlayerSkipsMissingClipsAndWaitsAClipsLengthWhateve
     EXPECT_TRUE(done);
 }
 
+TEST_F(PuzzleKitTest, TheDrawingBooksMusicLoopsAsItsSceneSetsTheSource)
+{
+    MakeKit(PuzzleKitForm::DrawingBook);
+    player->PlayMusic(Music{Clip("music", 5), 0.5f});
+    EXPECT_TRUE(player->musicSource->IsPlaying());
+    EXPECT_FLOAT_EQ(player->musicSource->Volume(), 0.5f);
+    EXPECT_FALSE(player->musicSource->Loop()) << "a source the scene left unlooped plays once";
+}
+
 TEST_F(PuzzleKitTest, TheBoardFormPlaysItsPieceClipsOnTheSecondSoundChannel)
 {
     MakeKit(PuzzleKitForm::BoardPuzzle);

@@ -161,6 +161,27 @@ INSTANTIATE_TEST_SUITE_P(Curves, CurveTravelTest,
                                            CurveCase{"LastKeyAtZero", {{0, 0.5f}}, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A curve that ends below 1 keeps closing in by its last value each frame after it has run
+// out: the hand never jumps onto the end point.
+TEST_F(HintCursorTest, ACurveEndingBelowOneKeepsClosingInUntilTheHandArrives)
+{
+    auto* cursor = MakeCursor(HintTravel::Curve);
+    cursor->curve = EditorCurve({{0, 0}, {0.5f, 0.2f}});
+    const engine::Vector3 end{100, 50, 0};
+    cursor->SetCurrentHint({0, 0, 0}, end);
+    cursor->Enable(true);
+    ASSERT_GT(UntilShowing(cursor), 0);
+    float before = (HandAt(cursor) - end).Magnitude();
+    for (int i = 0; i < 2000 && cursor->IsPlaying(); ++i) {
+        Step();
+        const float now = (HandAt(cursor) - end).Magnitude();
+        if (now < before) EXPECT_GE(now, 0.8f * before - 1e-3f) << "frame " << i << " jumped from " << before;
+        before = now;
+    }
+    EXPECT_FALSE(cursor->IsPlaying());
+    EXPECT_LE((HandAt(cursor) - end).Magnitude(), 0.05f);
+}
+
 TEST_F(HintCursorTest, TheCurveFormRollsWhenAskedWithItsRollClipForOneAndAHalfSeconds)
 {
     auto* cursor = MakeCursor(HintTravel::Curve);

@@ -38,6 +38,8 @@
 #include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
+#include <cmath>
+
 namespace GameContents::Plumtide_coloring_b44f1ed6::test {
 namespace {
 
@@ -180,6 +182,30 @@ TEST_F(ColoringTest, OneButtonPerColourCountsItsPiecesAndTheFirstIsChosen)
     EXPECT_TRUE(game->_isInitGame);
     EXPECT_TRUE(hint->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(hub->Count("showRepeat"), 1);
+}
+
+// The glide to a chosen colour lands level with the strip and lets the strip scroll again: its
+// last step goes only the rest of the way, where whole steps would swing past the colour for ever.
+TEST_F(ColoringTest, TheGlideToAChosenColourLandsOnItAndTurnsTheStripBackOn)
+{
+    MakeGame();
+    Begin();
+    auto* content = strip->scrollContent->GetTransform();
+    content->SetLocalPosition(content->LocalPosition() + engine::Vector3(0, 7, 0));
+    auto* target = ButtonOf(3);
+    const float step = InfiniteScroll::GlideStep();
+    const float before = strip->GetTransform()->Position().y - target->GetTransform()->Position().y;
+    const float rest = std::fmod(std::fabs(before), step);
+    ASSERT_GT(rest, 1.0f) << "not a whole number of steps away";
+    ASSERT_LT(rest, step - 1.0f);
+    strip->OnAutoScroll(target);
+    int frames = 0;
+    while (!strip->scrollRect->Enabled() && frames < 120) {
+        Step();
+        ++frames;
+    }
+    EXPECT_LT(frames, 120) << "the glide ends";
+    EXPECT_LT(std::fabs(strip->GetTransform()->Position().y - target->GetTransform()->Position().y), 1.0f);
 }
 
 TEST_F(ColoringTest, TapsColourPiecesOfTheChosenColourAndPassThroughClearPixels)
