@@ -107,8 +107,15 @@ protected:
     // Frames, each followed by the file work it began (a saved picture's encoding and write on
     // the worker pool) finished: a loaded machine's slower disk never shifts the book against
     // the frame counts of a test.
-    // Frames alone, the pool left as it is (while a HeldPool holds it).
-    void StepHeld(int frames) { engine->Run(frames, kFrame); }
+    // Frames alone, the pool left as it is (while a HeldPool holds it): the end-of-frame wait for
+    // the work handed off is off meanwhile, since the held workers never go idle.
+    void StepHeld(int frames)
+    {
+        const bool settle = settleWritesEachFrame;
+        settleWritesEachFrame = false;
+        engine->Run(frames, kFrame);
+        settleWritesEachFrame = settle;
+    }
     void Step(int frames = 1, float dt = kFrame)
     {
         for (int i = 0; i < frames; ++i) {
