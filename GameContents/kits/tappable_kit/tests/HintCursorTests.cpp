@@ -175,7 +175,9 @@ TEST_F(HintCursorTest, ACurveEndingBelowOneKeepsClosingInUntilTheHandArrives)
     for (int i = 0; i < 2000 && cursor->IsPlaying(); ++i) {
         Step();
         const float now = (HandAt(cursor) - end).Magnitude();
-        if (now < before) EXPECT_GE(now, 0.8f * before - 1e-3f) << "frame " << i << " jumped from " << before;
+        if (now < before) {
+            EXPECT_GE(now, 0.8f * before - 1e-3f) << "frame " << i << " jumped from " << before;
+        }
         before = now;
     }
     EXPECT_FALSE(cursor->IsPlaying());
