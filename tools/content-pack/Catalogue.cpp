@@ -248,7 +248,12 @@ std::map<std::string, std::string> MakeCatalogue(const Json& menu, const std::ve
         viewBars.push_back(view);
         topicCounts.push_back({{"topic", bar.title}, {"count", inBar}});
     }
-    for (auto& g : games) mechanicsOf[g.gameId] = g.mechanic;
+    for (auto& g : games) {
+        mechanicsOf[g.gameId] = g.mechanic;
+        // A game no page shows still has its own title where a screen names it (a parent's
+        // kept downloads), instead of its id.
+        if (!g.title.empty() && !titles.contains("game." + g.gameId)) titles["game." + g.gameId] = g.title;
+    }
 
     put("GamesBarDatabase.asset", AssetOf("GamesBarDatabase", {{"LearningPathGamesCount", pathGames},
                                                               {"_endlessGames", "catalogue/EndlessGames"},

@@ -140,6 +140,25 @@ TEST(Catalogue, UntitledGamesOfAPackGetTitlesOfTheirOwn)
     EXPECT_EQ(titles["game.maze_drag"], "Drag");
 }
 
+// A game no page shows keeps its own title for the screens that name it anyway; one without a
+// title of its own gets none, and its id stands there.
+TEST(Catalogue, AGameNoPageShowsKeepsItsOwnTitle)
+{
+    std::vector<CatalogueGame> games = kGames;
+    CatalogueGame hidden = Game("videos_1", "videos");
+    hidden.title = "Cartoon time";
+    hidden.shown = false;
+    games.push_back(hidden);
+    CatalogueGame untitled = Game("videos_2", "videos");
+    untitled.shown = false;
+    games.push_back(untitled);
+    const auto made = MakeCatalogue(Menu(), games, [](const std::string&) { return true; }, "games.json: \"menu\"");
+    const Json titles = Json::parse(made.at("Localization/games.en.json"))["strings"];
+    EXPECT_EQ(titles.value("game.videos_1", ""), "Cartoon time");
+    EXPECT_FALSE(titles.contains("game.videos_2"));
+    EXPECT_EQ(titles["game.maze_drag"], "Drag") << "a shown game's title is the page's";
+}
+
 // Each refusal names what is wrong, so the table is mended before anything is packed.
 TEST(Catalogue, ATableThatDoesNotFitTheGamesIsRefused)
 {
