@@ -2,6 +2,7 @@
 
 #include "engine/async/HandedOffWork.h"
 #include "engine/core/Application.h"
+#include "engine/net/RequestsInFlight.h"
 #include "engine/storage/Preferences.h"
 
 #include <atomic>
@@ -24,6 +25,22 @@ std::unique_ptr<Engine> EngineTest::MakeEngine()
     auto made = std::make_unique<Engine>();
     HandedOffWork::FinishEachFrame(*made, [this] { return settleWritesEachFrame; });
     return made;
+}
+
+bool EngineTest::StepUntil(const std::function<bool()>& done, int maxFrames, float dt)
+{
+    // A request ends by its own time-out, so a wait on one is bounded; the cap on uncounted
+    // frames only stops a game that keeps one request after another in flight from never
+    // counting a frame.
+    constexpr int kMaxUncounted = 100'000;
+    int counted = 0;
+    int uncounted = 0;
+    while (!done()) {
+        if (counted >= maxFrames) return false;
+        engine->Step(dt);
+        if (LocalRequestsInFlight() == 0 || ++uncounted > kMaxUncounted) ++counted;
+    }
+    return true;
 }
 
 void EngineTest::SetUp()

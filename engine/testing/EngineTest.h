@@ -22,11 +22,10 @@ protected:
     void TearDown() override;
 
     void Step(int frames = 1, float dt = kFrame) { engine->Run(frames, dt); }
-    // Steps until `done` holds (at most `maxFrames`); true when it held.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000, float dt = kFrame)
-    {
-        return engine->RunUntil(done, maxFrames, dt);
-    }
+    // Steps until `done` holds (at most `maxFrames`); true when it held. Frames stepped while a
+    // request to this machine (a test's own server, a file) is in flight are not counted: how
+    // many frames a server's answer takes depends on the machine's load, not on the app.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000, float dt = kFrame);
     // Makes a fresh engine (a restart of the app) over the same data folder.
     void RestartEngine();
     // The engine of the test, with its end-of-frame wait for the work handed off.
