@@ -10,6 +10,8 @@ namespace {
 
 using namespace GameContents::LessonTemplate::testing;
 using ::testing::ElementsAre;
+using ::testing::Contains;
+using ::testing::Not;
 
 // The wrong and correct clips end in the events that hand control back to the piece.
 constexpr const char* kPieceController = R"({"name": "piece",
@@ -281,8 +283,22 @@ TEST_F(DragTest, TheLockedEveryFrameTestSnapsHeldOrNotButNeverOnTheWayHome)
         }
         ASSERT_TRUE(StepUntil([&] { return piece->InMo->Snapped(); }, 20));
         EXPECT_TRUE(piece->InMo->AutoMatchTestLocked());
-        if (held) Release();
+        // Snapped under the finger it is still held until the lift; without one it is not held
+        // and not to be picked up again.
+        EXPECT_EQ(piece->InMo->IsBeingHold(), held);
+        EXPECT_EQ(piece->InMo->SelectionAllowed(), held);
+        if (held) {
+            Step(5);
+            EXPECT_TRUE(piece->InMo->IsBeingHold());
+            Release();
+            Step(2);
+            EXPECT_FALSE(piece->InMo->IsBeingHold());
+            EXPECT_FALSE(piece->InMo->SelectionAllowed());
+        }
         Step(60);
+        EXPECT_TRUE(piece->InMo->Snapped());
+        EXPECT_FALSE(piece->InMo->SelectionAllowed());
+        EXPECT_THAT(events, Not(Contains("beginMoveToInitial"))) << "stays on its target";
         engine::Object::Destroy(piece->GetSceneObject());
         engine::Object::Destroy(target->GetSceneObject());
         Step();
