@@ -147,10 +147,11 @@ TEST_F(ShuffleTest, TheEndComesOnceEvenWhenTheShufflesPauseReleaseFreesTapsDurin
     UntilChoosing(2);
     Tap(Script(1));
     ASSERT_TRUE(StepUntil([&] { return root->CurrentIteration() == 3 && !root->IsPause(); }, 200));
-    Seconds(0.2f); // within the shuffle's 2.5 s
+    Seconds(0.2f); // within the shuffle's 2.5 s, which began 0.5 s after the second tap
     Tap(Script(2));
     EXPECT_TRUE(root->IsPause());
-    Seconds(1.0f); // the shuffle's release has come
+    Seconds(1.5f); // the shuffle's release has come
+    EXPECT_FALSE(root->IsPause());
     Tap(Script(2));
     Tap(Script(2));
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") > 0; }, 600));
