@@ -195,6 +195,24 @@ TEST_F(DragTest, AWrongDropPlaysItsClipAndGoesHomeOnlyAfterItsEndEvent)
     EXPECT_NEAR(XY(piece).x, World({-300, 0}).x, 1e-3);
 }
 
+// A wrong drop with no clip to play (no controller on the animator nor in the settings) would
+// wait for ever for the clip's end event: the piece goes home at once, with a line saying why.
+TEST_F(DragTest, AWrongDropWithoutAClipGoesHomeAtOnceWithALine)
+{
+    settings->_incorrectAnimContr = nullptr;
+    auto* piece = Piece({-300, 0});
+    auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0});
+    PressAndMove(ScreenOf(piece), ScreenOf(target));
+    Step(30);
+    Release();
+    ASSERT_TRUE(StepUntil([&] { return events.size() >= 4; }, 30));
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap-", "endSnap-", "beginMoveToInitial"));
+    EXPECT_TRUE(log->Contains("InteractorMovable: Piece has no wrong-drop clip; returning home"));
+    ASSERT_TRUE(StepUntil([&] { return events.size() == 6; }, 60));
+    EXPECT_NEAR(XY(piece).x, World({-300, 0}).x, 1e-3);
+    EXPECT_TRUE(piece->InMo->SelectionAllowed());
+}
+
 TEST_F(DragTest, ReturnTimeIsDistanceOverSpeed)
 {
     InteractableMovableSettings s;
