@@ -368,6 +368,18 @@ TEST_F(TwoPerTurnTest, WithBothItemsGoneTheHandRunsFarOffAndTheNextWaitsATimeout
     EXPECT_FLOAT_EQ(hints->_currentHintTimeout, 0.0f) << "counting starts again";
 }
 
+// A pair whose place on the person is missing has nowhere to point: no hint rather than a
+// hand sent to a place that is not there.
+TEST_F(TwoPerTurnTest, AnItemWithoutItsPlaceGivesNoHint)
+{
+    MakeTwoPerTurn(1);
+    UntilPlay();
+    getter->_objAndPosList[0].positionOne = {};
+    engine::Vector2 start, end;
+    engine::SceneObject* on = nullptr;
+    EXPECT_FALSE(getter->GetHintPositions(start, end, on));
+}
+
 TEST_F(TwoPerTurnTest, TheRepeatPressReplaysTheTaskAndTheButtonComesBack)
 {
     MakeTwoPerTurn(1);
