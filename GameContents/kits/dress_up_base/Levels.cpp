@@ -89,11 +89,10 @@ void LevelsMission::Add()
 
 engine::Routine LevelsMission::LevelEndCrtn()
 {
+    // The persons' end animations come first; the end voice follows them.
     if (_animationPersons) {
-        engine::Ref<AnimationPersons> persons = _animationPersons;
-        engine::Tweens::DelayedCall(float(_time) / 1000.0f, [persons] {
-            if (auto* p = persons.Get()) p->Out();
-        }, false);
+        co_await engine::WaitForSeconds{float(_time) / 1000.0f};
+        if (auto* persons = _animationPersons.Get()) persons->Out();
     }
     if (_gameAudio) _gameAudio->_numberSound = 2;
     auto ended = std::make_shared<bool>(false);

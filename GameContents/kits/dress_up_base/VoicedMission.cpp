@@ -250,24 +250,28 @@ engine::Routine FadeInFlight::Waiter()
 
 bool PairHintGetter::GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint)
 {
+    // Past the list, or with both items of the pair worn, the hand still runs its course (so the
+    // next one waits a whole timeout), only far off the screen.
+    constexpr float kFar = 10000000.0f;
+    startPos = endPos = {kFar, kFar};
     objectOnHint = nullptr;
-    // A turn past the list, or a pair with both items gone, gives no hint rather than a hand
-    // running far off the screen.
     auto* mission = _endMission.Get();
     if (!mission) return false;
     const int turn = mission->Score / 2;
-    if (turn < 0 || turn >= int(_objAndPosList.size())) return false;
+    if (turn < 0 || turn >= int(_objAndPosList.size())) return true;
     auto& pair = _objAndPosList[size_t(turn)];
+    // An item without its place on the person has nowhere to point: no hint.
     auto pick = [&](engine::Transform* object, engine::Transform* place) {
-        if (!object || !place) return false;
+        if (!place) return false;
         const auto s = object->Position();
         const auto e = place->Position();
         startPos = {s.x, s.y};
         endPos = {e.x, e.y};
         return true;
     };
-    if (pair.objectOne) return pick(pair.objectOne.Get(), pair.positionOne.Get());
-    return pick(pair.objectTwo.Get(), pair.positionTwo.Get());
+    if (auto* one = pair.objectOne.Get()) return pick(one, pair.positionOne.Get());
+    if (auto* two = pair.objectTwo.Get()) return pick(two, pair.positionTwo.Get());
+    return true;
 }
 
 } // namespace GameContents::DressUpBase

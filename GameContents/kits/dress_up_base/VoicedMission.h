@@ -105,7 +105,7 @@ private:
 };
 
 // The two-a-turn mission's hint: the turn's first item to its place, or once that is worn, the
-// second; no hint past the list or when both are gone.
+// second; past the list or when both are gone, a hand far off the screen.
 class PairHintGetter : public HintGetter {
 public:
     struct ObjectsForHintAndPoses {

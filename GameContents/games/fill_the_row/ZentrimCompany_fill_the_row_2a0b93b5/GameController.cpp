@@ -1,5 +1,8 @@
 #include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_2a0b93b5/GameController.h"
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +18,7 @@
 #include "protocol/GameEventManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 namespace GameContents::ZentrimCompany_fill_the_row_2a0b93b5 {
@@ -89,16 +93,32 @@ void GameController::AddToList()
     _tempNumbers.insert(_tempNumbers.begin() + std::ptrdiff_t(std::min(index, _tempNumbers.size())), _dragItem);
 }
 
-void GameController::Layer(engine::SceneObject* card, int base)
+void GameController::SetVisibleOutsideMasks(engine::SceneObject* card)
+{
+    auto set = [](engine::SceneObject* object) {
+        if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr)
+            sprite->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleOutsideMask);
+    };
+    set(card);
+    for (const char* child : {"outline", "image"})
+        if (auto* t = card->GetTransform()->Find(child)) set(t->GetSceneObject());
+}
+
+void GameController::Layer(engine::SceneObject* card, int base, engine::SpriteMaskInteraction masks)
 {
     if (!card) return;
     int j = 0;
-    for (auto* sprite : card->GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->SetSortingOrder(base + j++);
+    for (auto* sprite : card->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        sprite->SetSortingOrder(base + j++);
+        sprite->SetMaskInteraction(masks);
+    }
 }
 
-void GameController::TopLayer(engine::SceneObject* card) { Layer(card, 100); }
-void GameController::MidLayer(engine::SceneObject* card) { Layer(card, 50); }
-void GameController::DefaultLayer(engine::SceneObject* card) { Layer(card, 30); }
+// A picked card is drawn over the masks; elsewhere a card's number mask hides it until its own
+// card reaches its place.
+void GameController::TopLayer(engine::SceneObject* card) { Layer(card, 100, engine::SpriteMaskInteraction::None); }
+void GameController::MidLayer(engine::SceneObject* card) { Layer(card, 50, engine::SpriteMaskInteraction::VisibleOutsideMask); }
+void GameController::DefaultLayer(engine::SceneObject* card) { Layer(card, 30, engine::SpriteMaskInteraction::VisibleOutsideMask); }
 
 void GameController::ChangeColor(engine::SceneObject* card, bool isWrong)
 {
@@ -156,6 +176,7 @@ engine::Routine GameController::RoundSetup()
     for (auto& card : _numbers) {
         if (!card) continue;
         FillTheRowBase::AddFittedCollider(card.Get());
+        SetVisibleOutsideMasks(card.Get());
         _tempNumbers.push_back(card);
     }
     Shuffle(_tempNumbers);
@@ -421,8 +442,18 @@ engine::Routine GameController::Hint()
             if (hand) FillTheRowBase::AddAnimation(hand.Get(), 1, "release", false, 0);
         });
     }
-    FillTheRowBase::SetAnimation(cursor, 1, "release");
-    co_await engine::WaitForSeconds{std::max(travel, 0.2f)};
+    // The release set now ends at its own end, or when the one queued at the arrival replaces it.
+    auto* rig = cursor->GetComponent<engine::SkeletonAnimation>();
+    auto* state = rig ? rig->GetAnimationState() : nullptr;
+    engine::TrackEntryPtr release = state ? state->SetAnimation(1, "release", false) : nullptr;
+    if (release) {
+        auto ended = std::make_shared<bool>(false);
+        release->OnEnd().Add([ended](engine::TrackEntry*) { *ended = true; });
+        // Without a target nothing replaces it: its own length.
+        while (!*ended && !release->IsDisposed() && (target || !release->IsComplete())) co_await engine::NextFrame{};
+    } else {
+        co_await engine::WaitForSeconds{travel};
+    }
     co_await engine::WaitForSeconds{0.5f};
     if (auto* c = _cursor.Get()) c->SetActive(false);
     StartHint();

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+enum class SpriteMaskInteraction;
+}
+
 namespace GameContents::ZentrimCompany_fill_the_row_2a0b93b5 {
 
 // Marks a target once its own card lies on it ("placed").
@@ -94,7 +98,9 @@ private:
     void IntroCard(engine::SceneObject* target, bool last);
     void Arrived(engine::SceneObject* card, engine::SceneObject* target, bool last);
     void Place(engine::SceneObject* card, engine::SceneObject* target);
-    void Layer(engine::SceneObject* card, int base);
+    void Layer(engine::SceneObject* card, int base, engine::SpriteMaskInteraction masks);
+    // The card's own sprite and those of its "outline" and "image" children.
+    static void SetVisibleOutsideMasks(engine::SceneObject* card);
     void VoiceTimer(float seconds, std::function<void()> then);
 
     engine::RoutineHandle _hint;

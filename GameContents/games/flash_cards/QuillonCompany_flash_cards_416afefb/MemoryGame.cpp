@@ -208,7 +208,7 @@ engine::RectTransform* CompositeGrid::GetRtOn(std::pair<int, int> coords)
 {
     auto [x, y] = coords;
     auto* rt = y >= 0 && y < int(_linesList.size()) && _linesList[size_t(y)] ? _linesList[size_t(y)]->GetCellRt(x) : nullptr;
-    if (!rt) engine::Log::Error("No cell with coords (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    if (!rt) engine::Log::Error("No cell with coords");
     return rt;
 }
 

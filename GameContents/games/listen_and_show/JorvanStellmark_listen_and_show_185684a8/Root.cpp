@@ -230,7 +230,6 @@ void Root::LevelComplete()
     ActivatePauseInGame();
     if (_buttonRepetition) R::PopOut(_buttonRepetition->GetSceneObject());
     _cursorController->StopHint();
-    _cursorController->HideCursor();
     CancelDelayedCalls();
     if (_audioSourceDictor) _audioSourceDictor->Stop();
     if (_audioSourceSceneObjects) _audioSourceSceneObjects->Stop();

@@ -66,6 +66,9 @@ void Root::StartGame()
 bool Root::StartIteration(int numberIteration)
 {
     if (_objectCounts != 3 && _objectCounts != 4) {
+        // Said by the set-up of the pictures at the first iteration and by the choice of the
+        // right one at every iteration; nothing is set up or marked right.
+        if (numberIteration == 1) engine::Log::Warning(kBadCount);
         engine::Log::Warning(kBadCount);
         return false;
     }
@@ -101,11 +104,9 @@ bool Root::StartIteration(int numberIteration)
 void Root::Iteration(int numberIteration, const engine::AudioClipPtr& task, float duration)
 {
     _currentIteration += 1;
-    if (!StartIteration(numberIteration)) {
-        // Nothing can be asked: the game ends instead of waiting for ever.
-        LevelComplete();
-        return;
-    }
+    // With a count the game has no set for, nothing is right and the game never reports a finish
+    // it was not played to.
+    StartIteration(numberIteration);
     if (numberIteration == 1) {
         if (_audioSourceDictor) {
             _audioSourceDictor->SetClip(task);

@@ -47,7 +47,10 @@ void TrashCollectable::GetCollected()
         burst->GetTransform()->SetParent(GetTransform(), false);
         burst->GetTransform()->SetLocalPosition({});
         if (auto* ps = burst->GetComponent<engine::ParticleSystem>()) {
-            ps->Main().startColor = _myPsColor;
+            if (_myPsMaterial)
+                ps->RendererModule().material = std::make_shared<engine::Material>(*_myPsMaterial);
+            else
+                ps->Main().startColor = _myPsColor;
             life = ps->Main().duration;
         }
     }

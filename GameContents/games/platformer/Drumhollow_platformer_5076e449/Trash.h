@@ -79,6 +79,10 @@ public:
 class TrashCollectable : public engine::Behaviour {
 public:
     TrashType _trashType = TrashType::Electronic;
+    // The material of its collection burst; the burst's renderer draws with a copy of it.
+    std::shared_ptr<engine::Material> _myPsMaterial;
+    // Scene documents carry no materials: theirs give the burst's start colour instead, used
+    // only when no material is set.
     engine::Color _myPsColor = engine::Color::White();
     engine::AudioClipPtr _mySound;
     int _levelNumber = 1;
@@ -87,7 +91,8 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("_trashType", _trashType)("_myPsColor", _myPsColor)("_mySound", _mySound)("_levelNumber", _levelNumber);
+        v("_trashType", _trashType)("_myPsMaterial", _myPsMaterial)("_myPsColor", _myPsColor)("_mySound", _mySound)(
+            "_levelNumber", _levelNumber);
     }
     TrashType GetTrashType() const { return _trashType; }
     int LevelNumber() const { return _levelNumber; }

@@ -692,5 +692,33 @@ TEST_F(LevelsTest, TheRightItemEndsALevelTheNextFollowsAndOnlyTheLastFinishes)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+// With persons, the last right item waits `_time` before their end animations start, and only
+// then comes the end voice; the finish follows that voice.
+TEST_F(LevelsTest, WithPersonsTheEndVoiceFollowsTheirEndAnimationsAfterTheWait)
+{
+    MakeStage();
+    auto* voiceObj = engine::SceneObject::Create("Voice");
+    voiceObj->AddComponent<VoiceOver>()->_showHintButtonOnWake = false;
+    auto level = MakeLevel(1, 1);
+    auto* persons = engine::SceneObject::Create("Persons")->AddComponent<AnimationPersons>();
+    auto* person = engine::SceneObject::Create("Person")->AddComponent<MissionAnim>();
+    person->_stop = false;
+    persons->_skeletonAnimation = {person};
+    level.mission->_animationPersons = persons;
+    level.mission->_time = 1000;
+    level.root->SetActive(true);
+    Seconds(1.5f);
+    Drag(At(level.items[0]->GetSceneObject()), {500, 800}, 3);
+    ASSERT_EQ(level.mission->Score, 1);
+    Seconds(0.8f);
+    EXPECT_FALSE(person->_stop) << "the persons wait 1 s";
+    Seconds(0.3f);
+    EXPECT_TRUE(person->_stop) << "their end animations have started";
+    Seconds(0.7f);
+    EXPECT_EQ(hub->Count("finish"), 0) << "the 1 s end voice started with them";
+    Seconds(0.4f);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
 } // namespace
 } // namespace GameContents::DressUpBase::test

@@ -327,7 +327,7 @@ TEST_F(TwoPerTurnTest, AnItemAwayFromItsBasePointScalesButDoesNotDrag)
     EXPECT_LT(engine::Vector2::Distance(At(obj), At(items[0]->_transform->GetSceneObject())), 3.0f) << "home after the release";
 }
 
-TEST_F(TwoPerTurnTest, TheHintPointsAtTheTurnsFirstItemThenTheSecondAndPastTheListAtNothing)
+TEST_F(TwoPerTurnTest, TheHintPointsAtTheTurnsFirstItemThenTheSecondAndPastTheListFarAway)
 {
     MakeTwoPerTurn(1);
     UntilPlay();
@@ -343,7 +343,41 @@ TEST_F(TwoPerTurnTest, TheHintPointsAtTheTurnsFirstItemThenTheSecondAndPastTheLi
     EXPECT_EQ(start, At(items[1]->GetSceneObject()));
     EXPECT_EQ(end, At(placeObjs[1]));
     mission->Score = 2;
-    EXPECT_FALSE(getter->GetHintPositions(start, end, on)) << "past the list";
+    ASSERT_TRUE(getter->GetHintPositions(start, end, on)) << "past the list";
+    EXPECT_EQ(start, engine::Vector2(10000000, 10000000));
+    EXPECT_EQ(end, engine::Vector2(10000000, 10000000));
+    EXPECT_EQ(on, nullptr);
+}
+
+// With both items of the turn gone the hand still runs, off the screen, and the next hint waits
+// a whole timeout after it.
+TEST_F(TwoPerTurnTest, WithBothItemsGoneTheHandRunsFarOffAndTheNextWaitsATimeout)
+{
+    MakeTwoPerTurn(1);
+    UntilPlay();
+    engine::Object::Destroy(items[0]->GetSceneObject());
+    engine::Object::Destroy(items[1]->GetSceneObject());
+    Step();
+    engine::Vector2 start, end;
+    engine::SceneObject* on = nullptr;
+    ASSERT_TRUE(getter->GetHintPositions(start, end, on));
+    EXPECT_EQ(start, engine::Vector2(10000000, 10000000));
+    hints->UnpauseHintTimer();
+    hints->ResetHintTimer();
+    EXPECT_TRUE(StepUntil([&] { return hints->IsHintBeingShown(); }, 6 * 60)) << "after the 5 s timeout";
+    EXPECT_FLOAT_EQ(hints->_currentHintTimeout, 0.0f) << "counting starts again";
+}
+
+// A pair whose place on the person is missing has nowhere to point: no hint rather than a
+// hand sent to a place that is not there.
+TEST_F(TwoPerTurnTest, AnItemWithoutItsPlaceGivesNoHint)
+{
+    MakeTwoPerTurn(1);
+    UntilPlay();
+    getter->_objAndPosList[0].positionOne = {};
+    engine::Vector2 start, end;
+    engine::SceneObject* on = nullptr;
+    EXPECT_FALSE(getter->GetHintPositions(start, end, on));
 }
 
 TEST_F(TwoPerTurnTest, TheRepeatPressReplaysTheTaskAndTheButtonComesBack)

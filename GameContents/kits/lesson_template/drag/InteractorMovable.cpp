@@ -148,7 +148,9 @@ void InteractorMovable::TrySnapWithoutRelease()
     _snapped = true;
     _snappedRight = correct;
     _lockAutoMatchTest = true;
-    if (_snapCheck == SnapCheck::EveryFrame) {
+    // The card-flip copy lets the finger keep a piece it snaps until the lift; one it snaps
+    // without a finger on it is not to be picked up from its place again.
+    if (_snapCheck == SnapCheck::EveryFrame && !(_locksAutoMatchTest && _isBeingHold)) {
         _isBeingHold = false;
         _allowSelection = false;
     }
@@ -160,11 +162,13 @@ void InteractorMovable::OnPointerRelease()
 {
     if (!_allowSelection) return;
     if (_releaseNeedsInteractable && !_interactable) return;
-    if (_snapCheck == SnapCheck::EveryFrame && _snapped) return;
+    if (_snapCheck == SnapCheck::EveryFrame && _snapped && !_locksAutoMatchTest) return;
     _lockAutoMatchTest = true;
     _isBeingHold = false;
     if (_myMover) _myMover->SetAllowMovement(false);
     _allowSelection = false;
+    // Snapped by the every-frame test while still held: the lift only lets go of it.
+    if (_snapCheck == SnapCheck::EveryFrame && _snapped) return;
     if (_releaseRule == ReleaseRule::SkipDoneTargets && _snapped) return;
 
     bool on = false, correct = false;

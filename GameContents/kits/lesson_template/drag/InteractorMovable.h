@@ -64,7 +64,8 @@ public:
     bool _releaseNeedsInteractable = false;
     bool _holdOnlyWhenDragStarts = false;
     // The card-flip copy: the every-frame test is locked from a release or a snap until the
-    // piece is home again, so a piece on its way home passes over matching targets.
+    // piece is home again, so a piece on its way home passes over matching targets; and a piece
+    // that test snaps under the finger stays held until the finger lifts.
     bool _locksAutoMatchTest = false;
     bool IsMovingToOrigin = false;
     // A right target leaves the piece where it was released, for its owner to animate; no

@@ -31,6 +31,8 @@ public:
     // The shape game's hand: a tap at the start, the glide, a release at the end, then a fade
     // over `_fadeTime`.
     bool _tapGlideRelease = false;
+    // The tap-in-place hand writes "override" after its tap; the connect-the-dots copies do not.
+    bool _logsOverride = true;
     // The points of the hint under way.
     engine::Vector2 _startPos, _endPos;
 
@@ -41,7 +43,7 @@ public:
             "_tapAnimRigbone", _tapAnimRigbone)("_releasAnimRigbone", _releasAnimRigbone)(
             "_resetAnimRigbone", _resetAnimRigbone)("_skeletonG", _skeletonG)(
             "_interruptStopsOwnRoutinesOnly", _interruptStopsOwnRoutinesOnly)("_logInterrupt", _logInterrupt)(
-            "_singleTapInPlace", _singleTapInPlace)("_tapGlideRelease", _tapGlideRelease);
+            "_singleTapInPlace", _singleTapInPlace)("_tapGlideRelease", _tapGlideRelease)("_logsOverride", _logsOverride);
         // The shape game's scenes name the animations so.
         v("_tapAN", _tapAnimRigbone)("_releasAN", _releasAnimRigbone)("_resetAN", _resetAnimRigbone);
     }

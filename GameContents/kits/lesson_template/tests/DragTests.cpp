@@ -10,6 +10,8 @@ namespace {
 
 using namespace GameContents::LessonTemplate::testing;
 using ::testing::ElementsAre;
+using ::testing::Contains;
+using ::testing::Not;
 
 // The wrong and correct clips end in the events that hand control back to the piece.
 constexpr const char* kPieceController = R"({"name": "piece",
@@ -193,6 +195,24 @@ TEST_F(DragTest, AWrongDropPlaysItsClipAndGoesHomeOnlyAfterItsEndEvent)
     EXPECT_NEAR(XY(piece).x, World({-300, 0}).x, 1e-3);
 }
 
+// A wrong drop with no clip to play (no controller on the animator nor in the settings) would
+// wait for ever for the clip's end event: the piece goes home at once, with a line saying why.
+TEST_F(DragTest, AWrongDropWithoutAClipGoesHomeAtOnceWithALine)
+{
+    settings->_incorrectAnimContr = nullptr;
+    auto* piece = Piece({-300, 0});
+    auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0});
+    PressAndMove(ScreenOf(piece), ScreenOf(target));
+    Step(30);
+    Release();
+    ASSERT_TRUE(StepUntil([&] { return events.size() >= 4; }, 30));
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap-", "endSnap-", "beginMoveToInitial"));
+    EXPECT_TRUE(log->Contains("InteractorMovable: Piece has no wrong-drop clip; returning home"));
+    ASSERT_TRUE(StepUntil([&] { return events.size() == 6; }, 60));
+    EXPECT_NEAR(XY(piece).x, World({-300, 0}).x, 1e-3);
+    EXPECT_TRUE(piece->InMo->SelectionAllowed());
+}
+
 TEST_F(DragTest, ReturnTimeIsDistanceOverSpeed)
 {
     InteractableMovableSettings s;
@@ -281,8 +301,22 @@ TEST_F(DragTest, TheLockedEveryFrameTestSnapsHeldOrNotButNeverOnTheWayHome)
         }
         ASSERT_TRUE(StepUntil([&] { return piece->InMo->Snapped(); }, 20));
         EXPECT_TRUE(piece->InMo->AutoMatchTestLocked());
-        if (held) Release();
+        // Snapped under the finger it is still held until the lift; without one it is not held
+        // and not to be picked up again.
+        EXPECT_EQ(piece->InMo->IsBeingHold(), held);
+        EXPECT_EQ(piece->InMo->SelectionAllowed(), held);
+        if (held) {
+            Step(5);
+            EXPECT_TRUE(piece->InMo->IsBeingHold());
+            Release();
+            Step(2);
+            EXPECT_FALSE(piece->InMo->IsBeingHold());
+            EXPECT_FALSE(piece->InMo->SelectionAllowed());
+        }
         Step(60);
+        EXPECT_TRUE(piece->InMo->Snapped());
+        EXPECT_FALSE(piece->InMo->SelectionAllowed());
+        EXPECT_THAT(events, Not(Contains("beginMoveToInitial"))) << "stays on its target";
         engine::Object::Destroy(piece->GetSceneObject());
         engine::Object::Destroy(target->GetSceneObject());
         Step();

@@ -366,18 +366,27 @@ TEST_F(HintTest, TheCopyThatLeavesItsHandAloneDoesNotHideItWhenItWakes)
 
 TEST_F(HintTest, TheTapInPlaceHandTapsOnceAtTheStartAndFades)
 {
-    auto* hand = MakeHand<HintObjectTo>("Hand");
-    MakeManager(0.1f, false);
-    manager->_hintObject = hand;
-    judge->start = {1, 1};
-    judge->end = {4, 5};
-    Wake(manager);
-    ASSERT_TRUE(StepUntil([&] { return manager->_hintBeingShown; }));
-    int frames = FramesUntilHintEnds();
-    EXPECT_NEAR(Seconds(frames), 0.7f, 0.05f);
-    EXPECT_TRUE(log->Contains("override"));
-    EXPECT_NEAR(hand->GetTransform()->Position().x, 1.0f, 1e-4f);
-    EXPECT_NEAR(hand->GetTransform()->Position().y, 1.0f, 1e-4f);
+    for (bool logs : {true, false}) {
+        SCOPED_TRACE(logs ? "the copies that write the line" : "the connect-the-dots copies");
+        auto* hand = MakeHand<HintObjectTo>("Hand");
+        hand->_logsOverride = logs;
+        MakeManager(0.1f, false);
+        manager->_hintObject = hand;
+        judge->start = {1, 1};
+        judge->end = {4, 5};
+        log->Clear();
+        Wake(manager);
+        ASSERT_TRUE(StepUntil([&] { return manager->_hintBeingShown; }));
+        int frames = FramesUntilHintEnds();
+        EXPECT_NEAR(Seconds(frames), 0.7f, 0.05f);
+        EXPECT_EQ(log->Count("override"), logs ? 1 : 0);
+        EXPECT_NEAR(hand->GetTransform()->Position().x, 1.0f, 1e-4f);
+        EXPECT_NEAR(hand->GetTransform()->Position().y, 1.0f, 1e-4f);
+        engine::Object::Destroy(manager->GetSceneObject());
+        engine::Object::Destroy(judge->GetSceneObject());
+        engine::Object::Destroy(hand->GetSceneObject());
+        Step();
+    }
 }
 
 // The shape game's hand: a tap at the start, the glide, a release at the end, then its own fade.

@@ -3,6 +3,8 @@
 #include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_2a0b93b5/GameController.h"
 
 #include "engine/media/AnimModule.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/audio/AudioClip.h"
@@ -237,6 +239,65 @@ TEST_F(ShelfNumbersTest, TheRepeatButtonReplaysTheTaskAndItsTimerEndsWithTheGame
     engine::Object::Destroy(root);
     Step(Frames(2));
     EXPECT_EQ(hub->Count("showRepeat"), 2) << "the timer died with the controller";
+}
+
+// The number masks hide a card only while it is not being carried: after the set-up a card's
+// own sprite and its "outline" and "image" show outside masks, a picked card ignores them, and
+// a card back on the shelf or on a target shows outside them again.
+TEST_F(ShelfNumbersTest, CardsShowOutsideTheMasksExceptWhileCarried)
+{
+    using engine::SpriteMaskInteraction;
+    MakeScene();
+    Start();
+    auto masksOf = [](engine::SceneObject* card) {
+        std::vector<SpriteMaskInteraction> masks;
+        for (auto* sprite : card->GetComponentsInChildren<engine::SpriteRenderer>(true)) masks.push_back(sprite->MaskInteraction());
+        return masks;
+    };
+    const std::vector<SpriteMaskInteraction> outside(3, SpriteMaskInteraction::VisibleOutsideMask);
+    const std::vector<SpriteMaskInteraction> none(3, SpriteMaskInteraction::None);
+    ASSERT_TRUE(StepUntil([&] { return Card(9)->GetComponent<engine::BoxCollider2D>() != nullptr; }, Frames(2)));
+    for (auto& card : controller->_numbers) EXPECT_EQ(masksOf(card.Get()), outside) << "set up: " << card->Name();
+    ASSERT_TRUE(ReachPlay());
+    for (int v : {1, 10, 5}) EXPECT_EQ(masksOf(Card(v)), outside) << "flown to its target: " << v;
+    auto* second = controller->_tempNumbers[1].Get();
+    RowGameTest::Carry(second, {0, 0.5f, 0}, 10, false);
+    EXPECT_EQ(masksOf(second), none) << "picked";
+    engine::InputSimulator::TouchUp(0);
+    Step(Frames(0.8f));
+    ASSERT_TRUE(log->Contains("Move Back"));
+    EXPECT_EQ(masksOf(second), outside) << "back on the shelf";
+    auto* first = FirstOnShelf();
+    const int v = std::stoi(first->Name());
+    Carry(first, Target(v)->GetTransform()->Position());
+    ASSERT_TRUE(GameController::IsPlaced(Target(v)));
+    EXPECT_EQ(masksOf(first), outside) << "on its target";
+}
+
+// The idle hand's release lasts its own animation when the hand arrives before it ends; the
+// hand hides 0.5 s after it.
+TEST_F(ShelfNumbersTest, TheIdleHandsReleaseLastsItsAnimationWhenTheHandArrivesSooner)
+{
+    MakeScene();
+    auto* skeleton = cursor->AddComponent<engine::SkeletonAnimation>();
+    skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(
+        R"({"skeleton":{"version":"3.8"},"bones":[{"name":"root"}],"slots":[],
+ "animations":{"tap":{"bones":{"root":{"scale":[{"time":0,"x":1,"y":1},{"time":0.3,"x":0.8,"y":0.8}]}}},
+ "release":{"bones":{"root":{"scale":[{"time":0,"x":0.8,"y":0.8},{"time":2.5,"x":1,"y":1}]}}}}})",
+        "hand"));
+    skeleton->Initialize(true);
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return controller->HintRunning(); }, Frames(8)));
+    ASSERT_TRUE(StepUntil([&] { return cursor->ActiveSelf(); }, Frames(6)));
+    auto* first = FirstOnShelf();
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("hint"); }, Frames(1)));
+    const float travel = controller->GetAnimationTime(first->GetTransform()->Position(),
+                                                      Target(std::stoi(first->Name()))->GetTransform()->Position());
+    ASSERT_LT(travel, 1.5f);
+    Step(Frames(2.5f + 0.5f - 0.15f));
+    EXPECT_TRUE(cursor->ActiveSelf()) << "the release runs its 2.5 s, then 0.5 s";
+    Step(Frames(0.3f));
+    EXPECT_FALSE(cursor->ActiveSelf());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -236,6 +237,41 @@ TEST_F(MemoryGridTest, TapsWaitForTheSecondIntroAndTheFirstIntroSoundsTwice)
     EXPECT_FALSE(voice->RepetitionIconIsShown()) << "hidden after the first intro";
     Seconds(1.1f);
     EXPECT_TRUE(voice->RepetitionIconIsShown()) << "shown when the second intro ends";
+}
+
+// The composite grid finds a cell by its line and its place in the line; outside the grid it
+// gives nothing and logs the one error text.
+TEST_F(MemoryGridTest, TheCompositeGridGivesNoCellOutsideItAndSaysSo)
+{
+    MakeStage();
+    auto* gridObj = Rect("Composite", nullptr, {960, 540}, {900, 700})->GetSceneObject();
+    auto* grid = gridObj->AddComponent<CompositeGrid>();
+    grid->_gridWidth = 2;
+    grid->_gridHeight = 2;
+    std::vector<std::vector<engine::RectTransform*>> cells(2);
+    for (int y = 0; y < 2; ++y) {
+        auto* lineRt = Rect("Line" + std::to_string(y), gridObj->GetTransform(), {0, 200.0f - 400.0f * float(y)}, {900, 300});
+        auto* line = lineRt->GetSceneObject()->AddComponent<CompositeGridLine>();
+        for (int x = 0; x < 2; ++x) {
+            auto* cellRt = Rect("Cell", lineRt, {-200.0f + 400.0f * float(x), 0}, {240, 300});
+            line->_cellsList.emplace_back(cellRt->GetSceneObject()->AddComponent<CompositeGridCell>());
+            cells[size_t(y)].push_back(cellRt);
+        }
+        grid->_linesList.emplace_back(line);
+    }
+    grid->Initialize();
+    engine::LogCapture log;
+    EXPECT_EQ(grid->GetRtOn({1, 0}), cells[0][1]);
+    EXPECT_EQ(grid->GetRtOn({0, 1}), cells[1][0]);
+    EXPECT_TRUE(log.Entries().empty());
+    for (std::pair<int, int> outside : {std::pair{2, 0}, std::pair{0, 2}, std::pair{-1, 0}, std::pair{0, -1}}) {
+        log.Clear();
+        EXPECT_EQ(grid->GetRtOn(outside), nullptr) << outside.first << ", " << outside.second;
+        const auto entries = log.Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].level, engine::LogLevel::Error);
+        EXPECT_EQ(entries[0].message, "No cell with coords");
+    }
 }
 
 } // namespace

@@ -233,5 +233,32 @@ TEST_F(BingoGameTest, NothingLeftToName)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+// A hint hand under way when the bingo comes is not cut off: it goes on to its own fade-out and
+// hides then; no new hint follows.
+TEST_F(BingoGameTest, AHintHandUnderWayAtTheBingoEndsItsOwnRun)
+{
+    engine::Random::InitState(9);
+    MakeGame();
+    root->_timeToStartGame = 0.1f; // the bingo comes 0.3 + 0.1 s after the right tap
+    int rounds = 0;
+    while (!root->_bingo->GetSceneObject()->ActiveSelf() && rounds < 9) {
+        UntilTaps();
+        auto* cell = Named();
+        ASSERT_NE(cell, nullptr);
+        root->GetCursorController()->SetTimeRemaining(0.0f);
+        Step(2);
+        ASSERT_TRUE(cursor->GetSceneObject()->ActiveSelf()) << "the hand's run: release, tap and fade, 0.8 s";
+        Tap(cell);
+        ++rounds;
+        ASSERT_TRUE(StepUntil([&] { return Named() || root->_bingo->GetSceneObject()->ActiveSelf(); }, 600));
+    }
+    ASSERT_TRUE(root->_bingo->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(cursor->GetSceneObject()->ActiveSelf()) << "0.4 s into its run at the bingo";
+    ASSERT_TRUE(StepUntil([&] { return !cursor->GetSceneObject()->ActiveSelf(); }, 60)) << "hidden by its own end";
+    Seconds(9.0f);
+    EXPECT_FALSE(cursor->GetSceneObject()->ActiveSelf()) << "the hint stopped";
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
 } // namespace
 } // namespace GameContents::JorvanStellmark_listen_and_show_185684a8::test

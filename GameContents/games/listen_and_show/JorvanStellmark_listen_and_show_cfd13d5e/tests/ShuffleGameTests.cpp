@@ -1,7 +1,7 @@
 // The shuffled-pictures game on a scene made in code: as many iterations as pictures asked in
 // order, the set in use shown and the other hidden, the shuffle's steps moving the pictures to
 // each other's places under the pause, a right tap hiding a hint on the way, the wrong lock,
-// and the end at the last right tap; a count other than 3 or 4 ends rather than hangs.
+// and the end at the last right tap; a count other than 3 or 4 marks nothing and never finishes.
 #include "GameContents/games/listen_and_show/JorvanStellmark_listen_and_show_cfd13d5e/Register.h"
 #include "GameContents/games/listen_and_show/JorvanStellmark_listen_and_show_cfd13d5e/ShuffleGame.h"
 
@@ -118,13 +118,44 @@ TEST_F(ShuffleTest, HintAndWrongTaps)
     EXPECT_TRUE(root->IsWrongPlay()) << "found before: wrong now";
 }
 
-// A count other than 3 or 4 is said and the game ends instead of waiting for ever.
+// A count other than 3 or 4 is said twice at the first iteration; no picture comes in or is
+// right, and no finish is reported for a game that was never played.
 TEST_F(ShuffleTest, BadCount)
 {
     MakeGame(5);
     Step();
-    EXPECT_TRUE(log->Contains("The number of objects can be from 1 to 4"));
-    Seconds(2.0f);
+    EXPECT_EQ(log->Count("The number of objects can be from 1 to 4"), 2);
+    for (auto* set : {&root->_buttons_For_3_Btns, &root->_buttons_For_4_Btns})
+        for (auto& b : *set) {
+            EXPECT_FALSE(b->GetSceneObject()->ActiveSelf());
+            EXPECT_FALSE(b->GetSceneObject()->GetComponent<BtnScript>()->isRight);
+        }
+    Seconds(10.0f);
+    EXPECT_EQ(hub->Count("finish"), 0);
+    EXPECT_EQ(log->Count("The number of objects can be from 1 to 4"), 2);
+}
+
+// With a short shuffle the next task comes before the shuffle's 2.5 s pause is over; when the
+// last right tap falls within it, that pause's release frees taps during the end voice, and a
+// further tap on the still-right picture does not end the game a second time.
+TEST_F(ShuffleTest, TheEndComesOnceEvenWhenTheShufflesPauseReleaseFreesTapsDuringIt)
+{
+    MakeGame(3);
+    root->_countOfMixOperation = 2; // next task after 0.5 + 2 x 0.5 = 1.5 s
+    UntilChoosing(1);
+    Tap(Script(0));
+    UntilChoosing(2);
+    Tap(Script(1));
+    ASSERT_TRUE(StepUntil([&] { return root->CurrentIteration() == 3 && !root->IsPause(); }, 200));
+    Seconds(0.2f); // within the shuffle's 2.5 s, which began 0.5 s after the second tap
+    Tap(Script(2));
+    EXPECT_TRUE(root->IsPause());
+    Seconds(1.5f); // the shuffle's release has come
+    EXPECT_FALSE(root->IsPause());
+    Tap(Script(2));
+    Tap(Script(2));
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") > 0; }, 600));
+    Seconds(3.0f);
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 

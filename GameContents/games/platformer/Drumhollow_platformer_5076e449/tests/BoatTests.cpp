@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/media/AnimModule.h"
 #include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -137,6 +138,38 @@ TEST_F(BoatTest, TheFirstSettingsHolderIsTheScenesOne)
     engine::Object::Destroy(settings->GetSceneObject());
     Step();
     EXPECT_EQ(Settings::Inst(), nullptr);
+}
+
+// A collected piece bursts under its own material: the burst's renderer draws with a new copy
+// of the piece's `_myPsMaterial`, not the template's and not the piece's own instance.
+TEST_F(BoatTest, ACollectedPieceBurstsWithACopyOfItsOwnMaterial)
+{
+    engine::RegisterAnim(engine->GetRegistry()); // copies of a particle system
+    auto* templ = engine::SceneObject::Create("Burst");
+    auto* templPs = templ->AddComponent<engine::ParticleSystem>();
+    templPs->RendererModule().material = std::make_shared<engine::Material>();
+    templPs->Main().startColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    templ->SetActive(false);
+    settings->trashDestroyPs = templ;
+    auto* obj = engine::SceneObject::Create("Piece");
+    auto* piece = obj->AddComponent<TrashCollectable>();
+    piece->_myPsMaterial = std::make_shared<engine::Material>();
+    piece->_myPsMaterial->SetColor(engine::Color(0.2f, 0.8f, 0.4f, 1));
+    piece->_myPsMaterial->SetName("green burst");
+    Step();
+    piece->GetCollected();
+    EXPECT_TRUE(piece->IsCollected);
+    auto* burst = obj->GetTransform()->ChildCount() > 0 ? obj->GetTransform()->GetChild(0)->GetSceneObject() : nullptr;
+    ASSERT_NE(burst, nullptr);
+    auto* ps = burst->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    const auto& material = ps->RendererModule().material;
+    ASSERT_NE(material, nullptr);
+    EXPECT_NE(material, piece->_myPsMaterial) << "a new material";
+    EXPECT_NE(material, templPs->RendererModule().material);
+    EXPECT_EQ(material->Name(), "green burst");
+    EXPECT_EQ(material->GetColor(), engine::Color(0.2f, 0.8f, 0.4f, 1));
+    EXPECT_EQ(ps->Main().startColor.colorMax, engine::Color(0.5f, 0.5f, 0.5f, 1)) << "the template's start colour";
 }
 
 // Each type counts up to three; a fourth of a full type counts nothing and fills nothing more.
