@@ -144,7 +144,7 @@ engine::Routine HintObjectTo::ShowHintCrt(engine::Vector2 startWorld, engine::Ve
 {
     PlaceAt(startWorld);
     co_await TapAndReleaseTracked();
-    engine::Log::Info("override");
+    if (_logOverride) engine::Log::Info("override");
     FadeOutAndEndHint();
 }
 

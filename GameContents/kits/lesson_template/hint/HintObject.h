@@ -25,6 +25,8 @@ public:
     bool _interruptStopsOwnRoutinesOnly = false;
     // Copies that name the interrupted hand in the log.
     bool _logInterrupt = false;
+    // The tap-in-place hand's "override" line as it fades; a copy may go without it.
+    bool _logOverride = true;
     // Copies whose hand taps once and fades, without a glide or a second tap, when the end is
     // the start.
     bool _singleTapInPlace = false;
@@ -41,7 +43,7 @@ public:
             "_tapAnimRigbone", _tapAnimRigbone)("_releasAnimRigbone", _releasAnimRigbone)(
             "_resetAnimRigbone", _resetAnimRigbone)("_skeletonG", _skeletonG)(
             "_interruptStopsOwnRoutinesOnly", _interruptStopsOwnRoutinesOnly)("_logInterrupt", _logInterrupt)(
-            "_singleTapInPlace", _singleTapInPlace)("_tapGlideRelease", _tapGlideRelease);
+            "_logOverride", _logOverride)("_singleTapInPlace", _singleTapInPlace)("_tapGlideRelease", _tapGlideRelease);
         // The shape game's scenes name the animations so.
         v("_tapAN", _tapAnimRigbone)("_releasAN", _releasAnimRigbone)("_resetAN", _resetAnimRigbone);
     }
