@@ -240,6 +240,23 @@ TEST_F(SnakesTest, LaddersClimbAndTailsDoNothing)
     }
 }
 
+// Without the character's animation a ride's highlight ends at once, so the piece still goes back
+// under its own parent and the turn goes on.
+TEST_F(SnakesTest, WithoutTheCharactersAnimationARideStillEndsUnderThePiecesOwnParent)
+{
+    MakeGame();
+    engine::Object::DestroyImmediate(planks->emotionAnim->GetSceneObject());
+    ASSERT_TRUE(Ready());
+    NextThrow(1);
+    PressDice();
+    ASSERT_TRUE(StepUntil([&] { return p1->GetTransform()->Parent() == game->playerTempParent.Get(); }, 600)) << "rides";
+    ASSERT_TRUE(WaitFor(GameState::Player2Moving, 900));
+    ASSERT_TRUE(StepUntil([&] { return p1->GetTransform()->Parent() == nullptr; }, 120)) << "back under its own parent";
+    EXPECT_EQ(p1->CurrentPos, Pair(1, 5));
+    EXPECT_EQ(planks->currentlyActivePlank, nullptr);
+    EXPECT_TRUE(WaitFor(GameState::Player1Dicing, 900));
+}
+
 // Presses during the child's own move do nothing; during the computer's move the wait sound
 // plays, and again only once it has ended.
 TEST_F(SnakesTest, PressesWhileAPieceMoves)

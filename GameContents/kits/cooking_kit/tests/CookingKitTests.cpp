@@ -141,6 +141,22 @@ TEST_F(CookingKitTest, ThePoolGrowsWhenBusyAndFreesAfterTheClip)
     EXPECT_EQ(log->Count("null"), 1);
 }
 
+// A busy pool with no sound source to copy says so and plays nothing; the sources it has go on.
+TEST_F(CookingKitTest, ABusyPoolWithoutASoundSourceSaysSoAndPlaysNothing)
+{
+    Step();
+    player->PlayClip(Clip("first", 0.5f), 1); // takes the template's own source
+    player->soundSource = nullptr;
+    const std::size_t pooled = player->audioSourcesPool.size();
+    player->PlayClip(Clip("second", 0.5f), 1);
+    EXPECT_EQ(player->audioSourcesPool.size(), pooled) << "no source is made";
+    EXPECT_TRUE(log->Contains("no sound source to copy"));
+    EXPECT_TRUE(player->audioSourcesPool[0]->IsPlaying()) << "the background goes on";
+    Step(32);
+    player->PlayClip(Clip("third", 0.5f), 1);
+    EXPECT_EQ(log->Count("no sound source to copy"), 1) << "a freed source plays the next clip";
+}
+
 // A release beside the slot, even inside the snapping radius, glides the item back and unlocks
 // every item; a release over the slot drops it into the layer, whichever ingredient it carries.
 TEST_F(CookingKitTest, ReleasesBesideAndOverTheSlot)
