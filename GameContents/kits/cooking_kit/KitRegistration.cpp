@@ -42,10 +42,11 @@ void RegisterHintHands(engine::Registry::Module& module, KitForm form)
     LessonTemplate::RegisterShaped<LessonTemplate::HintObject>(module, "HintObject",
                                                                 [](LessonTemplate::HintObject& c) { c._logInterrupt = true; });
     const bool logsOverride = form == KitForm::Reference;
-    LessonTemplate::RegisterShaped<LessonTemplate::HintObjectTo>(module, "HintObjectTo", [logsOverride](LessonTemplate::HintObjectTo& c) {
-        c._logInterrupt = true;
-        c._logOverride = logsOverride;
-    });
+    LessonTemplate::RegisterShaped<LessonTemplate::HintObjectTo>(module, "HintObjectTo",
+                                                                  [logsOverride](LessonTemplate::HintObjectTo& c) {
+                                                                      c._logInterrupt = true;
+                                                                      c._logOverride = logsOverride;
+                                                                  });
 }
 } // namespace
 

@@ -433,8 +433,8 @@ engine::Routine SideBarController::Apply(std::vector<PositionAndLocalScale> posi
     }
     // Even when a newer run has begun meanwhile, the finds stay blocked until these moves are over
     // (a move whose find is gone is over too).
-    while (std::any_of(moves.begin(), moves.end(), [](const engine::Tween& move) { return move.IsActive() && !move.IsComplete(); }))
-        co_yield nullptr;
+    const auto underWay = [](const engine::Tween& move) { return move.IsActive() && !move.IsComplete(); };
+    while (std::any_of(moves.begin(), moves.end(), underWay)) co_yield nullptr;
     for (const auto& item : items)
         if (item) item->isBlocked = false;
     if (!*cancelled) _layingOut = false;
