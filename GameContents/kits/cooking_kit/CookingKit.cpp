@@ -452,7 +452,8 @@ engine::Transform* DropSlot::GetSuitableTransformContainer(const std::shared_ptr
 void DropSlot::OnEnable()
 {
     audioPlayer = engine::SceneObject::FindObjectOfType<AudioPlayer>();
-    if (rotateRandomZ && form == KitForm::Reference) {
+    // The containers form turns nothing; the others turn the open slot as it opens.
+    if (rotateRandomZ && form != KitForm::Containers) {
         auto e = GetTransform()->LocalEulerAngles();
         GetTransform()->SetLocalEulerAngles({e.x, e.y, e.z + float(engine::Random::Range(0, 360))});
     }

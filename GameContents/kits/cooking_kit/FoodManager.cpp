@@ -64,14 +64,18 @@ void FoodManager::Unsubscribe()
     _subscribed = false;
 }
 
+// The lemonade and the mixing box's pizza set up once, when the scene starts; the others each
+// time they are enabled (a new food each time).
+bool FoodManager::SetsUpAtStart() const { return form == FoodForm::Lemonade || kitForm == KitForm::MixingBox; }
+
 void FoodManager::OnEnable()
 {
-    if (form != FoodForm::Lemonade) SetUp();
+    if (!SetsUpAtStart()) SetUp();
 }
 
 void FoodManager::Start()
 {
-    if (form == FoodForm::Lemonade) SetUp();
+    if (SetsUpAtStart()) SetUp();
 }
 
 void FoodManager::SetUp()
@@ -191,7 +195,9 @@ void FoodManager::CreateNewFood()
     auto* food = engine::Instantiate(templ, foodSpawnPoint.Get());
     if (!food) return;
     food->SetActive(true);
-    food->GetTransform()->SetPosition(foodSpawnPoint->Position());
+    // The food keeps its template's offset under the spawn point; the containers form's pizza
+    // starts on the point itself.
+    if (kitForm == KitForm::Containers && form == FoodForm::Pizza) food->GetTransform()->SetLocalPosition({0, 0, 0});
     localFood = food;
     if (!_checked) {
         _checked = true;
@@ -290,7 +296,6 @@ void FoodManager::generateIngredients()
         auto* item = engine::Instantiate(templ, plate);
         if (!item) continue;
         item->GetSceneObject()->SetActive(true);
-        item->GetTransform()->SetLocalPosition({0, 0, 0});
         // The mixing box's item has no ingredient to take.
         if (kitForm != KitForm::MixingBox) item->Init(step.ingredients[i]);
         item->GetTransform()->SetLocalScale({0, 0, 0});
@@ -329,7 +334,6 @@ void FoodManager::NextFood()
             auto* hand = engine::Instantiate(handBlueprint.Get(), handSpawnPoint.Get());
             if (hand) {
                 hand->SetActive(true);
-                if (handSpawnPoint) hand->GetTransform()->SetPosition(handSpawnPoint->Position());
                 if (!handsImages.empty())
                     if (auto* image = hand->GetComponent<engine::Image>())
                         image->SetSprite(handsImages[size_t(engine::Random::Range(0, int(handsImages.size())))]);

@@ -107,6 +107,7 @@ private:
     void Unsubscribe();
     void Play(const engine::AudioClipPtr& clip, float volume);
     void SetUp();
+    bool SetsUpAtStart() const;
     void LemonadeTaskVoice();
     // The idle hand's countdown set to 16 s (the containers form, before a step or a serving).
     void HoldTheHand();

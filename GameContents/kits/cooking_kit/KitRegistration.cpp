@@ -4,6 +4,8 @@
 #include "GameContents/kits/cooking_kit/HintGetter.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/HintHand.h"
+#include "GameContents/kits/lesson_template/core/FormRegistration.h"
+#include "GameContents/kits/lesson_template/hint/HintObject.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/SceneObject.h"
@@ -32,6 +34,20 @@ void RegisterInForm(engine::Registry::Module& module, const std::string& name, K
                                     return component;
                                 }));
 }
+// The lesson template's hint hands as the reference and the mixing box carry them: every
+// interrupted hand names itself in the log; only the reference's tap-in-place hand also writes
+// "override" as it fades.
+void RegisterHintHands(engine::Registry::Module& module, KitForm form)
+{
+    LessonTemplate::RegisterShaped<LessonTemplate::HintObject>(module, "HintObject",
+                                                                [](LessonTemplate::HintObject& c) { c._logInterrupt = true; });
+    const bool logsOverride = form == KitForm::Reference;
+    LessonTemplate::RegisterShaped<LessonTemplate::HintObjectTo>(module, "HintObjectTo",
+                                                                  [logsOverride](LessonTemplate::HintObjectTo& c) {
+                                                                      c._logInterrupt = true;
+                                                                      c._logsOverride = logsOverride;
+                                                                  });
+}
 } // namespace
 
 void RegisterKit(engine::Registry::Module& module, KitForm form)
@@ -45,6 +61,7 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
         module.RegisterComponent<CountingKit::HintDrag>("Hint");
         module.RegisterComponent<Tutorial>("Tutorial");
         RegisterManager(module, "PizzaManager", FoodForm::Pizza, form);
+        RegisterHintHands(module, form);
         return;
     }
     RegisterInForm<DropSlot>(module, "DropSlot", form);
@@ -66,6 +83,7 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
     if (form == KitForm::Reference) {
         RegisterManager(module, "LemonadeManager", FoodForm::Lemonade, form);
         module.RegisterComponent<HintGetter>("HintGetter");
+        RegisterHintHands(module, form);
     }
 }
 

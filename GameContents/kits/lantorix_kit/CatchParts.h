@@ -163,8 +163,8 @@ protected:
         _finish.Raise();
         return true;
     }
-    // A copy of `blueprint` at slot `i`'s spawn point under `parent`; null (logged as `who`, for a
-    // `what`) without either.
+    // A copy of `blueprint` at slot `i`'s spawn point, put under `parent` keeping those numbers as
+    // its local coordinates; null (logged as `who`, for a `what`) without either.
     Piece* MakeFor(int i, Piece* blueprint, engine::Transform* parent, const std::string& who, const std::string& what)
     {
         auto* from = ClipAt(spawnPoints, i).Get();
@@ -172,7 +172,7 @@ protected:
             engine::Log::Warning("[" + who + "] no spawn point or " + what + " template for slot " + std::to_string(i));
             return nullptr;
         }
-        auto* piece = LantorixKit::CatchingScene::MakeAt(blueprint, from, parent);
+        auto* piece = LantorixKit::CatchingScene::MakeAt(blueprint, from, parent, false);
         if (piece) ++_spawned;
         return piece;
     }

@@ -45,16 +45,17 @@ engine::Routine Voice(engine::Ref<engine::AudioSource> source, engine::AudioClip
 // at the end while the flyer still exists.
 void FlyHome(engine::Behaviour* flyer, engine::Transform* home, std::function<void()> arrived);
 
-// A copy of `blueprint` at `from`'s position, unturned, under `container` (keeping its local
-// coordinates), active.
+// A copy of `blueprint` at `from`'s position, unturned, under `container`, active. It keeps that
+// world place under the container, or, with `worldPositionStays` false, takes the numbers as its
+// local coordinates there.
 template <class T>
-T* MakeAt(T* blueprint, engine::Transform* from, engine::Transform* container)
+T* MakeAt(T* blueprint, engine::Transform* from, engine::Transform* container, bool worldPositionStays = true)
 {
     auto* copy = engine::Instantiate(blueprint, nullptr);
     if (!copy) return nullptr;
     copy->GetTransform()->SetPosition(from->Position());
     copy->GetTransform()->SetRotation(engine::Quaternion::Identity());
-    if (container) copy->GetTransform()->SetParent(container, true);
+    if (container) copy->GetTransform()->SetParent(container, worldPositionStays);
     copy->GetSceneObject()->SetActive(true);
     return copy;
 }

@@ -415,25 +415,26 @@ engine::Routine SideBarController::Apply(std::vector<PositionAndLocalScale> posi
     for (auto& f : finds) f->active = false;
     auto* camera = engine::Camera::Main();
     const float S = camera ? camera->OrthographicSize() : 5.0f;
-    auto moving = std::make_shared<int>(0);
+    std::vector<engine::Tween> moves;
     for (std::size_t k = 0; k < n; ++k) {
         auto* f = finds[k].Get();
         if (!f) continue;
         auto* t = f->GetTransform();
         const engine::Vector3 slot = positions[k].WorldPosition;
         if (t->Position().y > S || t->Position().y < -S) t->SetPosition({slot.x, slot.y - 10, 2 * slot.z});
-        ++*moving;
         engine::Ref<DragAndDropSystem> ref(f);
-        engine::DOMove(t, slot, moveAnimDuration)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLink(f->GetSceneObject())
-            .OnComplete([ref, moving] {
-                --*moving;
-                if (ref) ref->active = true;
-            });
+        moves.push_back(engine::DOMove(t, slot, moveAnimDuration)
+                            .SetEase(engine::Ease::InOutSine)
+                            .SetLink(f->GetSceneObject())
+                            .OnComplete([ref] {
+                                if (ref) ref->active = true;
+                            }));
         co_await engine::WaitForSeconds{delayBetweenActions};
     }
-    while (*moving > 0 && !*cancelled) co_yield nullptr;
+    // Even when a newer run has begun meanwhile, the finds stay blocked until these moves are over
+    // (a move whose find is gone is over too).
+    const auto underWay = [](const engine::Tween& move) { return move.IsActive() && !move.IsComplete(); };
+    while (std::any_of(moves.begin(), moves.end(), underWay)) co_yield nullptr;
     for (const auto& item : items)
         if (item) item->isBlocked = false;
     if (!*cancelled) _layingOut = false;

@@ -90,7 +90,7 @@ engine::Routine Players::Right()
     AudioClipExtensions::PlaySound(WinSound, 1, false);
     if (auto* target = winTarget.Get()) engine::DOMove(GetTransform(), target->Position(), 0.3f);
     startScale = GetTransform()->LocalScale();
-    engine::DOScale(GetTransform(), startScale * 0.65f, 0.3f);
+    engine::DOScale(GetTransform(), 0.65f, 0.3f);
     if (auto* anim = GetComponent<engine::SkeletonAnimation>()) {
         if (auto* state = anim->GetAnimationState()) state->SetAnimation(0, "action", false);
         anim->SetSortingOrder(anim->SortingOrder() + 2);

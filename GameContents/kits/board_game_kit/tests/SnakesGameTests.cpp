@@ -173,6 +173,28 @@ TEST_F(SnakesTest, TheSetUpPutsBothPiecesOnTheStartCell)
     EXPECT_EQ(p1->GetTransform()->Position(), engine::Vector3(0.35f, 0.2f, 0)) << "the watch moves neither";
 }
 
+// The pieces' side step is a share of the board's cell: a third of a cell (0.35, 0.2) on a board
+// of one-unit cells, and as much of a 100-unit cell on a board laid out in pixels, where a fixed
+// third of a unit would hide one piece under the other.
+TEST_F(SnakesTest, ThePiecesSideStepIsAShareOfTheBoardsCell)
+{
+    for (const float cell : {1.0f, 100.0f}) {
+        SCOPED_TRACE(cell);
+        MakeGame();
+        game->endCell->SetPosition({6 * cell, 6 * cell, 0});
+        planks->EndCellPos->SetPosition({6 * cell, 6 * cell, 0});
+        Step(2);
+        const engine::Vector3 start = game->startCell->Position();
+        EXPECT_NEAR(p1->GetTransform()->Position().x, start.x + 0.35f * cell, 1e-3f * cell);
+        EXPECT_NEAR(p1->GetTransform()->Position().y, start.y + 0.2f * cell, 1e-3f * cell);
+        EXPECT_NEAR(p2->GetTransform()->Position().x, start.x - 0.33f * cell, 1e-3f * cell);
+        EXPECT_NEAR(p2->GetTransform()->Position().y, start.y - 0.17f * cell, 1e-3f * cell);
+        EXPECT_NEAR(p1->ShiftInCell.x, 0.35f * cell, 1e-3f * cell);
+        ClearScene();
+        Step();
+    }
+}
+
 struct ThrowCase {
     int value;
     Pair landsOn;
@@ -216,6 +238,23 @@ TEST_F(SnakesTest, LaddersClimbAndTailsDoNothing)
         ClearScene();
         Step();
     }
+}
+
+// Without the character's animation a ride's highlight ends at once, so the piece still goes back
+// under its own parent and the turn goes on.
+TEST_F(SnakesTest, WithoutTheCharactersAnimationARideStillEndsUnderThePiecesOwnParent)
+{
+    MakeGame();
+    engine::Object::DestroyImmediate(planks->emotionAnim->GetSceneObject());
+    ASSERT_TRUE(Ready());
+    NextThrow(1);
+    PressDice();
+    ASSERT_TRUE(StepUntil([&] { return p1->GetTransform()->Parent() == game->playerTempParent.Get(); }, 600)) << "rides";
+    ASSERT_TRUE(WaitFor(GameState::Player2Moving, 900));
+    ASSERT_TRUE(StepUntil([&] { return p1->GetTransform()->Parent() == nullptr; }, 120)) << "back under its own parent";
+    EXPECT_EQ(p1->CurrentPos, Pair(1, 5));
+    EXPECT_EQ(planks->currentlyActivePlank, nullptr);
+    EXPECT_TRUE(WaitFor(GameState::Player1Dicing, 900));
 }
 
 // Presses during the child's own move do nothing; during the computer's move the wait sound

@@ -8,6 +8,7 @@
 #include "GameContents/kits/cooking_kit/tests/CookingTest.h"
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/HintHand.h"
+#include "GameContents/kits/lesson_template/hint/HintObject.h"
 #include "GameContents/kits/lesson_template/hint/HintsManager.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace GameContents::CookingKit::test {
@@ -137,6 +139,22 @@ TEST_F(CookingKitTest, ThePoolGrowsWhenBusyAndFreesAfterTheClip)
     EXPECT_TRUE(bgSource->GetSceneObject()->ActiveSelf());
     player->PlayClip(nullptr, 1);
     EXPECT_EQ(log->Count("null"), 1);
+}
+
+// A busy pool with no sound source to copy says so and plays nothing; the sources it has go on.
+TEST_F(CookingKitTest, ABusyPoolWithoutASoundSourceSaysSoAndPlaysNothing)
+{
+    Step();
+    player->PlayClip(Clip("first", 0.5f), 1); // takes the template's own source
+    player->soundSource = nullptr;
+    const std::size_t pooled = player->audioSourcesPool.size();
+    player->PlayClip(Clip("second", 0.5f), 1);
+    EXPECT_EQ(player->audioSourcesPool.size(), pooled) << "no source is made";
+    EXPECT_TRUE(log->Contains("no sound source to copy"));
+    EXPECT_TRUE(player->audioSourcesPool[0]->IsPlaying()) << "the background goes on";
+    Step(32);
+    player->PlayClip(Clip("third", 0.5f), 1);
+    EXPECT_EQ(log->Count("no sound source to copy"), 1) << "a freed source plays the next clip";
 }
 
 // A release beside the slot, even inside the snapping radius, glides the item back and unlocks
@@ -357,6 +375,61 @@ TEST_F(FoodManagerTest, AStepChangeOrAServingHoldsTheIdleHandForSixteenSeconds)
     }
 }
 
+// What a manager makes keeps its template's local offset under its parent: the food under the
+// spawn point (only the containers form's pizza starts on the point itself), the items under
+// their plates and the serving hand under its spawn point.
+TEST_F(FoodManagerTest, WhatTheManagerMakesKeepsItsTemplatesOffsetUnderItsParent)
+{
+    const struct {
+        FoodForm form;
+        KitForm kitForm;
+        engine::Vector3 foodAt;
+    } cases[] = {{FoodForm::Burger, KitForm::Reference, {50, 0, 0}},
+                 {FoodForm::Pizza, KitForm::Reference, {50, 0, 0}},
+                 {FoodForm::Pizza, KitForm::Containers, {0, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.form) * 10 + int(c.kitForm));
+        auto* m = MakeManager(c.form, c.kitForm, 1);
+        m->foodBlueprint->GetTransform()->SetLocalPosition({50, 0, 0});
+        m->dragAndDropBlueprint->GetTransform()->SetLocalPosition({0, 20, 0});
+        m->handBlueprint->GetTransform()->SetLocalPosition({0, -30, 0});
+        m->GetSceneObject()->SetActive(true);
+        auto* food = m->localFood.Get();
+        ASSERT_TRUE(food);
+        EXPECT_EQ(food->GetTransform()->Parent(), m->foodSpawnPoint.Get());
+        EXPECT_EQ(food->GetTransform()->LocalPosition(), c.foodAt) << "where the food starts";
+        Step(60);
+        ASSERT_EQ(m->plates[0]->ChildCount(), 1);
+        EXPECT_EQ(m->plates[0]->GetChild(0)->LocalPosition(), engine::Vector3(0, 20, 0)) << "the item on its plate";
+        const engine::Vector3 handSpawn = m->handSpawnPoint->Position();
+        m->NextFood();
+        auto* hand = engine::SceneObject::Find("Hand(Clone)");
+        ASSERT_TRUE(hand);
+        EXPECT_NEAR(hand->GetTransform()->Position().y, handSpawn.y - 30, 0.01f) << "the hand starts below its spawn point";
+        for (const char* name : {"Manager", "Food", "Food(Clone)", "Hand", "Hand(Clone)", "template"})
+            while (auto* obj = engine::SceneObject::Find(name)) engine::Object::DestroyImmediate(obj);
+        Step();
+    }
+}
+
+// The mixing box's pizza sets up once, when the scene starts: enabled again it makes no new
+// food and hears nothing more.
+TEST_F(FoodManagerTest, TheMixingBoxsPizzaSetsUpOnceWhenTheSceneStarts)
+{
+    auto* m = MakeManager(FoodForm::Pizza, KitForm::MixingBox, 1);
+    m->GetSceneObject()->SetActive(true);
+    Step();
+    auto* first = m->localFood.Get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(hub->Count("showMegafone"), 1);
+    m->GetSceneObject()->SetActive(false);
+    m->GetSceneObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(m->localFood.Get(), first) << "no new food";
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("showMegafone"), 1) << "the repeat press is no longer heard";
+}
+
 // The snapped form's pizza fills its plates opaque white, but fully transparent at step index 4
 // (the fifth step); the step after it is white again.
 TEST_F(FoodManagerTest, TheSnappedPizzasPlatesAreWhiteButClearAtTheFifthStep)
@@ -405,6 +478,34 @@ TEST_F(CookingKitTest, TheSnappedForm)
     auto* layer = slot0->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<engine::Image>();
     EXPECT_TRUE(layer->Enabled());
     EXPECT_EQ(layer->GetSprite()->Name(), "onion-food");
+}
+
+// A slot that opens with `rotateRandomZ` set turns by a whole number of degrees in the reference
+// and the snapped forms; the containers form turns nothing.
+TEST_F(CookingKitTest, AnOpeningSlotTurnsByWholeDegreesExceptInTheContainersForm)
+{
+    const struct {
+        KitForm form;
+        bool turns;
+    } cases[] = {{KitForm::Reference, true}, {KitForm::Snapped, true}, {KitForm::Containers, false}};
+    for (const auto& c : cases) {
+        auto* food = Food(canvas, 2);
+        auto* next = food->Find("Slots")->GetChild(1)->GetSceneObject();
+        auto* slot = next->GetComponent<DropSlot>();
+        slot->form = c.form;
+        slot->rotateRandomZ = true;
+        bool turned = false;
+        for (int k = 0; k < 6; ++k) {
+            next->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+            next->SetActive(true);
+            const float z = next->GetTransform()->LocalEulerAngles().z;
+            EXPECT_NEAR(z, std::round(z), 0.01f) << int(c.form);
+            EXPECT_LT(z, 360.0f) << int(c.form);
+            turned = turned || std::abs(z) > 0.5f;
+            next->SetActive(false);
+        }
+        EXPECT_EQ(turned, c.turns) << int(c.form);
+    }
 }
 
 // The containers form: no automatic release, the item sits on the slot in the radius and on the
@@ -621,6 +722,38 @@ TEST_F(CookingKitTest, EachFormRegistersItsIdleHandReading)
         auto* controller = dynamic_cast<CountingKit::HintDragController*>(made);
         ASSERT_NE(controller, nullptr) << prefix;
         EXPECT_EQ(controller->pointsRead, reading) << prefix;
+    }
+}
+
+// The lesson template's hint hands as the cooking modules carry them: an interrupted hand names
+// itself in the log in the reference and in the mixing box; the tap-in-place hand writes
+// "override" as it fades only in the reference.
+TEST_F(CookingKitTest, TheCookingHintHandsNameThemselvesWhenCutOffAndOnlyTheReferencesSaysOverride)
+{
+    const std::pair<KitForm, bool> cases[] = {{KitForm::Reference, true}, {KitForm::MixingBox, false}};
+    int k = 0;
+    for (const auto& [form, saysOverride] : cases) {
+        const std::string prefix = "Hands" + std::to_string(k++);
+        SCOPED_TRACE(prefix);
+        auto module = engine->GetRegistry().ForModule(prefix);
+        RegisterKit(module, form);
+        auto* glideObj = engine::SceneObject::Create(prefix + "Glide");
+        auto* glide = dynamic_cast<LessonTemplate::HintObject*>(
+            engine->GetRegistry().CreateComponent(prefix + ".HintObject", *glideObj));
+        ASSERT_NE(glide, nullptr);
+        auto* tapObj = engine::SceneObject::Create(prefix + "Tap");
+        auto* tap = dynamic_cast<LessonTemplate::HintObjectTo*>(
+            engine->GetRegistry().CreateComponent(prefix + ".HintObjectTo", *tapObj));
+        ASSERT_NE(tap, nullptr);
+        const int overrides = log->Count("override");
+        tap->ActivateMe({0, 0}, {100, 100});
+        Step(30);
+        EXPECT_EQ(log->Count("override") - overrides, saysOverride ? 1 : 0);
+        glide->_moveSpeed = 10;
+        glide->ActivateMe({0, 0}, {100, 100});
+        Step();
+        glide->Interrupt();
+        EXPECT_TRUE(log->Contains("hint obj name: " + prefix + "Glide"));
     }
 }
 

@@ -31,7 +31,8 @@ public:
     // The shape game's hand: a tap at the start, the glide, a release at the end, then a fade
     // over `_fadeTime`.
     bool _tapGlideRelease = false;
-    // The tap-in-place hand writes "override" after its tap; the connect-the-dots copies do not.
+    // The tap-in-place hand writes "override" after its tap; the connect-the-dots copies and the
+    // cooking modules other than the reference do not.
     bool _logsOverride = true;
     // The points of the hint under way.
     engine::Vector2 _startPos, _endPos;

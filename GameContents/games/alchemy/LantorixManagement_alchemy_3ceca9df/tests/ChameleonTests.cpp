@@ -121,5 +121,17 @@ TEST_F(ChameleonTest, TwentyTapsFillTheBarTheBugsLeaveAndTheSceneEndsOnce)
     EXPECT_EQ(hub.finishes, 1);
 }
 
+// A new bug is put under its parent with the spawn point's world position as its local one.
+TEST_F(ChameleonTest, ANewBugTakesItsSpawnPointsPositionAsItsLocalPlaceUnderItsParent)
+{
+    spawner->bugsParent->SetPosition({100, 0, 0});
+    game->GetSceneObject()->SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return spawner->Spawned() >= 1; }, Frames(3)));
+    auto* bug = spawner->bugsParent->GetChild(0);
+    EXPECT_NEAR(bug->LocalPosition().x, 400, 10) << "the spawn point's x, as a local x";
+    EXPECT_NEAR(bug->LocalPosition().y, 1200, 10);
+    EXPECT_NEAR(bug->Position().x, 500, 10) << "so it starts 100 to the right of the spawn point";
+}
+
 } // namespace
 } // namespace GameContents::LantorixManagement_alchemy_3ceca9df::test

@@ -121,5 +121,41 @@ TEST_F(NotesTest, SixteenTapsFillTheBarExactlyAndTheSceneEndsOnce)
     EXPECT_EQ(hub.finishes, 1);
 }
 
+// A new note is put under its parent with the spawn point's world position as its local one.
+TEST_F(NotesTest, ANewNoteTakesItsSpawnPointsPositionAsItsLocalPlaceUnderItsParent)
+{
+    spawner->notesParent->SetPosition({100, 0, 0});
+    Begin();
+    ASSERT_TRUE(StepUntil([&] { return spawner->Spawned() >= 1; }, Frames(3)));
+    auto* note = spawner->notesParent->GetChild(0);
+    EXPECT_NEAR(note->LocalPosition().x, 300, 10) << "the spawn point's x, as a local x";
+    EXPECT_NEAR(note->LocalPosition().y, 1200, 10);
+    EXPECT_NEAR(note->Position().x, 400, 10) << "so it starts 100 to the right of the spawn point";
+}
+
+// A tapped note on its way out does not answer the call to leave: it ends its own flight out
+// and refills its slot once, while the others fly home.
+TEST_F(NotesTest, ATappedNoteOnItsWayOutIgnoresTheCallToLeaveAndRefillsItsSlotOnce)
+{
+    Begin();
+    Step(Frames(1.1f) + Frames(1.05f) + Frames(2.2f) + Frames(1.1f));
+    auto notes = Waiting();
+    ASSERT_EQ(notes.size(), 4u);
+    int calls = 0;
+    spawner->finish().Add([&calls] { ++calls; });
+    engine::Ref<NoteObject> tapped(notes[0]);
+    tapped->Tap();
+    Step(Frames(0.3f) + Frames(0.5f)); // half way out
+    ASSERT_TRUE(tapped);
+    game->cantSpawn = true;
+    spawner->SpawnById(1); // the call to leave
+    EXPECT_EQ(calls, 1);
+    Step(Frames(0.55f));
+    EXPECT_FALSE(tapped) << "gone at the end of its own flight out";
+    // Each refill calls the others home afresh, so they leave one after another.
+    ASSERT_TRUE(StepUntil([&] { return spawner->notesParent->ChildCount() == 0; }, Frames(5)));
+    EXPECT_EQ(calls, 5) << "the call once, then one refill per note";
+}
+
 } // namespace
 } // namespace GameContents::LantorixManagement_alchemy_3ceca9df::Music9::test

@@ -180,6 +180,28 @@ TEST_F(ArcheologyTest, TheBarLaysTheFindsOutFromTheTopAndLeavesThoseThatDoNotFit
     EXPECT_FLOAT_EQ(tall->GetTransform()->Position().y, -20) << "keeps its place until there is room";
 }
 
+// A placement while the bar's finds are still moving in starts a new layout; the finds stay
+// blocked until the moves under way have ended, and are free once every move is over.
+TEST_F(ArcheologyTest, ARemovalDuringTheLayoutsMovesLeavesTheFindsBlockedUntilTheyEnd)
+{
+    auto* a = Find(1, 1);
+    auto* b = Find(2, 1);
+    auto* c = Find(3, 1);
+    stage2->SetController(game);
+    bones->SetActive(true);
+    Step(Frames(0.15f));
+    ASSERT_TRUE(b->isBlocked && c->isBlocked) << "moving in";
+    stage2->RemoveCurrentObject(a->GetSceneObject());
+    for (int f = 0; f < Frames(0.3f); ++f) {
+        Step();
+        ASSERT_TRUE(b->isBlocked && c->isBlocked) << "still blocked " << f << " frames after the removal";
+    }
+    ASSERT_TRUE(StepUntil([&] { return !b->isBlocked && !c->isBlocked; }, Frames(2)));
+    Step(Frames(1));
+    EXPECT_TRUE(b->active && c->active && !b->isBlocked && !c->isBlocked) << "free once every move is over";
+    EXPECT_EQ(bar->items.size(), 2u);
+}
+
 TEST_F(ArcheologyTest, TheLastPlacementPlaysTheOutroAndFinishesOnce)
 {
     HubCounter hub;

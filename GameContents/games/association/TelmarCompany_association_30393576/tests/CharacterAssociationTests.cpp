@@ -99,5 +99,20 @@ TEST_F(CharacterAssociationTest, EachRoundsRightCharacterIsItsNumberAndThreePick
     EXPECT_EQ(hub.finishes, 1);
 }
 
+// The right character shrinks to a scale of 0.65 whatever its own scale, and comes back for the
+// next round with the scale it had.
+TEST_F(CharacterAssociationTest, TheRightCharacterShrinksToPointSixFiveAndReturnsWithItsOwnScale)
+{
+    P(1)->GetTransform()->SetLocalScale({2, 2, 2});
+    game->GetSceneObject()->SetActive(true);
+    Step(Frames(3.3f));
+    ASSERT_FALSE(game->busy);
+    P(1)->OnMouseDown();
+    Step(Frames(0.4f));
+    EXPECT_EQ(P(1)->GetTransform()->LocalScale(), engine::Vector3(0.65f, 0.65f, 0.65f));
+    ASSERT_TRUE(StepUntil([&] { return game->stage == 2 && !game->busy; }, Frames(15)));
+    EXPECT_EQ(P(1)->GetTransform()->LocalScale(), engine::Vector3(2, 2, 2));
+}
+
 } // namespace
 } // namespace GameContents::TelmarCompany_association_30393576::test

@@ -307,5 +307,24 @@ TEST_F(ProfessionsTest, AShortSceneLogsAtStartPlaysWhatItHasAndStillFinishes)
     }
 }
 
+// The music loops at full volume and is kept across scene loads, yet it ends with the game's
+// controller: the shell's menu melody plays on its own player, and the two would sound together
+// once the child has left the game.
+TEST_F(ProfessionsTest, TheMusicKeptAcrossSceneLoadsStillEndsWithTheGame)
+{
+    Build();
+    settings->_commonSettings->_bgMusic = Clip("music", 5.0f);
+    Begin();
+    const int music = game->MusicId();
+    ASSERT_GE(music, 0);
+    auto audio = engine::SoundManager::GetMusicAudio(music);
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(audio->Loop());
+    EXPECT_TRUE(audio->Persist()) << "kept across scene loads";
+    EXPECT_TRUE(engine::SoundManager::IsPlaying(music));
+    engine::Object::Destroy(game->GetSceneObject());
+    EXPECT_TRUE(StepUntil([&] { return !engine::SoundManager::IsPlaying(music); }, 90)) << "faded out within a second";
+}
+
 } // namespace
 } // namespace GameContents::dunnawaycompany_spot_the_difference_9f7a40f2::test
