@@ -59,6 +59,16 @@ protected:
         teacher->_rigVisual = rig;
         return teacher;
     }
+    // A master with its voice source and a teacher, asleep until its object is activated.
+    TwoStepMaster* Master()
+    {
+        auto* obj = engine::SceneObject::Create("Master");
+        obj->SetActive(false);
+        auto* master = obj->AddComponent<TwoStepMaster>();
+        master->_audioSource = obj->AddComponent<engine::AudioSource>();
+        master->teacher = Teacher();
+        return master;
+    }
     static std::string Face(TeacherElement* t) { return t->_rigVisual->GetSkeleton()->FindSlot("face")->GetAttachment()->name; }
     static std::string On(TeacherElement* t, int track)
     {
@@ -93,11 +103,7 @@ TEST_F(PresentedLessonKitTest, TheTeacherReplacesItsStateAndChangesItsFaceWhenAs
 // after; the steps run in order with their waits; the finish is raised once.
 TEST_F(PresentedLessonKitTest, TheMastersVoicesWaitForSilenceAndTheFinishComesOnce)
 {
-    auto* obj = engine::SceneObject::Create("Master");
-    obj->SetActive(false);
-    auto* master = obj->AddComponent<TwoStepMaster>();
-    master->_audioSource = obj->AddComponent<engine::AudioSource>();
-    master->teacher = Teacher();
+    auto* master = Master();
     master->slotName = "face";
     int followed = 0;
     double followedAt = 0;
@@ -114,7 +120,7 @@ TEST_F(PresentedLessonKitTest, TheMastersVoicesWaitForSilenceAndTheFinishComesOn
                       {}}};
     master->outro = {{"talk", false, false, "", 0.2f, [&] { master->Finish(); }, {}}, {"", false, false, "", 0, [&] { master->Finish(); }, {}}};
     const double start = engine::Time::TimeSinceStart();
-    obj->SetActive(true);
+    master->GetSceneObject()->SetActive(true);
     Step();
     EXPECT_EQ(On(master->teacher.Get(), 0), "talk");
     Step(31);
@@ -136,15 +142,11 @@ TEST_F(PresentedLessonKitTest, TheMastersVoicesWaitForSilenceAndTheFinishComesOn
 // master's or a task voice of a game element, begins on the frame after.
 TEST_F(PresentedLessonKitTest, AZeroWaitLastsToTheNextFrame)
 {
-    auto* obj = engine::SceneObject::Create("Master");
-    obj->SetActive(false);
-    auto* master = obj->AddComponent<TwoStepMaster>();
-    master->_audioSource = obj->AddComponent<engine::AudioSource>();
-    master->teacher = Teacher();
+    auto* master = Master();
     master->delay = 0;
     master->intro = {{"talk", false, false, "", master->delay, {}, {}},
                      {"wave", false, true, "", 0.5f, [&] { master->StartRoutine(master->PlayAudio(Clip("a", 1), {}, 0)); }, {}}};
-    obj->SetActive(true);
+    master->GetSceneObject()->SetActive(true);
     Step();
     EXPECT_EQ(On(master->teacher.Get(), 0), "talk") << "the appear animation is drawn";
     Step();
