@@ -89,11 +89,19 @@ void RoundGameBase::DestroyPanelItems()
     _panelItems.clear();
 }
 
-void RoundGameBase::ClearPanelAndPlaceGroups()
+namespace {
+void PlaceAt(engine::Transform* placed, const engine::Transform* marker, MarkerPlace place)
+{
+    if (place == MarkerPlace::WorldPosition) placed->SetPosition(marker->Position());
+    else placed->SetLocalPosition(marker->LocalPosition());
+}
+} // namespace
+
+void RoundGameBase::ClearPanelAndPlaceGroups(MarkerPlace scenePlace)
 {
     KillSequence();
     DestroyPanelItems();
-    if (_sceneContent && _appearScenePosition) _sceneContent->SetLocalPosition(_appearScenePosition->LocalPosition());
+    if (_sceneContent && _appearScenePosition) PlaceAt(_sceneContent.Get(), _appearScenePosition.Get(), scenePlace);
     if (_rightPanel) _rightPanel->AppearPosition();
     else if (_panel && _appearPanelPosition) _panel->SetPosition(_appearPanelPosition->Position());
 }
@@ -126,13 +134,13 @@ void RoundGameBase::HideScene(std::function<void()> callback)
 }
 
 DraggableItem* RoundGameBase::MakePanelItem(const std::shared_ptr<engine::Prefab>& blueprint, int position,
-                                            const std::string& suffix)
+                                            const std::string& suffix, MarkerPlace place)
 {
     auto* made = blueprint ? blueprint->Instantiate(_itemsParent.Get()) : nullptr;
     auto* card = AdoptPanelItem(made, suffix);
     if (card && position >= 0 && position < int(_itemPositions.size()))
-        if (const auto& place = _itemPositions[std::size_t(position)])
-            card->GetTransform()->SetLocalPosition(place->LocalPosition());
+        if (const auto& marker = _itemPositions[std::size_t(position)])
+            PlaceAt(card->GetTransform(), marker.Get(), place);
     return card;
 }
 

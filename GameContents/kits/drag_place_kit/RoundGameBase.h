@@ -19,6 +19,10 @@
 
 namespace GameContents::DragPlaceKit {
 
+// How a marker gives a place: by its local position copied as the placed object's own local
+// position (which takes for granted that the two share a parent), or by its world position.
+enum class MarkerPlace { LocalPosition, WorldPosition };
+
 // What the round-based placing games' controllers share: a scene group and a card panel that
 // slide in and out between their markers, the round's cards with their touch events, the task
 // voice with the megaphone and the repetition button, the idle hand and its timer, and the
@@ -87,8 +91,8 @@ protected:
     // Makes the hand from the cursor template under the canvas (hidden) and starts the music.
     void MakeHintAndStartMusic();
     // Destroys the round's cards (last first) and puts the scene group and the panel at their
-    // appearing places.
-    void ClearPanelAndPlaceGroups();
+    // appearing places (the scene group by `scenePlace`, the panel by its marker's world position).
+    void ClearPanelAndPlaceGroups(MarkerPlace scenePlace = MarkerPlace::LocalPosition);
     // Destroys the round's cards, last first, their touches unsubscribed.
     void DestroyPanelItems();
     // The scene group and the panel glide to their shown places in AppearDuration with out-back
@@ -99,11 +103,11 @@ protected:
     engine::Sequence& CreateSequence(engine::Ease ease);
     void KillSequence();
 
-    // A card copied from `blueprint` under the items' parent at place `position`, named after the
-    // template with `suffix` (so a script or a test can find it), its touches subscribed; none
-    // (logged) when the template makes no card.
+    // A card copied from `blueprint` under the items' parent at place `position` (read by
+    // `place`), named after the template with `suffix` (so a script or a test can find it), its
+    // touches subscribed; none (logged) when the template makes no card.
     DraggableItem* MakePanelItem(const std::shared_ptr<engine::Prefab>& blueprint, int position,
-                                 const std::string& suffix);
+                                 const std::string& suffix, MarkerPlace place = MarkerPlace::LocalPosition);
     // The card of a made copy, named and subscribed as above; the copy goes when it holds none.
     DraggableItem* AdoptPanelItem(engine::SceneObject* made, const std::string& suffix);
     void SetUnlockedInteractable(bool isTrue, const DraggableItem* except = nullptr);

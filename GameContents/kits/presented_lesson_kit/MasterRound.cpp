@@ -16,8 +16,8 @@ engine::AudioClipPtr MasterRound::ClipAt(const std::vector<engine::AudioClipPtr>
 
 engine::Routine MasterRound::PlayAudio(engine::AudioClipPtr audioClip, FollowUp callback, float wait)
 {
-    if (wait > 0) co_await engine::WaitForSeconds{wait};
-    else if (voiceWaitsAFrame) co_yield nullptr;
+    // A wait of 0 s, like every wait, lasts to the next frame.
+    co_await engine::WaitForSeconds{wait};
     GameEventManager::TriggerShowIconMegafone();
     if (_audioSource && audioClip) _audioSource->PlayOneShot(audioClip);
     // A source plays while any of its one-shots does: voices begun close together end together.
@@ -52,7 +52,9 @@ engine::Routine MasterRound::RunSteps(std::vector<TeacherStep> steps)
             if (auto* teacher = Teacher())
                 teacher->PlayAnimation(step.layer, step.animation, step.face.empty() ? "" : slotName, step.face, step.loop, step.flip);
         if (step.after) step.after();
-        if (step.wait > 0) co_await engine::WaitForSeconds{step.wait};
+        // Also a step of 0 s holds to the next frame, so its animation is drawn before the next
+        // step replaces it.
+        co_await engine::WaitForSeconds{step.wait};
     }
 }
 

@@ -49,7 +49,7 @@ public:
             "slotName", slotName)("emphaseSlotName", emphaseSlotName)("idleSlotName", idleSlotName)("delay", delay);
     }
 
-    // The voice routine: after `delay` (at least a frame where `voiceWaitsAFrame`), `audioClip` as
+    // The voice routine: after `delay` (at least to the next frame), `audioClip` as
     // a one-shot with the megaphone shown until the source is silent, then `callback` to its end.
     engine::Routine PlayAudio(engine::AudioClipPtr audioClip, FollowUp callback, float delay);
     // The voice array: each clip for its own length, under one megaphone, then `callback`.
@@ -61,9 +61,6 @@ public:
     bool IsFinished() const { return _finished; }
 
 protected:
-    // The scenario masters' voices never begin in the frame that asked for them.
-    bool voiceWaitsAFrame = false;
-
     void Start() override;
     virtual TeacherElement* Teacher() const = 0;
     virtual std::vector<TeacherStep> IntroSteps() = 0;

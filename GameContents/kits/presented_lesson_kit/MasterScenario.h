@@ -64,7 +64,7 @@ public:
     using MasterRound::FinishCotask;
 
 protected:
-    explicit MasterScenario(MasterScenarioForm form) : scenarioForm(form) { voiceWaitsAFrame = true; }
+    explicit MasterScenario(MasterScenarioForm form) : scenarioForm(form) {}
     TeacherElement* Teacher() const override { return teacher.Get(); }
     std::vector<TeacherStep> IntroSteps() override;
     std::vector<TeacherStep> OutroSteps() override;

@@ -7,7 +7,8 @@ namespace GameContents::PresentedLessonKit {
 engine::Routine TaskVoiceElement::PlayAudio(engine::AudioClipPtr audioClip, FollowUp callback, float delay,
                                             bool canShowButtonRep)
 {
-    if (delay > 0) co_await engine::WaitForSeconds{delay};
+    // No delay still waits to the next frame.
+    co_await engine::WaitForSeconds{delay};
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     if (_audioSource && audioClip) _audioSource->PlayOneShot(audioClip);

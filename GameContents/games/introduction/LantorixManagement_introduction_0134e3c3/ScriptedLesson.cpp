@@ -143,7 +143,8 @@ engine::Routine NewIntroductionScenario::StartPlay()
 
 engine::Routine NewIntroductionScenario::PlayVFX(engine::AudioClipPtr audioClip, float wait)
 {
-    if (wait > 0) co_await engine::WaitForSeconds{wait};
+    // No delay still waits to the next frame.
+    co_await engine::WaitForSeconds{wait};
     if (_vfxAudioSource && audioClip) _vfxAudioSource->PlayOneShot(audioClip);
 }
 

@@ -105,7 +105,7 @@ void Character::Jump(float x, float y, float z)
     Play("jump", false);
     auto* t = view->GetTransform();
     if (prop) t->SetParent(prop->GetTransform()->Parent(), true);
-    engine::DOMove(t, {x, y, z}, 0.9f).SetEase(engine::Ease::InOutQuad);
+    engine::DOJump(t, {x, y, z}, 3, 1, 0.9f).SetEase(engine::Ease::InOutQuad);
 }
 
 void Character::Enjoy() { Play("fun", true); }

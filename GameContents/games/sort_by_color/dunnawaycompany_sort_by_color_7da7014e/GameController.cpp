@@ -41,7 +41,7 @@ Pipe* GameController::CurrentPipe() const
 void GameController::ClearScene()
 {
     StopHint();
-    ClearPanelAndPlaceGroups();
+    ClearPanelAndPlaceGroups(DragPlaceKit::MarkerPlace::WorldPosition);
     for (const auto& pipe : _pipes)
         if (pipe) pipe->GetSceneObject()->SetActive(false);
 }

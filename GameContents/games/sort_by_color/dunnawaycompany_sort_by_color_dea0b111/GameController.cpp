@@ -110,7 +110,7 @@ engine::Routine GameController::PopulateScene()
         free.erase(free.begin() + pick);
         const std::string suffix = std::string("_") + ColorName(set.colorType);
         if (_round == 0) {
-            auto* item = MakePanelItem(set.draggable, position, suffix);
+            auto* item = MakePanelItem(set.draggable, position, suffix, DragPlaceKit::MarkerPlace::WorldPosition);
             auto* car = dynamic_cast<DraggableCar*>(item);
             if (!car) {
                 if (item) engine::Log::Error("GameController: a car template of round 0 makes no car");
@@ -118,7 +118,8 @@ engine::Routine GameController::PopulateScene()
             }
             car->DraggableBase::Init(set.colorType, _settings.get());
             _draggableCars.emplace_back(car);
-        } else if (auto* item = MakePanelItem(_settings->PanelBlueprint(), position, suffix)) {
+        } else if (auto* item = MakePanelItem(_settings->PanelBlueprint(), position, suffix,
+                                                   DragPlaceKit::MarkerPlace::WorldPosition)) {
             item->DraggableBase::Init(set.colorType, _settings.get());
             if (item->_image && set.sprite) item->_image->SetSprite(set.sprite);
         }

@@ -59,6 +59,16 @@ protected:
         teacher->_rigVisual = rig;
         return teacher;
     }
+    // A master with its voice source and a teacher, asleep until its object is activated.
+    TwoStepMaster* Master()
+    {
+        auto* obj = engine::SceneObject::Create("Master");
+        obj->SetActive(false);
+        auto* master = obj->AddComponent<TwoStepMaster>();
+        master->_audioSource = obj->AddComponent<engine::AudioSource>();
+        master->teacher = Teacher();
+        return master;
+    }
     static std::string Face(TeacherElement* t) { return t->_rigVisual->GetSkeleton()->FindSlot("face")->GetAttachment()->name; }
     static std::string On(TeacherElement* t, int track)
     {
@@ -93,11 +103,7 @@ TEST_F(PresentedLessonKitTest, TheTeacherReplacesItsStateAndChangesItsFaceWhenAs
 // after; the steps run in order with their waits; the finish is raised once.
 TEST_F(PresentedLessonKitTest, TheMastersVoicesWaitForSilenceAndTheFinishComesOnce)
 {
-    auto* obj = engine::SceneObject::Create("Master");
-    obj->SetActive(false);
-    auto* master = obj->AddComponent<TwoStepMaster>();
-    master->_audioSource = obj->AddComponent<engine::AudioSource>();
-    master->teacher = Teacher();
+    auto* master = Master();
     master->slotName = "face";
     int followed = 0;
     double followedAt = 0;
@@ -114,7 +120,7 @@ TEST_F(PresentedLessonKitTest, TheMastersVoicesWaitForSilenceAndTheFinishComesOn
                       {}}};
     master->outro = {{"talk", false, false, "", 0.2f, [&] { master->Finish(); }, {}}, {"", false, false, "", 0, [&] { master->Finish(); }, {}}};
     const double start = engine::Time::TimeSinceStart();
-    obj->SetActive(true);
+    master->GetSceneObject()->SetActive(true);
     Step();
     EXPECT_EQ(On(master->teacher.Get(), 0), "talk");
     Step(31);
@@ -129,6 +135,39 @@ TEST_F(PresentedLessonKitTest, TheMastersVoicesWaitForSilenceAndTheFinishComesOn
     Step(30);
     EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_TRUE(master->IsFinished());
+}
+
+// A wait of 0 s lasts to the next frame, as every wait does: with a `delay` of 0 the appear
+// animation has its frame before the flip replaces it, and a voice asked for with no delay, the
+// master's or a task voice of a game element, begins on the frame after.
+TEST_F(PresentedLessonKitTest, AZeroWaitLastsToTheNextFrame)
+{
+    auto* master = Master();
+    master->delay = 0;
+    master->intro = {{"talk", false, false, "", master->delay, {}, {}},
+                     {"wave", false, true, "", 0.5f, [&] { master->StartRoutine(master->PlayAudio(Clip("a", 1), {}, 0)); }, {}}};
+    master->GetSceneObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(On(master->teacher.Get(), 0), "talk") << "the appear animation is drawn";
+    Step();
+    EXPECT_EQ(On(master->teacher.Get(), 0), "wave") << "the flip on the next frame";
+    EXPECT_EQ(hub->Count("showMegafone"), 0);
+    EXPECT_FALSE(master->_audioSource->IsPlaying());
+    Step();
+    EXPECT_EQ(hub->Count("showMegafone"), 1) << "the voice a frame after it was asked for";
+    EXPECT_TRUE(master->_audioSource->IsPlaying());
+
+    auto* elementObj = engine::SceneObject::Create("Element");
+    auto* element = elementObj->AddComponent<Element>();
+    element->_audioSource = elementObj->AddComponent<engine::AudioSource>();
+    Step();
+    element->StartRoutine(element->PlayAudio(Clip("task", 0.5f), {}, 0, true));
+    EXPECT_EQ(hub->Count("hideRepeat"), 0);
+    EXPECT_FALSE(element->_audioSource->IsPlaying());
+    Step();
+    EXPECT_EQ(hub->Count("hideRepeat"), 1);
+    EXPECT_EQ(hub->Count("showMegafone"), 2);
+    EXPECT_TRUE(element->_audioSource->IsPlaying());
 }
 
 // A press while the element's source plays is ignored; in silence it replays the last task voice

@@ -36,7 +36,8 @@ bool GameUtility::IfCanPlayAudioClip2D(ModuleContext& context, const engine::Aud
                                        std::function<void()> callback)
 {
     if (!clip || IsAudioClipCodePlaying(context, soundId)) return false;
-    soundId = PlayAudioClip2D(context, clip);
+    // Played past PlayAudioClip2D: a refusable clip does not become the one a replay repeats.
+    soundId = context.Sound().Play(clip, false);
     context.Begin([](float length, std::function<void()> then) -> engine::Routine {
         co_await engine::WaitForSeconds{length};
         if (then) then();

@@ -377,6 +377,20 @@ TEST_F(SlimCopiesTest, TheRefusingClipPlayerPlaysOnlyWhenItsLastSoundIsOver)
     EXPECT_EQ(sound->Count("letter"), 2);
 }
 
+// The refusing player plays past the module's last-clip record: a replay after it is still the
+// clip played before.
+TEST_F(SlimCopiesTest, TheRefusingClipPlayerLeavesTheLastClipAsItWas)
+{
+    std::shared_ptr<RecordingSound> sound;
+    auto in = Recorded({}, sound, "RefusingLast.");
+    auto task = Clip("task", 0.2f);
+    GameUtility::PlayAudioClip2D(*in, task);
+    int soundId = letters::FindMatch12LettersTapHandler::kNoSound;
+    ASSERT_TRUE(GameUtility::IfCanPlayAudioClip2D(*in, Clip("letter", 0.2f), soundId, [] {}));
+    GameUtility::ReplayLastAudioClip2D(*in);
+    EXPECT_EQ(sound->played, (std::vector<std::string>{"task", "letter", "task"}));
+}
+
 // The letters handler's wrong taps: the tapped item's own clip by its id, silent while that
 // clip still sounds from the same handler, another item's handler heard meanwhile; the lock is
 // freed at once every time.
@@ -572,6 +586,29 @@ TEST_F(FeedTest, ACancelledFeedKeepsItsAnimationAndABadIndexFaultsSilently)
     EXPECT_TRUE(bad.IsFaulted());
     EXPECT_TRUE(sound->played.empty()) << "nothing plays for an index outside the table";
     bad.Forget();
+}
+
+// An index outside the table, past its end or below 0, plays nothing and returns nothing, and
+// the current request stays live (an earlier completion still comes); since such an index comes
+// from broken scene data, it is logged rather than left to fault the caller.
+TEST_F(FeedTest, AnIndexOutsideTheTableIsLoggedAndLeavesTheEarlierCompletionLive)
+{
+    engine::LogCapture log;
+    in = Recorded(taps::ModuleProfile(), sound, "Outside.");
+    d = Character(in);
+    int completed = 0;
+    ASSERT_TRUE(d->SetAnimation(0, [&] { ++completed; }, 0));
+    sound->played.clear();
+    for (int i : {2, 7, -1}) {
+        EXPECT_EQ(d->SetAnimation(i, [&] { completed += 10; }, 0), nullptr) << i;
+        EXPECT_EQ(d->AddAnimation(i), nullptr) << i;
+        EXPECT_EQ(log.Count("no animation " + std::to_string(i)), 2) << i;
+    }
+    EXPECT_TRUE(sound->played.empty());
+    EXPECT_EQ(On(d, 0), "tap");
+    EXPECT_EQ(On(d, 1), "") << "nothing queued";
+    Step(60);
+    EXPECT_EQ(completed, 1) << "the tap entry's completion still came";
 }
 
 TEST_F(FeedTest, TheFeedLeavesAnEarlierCompletionLive)

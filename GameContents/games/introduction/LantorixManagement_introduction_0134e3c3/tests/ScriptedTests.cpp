@@ -194,6 +194,19 @@ TEST_F(ScriptedTest, StepsLastAsLongAsTheirAnimationHoldOrVoice)
     EXPECT_EQ(scene->Step(), 5) << "the looping step with a voice ends with it";
 }
 
+// An effect sound with a delay of 0 waits to the next frame, as every wait does: it is heard the
+// frame after its step begins.
+TEST_F(ScriptedTest, AnEffectSoundWithNoDelayIsHeardOnTheNextFrame)
+{
+    Build({{"wave", false, 0, 0, true, 0.0f}});
+    Begin();
+    UntilScene();
+    EXPECT_EQ(On(scene->_rigVisual.Get(), 0), "wave");
+    EXPECT_FALSE(scene->_vfxAudioSource->IsPlaying()) << "not in the frame its step began";
+    Step();
+    EXPECT_TRUE(scene->_vfxAudioSource->IsPlaying());
+}
+
 // Shown later: the scene stays invisible until its first animated step; a step list shorter than
 // `counts` is said once and its missing steps are taken as empty, and the lesson still ends once.
 TEST_F(ScriptedTest, AHiddenSceneShowsWithItsFirstAnimationAndShortListsAreSaid)

@@ -145,6 +145,8 @@ TEST_F(SpaceTest, ThreeExplorationsThenTheClosingAndOneFinish)
     Begin();
     ASSERT_TRUE(StepUntil([&] { return On(space->_rigVisual.Get(), 0) == "allOut"; }, Frames(15)));
     const float openingEnded = Now() + 1.5f;
+    EXPECT_FALSE(space->_audioSource->IsPlaying()) << "voices asked for with no delay begin on the next frame";
+    Step();
     EXPECT_TRUE(space->_audioSource->IsPlaying());
     EXPECT_EQ(space->lastAudio, space->tasksAudio[0]);
     EXPECT_FALSE(raycaster->Enabled()) << "taps wait for the task voice";

@@ -205,6 +205,40 @@ TEST_F(ColumnGameTest, TwoRoundsAreOrderedByDraggingAndEndInOneFinish)
     EXPECT_EQ(hub->Count("finish"), 1) << "nothing follows the finish";
 }
 
+// Once the row is in order the character leaves its pedestal for the first column in a hop of
+// height 3 above the straight line, not along it, and lands on the column's top.
+TEST_F(ColumnGameTest, TheCharacterHopsFromThePedestalOntoTheFirstColumn)
+{
+    MakeGame(R"([{"_start": 0, "_end": 4}, {"_start": 1, "_end": 5}])");
+    ASSERT_TRUE(WaitForRound(0));
+    Solve(0, 4);
+    ASSERT_THAT(Types(), ::testing::ElementsAre(0, 1, 2, 3, 4));
+    engine::Transform* character = controller->Char()->View()->GetTransform();
+    const engine::Transform* columns = engine::SceneObject::Find("Columns")->GetTransform();
+    engine::Vector3 start = character->Position();
+    int frames = 0;
+    while (character->Parent() != columns && frames++ < 120) {
+        start = character->Position();
+        Step();
+    }
+    ASSERT_EQ(character->Parent(), columns) << "the jump takes the character off the pedestal";
+    std::vector<engine::Vector3> path{character->Position()};
+    for (int i = 0; i < 56; ++i) {
+        Step();
+        path.push_back(character->Position());
+    }
+    Column* first = controller->Items().front();
+    const engine::Vector3 end{first->DeployPosition().x, first->DeployPosition().y + (first->Height() - 35), 0};
+    EXPECT_NEAR((path.back() - end).Magnitude(), 0.0f, 1e-3f) << "it lands on the first column";
+    ASSERT_GT(std::abs(end.x - start.x), 1.0f);
+    float highest = 0;
+    for (const auto& p : path) {
+        const float line = start.y + (end.y - start.y) * (p.x - start.x) / (end.x - start.x);
+        highest = std::max(highest, p.y - line);
+    }
+    EXPECT_NEAR(highest, 3.0f, 0.05f) << "one hop of height 3 above the line";
+}
+
 TEST_F(ColumnGameTest, APressPicksTheColumnNearestInXUnlessItIsAboveEveryTop)
 {
     MakeGame(R"([{"_start": 0, "_end": 4}, {"_start": 1, "_end": 5}])");

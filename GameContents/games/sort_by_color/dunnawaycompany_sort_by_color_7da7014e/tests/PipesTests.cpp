@@ -315,6 +315,25 @@ TEST_F(PipesTest, TooFewPipesAreLoggedAndTheGameStillFinishesOnce)
 // The panel: a show or hide movement aims where its anchor was when it began, and lands there;
 // the waiting point is taken at once; an item is made at the world position of its place, and a
 // place the panel lacks makes none (logged).
+// Between rounds the scene content waits where its appearing point stands in the world, also
+// when that point has another parent than the content.
+TEST_F(PipesTest, TheContentWaitsOnItsAppearingPointUnderAnotherParent)
+{
+    engine::Random::InitState(3);
+    Build();
+    auto* offset = Rect("Offset", nullptr, {300, -100});
+    game->_appearScenePosition->SetParent(offset, false);
+    const engine::Vector3 appear = game->_appearScenePosition->Position();
+    ASSERT_GT((appear - game->_appearScenePosition->LocalPosition()).Magnitude(), 100.0f);
+    Begin();
+    EXPECT_NEAR((game->_sceneContent->Position() - appear).Magnitude(), 0.0f, 1e-3f) << "at the start";
+    UntilPlayable();
+    PlaceAll();
+    // The first pipe goes off when the scene is cleared for the second round.
+    ASSERT_TRUE(StepUntil([&] { return game->Round() == 1 && !game->_pipes[0]->GetSceneObject()->ActiveSelf(); }, 400));
+    EXPECT_NEAR((game->_sceneContent->Position() - appear).Magnitude(), 0.0f, 1e-3f) << "before the second round";
+}
+
 TEST_F(PipesTest, ThePanelMovesToItsAnchorsAsTheyStoodAndMakesItemsAtItsPlaces)
 {
     engine::LogCapture log;

@@ -355,6 +355,31 @@ TEST_F(CarsTest, TwoLastDropsInOneFrameEndTheRoundOnce)
     ExpectOneFinish(1500);
 }
 
+// Items are made where their places stand in the world, also when the items' parent is not the
+// places' own parent: here it is raised above the panel that holds the places.
+TEST_F(CarsTest, ItemsStandOnTheirPlacesUnderAnotherParent)
+{
+    engine::Random::InitState(5);
+    Build();
+    game->_itemsParent = Rect("Items", game->_panel.Get(), {0, 120}, {800, 200});
+    Begin();
+    UntilPlayable();
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0) UntilPlayable();
+        ASSERT_EQ(game->PanelItems().size(), 3u);
+        for (const auto& item : game->PanelItems()) {
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->GetTransform()->Parent(), game->_itemsParent.Get());
+            float nearest = 1e9f;
+            for (const auto& place : game->_itemPositions)
+                nearest = std::min(nearest, (item->GetTransform()->Position() - place->Position()).Magnitude());
+            EXPECT_NEAR(nearest, 0.0f, 1e-3f) << "round " << round << ": on a place, not raised with the parent";
+        }
+        PlaceAll();
+    }
+    ExpectOneFinish(1500);
+}
+
 // Settings with two rounds: logged, the two played and the game still ends once.
 TEST_F(CarsTest, TooFewRoundsAreLoggedAndStillFinishOnce)
 {
