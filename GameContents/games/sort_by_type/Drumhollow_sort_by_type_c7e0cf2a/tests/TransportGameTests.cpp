@@ -175,6 +175,7 @@ TEST_F(TransportGameTest, TwoStagesOfThreeWordsThenOneFinish)
     int odd = 0;
     for (auto* c : Cards()) odd += c->TextId() == "i";
     EXPECT_EQ(odd, 1);
+    EXPECT_FALSE(log->Contains("] card ")) << "the cards rise without a line each";
     PlaceWords();
     if (HasFatalFailure()) return;
     ASSERT_EQ(Cards().size(), 1u);
