@@ -64,6 +64,8 @@ struct SortByTypeSettings {
     bool namedSpawns = false;
     // The moving hint hand releases once its move is over, not while it moves.
     bool handReleasesAfterMove = false;
+    // The name under which scene documents set the piece's press sound.
+    const char* pressClipField = "getItemClip";
 };
 
 } // namespace GameContents::SortByTypeKit
