@@ -21,8 +21,9 @@ protected:
         const std::string p = kTypePrefix + ".";
         MakeScene({p + "Saxophone", p + "SaxTuneButton", p + "TuneFX", p + "ObjectsPool", p + "HintTapController",
                    p + "TuneBtnInputListener"},
-                  4);
+                  4, Layout());
     }
+    virtual InstrumentKit::test::WindLayout Layout() const { return {}; }
 };
 
 TEST_F(SaxophoneTest, TheTouchAreasHearTheFingerAndTheKeyPicturesDoNot)
@@ -49,16 +50,11 @@ TEST_F(SaxophoneTest, TheTouchAreasHearTheFingerAndTheKeyPicturesDoNot)
 // Key pictures that take touches, with each touch area a child of its key: the picture hears
 // no finger, and a touch on an area (which the event system also tells the key of) sounds
 // the key once.
-class SaxophonePicturesTest : public InstrumentKit::test::WindSceneTest {
+class SaxophonePicturesTest : public SaxophoneTest {
 protected:
-    void SetUp() override
+    InstrumentKit::test::WindLayout Layout() const override
     {
-        WindSceneTest::SetUp();
-        Register(engine->GetRegistry());
-        const std::string p = kTypePrefix + ".";
-        MakeScene({p + "Saxophone", p + "SaxTuneButton", p + "TuneFX", p + "ObjectsPool", p + "HintTapController",
-                   p + "TuneBtnInputListener"},
-                  4, {.picturesTakeTouches = true, .areasUnderKeys = true});
+        return {.picturesTakeTouches = true, .areasUnderKeys = true};
     }
 };
 
