@@ -3,6 +3,7 @@
 #include "GameContents/kits/silhouette_shelf/KitRegistration.h"
 
 #include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/SafeAreaFitter.h"
 
 namespace GameContents::ZentrimCompany_sort_by_silhouette_fd4a474b {
