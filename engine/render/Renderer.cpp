@@ -30,18 +30,21 @@ RasterState DrawContext::BaseState() const
     return s;
 }
 
-uint8_t* DrawContext::SpriteMaskStencil()
+uint8_t* DrawContext::SpriteMaskStencil(int sortingOrder)
 {
-    if (!_maskBuilt) {
-        _maskBuilt = true;
-        _maskStencil.assign(size_t(_raster.Width()) * size_t(_raster.Height()), 0);
-        for (SpriteMask* mask : RenderWorld::Get().masks) {
-            if (!mask->IsActiveAndEnabled() || mask->IsDestroying()) continue;
-            if (_camera && !(_camera->CullingMask() & (1 << mask->GetSceneObject()->Layer()))) continue;
-            mask->DrawInto(*this, _maskStencil.data());
-        }
+    std::vector<SpriteMask*> clipping;
+    for (SpriteMask* mask : RenderWorld::Get().masks) {
+        if (!mask->IsActiveAndEnabled() || mask->IsDestroying() || !mask->Clips(sortingOrder)) continue;
+        if (_camera && !(_camera->CullingMask() & (1 << mask->GetSceneObject()->Layer()))) continue;
+        clipping.push_back(mask);
     }
-    return _maskStencil.data();
+    auto [at, made] = _maskStencils.try_emplace(clipping);
+    std::vector<uint8_t>& stencil = at->second;
+    if (made) {
+        stencil.assign(size_t(_raster.Width()) * size_t(_raster.Height()), 0);
+        for (SpriteMask* mask : clipping) mask->DrawInto(*this, stencil.data());
+    }
+    return stencil.data();
 }
 
 Renderer::Renderer()

@@ -5,6 +5,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class SpriteMask;
 class Texture;
 
 // One camera's drawing pass over a target: the rasterizer, the projection from world to
@@ -26,8 +28,9 @@ public:
     // The camera's part of the target; drawing is clipped to it.
     RectInt Viewport() const { return _viewport; }
     Vector2 WorldToPixel(Vector3 world) const;
-    // Pixels covered by the active sprite masks read 1 (built on first use in a pass).
-    uint8_t* SpriteMaskStencil();
+    // Pixels covered by the active sprite masks that clip drawing order `sortingOrder` read 1
+    // (built on first use in a pass, once for each set of masks).
+    uint8_t* SpriteMaskStencil(int sortingOrder);
     // A raster state with the viewport clip.
     RasterState BaseState() const;
 
@@ -35,8 +38,7 @@ private:
     Rasterizer& _raster;
     const Camera* _camera;
     RectInt _viewport;
-    std::vector<uint8_t> _maskStencil;
-    bool _maskBuilt = false;
+    std::map<std::vector<SpriteMask*>, std::vector<uint8_t>> _maskStencils;
 };
 
 // Base of everything the renderer draws in the world: sorting layer and order, a shared

@@ -105,7 +105,7 @@ void SpriteRenderer::Draw(DrawContext& context)
         state.blend = mat->GetShader()->Blend();
     }
     if (_maskInteraction != SpriteMaskInteraction::None) {
-        state.stencil.buffer = context.SpriteMaskStencil();
+        state.stencil.buffer = context.SpriteMaskStencil(SortingOrder());
         state.stencil.ref = 1;
         state.stencil.func = _maskInteraction == SpriteMaskInteraction::VisibleInsideMask
                                  ? StencilState::Func::Equal

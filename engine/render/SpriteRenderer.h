@@ -72,6 +72,20 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
     float AlphaCutoff() const { return _alphaCutoff; }
     void SetAlphaCutoff(float cutoff) { _alphaCutoff = cutoff; }
+    // The drawing orders the mask clips: above `back` up to and including `front`. Without a
+    // range it clips every sprite that asks for a mask.
+    void SetRange(int front, int back)
+    {
+        _hasRange = true;
+        _rangeFront = front;
+        _rangeBack = back;
+    }
+    void ClearRange() { _hasRange = false; }
+    bool HasRange() const { return _hasRange; }
+    int RangeFront() const { return _rangeFront; }
+    int RangeBack() const { return _rangeBack; }
+    // Whether a sprite of drawing order `sortingOrder` is clipped by this mask.
+    bool Clips(int sortingOrder) const { return !_hasRange || (sortingOrder > _rangeBack && sortingOrder <= _rangeFront); }
 
     // Marks the covered pixels of a pass with 1.
     void DrawInto(DrawContext& context, uint8_t* stencil);
@@ -79,13 +93,17 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("_sprite", _sprite)("_alphaCutoff", _alphaCutoff);
+        v("_sprite", _sprite)("_alphaCutoff", _alphaCutoff)("_hasRange", _hasRange)("_rangeFront", _rangeFront)(
+            "_rangeBack", _rangeBack);
     }
     const char* TypeName() const override { return "SpriteMask"; }
 
 private:
     std::shared_ptr<Sprite> _sprite;
     float _alphaCutoff = 0.2f;
+    bool _hasRange = false;
+    int _rangeFront = 0;
+    int _rangeBack = 0;
 };
 
 // Draws quads given in an object's local space through a pass (shared by the sprite drawing

@@ -113,6 +113,7 @@ void HintController::MoveHint(engine::Vector3 from, engine::Vector3 to, std::fun
 
 void HintController::EnableHint()
 {
+    if (enableRemovesHand) StopHint();
     DisableHint();
     _waiting = true;
     StartRoutine(HintRoutine(_generation));
@@ -135,7 +136,7 @@ std::string NameOf(const engine::Ref<engine::Transform>& node)
 void HintController::SetTarget(engine::Transform* from, engine::Transform* to, std::function<void()> callback)
 {
     _target = {from, to, std::move(callback)};
-    engine::Log::Info(NameOf(_target.from) + " " + NameOf(_target.to));
+    if (logsTargets) engine::Log::Info(NameOf(_target.from) + " " + NameOf(_target.to));
 }
 
 engine::Routine HintController::HintRoutine(int generation)
@@ -144,7 +145,7 @@ engine::Routine HintController::HintRoutine(int generation)
     if (generation != _generation) co_return;
     _waiting = false;
     if (!_target.from || !_target.to) co_return;
-    engine::Log::Info(NameOf(_target.from) + "  " + NameOf(_target.to));
+    if (logsTargets) engine::Log::Info(NameOf(_target.from) + "  " + NameOf(_target.to));
     engine::Ref<HintController> self = this;
     MoveHint(_target.from.Get(), _target.to.Get(), [self, generation] {
         auto* controller = self.Get();

@@ -89,6 +89,10 @@ public:
     engine::Ref<engine::SceneObject> hintBlueprints;
     // The moving hand releases once its move is over rather than while it moves.
     bool releaseAfterMove = false;
+    // SetTarget and each hand that comes up write the target's two objects to the log.
+    bool logsTargets = true;
+    // EnableHint first takes away a hand that is on the screen.
+    bool enableRemovesHand = false;
 
     template <class V>
     void Fields(V& v)
@@ -111,7 +115,8 @@ public:
         engine::Ref<engine::Transform> from, to;
         std::function<void()> callback;
     };
-    // Cancels the running wait and starts a new one (ResetTime: the same).
+    // Cancels the running wait and starts a new one (ResetTime: the same); with
+    // `enableRemovesHand`, a hand on the screen goes first.
     void EnableHint();
     void ResetTime() { EnableHint(); }
     // Cancels the running wait; a hand on the screen plays to its end.

@@ -19,6 +19,7 @@ void RegisterKey(engine::Registry::Module& module, const std::string& name, cons
                                           key->showsPressed = form.showsPressed;
                                           key->tap = form.tap;
                                           key->worldSkeleton = form.worldSkeleton;
+                                          key->heardOnlyThroughListener = form.heardOnlyThroughListener;
                                           return key;
                                       }));
 }

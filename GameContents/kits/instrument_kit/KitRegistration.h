@@ -18,6 +18,7 @@ struct KeyForm {
     bool showsPressed = false;
     KeyTap tap = KeyTap::None;
     bool worldSkeleton = false;
+    bool heardOnlyThroughListener = false;
 
     // A key played by sliding a finger onto it, showing its pressed picture while touched.
     static KeyForm Played()
@@ -25,6 +26,13 @@ struct KeyForm {
         KeyForm f;
         f.sounding = KeySounding::Enter;
         f.showsPressed = true;
+        return f;
+    }
+    // The same, heard only through its touch area: the key's own picture hears no finger.
+    static KeyForm PlayedThroughListener()
+    {
+        KeyForm f = Played();
+        f.heardOnlyThroughListener = true;
         return f;
     }
     // A string strummed by a finger passing onto it.

@@ -153,12 +153,12 @@ void TuneKey::OnPointerDown(engine::PointerEventData&)
 
 void TuneKey::OnPointerEnter(engine::PointerEventData&)
 {
-    OnPointerEnterCallback();
+    if (!heardOnlyThroughListener) OnPointerEnterCallback();
 }
 
 void TuneKey::OnPointerExit(engine::PointerEventData&)
 {
-    OnPointerExitCallback();
+    if (!heardOnlyThroughListener) OnPointerExitCallback();
 }
 
 void TuneKey::OnPointerEnterCallback()

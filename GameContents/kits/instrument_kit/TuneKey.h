@@ -96,6 +96,9 @@ public:
     bool worldSkeleton = false;
     // The pressed picture shows while touched and the rest picture when the pointer leaves.
     bool showsPressed = false;
+    // Only the input listener's enter and exit reach the key; a finger on the key's own object
+    // (or on a child of it, which the event system also tells the key of) is not heard.
+    bool heardOnlyThroughListener = false;
 
     template <class V>
     void Fields(V& v)

@@ -608,8 +608,10 @@ void CardGameController::Layers(engine::SceneObject* card, bool lifted)
     if (place < 0) return;
     const LayerSet set = SetFor(place, lifted, six);
     SetSpriteOrder(card, set.card);
-    // The mask's own range (set.front, set.back) is not kept by the engine's masks, which clip
-    // every sprite that asks for them; the sprites' orders carry the set.
+    // The mask clips its own card's picture and background only, so a lifted card's picture
+    // never shows through the mask of a card beside or beneath it.
+    if (auto* maskObject = FillTheRowBase::ChildAt(card, "mask"))
+        if (auto* mask = maskObject->GetComponent<engine::SpriteMask>()) mask->SetRange(set.front, set.back);
     SetSpriteOrder(FillTheRowBase::ChildAt(card, "mask/main-item"), set.picture);
     SetSpriteOrder(FillTheRowBase::ChildAt(card, "mask/bg"), set.background);
 }

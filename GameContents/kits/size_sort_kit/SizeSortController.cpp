@@ -179,7 +179,10 @@ engine::Routine SizeSortController::WaitForComplimentToFinish()
         if (smallTruck) smallTruck->Stop();
         if (bigTruck) bigTruck->Stop();
     }
+    const bool stopsHint = row && row->stopsHintAtFinish && hintController;
+    if (stopsHint) hintController->timerIsRunning = false;
     GameEventManager::TriggerFinish();
+    if (stopsHint && hintController) hintController->timerIsRunning = false;
 }
 
 engine::Routine SizeSortController::InitHint()

@@ -188,6 +188,8 @@ const ThemeRow& BallTheme()
         ThemeRow r = PutAwayTheme("Toy", "BallGameController",
                                   {"ballSceneObjects", "pyramidSceneObjects", "blocksSceneObjects"});
         r.endCompliments = {0, 1};
+        // A hand that ends during the closing compliments arms the count again.
+        r.stopsHintAtFinish = true;
         r.pressStopsHint = true;
         r.rejectOnEnter = true;
         r.riseY = 300;

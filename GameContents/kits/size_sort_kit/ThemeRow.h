@@ -47,6 +47,7 @@ struct ThemeRow {
     HintTarget hintTarget = HintTarget::LastMatch;
     bool hintOnAnyActive = false; // a stage qualifies once any of its items is shown, with no bound
     bool stopsTruckSounds = false; // the end stops the scene's two truck sounds
+    bool stopsHintAtFinish = false; // the hint timer is stopped just before and just after the finish
     TaskVoice taskVoice = TaskVoice::After;
     bool introIsTask = false; // the intro runs the megaphone protocol; its end shows the repeat button
 

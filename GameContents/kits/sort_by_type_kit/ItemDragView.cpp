@@ -30,6 +30,12 @@ namespace GameContents::SortByTypeKit {
 
 const SortByTypeSettings& ItemDragView::Settings() { return Context().Profile().families.Get<SortByTypeSettings>(); }
 
+const char* ItemDragView::PressClipField()
+{
+    // A piece made outside any module reads the family's default name.
+    return HasContext() ? Settings().pressClipField : SortByTypeSettings{}.pressClipField;
+}
+
 void ItemDragView::RaiseStart() { Context().drag.ActionGetOnStartDrag.Raise(GetTransform()); }
 void ItemDragView::RaiseEnd() { Context().drag.ActionGetOnEndDrag.Raise(GetTransform()); }
 void ItemDragView::RaiseLateEnd() { Context().drag.ActionGetOnLateEndDrag.Raise(GetTransform()); }

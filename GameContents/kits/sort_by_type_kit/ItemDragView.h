@@ -40,6 +40,7 @@ class ItemDragView : public Toolkit::ToolkitBehaviour,
                      public engine::IPointerUpHandler,
                      public engine::IDragHandler {
 public:
+    // The press sound; documents name it by the module's `pressClipField`.
     engine::AudioClipPtr getItemClip;
     // The card form's picture.
     engine::Ref<engine::Image> imageItem;
@@ -49,7 +50,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("getItemClip", getItemClip)("imageItem", imageItem)("bgItem", bgItem);
+        v(PressClipField(), getItemClip)("imageItem", imageItem)("bgItem", bgItem);
     }
 
 
@@ -130,6 +131,7 @@ private:
     void Pulse(engine::Vector3 size);
     void StartReturn();
     const SortByTypeSettings& Settings();
+    const char* PressClipField();
     void RaiseStart();
     void RaiseEnd();
     void RaiseLateEnd();

@@ -29,6 +29,7 @@ void RegisterKit(engine::Registry& registry, const std::shared_ptr<Toolkit::Modu
     Toolkit::RegisterBound<Blocker>(registry, context, prefix + ".Blocker");
     const SortByTypeSettings& settings = context->Profile().families.Get<SortByTypeSettings>();
     const bool named = settings.namedSpawns, releaseAfterMove = settings.handReleasesAfterMove;
+    const bool quietRestart = settings.quietHintRestartRemovesHand;
     auto module = registry.ForModule(prefix);
     module.RegisterComponent<CatchBase::Pool>(
         "Pool", std::function<CatchBase::Pool*(engine::SceneObject&)>([named](engine::SceneObject& obj) {
@@ -36,11 +37,13 @@ void RegisterKit(engine::Registry& registry, const std::shared_ptr<Toolkit::Modu
             pool->namesSpawns = named;
             return pool;
         }));
+    using HintFactory = std::function<CatchBase::HintController*(engine::SceneObject&)>;
     module.RegisterComponent<CatchBase::HintController>(
-        "HintController",
-        std::function<CatchBase::HintController*(engine::SceneObject&)>([releaseAfterMove](engine::SceneObject& obj) {
+        "HintController", HintFactory([releaseAfterMove, quietRestart](engine::SceneObject& obj) {
             auto* controller = obj.AddComponent<CatchBase::HintController>();
             controller->releaseAfterMove = releaseAfterMove;
+            controller->logsTargets = !quietRestart;
+            controller->enableRemovesHand = quietRestart;
             return controller;
         }));
     module.RegisterComponent<CountingKit::HintTap>("Hint");

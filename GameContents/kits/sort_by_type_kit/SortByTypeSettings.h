@@ -64,6 +64,11 @@ struct SortByTypeSettings {
     bool namedSpawns = false;
     // The moving hint hand releases once its move is over, not while it moves.
     bool handReleasesAfterMove = false;
+    // The timed hint writes no target lines, and restarting its wait takes away a hand on the
+    // screen (so a hand that came up while a piece was held goes when it is released).
+    bool quietHintRestartRemovesHand = false;
+    // The name under which scene documents set the piece's press sound.
+    const char* pressClipField = "getItemClip";
 };
 
 } // namespace GameContents::SortByTypeKit

@@ -54,7 +54,6 @@ std::string VideoController::MinutesAndSeconds(double seconds)
 void VideoController::Awake()
 {
     try {
-        _sleepTimeoutBefore = engine::ScreenSettings::SleepTimeout();
         engine::ScreenSettings::SetSleepTimeout(engine::ScreenSettings::NeverSleep);
     } catch (...) {
         // Keeping the screen awake is a wish, not a need.
@@ -64,13 +63,6 @@ void VideoController::Awake()
 
 void VideoController::OnDestroy()
 {
-    // The device sleeps again as it did before the video.
-    if (_sleepTimeoutBefore) {
-        try {
-            engine::ScreenSettings::SetSleepTimeout(*_sleepTimeoutBefore);
-        } catch (...) {
-        }
-    }
     if (auto* player = videoPlayer.Get()) {
         player->OnFrameReady().Remove(this, &VideoController::VideoPlayer_frameReady);
         player->OnLoopPointReached().Remove(this, &VideoController::OnEndVideo);

@@ -80,8 +80,6 @@ private:
     bool _isUIHidden = false;
     int _currentHour = 0, _currentMinute = 0, _currentSecond = 0;
     int _clipHour = 0, _clipMinute = 0, _clipSecond = 0;
-    // The sleep timeout before this screen kept the device awake, given back when it closes.
-    std::optional<int> _sleepTimeoutBefore;
 };
 
 } // namespace GameContents::VideoScreen

@@ -183,6 +183,37 @@ TEST_F(RenderSceneTest, SpriteMasksLimitInteractingSprites)
     EXPECT_EQ(CountOf(*frame, kGreen, {0, 20, 40, 5}), 100);
 }
 
+// Two overlapping cards, each a mask with a picture in the mask's range: each picture shows
+// through its own mask only, not through its neighbour's; a mask whose range leaves a picture
+// out does not show it at all.
+TEST_F(RenderSceneTest, AMaskWithARangeClipsOnlyTheSpritesInIt)
+{
+    SceneObject* a = SceneObject::Create("MaskA");
+    auto* maskA = a->AddComponent<SpriteMask>();
+    maskA->SetSprite(Solid(20, 10, kWhite));
+    maskA->SetRange(15, 13);
+    SceneObject* b = SceneObject::Create("MaskB");
+    b->GetTransform()->SetPosition({10, 0, 0});
+    auto* maskB = b->AddComponent<SpriteMask>();
+    maskB->SetSprite(Solid(20, 10, kWhite));
+    maskB->SetRange(13, 11);
+    Place(Solid(40, 10, kRed), {0, 0, 0}, 15)->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    Place(Solid(40, 10, kBlue), {0, 0, 0}, 13)->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    auto frame = SoftwareRenderer::Get().RenderFrame();
+    EXPECT_EQ(CountOf(*frame, kRed, {0, 0, 40, 10}), 200) << "the upper picture inside its own mask only";
+    EXPECT_EQ(CountOf(*frame, kBlue, {20, 0, 20, 10}), 100) << "the lower one where only its mask is";
+    EXPECT_EQ(frame->Texel(25, 5), kBlue);
+    EXPECT_EQ(frame->Texel(35, 5), kBlack);
+
+    maskA->SetRange(120, 117);
+    EXPECT_FALSE(maskA->Clips(15));
+    EXPECT_TRUE(maskA->Clips(120));
+    EXPECT_FALSE(maskA->Clips(117));
+    frame = SoftwareRenderer::Get().RenderFrame();
+    EXPECT_EQ(CountOf(*frame, kRed, {0, 0, 40, 10}), 0);
+    EXPECT_EQ(CountOf(*frame, kBlue, {0, 0, 40, 10}), 200);
+}
+
 TEST_F(RenderSceneTest, CamerasDrawByDepthIntoTheirViewportsAndTargets)
 {
     Place(Solid(40, 30, kRed), {0, 0, 0}, 0);

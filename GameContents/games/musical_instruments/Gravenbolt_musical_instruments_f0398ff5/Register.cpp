@@ -13,7 +13,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<Saxophone>("Saxophone");
-    InstrumentKit::RegisterKey(module, "SaxTuneButton", InstrumentKit::KeyForm::Played());
+    InstrumentKit::RegisterKey(module, "SaxTuneButton", InstrumentKit::KeyForm::PlayedThroughListener());
     InstrumentKit::RegisterKeyInputListener(module);
     InstrumentKit::RegisterTuneFX(module, InstrumentKit::TuneFXForm::Fade);
     InstrumentKit::RegisterHintShow(module, "HintTapController");

@@ -18,6 +18,7 @@ void Register(engine::Registry& registry)
     using Form = SortByTypeKit::SortByTypeSettings;
     auto settings = Form::OfTextKinds(Form::ItemForm::Jump, Form::SlotForm::Cell, true);
     settings.UseQuickWobble();
+    settings.pressClipField = "onTouch";
     auto context = SortByTypeKit::RegisterModule(registry, kTypePrefix, settings);
     // The panel's own anchor follows the safe area's right edge.
     auto module = registry.ForModule(kTypePrefix);

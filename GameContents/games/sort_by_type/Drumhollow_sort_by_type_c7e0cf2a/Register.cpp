@@ -18,10 +18,20 @@ void Register(engine::Registry& registry)
     // Word cards of text kinds, taken by a free word slot as soon as they are dragged over it.
     using Form = SortByTypeKit::SortByTypeSettings;
     auto settings = Form::OfTextKinds(Form::ItemForm::WordCard, Form::SlotForm::Word, true);
-    auto context = SortByTypeKit::RegisterModule(registry, kTypePrefix, settings);
+    settings.quietHintRestartRemovesHand = true;
+    // The attachment hiders act when made and again when enabled, find their skeleton when they
+    // need a slot, and write nothing.
+    Toolkit::ToolkitProfile profile;
+    profile.helpers.attachmentLogLine = false;
+    profile.helpers.attachmentFindsSkeleton = true;
+    profile.helpers.attachmentActsAtCreation = true;
+    auto context = SortByTypeKit::RegisterModule(registry, kTypePrefix, settings, std::move(profile));
     registry.ForModule(kTypePrefix).RegisterComponent<CatchBase::RigboneProvider>("RigboneProvider");
     // The transport's scene content hides and shows its attachments by itself.
-    Toolkit::RegisterBound<Toolkit::SkeletonAttachmentHider>(registry, context, kTypePrefix + ".SkeletonAttachmentHider");
+    using Toolkit::AttachmentHiderStandart, Toolkit::AttachmentHiderWithFade, Toolkit::AttachmentHiderWithNull,
+        Toolkit::SkeletonAttachmentHider;
+    VELMORA_REGISTER_BOUND(registry, context, kTypePrefix + ".", AttachmentHiderStandart, AttachmentHiderWithFade,
+                           AttachmentHiderWithNull, SkeletonAttachmentHider);
     SortByTypeKit::RegisterGame<Root, Stage, Settings>(registry, context, kTypePrefix, "Stage");
 }
 

@@ -146,7 +146,6 @@ engine::Sequence Stage::SpawnFromPool()
         ItemDragView* card = CreatItem(word ? "s" : "i", record, positionsItems[index].Get(), false);
         if (!card) continue;
         items[index] = card;
-        engine::Log::Info("[Stage] card " + std::to_string(index) + ": " + record.type);
         auto* t = card->GetTransform();
         t->SetLocalPosition({t->LocalPosition().x, -500, 0});
         engine::Ref<ItemDragView> ref = card;

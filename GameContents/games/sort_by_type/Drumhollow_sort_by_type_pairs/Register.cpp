@@ -20,6 +20,7 @@ void Register(engine::Registry& registry)
     settings.UseQuickWobble();
     settings.returnFlight = 0.3f;
     settings.handReleasesAfterMove = true;
+    settings.pressClipField = "tapClip";
     auto context = SortByTypeKit::RegisterModule(registry, kTypePrefix, settings);
     SortByTypeKit::RegisterGame<Root, SecondStage, Settings>(registry, context, kTypePrefix);
 }

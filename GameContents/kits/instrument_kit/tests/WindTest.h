@@ -15,6 +15,13 @@
 
 namespace GameContents::InstrumentKit::test {
 
+// Where a wind scene's touch areas are: beside the key pictures (which then take no touches), or
+// children of the keys with the pictures taking touches as well.
+struct WindLayout {
+    bool picturesTakeTouches = false;
+    bool areasUnderKeys = false;
+};
+
 class WindSceneTest : public InstrumentSceneTest {
 protected:
     // The registered names of the scene's pieces; an empty listener name gives keys without
@@ -23,7 +30,7 @@ protected:
         std::string instrument, key, tuneFX, pool, hint, listener;
     };
 
-    void MakeScene(const Names& names, int effects)
+    void MakeScene(const Names& names, int effects, WindLayout layout = {})
     {
         auto* root = SleepingRoot(MakeCanvas());
         auto* r = root->GetTransform();
@@ -32,11 +39,12 @@ protected:
         for (int i = 0; i < 3; ++i) {
             const float x = -200.0f + 200.0f * float(i);
             auto* obj = Ui("Key" + std::to_string(i), r, {x, areas ? 300.0f : 0.0f}, {200, 300});
-            obj->AddComponent<engine::Image>()->SetRaycastTarget(!areas);
+            obj->AddComponent<engine::Image>()->SetRaycastTarget(!areas || layout.picturesTakeTouches);
             obj->AddComponent<engine::AudioSource>();
             auto* key = Make<TuneKey>(names.key, *obj);
             if (areas) {
-                auto* area = Ui("Area" + std::to_string(i), r, {x, 0}, {200, 300});
+                auto* area = layout.areasUnderKeys ? Ui("Area" + std::to_string(i), obj->GetTransform(), {0, -300}, {200, 300})
+                                                   : Ui("Area" + std::to_string(i), r, {x, 0}, {200, 300});
                 area->AddComponent<engine::Image>();
                 key->inputListener = Make<TuneBtnInputListener>(names.listener, *area);
             }

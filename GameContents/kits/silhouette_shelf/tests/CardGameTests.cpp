@@ -7,6 +7,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ protected:
             card->GetTransform()->SetPosition({-6.0f + 2.0f * float(i), 0, 0});
             if (masked) {
                 auto* mask = engine::SceneObject::Create("mask", card->GetTransform());
+                mask->AddComponent<engine::SpriteMask>();
                 Sprite("main-item", mask->GetTransform(), {1, 1});
                 Sprite("bg", mask->GetTransform(), {1, 1});
             } else {
@@ -97,6 +99,10 @@ protected:
         if (child) o = o->GetTransform()->Find(child)->GetSceneObject();
         return o->GetComponent<engine::SpriteRenderer>()->SortingOrder();
     }
+    static engine::SpriteMask* Mask(engine::SceneObject* card)
+    {
+        return card->GetTransform()->Find("mask")->GetSceneObject()->GetComponent<engine::SpriteMask>();
+    }
     static float Alpha(engine::SceneObject* o) { return o->GetComponent<engine::SpriteRenderer>()->GetColor().a; }
 
     // Clears the scene for the next case of a table.
@@ -148,10 +154,29 @@ TEST_F(CardGameTest, DrawingOrdersFollowTheCardsPlaceInTheFirstOrder)
             EXPECT_EQ(Order(card), 20 - k);
             EXPECT_EQ(Order(card, "mask/main-item"), 15 - 2 * k);
             EXPECT_EQ(Order(card, "mask/bg"), 14 - 2 * k);
+            EXPECT_EQ(Mask(card)->RangeFront(), 15 - 2 * k);
+            EXPECT_EQ(Mask(card)->RangeBack(), 13 - 2 * k);
             game->TopLayer(card);
             EXPECT_EQ(Order(card), 122 - k);
             EXPECT_EQ(Order(card, "mask/main-item"), 119 - 2 * k);
             EXPECT_EQ(Order(card, "mask/bg"), 118 - 2 * k);
+            EXPECT_EQ(Mask(card)->RangeFront(), (six ? 119 : 120) - 2 * k);
+            EXPECT_EQ(Mask(card)->RangeBack(), 117 - 2 * k);
+        }
+        // Each mask clips its own card's picture and background, and no other card's, whether
+        // that card rests or is lifted.
+        for (int k = 0; k < int(f.cards); ++k) game->DefaultLayer(game->_tempList[size_t(k)].Get());
+        for (int lifted = -1; lifted < int(f.cards); ++lifted) {
+            if (lifted >= 0) game->TopLayer(game->_tempList[size_t(lifted)].Get());
+            for (int k = 0; k < int(f.cards); ++k)
+                for (int j = 0; j < int(f.cards); ++j) {
+                    engine::SceneObject* owner = game->_tempList[size_t(k)].Get();
+                    engine::SceneObject* card = game->_tempList[size_t(j)].Get();
+                    SCOPED_TRACE("mask " + std::to_string(k) + ", card " + std::to_string(j));
+                    EXPECT_EQ(Mask(owner)->Clips(Order(card, "mask/main-item")), j == k);
+                    EXPECT_EQ(Mask(owner)->Clips(Order(card, "mask/bg")), j == k);
+                }
+            if (lifted >= 0) game->DefaultLayer(game->_tempList[size_t(lifted)].Get());
         }
         if (!six) {
             // A card of another name is none of the three places: its orders stay.

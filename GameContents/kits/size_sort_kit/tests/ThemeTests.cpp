@@ -323,6 +323,20 @@ TEST_P(ThemeTest, TheThemesOwnTurns)
         Slot(0)->GetTransform()->SetSiblingIndex(2);
         Place(0, 0);
         EXPECT_EQ(Slot(0)->GetTransform()->GetSiblingIndex(), 0);
+    } else if (theme == "BallGameController") {
+        for (int s = 0; s < int(row->stages.size()); ++s) {
+            WaitForStage(s);
+            Place(2 * s, SlotOf(2 * s));
+            Place(2 * s + 1, SlotOf(2 * s + 1));
+        }
+        ASSERT_EQ(controller->progress, row->Drops());
+        // A hand that ends during the closing compliments arms the count again; the finish
+        // stops it, so no hand comes up over the end of the game.
+        Step(Frames(1.0f));
+        hint->timerIsRunning = true;
+        for (int i = 0; i < 600 && hub->Count("finish") == 0; ++i) Step();
+        ASSERT_EQ(hub->Count("finish"), 1);
+        EXPECT_FALSE(hint->timerIsRunning);
     } else if (theme == "SpaceGameController") {
         WaitForStage(0);
         // A running press tween is completed at once.

@@ -8,6 +8,8 @@
 #include "GameContents/kits/sort_by_type_kit/ItemDragView.h"
 
 #include "engine/media/AnimModule.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/SceneDocument.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -145,6 +147,32 @@ protected:
         view->bgItem = plateImage;
         view->getItemClip = Clip("press", 0.1f);
         return view;
+    }
+    // The module's drag item as a scene document makes it, with `fields` (a JSON object's
+    // members) set; its asset "press" is a clip of that name. Null, with a failure, when the
+    // document does not load.
+    ItemDragView* ItemFromDocument(const std::string& fields)
+    {
+        struct Clips : engine::IAssetResolver {
+            engine::AudioClipPtr press;
+            std::shared_ptr<void> ResolveAsset(const std::string& key, std::type_index, std::string& error) override
+            {
+                if (key == "press") return press;
+                error = "no asset " + key;
+                return nullptr;
+            }
+        } clips;
+        clips.press = Clip("press", 0.1f);
+        const std::string text = R"({"name": "Items", "objects": [{"id": "item", "name": "DocumentItem", "components": [)"
+                                 R"({"type": ")" + _prefix + R"(.ItemDragView", "fields": {)" + fields + "}}]}]}";
+        std::string why;
+        auto document = engine::SceneDocument::Parse(text, &why, "items");
+        if (!document || !document->Instantiate(nullptr, &clips, nullptr, &why)) {
+            ADD_FAILURE() << why;
+            return nullptr;
+        }
+        auto* object = engine::SceneObject::Find("DocumentItem");
+        return object ? object->GetComponent<ItemDragView>() : nullptr;
     }
     // A card template "Card" of `size` units: its picture on the card itself, with a canvas group
     // and the module's drag item.

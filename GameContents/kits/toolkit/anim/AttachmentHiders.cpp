@@ -30,11 +30,16 @@ engine::Skeleton* Built(const engine::Ref<S>& graphic)
 
 void BaseAttachmentController::Awake()
 {
-    if (!Context().Profile().helpers.attachmentsShareSlotList || slotAttachments.empty()) return;
-    for (auto* other : GetSceneObject()->GetComponents<BaseAttachmentController>()) other->slotAttachments = slotAttachments;
+    if (Context().Profile().helpers.attachmentsShareSlotList && !slotAttachments.empty()) {
+        for (auto* other : GetSceneObject()->GetComponents<BaseAttachmentController>())
+            other->slotAttachments = slotAttachments;
+    }
+    if (Context().Profile().helpers.attachmentActsAtCreation) Act();
 }
 
-void BaseAttachmentController::OnEnable()
+void BaseAttachmentController::OnEnable() { Act(); }
+
+void BaseAttachmentController::Act()
 {
     _rigVisual = GetComponent<engine::SkeletonGraphic>();
     // A controller without pairs has no first one to show.

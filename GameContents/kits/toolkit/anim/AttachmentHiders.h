@@ -57,6 +57,8 @@ protected:
     void HidePair(const SlotAttachment& p) override { SetValueHide(p.slot, p.attachment); }
     virtual void SetValueHide(const std::string& slotName, const std::string& attachmentName) = 0;
     virtual void SetValueShow(const std::string& slotName, const std::string& attachmentName) = 0;
+    // Takes the object's skeleton and shows or hides as its flags say.
+    void Act();
     // False without a built skeleton or without such a slot. Where the module's profile says so,
     // a controller without a skeleton looks for its object's first.
     bool GetSlot(engine::Slot*& slot, const std::string& slotName);

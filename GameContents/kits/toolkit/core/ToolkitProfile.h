@@ -178,6 +178,8 @@ struct HelperSettings {
     bool animationSoundsDoNotOverlap = false;
     // BaseAttachmentController looks for its object's skeleton when it needs a slot and has none.
     bool attachmentFindsSkeleton = false;
+    // BaseAttachmentController also acts when it is created, not only when it is enabled.
+    bool attachmentActsAtCreation = false;
     // At scene load an attachment controller with a slot list gives it to every attachment
     // controller of its object.
     bool attachmentsShareSlotList = false;

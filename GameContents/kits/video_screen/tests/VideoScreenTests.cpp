@@ -316,7 +316,8 @@ TEST_F(VideoScreenTest, TheEndAndTheCloseButtonBothRaiseBackAndNothingFinishes)
     EXPECT_EQ(g_finishes, 0);
 }
 
-TEST_F(VideoScreenTest, TheSleepTimeoutIsGivenBackWhenTheScreenCloses)
+// The app keeps the screen awake on its own; closing the video leaves that setting alone.
+TEST_F(VideoScreenTest, TheScreenStaysAwakeAfterTheScreenCloses)
 {
     engine::ScreenSettings::SetSleepTimeout(30);
     Open();
@@ -324,7 +325,7 @@ TEST_F(VideoScreenTest, TheSleepTimeoutIsGivenBackWhenTheScreenCloses)
     EXPECT_EQ(engine::ScreenSettings::SleepTimeout(), engine::ScreenSettings::NeverSleep);
     engine::Object::Destroy(controller->GetSceneObject());
     Step(1);
-    EXPECT_EQ(engine::ScreenSettings::SleepTimeout(), 30);
+    EXPECT_EQ(engine::ScreenSettings::SleepTimeout(), engine::ScreenSettings::NeverSleep);
 }
 
 } // namespace

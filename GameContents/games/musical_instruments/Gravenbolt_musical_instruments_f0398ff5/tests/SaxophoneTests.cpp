@@ -21,8 +21,9 @@ protected:
         const std::string p = kTypePrefix + ".";
         MakeScene({p + "Saxophone", p + "SaxTuneButton", p + "TuneFX", p + "ObjectsPool", p + "HintTapController",
                    p + "TuneBtnInputListener"},
-                  4);
+                  4, Layout());
     }
+    virtual InstrumentKit::test::WindLayout Layout() const { return {}; }
 };
 
 TEST_F(SaxophoneTest, TheTouchAreasHearTheFingerAndTheKeyPicturesDoNot)
@@ -43,6 +44,37 @@ TEST_F(SaxophoneTest, TheTouchAreasHearTheFingerAndTheKeyPicturesDoNot)
     engine::InputSimulator::TouchUp(1);
     Step(1, kDt);
     EXPECT_EQ(sounded, (std::vector<int>{0, 1}));
+    EXPECT_EQ(Running().size(), 2u);
+}
+
+// Key pictures that take touches, with each touch area a child of its key: the picture hears
+// no finger, and a touch on an area (which the event system also tells the key of) sounds
+// the key once.
+class SaxophonePicturesTest : public SaxophoneTest {
+protected:
+    InstrumentKit::test::WindLayout Layout() const override
+    {
+        return {.picturesTakeTouches = true, .areasUnderKeys = true};
+    }
+};
+
+TEST_F(SaxophonePicturesTest, OnlyTheTouchAreasHearTheFinger)
+{
+    engine::InputSimulator::TouchDown(1, {600, 800}); // over key 0's picture
+    Step(1, kDt);
+    EXPECT_EQ(keys[0]->keyImage->GetSprite(), instrument->keyDefStates[0]);
+    engine::InputSimulator::TouchUp(1);
+    Step(1, kDt);
+    EXPECT_TRUE(sounded.empty()) << "the picture hears nothing";
+    engine::InputSimulator::TouchDown(1, Over(0));
+    Step(1, kDt);
+    EXPECT_EQ(keys[0]->keyImage->GetSprite(), instrument->keyPressedStates[0]);
+    engine::InputSimulator::TouchMove(1, Over(1));
+    Step(1, kDt);
+    EXPECT_EQ(keys[0]->keyImage->GetSprite(), instrument->keyDefStates[0]);
+    engine::InputSimulator::TouchUp(1);
+    Step(1, kDt);
+    EXPECT_EQ(sounded, (std::vector<int>{0, 1})) << "each key once";
     EXPECT_EQ(Running().size(), 2u);
 }
 

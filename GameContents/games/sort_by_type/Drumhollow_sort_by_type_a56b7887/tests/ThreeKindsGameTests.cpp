@@ -223,6 +223,15 @@ TEST_F(ThreeKindsGameTest, DropCasesOfTheJumpingItem)
     EXPECT_EQ(sample->Parent(), slots[0]->Grid()->PositionsSlots()[0].Get());
 }
 
+// The item's press sound is "onTouch" in this game's scenes.
+TEST_F(ThreeKindsGameTest, ScenesSetThePressSoundAsOnTouch)
+{
+    ItemDragView* item = ItemFromDocument(R"("onTouch": "press")");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->getItemClip) << "a scene's press sound is heard";
+    EXPECT_EQ(item->getItemClip->Name(), "press");
+}
+
 // Each taken cell's shadow fades in over 0.3 s, the sample's first; a slot with no free cell
 // takes nothing (logged) and the item goes back.
 TEST_F(ThreeKindsGameTest, ShadowsAndAFullSlot)

@@ -9,6 +9,7 @@
 #include "GameContents/kits/sort_by_type_kit/ItemDragView.h"
 #include "GameContents/kits/sort_by_type_kit/SlotView.h"
 #include "GameContents/kits/sort_by_type_kit/testing/GameTest.h"
+#include "GameContents/kits/toolkit/anim/AttachmentHiders.h"
 #include "GameContents/kits/toolkit/pairs/ZOrderHandler.h"
 
 #include "engine/anim/Skeleton.h"
@@ -175,6 +176,7 @@ TEST_F(TransportGameTest, TwoStagesOfThreeWordsThenOneFinish)
     int odd = 0;
     for (auto* c : Cards()) odd += c->TextId() == "i";
     EXPECT_EQ(odd, 1);
+    EXPECT_FALSE(log->Contains("] card ")) << "the cards rise without a line each";
     PlaceWords();
     if (HasFatalFailure()) return;
     ASSERT_EQ(Cards().size(), 1u);
@@ -207,6 +209,42 @@ TEST_F(TransportGameTest, AttachmentsAreShownAtOnceAndLogged)
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no attachment bus on slot s-main-word"));
     provider->SetAttachment("s-main-word", "");
     EXPECT_EQ(Attachment("s-main-word"), "");
+}
+
+// The transport's attachment hiders, by the module's own names: enabled, each hides its pair
+// (by alpha, by a fade, or by clearing the slot) and writes no line.
+TEST_F(TransportGameTest, TheAttachmentHidersHideTheirPairsQuietly)
+{
+    Build(0);
+    struct Case {
+        const char* type;
+        const char* attachment; // the slot's attachment once hidden
+        float alphaAtOnce, alphaLater;
+    };
+    const Case cases[] = {{"AttachmentHiderStandart", "land", 0, 0},
+                          {"AttachmentHiderWithFade", "land", 1, 0},
+                          {"AttachmentHiderWithNull", "", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto* object = Rect("QuietHider", canvas, {100, 100})->GetSceneObject();
+        object->SetActive(false);
+        auto* graphic = object->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kTransport, "transport"));
+        graphic->Initialize();
+        graphic->GetSkeleton()->SetAttachment("s-main-word", "water");
+        auto* hider = Add<Toolkit::SlotAttachmentList>(object, c.type);
+        ASSERT_NE(hider, nullptr) << "the module names it";
+        hider->slotAttachments = {{"s-main-word", "land"}, {"no-such-slot", "land"}};
+        object->SetActive(true);
+        engine::Slot* slot = graphic->GetSkeleton()->FindSlot("s-main-word");
+        ASSERT_NE(slot, nullptr);
+        EXPECT_NEAR(slot->Color().a, c.alphaAtOnce, 0.01f);
+        Run(0.6f);
+        EXPECT_EQ(slot->GetAttachment() ? slot->GetAttachment()->name : "", c.attachment);
+        EXPECT_NEAR(slot->Color().a, c.alphaLater, 0.01f);
+        EXPECT_FALSE(log->Contains("QuietHider")) << "no line";
+        engine::Object::DestroyImmediate(object);
+    }
 }
 
 TEST_F(TransportGameTest, NoStagesFinishesAtOnce)
@@ -301,7 +339,18 @@ TEST_F(TransportGameTest, HandAfterIdleFromFirstWordToFirstFreeSlot)
     EXPECT_FALSE(hintC->hintObject.Get());
     Run(0.2f);
     ASSERT_TRUE(hintC->hintObject.Get());
-    EXPECT_TRUE(log->Contains("Card(Clone)  WordSlot0")) << "from a word card to the first free slot";
+    EXPECT_TRUE(log->Contains("[Stage] hint slot WordSlot0")) << "to the first free slot";
+    ItemDragView* first = nullptr;
+    for (auto& ref : stage->Items())
+        if (ref && ref->TextId() == "s") {
+            first = ref.Get();
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(hintC->hintObject->GetTransform()->Position().x, first->GetTransform()->Position().x, 1.0f)
+        << "from the first word card";
+    EXPECT_NEAR(hintC->hintObject->GetTransform()->Position().y, first->GetTransform()->Position().y, 1.0f)
+        << "where the card is, though it was still rising when the target was set";
     UntilCardsLive();
     if (HasFatalFailure()) return;
     // Again 8 s after the hand has played out.
@@ -319,6 +368,33 @@ TEST_F(TransportGameTest, HandAfterIdleFromFirstWordToFirstFreeSlot)
     EXPECT_FALSE(hintC->hintObject.Get());
     Run(0.3f);
     EXPECT_TRUE(hintC->hintObject.Get()) << "the wait starts again";
+}
+
+// A hand that came up while a card was held goes as soon as the card is let go, and the
+// targets are not written to the log.
+TEST_F(TransportGameTest, AHandShownWhileACardIsHeldGoesAtTheRelease)
+{
+    Build(1);
+    for (int i = 0; i < 900 && hub->Count("showRepeat") == 0; ++i) Step();
+    UntilCardsLive();
+    if (HasFatalFailure()) return;
+    ItemDragView* word = CardOf("s");
+    ASSERT_NE(word, nullptr);
+    engine::InputSimulator::TouchDown(0, ScreenOf(word->GetTransform()));
+    Step();
+    Step();
+    Run(8.2f);
+    ASSERT_TRUE(hintC->hintObject.Get()) << "the wait runs on while the card is held";
+    engine::InputSimulator::TouchUp(0);
+    Step();
+    Step();
+    EXPECT_FALSE(hintC->hintObject.Get()) << "the release takes the hand away";
+    Run(7.5f);
+    EXPECT_FALSE(hintC->hintObject.Get());
+    Run(0.7f);
+    EXPECT_TRUE(hintC->hintObject.Get()) << "and the wait starts again";
+    EXPECT_FALSE(log->Contains("Card(Clone) WordSlot0"));
+    EXPECT_FALSE(log->Contains("Card(Clone)  WordSlot0"));
 }
 
 // The main word is spoken once for two quick presses; the repeat press is heard only while the

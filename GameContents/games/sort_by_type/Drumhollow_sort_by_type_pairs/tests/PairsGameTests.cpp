@@ -311,6 +311,15 @@ TEST_F(PairsGameTest, DropCasesOfTheFigureItemAndMirroring)
     EXPECT_EQ(cat->GetTransform()->Parent(), slots[0]->child.Get());
 }
 
+// The item's press sound is "tapClip" in this game's scenes.
+TEST_F(PairsGameTest, ScenesSetThePressSoundAsTapClip)
+{
+    ItemDragView* item = ItemFromDocument(R"("tapClip": "press")");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->getItemClip) << "a scene's press sound is heard";
+    EXPECT_EQ(item->getItemClip->Name(), "press");
+}
+
 // Both items delivered while the long task clip is still spoken: the turn ends, and neither the
 // repeat button nor the hand comes in it.
 TEST_F(PairsGameTest, BothDeliveredDuringTheTaskClip)
