@@ -102,6 +102,49 @@ void EvictWithin(const BundleCacheState::Entry& cache, const fs::path& keep)
     }
 }
 
+// The folders other than the default that bundles were stored in, kept in the data folder: a
+// folder the app registers only once its start-up work is done (the HTTP library's) would
+// otherwise be unknown to a look-up made before that, and its bundles downloaded again.
+fs::path FoldersRecord() { return Application::PersistentDataPath() / "BundleCacheFolders.txt"; }
+
+std::string RecordedForm(const fs::path& folder)
+{
+    const fs::path data = Normal(Application::PersistentDataPath());
+    const fs::path relative = folder.lexically_relative(data);
+    const bool inside = !relative.empty() && *relative.begin() != "..";
+    return (inside ? relative : folder).generic_string();
+}
+
+std::vector<fs::path> RecordedFolders()
+{
+    std::vector<fs::path> folders;
+    const auto text = Files::Read(FoldersRecord());
+    if (!text) return folders;
+    size_t start = 0;
+    while (start < text->size()) {
+        size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        const fs::path line(text->substr(start, end - start));
+        start = end + 1;
+        if (line.empty()) continue;
+        folders.push_back(Normal(line.is_absolute() ? line : Application::PersistentDataPath() / line));
+    }
+    return folders;
+}
+
+// Called as a bundle is stored in `folder`: the folder joins the record when it is new there.
+void RecordFolder(const fs::path& folder)
+{
+    if (folder == Normal(Application::PersistentDataPath() / "BundleCache")) return;
+    BackgroundWrites::Wait(FoldersRecord());
+    auto folders = RecordedFolders();
+    if (std::find(folders.begin(), folders.end(), folder) != folders.end()) return;
+    std::string text;
+    for (const auto& known : folders) text += RecordedForm(known) + "\n";
+    text += RecordedForm(folder) + "\n";
+    BackgroundWrites::Write(FoldersRecord(), std::move(text));
+}
+
 // With no folder registered yet, the default folder is the one earlier runs wrote to: open it
 // before looking, or every run would download its bundles again.
 BundleCacheState* StateWithDefaultCache()
@@ -181,8 +224,19 @@ Cache BundleCache::CurrentCacheForWriting()
     auto* state = BundleCacheState::Get();
     if (!state) return {};
     if (!state->current || !state->Find(state->current)) {
-        if (!state->caches.empty()) state->current = state->caches.front().handle;
-        else return AddCache(Application::PersistentDataPath() / "BundleCache");
+        if (!state->caches.empty()) {
+            state->current = state->caches.front().handle;
+        } else {
+            Cache opened = AddCache(Application::PersistentDataPath() / "BundleCache");
+            // The other folders earlier runs stored bundles in are looked in too (the default
+            // stays the one written to until another is made current).
+            BackgroundWrites::Wait(FoldersRecord());
+            for (const auto& folder : RecordedFolders()) {
+                std::error_code ec;
+                if (fs::is_directory(folder, ec)) AddCache(folder);
+            }
+            return opened;
+        }
     }
     return Cache{state->current};
 }
@@ -332,6 +386,7 @@ std::optional<fs::path> BundleCache::Store(const std::string& bundleName, Hash12
         return std::nullopt;
     }
     auto file = VersionFolder(entry->path, bundleName, hash) / "__data";
+    RecordFolder(entry->path);
     BackgroundWrites::Wait(file);
     Files::RemoveTemporaries(file); // a download killed while it was stored
     // Written and forced to the disk off this thread; whoever looks for it waits for it.

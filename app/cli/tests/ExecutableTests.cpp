@@ -74,11 +74,11 @@ TEST_F(ExecutableTest, TheLearningPathIsDownloadedIntoAFreshDataFolderOnce)
     EXPECT_THAT(output, HasSubstr("[LearningPathLoader] download required"));
     EXPECT_THAT(output, ::testing::Not(HasSubstr("Download failed")));
     // Headless frames do not wait for the content server, so on a busy machine a run can end
-    // before the download does; the one after it finishes what is left. From then on the rooms
-    // are kept: a run that still has to download after that has lost them.
+    // before the download does; a longer one after it finishes what is left. From then on the
+    // rooms are kept: a run that still has to download after that has lost them.
     bool kept = false;
     for (int run = 0; run < 3 && !kept; ++run) {
-        EXPECT_EQ(Run("--frames 600"), 0) << output;
+        EXPECT_EQ(Run("--frames 3000"), 0) << output;
         EXPECT_THAT(output, ::testing::Not(HasSubstr("Download failed")));
         kept = output.find("[LearningPathLoader] download required") == std::string::npos;
     }

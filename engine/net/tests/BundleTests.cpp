@@ -198,6 +198,34 @@ TEST_F(BundleTest, RestartServesBundlesCachedByAnEarlierRun)
     DownloadHandlerAssetBundle::GetContent(*again)->Unload(true);
 }
 
+// The app's own folder is registered only once its start-up work is done; a look-up made before
+// that still finds what an earlier run stored there.
+TEST_F(BundleTest, ARestartFindsBundlesStoredInAFolderRegisteredLater)
+{
+    Hash128 hash(3, 4);
+    const std::vector<uint8_t> bytes(64, 7);
+    auto own = BundleCache::AddCache(dataDir / "Own" / "Bundles");
+    ASSERT_TRUE(BundleCache::SetCurrentCacheForWriting(own));
+    ASSERT_TRUE(BundleCache::Store("room_1.bundle", hash, bytes));
+    ASSERT_TRUE(BundleCache::Store("room_2.bundle", hash, bytes));
+    Step(2);
+    for (int run = 0; run < 2; ++run) {
+        RestartEngine();
+        // Nothing registered the folder in this run yet.
+        EXPECT_TRUE(BundleCache::IsVersionCached("room_1.bundle", hash)) << "run " << run;
+        EXPECT_TRUE(BundleCache::IsVersionCached("room_2.bundle", hash)) << "run " << run;
+        EXPECT_FALSE(BundleCache::IsVersionCached("room_3.bundle", hash));
+        // New bundles still go to the default folder until the app makes its own current.
+        EXPECT_EQ(BundleCache::GetAllCachePaths().front(), (dataDir / "BundleCache").string());
+        EXPECT_EQ(BundleCache::GetCacheByPath(dataDir / "Own" / "Bundles"), BundleCache::GetCacheAt(1));
+    }
+    // A folder removed since (the app's caches cleared) is not made again by a look-up.
+    std::filesystem::remove_all(dataDir / "Own");
+    RestartEngine();
+    EXPECT_FALSE(BundleCache::IsVersionCached("room_1.bundle", hash));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "Own"));
+}
+
 TEST_F(BundleTest, CacheRegistrationRules)
 {
     auto a = BundleCache::AddCache(dataDir / "a");
