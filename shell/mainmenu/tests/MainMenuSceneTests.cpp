@@ -14,6 +14,7 @@
 #include "shell/catalogue/PackedData.h"
 #include "shell/catalogue/RegisterCatalogue.h"
 #include "shell/mainmenu/GameView.h"
+#include "shell/mainmenu/GroupView.h"
 #include "shell/mainmenu/GroupsView.h"
 #include "shell/mainmenu/ILearningPathViewsService.h"
 #include "shell/mainmenu/MainMenuInstaller.h"
@@ -36,6 +37,7 @@
 #include "engine/di/SceneContext.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Localization.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -477,6 +479,24 @@ TEST_F(MainMenuSceneTest, APackOpensItsCategoryWhoseTilesStartGamesAndBackReturn
     EXPECT_EQ(scenes->asked.back(), SceneId::Menu);
     EXPECT_EQ(categories->current, SubCategoryIDs::NONE);
     EXPECT_EQ(buttons->clicked.back(), "back");
+}
+
+// The menu data names row titles by keys of the app's texts; a title that is no key shows as
+// written, and the row follows every later value.
+TEST_F(MainMenuSceneTest, ARowTitleShowsItsKeysTextOrItselfAndFollowsItsValue)
+{
+    auto& texts = engine::Localization::Instance();
+    texts.AddTable("English", "en", {{"menu.best_games", "Best games"}, {"menu.empty", ""}});
+    ASSERT_TRUE(texts.SetCurrentLanguage("en"));
+    auto* view = engine::SceneObject::Create("Row")->AddComponent<GroupView>();
+    view->_title = engine::SceneObject::Create("Title")->AddComponent<engine::Text>();
+    auto title = std::make_shared<engine::reactive::ReactiveProperty<std::string>>("menu.best_games");
+    view->Show(std::make_shared<GroupInfo>(title, nullptr));
+    EXPECT_EQ(view->_title->GetText(), "Best games");
+    for (const char* written : {"Songs and stories", "menu.no_such_text", "menu.empty"}) {
+        title->SetValue(written);
+        EXPECT_EQ(view->_title->GetText(), written) << "no text for it: the title as written";
+    }
 }
 
 TEST_F(MainMenuSceneTest, DrawsTheMenuWithADownloadHalfDone)
