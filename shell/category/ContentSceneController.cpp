@@ -19,6 +19,7 @@
 #include "shell/services/rateus/IRateUsService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Text.h"
 

@@ -117,6 +117,27 @@ protected:
         return titles;
     }
     static float Position(const AllGameController& grid) { return grid.scrollRect->VerticalNormalizedPosition(); }
+    // The search screen over a list of every game, started.
+    struct Search {
+        AllGameScreenController* screen;
+        SimpleGameList* list;
+        engine::InputField* field;
+    };
+    Search OpenSearch()
+    {
+        auto* obj = engine::SceneObject::Create("Search");
+        obj->SetActive(false);
+        auto* screen = obj->AddComponent<AllGameScreenController>();
+        auto* list = obj->AddComponent<SimpleGameList>();
+        list->showAllGames = true;
+        auto* field = SceneBuild::Rect("Field", nullptr, {300, 60})->GetSceneObject()->AddComponent<engine::InputField>();
+        screen->_searchInputField = field;
+        screen->_simpleGameList = list;
+        screen->Inject(*container);
+        list->Inject(*container);
+        obj->SetActive(true);
+        return {screen, list, field};
+    }
 
     std::unique_ptr<engine::di::Container> container;
     std::shared_ptr<PathTests::ListedGames> games =
@@ -201,17 +222,10 @@ TEST_F(AllGamesTest, ThePackScreenFilesItsGamesUnderThePackAndItsListShowsThem)
 TEST_F(AllGamesTest, SearchMatchesIdsCaseSensitivelyAndACancelledEditChangesNothing)
 {
     loader->initialized = false;
-    auto* obj = engine::SceneObject::Create("Search");
-    obj->SetActive(false);
-    auto* screen = obj->AddComponent<AllGameScreenController>();
-    auto* list = obj->AddComponent<SimpleGameList>();
-    list->showAllGames = true;
-    auto* field = SceneBuild::Rect("Field", nullptr, {300, 60})->GetSceneObject()->AddComponent<engine::InputField>();
-    screen->_searchInputField = field;
-    screen->_simpleGameList = list;
-    screen->Inject(*container);
-    list->Inject(*container);
-    obj->SetActive(true);
+    const Search search = OpenSearch();
+    auto* screen = search.screen;
+    auto* list = search.list;
+    auto* field = search.field;
     Step(3);
     EXPECT_TRUE(list->Shown().empty()) << "the list waits for the loader";
     loader->initialized = true;
@@ -248,17 +262,9 @@ TEST_F(AllGamesTest, TheListOfAllGamesAndItsSearchKeepTheCataloguesOrder)
     container->BindInstance(userData);
     container->BindInstance(settings);
 
-    auto* obj = engine::SceneObject::Create("Search");
-    obj->SetActive(false);
-    auto* screen = obj->AddComponent<AllGameScreenController>();
-    auto* list = obj->AddComponent<SimpleGameList>();
-    list->showAllGames = true;
-    auto* field = SceneBuild::Rect("Field", nullptr, {300, 60})->GetSceneObject()->AddComponent<engine::InputField>();
-    screen->_searchInputField = field;
-    screen->_simpleGameList = list;
-    screen->Inject(*container);
-    list->Inject(*container);
-    obj->SetActive(true);
+    const Search search = OpenSearch();
+    auto* list = search.list;
+    auto* field = search.field;
     Step(2);
     auto ids = [&] {
         std::vector<std::string> shown;
