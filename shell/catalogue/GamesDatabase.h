@@ -7,7 +7,7 @@ namespace Velmora {
 class GamesDatabase final : public IGamesDatabase {
 public:
     bool IsInitialized() const override { return _isInitialized; }
-    const std::map<std::string, GameData>& Games() const override { return _games; }
+    const GamesById& Games() const override { return _games; }
     const GameData& GetGameData(const std::string& gameId) const override;
     void LoadData(const std::string& json) override;
 
@@ -19,7 +19,7 @@ public:
 
 private:
     bool _isInitialized = false;
-    std::map<std::string, GameData> _games;
+    GamesById _games;
 };
 
 } // namespace Velmora

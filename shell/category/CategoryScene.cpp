@@ -75,8 +75,7 @@ void CategoryScene::Build(engine::Scene&)
     back->GetSceneObject()->AddComponent<engine::Image>()->SetSprite(PackedArt::Sprite(BackPicture));
     controller->_backButton = back->GetSceneObject()->AddComponent<engine::Button>();
 
-    // The tiles in rows across the screen, as many to a row as its width holds, each game's
-    // title under its tile.
+    // The tiles in rows across the screen, as many to a row as its width holds.
     auto* area = CategoryRect("Games", rootRect, {0, 0}, {1, 1}, {0, -60}, {-120, -120});
     auto* list = area->GetSceneObject()->AddComponent<engine::RecycledScrollList>();
     auto* viewport = CategoryRect("Viewport", area, {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -89,23 +88,13 @@ void CategoryScene::Build(engine::Scene&)
     list->SetContent(content);
     list->SetHorizontal(false);
     list->SetVertical(true);
-    list->SetCellSize({TileSize, TileSize + TitleHeight});
+    list->SetCellSize({TileSize, TileSize});
     list->SetCellsAcross(0);
     list->SetSpacing(30);
     list->SetPadding(30, 30);
     list->SetExtraCells(1);
-    auto* cell = CategoryRect("GameCell", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {TileSize, TileSize + TitleHeight});
-    auto* tile = GameItemTemplate::Build(cell, {TileSize, TileSize}, PackedArt::Sprite("catalogue/kinds/default"));
-    tile->GetSceneObject()->SetName("UIGameItem");
-    static_cast<engine::RectTransform*>(tile->GetSceneObject()->GetTransform())
-        ->SetAll({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {TileSize, TileSize});
-    auto* caption = CategoryRect("Title", cell, {0.5f, 0}, {0.5f, 0}, {0, TitleHeight / 2}, {TileSize + 20, TitleHeight})
-                        ->GetSceneObject()
-                        ->AddComponent<engine::Text>();
-    caption->SetFontSize(30);
-    caption->SetAlignment(engine::TextAnchor::MiddleCenter);
-    caption->SetColor(engine::Color(0.15f, 0.2f, 0.35f, 1));
-    caption->SetRaycastTarget(false);
+    auto* cell = GameItemTemplate::Build(area, {TileSize, TileSize}, PackedArt::Sprite("catalogue/kinds/default"));
+    cell->GetSceneObject()->SetName("UIGameItem");
     cell->GetSceneObject()->SetActive(false);
     list->SetCellTemplate(cell->GetSceneObject());
     controller->rotalist = list;

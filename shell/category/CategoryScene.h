@@ -8,12 +8,10 @@ class Scene;
 namespace Velmora {
 
 // The category scene (a pack's page) as the editor lays it out: title, back button and a
-// recycled list of game item tiles in rows across the screen, each tile over its game's title.
+// recycled list of game item tiles in rows across the screen.
 struct CategoryScene {
     static constexpr const char* Name = "Category";
     static constexpr float TileSize = 300;
-    // The band under a tile that shows its game's title.
-    static constexpr float TitleHeight = 50;
     static constexpr const char* BackPicture = "UI/CanvasGames/back";
 
     static void Build(engine::Scene& scene);

@@ -20,9 +20,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/di/Container.h"
-#include "engine/platform/Localization.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -39,25 +37,11 @@ std::string CategoryLower(std::string text)
     return text;
 }
 
-// The text under a cell's tile, when the cell has one.
-engine::Text* TitleOf(engine::SceneObject* cell)
-{
-    auto* found = cell ? cell->GetTransform()->Find("Title") : nullptr;
-    return found ? found->GetSceneObject()->GetComponent<engine::Text>() : nullptr;
-}
-
 } // namespace
-
-std::string ContentSceneController::GameTitle(const std::string& gameId)
-{
-    // The packer writes a title for every game a pack shows; a game without one shows none,
-    // never its key.
-    return engine::Localization::Instance().TryTranslate("game." + gameId).value_or("");
-}
 
 void ContentSceneController::Inject(engine::di::Container& container)
 {
-    _container = &container;
+    _cells.SetContainer(&container);
     _gameLoader = container.TryResolve<IGameLoader>();
     _gamesDatabase = container.TryResolve<IGamesDatabase>();
     _saveUserData = container.TryResolve<SaveUserData>();
@@ -110,27 +94,9 @@ std::vector<GameData> ContentSceneController::GetIds(const std::vector<GameDataE
 void ContentSceneController::Show(std::vector<GameData> ids)
 {
     _gameIDs = std::move(ids);
-    _records = GameListRecords::Build(_gamesDatabase.get(), _saveUserData.get(), _gameIDs, GameListFlags::NewKeyAndMark);
-    auto* list = rotalist.Get();
-    if (!list) return;
-    engine::Ref<ContentSceneController> self(this);
-    list->SetDataSource(std::make_shared<engine::CallbackCellDataSource>(
-        [self](engine::SceneObject* cell, int index) {
-            auto* controller = self.Get();
-            auto* item = cell ? cell->GetComponentInChildren<UIGameItem>(true) : nullptr;
-            if (!controller || !item || index < 0 || index >= int(controller->_records.size())) return;
-            // Cells are made at run time: they get their services here.
-            if (controller->_container) controller->_container->Inject(*item);
-            const GameData& game = controller->_records[size_t(index)];
-            item->ScrollCellContent(game);
-            if (auto* title = TitleOf(cell)) title->SetText(GameTitle(game.gameId));
-        },
-        [](engine::SceneObject* cell, int) {
-            if (auto* item = cell ? cell->GetComponentInChildren<UIGameItem>(true) : nullptr) item->ScrollCellReturn();
-            if (auto* title = TitleOf(cell)) title->SetText("");
-        }));
-    list->SetTotalCount(int(_records.size()));
-    list->RefillCells(0);
+    _cells.Fill(rotalist.Get(),
+                GameListRecords::Build(_gamesDatabase.get(), _saveUserData.get(), _gameIDs, GameListFlags::NewKeyAndMark),
+                true);
 }
 
 bool ContentSceneController::OfflineNoticeShown() const
@@ -149,7 +115,8 @@ void ContentSceneController::OnDestroy()
 
 void ContentSceneController::OnGameFailed(std::string gameId)
 {
-    const bool ours = std::any_of(_records.begin(), _records.end(), [&](const GameData& g) { return g.gameId == gameId; });
+    const auto& shown = _cells.Records();
+    const bool ours = std::any_of(shown.begin(), shown.end(), [&](const GameData& g) { return g.gameId == gameId; });
     if (!ours || !_localGameCache || !_localGameCache->LastFailureUnreachable(gameId)) return;
     engine::Log::Warning("[ContentSceneController] the content server cannot be reached for " + gameId);
     if (auto* notice = _offlineNotice.Get()) notice->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/catalogue/GameData.h"
 #include "shell/catalogue/MainMenuViewData.h"
+#include "shell/gamelists/GameListRecords.h"
 #include "shell/scenes/SceneReference.h"
 
 #include "engine/core/Behaviour.h"
@@ -50,9 +51,7 @@ public:
     void Inject(engine::di::Container& container) override;
     void Back();
     // The records shown, in list order.
-    const std::vector<Velmora::GameData>& Shown() const { return _records; }
-    // The title shown under a game's tile (the localized text "game.<id>"); empty without one.
-    static std::string GameTitle(const std::string& gameId);
+    const std::vector<Velmora::GameData>& Shown() const { return _cells.Records(); }
     bool OfflineNoticeShown() const;
 
     const char* TypeName() const override { return "ContentSceneController"; }
@@ -73,7 +72,6 @@ private:
     void OnGameFailed(std::string gameId);
     void OnGameStartDownload(std::string gameId);
 
-    engine::di::Container* _container = nullptr;
     std::shared_ptr<Velmora::IGameLoader> _gameLoader;
     std::shared_ptr<Velmora::IGamesDatabase> _gamesDatabase;
     std::shared_ptr<Velmora::SaveUserData> _saveUserData;
@@ -90,7 +88,7 @@ private:
     bool _listensToLoader = false;
     std::optional<Velmora::GamePageData> _gamePageData;
     std::vector<Velmora::GameData> _gameIDs;
-    std::vector<Velmora::GameData> _records;
+    Velmora::RecycledGameCells _cells;
 };
 
 } // namespace UI::MainMenu::NewNavigation

@@ -310,7 +310,7 @@ engine::Task<bool> LocalGameCacheService::RunDownload(GameData game, engine::Can
     std::string catalogJson = co_await readTask;
     if (!*alive) co_return false;
 
-    auto bundles = DownloadGameBundles(game, catalogJson, token);
+    auto bundles = DownloadGameBundles(game, catalogJson);
     if (!co_await bundles || !*alive) co_return false;
 
     std::string stored = ReplaceAll(catalogJson, BaseUrlPlaceholder, _localCachePath);
@@ -325,8 +325,7 @@ engine::Task<bool> LocalGameCacheService::RunDownload(GameData game, engine::Can
     co_return *alive;
 }
 
-engine::Task<bool> LocalGameCacheService::DownloadGameBundles(GameData gameData, std::string catalogJson,
-                                                              engine::CancellationToken token)
+engine::Task<bool> LocalGameCacheService::DownloadGameBundles(GameData gameData, std::string catalogJson)
 {
     auto alive = _alive;
     const auto ids = InternalIds(catalogJson);
@@ -343,7 +342,7 @@ engine::Task<bool> LocalGameCacheService::DownloadGameBundles(GameData gameData,
             ok = false;
             break;
         }
-        auto one = DownloadBundle(target->first, target->second, token, progress);
+        auto one = DownloadBundle(target->first, target->second, progress);
         ok = co_await one;
         if (!*alive) co_return false;
         if (!ok) break;
@@ -366,7 +365,6 @@ float LocalGameCacheService::DownloadProgress(const std::string& gameId) const
 }
 
 engine::Task<bool> LocalGameCacheService::DownloadBundle(std::string url, fs::path localPath,
-                                                         engine::CancellationToken token,
                                                          std::shared_ptr<BundleProgress> progress)
 {
     auto alive = _alive;
@@ -377,15 +375,8 @@ engine::Task<bool> LocalGameCacheService::DownloadBundle(std::string url, fs::pa
     request->SetMaxBodyBytes(engine::WebRequest::DefaultMaxBundleBodyBytes);
     request->SetTotalTimeoutEnabled(false);
     if (progress) progress->current = request;
-    auto send = request->SendAsync(token);
-    engine::WebRequestResult result = engine::WebRequestResult::ConnectionError;
-    try {
-        result = co_await send;
-    } catch (const engine::OperationCanceledException&) {
-        if (progress) progress->current.reset();
-        request->Dispose();
-        throw;
-    }
+    auto send = request->SendAsync();
+    const engine::WebRequestResult result = co_await send;
     const bool ok = result == engine::WebRequestResult::Success;
     if (result == engine::WebRequestResult::ConnectionError && *alive) ++_connectionErrors;
     if (progress) {

@@ -95,8 +95,9 @@ private:
         std::shared_ptr<engine::WebRequest> current;
     };
 
-    engine::Task<bool> DownloadGameBundles(GameData gameData, std::string catalogJson, engine::CancellationToken token);
-    engine::Task<bool> DownloadBundle(std::string url, std::filesystem::path localPath, engine::CancellationToken token,
+    // Bundle fetches take no cancellation: one that runs at Dispose runs to its end.
+    engine::Task<bool> DownloadGameBundles(GameData gameData, std::string catalogJson);
+    engine::Task<bool> DownloadBundle(std::string url, std::filesystem::path localPath,
                                       std::shared_ptr<BundleProgress> progress = nullptr);
     engine::Task<bool> DownloadFile(std::string url, std::filesystem::path destinationPath,
                                     engine::CancellationToken token, bool downloadHash);

@@ -6,6 +6,7 @@
 #include "shell/learningpath/LearningPathController.h"
 #include "shell/learningpath/LearningPathMapController.h"
 #include "shell/learningpath/LearningPathRoomController.h"
+#include "shell/learningpath/UIEndlessRoomItem.h"
 #include "shell/learningpath/UIGameListPopUp.h"
 #include "shell/learningpath/UIRoomMap.h"
 #include "shell/rewards/UIBoxReward.h"
@@ -58,6 +59,7 @@ void LearningPathScenes::Register(engine::Registry& registry)
         LearningPathRoomController, UIObjectLearningPath, UIClickPlayRigboneAnimation, HideSlotRigbone);
     registry.RegisterComponent<engine::TweenAnimation>("TweenAnimation");
     registry.RegisterComponent<UIGameListPopUp>("UIGameListPopUp");
+    registry.RegisterComponent<UIEndlessRoomItem>("UIEndlessRoomItem");
 }
 
 engine::TweenAnimation* LearningPathScenes::AddOpenCloseScale(engine::SceneObject* target)

@@ -123,10 +123,10 @@ private:
 class FakeDatabase final : public IGamesDatabase {
 public:
     bool IsInitialized() const override { return true; }
-    const std::map<std::string, GameData>& Games() const override { return games; }
+    const GamesById& Games() const override { return games; }
     const GameData& GetGameData(const std::string& gameId) const override { return games.at(gameId); }
     void LoadData(const std::string&) override {}
-    std::map<std::string, GameData> games{{"abc", GameData::Make("ABC", "", "")}, {"def", GameData::Make("def", "", "")}};
+    GamesById games{{"abc", GameData::Make("ABC", "", "")}, {"def", GameData::Make("def", "", "")}};
 };
 
 TEST_F(DevScenesTest, AllGamesAreListedOnceTheLoaderIsReady)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Velmora {
 namespace {
 
@@ -35,6 +38,33 @@ TEST_F(GamesDatabaseTest, TheLaterOfTwoEntriesWinsAndAnEmptyListStillInitializes
     database.LoadData(R"({"games": []})");
     EXPECT_TRUE(database.IsInitialized());
     EXPECT_TRUE(database.Games().empty());
+}
+
+TEST_F(GamesDatabaseTest, GamesAreWalkedInTheListsOrderAndAReplacedEntryKeepsItsPlace)
+{
+    GamesDatabase database;
+    database.LoadData(R"({"games": [{"gameId": "tap_2", "mechanic": "tap", "cdn": ""},
+                                    {"gameId": "books_1", "mechanic": "books", "cdn": ""},
+                                    {"gameId": "tap_1", "mechanic": "tap", "cdn": ""},
+                                    {"gameId": "books_1", "mechanic": "books", "cdn": "v2/"},
+                                    {"gameId": "abc", "mechanic": "maze", "cdn": ""}]})");
+    std::vector<std::string> walked;
+    for (const auto& [id, game] : database.Games()) {
+        EXPECT_EQ(id, game.gameId);
+        walked.push_back(id);
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"tap_2", "books_1", "tap_1", "abc"}));
+    EXPECT_EQ(database.Games().find("books_1")->second.cdn, "v2/");
+    EXPECT_EQ(database.Games().count("tap_1"), 1u);
+    EXPECT_TRUE(database.Games().find("nope") == database.Games().end());
+
+    // A reload starts the order again.
+    database.LoadData(R"({"games": [{"gameId": "abc", "mechanic": "maze", "cdn": ""},
+                                    {"gameId": "tap_2", "mechanic": "tap", "cdn": ""}]})");
+    walked.clear();
+    for (const auto& [id, game] : database.Games()) walked.push_back(id);
+    EXPECT_EQ(walked, (std::vector<std::string>{"abc", "tap_2"}));
+    EXPECT_FALSE(database.Games().contains("books_1"));
 }
 
 TEST_F(GamesDatabaseTest, AnUnknownIdFailsAndBrokenTextEmptiesWithoutInitializing)

@@ -16,6 +16,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <set>
@@ -131,6 +132,18 @@ public:
                     texture->SetPixels(std::vector<engine::Color>(16, engine::Color(0.5f, 0.05f, 0.05f, 1)));
                 }
                 source.TrySetResult(std::shared_ptr<ITexture2DHandle>(std::make_shared<Share>(this, texture)));
+                return true;
+            }
+        return false;
+    }
+    // Fails the oldest request for the game, as an unreadable icon does; false when none waits.
+    bool Fail(const std::string& gameId)
+    {
+        for (auto it = pending.begin(); it != pending.end(); ++it)
+            if (it->first == gameId) {
+                auto source = it->second;
+                pending.erase(it);
+                source.TrySetException(std::make_exception_ptr(std::runtime_error("the icon is not a picture")));
                 return true;
             }
         return false;

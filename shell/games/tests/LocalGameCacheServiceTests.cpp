@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <functional>
 
 namespace Velmora::games_tests {
@@ -314,6 +315,36 @@ TEST_F(LocalGameCacheServiceTest, DisposeEndsARunningDownloadAsFailed)
     ASSERT_TRUE(Finish(task));
     EXPECT_FALSE(task.Result());
     EXPECT_EQ(events.back(), "failed held_1");
+    EXPECT_FALSE(cache->IsLoading());
+}
+
+// Dispose ends the catalog's part of a download, not a bundle already on its way: that one comes
+// in whole, and the game is complete.
+TEST_F(LocalGameCacheServiceTest, ABundleFetchRunningAtDisposeRunsToItsEnd)
+{
+    const fs::path folder = ServerFolder("videos_1");
+    ASSERT_TRUE(fs::exists(folder / "videos_1_scenes_all.bundle"));
+    // Served by the handler below, not from the folder.
+    fs::rename(folder / "videos_1_scenes_all.bundle", folder / "held.bin");
+    std::atomic<bool> asked{false};
+    srv.server.Get("/content/videos/videos_1/Android/videos_1_scenes_all.bundle",
+                   [this, folder, &asked](const httplib::Request&, httplib::Response& res) {
+                       asked = true;
+                       srv.WaitForRelease();
+                       res.set_content(engine::Files::Read(folder / "held.bin").value_or(""), "application/octet-stream");
+                   });
+    auto task = cache->TryDownloadGameAsync("videos_1");
+    ASSERT_TRUE(StepUntilServed([&] { return asked.load(); }));
+    ASSERT_TRUE(cache->IsLoadingGame("videos_1"));
+    cache->Dispose();
+    EXPECT_FALSE(cache->IsLoadingGame("videos_1"));
+    srv.Release();
+    ASSERT_TRUE(Finish(task));
+    EXPECT_TRUE(task.Result());
+    EXPECT_EQ(engine::Files::Read(Folder("videos_1") / "videos_1_scenes_all.bundle"),
+              engine::Files::Read(folder / "held.bin"));
+    EXPECT_TRUE(cache->IsAllFilesValid("videos_1"));
+    EXPECT_EQ(events, (std::vector<std::string>{"started videos_1", "finished videos_1"}));
     EXPECT_FALSE(cache->IsLoading());
 }
 

@@ -2,10 +2,19 @@
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/gameitem/UIGameItem.h"
 #include "shell/learningpath/LearningPathScenes.h"
+#include "shell/learningpath/UIEndlessRoomItem.h"
 #include "shell/learningpath/UIGameListPopUp.h"
 #include "shell/tests/NullGameLoader.h"
 
+#include "apptoolkit/transition/SceneTransition.h"
+
+#include "engine/assets/SceneDocument.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/media/UiModule.h"
+#include "engine/ui/Button.h"
 #include "engine/di/Container.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tween/TweenAnimation.h"
@@ -143,6 +152,63 @@ TEST_F(GameListPopUpTest, OpenAndCloseRestartTheirAnimations)
     popup->Close();
     Step(20, 0.05f);
     EXPECT_NEAR(window->GetTransform()->LocalScale().x, 0.0f, 1e-3);
+}
+
+using UIEndlessRoomItemTest = engine::test::EngineTest;
+
+// The item as a room's scene document places it: a press fades the screen over the transition's
+// 1 s in the default colour and opens the linked scene.
+TEST_F(UIEndlessRoomItemTest, APressChangesToItsSceneThroughTheOneSecondFade)
+{
+    auto& registry = engine->GetRegistry();
+    engine::RegisterUi(registry);
+    LearningPathScenes::Register(registry);
+    registry.RegisterScene("MainMenu", [](engine::Scene&) {});
+    std::string error;
+    auto room = engine::SceneDocument::Parse(R"({"name": "EndlessRoom", "objects": [
+        {"id": "canvas", "name": "Canvas", "transform": {"type": "RectTransform"},
+         "components": [{"type": "Canvas"}]},
+        {"id": "home", "name": "Home", "parent": "canvas", "transform": {"type": "RectTransform"},
+         "components": [{"type": "Image"}, {"type": "Button", "id": "homeButton"},
+                        {"type": "UIEndlessRoomItem",
+                         "fields": {"_sceneMainMenu": "MainMenu", "_button": {"ref": "homeButton"}}}]}]})",
+                                             &error);
+    ASSERT_TRUE(room) << error;
+    ASSERT_TRUE(room->Validate(registry, &error)) << error;
+    engine::SceneDocument::RegisterScene(registry, "EndlessRoom", room);
+    engine::SceneManager::LoadScene("EndlessRoom");
+    Step(2);
+    auto* item = engine::SceneObject::FindObjectOfType<UIEndlessRoomItem>();
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(item->_button);
+    auto active = [] {
+        auto* scene = engine::SceneManager::GetActiveScene();
+        return scene ? scene->Name() : std::string();
+    };
+    ASSERT_EQ(active(), "EndlessRoom");
+
+    item->_button->OnClick().Invoke();
+    auto* transition = PelloMi::SceneTransition::Registered();
+    ASSERT_TRUE(transition) << "the press runs the fade canvas";
+    EXPECT_TRUE(transition->IsInputBlocked());
+    const double start = engine::Time::TimeSinceStart();
+    double opaqueAt = -1, openedAt = -1;
+    engine::Color overlay;
+    ASSERT_TRUE(StepUntil([&] {
+        const double now = engine::Time::TimeSinceStart() - start;
+        auto* image = transition->imageForTransition();
+        if (opaqueAt < 0 && image && image->Color().a >= 1.0f) {
+            opaqueAt = now;
+            overlay = image->Color();
+        }
+        if (openedAt < 0 && active() == "MainMenu") openedAt = now;
+        return !transition->IsInputBlocked();
+    }, 600));
+    // A quarter of the transition's time to cover the screen, as the fade canvas plays 1 s.
+    EXPECT_NEAR(opaqueAt, 0.25, kFrame + 1e-6);
+    EXPECT_GT(openedAt, opaqueAt);
+    EXPECT_EQ(overlay, engine::Color(1, 1, 1, 1)) << "the default colour";
+    EXPECT_EQ(active(), "MainMenu");
 }
 
 } // namespace

@@ -29,13 +29,13 @@ public:
         for (int i = 0; i < count; ++i) Add("game_" + std::to_string(i));
     }
     bool IsInitialized() const override { return true; }
-    const std::map<std::string, GameData>& Games() const override { return _games; }
+    const GamesById& Games() const override { return _games; }
     const GameData& GetGameData(const std::string& gameId) const override { return _games.at(gameId); }
     void LoadData(const std::string&) override {}
 
 private:
     void Add(const std::string& id) { _games[id] = GameData::Make(id, "tap", ""); }
-    std::map<std::string, GameData> _games;
+    GamesById _games;
 };
 
 // A loader that counts the cancels of its load.

@@ -14,6 +14,7 @@
 #include "shell/catalogue/PackedData.h"
 #include "shell/catalogue/RegisterCatalogue.h"
 #include "shell/mainmenu/GameView.h"
+#include "shell/mainmenu/GroupView.h"
 #include "shell/mainmenu/GroupsView.h"
 #include "shell/mainmenu/ILearningPathViewsService.h"
 #include "shell/mainmenu/MainMenuInstaller.h"
@@ -36,6 +37,7 @@
 #include "engine/di/SceneContext.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Localization.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -255,6 +257,27 @@ TEST_F(MainMenuSceneTest, TapRoadStartsTheGameOnceAndUnloadingReleasesEveryIcon)
     Step(3);
     EXPECT_EQ(icons->live, 0) << "every icon share goes with the menu";
     EXPECT_EQ(loader->cancels, 0) << "no load of this tile's game was running";
+}
+
+// Icons that cannot be loaded leave their tiles on show, without a picture, and say why in the
+// log.
+TEST_F(MainMenuSceneTest, TilesWhoseIconsFailToLoadAreShownWithoutThem)
+{
+    OpenMenu();
+    ASSERT_FALSE(icons->pending.empty());
+    while (!icons->pending.empty()) icons->Fail(icons->pending.front().first);
+    Step(10);
+    auto tiles = FirstRowTiles();
+    ASSERT_FALSE(tiles.empty());
+    for (auto* tile : tiles) {
+        const std::string id = GameIdOf(tile);
+        EXPECT_FALSE(id.empty()) << "the tile shows its game";
+        EXPECT_TRUE(tile->GetSceneObject()->ActiveInHierarchy()) << id;
+        EXPECT_EQ(tile->_icon->GetTexture(), nullptr) << id;
+        EXPECT_NEAR(tile->_icon->Color().a, 1.0f, 1e-4) << id << ": faded in";
+    }
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "[GamePresenter] icon: the icon is not a picture"));
+    EXPECT_EQ(icons->live, 0);
 }
 
 TEST_F(MainMenuSceneTest, ADownloadStartingInTheFrameOfTheCachesCompletionKeepsThePanelIn)
@@ -477,6 +500,56 @@ TEST_F(MainMenuSceneTest, APackOpensItsCategoryWhoseTilesStartGamesAndBackReturn
     EXPECT_EQ(scenes->asked.back(), SceneId::Menu);
     EXPECT_EQ(categories->current, SubCategoryIDs::NONE);
     EXPECT_EQ(buttons->clicked.back(), "back");
+}
+
+// The menu data names row titles by keys of the app's texts; a title that is no key shows as
+// written, and the row follows every later value.
+TEST_F(MainMenuSceneTest, ARowTitleShowsItsKeysTextOrItselfAndFollowsItsValue)
+{
+    auto& texts = engine::Localization::Instance();
+    texts.AddTable("English", "en", {{"menu.best_games", "Best games"}, {"menu.empty", ""}});
+    ASSERT_TRUE(texts.SetCurrentLanguage("en"));
+    auto* view = engine::SceneObject::Create("Row")->AddComponent<GroupView>();
+    view->_title = engine::SceneObject::Create("Title")->AddComponent<engine::Text>();
+    auto title = std::make_shared<engine::reactive::ReactiveProperty<std::string>>("menu.best_games");
+    view->Show(std::make_shared<GroupInfo>(title, nullptr));
+    EXPECT_EQ(view->_title->GetText(), "Best games");
+    for (const char* written : {"Songs and stories", "menu.no_such_text", "menu.empty"}) {
+        title->SetValue(written);
+        EXPECT_EQ(view->_title->GetText(), written) << "no text for it: the title as written";
+    }
+}
+
+// A pack's page shows its games' tiles and writes nothing into their cells, also where the
+// app's texts hold a title for the game.
+TEST_F(MainMenuSceneTest, APacksPageShowsItsGamesTilesAlone)
+{
+    ASSERT_GT(PackedTexts::Load(), 0);
+    OpenMenu();
+    const SubCategoryIDs sub = setup->CategoryBars[0].Pages[0].SubCategory;
+    categories->current = sub;
+    save->SetCurrentRoomId(ToString(sub));
+    engine::SceneManager::LoadScene(CategoryScene::Name);
+    Step(3);
+    auto* controller = engine::SceneObject::FindObjectOfType<::UI::MainMenu::NewNavigation::ContentSceneController>();
+    ASSERT_TRUE(controller && controller->rotalist);
+    ASSERT_FALSE(controller->Shown().empty());
+    std::set<std::string> titles;
+    for (const auto& game : controller->Shown())
+        if (auto title = engine::Localization::Instance().TryTranslate("game." + game.gameId); title && !title->empty())
+            titles.insert(*title);
+    ASSERT_FALSE(titles.empty()) << "the packed texts name the page's games";
+    int tiles = 0;
+    for (const auto& cell : controller->rotalist->VisibleCells()) {
+        auto* object = cell.cell;
+        if (!object || !object->ActiveInHierarchy()) continue;
+        EXPECT_TRUE(object->GetComponent<UIGameItem>()) << "the cell is the tile";
+        ++tiles;
+        for (auto* text : object->GetComponentsInChildren<engine::Text>())
+            EXPECT_FALSE(text->GetSceneObject()->ActiveInHierarchy() && titles.contains(text->GetText()))
+                << text->GetText();
+    }
+    EXPECT_GT(tiles, 0);
 }
 
 TEST_F(MainMenuSceneTest, DrawsTheMenuWithADownloadHalfDone)

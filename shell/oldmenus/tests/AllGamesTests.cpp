@@ -4,6 +4,7 @@
 #include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/catalogue/GameDataEndless.h"
+#include "shell/catalogue/GamesDatabase.h"
 #include "shell/gamelists/AllGamesSettingsData.h"
 #include "shell/gamelists/SimpleAllGamesList.h"
 #include "shell/gamelists/SimpleGameList.h"
@@ -116,6 +117,27 @@ protected:
         return titles;
     }
     static float Position(const AllGameController& grid) { return grid.scrollRect->VerticalNormalizedPosition(); }
+    // The search screen over a list of every game, started.
+    struct Search {
+        AllGameScreenController* screen;
+        SimpleGameList* list;
+        engine::InputField* field;
+    };
+    Search OpenSearch()
+    {
+        auto* obj = engine::SceneObject::Create("Search");
+        obj->SetActive(false);
+        auto* screen = obj->AddComponent<AllGameScreenController>();
+        auto* list = obj->AddComponent<SimpleGameList>();
+        list->showAllGames = true;
+        auto* field = SceneBuild::Rect("Field", nullptr, {300, 60})->GetSceneObject()->AddComponent<engine::InputField>();
+        screen->_searchInputField = field;
+        screen->_simpleGameList = list;
+        screen->Inject(*container);
+        list->Inject(*container);
+        obj->SetActive(true);
+        return {screen, list, field};
+    }
 
     std::unique_ptr<engine::di::Container> container;
     std::shared_ptr<PathTests::ListedGames> games =
@@ -200,17 +222,10 @@ TEST_F(AllGamesTest, ThePackScreenFilesItsGamesUnderThePackAndItsListShowsThem)
 TEST_F(AllGamesTest, SearchMatchesIdsCaseSensitivelyAndACancelledEditChangesNothing)
 {
     loader->initialized = false;
-    auto* obj = engine::SceneObject::Create("Search");
-    obj->SetActive(false);
-    auto* screen = obj->AddComponent<AllGameScreenController>();
-    auto* list = obj->AddComponent<SimpleGameList>();
-    list->showAllGames = true;
-    auto* field = SceneBuild::Rect("Field", nullptr, {300, 60})->GetSceneObject()->AddComponent<engine::InputField>();
-    screen->_searchInputField = field;
-    screen->_simpleGameList = list;
-    screen->Inject(*container);
-    list->Inject(*container);
-    obj->SetActive(true);
+    const Search search = OpenSearch();
+    auto* screen = search.screen;
+    auto* list = search.list;
+    auto* field = search.field;
     Step(3);
     EXPECT_TRUE(list->Shown().empty()) << "the list waits for the loader";
     loader->initialized = true;
@@ -230,6 +245,40 @@ TEST_F(AllGamesTest, SearchMatchesIdsCaseSensitivelyAndACancelledEditChangesNoth
     screen->OnInputEndSearch("tap", engine::InputField::EndEditReason::Done);
     ASSERT_EQ(list->Shown().size(), 1u);
     EXPECT_EQ(list->Shown()[0].gameId, "tap");
+}
+
+// The catalogue as the packed list gives it, in an order that is not the ids' order.
+TEST_F(AllGamesTest, TheListOfAllGamesAndItsSearchKeepTheCataloguesOrder)
+{
+    auto catalogue = std::make_shared<GamesDatabase>();
+    catalogue->LoadData(R"({"games": [{"gameId": "tap", "mechanic": "tap", "cdn": ""},
+                                      {"gameId": "sort_b", "mechanic": "tap", "cdn": ""},
+                                      {"gameId": "b2", "mechanic": "tap", "cdn": ""},
+                                      {"gameId": "sort_a", "mechanic": "tap", "cdn": ""},
+                                      {"gameId": "b1", "mechanic": "tap", "cdn": ""}]})");
+    container = std::make_unique<engine::di::Container>();
+    container->BindInstance<IGamesDatabase>(catalogue);
+    container->BindInstance<IGameLoader>(loader);
+    container->BindInstance(userData);
+    container->BindInstance(settings);
+
+    const Search search = OpenSearch();
+    auto* list = search.list;
+    auto* field = search.field;
+    Step(2);
+    auto ids = [&] {
+        std::vector<std::string> shown;
+        for (const auto& game : list->Shown()) shown.push_back(game.gameId);
+        return shown;
+    };
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(ids(), (Ids{"tap", "sort_b", "b2", "sort_a", "b1"})) << "the list's own start";
+    field->OnValueChanged().Invoke("sort");
+    EXPECT_EQ(ids(), (Ids{"sort_b", "sort_a"}));
+    field->OnValueChanged().Invoke("b");
+    EXPECT_EQ(ids(), (Ids{"sort_b", "b2", "b1"}));
+    field->OnValueChanged().Invoke("");
+    EXPECT_EQ(ids(), (Ids{"tap", "sort_b", "b2", "sort_a", "b1"}));
 }
 
 TEST_F(AllGamesTest, RoomListsFillOnceWithTheirMarksAndFixedTilesStopAtTheLast)

@@ -55,10 +55,10 @@ using namespace UserDataTesting;
 class TestGamesDatabase final : public IGamesDatabase {
 public:
     bool IsInitialized() const override { return true; }
-    const std::map<std::string, GameData>& Games() const override { return games; }
+    const GamesById& Games() const override { return games; }
     const GameData& GetGameData(const std::string& id) const override { return games.at(id); }
     void LoadData(const std::string&) override {}
-    std::map<std::string, GameData> games;
+    GamesById games;
 };
 
 std::shared_ptr<GamesBarDatabase> TopicBars()
