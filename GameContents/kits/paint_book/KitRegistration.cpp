@@ -113,7 +113,8 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
 
     // The colouring book's page controller, its gallery tiles and its colouring page.
     WithProfile<SceneManager>(module, "SceneManager", profile);
-    VELMORA_REGISTER_COMPONENTS(module, GalleryIconsManager, IconBlueprints, LoaderHelper, Load, Save, LoadIcons,
+    WithProfile<GalleryIconsManager>(module, "GalleryIconsManager", profile);
+    VELMORA_REGISTER_COMPONENTS(module, IconBlueprints, LoaderHelper, Load, Save, LoadIcons,
         PicturesContainerTap);
     DrawingShader::StampShader();
     WithProfile<DrawingShader>(module, "DrawingShader", profile);

@@ -350,6 +350,97 @@ TEST_F(BookFormsTest, TheColouringPageTakesTheOlderIconOnlyIntoAMissingOne)
     EXPECT_FALSE(icons->LoadIcon("cat")) << "an icon that does not decode is no icon";
 }
 
+// The colouring book names every picture of the data folder as it scans, and each older one
+// right after its own name; only the older ones are listed.
+TEST_F(BookFormsTest, TheColouringScanNamesEveryPictureAndListsOnlyTheOlderOnesInFileOrder)
+{
+    const auto data = engine::Application::PersistentDataPath();
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "cat.png", "new"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "coloringpack_2_image_cat_icon.png", "old"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "notes.txt", "no picture"));
+    log->Clear();
+    GetCache::Scan(GetCache::kColoringPrefix);
+    const std::string folder = data.string() + "/";
+    std::vector<std::string> lines;
+    for (auto& line : log->Lines())
+        if (line.find(folder) != std::string::npos) lines.push_back(line);
+    const std::vector<std::string> expected = {
+        "file: " + folder + "cat.png",
+        "file: " + folder + "coloringpack_2_image_cat_icon.png",
+        "PNG file with 'drawing' name found: " + folder + "coloringpack_2_image_cat_icon.png",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(DataManager::cindralCaches(), std::vector<std::string>{folder + "coloringpack_2_image_cat_icon.png"});
+    GetCache::Scan(GetCache::kColoringPrefix);
+    EXPECT_EQ(DataManager::cindralCaches().size(), 2u) << "a second scan lists it again";
+    log->Clear();
+    GetCache::Scan(GetCache::kDrawingPrefix);
+    EXPECT_EQ(log->Count("file: "), 0) << "the drawing books name only what they take";
+}
+
+// The gallery's tile maker lays out and fills its grid in the second edition only.
+TEST_F(BookFormsTest, TheGalleryTileMakerBuildsTilesInTheSecondEditionOnly)
+{
+    struct Case {
+        const PaintBookProfile* book;
+        size_t tiles;
+        float cell;
+    };
+    for (const Case& c : {Case{&ColoringPageBook(), 0, 100}, Case{&ColoringGalleryBook(), 1, 235}}) {
+        auto* sceneObj = engine::SceneObject::Create("Scene");
+        auto* scene = sceneObj->AddComponent<SceneManager>();
+        scene->profile = c.book;
+        scene->gameNameId = "book";
+        auto outline = Filled("cat_icon", 8, engine::Color(0, 0, 1, 1));
+        scene->_allISprite.push_back(engine::Sprite::Create(outline, engine::Rect(0, 0, 8, 8), {0.5f, 0.5f}, 100));
+        auto* tileObj = engine::SceneObject::Create("TileTemplate");
+        tileObj->AddComponent<IconBlueprints>();
+        tileObj->SetActive(false);
+        auto* gridObj = engine::SceneObject::Create("Grid");
+        auto* grid = gridObj->AddComponent<engine::GridLayoutGroup>();
+        grid->SetCellSize({100, 100});
+        auto* maker = gridObj->AddComponent<GalleryIconsManager>();
+        maker->profile = c.book;
+        maker->iconBlueprint = tileObj;
+        Step(3);
+        EXPECT_EQ(size_t(gridObj->GetTransform()->ChildCount()), c.tiles);
+        EXPECT_EQ(grid->CellSize().x, c.cell);
+        engine::Object::Destroy(sceneObj);
+        engine::Object::Destroy(gridObj);
+        engine::Object::Destroy(tileObj);
+        Step();
+    }
+}
+
+// A colouring page that cannot be fetched says so and never leaves the child without touch or
+// the back button; a press on a gallery page's tile then asks for the page of its picture.
+TEST_F(BookFormsTest, APageThatCannotBeFetchedLeavesTouchOnAndTheBackButtonAndATilePressAsksAgain)
+{
+    BackEvents back;
+    auto* events = engine::SceneObject::Create("Events");
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    scene->eventSystem = events;
+    Step();
+    EXPECT_FALSE(events->ActiveSelf()) << "touch is off while the page comes";
+    EXPECT_EQ(back.hidden, 1);
+    Step(12);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "could not be fetched"));
+    EXPECT_TRUE(events->ActiveSelf());
+    EXPECT_EQ(back.shown, 1);
+
+    auto* tile = engine::SceneObject::Create("dog");
+    auto* parts = tile->AddComponent<IconBlueprints>();
+    engine::PointerEventData press(engine::EventSystem::Current());
+    parts->OnPointerDown(press);
+    EXPECT_EQ(scene->currentPage, SceneManager::Pages::Gallery);
+    EXPECT_EQ(scene->selectedGameName, "dog");
+    EXPECT_EQ(log->Count("RELEASED"), 1);
+    EXPECT_FALSE(events->ActiveSelf()) << "the colouring page is asked for again";
+    EXPECT_EQ(back.hidden, 2);
+    EXPECT_EQ(back.clicks, 0);
+}
+
 TEST_F(BookFormsTest, ATapOnAPartOfThePictureMovesTheMaskToIt)
 {
     auto* maskObj = engine::SceneObject::Create("Mask");
