@@ -11,6 +11,7 @@
 #include "GameContents/kits/paint_book/TexturesUtilities.h"
 #include "GameContents/kits/paint_book/SceneManager.h"
 #include "GameContents/kits/paint_book/tests/PaintBookTest.h"
+#include "GameContents/kits/tap_kit/tests/KitContent.h"
 
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/HintHand.h"
@@ -554,6 +555,37 @@ TEST_F(BookFormsTest, TheColouringPagesSaveAndReopenReachTheDiskAndThePageThroug
     EXPECT_EQ(underlay->GetSprite()->GetTexture()->Width(), kW);
     EXPECT_EQ(underlay->GetSprite()->GetTexture()->Name(), "coloring");
     EXPECT_EQ(load->garbageCollectorT.size(), 1u);
+}
+
+// The picture's blueprint goes back to asset delivery as soon as the picture stands on the page;
+// the placed copy stays.
+TEST_F(BookFormsTest, ThePlacedPicturesBlueprintIsGivenBackAtOnce)
+{
+    TapKit::test::KeyedFiles files(dataDir / "content");
+    const std::string prefab = R"({"name": "cat_line", "objects": [
+        {"id": "root", "name": "cat_line", "components": []},
+        {"id": "body", "name": "body", "parent": "root", "components": [{"type": "SpriteRenderer", "fields": {}}]}]})";
+    files.Add("coloring/Blueprints/cat_line.blueprint", "Prefab", prefab, "cat_line.prefab.json");
+    ASSERT_TRUE(files.Register("coloring-page"));
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    scene->_blueprintNameList = {"cat_line"};
+    auto* container = engine::SceneObject::Create("Container");
+    auto* pageObj = engine::SceneObject::Create("Page");
+    pageObj->SetActive(false);
+    pageObj->AddComponent<Load>();
+    auto* helper = pageObj->AddComponent<LoaderHelper>();
+    helper->_container = container->GetTransform();
+    pageObj->SetActive(true);
+    ASSERT_TRUE(helper->_loader);
+    EXPECT_EQ(helper->_loader->HandleCount(), 1u);
+    Step(10);
+    ASSERT_EQ(container->GetTransform()->ChildCount(), 1) << "the picture is placed";
+    EXPECT_TRUE(log->Contains("Releasing: cat_line"));
+    EXPECT_EQ(helper->_loader->HandleCount(), 0u) << "its blueprint is released, not kept until the page goes";
+    Step(40);
+    EXPECT_EQ(container->GetTransform()->ChildCount(), 1);
+    engine::AssetDelivery::ClearResourceLocators();
 }
 
 TEST_F(BookFormsTest, ALoaderDisposedTwiceReleasesNothingTheSecondTime)
