@@ -237,9 +237,9 @@ engine::Routine Load::LoadByNameRoutine(std::string name)
     }
     if (!PictureThere(picture)) co_return;
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
-    // Read, decoded and scaled on a worker; a picture that does not decode is kept aside there
-    // and the page opens blank.
-    const PictureRead read = TexturesUtilities::LoadInBackground(picture, PictureFit::Resized, w, h, true, "Load");
+    // Read and decoded at its own size on a worker; a picture that does not decode is kept aside
+    // there and the page opens blank.
+    const PictureRead read = TexturesUtilities::LoadInBackground(picture, PictureFit::AsStored, w, h, true, "Load");
     engine::WaitUntil readDone{[read] { return read.Done(); }};
     co_await readDone;
     auto texture = read.Picture();

@@ -588,6 +588,31 @@ TEST_F(BookFormsTest, ThePlacedPicturesBlueprintIsGivenBackAtOnce)
     engine::AssetDelivery::ClearResourceLocators();
 }
 
+// A picture saved on another screen comes back at its own size, scaled with the camera's view.
+TEST_F(BookFormsTest, TheColouringPagesPictureComesBackAtTheFilesOwnSize)
+{
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    Step();
+    engine::Texture2D stored(1000, 500, engine::TextureFormat::RGBA32, false);
+    stored.Fill(engine::Color(0, 0, 1, 1));
+    ASSERT_TRUE(TexturesUtilities::WritePng(stored, fs::path(scene->path) / "coloring.png"));
+    auto* underlayObj = engine::SceneObject::Create("Underlay");
+    auto* shown = underlayObj->AddComponent<engine::SpriteRenderer>();
+    auto* load = engine::SceneObject::Create("Page")->AddComponent<Load>();
+    load->path = scene->path;
+    load->spriteRendererPaintable = shown;
+    load->LoadByName("coloring");
+    Step(5);
+    ASSERT_TRUE(shown->GetSprite());
+    auto texture = shown->GetSprite()->GetTexture();
+    EXPECT_EQ(texture->Width(), 1000);
+    EXPECT_EQ(texture->Height(), 500);
+    EXPECT_EQ(texture->Name(), "coloring");
+    EXPECT_FLOAT_EQ(underlayObj->GetTransform()->LocalScale().x, 5.0f * 200 / float(kH));
+    EXPECT_EQ(load->garbageCollectorT.size(), 1u);
+}
+
 TEST_F(BookFormsTest, ALoaderDisposedTwiceReleasesNothingTheSecondTime)
 {
     GameTemplateData data{"book", "colouring", "", ""};
