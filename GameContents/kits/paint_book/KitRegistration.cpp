@@ -76,7 +76,7 @@ void ScrollingForm(engine::Registry::Module& module, const std::string& name, co
 void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profile)
 {
     PuzzleKit::RegisterSoundsAndSafeArea(module, PuzzleKit::PuzzleKitForm::DrawingBook);
-    module.RegisterComponent<AudioControllerForThisGame>("AudioControllerForThisGame");
+    WithProfile<AudioControllerForThisGame>(module, "AudioControllerForThisGame", profile);
 
     WithProfile<Manager>(module, "Manager", profile);
     module.RegisterComponent<Paintable>("Paintable");

@@ -62,6 +62,7 @@ const PaintBookProfile& ColoringPageBook()
         p.fit = BoardFit::OnLoad;
         p.shaderSizeIsBrush = true;
         p.brushLogNamesBrush = true;
+        p.musicByPage = true;
         p.plainColourFrames = true;
         p.burstOnCamera = true;
         p.burstZ = -2;

@@ -20,6 +20,7 @@
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/SystemInfo.h"
@@ -440,6 +441,44 @@ TEST_F(BookFormsTest, APageThatCannotBeFetchedLeavesTouchOnAndTheBackButtonAndAT
     EXPECT_FALSE(events->ActiveSelf()) << "the colouring page is asked for again";
     EXPECT_EQ(back.hidden, 2);
     EXPECT_EQ(back.clicks, 0);
+}
+
+// In the colouring books the page controller plays the music and lends its player to the
+// effects; the drawing books' effects controller plays its own music.
+TEST_F(BookFormsTest, TheColouringBooksEffectsUseThePagesPlayerAndLeaveTheMusicToIt)
+{
+    auto makePlayer = [](const char* name) {
+        auto* obj = engine::SceneObject::Create(name);
+        auto* p = obj->AddComponent<AudioPlayer>();
+        p->musicSource = obj->AddComponent<engine::AudioSource>();
+        p->soundSource = obj->AddComponent<engine::AudioSource>();
+        p->sound2Source = obj->AddComponent<engine::AudioSource>();
+        return p;
+    };
+    auto* pagePlayer = makePlayer("PagePlayer");
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->audioPlayer = pagePlayer;
+    struct Case {
+        const PaintBookProfile* book;
+        bool pages;
+    };
+    for (const Case& c : {Case{&ColoringPageBook(), true}, Case{&ColoringGalleryBook(), true}, Case{&FramedDrawingBook(), false}}) {
+        auto* own = makePlayer("OwnPlayer");
+        auto* obj = engine::SceneObject::Create("Effects");
+        obj->SetActive(false);
+        auto* effects = obj->AddComponent<AudioControllerForThisGame>();
+        effects->profile = c.book;
+        effects->audioPlayer = own;
+        effects->gamesMusic.clip = Clip("music", 5);
+        obj->SetActive(true);
+        Step(2);
+        EXPECT_EQ(effects->audioPlayer.Get(), c.pages ? pagePlayer : own);
+        EXPECT_EQ(own->musicSource->IsPlaying(), !c.pages) << "the drawing book starts its music";
+        EXPECT_FALSE(pagePlayer->musicSource->IsPlaying());
+        engine::Object::Destroy(obj);
+        engine::Object::Destroy(own->GetSceneObject());
+        Step();
+    }
 }
 
 TEST_F(BookFormsTest, ATapOnAPartOfThePictureMovesTheMaskToIt)
