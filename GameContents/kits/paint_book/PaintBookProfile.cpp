@@ -26,6 +26,7 @@ const PaintBookProfile& FramedDrawingBook()
         p.paletteSelectSound = true;
         p.burstZ = -2;
         p.surfaceTouch = SurfaceTouch::OnSurfaceKeepsBrush;
+        p.undoLogged = false;
         return p;
     }();
     return profile;
@@ -46,6 +47,7 @@ const PaintBookProfile& OutlineGalleryBook()
         p.tilesLeftOn = true;
         p.lookUpToolsOnEnable = true;
         p.iconsReadable = true;
+        p.undoLogged = false;
         return p;
     }();
     return profile;
@@ -63,6 +65,7 @@ const PaintBookProfile& ColoringPageBook()
         p.shaderSizeIsBrush = true;
         p.brushLogNamesBrush = true;
         p.musicByPage = true;
+        p.undoLogged = false;
         p.plainColourFrames = true;
         p.burstOnCamera = true;
         p.burstZ = -2;

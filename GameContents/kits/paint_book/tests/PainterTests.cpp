@@ -184,6 +184,33 @@ TEST_F(PainterTest, AStrokeOnTheSurfacePaintsAndUndoStepsBackEveryTileOnce)
     EXPECT_EQ(log->Count("Undo!"), 3);
 }
 
+// Only the first drawing books say "Undo!"; the scrolling list steps its own picture back and
+// leaves every other paintable texture as it is.
+TEST_F(PainterTest, OnlyTheFirstDrawingBooksLogTheUndoAndTheScrollingListUndoesItsPictureAlone)
+{
+    MakeScreen(ColoringPageBook());
+    SettleIn();
+    for (const PaintBookProfile* book : {&OnePictureBook(), &GalleryBook(), &FramedDrawingBook(), &OutlineGalleryBook(),
+                                         &ColoringPageBook(), &ColoringGalleryBook()}) {
+        manager->profile = book;
+        log->Clear();
+        manager->Undo();
+        EXPECT_EQ(log->Count("Undo!"), book->undoLogged ? 1 : 0);
+        EXPECT_EQ(book->undoLogged, book == &OnePictureBook() || book == &GalleryBook());
+    }
+    manager->profile = &ColoringPageBook();
+    engine::PaintableTexture* picture = board->paintables[0]->_paintableTexture.Get();
+    engine::PaintableTexture* other = board->paintables[1]->_paintableTexture.Get();
+    picture->StoreState();
+    picture->StoreState();
+    other->StoreState();
+    manager->scrollingList = true;
+    manager->paintable = picture;
+    manager->Undo();
+    EXPECT_EQ(picture->UndoCount(), 1);
+    EXPECT_EQ(other->UndoCount(), 1) << "another paintable texture keeps its state";
+}
+
 TEST_F(PainterTest, APressOnAToolPaintsNothingAndStoresNoUndoState)
 {
     MakeScreen();
