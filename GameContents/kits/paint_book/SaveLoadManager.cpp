@@ -516,12 +516,16 @@ engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
     _stageOpened = false;
     engine::Resources::UnloadUnusedAssets();
     const float delay = MainStage::StageDelay(engine::SystemInfo::SystemMemorySize());
-    co_await engine::WaitForSeconds{delay};
-    ClearUnderlay();
-    ClearBoard();
-    if (previousStage) previousStage->SetActive(true);
-    // Back in the gallery the child can leave again.
-    GameEventManager::TriggerShowButtonBack(0);
+    // The wait is a tween of this object's z, so it ends even if the manager is switched off meanwhile.
+    engine::Ref<SaveLoadManager> self = this;
+    engine::DOMoveZ(GetTransform(), 0, delay).OnComplete([self] {
+        if (!self) return;
+        self->ClearUnderlay();
+        self->ClearBoard();
+        if (self->previousStage) self->previousStage->SetActive(true);
+        // Back in the gallery the child can leave the game again.
+        GameEventManager::TriggerShowButtonBack(0);
+    });
 }
 
 engine::Routine SaveLoadManager::RenderAndWrite(std::string name, std::string iconName)

@@ -745,6 +745,30 @@ TEST_F(StrokeGalleryTest, SaveReturnsToTheGalleryWithTheBackButtonAndTheNextPict
     EXPECT_EQ(back.clicks, 0);
 }
 
+// The save's wait for the gallery runs on the save manager's own object, not in a routine of it:
+// the gallery comes back even when the manager is switched off meanwhile.
+TEST_F(StrokeGalleryTest, TheGalleryComesBackAfterASaveEvenWithTheSaveManagerSwitchedOff)
+{
+    BackEvents back;
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeStrokeGallery();
+    Step(2);
+    Press(stage->goList[0].Get());
+    const float delay = MainStage::StageDelay(engine::SystemInfo::SystemMemorySize());
+    Step(int(delay * 60) + 5);
+    SettleIn();
+    Stroke({{200, 300}, {400, 300}});
+    save->SaveImage();
+    Step(3);
+    ASSERT_TRUE(fs::exists(Folder("book") / "cat.png"));
+    EXPECT_FALSE(manager->GetSceneObject()->ActiveSelf()) << "the painting stage goes at once";
+    EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf());
+    save->GetSceneObject()->SetActive(false);
+    Step(int(delay * 60) + 5);
+    EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(back.shown, 2);
+}
+
 TEST_F(StrokeGalleryTest, AnOlderPictureIsTakenOnlyIntoAMissingOneAndItsEntryGoes)
 {
     const auto data = engine::Application::PersistentDataPath();
