@@ -27,6 +27,8 @@ const PaintBookProfile& FramedDrawingBook()
         p.burstZ = -2;
         p.surfaceTouch = SurfaceTouch::OnSurfaceKeepsBrush;
         p.undoLogged = false;
+        p.wakeHidesBack = false;
+        p.startPanelPressLoads = true;
         return p;
     }();
     return profile;
@@ -48,6 +50,7 @@ const PaintBookProfile& OutlineGalleryBook()
         p.lookUpToolsOnEnable = true;
         p.iconsReadable = true;
         p.undoLogged = false;
+        p.wakeHidesBack = false;
         return p;
     }();
     return profile;
@@ -66,6 +69,7 @@ const PaintBookProfile& ColoringPageBook()
         p.brushLogNamesBrush = true;
         p.musicByPage = true;
         p.undoLogged = false;
+        p.wakeHidesBack = false;
         p.plainColourFrames = true;
         p.burstOnCamera = true;
         p.burstZ = -2;

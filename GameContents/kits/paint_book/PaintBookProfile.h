@@ -56,7 +56,9 @@ struct PaintBookProfile {
     float burstZ = -0.1f;            // the depth of a stroke's burst and of the pointer's world point
     bool burstOnCamera = false;      // the burst is carried by the camera and goes after 1 s (not timed by the surface)
     bool plainColourFrames = false; // a colour choice keeps the frame colour and the colour tool tints frames with the fill
-    bool undoLogged = true;          // an undo writes "Undo!"
+    bool startPanelPressLoads = false; // a press on the one-picture start panel names and loads the drawing again
+    bool undoLogged = true;
+    bool wakeHidesBack = true;       // the save manager hides the shell's back button when it wakes          // an undo writes "Undo!"
     bool musicByPage = false;        // the page controller plays the music and lends its player to the effects
     bool brushLogNamesBrush = false; // the chosen brush is logged by name ("[brushes] selected:"), not as "brushes"
 };

@@ -86,7 +86,7 @@ void SaveLoadManager::Awake()
 {
     if (profile->book == BookForm::OnePicture && eventSystem) eventSystem->SetEnabled(false);
     if (auto* c = cam.Get()) c->SetEnabled(false);
-    GameEventManager::TriggerHideButtonBack(0);
+    if (profile->wakeHidesBack) GameEventManager::TriggerHideButtonBack(0);
     // Counted from before waking, so the first press of clear-all is always a first press.
     theTime = Now() - kDoublePress - 1;
     if (!engine::Files::IsPlainFileName(gameNameId)) {

@@ -167,6 +167,47 @@ TEST_F(BookFormsTest, TheFramedBookNamesItsDrawingAfterBookAndItemAndItsIconAfte
     EXPECT_TRUE(Decode(Folder() / "drawing1.png"));
 }
 
+// The framed book's start panel loads the drawing again on a press, writing and taking the name
+// of what was pressed; the first drawing book's panel waits for the release. Either release goes
+// to the board.
+TEST_F(BookFormsTest, APressOnTheFramedBooksStartPanelLoadsTheDrawingAgainAndNamesIt)
+{
+    for (const PaintBookProfile* book : {&FramedDrawingBook(), &OnePictureBook()}) {
+        const bool framed = book == &FramedDrawingBook();
+        const std::string file = framed ? "drawing1.png" : "drawing.png";
+        const std::string exists = framed ? "drawing1 exists" : "drawing exists";
+        engine::Texture2D saved(kW, kH, engine::TextureFormat::RGBA32, false);
+        saved.Fill(engine::Color(0, 0, 1, 1));
+        ASSERT_TRUE(TexturesUtilities::WritePng(saved, Folder() / file));
+        BackEvents back;
+        MakeScreen(*book);
+        if (framed) MakeFrame();
+        auto* stage = MakeStage([](engine::RectTransform*) {});
+        SettleIn();
+        // The first book's save manager hides the button as it wakes too; the framed book's does not.
+        const int hiddenAtStart = framed ? 1 : 2;
+        EXPECT_EQ(back.hidden, hiddenAtStart);
+        const int loads = log->Count(exists);
+        EXPECT_GE(loads, 1) << "the panel's start loads the drawing";
+        log->Clear();
+        auto at = stage->GetTransform()->Position();
+        engine::InputSimulator::TouchDown(0, {at.x, at.y});
+        Step();
+        EXPECT_EQ(log->Contains("Gallery"), framed) << "the pressed object's name";
+        Step(30);
+        EXPECT_EQ(log->Count(exists), framed ? 1 : 0);
+        EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
+        engine::InputSimulator::TouchUp(0);
+        Step();
+        EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf()) << "the release goes to the board";
+        EXPECT_EQ(back.hidden, hiddenAtStart + 1);
+        EXPECT_EQ(back.shown + back.clicks, 0);
+        Restart();
+        std::error_code ec;
+        fs::remove_all(Folder(), ec);
+    }
+}
+
 TEST_F(BookFormsTest, TheFramedBooksSecondTrashTapRendersTheBlankBoardAgain)
 {
     MakeScreen(FramedDrawingBook());
@@ -1021,7 +1062,7 @@ TEST_F(ScrollingGalleryTest, SaveReturnsToTheGalleryAndReopeningRestoresThePictu
     EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf()) << "the painting stage opens at once";
     EXPECT_EQ(manager->textureName, "3");
-    EXPECT_EQ(back.hidden, 2);
+    EXPECT_EQ(back.hidden, 1) << "hidden by the opening only: the save manager's waking raises nothing";
     SettleIn();
     Stroke({{400, 700}, {700, 700}});
     save->SaveImage();
