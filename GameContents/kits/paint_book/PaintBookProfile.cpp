@@ -29,6 +29,7 @@ const PaintBookProfile& FramedDrawingBook()
         p.undoLogged = false;
         p.wakeHidesBack = false;
         p.startPanelPressLoads = true;
+        p.saveDestroysBoard = true;
         return p;
     }();
     return profile;

@@ -58,7 +58,8 @@ struct PaintBookProfile {
     bool plainColourFrames = false; // a colour choice keeps the frame colour and the colour tool tints frames with the fill
     bool startPanelPressLoads = false; // a press on the one-picture start panel names and loads the drawing again
     bool undoLogged = true;
-    bool wakeHidesBack = true;       // the save manager hides the shell's back button when it wakes          // an undo writes "Undo!"
+    bool wakeHidesBack = true;
+    bool saveDestroysBoard = false;  // the leaving save destroys the board's tiles and clears every other paintable       // the save manager hides the shell's back button when it wakes          // an undo writes "Undo!"
     bool musicByPage = false;        // the page controller plays the music and lends its player to the effects
     bool brushLogNamesBrush = false; // the chosen brush is logged by name ("[brushes] selected:"), not as "brushes"
 };

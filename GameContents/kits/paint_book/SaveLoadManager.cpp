@@ -563,6 +563,25 @@ void SaveLoadManager::OnDestroy()
     if (_writes) _writes->Wait();
 }
 
+void SaveLoadManager::DestroyBoard()
+{
+    if (auto* tiles = paintable.Get()) {
+        _destroyedBoard = tiles->GetTransform();
+        engine::Object::Destroy(tiles->GetSceneObject());
+    }
+}
+
+void SaveLoadManager::ClearPaintablesOffTheBoard()
+{
+    // The board's tiles go at the end of the frame; every other paintable starts clean.
+    auto* board = _destroyedBoard.Get();
+    for (auto* texture : engine::PaintableTexture::Instances()) {
+        if (board && texture->GetTransform()->IsChildOf(board)) continue;
+        texture->Clear();
+        texture->ClearStates();
+    }
+}
+
 void SaveLoadManager::DestroyGarbage()
 {
     garbageCollectorT.clear();
@@ -581,7 +600,9 @@ engine::Routine SaveLoadManager::SaveRoutine()
             engine::Log::Error("[SaveLoadManager] the picture was not saved");
             processSave = false;
         }
+        if (profile->saveDestroysBoard) DestroyBoard();
         DestroyGarbage();
+        if (profile->saveDestroysBoard) ClearPaintablesOffTheBoard();
         engine::Resources::UnloadUnusedAssets();
         GameEventManager::TriggerButtonBackClick();
         co_return;

@@ -208,6 +208,37 @@ TEST_F(BookFormsTest, APressOnTheFramedBooksStartPanelLoadsTheDrawingAgainAndNam
     }
 }
 
+// The framed book's leaving save frees its board's tiles and starts every other paintable clean
+// before the back press; the first drawing book leaves both to the scene's end.
+TEST_F(BookFormsTest, TheFramedBooksSaveFreesTheBoardAndClearsTheOtherPaintablesBeforeItLeaves)
+{
+    for (const PaintBookProfile* book : {&FramedDrawingBook(), &OnePictureBook()}) {
+        const bool framed = book == &FramedDrawingBook();
+        BackEvents back;
+        MakeScreen(*book);
+        if (framed) MakeFrame();
+        save->Load();
+        SettleIn();
+        auto* maskObj = engine::SceneObject::Create("Mask");
+        auto* other = maskObj->AddComponent<engine::PaintableTexture>();
+        other->SetSize(8, 8);
+        other->Current()->Fill(engine::Color(0, 0, 1, 1));
+        engine::Ref<engine::SceneObject> tiles = board->GetSceneObject();
+        Stroke({{200, 300}, {400, 300}});
+        save->SaveImage();
+        int frames = 0;
+        while (back.clicks == 0 && frames++ < 120) Step();
+        ASSERT_EQ(back.clicks, 1);
+        EXPECT_TRUE(fs::exists(Folder() / (framed ? "drawing1.png" : "drawing.png")));
+        Step();
+        EXPECT_EQ(!tiles, framed) << "the board's tiles are gone after the save";
+        EXPECT_EQ(other->Current()->GetPixel(4, 4).r > 0.9f, framed) << "the other paintable is cleared to white";
+        Restart();
+        std::error_code ec;
+        fs::remove_all(Folder(), ec);
+    }
+}
+
 TEST_F(BookFormsTest, TheFramedBooksSecondTrashTapRendersTheBlankBoardAgain)
 {
     MakeScreen(FramedDrawingBook());
