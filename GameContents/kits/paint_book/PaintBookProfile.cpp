@@ -30,6 +30,7 @@ const PaintBookProfile& FramedDrawingBook()
         p.wakeHidesBack = false;
         p.startPanelPressLoads = true;
         p.saveDestroysBoard = true;
+        p.surfaceStartLoads = true;
         return p;
     }();
     return profile;

@@ -57,6 +57,7 @@ struct PaintBookProfile {
     bool burstOnCamera = false;      // the burst is carried by the camera and goes after 1 s (not timed by the surface)
     bool plainColourFrames = false; // a colour choice keeps the frame colour and the colour tool tints frames with the fill
     bool startPanelPressLoads = false; // a press on the one-picture start panel names and loads the drawing again
+    bool surfaceStartLoads = false;  // the touch surface loads the drawing as it starts (a scene may have no start panel)
     bool undoLogged = true;
     bool wakeHidesBack = true;
     bool saveDestroysBoard = false;  // the leaving save destroys the board's tiles and clears every other paintable       // the save manager hides the shell's back button when it wakes          // an undo writes "Undo!"

@@ -239,6 +239,31 @@ TEST_F(BookFormsTest, TheFramedBooksSaveFreesTheBoardAndClearsTheOtherPaintables
     }
 }
 
+// Without a start panel the framed book's touch surface loads the drawing as it starts: the saved
+// one, or the rendered blank board.
+TEST_F(BookFormsTest, TheFramedBooksSurfaceLoadsTheDrawingAtItsStartWithoutAStartPanel)
+{
+    for (bool stored : {true, false}) {
+        if (stored) {
+            engine::Texture2D saved(kW, kH, engine::TextureFormat::RGBA32, false);
+            saved.Fill(engine::Color(0, 0, 1, 1));
+            ASSERT_TRUE(TexturesUtilities::WritePng(saved, Folder() / "drawing1.png"));
+        }
+        MakeScreen(FramedDrawingBook());
+        MakeFrame();
+        SettleIn();
+        ASSERT_TRUE(underlay->GetSprite()) << stored;
+        EXPECT_EQ(log->Contains("drawing1 exists"), stored);
+        const engine::Color centre = UnderlayCentre();
+        if (stored) EXPECT_GT(centre.b, 0.9f) << "the saved drawing";
+        else EXPECT_GT(centre.r, 0.9f) << "the blank board with its frame";
+        Restart();
+        std::error_code ec;
+        fs::remove_all(Folder(), ec);
+        log->Clear();
+    }
+}
+
 TEST_F(BookFormsTest, TheFramedBooksSecondTrashTapRendersTheBlankBoardAgain)
 {
     MakeScreen(FramedDrawingBook());
