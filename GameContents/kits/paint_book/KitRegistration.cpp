@@ -86,7 +86,8 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
 
     WithProfile<ToolsManager>(module, "ToolsManager", profile);
     WithProfile<Tools>(module, "Tools", profile);
-    VELMORA_REGISTER_COMPONENTS(module, CircleItem, Palette, PaintColor, Patterns, Shines);
+    WithProfile<CircleItem>(module, "CircleItem", profile);
+    VELMORA_REGISTER_COMPONENTS(module, Palette, PaintColor, Patterns, Shines);
 
     module.RegisterComponent<ParticleSystemController>("ParticleSystemController");
     WithProfile<DisplayParticles>(module, "DisplayParticles", profile);

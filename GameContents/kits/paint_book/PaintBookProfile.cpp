@@ -31,6 +31,7 @@ const PaintBookProfile& FramedDrawingBook()
         p.startPanelPressLoads = true;
         p.saveDestroysBoard = true;
         p.surfaceStartLoads = true;
+        p.paletteFromTools = true;
         return p;
     }();
     return profile;
@@ -51,6 +52,7 @@ const PaintBookProfile& OutlineGalleryBook()
         p.tilesLeftOn = true;
         p.lookUpToolsOnEnable = true;
         p.iconsReadable = true;
+        p.paletteFromTools = true;
         p.undoLogged = false;
         p.wakeHidesBack = false;
         return p;
