@@ -52,6 +52,7 @@ const PaintBookProfile& OutlineGalleryBook()
         p.tilesLeftOn = true;
         p.lookUpToolsOnEnable = true;
         p.iconsReadable = true;
+        p.doubleTapLogged = false;
         p.paletteFromTools = true;
         p.undoLogged = false;
         p.wakeHidesBack = false;

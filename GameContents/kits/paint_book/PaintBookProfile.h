@@ -60,6 +60,7 @@ struct PaintBookProfile {
     bool surfaceStartLoads = false;  // the touch surface loads the drawing as it starts (a scene may have no start panel)
     bool paletteFromTools = false;   // palette items find their panel as the tool state's palette on first touch, not by name at start
     bool undoLogged = true;
+    bool doubleTapLogged = true;     // the trash button's second tap writes "double Click"
     bool wakeHidesBack = true;
     bool saveDestroysBoard = false;  // the leaving save destroys the board's tiles and clears every other paintable       // the save manager hides the shell's back button when it wakes          // an undo writes "Undo!"
     bool musicByPage = false;        // the page controller plays the music and lends its player to the effects

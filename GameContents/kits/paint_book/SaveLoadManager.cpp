@@ -454,7 +454,7 @@ void SaveLoadManager::ClearAll()
         return;
     theTime = now;
     if (elapsed <= kDoublePress) {
-        engine::Log::Info("double Click");
+        if (profile->doubleTapLogged) engine::Log::Info("double Click");
         if (outlines) {
             garbageCollectorT.clear();
             ClearUnderlay();

@@ -349,8 +349,11 @@ TEST_F(BookFormsTest, AnOutlinePictureOpensOnItsOutlineClearsBackToItAndKeepsIts
     Stroke({{200, 300}, {400, 300}});
     ASSERT_GT(PaintedTiles(), 0);
     const auto opened = underlay->GetSprite();
+    log->Clear();
     save->ClearAll();
     save->ClearAll();
+    EXPECT_EQ(log->Count("Click"), 1) << "only the first tap writes its line";
+    EXPECT_EQ(log->Count("double Click"), 0);
     EXPECT_EQ(PaintedTiles(), 0);
     ASSERT_TRUE(underlay->GetSprite()) << "cleared to the outline, not to white";
     EXPECT_NE(underlay->GetSprite(), opened) << "the outline is rendered again";
