@@ -727,6 +727,26 @@ TEST_F(BookFormsTest, ThePlacedPicturesBlueprintIsGivenBackAtOnce)
     engine::AssetDelivery::ClearResourceLocators();
 }
 
+// A picture that cannot be fetched leaves the child touch and the back button as the way out.
+TEST_F(BookFormsTest, APictureThatCannotBeFetchedLetsTouchInAndShowsTheBackButton)
+{
+    BackEvents back;
+    auto* events = engine::SceneObject::Create("Events");
+    events->SetActive(false);
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    scene->_blueprintNameList = {"fox_line"};
+    scene->eventSystem = events;
+    auto* pageObj = engine::SceneObject::Create("Page");
+    pageObj->AddComponent<Load>();
+    pageObj->AddComponent<LoaderHelper>();
+    Step(3);
+    EXPECT_TRUE(log->Contains("[Prefab] has loaded. Status: Failed"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the picture could not be fetched"));
+    EXPECT_TRUE(events->ActiveSelf());
+    EXPECT_GE(back.shown, 1);
+}
+
 // A picture saved on another screen comes back at its own size, scaled with the camera's view.
 TEST_F(BookFormsTest, TheColouringPagesPictureComesBackAtTheFilesOwnSize)
 {
