@@ -58,11 +58,12 @@ struct PaintBookProfile {
     bool plainColourFrames = false; // a colour choice keeps the frame colour and the colour tool tints frames with the fill
     bool startPanelPressLoads = false; // a press on the one-picture start panel names and loads the drawing again
     bool surfaceStartLoads = false;  // the touch surface loads the drawing as it starts (a scene may have no start panel)
-    bool paletteFromTools = false;   // palette items find their panel as the tool state's palette on first touch, not by name at start
-    bool undoLogged = true;
+    bool paletteFromTools = false;   // palette items take the tool state's palette on their first touch, not one
+                                     // found by name at start
+    bool undoLogged = true;          // an undo writes "Undo!"
     bool doubleTapLogged = true;     // the trash button's second tap writes "double Click"
-    bool wakeHidesBack = true;
-    bool saveDestroysBoard = false;  // the leaving save destroys the board's tiles and clears every other paintable       // the save manager hides the shell's back button when it wakes          // an undo writes "Undo!"
+    bool wakeHidesBack = true;       // the save manager hides the shell's back button when it wakes
+    bool saveDestroysBoard = false;  // the leaving save destroys the board's tiles and clears every other paintable
     bool musicByPage = false;        // the page controller plays the music and lends its player to the effects
     bool brushLogNamesBrush = false; // the chosen brush is logged by name ("[brushes] selected:"), not as "brushes"
 };
