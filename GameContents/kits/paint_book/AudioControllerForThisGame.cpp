@@ -1,9 +1,18 @@
 #include "GameContents/kits/paint_book/AudioControllerForThisGame.h"
+#include "GameContents/kits/paint_book/SceneManager.h"
 
 namespace GameContents::PaintBook {
 
+void AudioControllerForThisGame::Awake()
+{
+    if (!profile->musicByPage) return;
+    if (auto* scene = SceneManager::Instance())
+        if (scene->audioPlayer) audioPlayer = scene->audioPlayer;
+}
+
 void AudioControllerForThisGame::Start()
 {
+    if (profile->musicByPage) return;
     if (auto* player = audioPlayer.Get()) player->PlayMusic(gamesMusic);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/kits/puzzle_kit/AudioAssets.h"
 #include "GameContents/kits/puzzle_kit/AudioPlayer.h"
+#include "GameContents/kits/paint_book/PaintBookProfile.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -11,9 +12,11 @@ using PuzzleKit::AudioPlayer;
 using PuzzleKit::Music;
 using PuzzleKit::SoundEffect;
 
-// The drawing book's music (from the scene's start) and its four interface effects.
+// The drawing book's music (from the scene's start) and its four interface effects; in the
+// colouring books the page controller plays the music and the effects go through its player.
 class AudioControllerForThisGame : public engine::Behaviour {
 public:
+    const PaintBookProfile* profile = &OnePictureBook();
     engine::Ref<AudioPlayer> audioPlayer;
     Music gamesMusic;
     SoundEffect select, openPalette, openMenu, rubber;
@@ -31,6 +34,7 @@ public:
     void RubberSoundEffect();
 
 protected:
+    void Awake() override;
     void Start() override;
 };
 

@@ -1,6 +1,7 @@
 #include "GameContents/kits/paint_book/CircleItem.h"
 
 #include "GameContents/kits/paint_book/AnimationTween.h"
+#include "GameContents/kits/paint_book/ToolsManager.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -16,6 +17,7 @@ void Switch(const engine::Ref<engine::Image>& image, bool on)
 
 void CircleItem::Start()
 {
+    if (profile->paletteFromTools) return;
     panel = engine::SceneObject::Find("PalettePanel");
     // The current-choice circle starts while the pop-up is still closed (switched off).
     if (!panel)
@@ -23,7 +25,12 @@ void CircleItem::Start()
             if (p->GetSceneObject()->Name() == "PalettePanel") panel = p->GetSceneObject();
 }
 
-Palette* CircleItem::PanelPalette() const { return panel ? panel->GetComponent<Palette>() : nullptr; }
+Palette* CircleItem::PanelPalette()
+{
+    if (!panel && profile->paletteFromTools)
+        if (auto* tools = engine::SceneObject::FindObjectOfType<ToolsManager>(true)) panel = tools->palette;
+    return panel ? panel->GetComponent<Palette>() : nullptr;
+}
 
 void CircleItem::SetHideImage()
 {

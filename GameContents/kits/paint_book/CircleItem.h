@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/puzzle_kit/IntEventDispatcher.h"
+#include "GameContents/kits/paint_book/PaintBookProfile.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -34,6 +35,7 @@ public:
     bool interactable = false;
     engine::Ref<engine::SceneObject> panel;
     int id = 0;
+    const PaintBookProfile* profile = &OnePictureBook();
 
     template <class V>
     void Fields(V& v)
@@ -64,7 +66,7 @@ private:
     void InitPicture(const engine::Ref<engine::Image>& picture, int index, const std::shared_ptr<engine::Sprite>& sprite,
                      bool isInteractable);
     void SetHideImage();
-    class Palette* PanelPalette() const;
+    class Palette* PanelPalette();
 };
 
 // The palette panel: a click on its background closes it; holds the slide and closed flags.

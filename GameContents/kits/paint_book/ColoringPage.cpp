@@ -97,6 +97,13 @@ void Loader::Load(const std::string& key)
 void Loader::Release(const std::shared_ptr<engine::Prefab>& blueprint)
 {
     engine::Log::Info("Releasing: " + (blueprint ? blueprint->Name() : std::string()));
+    if (!blueprint) return;
+    for (auto it = _handles.begin(); it != _handles.end(); ++it) {
+        if (!it->IsValid() || !it->IsDone() || it->Result().get() != blueprint.get()) continue;
+        engine::AssetDelivery::Release(*it);
+        _handles.erase(it);
+        return;
+    }
 }
 
 // --- LoaderHelper ---
@@ -179,7 +186,7 @@ engine::Routine LoaderHelper::AddOnSceneRoutine(std::shared_ptr<engine::Prefab> 
         if (i == 0)
             if (auto* mask = _paintableMask.Get()) MaskTo(*mask, renderer->GetSprite().get());
     }
-    Loader::Release(blueprint);
+    if (_loader) _loader->Release(blueprint);
     if (auto* scene = SceneManager::Instance())
         if (load && !scene->PictureName().empty()) co_await load->LoadByNameRoutine(scene->PictureName());
     co_await engine::WaitForSeconds{0.5f};
@@ -230,9 +237,9 @@ engine::Routine Load::LoadByNameRoutine(std::string name)
     }
     if (!PictureThere(picture)) co_return;
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
-    // Read, decoded and scaled on a worker; a picture that does not decode is kept aside there
-    // and the page opens blank.
-    const PictureRead read = TexturesUtilities::LoadInBackground(picture, PictureFit::Resized, w, h, true, "Load");
+    // Read and decoded at its own size on a worker; a picture that does not decode is kept aside
+    // there and the page opens blank.
+    const PictureRead read = TexturesUtilities::LoadInBackground(picture, PictureFit::AsStored, w, h, true, "Load");
     engine::WaitUntil readDone{[read] { return read.Done(); }};
     co_await readDone;
     auto texture = read.Picture();

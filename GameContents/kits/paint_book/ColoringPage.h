@@ -49,7 +49,8 @@ public:
 
     void LoadBlueprint(const std::string& name);
     void Load(const std::string& key);
-    static void Release(const std::shared_ptr<engine::Prefab>& blueprint);
+    // Gives the fetched blueprint back to asset delivery once its picture is placed.
+    void Release(const std::shared_ptr<engine::Prefab>& blueprint);
     // Releases every handle still held; a second call releases nothing.
     void Dispose();
     const std::string& CommonPath() const { return _commonPath; }

@@ -22,14 +22,15 @@ void GetCache::Scan(const std::string& prefix)
     std::vector<std::string> found;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".png") continue;
-        if (it->path().stem().string().find(prefix) == std::string::npos) continue;
-        found.push_back(folder + it->path().filename().string());
+        found.push_back(it->path().filename().string());
     }
     std::sort(found.begin(), found.end()); // the same order on every file system
-    // The colouring book names every file it looks at.
-    if (prefix == kColoringPrefix)
-        for (auto& file : found) engine::Log::Info("file: " + file);
-    for (auto& file : found) {
+    // The colouring book names every picture it looks at, then each older one as it takes it.
+    const bool namesEvery = prefix == kColoringPrefix;
+    for (auto& name : found) {
+        const std::string file = folder + name;
+        if (namesEvery) engine::Log::Info("file: " + file);
+        if (fs::path(name).stem().string().find(prefix) == std::string::npos) continue;
         engine::Log::Info("PNG file with 'drawing' name found: " + file);
         DataManager::cindralCaches().push_back(file);
     }

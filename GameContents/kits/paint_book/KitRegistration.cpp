@@ -76,7 +76,7 @@ void ScrollingForm(engine::Registry::Module& module, const std::string& name, co
 void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profile)
 {
     PuzzleKit::RegisterSoundsAndSafeArea(module, PuzzleKit::PuzzleKitForm::DrawingBook);
-    module.RegisterComponent<AudioControllerForThisGame>("AudioControllerForThisGame");
+    WithProfile<AudioControllerForThisGame>(module, "AudioControllerForThisGame", profile);
 
     WithProfile<Manager>(module, "Manager", profile);
     module.RegisterComponent<Paintable>("Paintable");
@@ -86,7 +86,8 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
 
     WithProfile<ToolsManager>(module, "ToolsManager", profile);
     WithProfile<Tools>(module, "Tools", profile);
-    VELMORA_REGISTER_COMPONENTS(module, CircleItem, Palette, PaintColor, Patterns, Shines);
+    WithProfile<CircleItem>(module, "CircleItem", profile);
+    VELMORA_REGISTER_COMPONENTS(module, Palette, PaintColor, Patterns, Shines);
 
     module.RegisterComponent<ParticleSystemController>("ParticleSystemController");
     WithProfile<DisplayParticles>(module, "DisplayParticles", profile);
@@ -113,7 +114,8 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
 
     // The colouring book's page controller, its gallery tiles and its colouring page.
     WithProfile<SceneManager>(module, "SceneManager", profile);
-    VELMORA_REGISTER_COMPONENTS(module, GalleryIconsManager, IconBlueprints, LoaderHelper, Load, Save, LoadIcons,
+    WithProfile<GalleryIconsManager>(module, "GalleryIconsManager", profile);
+    VELMORA_REGISTER_COMPONENTS(module, IconBlueprints, LoaderHelper, Load, Save, LoadIcons,
         PicturesContainerTap);
     DrawingShader::StampShader();
     WithProfile<DrawingShader>(module, "DrawingShader", profile);

@@ -283,6 +283,16 @@ engine::SceneObject* MainStage::ChosenItem(engine::PointerEventData& eventData) 
 void MainStage::OnPointerDown(engine::PointerEventData& eventData)
 {
     if (scrollingList) return;
+    if (profile->book == BookForm::OnePicture) {
+        if (!profile->startPanelPressLoads) return;
+        // The framed book's panel loads its drawing again, named after what was pressed.
+        auto* hit = eventData.pointerCurrentRaycast.sceneObject.Get();
+        const std::string name = hit ? hit->Name() : std::string();
+        engine::Log::Info(name);
+        if (manager) manager->textureName = name;
+        if (saveLoadManager) saveLoadManager->Load();
+        return;
+    }
     // The outline gallery opens a picture on the release only.
     if (profile->book != BookForm::Gallery) return;
     auto* item = ChosenItem(eventData);

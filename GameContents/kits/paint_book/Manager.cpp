@@ -96,7 +96,12 @@ std::shared_ptr<engine::RenderTexture> Manager::SaveOn()
 
 void Manager::Undo()
 {
-    engine::Log::Info("Undo!");
+    if (profile->undoLogged) engine::Log::Info("Undo!");
+    // The scrolling list paints one picture texture: only it steps back.
+    if (scrollingList) {
+        if (auto* picture = paintable.Get()) picture->Undo();
+        return;
+    }
     engine::PaintStateManager::UndoAll();
 }
 

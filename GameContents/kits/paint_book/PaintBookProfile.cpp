@@ -26,6 +26,12 @@ const PaintBookProfile& FramedDrawingBook()
         p.paletteSelectSound = true;
         p.burstZ = -2;
         p.surfaceTouch = SurfaceTouch::OnSurfaceKeepsBrush;
+        p.undoLogged = false;
+        p.wakeHidesBack = false;
+        p.startPanelPressLoads = true;
+        p.saveDestroysBoard = true;
+        p.surfaceStartLoads = true;
+        p.paletteFromTools = true;
         return p;
     }();
     return profile;
@@ -46,6 +52,10 @@ const PaintBookProfile& OutlineGalleryBook()
         p.tilesLeftOn = true;
         p.lookUpToolsOnEnable = true;
         p.iconsReadable = true;
+        p.doubleTapLogged = false;
+        p.paletteFromTools = true;
+        p.undoLogged = false;
+        p.wakeHidesBack = false;
         return p;
     }();
     return profile;
@@ -62,6 +72,9 @@ const PaintBookProfile& ColoringPageBook()
         p.fit = BoardFit::OnLoad;
         p.shaderSizeIsBrush = true;
         p.brushLogNamesBrush = true;
+        p.musicByPage = true;
+        p.undoLogged = false;
+        p.wakeHidesBack = false;
         p.plainColourFrames = true;
         p.burstOnCamera = true;
         p.burstZ = -2;

@@ -56,6 +56,15 @@ struct PaintBookProfile {
     float burstZ = -0.1f;            // the depth of a stroke's burst and of the pointer's world point
     bool burstOnCamera = false;      // the burst is carried by the camera and goes after 1 s (not timed by the surface)
     bool plainColourFrames = false; // a colour choice keeps the frame colour and the colour tool tints frames with the fill
+    bool startPanelPressLoads = false; // a press on the one-picture start panel names and loads the drawing again
+    bool surfaceStartLoads = false;  // the touch surface loads the drawing as it starts (a scene may have no start panel)
+    bool paletteFromTools = false;   // palette items take the tool state's palette on their first touch, not one
+                                     // found by name at start
+    bool undoLogged = true;          // an undo writes "Undo!"
+    bool doubleTapLogged = true;     // the trash button's second tap writes "double Click"
+    bool wakeHidesBack = true;       // the save manager hides the shell's back button when it wakes
+    bool saveDestroysBoard = false;  // the leaving save destroys the board's tiles and clears every other paintable
+    bool musicByPage = false;        // the page controller plays the music and lends its player to the effects
     bool brushLogNamesBrush = false; // the chosen brush is logged by name ("[brushes] selected:"), not as "brushes"
 };
 

@@ -86,7 +86,7 @@ void SaveLoadManager::Awake()
 {
     if (profile->book == BookForm::OnePicture && eventSystem) eventSystem->SetEnabled(false);
     if (auto* c = cam.Get()) c->SetEnabled(false);
-    GameEventManager::TriggerHideButtonBack(0);
+    if (profile->wakeHidesBack) GameEventManager::TriggerHideButtonBack(0);
     // Counted from before waking, so the first press of clear-all is always a first press.
     theTime = Now() - kDoublePress - 1;
     if (!engine::Files::IsPlainFileName(gameNameId)) {
@@ -454,7 +454,7 @@ void SaveLoadManager::ClearAll()
         return;
     theTime = now;
     if (elapsed <= kDoublePress) {
-        engine::Log::Info("double Click");
+        if (profile->doubleTapLogged) engine::Log::Info("double Click");
         if (outlines) {
             garbageCollectorT.clear();
             ClearUnderlay();
@@ -516,12 +516,16 @@ engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
     _stageOpened = false;
     engine::Resources::UnloadUnusedAssets();
     const float delay = MainStage::StageDelay(engine::SystemInfo::SystemMemorySize());
-    co_await engine::WaitForSeconds{delay};
-    ClearUnderlay();
-    ClearBoard();
-    if (previousStage) previousStage->SetActive(true);
-    // Back in the gallery the child can leave again.
-    GameEventManager::TriggerShowButtonBack(0);
+    // The wait is a tween of this object's z, so it ends even if the manager is switched off meanwhile.
+    engine::Ref<SaveLoadManager> self = this;
+    engine::DOMoveZ(GetTransform(), 0, delay).OnComplete([self] {
+        if (!self) return;
+        self->ClearUnderlay();
+        self->ClearBoard();
+        if (self->previousStage) self->previousStage->SetActive(true);
+        // Back in the gallery the child can leave the game again.
+        GameEventManager::TriggerShowButtonBack(0);
+    });
 }
 
 engine::Routine SaveLoadManager::RenderAndWrite(std::string name, std::string iconName)
@@ -559,6 +563,25 @@ void SaveLoadManager::OnDestroy()
     if (_writes) _writes->Wait();
 }
 
+void SaveLoadManager::DestroyBoard()
+{
+    if (auto* tiles = paintable.Get()) {
+        _destroyedBoard = tiles->GetTransform();
+        engine::Object::Destroy(tiles->GetSceneObject());
+    }
+}
+
+void SaveLoadManager::ClearPaintablesOffTheBoard()
+{
+    // The board's tiles go at the end of the frame; every other paintable starts clean.
+    auto* board = _destroyedBoard.Get();
+    for (auto* texture : engine::PaintableTexture::Instances()) {
+        if (board && texture->GetTransform()->IsChildOf(board)) continue;
+        texture->Clear();
+        texture->ClearStates();
+    }
+}
+
 void SaveLoadManager::DestroyGarbage()
 {
     garbageCollectorT.clear();
@@ -577,7 +600,9 @@ engine::Routine SaveLoadManager::SaveRoutine()
             engine::Log::Error("[SaveLoadManager] the picture was not saved");
             processSave = false;
         }
+        if (profile->saveDestroysBoard) DestroyBoard();
         DestroyGarbage();
+        if (profile->saveDestroysBoard) ClearPaintablesOffTheBoard();
         engine::Resources::UnloadUnusedAssets();
         GameEventManager::TriggerButtonBackClick();
         co_return;

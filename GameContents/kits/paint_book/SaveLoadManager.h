@@ -158,6 +158,7 @@ private:
     bool Saved() const;
     // The writes begun last, waited for when the book goes before they end.
     std::optional<PictureWrites> _writes;
+    engine::Ref<engine::Transform> _destroyedBoard;
     engine::Routine OutlineLoadRoutine(std::string name);
     // Drops the cached icon of `name`; its file.
     std::filesystem::path ForgetIcon(const std::string& name);
@@ -178,6 +179,8 @@ private:
     void ClearBoard();
     void ClearUnderlay();
     void DestroyGarbage();
+    void DestroyBoard();
+    void ClearPaintablesOffTheBoard();
     void Leave();
     void BoardOn();
 

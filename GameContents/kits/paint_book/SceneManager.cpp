@@ -179,6 +179,8 @@ void SceneManager::Hide()
 
 void GalleryIconsManager::Start()
 {
+    // The first edition's gallery tiles are laid out and filled by its scene.
+    if (profile->edition == ColoringEdition::First) return;
     if (auto* grid = GetComponent<engine::GridLayoutGroup>()) {
         grid->SetCellSize({235, 235});
         grid->SetSpacing({40, 40});

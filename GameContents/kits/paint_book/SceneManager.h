@@ -102,6 +102,7 @@ class GalleryIconsManager : public engine::Behaviour {
 public:
     engine::Ref<engine::SceneObject> iconBlueprint;
     engine::Ref<LoadIcons> _loadIcons;
+    const PaintBookProfile* profile = &ColoringPageBook();
 
     template <class V>
     void Fields(V& v)

@@ -23,6 +23,8 @@ void UIControll::Start()
     if (!canvas) canvas = GetComponentInParent<engine::Canvas>();
     if (canvas) manager = canvas->GetComponentInChildren<Manager>(true);
     if (!manager) manager = engine::SceneObject::FindObjectOfType<Manager>(true);
+    // Without a start panel this is the drawing's only load.
+    if (profile->surfaceStartLoads && saveLoadManager) saveLoadManager->Load();
     // Strokes start on the surface only: a press on a tool or a button paints nothing beneath it.
     if (!manager) return;
     engine::Ref<UIControll> self = this;

@@ -183,19 +183,20 @@ void Dragon236Controller::Move()
 
 void Dragon236Controller::Arrived()
 {
-    isMove = false;
     if (auto* source = audioSource.Get()) source->Stop();
     Animate(rigVisual, 0, idleAnimation, true);
-    if (_over) return;
     isClicked = true;
     const int arrival = check++;
     auto* start = arrival < int(_form.arrivals.size()) ? _form.arrivals[size_t(arrival)] : nullptr;
-    if (start) start->Invoke();
+    // Past its last station the dragon counts as still walking, so it takes no press.
+    if (!start) return;
+    // The station's listeners still see the dragon walking.
+    start->Invoke();
+    isMove = false;
 }
 
 void Dragon236Controller::GameOver()
 {
-    _over = true;
     isClicked = false;
     Animate(rigVisual, 0, happy, true);
     Quests::PlayOnce(audioSource, yeah);
@@ -204,7 +205,7 @@ void Dragon236Controller::GameOver()
 void Dragon236Controller::ClickDragon()
 {
     if (_form.pressStop) _form.pressStop->Invoke();
-    if (isMove || !isClicked || _over) return;
+    if (isMove || !isClicked) return;
     isClicked = false;
     Animate(rigVisual, 0, click, false);
     Animate(rigVisual, 1, stars, false);
@@ -215,7 +216,6 @@ void Dragon236Controller::ClickDragon()
 
 void Dragon236Controller::ClickEnd()
 {
-    if (_over || isMove) return;
     isClicked = true;
     if (_form.pressStart) _form.pressStart->Invoke();
 }

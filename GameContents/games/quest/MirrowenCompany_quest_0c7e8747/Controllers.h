@@ -148,7 +148,6 @@ private:
     void Arrived();
     void ClickEnd();
     DragonForm _form;
-    bool _over = false;
 };
 
 // The dragon of the first quest, on its own bus: three stations, and a press that only plays.

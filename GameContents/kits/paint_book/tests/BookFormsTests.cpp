@@ -11,6 +11,7 @@
 #include "GameContents/kits/paint_book/TexturesUtilities.h"
 #include "GameContents/kits/paint_book/SceneManager.h"
 #include "GameContents/kits/paint_book/tests/PaintBookTest.h"
+#include "GameContents/kits/tap_kit/tests/KitContent.h"
 
 #include "GameContents/kits/counting_kit/HintControllers.h"
 #include "GameContents/kits/counting_kit/HintHand.h"
@@ -19,6 +20,7 @@
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/SystemInfo.h"
@@ -165,6 +167,103 @@ TEST_F(BookFormsTest, TheFramedBookNamesItsDrawingAfterBookAndItemAndItsIconAfte
     EXPECT_TRUE(Decode(Folder() / "drawing1.png"));
 }
 
+// The framed book's start panel loads the drawing again on a press, writing and taking the name
+// of what was pressed; the first drawing book's panel waits for the release. Either release goes
+// to the board.
+TEST_F(BookFormsTest, APressOnTheFramedBooksStartPanelLoadsTheDrawingAgainAndNamesIt)
+{
+    for (const PaintBookProfile* book : {&FramedDrawingBook(), &OnePictureBook()}) {
+        const bool framed = book == &FramedDrawingBook();
+        const std::string file = framed ? "drawing1.png" : "drawing.png";
+        const std::string exists = framed ? "drawing1 exists" : "drawing exists";
+        engine::Texture2D saved(kW, kH, engine::TextureFormat::RGBA32, false);
+        saved.Fill(engine::Color(0, 0, 1, 1));
+        ASSERT_TRUE(TexturesUtilities::WritePng(saved, Folder() / file));
+        BackEvents back;
+        MakeScreen(*book);
+        if (framed) MakeFrame();
+        auto* stage = MakeStage([](engine::RectTransform*) {});
+        SettleIn();
+        // The first book's save manager hides the button as it wakes too; the framed book's does not.
+        const int hiddenAtStart = framed ? 1 : 2;
+        EXPECT_EQ(back.hidden, hiddenAtStart);
+        const int loads = log->Count(exists);
+        EXPECT_GE(loads, 1) << "the panel's start loads the drawing";
+        log->Clear();
+        auto at = stage->GetTransform()->Position();
+        engine::InputSimulator::TouchDown(0, {at.x, at.y});
+        Step();
+        EXPECT_EQ(log->Contains("Gallery"), framed) << "the pressed object's name";
+        Step(30);
+        EXPECT_EQ(log->Count(exists), framed ? 1 : 0);
+        EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
+        engine::InputSimulator::TouchUp(0);
+        Step();
+        EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf()) << "the release goes to the board";
+        EXPECT_EQ(back.hidden, hiddenAtStart + 1);
+        EXPECT_EQ(back.shown + back.clicks, 0);
+        Restart();
+        std::error_code ec;
+        fs::remove_all(Folder(), ec);
+    }
+}
+
+// The framed book's leaving save frees its board's tiles and starts every other paintable clean
+// before the back press; the first drawing book leaves both to the scene's end.
+TEST_F(BookFormsTest, TheFramedBooksSaveFreesTheBoardAndClearsTheOtherPaintablesBeforeItLeaves)
+{
+    for (const PaintBookProfile* book : {&FramedDrawingBook(), &OnePictureBook()}) {
+        const bool framed = book == &FramedDrawingBook();
+        BackEvents back;
+        MakeScreen(*book);
+        if (framed) MakeFrame();
+        save->Load();
+        SettleIn();
+        auto* maskObj = engine::SceneObject::Create("Mask");
+        auto* other = maskObj->AddComponent<engine::PaintableTexture>();
+        other->SetSize(8, 8);
+        other->Current()->Fill(engine::Color(0, 0, 1, 1));
+        engine::Ref<engine::SceneObject> tiles = board->GetSceneObject();
+        Stroke({{200, 300}, {400, 300}});
+        save->SaveImage();
+        int frames = 0;
+        while (back.clicks == 0 && frames++ < 120) Step();
+        ASSERT_EQ(back.clicks, 1);
+        EXPECT_TRUE(fs::exists(Folder() / (framed ? "drawing1.png" : "drawing.png")));
+        Step();
+        EXPECT_EQ(!tiles, framed) << "the board's tiles are gone after the save";
+        EXPECT_EQ(other->Current()->GetPixel(4, 4).r > 0.9f, framed) << "the other paintable is cleared to white";
+        Restart();
+        std::error_code ec;
+        fs::remove_all(Folder(), ec);
+    }
+}
+
+// Without a start panel the framed book's touch surface loads the drawing as it starts: the saved
+// one, or the rendered blank board.
+TEST_F(BookFormsTest, TheFramedBooksSurfaceLoadsTheDrawingAtItsStartWithoutAStartPanel)
+{
+    for (bool stored : {true, false}) {
+        if (stored) {
+            engine::Texture2D saved(kW, kH, engine::TextureFormat::RGBA32, false);
+            saved.Fill(engine::Color(0, 0, 1, 1));
+            ASSERT_TRUE(TexturesUtilities::WritePng(saved, Folder() / "drawing1.png"));
+        }
+        MakeScreen(FramedDrawingBook());
+        MakeFrame();
+        SettleIn();
+        ASSERT_TRUE(underlay->GetSprite()) << stored;
+        EXPECT_EQ(log->Contains("drawing1 exists"), stored);
+        const engine::Color centre = UnderlayCentre();
+        if (stored) EXPECT_GT(centre.b, 0.9f) << "the saved drawing";
+        else EXPECT_GT(centre.r, 0.9f) << "the blank board with its frame";
+        Restart();
+        std::error_code ec;
+        fs::remove_all(Folder(), ec);
+        log->Clear();
+    }
+}
+
 TEST_F(BookFormsTest, TheFramedBooksSecondTrashTapRendersTheBlankBoardAgain)
 {
     MakeScreen(FramedDrawingBook());
@@ -250,8 +349,11 @@ TEST_F(BookFormsTest, AnOutlinePictureOpensOnItsOutlineClearsBackToItAndKeepsIts
     Stroke({{200, 300}, {400, 300}});
     ASSERT_GT(PaintedTiles(), 0);
     const auto opened = underlay->GetSprite();
+    log->Clear();
     save->ClearAll();
     save->ClearAll();
+    EXPECT_EQ(log->Count("Click"), 1) << "only the first tap writes its line";
+    EXPECT_EQ(log->Count("double Click"), 0);
     EXPECT_EQ(PaintedTiles(), 0);
     ASSERT_TRUE(underlay->GetSprite()) << "cleared to the outline, not to white";
     EXPECT_NE(underlay->GetSprite(), opened) << "the outline is rendered again";
@@ -348,6 +450,135 @@ TEST_F(BookFormsTest, TheColouringPageTakesTheOlderIconOnlyIntoAMissingOne)
     EXPECT_EQ(engine::Files::Read(fs::path(scene->path) / "dog_icon.png"), std::optional<std::string>("old dog"));
     EXPECT_TRUE(DataManager::cindralCaches().empty());
     EXPECT_FALSE(icons->LoadIcon("cat")) << "an icon that does not decode is no icon";
+}
+
+// The colouring book names every picture of the data folder as it scans, and each older one
+// right after its own name; only the older ones are listed.
+TEST_F(BookFormsTest, TheColouringScanNamesEveryPictureAndListsOnlyTheOlderOnesInFileOrder)
+{
+    const auto data = engine::Application::PersistentDataPath();
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "cat.png", "new"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "coloringpack_2_image_cat_icon.png", "old"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "notes.txt", "no picture"));
+    log->Clear();
+    GetCache::Scan(GetCache::kColoringPrefix);
+    const std::string folder = data.string() + "/";
+    std::vector<std::string> lines;
+    for (auto& line : log->Lines())
+        if (line.find(folder) != std::string::npos) lines.push_back(line);
+    const std::vector<std::string> expected = {
+        "file: " + folder + "cat.png",
+        "file: " + folder + "coloringpack_2_image_cat_icon.png",
+        "PNG file with 'drawing' name found: " + folder + "coloringpack_2_image_cat_icon.png",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(DataManager::cindralCaches(), std::vector<std::string>{folder + "coloringpack_2_image_cat_icon.png"});
+    GetCache::Scan(GetCache::kColoringPrefix);
+    EXPECT_EQ(DataManager::cindralCaches().size(), 2u) << "a second scan lists it again";
+    log->Clear();
+    GetCache::Scan(GetCache::kDrawingPrefix);
+    EXPECT_EQ(log->Count("file: "), 0) << "the drawing books name only what they take";
+}
+
+// The gallery's tile maker lays out and fills its grid in the second edition only.
+TEST_F(BookFormsTest, TheGalleryTileMakerBuildsTilesInTheSecondEditionOnly)
+{
+    struct Case {
+        const PaintBookProfile* book;
+        size_t tiles;
+        float cell;
+    };
+    for (const Case& c : {Case{&ColoringPageBook(), 0, 100}, Case{&ColoringGalleryBook(), 1, 235}}) {
+        auto* sceneObj = engine::SceneObject::Create("Scene");
+        auto* scene = sceneObj->AddComponent<SceneManager>();
+        scene->profile = c.book;
+        scene->gameNameId = "book";
+        auto outline = Filled("cat_icon", 8, engine::Color(0, 0, 1, 1));
+        scene->_allISprite.push_back(engine::Sprite::Create(outline, engine::Rect(0, 0, 8, 8), {0.5f, 0.5f}, 100));
+        auto* tileObj = engine::SceneObject::Create("TileTemplate");
+        tileObj->AddComponent<IconBlueprints>();
+        tileObj->SetActive(false);
+        auto* gridObj = engine::SceneObject::Create("Grid");
+        auto* grid = gridObj->AddComponent<engine::GridLayoutGroup>();
+        grid->SetCellSize({100, 100});
+        auto* maker = gridObj->AddComponent<GalleryIconsManager>();
+        maker->profile = c.book;
+        maker->iconBlueprint = tileObj;
+        Step(3);
+        EXPECT_EQ(size_t(gridObj->GetTransform()->ChildCount()), c.tiles);
+        EXPECT_EQ(grid->CellSize().x, c.cell);
+        engine::Object::Destroy(sceneObj);
+        engine::Object::Destroy(gridObj);
+        engine::Object::Destroy(tileObj);
+        Step();
+    }
+}
+
+// A colouring page that cannot be fetched says so and never leaves the child without touch or
+// the back button; a press on a gallery page's tile then asks for the page of its picture.
+TEST_F(BookFormsTest, APageThatCannotBeFetchedLeavesTouchOnAndTheBackButtonAndATilePressAsksAgain)
+{
+    BackEvents back;
+    auto* events = engine::SceneObject::Create("Events");
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    scene->eventSystem = events;
+    Step();
+    EXPECT_FALSE(events->ActiveSelf()) << "touch is off while the page comes";
+    EXPECT_EQ(back.hidden, 1);
+    Step(12);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "could not be fetched"));
+    EXPECT_TRUE(events->ActiveSelf());
+    EXPECT_EQ(back.shown, 1);
+
+    auto* tile = engine::SceneObject::Create("dog");
+    auto* parts = tile->AddComponent<IconBlueprints>();
+    engine::PointerEventData press(engine::EventSystem::Current());
+    parts->OnPointerDown(press);
+    EXPECT_EQ(scene->currentPage, SceneManager::Pages::Gallery);
+    EXPECT_EQ(scene->selectedGameName, "dog");
+    EXPECT_EQ(log->Count("RELEASED"), 1);
+    EXPECT_FALSE(events->ActiveSelf()) << "the colouring page is asked for again";
+    EXPECT_EQ(back.hidden, 2);
+    EXPECT_EQ(back.clicks, 0);
+}
+
+// In the colouring books the page controller plays the music and lends its player to the
+// effects; the drawing books' effects controller plays its own music.
+TEST_F(BookFormsTest, TheColouringBooksEffectsUseThePagesPlayerAndLeaveTheMusicToIt)
+{
+    auto makePlayer = [](const char* name) {
+        auto* obj = engine::SceneObject::Create(name);
+        auto* p = obj->AddComponent<AudioPlayer>();
+        p->musicSource = obj->AddComponent<engine::AudioSource>();
+        p->soundSource = obj->AddComponent<engine::AudioSource>();
+        p->sound2Source = obj->AddComponent<engine::AudioSource>();
+        return p;
+    };
+    auto* pagePlayer = makePlayer("PagePlayer");
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->audioPlayer = pagePlayer;
+    struct Case {
+        const PaintBookProfile* book;
+        bool pages;
+    };
+    for (const Case& c : {Case{&ColoringPageBook(), true}, Case{&ColoringGalleryBook(), true}, Case{&FramedDrawingBook(), false}}) {
+        auto* own = makePlayer("OwnPlayer");
+        auto* obj = engine::SceneObject::Create("Effects");
+        obj->SetActive(false);
+        auto* effects = obj->AddComponent<AudioControllerForThisGame>();
+        effects->profile = c.book;
+        effects->audioPlayer = own;
+        effects->gamesMusic.clip = Clip("music", 5);
+        obj->SetActive(true);
+        Step(2);
+        EXPECT_EQ(effects->audioPlayer.Get(), c.pages ? pagePlayer : own);
+        EXPECT_EQ(own->musicSource->IsPlaying(), !c.pages) << "the drawing book starts its music";
+        EXPECT_FALSE(pagePlayer->musicSource->IsPlaying());
+        engine::Object::Destroy(obj);
+        engine::Object::Destroy(own->GetSceneObject());
+        Step();
+    }
 }
 
 TEST_F(BookFormsTest, ATapOnAPartOfThePictureMovesTheMaskToIt)
@@ -465,6 +696,82 @@ TEST_F(BookFormsTest, TheColouringPagesSaveAndReopenReachTheDiskAndThePageThroug
     EXPECT_EQ(load->garbageCollectorT.size(), 1u);
 }
 
+// The picture's blueprint goes back to asset delivery as soon as the picture stands on the page;
+// the placed copy stays.
+TEST_F(BookFormsTest, ThePlacedPicturesBlueprintIsGivenBackAtOnce)
+{
+    TapKit::test::KeyedFiles files(dataDir / "content");
+    const std::string prefab = R"({"name": "cat_line", "objects": [
+        {"id": "root", "name": "cat_line", "components": []},
+        {"id": "body", "name": "body", "parent": "root", "components": [{"type": "SpriteRenderer", "fields": {}}]}]})";
+    files.Add("coloring/Blueprints/cat_line.blueprint", "Prefab", prefab, "cat_line.prefab.json");
+    ASSERT_TRUE(files.Register("coloring-page"));
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    scene->_blueprintNameList = {"cat_line"};
+    auto* container = engine::SceneObject::Create("Container");
+    auto* pageObj = engine::SceneObject::Create("Page");
+    pageObj->SetActive(false);
+    pageObj->AddComponent<Load>();
+    auto* helper = pageObj->AddComponent<LoaderHelper>();
+    helper->_container = container->GetTransform();
+    pageObj->SetActive(true);
+    ASSERT_TRUE(helper->_loader);
+    EXPECT_EQ(helper->_loader->HandleCount(), 1u);
+    Step(10);
+    ASSERT_EQ(container->GetTransform()->ChildCount(), 1) << "the picture is placed";
+    EXPECT_TRUE(log->Contains("Releasing: cat_line"));
+    EXPECT_EQ(helper->_loader->HandleCount(), 0u) << "its blueprint is released, not kept until the page goes";
+    Step(40);
+    EXPECT_EQ(container->GetTransform()->ChildCount(), 1);
+    engine::AssetDelivery::ClearResourceLocators();
+}
+
+// A picture that cannot be fetched leaves the child touch and the back button as the way out.
+TEST_F(BookFormsTest, APictureThatCannotBeFetchedLetsTouchInAndShowsTheBackButton)
+{
+    BackEvents back;
+    auto* events = engine::SceneObject::Create("Events");
+    events->SetActive(false);
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    scene->_blueprintNameList = {"fox_line"};
+    scene->eventSystem = events;
+    auto* pageObj = engine::SceneObject::Create("Page");
+    pageObj->AddComponent<Load>();
+    pageObj->AddComponent<LoaderHelper>();
+    Step(3);
+    EXPECT_TRUE(log->Contains("[Prefab] has loaded. Status: Failed"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the picture could not be fetched"));
+    EXPECT_TRUE(events->ActiveSelf());
+    EXPECT_GE(back.shown, 1);
+}
+
+// A picture saved on another screen comes back at its own size, scaled with the camera's view.
+TEST_F(BookFormsTest, TheColouringPagesPictureComesBackAtTheFilesOwnSize)
+{
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    Step();
+    engine::Texture2D stored(1000, 500, engine::TextureFormat::RGBA32, false);
+    stored.Fill(engine::Color(0, 0, 1, 1));
+    ASSERT_TRUE(TexturesUtilities::WritePng(stored, fs::path(scene->path) / "coloring.png"));
+    auto* underlayObj = engine::SceneObject::Create("Underlay");
+    auto* shown = underlayObj->AddComponent<engine::SpriteRenderer>();
+    auto* load = engine::SceneObject::Create("Page")->AddComponent<Load>();
+    load->path = scene->path;
+    load->spriteRendererPaintable = shown;
+    load->LoadByName("coloring");
+    Step(5);
+    ASSERT_TRUE(shown->GetSprite());
+    auto texture = shown->GetSprite()->GetTexture();
+    EXPECT_EQ(texture->Width(), 1000);
+    EXPECT_EQ(texture->Height(), 500);
+    EXPECT_EQ(texture->Name(), "coloring");
+    EXPECT_FLOAT_EQ(underlayObj->GetTransform()->LocalScale().x, 5.0f * 200 / float(kH));
+    EXPECT_EQ(load->garbageCollectorT.size(), 1u);
+}
+
 TEST_F(BookFormsTest, ALoaderDisposedTwiceReleasesNothingTheSecondTime)
 {
     GameTemplateData data{"book", "colouring", "", ""};
@@ -556,6 +863,30 @@ TEST_F(StrokeGalleryTest, SaveReturnsToTheGalleryWithTheBackButtonAndTheNextPict
     EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(back.shown, 3);
     EXPECT_EQ(back.clicks, 0);
+}
+
+// The save's wait for the gallery runs on the save manager's own object, not in a routine of it:
+// the gallery comes back even when the manager is switched off meanwhile.
+TEST_F(StrokeGalleryTest, TheGalleryComesBackAfterASaveEvenWithTheSaveManagerSwitchedOff)
+{
+    BackEvents back;
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeStrokeGallery();
+    Step(2);
+    Press(stage->goList[0].Get());
+    const float delay = MainStage::StageDelay(engine::SystemInfo::SystemMemorySize());
+    Step(int(delay * 60) + 5);
+    SettleIn();
+    Stroke({{200, 300}, {400, 300}});
+    save->SaveImage();
+    Step(3);
+    ASSERT_TRUE(fs::exists(Folder("book") / "cat.png"));
+    EXPECT_FALSE(manager->GetSceneObject()->ActiveSelf()) << "the painting stage goes at once";
+    EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf());
+    save->GetSceneObject()->SetActive(false);
+    Step(int(delay * 60) + 5);
+    EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(back.shown, 2);
 }
 
 TEST_F(StrokeGalleryTest, AnOlderPictureIsTakenOnlyIntoAMissingOneAndItsEntryGoes)
@@ -810,7 +1141,7 @@ TEST_F(ScrollingGalleryTest, SaveReturnsToTheGalleryAndReopeningRestoresThePictu
     EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf()) << "the painting stage opens at once";
     EXPECT_EQ(manager->textureName, "3");
-    EXPECT_EQ(back.hidden, 2);
+    EXPECT_EQ(back.hidden, 1) << "hidden by the opening only: the save manager's waking raises nothing";
     SettleIn();
     Stroke({{400, 700}, {700, 700}});
     save->SaveImage();

@@ -9,6 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -184,6 +186,33 @@ TEST_F(PainterTest, AStrokeOnTheSurfacePaintsAndUndoStepsBackEveryTileOnce)
     EXPECT_EQ(log->Count("Undo!"), 3);
 }
 
+// Only the first drawing books say "Undo!"; the scrolling list steps its own picture back and
+// leaves every other paintable texture as it is.
+TEST_F(PainterTest, OnlyTheFirstDrawingBooksLogTheUndoAndTheScrollingListUndoesItsPictureAlone)
+{
+    MakeScreen(ColoringPageBook());
+    SettleIn();
+    for (const PaintBookProfile* book : {&OnePictureBook(), &GalleryBook(), &FramedDrawingBook(), &OutlineGalleryBook(),
+                                         &ColoringPageBook(), &ColoringGalleryBook()}) {
+        manager->profile = book;
+        log->Clear();
+        manager->Undo();
+        EXPECT_EQ(log->Count("Undo!"), book->undoLogged ? 1 : 0);
+        EXPECT_EQ(book->undoLogged, book == &OnePictureBook() || book == &GalleryBook());
+    }
+    manager->profile = &ColoringPageBook();
+    engine::PaintableTexture* picture = board->paintables[0]->_paintableTexture.Get();
+    engine::PaintableTexture* other = board->paintables[1]->_paintableTexture.Get();
+    picture->StoreState();
+    picture->StoreState();
+    other->StoreState();
+    manager->scrollingList = true;
+    manager->paintable = picture;
+    manager->Undo();
+    EXPECT_EQ(picture->UndoCount(), 1);
+    EXPECT_EQ(other->UndoCount(), 1) << "another paintable texture keeps its state";
+}
+
 TEST_F(PainterTest, APressOnAToolPaintsNothingAndStoresNoUndoState)
 {
     MakeScreen();
@@ -315,6 +344,45 @@ TEST_F(PainterTest, ThePaletteOffersTwentyFourColoursAndASlideChoosesEachItemEnt
     Stroke({{300, 400}, {320, 400}});
     EXPECT_TRUE(manager->brushes[2]->ActiveSelf()) << "the next stroke switches the main brush on again";
     EXPECT_EQ(manager->brushes[2]->GetComponent<engine::PaintSphere>()->GetColor(), tools->paintColor->ColorArray()[4]);
+}
+
+// The drawing books' palette items find their panel as the tool state's palette on their first
+// touch, whatever it is named; the other books' look it up by name as they start.
+TEST_F(PainterTest, TheDrawingBooksPaletteItemsTakeTheToolStatesPaletteOnTheirFirstTouch)
+{
+    for (const PaintBookProfile* book : {&FramedDrawingBook(), &OutlineGalleryBook(), &ColoringPageBook()}) {
+        const bool fromTools = book->paletteFromTools;
+        auto* toolsObj = engine::SceneObject::Create("Tools");
+        toolsObj->SetActive(false);
+        auto* state = toolsObj->AddComponent<ToolsManager>();
+        auto* panelObj = engine::SceneObject::Create("Colours");
+        auto* palette = panelObj->AddComponent<Palette>();
+        state->palette = panelObj;
+        std::vector<int> chosen;
+        std::vector<CircleItem*> items;
+        for (int i = 0; i < 2; ++i) {
+            auto* obj = engine::SceneObject::Create("Item" + std::to_string(i));
+            obj->SetActive(false);
+            auto* item = obj->AddComponent<CircleItem>();
+            item->profile = book;
+            item->id = i;
+            item->interactable = true;
+            item->EventItem.AddListener([&chosen](int id) { chosen.push_back(id); });
+            obj->SetActive(true);
+            items.push_back(item);
+        }
+        Step(2);
+        engine::PointerEventData data(engine::EventSystem::Current());
+        items[0]->OnPointerDown(data);
+        items[1]->OnPointerEnter(data);
+        EXPECT_EQ(palette->isDrag, fromTools);
+        const std::vector<int> expected = fromTools ? std::vector<int>{0, 1} : std::vector<int>{0};
+        EXPECT_EQ(chosen, expected) << "a slide chooses each item entered";
+        EXPECT_EQ(items[1]->panel.Get(), fromTools ? panelObj : nullptr);
+        for (auto* obj : {toolsObj, panelObj, items[0]->GetSceneObject(), items[1]->GetSceneObject()})
+            engine::Object::Destroy(obj);
+        Step();
+    }
 }
 
 TEST_F(PainterTest, TheHitSpacingFollowsTheFrameTime)

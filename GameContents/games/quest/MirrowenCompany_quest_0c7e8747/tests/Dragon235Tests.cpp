@@ -99,28 +99,38 @@ TEST_F(FirstDragonTest, TheDragonWalksOnTheFirstGamesThreeWalkEventsAndItsPressO
     dragon->taskPosition = stop->GetTransform();
     dragon->speed = 1.0f;
     Step();
-    Registration<>* walks[] = {&Events::OnTask_1_Go, &Events::OnTask_1_Finish, &Events::OnTask_22_Finish,
-                               &Events::OnTask_22_Finish};
-    const char* arrivals[] = {"OnTask_1_Start", "OnTask_2_Start", "OnTask_3_Start", ""};
-    for (int i = 0; i < 4; ++i) {
+    Registration<>* walks[] = {&Events::OnTask_1_Go, &Events::OnTask_1_Finish, &Events::OnTask_22_Finish};
+    const char* arrivals[] = {"OnTask_1_Start", "OnTask_2_Start", "OnTask_3_Start"};
+    for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         raised.clear();
         walks[i]->Invoke();
         Step(Frames(1.1f));
         EXPECT_EQ(Count("OnScrollMove"), 1);
-        if (*arrivals[i]) EXPECT_EQ(Count(arrivals[i]), 1);
-        else EXPECT_THAT(raised, ElementsAre("OnTask_22_Finish", "OnScrollMove")) << "a fourth arrival raises nothing";
+        EXPECT_EQ(Count(arrivals[i]), 1);
+        EXPECT_FALSE(dragon->isMove);
     }
-    EXPECT_EQ(dragon->check, 4);
     EXPECT_NEAR(body->GetTransform()->Position().x, -6, 1e-3);
     // The second game's walks leave it standing, and its presses touch no hint.
     raised.clear();
     Events236::OnTask_1_Finish236.Invoke();
     EXPECT_FALSE(dragon->isMove);
     dragon->ClickDragon();
+    EXPECT_FALSE(dragon->isClicked) << "the press plays";
     Step(Frames(2.0f));
     EXPECT_TRUE(raised.empty()) << ::testing::PrintToString(raised);
     EXPECT_TRUE(dragon->isClicked) << "answers presses again after its pause";
+
+    // A fourth walk has no station: it raises nothing on arrival and the dragon stays walking,
+    // so a press plays nothing.
+    raised.clear();
+    Events::OnTask_22_Finish.Invoke();
+    Step(Frames(1.1f));
+    EXPECT_THAT(raised, ElementsAre("OnTask_22_Finish", "OnScrollMove")) << "a fourth arrival raises nothing";
+    EXPECT_EQ(dragon->check, 4);
+    EXPECT_TRUE(dragon->isMove);
+    dragon->ClickDragon();
+    EXPECT_TRUE(dragon->isClicked) << "the press plays nothing";
 }
 
 // --- columns

@@ -112,7 +112,7 @@ TEST_F(DragonTest, EachWalkScrollsAndEachArrivalStartsTheNextTaskUntilTheFourth)
         Step(Frames(0.5f));
         if (i == 0) { EXPECT_NEAR(body->GetTransform()->Position().x, -8, 0.1) << "a linear walk"; }
         Step(Frames(0.6f));
-        EXPECT_FALSE(dragon->isMove);
+        EXPECT_EQ(dragon->isMove, i == 4) << "past its last station the dragon stays walking";
         EXPECT_NEAR(body->GetTransform()->Position().x, -6, 1e-4);
         EXPECT_EQ(Count("OnScrollMove"), 1);
         EXPECT_EQ(Count(starts[i]), i < 4 ? 1 : 0);
@@ -121,7 +121,7 @@ TEST_F(DragonTest, EachWalkScrollsAndEachArrivalStartsTheNextTaskUntilTheFourth)
     }
 }
 
-TEST_F(DragonTest, APressOnTheDragonStopsTheHintsAndAllowsThemAgainOnlyWhenItStandsAtATask)
+TEST_F(DragonTest, APressOnTheDragonStopsTheHintsAndOnlyAPressThatPlaysAllowsThemAgain)
 {
     auto* body = engine::SceneObject::Create("Dragon");
     auto* dragon = body->AddComponent<Dragon236Controller>();
@@ -147,6 +147,42 @@ TEST_F(DragonTest, APressOnTheDragonStopsTheHintsAndAllowsThemAgainOnlyWhenItSta
     dragon->ClickDragon();
     Step(Frames(2));
     EXPECT_EQ(Count("OnHelp236Start"), 0) << "the cheering dragon reacts no more";
+}
+
+// The station's listeners hear the arrival while the dragon still counts as walking; a press's
+// pause ends 1.7 s later whatever came meanwhile, and the cheer does not stop it.
+TEST_F(DragonTest, TheArrivalIsHeardWalkingAndAPressAllowsTheHintsAgainAfterItsPauseWhatever)
+{
+    auto* body = engine::SceneObject::Create("Dragon");
+    auto* dragon = body->AddComponent<Dragon236Controller>();
+    dragon->taskPosition = body->GetTransform();
+    dragon->speed = 0.5f;
+    Step();
+    std::vector<bool> walkingAtArrival;
+    engine::Delegate<> seen([&] { walkingAtArrival.push_back(dragon->isMove); });
+    Events236::OnTask_1_Start236.AddListener(seen);
+    Events236::OnTask_1_Go236.Invoke();
+    Step(Frames(0.7f));
+    Events236::OnTask_1_Start236.RemoveListener(seen);
+    EXPECT_EQ(walkingAtArrival, std::vector<bool>{true});
+    EXPECT_FALSE(dragon->isMove);
+
+    raised.clear();
+    dragon->ClickDragon();
+    Step(Frames(1.0f));
+    Events236::OnTask_1_Finish236.Invoke(); // the next walk starts during the pause
+    Step(Frames(0.8f));
+    EXPECT_EQ(Count("OnHelp236Start"), 1) << "1.7 s after the press, walking or not";
+
+    Step(Frames(1.0f));
+    raised.clear();
+    dragon->ClickDragon();
+    Step(Frames(1.0f));
+    Events236::OnGameOver236.Invoke();
+    EXPECT_FALSE(dragon->isClicked) << "the cheer";
+    Step(Frames(0.8f));
+    EXPECT_EQ(Count("OnHelp236Start"), 1);
+    EXPECT_TRUE(dragon->isClicked) << "the pause's end";
 }
 
 TEST_F(DragonTest, TheNthScrollPutsEveryDragonLayerAtMinusNStepsAndLeavesTheBoardLayer)
