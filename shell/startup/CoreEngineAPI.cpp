@@ -39,7 +39,10 @@ CoreEngineAPI* CoreEngineAPI::Instance()
 {
     auto& state = State();
     if (state.shuttingDown) {
-        engine::Log::Warning(std::string("[Singleton] Instance '") + FullName + "' already destroyed. Returning null.");
+        std::string line("[Singleton] Instance '");
+        line += FullName;
+        line += "' already destroyed. Returning null."; // in place: GCC 12 misreads operator+ on a temporary
+        engine::Log::Warning(line);
         return nullptr;
     }
     std::lock_guard guard(state.lock);
