@@ -106,7 +106,7 @@ TEST_P(BallAndColourSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", GetParam().shows, [this] { CheckRow(); }};
     PlayFixture(id, true, &shot, GetParam().frames);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               std::string("Assets/GameContents/") + GetParam().module + "/" + id + "/Scenes/Main.kern");
     ExpectPlayedThrough(id);
     ExpectNoSecondFinish();

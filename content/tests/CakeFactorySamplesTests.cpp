@@ -147,7 +147,7 @@ TEST_F(CakeFactorySampleTest, TheCakeFixtureMakesOneTwoTierCakeAndBeginsTheNextW
     EXPECT_FALSE(log->Contains("[Cake]")) << "the scene's picture lists are whole";
     EXPECT_FALSE(log->Contains("[StanokController]")) << "every machine has its skins and data";
     EXPECT_FALSE(log->Contains("has no atlas"));
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    ExpectNoErrorLogged();
 }
 
 TEST_F(CakeFactorySampleTest, TheCakeFixtureLeavesByTheBackButtonDownTheMenuRoad) { LeaveByBack("tap_cake_factory", 6000); }
@@ -183,7 +183,7 @@ TEST_F(CakeFactorySampleTest, TheCupcakeFixtureMakesOneCupcakeAndBeginsTheNextWi
     EXPECT_TRUE(FinishFrames().empty()) << "the cupcake game never finishes";
     EXPECT_FALSE(log->Contains("[Cake]"));
     EXPECT_FALSE(log->Contains("[StanokController]"));
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    ExpectNoErrorLogged();
 }
 
 TEST_F(CakeFactorySampleTest, TheCupcakeFixtureLeavesByTheBackButtonDownTheMenuRoad) { LeaveByBack("tap_cupcakes", 6000); }

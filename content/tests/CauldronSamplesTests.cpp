@@ -78,7 +78,7 @@ TEST_F(CauldronSampleTest, TheFixtureMakesTwoResultsByItself)
         Watch();
         status = launcher->ExitStatus();
     }
-    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << GameFailure();
     EXPECT_TRUE(shot);
     EXPECT_EQ(results, 2);
     auto* controller = engine::SceneObject::FindObjectOfType<Controller>();
@@ -91,7 +91,7 @@ TEST_F(CauldronSampleTest, TheFixtureMakesTwoResultsByItself)
     EXPECT_TRUE(FinishFrames().empty()) << "the cauldron never finishes";
     EXPECT_TRUE(log->Contains("Game Type: alchemy : alchemy_cauldron"));
     EXPECT_TRUE(log->Contains("[17] sounds were loaded"));
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    ExpectNoErrorLogged();
     EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[Engine]"));
     EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[Loader]"));
     EXPECT_FALSE(log->Contains("has no atlas"));

@@ -63,7 +63,7 @@ TEST_F(FillTheRowSampleTest, ItsFixtureFillsBothRowsToOneFinish)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the fixture reached the first row's pieces";
     EXPECT_EQ(mostRound, 1);
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               "Assets/GameContents/ZentrimCompany_fill_the_row_41ae5c23/fill_the_row_41ae5c23/Scenes/Main.kern");
     EXPECT_TRUE(log->Contains("Wrong")) << "the pear is dropped on the banana first";
     EXPECT_TRUE(log->Contains("Move Back"));

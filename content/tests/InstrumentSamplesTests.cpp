@@ -98,9 +98,9 @@ protected:
             eachFrame();
             status = launcher->ExitStatus();
         }
-        ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+        ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << GameFailure();
         EXPECT_TRUE(FinishFrames().empty()) << "an instrument never finishes";
-        EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+        ExpectNoErrorLogged();
         EXPECT_FALSE(log->Contains("has no atlas"));
         EXPECT_FALSE(log->Contains("has no image for region"));
         launcher.reset();

@@ -133,7 +133,7 @@ TEST_P(MatchGroupsSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
     EXPECT_EQ(log->Count("EndGameLevel"), 2) << "the drag stage and the tap game";
     EXPECT_GT(framesOnTheLayer, 5) << "the held and returning pieces rode the drag layer";
     if (id == "find_a_match_cloud_frame") {

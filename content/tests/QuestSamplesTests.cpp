@@ -85,7 +85,7 @@ TEST_F(QuestSampleTest, TapsFixtureWalksTheUnicornToBedAndOneFinish)
     EXPECT_EQ(scrolls, 3) << "one scroll after each station";
     EXPECT_GT(framesSeen, 600);
     EXPECT_EQ(quietFrames, 0) << "the shell heard the voice state in every frame";
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               "Assets/GameContents/MirrowenCompany_quest_1f923d58/quest_pony_taps/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
@@ -457,7 +457,7 @@ TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThr
     EXPECT_EQ(pairs, 3);
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(hub.Count("showRepeat"), 0) << "the dragon quests keep to their own megaphone";
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_238/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_238/Scenes/Main.kern");
     ExpectNoInputAfterTheFinish(id);
     ExpectNoSecondFinish();
 }
@@ -520,7 +520,7 @@ TEST_F(QuestSampleTest, Dragon235FixtureOrdersTheColumnsCopiesBothRowsFeedsTheSt
     EXPECT_EQ(eaten, 9) << "three waves of three";
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(hub.Count("showRepeat"), 0) << "the dragon quests keep to their own megaphone";
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_235/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_235/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
 
@@ -578,7 +578,7 @@ TEST_F(QuestSampleTest, Dragon236FixtureSeatsTheBlocksAndBallsFliesTheMachineAnd
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(closing, 1);
     EXPECT_EQ(hub.Count("showRepeat"), 0);
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_236/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_236/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
 

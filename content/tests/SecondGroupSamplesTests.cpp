@@ -114,7 +114,7 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
                                                                                            : std::function<void()>(midPlay)};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
     if (id == "find_a_match_group2_steps") {
         EXPECT_TRUE(hintOnButtonWhileWaiting) << "the hint pointed at the sun while the list waited";
         EXPECT_TRUE(waitedForTheButton);

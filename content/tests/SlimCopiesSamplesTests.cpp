@@ -108,7 +108,7 @@ TEST_P(SlimCopiesSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
     if (id == "find_a_match_slim_drag") {
         EXPECT_EQ(log->Count("EndGameLevel"), 1);
         EXPECT_GT(framesOnTheLayer, 5) << "the held pieces rode the drag layer";

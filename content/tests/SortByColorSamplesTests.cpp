@@ -87,7 +87,7 @@ TEST_P(SortByColorSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", GetParam().shows};
     PlayFixture(id, true, &shot);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               std::string("Assets/GameContents/") + GetParam().module + "/" + id + "/Scenes/Main.kern");
     ExpectPlayedThrough(id);
     ExpectNoSecondFinish();

@@ -69,7 +69,7 @@ protected:
         if (HasFatalFailure()) return;
         EXPECT_TRUE(shot) << "the fixture found two objects";
         EXPECT_EQ(most, 5);
-        EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/TaskelCompany_puzzles_b25aabac/" + id + "/Scenes/Main.kern");
+        EXPECT_EQ(GameSceneKey(), "Assets/GameContents/TaskelCompany_puzzles_b25aabac/" + id + "/Scenes/Main.kern");
         ExpectNoSecondFinish();
     }
 };
@@ -113,7 +113,7 @@ TEST_F(TaskelPuzzleSampleTest, DoctorFixtureTreatsTheLegToOneFinish)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the fixture reached two bones placed";
     EXPECT_EQ(mostTools, 3) << "all three tools were used";
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/TaskelCompany_puzzles_8c237404/puzzles_doctor/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/TaskelCompany_puzzles_8c237404/puzzles_doctor/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
 
@@ -159,7 +159,7 @@ TEST_F(TaskelPuzzleSampleTest, PictureFixtureCompletesThePictureToOneFinish)
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the fixture reached half the picture laid";
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/TaskelCompany_puzzles_6d9330c9/puzzles_picture/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/TaskelCompany_puzzles_6d9330c9/puzzles_picture/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
 

@@ -111,7 +111,7 @@ TEST_P(ThirdGroupSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
     EXPECT_EQ(log->Count("EndGameLevel"), id == "find_a_match_cloud_sort" ? 3 : 1);
     if (id == "find_a_match_reacting") {
         EXPECT_TRUE(wrongPictureShook) << "the wrong picture shook";

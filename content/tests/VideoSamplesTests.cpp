@@ -93,7 +93,7 @@ TEST_F(VideoSampleTest, TheClipPlaysToItsEndAndRaisesBackOnce)
         Watch();
         status = launcher->ExitStatus();
     }
-    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << GameFailure();
     EXPECT_TRUE(shot);
     EXPECT_NEAR(played, 6.0, 1e-3) << "the whole clip";
     EXPECT_EQ(g_backs, 1) << "the end of the clip";
@@ -101,7 +101,7 @@ TEST_F(VideoSampleTest, TheClipPlaysToItsEndAndRaisesBackOnce)
     EXPECT_EQ(maxControlsAlpha, 0.0f) << "nothing touched: the controls never show";
     EXPECT_EQ(engine::ScreenSettings::SleepTimeout(), engine::ScreenSettings::NeverSleep) << "awake while open";
     EXPECT_FALSE(log->Contains("[Video]")) << "the clip opened and played cleanly";
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    ExpectNoErrorLogged();
     auto* controller = engine::SceneObject::FindObjectOfType<GameContents::VideoScreen::VideoController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(engine::SceneObject::Find("EndTime")->GetComponent<engine::Text>()->GetText(), "00:06");
