@@ -1,6 +1,6 @@
-// The cake factory and the cupcake game, each played by its fixture: by itself up to its back
-// press (a shot mid-play whose layers are asserted where they stand), and down the menu road to
-// the back button without a finish.
+// The cake factory and the cupcake game, each played by its fixture: under the in-game canvas up to
+// its back press (a shot mid-play whose layers are asserted where they stand), and down the menu
+// road to the back button without a finish.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/LantorixManagementCompany_tap_d7d0f74b/Scenario.h"
@@ -21,7 +21,7 @@ namespace Cakes = GameContents::LantorixManagementCompany_tap_d7d0f74b;
 
 class CakeFactorySampleTest : public SampleFixtureTest {
 protected:
-    // The sample's fixture without its back press: by itself there is no shell canvas to leave by.
+    // The sample's fixture without its back press: the game stays open to be looked at.
     void StartWithoutBack(const std::string& id)
     {
         namespace fs = std::filesystem;

@@ -59,9 +59,8 @@ protected:
     bool shot = false;
 };
 
-// Opened by itself there is no shell canvas to press back on: the fixture plays up to its back
-// press, and the game is still open, never finished.
-TEST_F(CauldronSampleTest, TheFixtureMakesTwoResultsByItself)
+// The fixture plays up to its back press, and the game is still open, never finished.
+TEST_F(CauldronSampleTest, TheFixtureMakesTwoResultsUpToItsBackPress)
 {
     const fs::path folder = engine::test::MakeTempDir("velmora-" + kId);
     auto text = engine::Files::Read(engine::testing::SourceDir() / "content" / "games" / kId / "play.input");

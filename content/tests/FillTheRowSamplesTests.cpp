@@ -1,5 +1,5 @@
-// The fill-the-row samples, each played by its own fixture to one finish: by itself, with a
-// shot of the first row waiting for its pieces, and down the menu road.
+// The fill-the-row samples, each played by its own fixture to one finish: under the in-game canvas,
+// with a shot of the first row waiting for its pieces, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_41ae5c23/GameController.h"

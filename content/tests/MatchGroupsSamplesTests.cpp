@@ -1,5 +1,5 @@
 // The samples of the fourth- and fifth-group find-a-match modules, each played by its own
-// fixture: by itself (as `velmora --game ID --input`) and down the menu road (as
+// fixture: under the in-game canvas (as `velmora --play ID --input`) and down the menu road (as
 // `velmora --play ID --input`). Each opens with a drag stage whose first drop returns silently
 // over the drag layer, then plays its module's tap game.
 #include "content/tests/SampleFixture.h"

@@ -1,5 +1,5 @@
-// The puzzle samples, each played by its own fixture to one finish, by itself with a shot
-// mid-play and down the menu road: the drag puzzle, the board puzzle, the shelf game, the
+// The puzzle samples, each played by its own fixture to one finish, under the in-game canvas with a
+// shot mid-play and down the menu road: the drag puzzle, the board puzzle, the shelf game, the
 // rotate-upright puzzle, the catch game and the mix game.
 #include "content/tests/SampleFixture.h"
 

@@ -1,5 +1,5 @@
-// The pony and dragon quest samples, each played by its own fixture to one finish: by itself, with a
-// shot mid-play, and down the menu road.
+// The pony and dragon quest samples, each played by its own fixture to one finish: under the
+// in-game canvas, with a shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"

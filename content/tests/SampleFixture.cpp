@@ -267,9 +267,9 @@ std::string SampleFixtureTest::PathOfObject(const engine::SceneObject* object)
 
 std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures()
 {
-    std::vector<ShownPicture> out;
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     const engine::RectInt screen{0, 0, w, h};
+    std::vector<ShownPicture> drawnNow;
     for (auto* transform : engine::SceneObject::FindObjectsOfType<engine::Transform>()) {
         const engine::SceneObject* object = transform->GetSceneObject();
         if (!object->ActiveInHierarchy()) continue;
@@ -284,12 +284,27 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures()
                  sprite && sprite->IsActiveAndEnabled() && sprite->GetSprite() && sprite->GetColor().a > 0.05f)
             drawn = sprite;
         if (!drawn) continue;
-        const auto rect = engine::testing::ScreenRectOf(object, false);
-        if (!rect || 30 * std::min(rect->width, rect->height) < h) continue;
-        if (4L * rect->width * rect->height >= long(w) * h) continue;
-        if (50 * rect->width >= 49 * w || 50 * rect->height >= 49 * h) continue;
-        if (!engine::testing::Inside(*rect, screen)) continue;
-        out.push_back({object, drawn, *rect});
+        if (const auto rect = engine::testing::ScreenRectOf(object, false); rect && rect->width > 0 && rect->height > 0)
+            drawnNow.push_back({object, drawn, *rect});
+    }
+    // A row of three or more pictures laid on past the screen's edge is a strip of scenery that
+    // scrolls by (the clouds, the trees): none of them is a thing to see.
+    std::map<const engine::Transform*, std::pair<int, bool>> rows; // pictures, one runs off
+    for (const auto& picture : drawnNow) {
+        auto& row = rows[picture.object->GetTransform()->Parent()];
+        ++row.first;
+        row.second = row.second || !engine::testing::Inside(picture.rect, screen);
+    }
+    std::vector<ShownPicture> out;
+    for (const auto& picture : drawnNow) {
+        const auto& rect = picture.rect;
+        if (30 * std::min(rect.width, rect.height) < h) continue;
+        if (4L * rect.width * rect.height >= long(w) * h) continue;
+        if (50 * rect.width >= 49 * w || 50 * rect.height >= 49 * h) continue;
+        if (!engine::testing::Inside(rect, screen)) continue;
+        const auto& row = rows[picture.object->GetTransform()->Parent()];
+        if (picture.object->GetTransform()->Parent() && row.first >= 3 && row.second) continue;
+        out.push_back(picture);
     }
     return out;
 }

@@ -103,8 +103,9 @@ protected:
     // shelf, a piece, a target): an enabled image or sprite renderer of the game (not the
     // shell's canvas) with a picture, of a size a child makes out (its smaller side a thirtieth
     // of the screen's height or more), laid wholly on the screen. The stage's scenery is none: a
-    // backdrop (a quarter of the screen or more), a band from edge to edge of the screen, or a
-    // picture that runs past the screen's edge (a sun in the corner, the ground).
+    // backdrop (a quarter of the screen or more), a band from edge to edge of the screen, a
+    // picture that runs past the screen's edge (a sun in the corner, the ground), or one of a row
+    // of three or more laid on past the screen's edge (clouds, trees that scroll by).
     static std::vector<ShownPicture> ShownPictures();
 
     // How many pixels inside `where` the picture itself draws, with the shell's canvas left
@@ -154,8 +155,8 @@ protected:
     // load is logged once and the in-game canvas sees its one finish.
     void PlayDownTheMenuRoad(const std::string& id, int maxFrames);
 
-    // An endless sample's fixture without the lines that press the shell's back button (by itself
-    // there is no shell canvas to leave by), in a temporary folder of its own.
+    // An endless sample's fixture without the lines that press the shell's back button (the game
+    // stays open to be looked at after its play), in a temporary folder of its own.
     std::filesystem::path FixtureWithoutBack(const std::string& id);
 
     // Plays an endless sample's fixture down the menu road: its load is logged once, the back

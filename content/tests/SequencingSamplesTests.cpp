@@ -1,5 +1,5 @@
-// The story-card game's sample, played by its own fixture to one finish: by itself, with a
-// shot of the board half laid, and down the menu road.
+// The story-card game's sample, played by its own fixture to one finish: under the in-game canvas,
+// with a shot of the board half laid, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/sequencing/ZentrimCompany_sequencing_7b1ef51a/GameController.h"

@@ -1,5 +1,6 @@
-// The sort-by-colour modules' samples, each played by its own fixture to one finish: by itself
-// (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+// The sort-by-colour modules' samples, each played by its own fixture to one finish: under the
+// in-game canvas (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID
+// --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/mazes/PlayerControllerMaze2.h"

@@ -1,5 +1,5 @@
-// The samples of the sort-by-type family's own kit, each played by its fixture: by itself (as
-// `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+// The samples of the sort-by-type family's own kit, each played by its fixture: under the in-game
+// canvas (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "engine/core/SceneObject.h"

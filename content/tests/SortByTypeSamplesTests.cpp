@@ -1,5 +1,5 @@
-// The sort-by-type module's samples, each played by its own fixture: by itself (as `velmora
-// --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+// The sort-by-type module's samples, each played by its own fixture: under the in-game canvas (as
+// `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/toolkit/pairs/MiniGamePairController.h"

@@ -1,5 +1,5 @@
-// The tap kit's samples, each played by its own fixture to one finish: by itself, with a shot
-// of the field mid-way, and down the menu road.
+// The tap kit's samples, each played by its own fixture to one finish: under the in-game canvas,
+// with a shot of the field mid-way, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/OblasterCompany_tap_TapType1/GameController.h"

@@ -1,5 +1,5 @@
 // The doctor, picture and find-the-objects samples, each played by its own fixture to one
-// finish: by itself, with a shot mid-play, and down the menu road.
+// finish: under the in-game canvas, with a shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/puzzles/TaskelCompany_puzzles_8c237404/BoneDrag.h"

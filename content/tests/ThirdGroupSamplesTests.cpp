@@ -1,5 +1,5 @@
-// The third-group find-a-match modules' samples, each played by its own fixture: by itself (as
-// `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+// The third-group find-a-match modules' samples, each played by its own fixture: under the in-game
+// canvas (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/find_a_match/FindMatch13ElementActivator.h"

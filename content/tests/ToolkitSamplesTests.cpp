@@ -1,6 +1,6 @@
-// The kit's sample games, each opened by itself from the packed content folder by file URL and
-// played by its own fixture script through the app's player, as `velmora --game ID --input`
-// does.
+// The kit's sample games, each opened under the in-game canvas from the packed content folder by
+// file URL and played by its own fixture script through the app's player, as `velmora --game ID
+// --input` does.
 #include "content/tests/SampleFixture.h"
 #include "content/games/toolkit_drag_pairs/module/SamplePieceActivator.h"
 

@@ -1,5 +1,5 @@
 // The video sample: its fixture touches nothing, the clip plays to its end and the screen leaves
-// by back, by itself and down the menu road, with a shot of a video frame mid-play.
+// by back, under the in-game canvas and down the menu road, with a shot of a video frame mid-play.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/video_screen/VideoController.h"
