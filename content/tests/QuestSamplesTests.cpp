@@ -24,6 +24,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -374,7 +376,11 @@ TEST_F(QuestSampleTest, SledFourFixtureDropsTheOldestPanelFromTheFourthStageOnAn
             EXPECT_TRUE(engine::testing::Shows(screen, name));
         }
         EXPECT_EQ(SledPanels(), (std::vector<std::string>{"2", "3", "4"}));
-        EXPECT_EQ(engine::SceneObject::Find("1"), nullptr) << "the oldest panel went when the fourth was set up";
+        // Gone from the game's scene, not only from the list (the shell's gate has a key "1").
+        int oldest = 0;
+        for (auto* root : engine::SceneManager::GetActiveScene()->GetRootSceneObjects())
+            for (auto* t : root->GetComponentsInChildren<engine::Transform>(true)) oldest += t->GetSceneObject()->Name() == "1";
+        EXPECT_EQ(oldest, 0) << "the oldest panel went when the fourth was set up";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the third stage loaded the sled";

@@ -6,6 +6,9 @@
 
 #include "engine/di/ProjectContext.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <tuple>
 
 namespace Velmora::Cli::test {
 
@@ -19,11 +22,16 @@ void SampleFixtureTest::SetUp()
     GameEventManager::OnShowIconMegafone().Add(&MegafonShown);
     GameEventManager::OnShowButtonBack().Add(&BackShown);
     GameEventManager::OnHideButtonBack().Add(&BackHidden);
-    // Every shot of a game, however its test takes it, keeps the canvas's corners clear.
+    // Every shot of a game, however its test takes it, shows the canvas's back button while the
+    // canvas shows it, and keeps the canvas's corners clear.
     _shotSink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
         static constexpr std::string_view kWritten = "Screenshot written: ";
-        if (entry.message.rfind(kWritten, 0) != 0 || !InAGame() || !cornersChecked) return;
-        ExpectClearOfCanvasButtons(std::filesystem::path(entry.message.substr(kWritten.size())).filename().string());
+        if (entry.message.rfind(kWritten, 0) != 0 || !InAGame()) return;
+        const std::string shot = std::filesystem::path(entry.message.substr(kWritten.size())).filename().string();
+        if (auto* back = engine::SceneObject::Find("CanvasGames/BackButton"); back && back->ActiveInHierarchy())
+            if (auto* group = back->GetComponent<engine::CanvasGroup>(); group && group->Alpha() >= 0.99f)
+                EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/BackButton")) << shot << " shows the back button";
+        if (cornersChecked) ExpectClearOfCanvasButtons(shot);
     });
 }
 
@@ -181,6 +189,20 @@ std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::CanvasBu
     return out;
 }
 
+std::vector<const engine::SceneObject*> SampleFixtureTest::GameObjectsNow()
+{
+    std::vector<const engine::SceneObject*> out;
+    for (auto* transform : engine::SceneObject::FindObjectsOfType<engine::Transform>()) {
+        const engine::SceneObject* object = transform->GetSceneObject();
+        if (!object->ActiveInHierarchy()) continue;
+        // The shell's own canvas, when the game runs under it.
+        const engine::Transform* root = transform;
+        while (root->Parent()) root = root->Parent();
+        if (root->GetSceneObject()->Name() != "CanvasGames") out.push_back(object);
+    }
+    return out;
+}
+
 std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtureTest::InteractiveItems()
 {
     std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> out;
@@ -201,13 +223,8 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
         return engine::RectInt{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
                                int(std::ceil(y1 - std::floor(y0)))};
     };
-    for (auto* transform : engine::SceneObject::FindObjectsOfType<engine::Transform>()) {
-        const engine::SceneObject* object = transform->GetSceneObject();
-        if (!object->ActiveInHierarchy()) continue;
-        // The shell's own canvas, when the game runs under it.
-        const engine::Transform* root = transform;
-        while (root->Parent()) root = root->Parent();
-        if (root->GetSceneObject()->Name() == "CanvasGames") continue;
+    for (const engine::SceneObject* object : GameObjectsNow()) {
+        const engine::Transform* transform = object->GetTransform();
         bool taken = false;
         for (auto* collider : object->GetComponents<engine::Collider2D>())
             if (!taken && collider->IsActiveAndEnabled()) {
@@ -270,12 +287,7 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures()
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     const engine::RectInt screen{0, 0, w, h};
     std::vector<ShownPicture> drawnNow;
-    for (auto* transform : engine::SceneObject::FindObjectsOfType<engine::Transform>()) {
-        const engine::SceneObject* object = transform->GetSceneObject();
-        if (!object->ActiveInHierarchy()) continue;
-        const engine::Transform* root = transform;
-        while (root->Parent()) root = root->Parent();
-        if (root->GetSceneObject()->Name() == "CanvasGames") continue;
+    for (const engine::SceneObject* object : GameObjectsNow()) {
         engine::Behaviour* drawn = nullptr;
         if (auto* image = object->GetComponent<engine::Image>();
             image && image->IsDrawn() && image->GetSprite() && image->DrawColor().a > 0.05f)
@@ -287,11 +299,15 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures()
         if (const auto rect = engine::testing::ScreenRectOf(object, false); rect && rect->width > 0 && rect->height > 0)
             drawnNow.push_back({object, drawn, *rect});
     }
-    // A row of three or more pictures laid on past the screen's edge is a strip of scenery that
-    // scrolls by (the clouds, the trees): none of them is a thing to see.
-    std::map<const engine::Transform*, std::pair<int, bool>> rows; // pictures, one runs off
+    // A row of three or more alike pictures (one parent, one size) laid on past the screen's edge
+    // is a strip of scenery that scrolls by (the clouds, the trees): none of them is a thing to see.
+    using RowKey = std::tuple<const engine::Transform*, int, int>;
+    auto rowOf = [](const ShownPicture& picture) {
+        return RowKey{picture.object->GetTransform()->Parent(), picture.rect.width / 8, picture.rect.height / 8};
+    };
+    std::map<RowKey, std::pair<int, bool>> rows; // pictures, one runs off
     for (const auto& picture : drawnNow) {
-        auto& row = rows[picture.object->GetTransform()->Parent()];
+        auto& row = rows[rowOf(picture)];
         ++row.first;
         row.second = row.second || !engine::testing::Inside(picture.rect, screen);
     }
@@ -302,7 +318,7 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures()
         if (4L * rect.width * rect.height >= long(w) * h) continue;
         if (50 * rect.width >= 49 * w || 50 * rect.height >= 49 * h) continue;
         if (!engine::testing::Inside(rect, screen)) continue;
-        const auto& row = rows[picture.object->GetTransform()->Parent()];
+        const auto& row = rows[rowOf(picture)];
         if (picture.object->GetTransform()->Parent() && row.first >= 3 && row.second) continue;
         out.push_back(picture);
     }

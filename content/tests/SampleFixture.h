@@ -105,13 +105,17 @@ protected:
     // of the screen's height or more), laid wholly on the screen. The stage's scenery is none: a
     // backdrop (a quarter of the screen or more), a band from edge to edge of the screen, a
     // picture that runs past the screen's edge (a sun in the corner, the ground), or one of a row
-    // of three or more laid on past the screen's edge (clouds, trees that scroll by).
+    // of three or more alike ones (one parent, one size) laid on past the screen's edge (clouds,
+    // trees that scroll by).
     static std::vector<ShownPicture> ShownPictures();
 
     // How many pixels inside `where` the picture itself draws, with the shell's canvas left
     // out of the frame: its frame against the frame without it, so its see-through margins and
     // what is drawn over it from the game count nothing.
     static int PixelsDrawnIn(const ShownPicture& picture, engine::RectInt where);
+
+    // The active objects now, but those of the shell's canvas a game runs under.
+    static std::vector<const engine::SceneObject*> GameObjectsNow();
 
     // Every active thing a child can tap, drag or drop onto now, with its rect on the screen: the
     // objects with an enabled collider, interactable UI controls, and UI pictures that take a

@@ -85,6 +85,7 @@ protected:
 // the clip and the fixture runs out.
 TEST_F(VideoSampleTest, TheClipPlaysToItsEndAndRaisesBackOnce)
 {
+    byItself = true;
     StartFixture(kId);
     if (HasFatalFailure()) return;
     std::optional<int> status;
