@@ -88,8 +88,8 @@ TEST_F(CoveredPicturesTest, APictureIsCoveredByWhatItDrawsUnderAButtonNotByItsRe
     for (const auto& picture : shown) {
         ASSERT_TRUE(engine::testing::Overlap(picture.rect, back)) << picture.object->Name();
         const int drawn = PixelsDrawnIn(picture, back);
-        if (picture.drawn == card) EXPECT_GT(drawn, back.width * back.height / 2);
-        if (picture.drawn == ring) EXPECT_EQ(drawn, 0) << "its margin lets the stage show through";
+        if (picture.drawn == card) { EXPECT_GT(drawn, back.width * back.height / 2); }
+        if (picture.drawn == ring) { EXPECT_EQ(drawn, 0) << "its margin lets the stage show through"; }
     }
     EXPECT_NONFATAL_FAILURE(ExpectClearOfCanvasButtons("probe.png"), "Stage/Card at");
 
@@ -98,7 +98,7 @@ TEST_F(CoveredPicturesTest, APictureIsCoveredByWhatItDrawsUnderAButtonNotByItsRe
     card->GetTransform()->SetAsFirstSibling();
     Step();
     for (const auto& picture : ShownPictures())
-        if (picture.drawn == card) EXPECT_EQ(PixelsDrawnIn(picture, back), 0);
+        if (picture.drawn == card) { EXPECT_EQ(PixelsDrawnIn(picture, back), 0); }
 
     // Moved clear of the buttons, nothing is said.
     card->GetSceneObject()->SetActive(false);

@@ -29,8 +29,9 @@ void SampleFixtureTest::SetUp()
         if (entry.message.rfind(kWritten, 0) != 0 || !InAGame()) return;
         const std::string shot = std::filesystem::path(entry.message.substr(kWritten.size())).filename().string();
         if (auto* back = engine::SceneObject::Find("CanvasGames/BackButton"); back && back->ActiveInHierarchy())
-            if (auto* group = back->GetComponent<engine::CanvasGroup>(); group && group->Alpha() >= 0.99f)
+            if (auto* group = back->GetComponent<engine::CanvasGroup>(); group && group->Alpha() >= 0.99f) {
                 EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/BackButton")) << shot << " shows the back button";
+            }
         if (cornersChecked) ExpectClearOfCanvasButtons(shot);
     });
 }

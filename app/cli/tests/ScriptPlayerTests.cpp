@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Files.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/NativeDialogs.h"
