@@ -5,6 +5,7 @@
 
 #include "ModuleList.h"
 
+#include "shell/games/LoadConfigGameDatabase.h"
 #include "shell/settings/LaunchAddresses.h"
 #include "shell/startup/RegisterShell.h"
 #include "shell/startup/ShellScenes.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/RenderModule.h"
@@ -186,6 +188,13 @@ bool Launcher::Start(std::string& why)
         _player = std::make_unique<ScriptPlayer>(std::move(*script), _folder);
         // In a window the script's pointer takes the window's road, as the mouse does.
         _player->SetThroughWindow(_options.window);
+        // Down the menu road a script's seed is the game's deal, as it is for a game opened by
+        // itself: the game's scene is the one that loads under the in-game canvas.
+        if (!_options.play.empty())
+            _player->SetSeededScenes([](const engine::Scene&) {
+                auto* canvas = engine::SceneObject::Find(LoadConfigGameDatabase::CanvasResource);
+                return canvas && canvas->ActiveInHierarchy();
+            });
     }
 
     if (!_options.game.empty()) {

@@ -243,6 +243,7 @@ void ScriptPlayer::SeedAtNextScene(uint32_t seed)
     // seen when it has loaded.
     auto reseed = [this](engine::Scene* scene) {
         if (!scene || _scenesAtSeed.count(scene->Handle()) || _sceneHooks.empty()) return;
+        if (_seededScenes && !_seededScenes(*scene)) return;
         engine::Random::InitState(_seed);
         engine::Log::Info("Input script: seed " + std::to_string(_seed) + " again as \"" + scene->Name() + "\" loads");
         auto hooks = std::move(_sceneHooks);

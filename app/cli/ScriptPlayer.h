@@ -2,9 +2,14 @@
 #include "app/cli/InputScript.h"
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Scene;
+}
 
 namespace Velmora::Cli {
 
@@ -40,6 +45,10 @@ public:
     // show them (WindowInput), the road a person's mouse takes; else straight to the screen.
     void SetThroughWindow(bool on) { _throughWindow = on; }
 
+    // Which scene a `seed` is set again for as it loads: the next one, or with this the next one
+    // it accepts (down the menu road, the game's own scene rather than the menus on the way).
+    void SetSeededScenes(std::function<bool(const engine::Scene&)> which) { _seededScenes = std::move(which); }
+
 private:
     // What the current command still waits for.
     enum class Wait { None, Frames, Object, Delivery, Gate };
@@ -74,6 +83,7 @@ private:
     std::vector<int> _sceneHooks;
     std::set<int> _scenesAtSeed; // the scenes loaded when the seed was set
     uint32_t _seed = 0;
+    std::function<bool(const engine::Scene&)> _seededScenes;
 };
 
 } // namespace Velmora::Cli

@@ -1,6 +1,6 @@
 // The pick-the-animal and pick-the-worker samples, each played by its own fixture to one finish:
-// by itself, with a shot of the first round ready (the item in the bubble, the two characters on
-// their spawn points), and down the menu road.
+// under the in-game canvas, with a shot of the first round ready (the item in the bubble, the two
+// characters on their spawn points), and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/association/OblasterCompany_association_beea28b9/GameController.h"

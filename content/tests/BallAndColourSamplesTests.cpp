@@ -1,6 +1,6 @@
 // The ball and colour modules' samples and the sort-by-type module's colour games, each played by
-// its own fixture to one finish: by itself (as `velmora --game ID --input`) and down the menu
-// road (as `velmora --play ID --input`).
+// its own fixture to one finish: under the in-game canvas (as `velmora --play ID --input`) and down
+// the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/sort_by_color/ZumaPieces.h"
@@ -106,7 +106,7 @@ TEST_P(BallAndColourSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", GetParam().shows, [this] { CheckRow(); }};
     PlayFixture(id, true, &shot, GetParam().frames);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               std::string("Assets/GameContents/") + GetParam().module + "/" + id + "/Scenes/Main.kern");
     ExpectPlayedThrough(id);
     ExpectNoSecondFinish();

@@ -1,6 +1,6 @@
-// The bee toys, each played by its own fixture until the back button: by itself (up to its back
-// press, with a shot mid-play whose objects are asserted where they stand) and down the menu road,
-// where the back button leaves it once and nothing finishes.
+// The bee toys, each played by its own fixture until the back button: under the in-game canvas (up
+// to its back press, with a shot mid-play whose objects are asserted where they stand) and down the
+// menu road, where the back button leaves it once and nothing finishes.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/QuenCompany_tap_86df2bc6/Endless20.h"

@@ -1,6 +1,6 @@
-// The bird tree, played by its own fixture: by itself (with a shot of the bird on a branch
-// mid-play and one of the popup after the restarted play, whose objects are asserted where they
-// stand) and down the menu road, where the popup's Back leaves it once and nothing finishes.
+// The bird tree, played by its own fixture: under the in-game canvas (with a shot of the bird on a
+// branch mid-play and one of the popup after the restarted play, whose objects are asserted where
+// they stand) and down the menu road, where the popup's Back leaves it once and nothing finishes.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/LantorixManagment_tap_ee367c62/BirdGame.h"

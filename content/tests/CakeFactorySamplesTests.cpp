@@ -1,6 +1,6 @@
-// The cake factory and the cupcake game, each played by its fixture: by itself up to its back
-// press (a shot mid-play whose layers are asserted where they stand), and down the menu road to
-// the back button without a finish.
+// The cake factory and the cupcake game, each played by its fixture: under the in-game canvas up to
+// its back press (a shot mid-play whose layers are asserted where they stand), and down the menu
+// road to the back button without a finish.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/LantorixManagementCompany_tap_d7d0f74b/Scenario.h"
@@ -21,7 +21,7 @@ namespace Cakes = GameContents::LantorixManagementCompany_tap_d7d0f74b;
 
 class CakeFactorySampleTest : public SampleFixtureTest {
 protected:
-    // The sample's fixture without its back press: by itself there is no shell canvas to leave by.
+    // The sample's fixture without its back press: the game stays open to be looked at.
     void StartWithoutBack(const std::string& id)
     {
         namespace fs = std::filesystem;
@@ -147,7 +147,7 @@ TEST_F(CakeFactorySampleTest, TheCakeFixtureMakesOneTwoTierCakeAndBeginsTheNextW
     EXPECT_FALSE(log->Contains("[Cake]")) << "the scene's picture lists are whole";
     EXPECT_FALSE(log->Contains("[StanokController]")) << "every machine has its skins and data";
     EXPECT_FALSE(log->Contains("has no atlas"));
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    ExpectNoErrorLogged();
 }
 
 TEST_F(CakeFactorySampleTest, TheCakeFixtureLeavesByTheBackButtonDownTheMenuRoad) { LeaveByBack("tap_cake_factory", 6000); }
@@ -183,7 +183,7 @@ TEST_F(CakeFactorySampleTest, TheCupcakeFixtureMakesOneCupcakeAndBeginsTheNextWi
     EXPECT_TRUE(FinishFrames().empty()) << "the cupcake game never finishes";
     EXPECT_FALSE(log->Contains("[Cake]"));
     EXPECT_FALSE(log->Contains("[StanokController]"));
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    ExpectNoErrorLogged();
 }
 
 TEST_F(CakeFactorySampleTest, TheCupcakeFixtureLeavesByTheBackButtonDownTheMenuRoad) { LeaveByBack("tap_cupcakes", 6000); }

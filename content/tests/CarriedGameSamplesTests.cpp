@@ -36,7 +36,7 @@ TEST_P(CarriedGameSampleTest, ItsFixturePlaysItToOneFinish)
     if (GetParam().shows) shot = MidPlayShot{id + "-midway.png", GetParam().shows};
     PlayFixture(id, true, shot ? &*shot : nullptr);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               std::string("Assets/GameContents/") + GetParam().module + "/" + id + "/Scenes/Main.kern");
 
     const Carried game = GetParam().game;

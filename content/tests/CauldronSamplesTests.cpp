@@ -59,9 +59,8 @@ protected:
     bool shot = false;
 };
 
-// Opened by itself there is no shell canvas to press back on: the fixture plays up to its back
-// press, and the game is still open, never finished.
-TEST_F(CauldronSampleTest, TheFixtureMakesTwoResultsByItself)
+// The fixture plays up to its back press, and the game is still open, never finished.
+TEST_F(CauldronSampleTest, TheFixtureMakesTwoResultsUpToItsBackPress)
 {
     const fs::path folder = engine::test::MakeTempDir("velmora-" + kId);
     auto text = engine::Files::Read(engine::testing::SourceDir() / "content" / "games" / kId / "play.input");
@@ -78,7 +77,7 @@ TEST_F(CauldronSampleTest, TheFixtureMakesTwoResultsByItself)
         Watch();
         status = launcher->ExitStatus();
     }
-    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << GameFailure();
     EXPECT_TRUE(shot);
     EXPECT_EQ(results, 2);
     auto* controller = engine::SceneObject::FindObjectOfType<Controller>();
@@ -91,7 +90,7 @@ TEST_F(CauldronSampleTest, TheFixtureMakesTwoResultsByItself)
     EXPECT_TRUE(FinishFrames().empty()) << "the cauldron never finishes";
     EXPECT_TRUE(log->Contains("Game Type: alchemy : alchemy_cauldron"));
     EXPECT_TRUE(log->Contains("[17] sounds were loaded"));
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    ExpectNoErrorLogged();
     EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[Engine]"));
     EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[Loader]"));
     EXPECT_FALSE(log->Contains("has no atlas"));

@@ -1,5 +1,5 @@
-// The colour games' samples, each played by its own fixture to one finish: by itself, with a shot
-// mid-play, and down the menu road.
+// The colour games' samples, each played by its own fixture to one finish: under the in-game
+// canvas, with a shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/coloring/Coloring_fill_the_shape/CreateEmptyPoints.h"

@@ -1,5 +1,6 @@
-// The scales sample, played by its own fixture to one finish: by itself, with shots of the first
-// round counted and of the beam leaning under a weight too heavy, and down the menu road.
+// The scales sample, played by its own fixture to one finish: under the in-game canvas, with shots
+// of the first round counted and of the beam leaning under a weight too heavy, and down the menu
+// road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/GameController.h"

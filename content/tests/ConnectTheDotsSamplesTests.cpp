@@ -1,5 +1,6 @@
-// The three connect-the-dots samples, each played by its own fixture to one finish: by itself,
-// with a shot of a half-connected shape or a coloured picture, and down the menu road.
+// The three connect-the-dots samples, each played by its own fixture to one finish: under the
+// in-game canvas, with a shot of a half-connected shape or a coloured picture, and down the menu
+// road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/connect_the_dots/QuillonCompany_connect_the_dots_bd72d7de/ShapesGame.h"

@@ -1,5 +1,5 @@
-// The cup shuffle and the counter games, each played by its own fixture (by itself, with a shot
-// mid-play whose objects are asserted where they stand, and down the menu road).
+// The cup shuffle and the counter games, each played by its own fixture (under the in-game canvas,
+// with a shot mid-play whose objects are asserted where they stand, and down the menu road).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/counting/CorvaneCompany_counting_d03f57ae/Fences.h"
@@ -62,11 +62,11 @@ TEST_F(CupsCountersSampleTest, TheCupsFixtureFindsTheThingInBothRoundsToOneFinis
 
 TEST_F(CupsCountersSampleTest, TheCupsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_cups", 6000); }
 
-TEST_F(CupsCountersSampleTest, TheEndlessCupsFixturePlaysTwoRoundsByItselfWithoutAFinish)
+TEST_F(CupsCountersSampleTest, TheEndlessCupsFixturePlaysTwoRoundsWithoutAFinish)
 {
     namespace fs = std::filesystem;
     using GameContents::CupShuffle::CupShuffleScenario;
-    // By itself there is no shell canvas to leave by: the fixture up to its back press.
+    // The fixture up to its back press: the game stays open to be looked at.
     const fs::path fixture = FixtureWithoutBack("tap_cups_endless");
     StartFixture("tap_cups_endless", fixture);
     if (HasFatalFailure()) return;

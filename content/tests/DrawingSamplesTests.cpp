@@ -99,8 +99,7 @@ protected:
         }
         ASSERT_EQ(status, 0) << "the fixture did not play to its end within " << maxFrames << " frames: "
                              << launcher->Player()->Failure();
-        // Down the menu road the shell logs its offline services.
-        if (!menuRoad) { EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")); }
+        ExpectNoErrorLogged();
     }
 
     static std::shared_ptr<engine::Texture2D> Decode(const fs::path& file)
@@ -200,7 +199,7 @@ protected:
 TEST_F(DrawingSampleTest, TheOnePictureBookPaintsSavesAndLeavesByBack)
 {
     bool shot = false;
-    Play("drawing_book", false, 6000, [&] { ShootPainted("drawing_book-painted.png", shot); });
+    Play("drawing_book", true, 12000, [&] { ShootPainted("drawing_book-painted.png", shot); });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
     EXPECT_EQ(Backs(), 1);
@@ -244,7 +243,15 @@ TEST_F(DrawingSampleTest, ColourByNumberColoursEveryPieceAndFinishesOnce)
     bool shot = false;
     using GameContents::Plumtide_coloring_b44f1ed6::DefaultGameController;
     using GameContents::Plumtide_coloring_b44f1ed6::PieceImage;
-    Play("coloring_by_number", false, 6000, [&] {
+    // Every piece coloured when the picture finishes (the shell's end panel follows).
+    std::vector<std::string> unfilledAtFinish;
+    bool finishSeen = false;
+    Play("coloring_by_number", true, 12000, [&] {
+        if (!finishSeen && !FinishFrames().empty()) {
+            finishSeen = true;
+            for (auto* p : engine::SceneObject::FindObjectsOfType<PieceImage>())
+                if (!p->isFill) unfilledAtFinish.push_back(p->GetSceneObject()->Name());
+        }
         if (shot) return;
         auto pieces = engine::SceneObject::FindObjectsOfType<PieceImage>();
         int filled = 0;
@@ -268,7 +275,8 @@ TEST_F(DrawingSampleTest, ColourByNumberColoursEveryPieceAndFinishesOnce)
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
-    for (auto* p : engine::SceneObject::FindObjectsOfType<PieceImage>()) EXPECT_TRUE(p->isFill) << p->GetSceneObject()->Name();
+    EXPECT_TRUE(finishSeen);
+    EXPECT_EQ(unfilledAtFinish, std::vector<std::string>{});
     EXPECT_EQ(FinishFrames().size(), 1u);
     EXPECT_EQ(log->Count("[DefaultGameController] the picture is complete"), 1);
 }
@@ -298,7 +306,7 @@ TEST_F(DrawingSampleTest, TheColouringBookPaintsTheCatSavesAndLeavesByBack)
                 EXPECT_EQ(outside, 0) << "no paint outside the cat's shape";
             });
     };
-    Play("coloring_book", false, 6000);
+    Play("coloring_book", true, 12000);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
     EXPECT_EQ(Backs(), 1);
@@ -322,7 +330,7 @@ TEST_F(DrawingSampleTest, TheColouringBookPlaysDownTheMenuRoadAndLeavesByBackOnc
 TEST_F(DrawingSampleTest, TheDrawingBoardDrawsClearsTwiceDrawsAgainAndSaves)
 {
     bool shot = false;
-    Play("drawing_board", false, 6000, [&] {
+    Play("drawing_board", true, 12000, [&] {
         ShootWhenSaving(
             "drawing_board-painted.png", shot, [] { return SaveManager() && SaveManager()->processSave; },
             {400, 150, 1000, 800}, [](const engine::RenderTexture& frame) {

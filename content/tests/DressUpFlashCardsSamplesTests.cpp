@@ -1,5 +1,5 @@
-// The dress-up missions' samples, each played by its own fixture to one finish: by itself,
-// with a shot mid-play whose objects are checked on it, and down the menu road.
+// The dress-up missions' samples, each played by its own fixture to one finish: under the in-game
+// canvas, with a shot mid-play whose objects are checked on it, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/dress_up_base/Controll.h"

@@ -1,5 +1,5 @@
-// The fill-the-row samples, each played by its own fixture to one finish: by itself, with a
-// shot of the first row waiting for its pieces, and down the menu road.
+// The fill-the-row samples, each played by its own fixture to one finish: under the in-game canvas,
+// with a shot of the first row waiting for its pieces, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_41ae5c23/GameController.h"
@@ -63,7 +63,7 @@ TEST_F(FillTheRowSampleTest, ItsFixtureFillsBothRowsToOneFinish)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the fixture reached the first row's pieces";
     EXPECT_EQ(mostRound, 1);
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               "Assets/GameContents/ZentrimCompany_fill_the_row_41ae5c23/fill_the_row_41ae5c23/Scenes/Main.kern");
     EXPECT_TRUE(log->Contains("Wrong")) << "the pear is dropped on the banana first";
     EXPECT_TRUE(log->Contains("Move Back"));

@@ -1,5 +1,6 @@
-// The fishing game with its score bar, played by its own fixture (by itself, with a shot mid-play
-// whose objects are asserted where they stand, and down the menu road) to its one finish.
+// The fishing game with its score bar, played by its own fixture (under the in-game canvas, with a
+// shot mid-play whose objects are asserted where they stand, and down the menu road) to its one
+// finish.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/LantorixManagement_tap_baa046fe/Fishing.h"

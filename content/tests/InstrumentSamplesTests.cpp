@@ -1,10 +1,9 @@
-// The free-play instrument samples: each is played by its fixture, shot mid-play (notes rising
-// from the keys, dancers dancing over their lit lamps, flashes over the keys while notes drift
-// across the sky), and left by the back button (no finish of their own), by itself and down the
-// menu road.
-// The free-play samples of the music modules (the instruments, the cut-scene book and the
-// dancing toy): each is played by its fixture, shot mid-play, and left by the back button (no
-// finish of its own), by itself and down the menu road.
+// The free-play instrument samples: each is played by its fixture, shot mid-play (notes rising from
+// the keys, dancers dancing over their lit lamps, flashes over the keys while notes drift across
+// the sky), and left by the back button (no finish of their own), under the in-game canvas and down
+// the menu road. The free-play samples of the music modules (the instruments, the cut-scene book
+// and the dancing toy): each is played by its fixture, shot mid-play, and left by the back button
+// (no finish of its own), under the in-game canvas and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_11f0a2b7/Piano.h"
@@ -98,9 +97,9 @@ protected:
             eachFrame();
             status = launcher->ExitStatus();
         }
-        ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+        ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << GameFailure();
         EXPECT_TRUE(FinishFrames().empty()) << "an instrument never finishes";
-        EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+        ExpectNoErrorLogged();
         EXPECT_FALSE(log->Contains("has no atlas"));
         EXPECT_FALSE(log->Contains("has no image for region"));
         launcher.reset();

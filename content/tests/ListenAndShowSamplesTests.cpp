@@ -1,5 +1,5 @@
-// The listen-and-show and colours doll samples, each played by its own fixture to one finish:
-// by itself, with a shot mid-play whose objects are checked on it, and down the menu road.
+// The listen-and-show and colours doll samples, each played by its own fixture to one finish: under
+// the in-game canvas, with a shot mid-play whose objects are checked on it, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/listen_and_show/JorvStellmark_listen_and_show_4c57131b/Root.h"

@@ -1,6 +1,6 @@
 // The colour-sorting cars and pipes, the boxes sorted by size and the master-round introductions,
-// each played by its own fixture to one finish: by itself, with a shot mid-play, and down the menu
-// road.
+// each played by its own fixture to one finish: under the in-game canvas, with a shot mid-play, and
+// down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/introduction/LantorixManagement_introduction_0134e3c3/ScriptedLesson.h"

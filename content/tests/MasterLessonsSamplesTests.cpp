@@ -1,5 +1,5 @@
-// The master-scenario lessons, each played by its own fixture to one finish: by itself, with a shot
-// of the teacher presenting an item on its card, and down the menu road.
+// The master-scenario lessons, each played by its own fixture to one finish: under the in-game
+// canvas, with a shot of the teacher presenting an item on its card, and down the menu road.
 #include "content/tests/SampleFixture.h"
 #include "content/tests/TeacherMarkShot.h"
 

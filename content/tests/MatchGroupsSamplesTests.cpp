@@ -1,5 +1,5 @@
 // The samples of the fourth- and fifth-group find-a-match modules, each played by its own
-// fixture: by itself (as `velmora --game ID --input`) and down the menu road (as
+// fixture: under the in-game canvas (as `velmora --play ID --input`) and down the menu road (as
 // `velmora --play ID --input`). Each opens with a drag stage whose first drop returns silently
 // over the drag layer, then plays its module's tap game.
 #include "content/tests/SampleFixture.h"
@@ -133,7 +133,7 @@ TEST_P(MatchGroupsSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
     EXPECT_EQ(log->Count("EndGameLevel"), 2) << "the drag stage and the tap game";
     EXPECT_GT(framesOnTheLayer, 5) << "the held and returning pieces rode the drag layer";
     if (id == "find_a_match_cloud_frame") {

@@ -1,7 +1,7 @@
-// The music samples, each played by its own fixture to its one finish, by itself with a shot
-// mid-play and down the menu road: the melody piano with the red dot on the next key and the
-// staff's notes, the karaoke song with its lit words and the character, and the falling notes
-// with the catcher under a falling note, and the swipe book turned by hand, by swipes and by
+// The music samples, each played by its own fixture to its one finish, under the in-game canvas
+// with a shot mid-play and down the menu road: the melody piano with the red dot on the next key
+// and the staff's notes, the karaoke song with its lit words and the character, and the falling
+// notes with the catcher under a falling note, and the swipe book turned by hand, by swipes and by
 // itself.
 #include "content/tests/SampleFixture.h"
 

@@ -1,5 +1,5 @@
-// The odd-one-out samples, each played by its own fixture to one finish: by itself, with a shot
-// of the first round's pictures, and down the menu road.
+// The odd-one-out samples, each played by its own fixture to one finish: under the in-game canvas,
+// with a shot of the first round's pictures, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/odd_one_out/ZentrimCompany_odd_one_out_01672d28/GameController.h"

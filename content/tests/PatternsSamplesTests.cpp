@@ -1,5 +1,5 @@
-// The patterns sample, played by its own fixture to one finish: by itself, with a shot of the
-// first row waiting for its last picture, and down the menu road.
+// The patterns sample, played by its own fixture to one finish: under the in-game canvas, with a
+// shot of the first row waiting for its last picture, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_9e678b6b/GameController.h"

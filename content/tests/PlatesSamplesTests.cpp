@@ -1,5 +1,5 @@
-// The plates-and-shadows sample, played by its own fixture to one finish: by itself, with a shot
-// of the first round laid out, and down the menu road.
+// The plates-and-shadows sample, played by its own fixture to one finish: under the in-game canvas,
+// with a shot of the first round laid out, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_7d3c7151/GameController.h"

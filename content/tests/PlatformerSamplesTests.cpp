@@ -1,5 +1,5 @@
-// The catch games' samples, each played by its own fixture to one finish: by itself, with a shot
-// mid-play of the transport, the bar and an item on its way, and down the menu road.
+// The catch games' samples, each played by its own fixture to one finish: under the in-game canvas,
+// with a shot mid-play of the transport, the bar and an item on its way, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/catch_base/Item.h"

@@ -1,5 +1,5 @@
-// The letters, clock and shapes lessons, each played by its fixture to one finish: by itself,
-// with a shot of its task game mid-play, and down the menu road.
+// The letters, clock and shapes lessons, each played by its fixture to one finish: under the
+// in-game canvas, with a shot of its task game mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 #include "content/tests/TeacherMarkShot.h"
 

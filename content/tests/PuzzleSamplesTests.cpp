@@ -1,5 +1,5 @@
-// The puzzle samples, each played by its own fixture to one finish, by itself with a shot
-// mid-play and down the menu road: the drag puzzle, the board puzzle, the shelf game, the
+// The puzzle samples, each played by its own fixture to one finish, under the in-game canvas with a
+// shot mid-play and down the menu road: the drag puzzle, the board puzzle, the shelf game, the
 // rotate-upright puzzle, the catch game and the mix game.
 #include "content/tests/SampleFixture.h"
 
@@ -72,7 +72,7 @@ TEST_F(PuzzleSampleTest, ItsFixturePlaysBothPicturesToOneFinish)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the fixture reached the second picture half done";
     EXPECT_EQ(titles, (std::set<std::string>{"Car", "Cat"}));
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               "Assets/GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/puzzles_drag/Scenes/Main.kern");
     EXPECT_EQ(log->Count("Finis!"), 1);
     ExpectNoSecondFinish();

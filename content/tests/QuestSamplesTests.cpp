@@ -1,5 +1,5 @@
-// The pony and dragon quest samples, each played by its own fixture to one finish: by itself, with a
-// shot mid-play, and down the menu road.
+// The pony and dragon quest samples, each played by its own fixture to one finish: under the
+// in-game canvas, with a shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
@@ -24,6 +24,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -85,7 +87,7 @@ TEST_F(QuestSampleTest, TapsFixtureWalksTheUnicornToBedAndOneFinish)
     EXPECT_EQ(scrolls, 3) << "one scroll after each station";
     EXPECT_GT(framesSeen, 600);
     EXPECT_EQ(quietFrames, 0) << "the shell heard the voice state in every frame";
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               "Assets/GameContents/MirrowenCompany_quest_1f923d58/quest_pony_taps/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
@@ -374,7 +376,11 @@ TEST_F(QuestSampleTest, SledFourFixtureDropsTheOldestPanelFromTheFourthStageOnAn
             EXPECT_TRUE(engine::testing::Shows(screen, name));
         }
         EXPECT_EQ(SledPanels(), (std::vector<std::string>{"2", "3", "4"}));
-        EXPECT_EQ(engine::SceneObject::Find("1"), nullptr) << "the oldest panel went when the fourth was set up";
+        // Gone from the game's scene, not only from the list (the shell's gate has a key "1").
+        int oldest = 0;
+        for (auto* root : engine::SceneManager::GetActiveScene()->GetRootSceneObjects())
+            for (auto* t : root->GetComponentsInChildren<engine::Transform>(true)) oldest += t->GetSceneObject()->Name() == "1";
+        EXPECT_EQ(oldest, 0) << "the oldest panel went when the fourth was set up";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the third stage loaded the sled";
@@ -457,7 +463,7 @@ TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThr
     EXPECT_EQ(pairs, 3);
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(hub.Count("showRepeat"), 0) << "the dragon quests keep to their own megaphone";
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_238/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_238/Scenes/Main.kern");
     ExpectNoInputAfterTheFinish(id);
     ExpectNoSecondFinish();
 }
@@ -520,7 +526,7 @@ TEST_F(QuestSampleTest, Dragon235FixtureOrdersTheColumnsCopiesBothRowsFeedsTheSt
     EXPECT_EQ(eaten, 9) << "three waves of three";
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(hub.Count("showRepeat"), 0) << "the dragon quests keep to their own megaphone";
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_235/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_235/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
 
@@ -578,7 +584,7 @@ TEST_F(QuestSampleTest, Dragon236FixtureSeatsTheBlocksAndBallsFliesTheMachineAnd
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(closing, 1);
     EXPECT_EQ(hub.Count("showRepeat"), 0);
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_236/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_236/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
 

@@ -2,6 +2,14 @@
 // (the canvas template's JSON reading alone cost a second of every one).
 #include "content/tests/SampleFixture.h"
 
+#include "shell/games/LoadConfigGameDatabase.h"
+
+#include "engine/di/ProjectContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <tuple>
+
 namespace Velmora::Cli::test {
 
 void SampleFixtureTest::SetUp()
@@ -14,11 +22,17 @@ void SampleFixtureTest::SetUp()
     GameEventManager::OnShowIconMegafone().Add(&MegafonShown);
     GameEventManager::OnShowButtonBack().Add(&BackShown);
     GameEventManager::OnHideButtonBack().Add(&BackHidden);
-    // Every shot of a game, however its test takes it, keeps the canvas's corners clear.
+    // Every shot of a game, however its test takes it, shows the canvas's back button while the
+    // canvas shows it, and keeps the canvas's corners clear.
     _shotSink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
         static constexpr std::string_view kWritten = "Screenshot written: ";
-        if (entry.message.rfind(kWritten, 0) != 0 || !InAGame() || !cornersChecked) return;
-        ExpectClearOfCanvasButtons(std::filesystem::path(entry.message.substr(kWritten.size())).filename().string());
+        if (entry.message.rfind(kWritten, 0) != 0 || !InAGame()) return;
+        const std::string shot = std::filesystem::path(entry.message.substr(kWritten.size())).filename().string();
+        if (auto* back = engine::SceneObject::Find("CanvasGames/BackButton"); back && back->ActiveInHierarchy())
+            if (auto* group = back->GetComponent<engine::CanvasGroup>(); group && group->Alpha() >= 0.99f) {
+                EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/BackButton")) << shot << " shows the back button";
+            }
+        if (cornersChecked) ExpectClearOfCanvasButtons(shot);
     });
 }
 
@@ -32,6 +46,10 @@ void SampleFixtureTest::TearDown()
     launcher.reset();
     GameEventManager::OnFinish().Remove(&CountFinish);
     engine::ContentServer::SetDefaultUrl("");
+    if (!_roadFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(_roadFolder, ec);
+    }
     EngineTest::TearDown();
 }
 
@@ -172,6 +190,20 @@ std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::CanvasBu
     return out;
 }
 
+std::vector<const engine::SceneObject*> SampleFixtureTest::GameObjectsNow()
+{
+    std::vector<const engine::SceneObject*> out;
+    for (auto* transform : engine::SceneObject::FindObjectsOfType<engine::Transform>()) {
+        const engine::SceneObject* object = transform->GetSceneObject();
+        if (!object->ActiveInHierarchy()) continue;
+        // The shell's own canvas, when the game runs under it.
+        const engine::Transform* root = transform;
+        while (root->Parent()) root = root->Parent();
+        if (root->GetSceneObject()->Name() != "CanvasGames") out.push_back(object);
+    }
+    return out;
+}
+
 std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtureTest::InteractiveItems()
 {
     std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> out;
@@ -192,13 +224,8 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
         return engine::RectInt{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
                                int(std::ceil(y1 - std::floor(y0)))};
     };
-    for (auto* transform : engine::SceneObject::FindObjectsOfType<engine::Transform>()) {
-        const engine::SceneObject* object = transform->GetSceneObject();
-        if (!object->ActiveInHierarchy()) continue;
-        // The shell's own canvas, when the game runs under it.
-        const engine::Transform* root = transform;
-        while (root->Parent()) root = root->Parent();
-        if (root->GetSceneObject()->Name() == "CanvasGames") continue;
+    for (const engine::SceneObject* object : GameObjectsNow()) {
+        const engine::Transform* transform = object->GetTransform();
         bool taken = false;
         for (auto* collider : object->GetComponents<engine::Collider2D>())
             if (!taken && collider->IsActiveAndEnabled()) {
@@ -256,6 +283,80 @@ std::string SampleFixtureTest::PathOfObject(const engine::SceneObject* object)
     return path;
 }
 
+std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures()
+{
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    const engine::RectInt screen{0, 0, w, h};
+    std::vector<ShownPicture> drawnNow;
+    for (const engine::SceneObject* object : GameObjectsNow()) {
+        engine::Behaviour* drawn = nullptr;
+        if (auto* image = object->GetComponent<engine::Image>();
+            image && image->IsDrawn() && image->GetSprite() && image->DrawColor().a > 0.05f)
+            drawn = image;
+        else if (auto* sprite = object->GetComponent<engine::SpriteRenderer>();
+                 sprite && sprite->IsActiveAndEnabled() && sprite->GetSprite() && sprite->GetColor().a > 0.05f)
+            drawn = sprite;
+        if (!drawn) continue;
+        if (const auto rect = engine::testing::ScreenRectOf(object, false); rect && rect->width > 0 && rect->height > 0)
+            drawnNow.push_back({object, drawn, *rect});
+    }
+    // A row of three or more alike pictures (one parent, one size) laid on past the screen's edge
+    // is a strip of scenery that scrolls by (the clouds, the trees): none of them is a thing to see.
+    using RowKey = std::tuple<const engine::Transform*, int, int>;
+    auto rowOf = [](const ShownPicture& picture) {
+        return RowKey{picture.object->GetTransform()->Parent(), picture.rect.width / 8, picture.rect.height / 8};
+    };
+    std::map<RowKey, std::pair<int, bool>> rows; // pictures, one runs off
+    for (const auto& picture : drawnNow) {
+        auto& row = rows[rowOf(picture)];
+        ++row.first;
+        row.second = row.second || !engine::testing::Inside(picture.rect, screen);
+    }
+    std::vector<ShownPicture> out;
+    for (const auto& picture : drawnNow) {
+        const auto& rect = picture.rect;
+        if (30 * std::min(rect.width, rect.height) < h) continue;
+        if (4L * rect.width * rect.height >= long(w) * h) continue;
+        if (50 * rect.width >= 49 * w || 50 * rect.height >= 49 * h) continue;
+        if (!engine::testing::Inside(rect, screen)) continue;
+        const auto& row = rows[rowOf(picture)];
+        if (picture.object->GetTransform()->Parent() && row.first >= 3 && row.second) continue;
+        out.push_back(picture);
+    }
+    return out;
+}
+
+int SampleFixtureTest::PixelsDrawnIn(const ShownPicture& picture, engine::RectInt where)
+{
+    auto& renderer = engine::SoftwareRenderer::Get();
+    // The shell's canvas draws over the game: what it hides is what is asked about.
+    engine::Canvas* shell = nullptr;
+    if (auto* canvas = engine::SceneObject::Find("CanvasGames"))
+        if (auto* c = canvas->GetComponent<engine::Canvas>(); c && c->Enabled()) shell = c;
+    if (shell) shell->SetEnabled(false);
+    auto copy = [](const engine::RenderTexture& frame, engine::RectInt r) {
+        std::vector<engine::Color32> texels;
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x) texels.push_back(frame.Texel(x, y));
+        return texels;
+    };
+    const int x0 = std::max({where.x, picture.rect.x, 0}), y0 = std::max({where.y, picture.rect.y, 0});
+    const int x1 = std::min({where.x + where.width, picture.rect.x + picture.rect.width, engine::Screen::Width()});
+    const int y1 = std::min({where.y + where.height, picture.rect.y + picture.rect.height, engine::Screen::Height()});
+    int drawnPixels = 0;
+    if (x1 > x0 && y1 > y0) {
+        const engine::RectInt both{x0, y0, x1 - x0, y1 - y0};
+        const auto shown = copy(*renderer.RenderFrame(), both);
+        picture.drawn->SetEnabled(false);
+        const auto behind = copy(*renderer.RenderFrame(), both);
+        picture.drawn->SetEnabled(true);
+        for (size_t k = 0; k < shown.size(); ++k) drawnPixels += !NearColour(shown[k], behind[k]);
+    }
+    if (shell) shell->SetEnabled(true);
+    renderer.RenderFrame(); // the screen as it was, for the checks after
+    return drawnPixels;
+}
+
 void SampleFixtureTest::ExpectClearOfCanvasButtons(const std::string& shot)
 {
     const auto buttons = CanvasButtons();
@@ -264,6 +365,15 @@ void SampleFixtureTest::ExpectClearOfCanvasButtons(const std::string& shot)
             EXPECT_FALSE(engine::testing::Overlap(rect, place))
                 << shot << ": " << PathOfObject(object) << " at (" << rect.x << "," << rect.y << " "
                 << rect.width << "x" << rect.height << ") lies under the in-game canvas's " << button;
+    for (const auto& picture : ShownPictures())
+        for (const auto& [button, place] : buttons) {
+            if (!engine::testing::Overlap(picture.rect, place)) continue;
+            const int drawn = PixelsDrawnIn(picture, place);
+            EXPECT_LT(50 * drawn, place.width * place.height)
+                << shot << ": " << PathOfObject(picture.object) << " at (" << picture.rect.x << "," << picture.rect.y
+                << " " << picture.rect.width << "x" << picture.rect.height << ") draws " << drawn
+                << " pixels under the in-game canvas's " << button;
+        }
 }
 
 void SampleFixtureTest::StartFixture(const std::string& id, std::filesystem::path fixture)
@@ -271,12 +381,50 @@ void SampleFixtureTest::StartFixture(const std::string& id, std::filesystem::pat
     namespace fs = std::filesystem;
     const fs::path server = engine::testing::BinaryDir() / "content-server";
     if (fixture.empty()) fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
-    CommandLine options =
-        CommandLine::Parse({"--game", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
+    std::vector<std::string> args{"--input", fixture.string(), "--cdn-url", "file://" + server.string()};
+    fs::path folder = engine::testing::BinaryDir();
+    if (byItself) {
+        args.insert(args.begin(), {"--game", id});
+    } else {
+        // A data folder of its own: tests run side by side and must not share one game cache.
+        if (_roadFolder.empty()) _roadFolder = engine::test::MakeTempDir("velmora-" + id);
+        folder = _roadFolder;
+        args.insert(args.begin(), {"--play", id});
+        args.insert(args.end(), {"--data", (_roadFolder / "data").string()});
+    }
+    CommandLine options = CommandLine::Parse(args);
     ASSERT_EQ(options.error, "");
-    launcher = std::make_unique<Launcher>(options, engine::testing::BinaryDir());
+    launcher = std::make_unique<Launcher>(options, folder);
     std::string why;
     ASSERT_TRUE(launcher->Start(why)) << why;
+}
+
+std::string SampleFixtureTest::GameSceneKey() const
+{
+    if (!launcher) return {};
+    if (launcher->Game()) return launcher->Game()->SceneKey();
+    auto& project = engine::di::ProjectContext::Get();
+    if (!project.IsBuilt()) return {};
+    auto loader = std::dynamic_pointer_cast<LoadConfigGameDatabase>(project.GetContainer().TryResolve<IGameLoader>());
+    return loader ? loader->GameSceneKey() : std::string();
+}
+
+void SampleFixtureTest::ExpectNoErrorLogged() const
+{
+    // Down the menu road the app's own service posts (analytics, attribution) find no server in
+    // a test: their failed sends are the shell's, not the game's.
+    for (const auto& entry : log->Entries())
+        if (entry.level == engine::LogLevel::Error && entry.message != "Cannot resolve destination host" &&
+            entry.message != "Cannot connect to destination host")
+            ADD_FAILURE() << "an error was logged: " << entry.message;
+}
+
+std::string SampleFixtureTest::GameFailure() const
+{
+    if (!launcher) return "no launch";
+    if (launcher->Game()) return launcher->Game()->Failure();
+    if (launcher->Play() && launcher->Play()->GetState() == MenuRoad::State::Failed) return "the menu road failed";
+    return {};
 }
 
 void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, const MidPlayShot* mid, int maxFrames,
@@ -285,30 +433,38 @@ void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, con
     StartFixture(id);
     if (HasFatalFailure()) return;
 
-    const int start = engine::Time::FrameCount();
+    // The play's frames count from the game's scene on: the menu road's own come first.
+    std::optional<int> start;
+    if (byItself) start = engine::Time::FrameCount();
     std::optional<int> status;
     bool shot = false;
     _shownFrames = 0;
     _lineAtFinish = 0;
-    for (int i = 0; i < maxFrames && !status; ++i) {
+    for (int i = 0; (start ? engine::Time::FrameCount() - *start < maxFrames : i < kRoadFrames) && !status; ++i) {
         StepSettled();
+        if (!start && InAGame()) start = engine::Time::FrameCount();
         if (eachFrame) eachFrame();
         if (_lineAtFinish == 0 && !FinishFrames().empty()) _lineAtFinish = std::max(1, launcher->Player()->Line());
         status = launcher->ExitStatus();
         if (mid && !shot) shot = ShootWhenShown(*mid);
     }
     if (mid) { EXPECT_TRUE(shot) << mid->shows << " never stood wholly on the screen"; }
+    ASSERT_TRUE(start) << "the game never opened: " << GameFailure();
     ASSERT_EQ(status, 0) << "the fixture did not play to its end within " << maxFrames
-                         << " frames: " << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+                         << " frames: " << launcher->Player()->Failure() << " / " << GameFailure();
     EXPECT_EQ(launcher->Player()->GetState(), ScriptPlayer::State::Finished);
     ASSERT_EQ(FinishFrames().size(), 1u);
-    EXPECT_LE(FinishFrames()[0] - start, maxFrames);
-    EXPECT_TRUE(launcher->Game()->Finished());
+    EXPECT_LE(FinishFrames()[0] - *start, maxFrames);
+    if (byItself) {
+        EXPECT_TRUE(launcher->Game()->Finished());
+        EXPECT_TRUE(log->Contains("Game finished: " + id));
+    } else {
+        EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+    }
     if (onTheRunner) {
         EXPECT_EQ(log->Count("GameComplete"), 1);
     }
-    EXPECT_TRUE(log->Contains("Game finished: " + id));
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    ExpectNoErrorLogged();
     EXPECT_FALSE(log->Contains("has no atlas")) << "every skeleton of the sample is drawn";
     EXPECT_FALSE(log->Contains("has no image for region")) << "every skeleton's pictures are packed";
 }

@@ -1,11 +1,13 @@
 #pragma once
-// A sample game opened by itself from the packed content folder by file URL and played by its
-// own fixture script through the app's player, as `velmora --game ID --input` does.
+// A sample game opened from the packed content folder by file URL and played by its own fixture
+// script through the app's player: under the in-game canvas, as `velmora --play ID --input`
+// opens it from the menu (what a child sees), or by itself as `velmora --game ID --input` does.
 #include "app/cli/InputScript.h"
 #include "app/cli/Launcher.h"
 #include "app/cli/ScriptPlayer.h"
 
 #include "engine/assets/ContentServer.h"
+#include "engine/core/Behaviour.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -91,6 +93,30 @@ protected:
     // its things must keep clear of where the canvas puts them.
     static std::vector<std::pair<std::string, engine::RectInt>> CanvasButtons();
 
+    // A picture the game shows now, with its rect on the screen and what draws it.
+    struct ShownPicture {
+        const engine::SceneObject* object;
+        engine::Behaviour* drawn;
+        engine::RectInt rect;
+    };
+    // Every picture of the game's own content a child is to see now (a caught star, a card, a
+    // shelf, a piece, a target): an enabled image or sprite renderer of the game (not the
+    // shell's canvas) with a picture, of a size a child makes out (its smaller side a thirtieth
+    // of the screen's height or more), laid wholly on the screen. The stage's scenery is none: a
+    // backdrop (a quarter of the screen or more), a band from edge to edge of the screen, a
+    // picture that runs past the screen's edge (a sun in the corner, the ground), or one of a row
+    // of three or more alike ones (one parent, one size) laid on past the screen's edge (clouds,
+    // trees that scroll by).
+    static std::vector<ShownPicture> ShownPictures();
+
+    // How many pixels inside `where` the picture itself draws, with the shell's canvas left
+    // out of the frame: its frame against the frame without it, so its see-through margins and
+    // what is drawn over it from the game count nothing.
+    static int PixelsDrawnIn(const ShownPicture& picture, engine::RectInt where);
+
+    // The active objects now, but those of the shell's canvas a game runs under.
+    static std::vector<const engine::SceneObject*> GameObjectsNow();
+
     // Every active thing a child can tap, drag or drop onto now, with its rect on the screen: the
     // objects with an enabled collider, interactable UI controls, and UI pictures that take a
     // pointer. A catcher that spans the stage (a quarter of the screen or more) is no thing.
@@ -98,15 +124,29 @@ protected:
 
     static std::string PathOfObject(const engine::SceneObject* object);
 
-    // No thing a child plays with lies under the canvas's back, repeat or megaphone button.
+    // No thing a child plays with lies under the canvas's back, repeat or megaphone button, and no
+    // picture a child is to see draws a fair part of itself there (a fiftieth of the button).
     static void ExpectClearOfCanvasButtons(const std::string& shot);
 
     // Opens the sample with its fixture (or the given script) as the player's script, before the
-    // first frame.
+    // first frame: down the menu road under the in-game canvas, as `velmora --play ID --input`
+    // does, its app data in a folder of its own; by itself (`--game ID --input`) with `byItself`.
     void StartFixture(const std::string& id, std::filesystem::path fixture = {});
+    // The sample opens by itself, with nothing of the shell around it (for a test of that road).
+    bool byItself = false;
+    // Frames the menu road may take before the game's scene is there, on top of a play's own.
+    static constexpr int kRoadFrames = 1200;
 
-    // Plays the sample's fixture to its end (at most `maxFrames`) and checks the one finish;
-    // games on the toolkit's runner also log its end once. `eachFrame` runs after every frame.
+    // The key of the open game's scene in its content catalog, however it was opened.
+    std::string GameSceneKey() const;
+    // Why the game could not be opened ("" when nothing failed).
+    std::string GameFailure() const;
+    // No error was logged, but the shell's failed posts to its services (none in a test).
+    void ExpectNoErrorLogged() const;
+
+    // Plays the sample's fixture to its end (at most `maxFrames` from the game's scene on) and
+    // checks the one finish; games on the toolkit's runner also log its end once. `eachFrame`
+    // runs after every frame.
     void PlayFixture(const std::string& id, bool onTheRunner = true, const MidPlayShot* mid = nullptr,
                      int maxFrames = 2400, const std::function<void()>& eachFrame = {});
 
@@ -119,8 +159,8 @@ protected:
     // load is logged once and the in-game canvas sees its one finish.
     void PlayDownTheMenuRoad(const std::string& id, int maxFrames);
 
-    // An endless sample's fixture without the lines that press the shell's back button (by itself
-    // there is no shell canvas to leave by), in a temporary folder of its own.
+    // An endless sample's fixture without the lines that press the shell's back button (the game
+    // stays open to be looked at after its play), in a temporary folder of its own.
     std::filesystem::path FixtureWithoutBack(const std::string& id);
 
     // Plays an endless sample's fixture down the menu road: its load is logged once, the back
@@ -144,6 +184,7 @@ protected:
     static std::vector<int>& FinishFrames();
 
     std::unique_ptr<Launcher> launcher;
+    std::filesystem::path _roadFolder; // the app data of a fixture started down the menu road
 
     // Which of the canvas's corner buttons the game has called up through the hub so far.
     struct CornerButtons {

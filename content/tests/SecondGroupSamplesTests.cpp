@@ -1,5 +1,5 @@
-// The second-group find-a-match modules' samples, each played by its own fixture: by itself (as
-// `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+// The second-group find-a-match modules' samples, each played by its own fixture: under the in-game
+// canvas (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_0c46a55f/WaitForActionElement.h"
@@ -114,7 +114,7 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
                                                                                            : std::function<void()>(midPlay)};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
     if (id == "find_a_match_group2_steps") {
         EXPECT_TRUE(hintOnButtonWhileWaiting) << "the hint pointed at the sun while the list waited";
         EXPECT_TRUE(waitedForTheButton);

@@ -1,5 +1,5 @@
-// The story-card game's sample, played by its own fixture to one finish: by itself, with a
-// shot of the board half laid, and down the menu road.
+// The story-card game's sample, played by its own fixture to one finish: under the in-game canvas,
+// with a shot of the board half laid, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/sequencing/ZentrimCompany_sequencing_7b1ef51a/GameController.h"
@@ -72,7 +72,7 @@ TEST_F(SequencingSampleTest, ItsFixtureLaysTheStoryAndReadsItBackToOneFinish)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the fixture reached the board half laid";
     EXPECT_EQ(mostRounds, 4);
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               "Assets/GameContents/ZentrimCompany_sequencing_7b1ef51a/sequencing_story_cards/Scenes/Main.kern");
     EXPECT_FALSE(log->Contains("not found!")) << "every sound the game asks for is in its table";
     ExpectNoSecondFinish();

@@ -1,5 +1,5 @@
-// The numbers-on-a-shelf sample, played by its own fixture to one finish: by itself, with a shot
-// of the row with a red card on a wrong place, and down the menu road.
+// The numbers-on-a-shelf sample, played by its own fixture to one finish: under the in-game canvas,
+// with a shot of the row with a red card on a wrong place, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_2a0b93b5/GameController.h"

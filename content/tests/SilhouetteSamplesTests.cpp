@@ -253,7 +253,7 @@ TEST_F(SilhouetteSampleTest, TheDynamicListPlaysTwelveFruitFromTheShelfToOneFini
     EXPECT_TRUE(shot);
     EXPECT_EQ(LinesOf("Put"), 12);
     EXPECT_LE(LinesOf("Wrong"), 12 * 11) << "at most every other silhouette for each fruit";
-    EXPECT_TRUE(log->Contains("Game finished: " + id));
+    EXPECT_EQ(FinishFrames().size(), 1u);
     ExpectNoSecondFinish();
 }
 

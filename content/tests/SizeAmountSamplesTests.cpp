@@ -1,6 +1,6 @@
 // The sort-by-size and sort-by-amount samples, each opened from the packed content folder and
-// played by its own fixture to exactly one finish (by itself and down the menu road), with a
-// frame shot mid-play that must show what the child sorts.
+// played by its own fixture to exactly one finish (under the in-game canvas and down the menu
+// road), with a frame shot mid-play that must show what the child sorts.
 #include "content/tests/SampleFixture.h"
 
 #include "engine/core/SceneObject.h"

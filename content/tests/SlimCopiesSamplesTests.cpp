@@ -1,5 +1,5 @@
-// The slim find-a-match modules' samples, each played by its own fixture: by itself (as
-// `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+// The slim find-a-match modules' samples, each played by its own fixture: under the in-game canvas
+// (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/toolkit/anim/SoundHandlerForAnimations.h"
@@ -108,7 +108,7 @@ TEST_P(SlimCopiesSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
     if (id == "find_a_match_slim_drag") {
         EXPECT_EQ(log->Count("EndGameLevel"), 1);
         EXPECT_GT(framesOnTheLayer, 5) << "the held pieces rode the drag layer";

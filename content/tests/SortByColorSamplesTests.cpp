@@ -1,5 +1,6 @@
-// The sort-by-colour modules' samples, each played by its own fixture to one finish: by itself
-// (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+// The sort-by-colour modules' samples, each played by its own fixture to one finish: under the
+// in-game canvas (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID
+// --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/mazes/PlayerControllerMaze2.h"
@@ -87,7 +88,7 @@ TEST_P(SortByColorSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", GetParam().shows};
     PlayFixture(id, true, &shot);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               std::string("Assets/GameContents/") + GetParam().module + "/" + id + "/Scenes/Main.kern");
     ExpectPlayedThrough(id);
     ExpectNoSecondFinish();

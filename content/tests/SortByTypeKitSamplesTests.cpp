@@ -1,5 +1,5 @@
-// The samples of the sort-by-type family's own kit, each played by its fixture: by itself (as
-// `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+// The samples of the sort-by-type family's own kit, each played by its fixture: under the in-game
+// canvas (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "engine/core/SceneObject.h"
@@ -158,7 +158,7 @@ TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItToOneFinish)
         EXPECT_GT(bin->height, 2 * piece->height) << "the bins stand tall beside the pieces";
     });
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
     if (id == "sort_by_type_waste") {
         EXPECT_TRUE(dragStageShot) << "the drag stage was never shown whole";

@@ -1,5 +1,5 @@
-// The sort-by-type module's samples, each played by its own fixture: by itself (as `velmora
-// --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+// The sort-by-type module's samples, each played by its own fixture: under the in-game canvas (as
+// `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/toolkit/pairs/MiniGamePairController.h"
@@ -83,7 +83,7 @@ TEST_P(SortByTypeSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
     PlayFixture(id, true, &shot, sample.maxFrames, [this] { NoteStageEnds(); });
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(),
+    EXPECT_EQ(GameSceneKey(),
               std::string("Assets/GameContents/Drumhollow_sort_by_type_6f160486/") + id + "/Scenes/Main.kern");
     if (id == "sort_by_type_pieces") {
         EXPECT_EQ(stageEnds, 3) << "three stages, each ended once";

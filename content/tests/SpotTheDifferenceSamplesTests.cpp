@@ -1,5 +1,5 @@
-// The spot-the-difference samples, each played by its own fixture to one finish: by itself, with a
-// shot mid-play, and down the menu road.
+// The spot-the-difference samples, each played by its own fixture to one finish: under the in-game
+// canvas, with a shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/spot_the_difference/ZentrimCompany_spot_the_difference_2bf5f661/GameController.h"

@@ -1,5 +1,6 @@
-// The coin balloons and the falling leaves, each played by its own fixture (by itself, with a shot
-// mid-play whose objects are asserted where they stand, and down the menu road).
+// The coin balloons and the falling leaves, each played by its own fixture (under the in-game
+// canvas, with a shot mid-play whose objects are asserted where they stand, and down the menu
+// road).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/LantorixManagement_tap_b6103842/Leaves.h"

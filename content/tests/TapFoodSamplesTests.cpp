@@ -1,5 +1,5 @@
-// The food game played by its own fixture: by itself, with a shot mid-play of a dish half in
-// colour whose pieces are asserted where they stand, and down the menu road.
+// The food game played by its own fixture: under the in-game canvas, with a shot mid-play of a dish
+// half in colour whose pieces are asserted where they stand, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/LantorixManagement_tap_08a6b0ab/FoodGame.h"

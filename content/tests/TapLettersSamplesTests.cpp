@@ -1,5 +1,5 @@
-// The letters game, played by its own fixture (by itself, with a shot mid-play whose letters and
-// hand are asserted where they stand, and down the menu road).
+// The letters game, played by its own fixture (under the in-game canvas, with a shot mid-play whose
+// letters and hand are asserted where they stand, and down the menu road).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/LantorixManagement_tap_25e97719/Letters.h"

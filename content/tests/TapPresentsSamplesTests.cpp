@@ -1,5 +1,6 @@
-// The presents and balloons game played by its fixture: by itself, with a shot mid-play whose
-// balloons, pictures and presents are asserted where they stand, and down the menu road.
+// The presents and balloons game played by its fixture: under the in-game canvas, with a shot
+// mid-play whose balloons, pictures and presents are asserted where they stand, and down the menu
+// road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/LantorixManagement_tap_debac392/Presents.h"

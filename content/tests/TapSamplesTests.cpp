@@ -1,5 +1,5 @@
-// The tap kit's samples, each played by its own fixture to one finish: by itself, with a shot
-// of the field mid-way, and down the menu road.
+// The tap kit's samples, each played by its own fixture to one finish: under the in-game canvas,
+// with a shot of the field mid-way, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/OblasterCompany_tap_TapType1/GameController.h"
@@ -62,15 +62,10 @@ protected:
         folder = engine::test::MakeTempDir("velmora-tap");
         const fs::path script = folder / "wait.input";
         engine::Files::WriteAtomic(script, "seed 3\nwait 5800\n");
-        const fs::path server = engine::testing::BinaryDir() / "content-server";
-        CommandLine options =
-            CommandLine::Parse({"--game", id, "--input", script.string(), "--cdn-url", "file://" + server.string()});
-        ASSERT_EQ(options.error, "");
-        launcher = std::make_unique<Launcher>(options, engine::testing::BinaryDir());
-        std::string why;
-        ASSERT_TRUE(launcher->Start(why)) << why;
+        StartFixture(id, script);
+        if (HasFatalFailure()) return;
         hub = std::make_unique<HubTesting::HubRecorder>();
-        ASSERT_TRUE(StepUntil(ready, 900));
+        ASSERT_TRUE(StepUntil(ready, 900 + kRoadFrames));
     }
     void TouchAt(engine::Vector3 at)
     {

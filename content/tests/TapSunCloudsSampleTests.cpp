@@ -1,5 +1,5 @@
-// The sun and clouds game played by its fixture: by itself, with shots mid-play whose objects are
-// asserted where they stand, and down the menu road.
+// The sun and clouds game played by its fixture: under the in-game canvas, with shots mid-play
+// whose objects are asserted where they stand, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/LantorixManagement_tap_c4d9651f/SunGame.h"

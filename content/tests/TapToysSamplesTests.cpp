@@ -1,6 +1,6 @@
-// The one-scene tap games and toys of the studio, each played by its own fixture (by itself, with
-// a shot mid-play whose objects are asserted where they stand, and down the menu road): the
-// rain, the falling sort, the star catch, the pipes and the endless fireworks.
+// The one-scene tap games and toys of the studio, each played by its own fixture (under the in-game
+// canvas, with a shot mid-play whose objects are asserted where they stand, and down the menu
+// road): the rain, the falling sort, the star catch, the pipes and the endless fireworks.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tap/LantorixManagement_tap_27e092f6/Fireworks.h"
@@ -193,7 +193,7 @@ TEST_F(TapToysSampleTest, TheFireworksFixtureBurstsOnItsOwnAndUnderTheFingerWith
 {
     namespace fs = std::filesystem;
     using GameContents::LantorixManagement_tap_27e092f6::FireworkAnimationHandler;
-    // By itself there is no shell canvas to leave by: the fixture up to its back press.
+    // The fixture up to its back press: the game stays open to be looked at.
     const fs::path fixture = FixtureWithoutBack("tap_fireworks");
     StartFixture("tap_fireworks", fixture);
     if (HasFatalFailure()) return;

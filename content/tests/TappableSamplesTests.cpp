@@ -232,9 +232,11 @@ TEST_F(TappableSampleTest, TheEggsFixturePlaysItDownTheMenuRoad) { PlayDownTheMe
 // after it down the menu road, in the same run, loads its own content and finishes once.
 TEST_F(TappableSampleTest, AGameOpenedByItselfLeavesTheNextGameItsOwnAddresses)
 {
+    byItself = true;
     PlayFixture("tap_eggs", false, nullptr, 6000);
     if (HasFatalFailure()) return;
     launcher.reset();
+    byItself = false;
     EXPECT_EQ(engine::AssetDelivery::EvaluateString(PelloMi::FetchablesWrapper::Placeholder("GAME_ID")),
               PelloMi::FetchablesWrapper::GAME_ID);
     const size_t finishes = FinishFrames().size();

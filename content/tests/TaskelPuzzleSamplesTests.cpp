@@ -1,5 +1,5 @@
 // The doctor, picture and find-the-objects samples, each played by its own fixture to one
-// finish: by itself, with a shot mid-play, and down the menu road.
+// finish: under the in-game canvas, with a shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/puzzles/TaskelCompany_puzzles_8c237404/BoneDrag.h"
@@ -69,7 +69,7 @@ protected:
         if (HasFatalFailure()) return;
         EXPECT_TRUE(shot) << "the fixture found two objects";
         EXPECT_EQ(most, 5);
-        EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/TaskelCompany_puzzles_b25aabac/" + id + "/Scenes/Main.kern");
+        EXPECT_EQ(GameSceneKey(), "Assets/GameContents/TaskelCompany_puzzles_b25aabac/" + id + "/Scenes/Main.kern");
         ExpectNoSecondFinish();
     }
 };
@@ -113,7 +113,7 @@ TEST_F(TaskelPuzzleSampleTest, DoctorFixtureTreatsTheLegToOneFinish)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the fixture reached two bones placed";
     EXPECT_EQ(mostTools, 3) << "all three tools were used";
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/TaskelCompany_puzzles_8c237404/puzzles_doctor/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/TaskelCompany_puzzles_8c237404/puzzles_doctor/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
 
@@ -159,7 +159,7 @@ TEST_F(TaskelPuzzleSampleTest, PictureFixtureCompletesThePictureToOneFinish)
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the fixture reached half the picture laid";
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/TaskelCompany_puzzles_6d9330c9/puzzles_picture/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/TaskelCompany_puzzles_6d9330c9/puzzles_picture/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
 

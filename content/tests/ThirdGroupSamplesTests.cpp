@@ -1,5 +1,5 @@
-// The third-group find-a-match modules' samples, each played by its own fixture: by itself (as
-// `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+// The third-group find-a-match modules' samples, each played by its own fixture: under the in-game
+// canvas (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/find_a_match/FindMatch13ElementActivator.h"
@@ -111,7 +111,7 @@ TEST_P(ThirdGroupSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
     EXPECT_EQ(log->Count("EndGameLevel"), id == "find_a_match_cloud_sort" ? 3 : 1);
     if (id == "find_a_match_reacting") {
         EXPECT_TRUE(wrongPictureShook) << "the wrong picture shook";

@@ -1,6 +1,6 @@
-// The kit's sample games, each opened by itself from the packed content folder by file URL and
-// played by its own fixture script through the app's player, as `velmora --game ID --input`
-// does.
+// The kit's sample games, each opened under the in-game canvas from the packed content folder by
+// file URL and played by its own fixture script through the app's player, as `velmora --game ID
+// --input` does.
 #include "content/tests/SampleFixture.h"
 #include "content/games/toolkit_drag_pairs/module/SamplePieceActivator.h"
 
@@ -26,7 +26,7 @@ TEST_P(ToolkitSampleTest, ItsFixturePlaysItToOneFinish)
     const std::string id = GetParam();
     PlayFixture(id);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/Toolkit/" + id + "/Scenes/Main.kern");
+    EXPECT_EQ(GameSceneKey(), "Assets/GameContents/Toolkit/" + id + "/Scenes/Main.kern");
 
     if (id == "toolkit_steps") {
         // The last step faded the star it grew and the moon that wandered.
@@ -98,7 +98,7 @@ TEST_F(ToolkitTwoProfilesTest, TheStepSampleRunsUnderASecondProfileBesideItsOwnW
         Step();
         if (!status) status = launcher->ExitStatus();
     }
-    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << GameFailure();
     EXPECT_EQ(finish->ends, 1) << "the second runner ended through its own profile";
     EXPECT_EQ(FinishFrames().size(), 1u) << "only the packed module's end reached the hub";
     EXPECT_EQ(log->Count("GameComplete"), 1);

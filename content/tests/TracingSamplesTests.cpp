@@ -1,5 +1,5 @@
-// The tracing games' samples, each played by its own fixture to one finish: by itself, with a
-// shot mid-play whose objects are checked on it, and down the menu road.
+// The tracing games' samples, each played by its own fixture to one finish: under the in-game
+// canvas, with a shot mid-play whose objects are checked on it, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/tracing/OblasterCompany_tracing_0457a44a/GameController.h"

@@ -1,5 +1,5 @@
 // The video sample: its fixture touches nothing, the clip plays to its end and the screen leaves
-// by back, by itself and down the menu road, with a shot of a video frame mid-play.
+// by back, under the in-game canvas and down the menu road, with a shot of a video frame mid-play.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/video_screen/VideoController.h"
@@ -85,6 +85,7 @@ protected:
 // the clip and the fixture runs out.
 TEST_F(VideoSampleTest, TheClipPlaysToItsEndAndRaisesBackOnce)
 {
+    byItself = true;
     StartFixture(kId);
     if (HasFatalFailure()) return;
     std::optional<int> status;
@@ -93,7 +94,7 @@ TEST_F(VideoSampleTest, TheClipPlaysToItsEndAndRaisesBackOnce)
         Watch();
         status = launcher->ExitStatus();
     }
-    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << GameFailure();
     EXPECT_TRUE(shot);
     EXPECT_NEAR(played, 6.0, 1e-3) << "the whole clip";
     EXPECT_EQ(g_backs, 1) << "the end of the clip";
@@ -101,7 +102,7 @@ TEST_F(VideoSampleTest, TheClipPlaysToItsEndAndRaisesBackOnce)
     EXPECT_EQ(maxControlsAlpha, 0.0f) << "nothing touched: the controls never show";
     EXPECT_EQ(engine::ScreenSettings::SleepTimeout(), engine::ScreenSettings::NeverSleep) << "awake while open";
     EXPECT_FALSE(log->Contains("[Video]")) << "the clip opened and played cleanly";
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    ExpectNoErrorLogged();
     auto* controller = engine::SceneObject::FindObjectOfType<GameContents::VideoScreen::VideoController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(engine::SceneObject::Find("EndTime")->GetComponent<engine::Text>()->GetText(), "00:06");

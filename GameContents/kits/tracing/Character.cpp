@@ -139,7 +139,9 @@ void Word::FillWithChars(const std::vector<std::shared_ptr<engine::Sprite>>& spr
     if (!view) return;
     auto* t = view->GetTransform();
     const float ratio = float(engine::Screen::Height()) / 1080.0f;
-    t->SetPosition({float(engine::Screen::Width()) - 300 * ratio, 900 * ratio, 0});
+    // Its last letter ends left of the in-game canvas's megaphone and repeat button, which the
+    // top right corner is the shell's.
+    t->SetPosition({float(engine::Screen::Width()) - 460 * ratio, 900 * ratio, 0});
     t->SetLocalScale({0.18f, 0.18f, 0});
     _offset = 0;
     if (t->ChildCount() == 0) {

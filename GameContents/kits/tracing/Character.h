@@ -58,8 +58,9 @@ public:
     void FadeCharacter() override;
 };
 
-// The word game's preview: the word's letters in a small grey row at the top right, each dyed
-// once traced; at the end of the word it grows to the middle.
+// The word game's preview: the word's letters in a small grey row at the top right (left of the
+// in-game canvas's buttons there), each dyed once traced; at the end of the word it grows to the
+// middle.
 class Word : public Character {
 public:
     explicit Word(engine::SceneObject* view);

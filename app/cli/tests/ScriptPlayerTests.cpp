@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Files.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/NativeDialogs.h"
@@ -191,6 +192,27 @@ until Marker
     EXPECT_TRUE(log->Contains("Input script line 8: drag Handle Goal 6"));
     EXPECT_TRUE(log->Contains("Input script: played to the end"));
     for (auto& line : log->Lines()) EXPECT_THAT(line, ::testing::Not(HasSubstr("Lovelace")));
+}
+
+// Kept for a later scene, a seed passes the scenes on the way (the menus before a game) and is
+// set again as the scene it is for loads, whose objects then wake to the seeded draws.
+TEST_F(ScriptPlayerTest, ASeedForALaterScenePassesTheScenesOnTheWay)
+{
+    for (const char* name : {"OnTheWay", "TheGame"})
+        engine->GetRegistry().RegisterScene(name, [](Scene&) { SceneObject::Create("Marker")->AddComponent<RandomRecorder>(); });
+    Play("seed 7\nwait 30\n").SetSeededScenes([](const Scene& scene) { return scene.Name() == "TheGame"; });
+    Step(2);
+    SceneManager::LoadScene("OnTheWay");
+    Step(3);
+    SceneManager::LoadScene("TheGame");
+    Step(3);
+    ASSERT_EQ(RandomRecorder::drawn.size(), 6u);
+    Random::InitState(7);
+    std::vector<int> seeded;
+    for (int i = 0; i < 3; ++i) seeded.push_back(Random::Range(0, 1'000'000));
+    EXPECT_EQ(std::vector<int>(RandomRecorder::drawn.begin() + 3, RandomRecorder::drawn.end()), seeded);
+    EXPECT_TRUE(log->Contains("Input script: seed 7 again as \"TheGame\" loads"));
+    EXPECT_FALSE(log->Contains("again as \"OnTheWay\""));
 }
 
 TEST_F(ScriptPlayerTest, KeysReachThePolledInput)

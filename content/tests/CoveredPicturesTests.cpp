@@ -1,0 +1,111 @@
+// The shots' check of what lies under the in-game canvas's buttons, on a stage built by hand: a
+// picture of the game's own content counts, the stage's scenery does not, and only what a
+// picture itself draws under a button makes it covered.
+#include "content/tests/SampleFixture.h"
+
+#include "engine/testing/SceneParts.h"
+#include "engine/ui/Canvas.h"
+
+#include <gtest/gtest-spi.h>
+
+namespace Velmora::Cli::test {
+namespace {
+
+class CoveredPicturesTest : public SampleFixtureTest {
+protected:
+    void SetUp() override
+    {
+        SampleFixtureTest::SetUp();
+        engine::test::StartQuietScene(*engine, 1920, 1080);
+        stage = engine::test::OverlayCanvasWithEvents("Stage");
+        Step();
+    }
+
+    // A picture of `size` whose texture is opaque only inside its middle `opaqueShare` (a ring
+    // of see-through margin around it).
+    engine::Image* Picture(const std::string& name, engine::Vector2 centre, engine::Vector2 size, float opaqueShare = 1)
+    {
+        auto texture = std::make_shared<engine::Texture2D>(20, 20);
+        const int margin = int(std::lround(20 * (1 - opaqueShare) / 2));
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool inside = x >= margin && x < 20 - margin && y >= margin && y < 20 - margin;
+                texture->SetPixel(x, y, inside ? engine::Color{0.8f, 0.2f, 0.2f, 1} : engine::Color{0, 0, 0, 0});
+            }
+        texture->Apply();
+        // Positions from the screen's bottom left, as the shots' rects are.
+        auto* rect = engine::test::UiRect(name, stage, {centre.x - 960, centre.y - 540}, size);
+        auto* image = rect->GetSceneObject()->AddComponent<engine::Image>();
+        image->SetSprite(engine::Sprite::Create(texture, engine::Rect(0, 0, 20, 20)));
+        return image;
+    }
+
+    std::vector<std::string> Listed()
+    {
+        std::vector<std::string> names;
+        for (const auto& picture : ShownPictures()) names.push_back(picture.object->Name());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    engine::Transform* stage = nullptr;
+};
+
+TEST_F(CoveredPicturesTest, TheGamesOwnPicturesCountAndTheStagesSceneryDoesNot)
+{
+    Picture("Backdrop", {960, 540}, {1920, 1080});
+    Picture("Band", {960, 1020}, {1920, 120});
+    Picture("Sun", {40, 1040}, {200, 200}); // runs past the top left corner
+    Picture("Dot", {110, 970}, {24, 24});   // too small to make out
+    Picture("Card", {150, 930}, {140, 140});
+    Picture("Shelf", {960, 980}, {1780, 160}); // wide, but inset from the screen's edges
+    // A strip of clouds laid on past the right edge, one of them in the top left corner.
+    auto* sky = engine::test::UiRect("Sky", stage, {0, 0}, {10, 10});
+    for (float x : {150.0f, 900.0f, 1800.0f}) {
+        auto* cloud = Picture("Cloud", {x, 950}, {260, 160});
+        cloud->GetTransform()->SetParent(sky, true);
+    }
+    Step();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Card", "Shelf"}));
+    // Two of them alone, both on the screen, are things to see.
+    engine::Object::Destroy(sky->GetChild(2)->GetSceneObject());
+    Step();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Card", "Cloud", "Cloud", "Shelf"}));
+}
+
+TEST_F(CoveredPicturesTest, APictureIsCoveredByWhatItDrawsUnderAButtonNotByItsRect)
+{
+    const auto buttons = CanvasButtons();
+    ASSERT_FALSE(buttons.empty());
+    const engine::RectInt back = buttons.front().second;
+    ASSERT_EQ(buttons.front().first, "BackButton");
+    // A card on the back button's place, and a ring whose see-through margin alone reaches it.
+    auto* card = Picture("Card", {float(back.x + back.width / 2), float(back.y + back.height / 2)}, {140, 140});
+    auto* ring = Picture("Ring", {float(back.x + back.width + 160), float(back.y - 120)}, {560, 560}, 0.5f);
+    Step();
+    const auto shown = ShownPictures();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const auto& picture : shown) {
+        ASSERT_TRUE(engine::testing::Overlap(picture.rect, back)) << picture.object->Name();
+        const int drawn = PixelsDrawnIn(picture, back);
+        if (picture.drawn == card) { EXPECT_GT(drawn, back.width * back.height / 2); }
+        if (picture.drawn == ring) { EXPECT_EQ(drawn, 0) << "its margin lets the stage show through"; }
+    }
+    EXPECT_NONFATAL_FAILURE(ExpectClearOfCanvasButtons("probe.png"), "Stage/Card at");
+
+    // Hidden under another picture of the game, the card draws nothing there either.
+    Picture("Lid", {float(back.x + back.width / 2), float(back.y + back.height / 2)}, {200, 200});
+    card->GetTransform()->SetAsFirstSibling();
+    Step();
+    for (const auto& picture : ShownPictures())
+        if (picture.drawn == card) { EXPECT_EQ(PixelsDrawnIn(picture, back), 0); }
+
+    // Moved clear of the buttons, nothing is said.
+    card->GetSceneObject()->SetActive(false);
+    engine::SceneObject::Find("Lid")->SetActive(false);
+    Step();
+    ExpectClearOfCanvasButtons("probe.png");
+}
+
+} // namespace
+} // namespace Velmora::Cli::test
