@@ -88,11 +88,17 @@ void TweenManager::Step(UpdateType type, double dt, double unscaledDt)
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // Tweens lie apart on the heap and a step touches little of each: fetching a few ahead
-        // keeps the loop from waiting on memory for every one. Seven lines reach a value tween's
-        // own start, end and setter, past the 280 bytes every tween has.
+        // keeps the loop from waiting on memory for every one. A step reads the first 144 bytes
+        // of every tween (three lines at most) and the first fields of a value tween's own,
+        // just past them: its setter and its two ends.
         if (i + kAhead < count) {
             const char* ahead = reinterpret_cast<const char*>(list[i + kAhead].get());
-            for (int line = 0; line < 7; ++line) __builtin_prefetch(ahead + 64 * line);
+            const char* own = ahead + sizeof(detail::TweenCore);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+            __builtin_prefetch(own);
+            __builtin_prefetch(own + 48);
         }
         detail::TweenCore* core = list[i].get();
         if (!core->alive || core->manager != this || core->updateType != type) {

@@ -2,6 +2,7 @@
 #include "shell/mainmenu/MenuScrollMemory.h"
 
 #include "engine/assets/Instantiate.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -73,12 +74,34 @@ void GroupsView::UpdateBands()
     _bands = key;
     _bandsKnown = true;
     const float height = float(engine::Screen::Height());
-    for (const auto& child : _childViews) {
+    _places.resize(_childViews.size());
+    const engine::Transform* parentSeen = nullptr;
+    engine::Matrix4x4 parentWorld;
+    bool parentKnown = false;
+    for (size_t i = 0; i < _childViews.size(); ++i) {
+        const auto& child = _childViews[i];
         auto* rect = child.rect.Get();
         if (!rect) continue;
-        const auto corners = rect->WorldCorners();
-        const float bottom = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]).y;
-        const float top = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[1]).y;
+        // The world corners are the parent's world matrix times the row's own place: the row's
+        // part is worked out again only when the row itself moved or changed size.
+        auto& place = _places[i];
+        const engine::Transform* parent = rect->Parent();
+        const engine::Vector3 p = rect->LocalPosition(), s = rect->LocalScale();
+        const engine::Quaternion q = rect->LocalRotation();
+        const engine::Rect r = rect->GetRect();
+        const std::array<float, 14> local{p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z, r.x, r.y, r.width, r.height};
+        if (!place.known || place.parent != parent || place.local != local) {
+            const auto own = engine::Matrix4x4::TRS(p, q, s);
+            const auto corners = rect->LocalCorners();
+            place = {parent, local, own.MultiplyPoint(corners[0]), own.MultiplyPoint(corners[1]), true};
+        }
+        if (!parentKnown || parent != parentSeen) {
+            parentWorld = parent ? parent->LocalToWorldMatrix() : engine::Matrix4x4::Identity();
+            parentSeen = parent;
+            parentKnown = true;
+        }
+        const float bottom = engine::RectTransformUtility::WorldToScreenPoint(nullptr, parentWorld.MultiplyPoint(place.bottom)).y;
+        const float top = engine::RectTransformUtility::WorldToScreenPoint(nullptr, parentWorld.MultiplyPoint(place.top)).y;
         auto inside = [](float y, float low, float high) { return y >= low && y <= high; };
         if (auto* group = child.group.Get())
             group->SetIsVisible(inside(bottom, 0, height) || inside(top, 0, height));

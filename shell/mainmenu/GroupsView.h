@@ -10,6 +10,7 @@
 #include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <array>
 #include <vector>
 
 namespace Velmora::Navigation::MainMenu {
@@ -67,6 +68,16 @@ private:
     };
     BandsKey _bands;
     bool _bandsKnown = false;
+    // A row's lower and upper left corners in its parent's space, kept with the local place and
+    // rectangle they were worked out from: a scrolled frame moves the content, not the rows in
+    // it, so it only carries these into the world, without working out any row's world matrix.
+    struct RowPlace {
+        const engine::Transform* parent = nullptr;
+        std::array<float, 14> local{};
+        engine::Vector3 bottom, top;
+        bool known = false;
+    };
+    std::vector<RowPlace> _places;
 };
 
 } // namespace Velmora::Navigation::MainMenu

@@ -79,21 +79,23 @@ private:
     uint32_t _gotoId = 0;
 
 public:
-    double delay = 0;
     double duration = 0;     // the speed while speedBased and not started
-    double elapsedDelay = 0;
     double position = 0;     // seconds across loops, delay excluded
     // Objects whose destruction kills the tween before it touches them: the shortcut's own
     // target (fixed), the user's target and link.
     std::shared_ptr<Anchor> guard, targetAnchor, linkAnchor;
-    SequenceCore* parent = nullptr;
     TweenManager* manager = nullptr;
+    std::unique_ptr<TweenCallbacks> callbacks;
 
+    // What the usual step does not read: after the fields above, so that those share as few
+    // cache lines as they can.
+    double delay = 0;
+    double elapsedDelay = 0;
+    SequenceCore* parent = nullptr;
     EaseFunction customEase;
     TweenId id;
     const void* target = nullptr;
 
-    std::unique_ptr<TweenCallbacks> callbacks;
     TweenCallbacks& Callbacks();
 
     // Internal listeners (awaiters), apart from the user's callbacks: told of the completion

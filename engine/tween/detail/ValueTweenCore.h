@@ -18,8 +18,15 @@ class ValueTweenCore final : public TweenCore {
 public:
     using Ops = ValueOps<T>;
 
-    std::function<T()> getter;
+    // The setter and the two ends are what a step reads of its own: first, next to the
+    // base's step fields.
     std::function<void(T)> setter;
+
+private:
+    T _start{}, _end{};
+
+public:
+    std::function<T()> getter;
     T endValue{}; // as given: an amount when relative
 
     T StartValue() const { return _start; }
@@ -91,7 +98,7 @@ private:
         _valuesSet = true;
     }
 
-    T _start{}, _end{}, _change{};
+    T _change{};
     FromMode _fromMode = FromMode::None;
     T _fromValue{};
     bool _fromRelative = false;

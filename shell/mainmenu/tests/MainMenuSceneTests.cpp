@@ -396,6 +396,27 @@ TEST_F(MainMenuSceneTest, LearningPathTileMirrorsARunningLoadAndSwallowsTaps)
     EXPECT_EQ(categories->selected, (std::vector<SubCategoryIDs>{SubCategoryIDs::P1}));
 }
 
+// A row moved inside the list, not by a scroll, is judged where it now is: what the bands keep
+// of a row follows the row.
+TEST_F(MainMenuSceneTest, ARowMovedInsideTheListIsJudgedWhereItNowIs)
+{
+    OpenMenu();
+    auto* groups = Groups();
+    const auto& row = groups->ChildViews()[2];
+    ASSERT_TRUE(row.games && row.group);
+    ASSERT_TRUE(row.group->IsVisible() && row.games->IsReady());
+    const engine::Vector3 place = row.rect->LocalPosition();
+    row.rect->SetLocalPosition(place + engine::Vector3(0, -1e5f, 0));
+    Step(1);
+    EXPECT_FALSE(row.group->IsVisible()) << "far below the screen";
+    EXPECT_FALSE(row.games->IsReady());
+    EXPECT_TRUE(groups->ChildViews()[0].group->IsVisible()) << "the rows around it stay";
+    row.rect->SetLocalPosition(place);
+    Step(1);
+    EXPECT_TRUE(row.group->IsVisible()) << "back in its place";
+    EXPECT_TRUE(row.games->IsReady());
+}
+
 TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTopAndLeft)
 {
     OpenMenu();
