@@ -11,7 +11,10 @@ namespace GameContents::Fenwarlo_find_a_match_0fe19709 {
 
 Toolkit::ToolkitProfile ModuleProfile()
 {
-    return FindAMatch::OnDemandHelpersProfile("Fenwarlo_find_a_match_0fe19709");
+    Toolkit::ToolkitProfile profile = FindAMatch::OnDemandHelpersProfile("Fenwarlo_find_a_match_0fe19709");
+    // With no first delay the runner's first step still comes after a wait, on the next frame.
+    profile.helpers.zeroWaitTakesAFrame = true;
+    return profile;
 }
 
 void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,

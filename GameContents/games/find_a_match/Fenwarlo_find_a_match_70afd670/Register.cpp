@@ -27,6 +27,8 @@ Toolkit::ToolkitProfile ModuleProfile()
     // A stage end may clear the drag layer.
     profile.pairs.clearZOrder = true;
     profile.helpers.cloudSlidesAndFades = true;
+    // With no first delay the runner's first step still comes after a wait, on the next frame.
+    profile.helpers.zeroWaitTakesAFrame = true;
     profile.families.Set(FindAMatch::FindMatch13Settings{.onlyTrueObjectsHint = true});
     return profile;
 }

@@ -91,6 +91,8 @@ TEST_F(ThirdGroupModulesTest, TheProfilesDifferInTheirRowsOnly)
          "on", "on"},
         {"attachments share their list", [](const ToolkitProfile& p) { return B(p.helpers.attachmentsShareSlotList); },
          "on", "on"},
+        {"a 0 ms wait lasts a frame", [](const ToolkitProfile& p) { return B(p.helpers.zeroWaitTakesAFrame); }, "on",
+         "on"},
         {"cloud slides and fades", [](const ToolkitProfile& p) { return B(p.helpers.cloudSlidesAndFades); }, "off", "on"},
         {"only true pieces hint",
          [](const ToolkitProfile& p) { return B(p.families.Get<FindAMatch::FindMatch13Settings>().onlyTrueObjectsHint); },
