@@ -53,10 +53,11 @@ void SampleFixtureTest::TearDown()
     EngineTest::TearDown();
 }
 
-void SampleFixtureTest::StepSettled()
+bool SampleFixtureTest::StepSettled()
 {
-    // The fixture's frames end once the work they handed off is done (EngineTest).
-    Step();
+    // The fixture's frames end once the work they handed off is done, and a frame while the
+    // content server's answer is on its way does not count against a play's bound (EngineTest).
+    return StepCounted();
 }
 
 bool SampleFixtureTest::ShootWhenShown(const MidPlayShot& mid)
@@ -434,27 +435,34 @@ void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, con
     if (HasFatalFailure()) return;
 
     // The play's frames count from the game's scene on: the menu road's own come first.
-    std::optional<int> start;
-    if (byItself) start = engine::Time::FrameCount();
+    bool started = byItself;
+    int played = 0, road = 0;
+    // Where the play began, in frames and in frames not counted so far.
+    int startFrame = engine::Time::FrameCount(), uncountedAtStart = uncountedFrames;
     std::optional<int> status;
     bool shot = false;
     _shownFrames = 0;
     _lineAtFinish = 0;
-    for (int i = 0; (start ? engine::Time::FrameCount() - *start < maxFrames : i < kRoadFrames) && !status; ++i) {
-        StepSettled();
-        if (!start && InAGame()) start = engine::Time::FrameCount();
+    while ((started ? played < maxFrames : road < kRoadFrames) && !status) {
+        const bool counted = StepSettled();
+        if (counted) ++(started ? played : road);
+        if (!started && InAGame()) {
+            started = true;
+            startFrame = engine::Time::FrameCount();
+            uncountedAtStart = uncountedFrames;
+        }
         if (eachFrame) eachFrame();
         if (_lineAtFinish == 0 && !FinishFrames().empty()) _lineAtFinish = std::max(1, launcher->Player()->Line());
         status = launcher->ExitStatus();
         if (mid && !shot) shot = ShootWhenShown(*mid);
     }
     if (mid) { EXPECT_TRUE(shot) << mid->shows << " never stood wholly on the screen"; }
-    ASSERT_TRUE(start) << "the game never opened: " << GameFailure();
+    ASSERT_TRUE(started) << "the game never opened: " << GameFailure();
     ASSERT_EQ(status, 0) << "the fixture did not play to its end within " << maxFrames
                          << " frames: " << launcher->Player()->Failure() << " / " << GameFailure();
     EXPECT_EQ(launcher->Player()->GetState(), ScriptPlayer::State::Finished);
     ASSERT_EQ(FinishFrames().size(), 1u);
-    EXPECT_LE(FinishFrames()[0] - *start, maxFrames);
+    EXPECT_LE(FinishFrames()[0] - startFrame, maxFrames + (uncountedFrames - uncountedAtStart));
     if (byItself) {
         EXPECT_TRUE(launcher->Game()->Finished());
         EXPECT_TRUE(log->Contains("Game finished: " + id));
@@ -488,8 +496,8 @@ std::optional<int> SampleFixtureTest::RunDownTheMenuRoad(const std::string& id, 
     }
     std::optional<int> status;
     _lineAtFinish = 0;
-    for (int i = 0; i < maxFrames && !status; ++i) {
-        StepSettled();
+    for (int counted = 0; counted < maxFrames && !status;) {
+        if (StepSettled()) ++counted;
         if (eachFrame) eachFrame();
         if (_lineAtFinish == 0 && !FinishFrames().empty()) _lineAtFinish = std::max(1, launcher->Player()->Line());
         status = launcher->ExitStatus();

@@ -69,7 +69,7 @@ protected:
 
     // A frame, then the file work it began finished: a loaded machine's slower disk and threads
     // never shift the game against its fixture's frame counts.
-    void StepSettled();
+    bool StepSettled();
 
     bool ShootWhenShown(const MidPlayShot& mid);
 

@@ -27,18 +27,21 @@ std::unique_ptr<Engine> EngineTest::MakeEngine()
     return made;
 }
 
-bool EngineTest::StepUntil(const std::function<bool()>& done, int maxFrames, float dt)
+bool EngineTest::StepCounted(float dt)
 {
     // A request ends by its own time-out, so a wait on one is bounded; the cap on uncounted
     // frames only stops a game that keeps one request after another in flight from never
     // counting a frame.
     constexpr int kMaxUncounted = 100'000;
-    int counted = 0;
-    int uncounted = 0;
-    while (!done()) {
+    engine->Step(dt);
+    return LocalRequestsInFlight() == 0 || ++uncountedFrames > kMaxUncounted;
+}
+
+bool EngineTest::StepUntil(const std::function<bool()>& done, int maxFrames, float dt)
+{
+    for (int counted = 0; !done();) {
         if (counted >= maxFrames) return false;
-        engine->Step(dt);
-        if (LocalRequestsInFlight() == 0 || ++uncounted > kMaxUncounted) ++counted;
+        if (StepCounted(dt)) ++counted;
     }
     return true;
 }

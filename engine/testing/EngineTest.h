@@ -26,12 +26,16 @@ protected:
     // request to this machine (a test's own server, a file) is in flight are not counted: how
     // many frames a server's answer takes depends on the machine's load, not on the app.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000, float dt = kFrame);
+    // One frame; true when it counts against a bound in frames, as StepUntil counts them.
+    bool StepCounted(float dt = kFrame);
     // Makes a fresh engine (a restart of the app) over the same data folder.
     void RestartEngine();
     // The engine of the test, with its end-of-frame wait for the work handed off.
     std::unique_ptr<Engine> MakeEngine();
     // Off for a test that holds the writer thread (or a pool job) itself while frames go on.
     bool settleWritesEachFrame = true;
+    // Frames not counted so far because a local request was in flight (see StepCounted).
+    int uncountedFrames = 0;
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<LogCapture> log;
