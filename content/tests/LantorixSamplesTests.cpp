@@ -439,6 +439,12 @@ TEST_F(CharacterAssociationSampleTest, ItsFixturePicksThreeCharactersToOneFinish
         EXPECT_LT(at[1].x, at[2].x);
         EXPECT_NEAR(at[0].y, at[2].y, 1);
         EXPECT_GT(at[0].y, engine::Screen::Height() / 2) << "in the upper half, dropped from above";
+        // The question under them: a bubble with the bear's honey, this round's alone.
+        EXPECT_TRUE(engine::testing::Shows(screen, "Question0")) << "the round asks who eats honey";
+        EXPECT_EQ(engine::SceneObject::Find("Question1"), nullptr) << "the next rounds' questions wait";
+        const auto question = engine::testing::ScreenRectOf(engine::SceneObject::Find("Question0"));
+        ASSERT_TRUE(question);
+        EXPECT_LT(question->y + question->height, int(at[0].y) - 100) << "below the characters";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
