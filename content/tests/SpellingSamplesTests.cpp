@@ -24,7 +24,7 @@ protected:
         EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), object)) << object->Name();
     }
     // Plays `gameId` to its finish; shot once the first word's letters are out: its places face
-    // up in a row reading left to right above the letters, each letter shown.
+    // up in a row reading left to right above the letters, each letter shown, its clue above.
     void PlayAndShoot(const std::string& gameId, std::size_t letters, int& wordsSeen, int& openPlaces)
     {
         bool shot = false;
@@ -44,6 +44,9 @@ protected:
             ASSERT_EQ(game->LsList().size(), letters);
             ASSERT_EQ(game->LmList().size(), letters);
             EXPECT_FALSE(game->CurrentShape()->GetSceneObject()->ActiveSelf()) << "the picture comes at the word's end";
+            // Its small clue shows from the start, so a child who cannot read knows the word.
+            ASSERT_NE(game->CurrentShape()->_clue.Get(), nullptr);
+            ExpectShows(game->CurrentShape()->_clue.Get());
             float lastX = -1e9f;
             openPlaces = 0;
             for (const auto& ls : game->LsList()) {
