@@ -64,6 +64,15 @@ protected:
         system = MakeSystem(sparks, 4, 0.5f);
     }
     std::shared_ptr<RenderTexture> Frame() { return SoftwareRenderer::Get().RenderFrame(); }
+    // One white particle of six pixels drawn at the middle: its texture's colours show as they are.
+    std::shared_ptr<RenderTexture> FrameOfOneWhiteParticle()
+    {
+        system->Main().startColor = Color::White();
+        system->Main().startSize = 6;
+        system->Emit(1);
+        Step(1);
+        return Frame();
+    }
 
     ParticleSystem* system = nullptr;
 };
@@ -124,11 +133,7 @@ TEST_F(WorldParticleTest, MaterialTextureAndRotationShapeTheQuad)
     auto material = std::make_shared<Material>(Shader::Find("Sprites/Default"));
     material->SetMainTexture(t);
     system->RendererModule().material = material;
-    system->Main().startColor = Color::White();
-    system->Main().startSize = 6;
-    system->Emit(1);
-    Step(1);
-    auto frame = Frame();
+    auto frame = FrameOfOneWhiteParticle();
     EXPECT_EQ(CountOf(*frame, kBlue), 36);
     EXPECT_EQ(frame->Texel(22, 17), kBlue);
 
@@ -168,11 +173,7 @@ TEST_F(WorldParticleTest, TheTextureSheetSpriteOfADocumentIsDrawnInPlaceOfTheSqu
     SheetFields fields{Sprite::Create(t, Rect(2, 0, 2, 2))};
     system->Fields(fields);
     ASSERT_TRUE(system->TextureSheetAnimation().enabled);
-    system->Main().startColor = Color::White();
-    system->Main().startSize = 6;
-    system->Emit(1);
-    Step(1);
-    auto frame = Frame();
+    auto frame = FrameOfOneWhiteParticle();
     EXPECT_EQ(CountOf(*frame, kBlue), 36);
     EXPECT_EQ(CountOf(*frame, kRed), 0);
 }
