@@ -82,7 +82,7 @@ TEST_F(SpellingSampleTest, TheSingleLetterFixturePlacesBothTaskLettersToOneFinis
     ExpectNoSecondFinish();
 }
 
-// "cup" in play after its split: its places in a row above its letters, each shown.
+// "cup" in play after its split: its places in a row above its letters, each shown, and its clue.
 TEST_F(SpellingSampleTest, TheAnswersFixtureRebuildsBothWordsToOneFinish)
 {
     namespace Answers = GameContents::QuillonCompany_spelling_4054ba89;
@@ -103,6 +103,9 @@ TEST_F(SpellingSampleTest, TheAnswersFixtureRebuildsBothWordsToOneFinish)
         ASSERT_EQ(game->LsList().size(), 3u);
         ASSERT_EQ(game->LmList().size(), 3u);
         EXPECT_FALSE(game->CurrentAnswer()->GetSceneObject()->ActiveSelf()) << "the picture comes at the word's end";
+        // A small cup between the places and the letters says which word to rebuild.
+        ASSERT_NE(game->CurrentAnswer()->_clue.Get(), nullptr);
+        ExpectShows(game->CurrentAnswer()->_clue.Get());
         float lastX = -1e9f;
         for (const auto& ls : game->LsList()) {
             ExpectShows(ls->GetSceneObject());
