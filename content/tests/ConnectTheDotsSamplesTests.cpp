@@ -71,14 +71,26 @@ TEST_F(ConnectTheDotsSampleTest, TheVoicesFixturePlaysBothShapesToOneFinish)
     ExpectNoSecondFinish();
 }
 
-// The heart coloured in: its picture shows where the outline stood.
+// The heart half connected: each tapped star left its dot and the line to it, the next star
+// waits where the next dot comes; then coloured in, its picture where the outline stood.
 TEST_F(ConnectTheDotsSampleTest, TheStarsFixtureColoursBothPicturesToOneFinish)
 {
-    bool shot = false;
+    bool shot = false, half = false;
     PlayFixture("connect_the_dots_stars", false, nullptr, 8000, [&] {
         auto* game = Stars::ShapesGame::Inst();
         if (shot || !game || game->CurrentShapeIndex() != 0) return;
         auto* heart = game->CurrentShape();
+        auto* next = heart->StarAt(3);
+        if (!half && heart->LastShownStarIndex() == 3 && next->GetSceneObject()->ActiveInHierarchy() &&
+            next->GetTransform()->LocalScale().x >= 1.0f && heart->LineAt(1)->Alpha() >= 1.0f && heart->DotAt(2)->Alpha() >= 1.0f) {
+            half = true;
+            Shoot("connect_the_dots_stars-connecting.png");
+            for (int i = 0; i < 3; ++i) ExpectShows(heart->DotAt(i)->GetSceneObject());
+            for (int i = 0; i < 2; ++i) ExpectShows(heart->LineAt(i)->GetSceneObject());
+            ExpectShows(next->GetSceneObject());
+            for (int i = 3; i < heart->DotCount(); ++i) EXPECT_EQ(heart->DotAt(i)->Alpha(), 0.0f) << "dot " << i << " waits for its star";
+            EXPECT_FALSE(heart->StarAt(4)->GetSceneObject()->ActiveInHierarchy()) << "one star shows at a time";
+        }
         if (!heart->_coloredImg->GetSceneObject()->ActiveInHierarchy() || heart->_coloredImg->Color().a < 1.0f) return;
         shot = true;
         Shoot("connect_the_dots_stars-coloured.png");
@@ -86,6 +98,7 @@ TEST_F(ConnectTheDotsSampleTest, TheStarsFixtureColoursBothPicturesToOneFinish)
         EXPECT_EQ(heart->_coloredImg->Color().a, 1.0f);
         EXPECT_EQ(heart->LineAt(0)->Alpha(), 0.0f) << "the lines have faded for the colour";
     });
+    EXPECT_TRUE(half);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(log->Contains("Game finish"));
     ExpectNoSecondFinish();

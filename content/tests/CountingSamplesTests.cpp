@@ -3,6 +3,8 @@
 // each leaves a screenshot of its last frame.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/games/counting/TaskelCompany_counting_97ac2683/Balloons.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
@@ -17,6 +19,21 @@ namespace Velmora::Cli::test {
 namespace {
 
 class CountingSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<const char*> {};
+
+// The balloons' counter beside its numeral: how many of its twenty places (ten a row, 44 apart
+// from x 150, rows 80 apart from y 40 in its 600 x 160 picture) hold a balloon, each checked
+// against the clear right end of the picture on the same row.
+int TallyBalloons(const engine::Texture2D& frame, engine::RectInt r)
+{
+    int shown = 0;
+    for (int i = 0; i < 20; ++i) {
+        const int ax = 150 + (i % 10) * 44, ay = 40 + (i / 10) * 80 - 8;
+        const int x = r.x + ax * r.width / 600, y = r.y + ay * r.height / 160;
+        const auto at = frame.GetPixel(x, y), sky = frame.GetPixel(r.x + r.width * 596 / 600, y);
+        if (std::abs(at.r - sky.r) + std::abs(at.g - sky.g) + std::abs(at.b - sky.b) > 0.3f) ++shown;
+    }
+    return shown;
+}
 
 // What each sample has the child count.
 std::string Counted(const std::string& id)
@@ -35,7 +52,22 @@ TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
     // The balloons' pump lever stays on the screen however far it is pressed.
     const bool balloons = std::string(GetParam()) == "counting_balloons";
     int leverFrames = 0, leverOff = -1;
+    bool tallied = false;
     PlayFixture(GetParam(), false, &shot, 2400, [&] {
+        // Six pumped: the counter says 6 and shows the six balloons that flew off beside it.
+        auto* counter = balloons ? engine::SceneObject::FindObjectOfType<GameContents::TaskelCompany_counting_97ac2683::BaloonController>() : nullptr;
+        auto* six = engine::SceneObject::Find("Numeral6");
+        if (!tallied && counter && counter->progress == 6 && six && six->GetComponent<engine::Image>()->Color().a >= 1.0f &&
+            engine::SceneObject::Find("Numeral5")->GetComponent<engine::Image>()->Color().a <= 0.0f) {
+            tallied = true;
+            const auto& screen = Shoot("counting_balloons-six.png");
+            const auto r = engine::testing::ScreenRectOf(six);
+            ASSERT_TRUE(r);
+            EXPECT_TRUE(engine::testing::Shows(screen, six));
+            const auto picture = engine::testing::LoadPicture(engine::testing::BinaryDir() / "screenshots" / "counting_balloons-six.png");
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(TallyBalloons(*picture, *r), 6) << "the counter shows as many balloons as it says";
+        }
         auto* lever = balloons ? engine::SceneObject::Find("Lever") : nullptr;
         const auto rect = lever ? engine::testing::ScreenRectOf(lever, false) : std::nullopt;
         if (!rect) return;
@@ -44,6 +76,7 @@ TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
         if (leverOff < 0 && !engine::testing::Inside(*rect, view)) leverOff = engine::Time::FrameCount();
     });
     if (balloons) {
+        EXPECT_TRUE(tallied);
         EXPECT_GT(leverFrames, 0);
         EXPECT_EQ(leverOff, -1) << "the lever left the screen at frame " << leverOff;
     }

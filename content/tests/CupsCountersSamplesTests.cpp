@@ -123,13 +123,25 @@ std::vector<engine::SceneObject*> Grown(const std::vector<engine::Ref<Counter::A
 
 TEST_F(CupsCountersSampleTest, TheWeatherCounterFixtureBuildsBothCountsToOneFinish)
 {
-    bool shot = false;
-    int still = 0;
+    bool shot = false, second = false;
+    int still = 0, stillSecond = 0;
     PlayFixture("counting_plus_minus", false, nullptr, 3000, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<Counter::CucumberController>();
+        // The second task: its card asks for four umbrellas, the first card is gone.
+        if (!second && game && !game->isItFirstTask && game->Counter() == 2 && ++stillSecond >= 30) {
+            second = true;
+            const auto& screen = Shoot("counting_plus_minus-umbrellas.png");
+            EXPECT_TRUE(engine::testing::Shows(screen, "TaskCard1")) << "the number asked for shows";
+            ASSERT_EQ(game->taskCards.size(), 2u);
+            EXPECT_FALSE(game->taskCards[0]->ActiveInHierarchy());
+        }
         if (shot || !game || !game->isItFirstTask || game->Counter() != 2 || ++still < 30) return;
         shot = true;
         const auto& screen = Shoot("counting_plus_minus-two-clouds.png");
+        // The card with the number asked for and what to count, above the row.
+        EXPECT_TRUE(engine::testing::Shows(screen, "TaskCard0")) << "the number asked for shows";
+        ASSERT_EQ(game->taskCards.size(), 2u);
+        EXPECT_FALSE(game->taskCards[1]->ActiveInHierarchy()) << "one task's card at a time";
         // Two clouds grown in the top row, the plus and minus below, OK between them.
         auto clouds = Grown(game->cucumberObjects);
         ASSERT_EQ(clouds.size(), 2u);
@@ -148,6 +160,7 @@ TEST_F(CupsCountersSampleTest, TheWeatherCounterFixtureBuildsBothCountsToOneFini
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(second);
     auto* game = engine::SceneObject::FindObjectOfType<Counter::CucumberController>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->Progress(), 2);

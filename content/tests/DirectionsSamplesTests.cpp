@@ -34,7 +34,7 @@ TEST_F(DirectionsSampleTest, TheHandsFixturePutsEveryItemOnItsHandToOneFinish)
     const std::string id = "introduction_directions_hands";
     bool shot = false, flipShot = false;
     int painted = 0;
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true};
     PlayFixture(id, false, nullptr, 15000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionsGame>();
@@ -85,7 +85,7 @@ TEST_F(DirectionsSampleTest, TheLiftFixtureSendsTheLiftUpAndDownToOneFinish)
     const std::string id = "introduction_lift";
     bool shot = false;
     int rising = 0;
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true};
     PlayFixture(id, false, nullptr, 15000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionLiftGame>();
@@ -121,7 +121,7 @@ TEST_F(DirectionsSampleTest, TheBoxFixtureTakesTheApplesInAndOutToOneFinish)
     const std::string id = "introduction_box";
     bool shot = false;
     int waited = 0;
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true};
     PlayFixture(id, false, nullptr, 15000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionsBoxGame>();
@@ -149,7 +149,7 @@ TEST_F(DirectionsSampleTest, TheHamsterFixtureAnswersTwoRoundsToOneFinish)
     const std::string id = "introduction_hamster";
     bool shot = false;
     int waited = 0;
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true};
     PlayFixture(id, false, nullptr, 15000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionHamsterGame>();
@@ -175,7 +175,7 @@ TEST_F(DirectionsSampleTest, TheHouseFixtureTakesTheTreeAndCarNearAndFarToOneFin
     const std::string id = "introduction_house";
     bool shot = false;
     int waited = 0;
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true};
     PlayFixture(id, false, nullptr, 15000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionsHouseGame>();

@@ -76,6 +76,31 @@ float SlotAlpha(const std::string& slot)
     return s ? s->Alpha() : -1.0f;
 }
 
+// The person is a child with a face: in the top of its picture a round head (its skin about as
+// tall as it is wide, not an oval twice as tall) with two dark eyes in it.
+void ExpectAFace(const std::string& shot, engine::RectInt person)
+{
+    auto frame = engine::testing::LoadPicture(engine::testing::BinaryDir() / "screenshots" / shot);
+    ASSERT_TRUE(frame);
+    auto skin = [](engine::Color c) { return std::abs(c.r - 1.0f) < 0.06f && std::abs(c.g - 0.8f) < 0.06f && std::abs(c.b - 0.6f) < 0.08f; };
+    int faceRows = 0, faceWidth = 0, eyes = 0;
+    for (int y = person.y + person.height * 70 / 100; y < person.y + person.height; ++y) {
+        int left = person.x + person.width, right = person.x - 1;
+        for (int x = person.x; x < person.x + person.width; ++x)
+            if (skin(frame->GetPixel(x, y))) left = std::min(left, x), right = std::max(right, x);
+        if (right - left < person.width / 6) continue; // the neck, or no skin
+        ++faceRows;
+        faceWidth = std::max(faceWidth, right - left);
+        for (int x = left; x <= right; ++x) {
+            const auto c = frame->GetPixel(x, y);
+            eyes += c.r < 0.3f && c.g < 0.2f && c.b < 0.2f;
+        }
+    }
+    EXPECT_GT(faceWidth, person.width / 4) << "a face as wide as a head";
+    EXPECT_LT(faceRows, faceWidth * 85 / 100) << "a round head, not an oval";
+    EXPECT_GT(eyes, 40) << "eyes in the face";
+}
+
 // The person stands on the left wearing the hat and the shirt when the last turn's pieces stand
 // on the shelf at the right; every piece put on, the person wears all three.
 TEST_F(DressUpFlashCardsSampleTest, TheMissionFixtureDressesThePersonToOneFinish)
@@ -90,6 +115,7 @@ TEST_F(DressUpFlashCardsSampleTest, TheMissionFixtureDressesThePersonToOneFinish
         ASSERT_TRUE(personRect);
         EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Person"));
         EXPECT_LT(personRect->x + personRect->width, engine::Screen::Width() / 2) << "the person stands on the left";
+        ExpectAFace("dress_up_bf5a9315.png", *personRect);
         EXPECT_FLOAT_EQ(SlotAlpha("wear_hat_1"), 1.0f) << "the hat is worn";
         EXPECT_FLOAT_EQ(SlotAlpha("wear_shirt_1"), 1.0f) << "the shirt is worn";
         EXPECT_FLOAT_EQ(SlotAlpha("wear_boots_1"), 0.0f) << "the boots are still on the shelf";
@@ -134,6 +160,7 @@ TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixtureDressesBothPersonsToOneFinis
         const auto personRect = engine::testing::ScreenRectOf(person, false);
         ASSERT_TRUE(personRect);
         EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Level1Person"));
+        ExpectAFace("dress_up_f5ca9c03.png", *personRect);
         std::optional<engine::RectInt> last;
         for (const char* name : {"Level1Item_hat", "Level1Item_scarf", "Level1Item_gloves"}) {
             auto* item = engine::SceneObject::Find(name);
@@ -191,6 +218,7 @@ protected:
             ASSERT_TRUE(personRect);
             EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Person"));
             EXPECT_LT(personRect->x + personRect->width, engine::Screen::Width() / 2) << "the person stands on the left";
+            ExpectAFace(std::string(play.id) + ".png", *personRect);
             for (const char* name : play.shelf) {
                 auto* item = engine::SceneObject::Find(name);
                 ASSERT_TRUE(item) << name;

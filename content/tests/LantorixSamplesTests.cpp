@@ -58,6 +58,28 @@ TEST_F(LantorixSampleTest, TheFireRescueFixturePlaysTheSixStagesToOneFinish)
         EXPECT_GT(picture->x, engine::Screen::Width() / 3);
         EXPECT_LT(redRect->x + redRect->width, blueRect->x + 1) << "red left of blue in the bar";
         EXPECT_LT(redRect->y + redRect->height, picture->y + picture->height / 2) << "the bar below the picture";
+        // Each piece is its own part of the helicopter (the nose, the middle with the rotor, the
+        // tail), not the whole one again: inside their frames the red and blue pieces differ.
+        auto frame = engine::testing::LoadPicture(engine::testing::BinaryDir() / "screenshots" / "mix_fire_rescue-puzzle.png");
+        ASSERT_TRUE(frame);
+        int differ = 0;
+        for (int i = 1; i < 10; ++i)
+            for (int j = 1; j < 10; ++j) {
+                const auto a = frame->GetPixel(redRect->x + redRect->width * i / 10, redRect->y + redRect->height * j / 10);
+                const auto b = frame->GetPixel(blueRect->x + blueRect->width * i / 10, blueRect->y + blueRect->height * j / 10);
+                differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f;
+            }
+        EXPECT_GT(differ, 15) << "the red and blue pieces show different parts";
+        // Their slots stand side by side across the picture, so the parts fill the helicopter.
+        std::vector<engine::RectInt> slots;
+        for (const char* name : {"SlotRed", "SlotBlue", "SlotYellow"}) {
+            auto* slot = engine::SceneObject::Find(name);
+            ASSERT_NE(slot, nullptr) << name;
+            slots.push_back(*engine::testing::ScreenRectOf(slot));
+        }
+        EXPECT_NEAR(slots[0].x + slots[0].width, slots[1].x, 2);
+        EXPECT_NEAR(slots[1].x + slots[1].width, slots[2].x, 2);
+        EXPECT_GT(slots[2].x + slots[2].width - slots[0].x, picture->width * 9 / 10) << "the three parts span the helicopter";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
@@ -439,6 +461,12 @@ TEST_F(CharacterAssociationSampleTest, ItsFixturePicksThreeCharactersToOneFinish
         EXPECT_LT(at[1].x, at[2].x);
         EXPECT_NEAR(at[0].y, at[2].y, 1);
         EXPECT_GT(at[0].y, engine::Screen::Height() / 2) << "in the upper half, dropped from above";
+        // The question under them: a bubble with the bear's honey, this round's alone.
+        EXPECT_TRUE(engine::testing::Shows(screen, "Question0")) << "the round asks who eats honey";
+        EXPECT_EQ(engine::SceneObject::Find("Question1"), nullptr) << "the next rounds' questions wait";
+        const auto question = engine::testing::ScreenRectOf(engine::SceneObject::Find("Question0"));
+        ASSERT_TRUE(question);
+        EXPECT_LT(question->y + question->height, int(at[0].y) - 100) << "below the characters";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);

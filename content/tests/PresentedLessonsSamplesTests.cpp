@@ -31,7 +31,7 @@ TEST_F(PresentedLessonsSampleTest, TheShapesFixtureDragsEachHatsShapeInToOneFini
     const std::string id = "introduction_shapes";
     bool shot = false;
     int waited = 0, rounds = 0;
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true};
     PlayFixture(id, false, nullptr, 15000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* scenario = engine::SceneObject::FindObjectOfType<Shapes::IntroductionGameScenario>();
@@ -63,7 +63,7 @@ TEST_F(PresentedLessonsSampleTest, TheLettersFixtureSpellsBothWordsToOneFinish)
     const std::string id = "introduction_letters_words";
     bool shot = false;
     int waited = 0, words = 0;
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true};
     PlayFixture(id, false, nullptr, 15000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* lesson = engine::SceneObject::FindObjectOfType<Letters::LetterGameEventHandler>();
@@ -114,7 +114,7 @@ TEST_F(PresentedLessonsSampleTest, TheClockFixtureFindsEachAskedClockToOneFinish
         EXPECT_GT(blue, 20) << name << ": the big hand";
         EXPECT_GT(red, 20) << name << ": the little hand";
     };
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true};
     PlayFixture(id, false, nullptr, 15000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         auto* teacher = engine::SceneObject::FindObjectOfType<Clock::ClockTeacher>();

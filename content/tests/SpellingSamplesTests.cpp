@@ -24,7 +24,7 @@ protected:
         EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), object)) << object->Name();
     }
     // Plays `gameId` to its finish; shot once the first word's letters are out: its places face
-    // up in a row reading left to right above the letters, each letter shown.
+    // up in a row reading left to right above the letters, each letter shown, its clue above.
     void PlayAndShoot(const std::string& gameId, std::size_t letters, int& wordsSeen, int& openPlaces)
     {
         bool shot = false;
@@ -44,6 +44,9 @@ protected:
             ASSERT_EQ(game->LsList().size(), letters);
             ASSERT_EQ(game->LmList().size(), letters);
             EXPECT_FALSE(game->CurrentShape()->GetSceneObject()->ActiveSelf()) << "the picture comes at the word's end";
+            // Its small clue shows from the start, so a child who cannot read knows the word.
+            ASSERT_NE(game->CurrentShape()->_clue.Get(), nullptr);
+            ExpectShows(game->CurrentShape()->_clue.Get());
             float lastX = -1e9f;
             openPlaces = 0;
             for (const auto& ls : game->LsList()) {
@@ -79,7 +82,7 @@ TEST_F(SpellingSampleTest, TheSingleLetterFixturePlacesBothTaskLettersToOneFinis
     ExpectNoSecondFinish();
 }
 
-// "cup" in play after its split: its places in a row above its letters, each shown.
+// "cup" in play after its split: its places in a row above its letters, each shown, and its clue.
 TEST_F(SpellingSampleTest, TheAnswersFixtureRebuildsBothWordsToOneFinish)
 {
     namespace Answers = GameContents::QuillonCompany_spelling_4054ba89;
@@ -100,6 +103,9 @@ TEST_F(SpellingSampleTest, TheAnswersFixtureRebuildsBothWordsToOneFinish)
         ASSERT_EQ(game->LsList().size(), 3u);
         ASSERT_EQ(game->LmList().size(), 3u);
         EXPECT_FALSE(game->CurrentAnswer()->GetSceneObject()->ActiveSelf()) << "the picture comes at the word's end";
+        // A small cup between the places and the letters says which word to rebuild.
+        ASSERT_NE(game->CurrentAnswer()->_clue.Get(), nullptr);
+        ExpectShows(game->CurrentAnswer()->_clue.Get());
         float lastX = -1e9f;
         for (const auto& ls : game->LsList()) {
             ExpectShows(ls->GetSceneObject());

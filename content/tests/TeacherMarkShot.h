@@ -105,9 +105,24 @@ inline void ExpectMarkBesideTheFace(const engine::RenderTexture& screen, engine:
     EXPECT_GT(drawn * 100, all * 8) << "the mark " << mark->region << " is drawn (" << drawn << " of " << all << " pixels)";
 }
 
+// The page the teacher stands on is a place of its lesson, not an empty sheet: away from the
+// owl (on the left three fifths of the screen) the frame holds things of several colours.
+inline void ExpectScenery(const engine::RenderTexture& screen)
+{
+    std::vector<int> colours;
+    for (int gy = 1; gy < 18; ++gy)
+        for (int gx = 1; gx < 20; ++gx) {
+            const auto c = screen.Texel(screen.Width() * 3 / 5 * gx / 20, screen.Height() * gy / 18);
+            const int key = (c.r / 32) * 64 + (c.g / 32) * 8 + c.b / 32;
+            if (std::find(colours.begin(), colours.end(), key) == colours.end()) colours.push_back(key);
+        }
+    EXPECT_GE(colours.size(), 6u) << "the page around the teacher is nearly empty";
+}
+
 // Shoots `file` once the teacher has stood at rest with a mark for a few frames, and checks it.
 struct MarkShot {
     std::string file;
+    bool scenery = false; // the page also shows its place (ExpectScenery)
     bool taken = false;
     int atRest = 0;
 
@@ -118,7 +133,9 @@ struct MarkShot {
         atRest = teacher && FaceOnScreen(*teacher) ? atRest + 1 : 0;
         if (atRest < 10) return;
         taken = true;
-        ExpectMarkBesideTheFace(shoot(file), *teacher);
+        const auto& screen = shoot(file);
+        ExpectMarkBesideTheFace(screen, *teacher);
+        if (scenery) ExpectScenery(screen);
     }
 };
 

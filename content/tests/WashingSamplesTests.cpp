@@ -71,6 +71,21 @@ protected:
         shot = true;
         Shoot(file, "WaterDrops");
         EXPECT_FALSE(ShowerOffScreen()) << "the water runs from a shower in view";
+        // Each drop is drawn as a picture of a droplet, not a square of colour.
+        auto* ps = engine::SceneObject::Find("WaterDrops")->GetComponent<engine::ParticleSystem>();
+        const auto& sheet = ps->TextureSheetAnimation();
+        EXPECT_TRUE(sheet.enabled && sheet.GetSprite(0) && sheet.GetSprite(0)->GetTexture()) << "the drops have their picture";
+    }
+    // The soap's picture is the washed thing's shape: of its square only the part the dog or
+    // the sheep covers takes soap, so the foam never fills a square around it.
+    static void ExpectSoapInTheThingsShape(const std::string& name)
+    {
+        auto* obj = engine::SceneObject::Find(name);
+        auto* image = obj ? obj->GetComponent<BrushableImage>() : nullptr;
+        ASSERT_TRUE(image && image->totalPixCount > 0) << name;
+        const float share = float(image->relevantPixCount) / float(image->totalPixCount);
+        EXPECT_GT(share, 0.3f) << name;
+        EXPECT_LT(share, 0.75f) << name << " takes soap on " << share * 100 << "% of its square";
     }
     // Once `instrument` (brought in after the shower hid) shows up, the shower must be gone.
     static void CheckShowerGoneBy(const std::string& instrument, bool& checked)
@@ -101,6 +116,7 @@ TEST_F(WashingSampleTest, TheDogIsShoweredSoapedDriedAndBrushedToOneFinish)
             soapShot = true;
             dirtGone = !Active("Dirt1") && !Active("Dirt2") && !Active("Dirt3");
             Shoot("washing_animal-half-soaped.png", "SoapIn");
+            ExpectSoapInTheThingsShape("SoapIn");
         }
     });
     EXPECT_TRUE(dirtShot);
@@ -198,6 +214,7 @@ TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
         if (!soapShot && soap > 0.3f && soap < 0.8f) {
             soapShot = true;
             Shoot("washing_five_tools-half-soaped.png", "SoapIn");
+            ExpectSoapInTheThingsShape("SoapIn");
             // The soap is a cloud of foam with bubbles, not a flat tile: the bubbles' blue rims show
             // where it is on (the bottle's teal is greener than blue).
             auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find("SoapIn"));

@@ -37,6 +37,16 @@ TEST_F(WordFamilySampleTest, TheFixtureJoinsBothBeginningsToOneFinish)
             EXPECT_GT(p.x, lastX);
             lastX = p.x;
         }
+        // Each beginning carries a picture of the word it makes, for a child who cannot read it.
+        for (const char* name : {"CatPicture", "HatPicture"}) {
+            auto* picture = engine::SceneObject::Find(name);
+            ASSERT_NE(picture, nullptr) << name;
+            EXPECT_TRUE(engine::testing::Shows(buffer, picture)) << name;
+            const auto r = engine::testing::ScreenRectOf(picture);
+            const auto piece = engine::testing::ScreenRectOf(picture->GetTransform()->Parent()->GetSceneObject(), false);
+            ASSERT_TRUE(r && piece);
+            EXPECT_TRUE(engine::testing::Inside(*r, *piece)) << name << " on its own piece";
+        }
     });
     EXPECT_TRUE(shot);
     ExpectNoSecondFinish();

@@ -205,7 +205,8 @@ public:
             "maxParticles", _main.maxParticles)("rateOverTime", _emission.rateOverTime.constantMax)(
             "shapeType", _shape.shapeType)("shapeRadius", _shape.radius)("shapeAngle", _shape.angle)(
             "sortingLayerName", _renderer.sortingLayerName)("sortingOrder", _renderer.sortingOrder)(
-            "material", _renderer.material);
+            "material", _renderer.material)("textureSheetAnimation", _textureSheet.enabled)(
+            "textureSheetSprites", _textureSheet.sprites);
     }
 
 protected:

@@ -67,6 +67,7 @@ constexpr Named kNames[] = {
     {"fir_tree", 0x1F332}, {"palm_tree", 0x1F334}, {"cactus", 0x1F335}, {"flower", 0x1F33C}, {"sunflower", 0x1F33B},
     {"tulip", 0x1F337}, {"rose", 0x1F339}, {"hibiscus", 0x1F33A}, {"blossom", 0x1F338}, {"leaf", 0x1F343},
     {"maple_leaf", 0x1F341}, {"clover", 0x1F340}, {"seedling", 0x1F331}, {"mountain", 0x26F0}, {"volcano", 0x1F30B},
+    {"bamboo", 0x1F38D}, {"herb", 0x1F33F}, {"potted_plant", 0x1FAB4},
     {"earth", 0x1F30D}, {"wave", 0x1F30A}, {"shell", 0x1F41A}, {"rock", 0x1FAA8}, {"wood", 0x1FAB5},
     // places
     {"house", 0x1F3E0}, {"castle", 0x1F3F0}, {"tent", 0x26FA}, {"school", 0x1F3EB}, {"carousel", 0x1F3A0},

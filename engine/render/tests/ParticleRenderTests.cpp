@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -62,6 +64,15 @@ protected:
         system = MakeSystem(sparks, 4, 0.5f);
     }
     std::shared_ptr<RenderTexture> Frame() { return SoftwareRenderer::Get().RenderFrame(); }
+    // One white particle of six pixels drawn at the middle: its texture's colours show as they are.
+    std::shared_ptr<RenderTexture> FrameOfOneWhiteParticle()
+    {
+        system->Main().startColor = Color::White();
+        system->Main().startSize = 6;
+        system->Emit(1);
+        Step(1);
+        return Frame();
+    }
 
     ParticleSystem* system = nullptr;
 };
@@ -122,11 +133,7 @@ TEST_F(WorldParticleTest, MaterialTextureAndRotationShapeTheQuad)
     auto material = std::make_shared<Material>(Shader::Find("Sprites/Default"));
     material->SetMainTexture(t);
     system->RendererModule().material = material;
-    system->Main().startColor = Color::White();
-    system->Main().startSize = 6;
-    system->Emit(1);
-    Step(1);
-    auto frame = Frame();
+    auto frame = FrameOfOneWhiteParticle();
     EXPECT_EQ(CountOf(*frame, kBlue), 36);
     EXPECT_EQ(frame->Texel(22, 17), kBlue);
 
@@ -139,6 +146,36 @@ TEST_F(WorldParticleTest, MaterialTextureAndRotationShapeTheQuad)
     EXPECT_EQ(frame->Texel(22, 17), kBlack);
     EXPECT_EQ(frame->Texel(23, 15), kBlue);
     EXPECT_EQ(frame->Texel(16, 14), kBlue);
+}
+
+// Sets the texture sheet's fields by name, as a scene document does.
+struct SheetFields {
+    std::shared_ptr<Sprite> sprite;
+    template <class T>
+    SheetFields& operator()(const char* name, T& field)
+    {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (std::string(name) == "textureSheetAnimation") field = true;
+        } else if constexpr (std::is_same_v<T, std::vector<std::shared_ptr<Sprite>>>) {
+            if (std::string(name) == "textureSheetSprites") field = {sprite};
+        }
+        return *this;
+    }
+};
+
+// A document's texture sheet draws each particle as its sprite's picture: here the right half of
+// a texture whose left half is red, so no particle pixel is red or the start colour's green.
+TEST_F(WorldParticleTest, TheTextureSheetSpriteOfADocumentIsDrawnInPlaceOfTheSquare)
+{
+    auto t = std::make_shared<Texture2D>(4, 2);
+    t->SetFilterMode(FilterMode::Point);
+    t->SetPixels32({kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue});
+    SheetFields fields{Sprite::Create(t, Rect(2, 0, 2, 2))};
+    system->Fields(fields);
+    ASSERT_TRUE(system->TextureSheetAnimation().enabled);
+    auto frame = FrameOfOneWhiteParticle();
+    EXPECT_EQ(CountOf(*frame, kBlue), 36);
+    EXPECT_EQ(CountOf(*frame, kRed), 0);
 }
 
 // An 80 x 60 screen with an overlay canvas at scale 1 over a camera that sees the same

@@ -256,6 +256,13 @@ void CucumberController::Awake()
     if (auto* m = megaphone.Get()) m->RemoveListener();
     MakeButtonsNotInteractable();
     isItFirstTask = true;
+    ShowTaskCard(-1);
+}
+
+void CucumberController::ShowTaskCard(int index)
+{
+    for (int i = 0; i < int(taskCards.size()); ++i)
+        if (auto* card = taskCards[std::size_t(i)].Get()) card->SetActive(i == index);
 }
 
 void CucumberController::Start()
@@ -286,6 +293,7 @@ engine::Routine CucumberController::PlayTask()
     co_await engine::WaitForSeconds{VoiceLength(1)};
     if (auto* m = megaphone.Get()) m->SetIsFirstRun(false);
     if (auto* sound = soundController.Get()) sound->PlayVoice(2);
+    ShowTaskCard(0);
     isClickable = true;
     MakeButtonsInteractable();
     InitTapHelper();
@@ -347,6 +355,7 @@ engine::Routine CucumberController::CompleteLevel()
         task = taskTwo;
         counter = 0;
         isItFirstTask = false;
+        ShowTaskCard(-1);
         auto* m = megaphone.Get();
         if (m && r.switchHidesRepetition) m->HideRepetition();
         if (m && r.switchShowsMegaphone) m->ShowMegaphoneOnly();
@@ -360,6 +369,7 @@ engine::Routine CucumberController::CompleteLevel()
         co_return;
     }
     if (old != 1) co_return;
+    ShowTaskCard(-1);
     if (r.endPreWaitSeconds > 0) co_await engine::WaitForSeconds{r.endPreWaitSeconds};
     if (r.endVoice >= 0) {
         if (auto* m = megaphone.Get()) m->HideRepetition();
@@ -377,6 +387,7 @@ engine::Routine CucumberController::PlayNextTask()
     co_await engine::WaitForSeconds{VoiceLength(r.nextTaskWaitVoice)};
     if (r.secondTaskVoice >= 0)
         if (auto* sound = soundController.Get()) sound->PlayVoice(r.secondTaskVoice);
+    ShowTaskCard(1);
     MakeButtonsInteractable();
     InitTapHelper();
 }

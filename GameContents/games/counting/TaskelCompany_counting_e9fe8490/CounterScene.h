@@ -138,6 +138,9 @@ public:
     engine::Ref<ButtonOk> buttonOk;
     engine::Ref<CountingKit::HintTapController> hintController;
     engine::Ref<StickFixer> stickFixer;
+    // Optional: a card per task that shows the number asked for (and what to count), shown while
+    // its task is asked, so a child who missed the voice still sees it.
+    std::vector<engine::Ref<engine::SceneObject>> taskCards;
     bool isClickable = false;
 
     template <class V>
@@ -146,7 +149,7 @@ public:
         v("soundController", soundController)("megaphone", megaphone)("task", task)("taskTwo", taskTwo)(
             "cucumberObjects", cucumberObjects)("pepperObjects", pepperObjects)("okButton", okButton)(
             "buttonMinus", buttonMinus)("buttonPlus", buttonPlus)("buttonOk", buttonOk)("hintController", hintController)(
-            "stickFixer", stickFixer);
+            "stickFixer", stickFixer)("taskCards", taskCards);
     }
 
     bool IsClickable() const { return isClickable; }
@@ -187,6 +190,8 @@ private:
     AnimationObjects* ObjectAt(int index);
     float VoiceLength(int index) const;
     void CheckScene() const;
+    // Shows the card of task `index` alone (-1: none).
+    void ShowTaskCard(int index);
     bool _finished = false;
 };
 

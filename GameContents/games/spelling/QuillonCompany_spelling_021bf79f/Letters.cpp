@@ -65,6 +65,11 @@ int FinalShape::TaskLetterIndex() const
     return -1;
 }
 
+void FinalShape::ShowClue(bool on)
+{
+    if (auto* clue = _clue.Get()) clue->SetActive(on);
+}
+
 void FinalShape::Activate()
 {
     GetSceneObject()->SetActive(true);

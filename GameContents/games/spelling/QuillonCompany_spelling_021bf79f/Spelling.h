@@ -132,13 +132,17 @@ public:
     LetterType _taskLetterType = LetterType::A;
     engine::AudioClipPtr _introSound, _taskSound, _finalSound;
     engine::Ref<engine::Image> _myImage;
+    // Optional: a small picture of the word, shown while it is spelt (the big one comes only at
+    // the end), so a child who cannot read yet knows which word the letters make.
+    engine::Ref<engine::SceneObject> _clue;
     std::shared_ptr<FinalShapeSettings> Se;
 
     template <class V>
     void Fields(V& v)
     {
         v("_letterTypes", _letterTypes)("ActionLetterTypes", ActionLetterTypes)("_taskLetterType", _taskLetterType)(
-            "_introSound", _introSound)("_taskSound", _taskSound)("_finalSound", _finalSound)("_myImage", _myImage);
+            "_introSound", _introSound)("_taskSound", _taskSound)("_finalSound", _finalSound)("_myImage", _myImage)(
+            "_clue", _clue);
     }
 
     const std::vector<LetterType>& LetterTypes() const { return _letterTypes; }
@@ -149,6 +153,7 @@ public:
     // The first place of the task letter, or -1.
     int TaskLetterIndex() const;
 
+    void ShowClue(bool on);
     void Activate();
     void Deactivate();
 

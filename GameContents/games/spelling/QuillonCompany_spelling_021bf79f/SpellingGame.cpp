@@ -126,6 +126,7 @@ bool SpellingGame::ConfigureStage()
     _layoutForLm = nullptr;
     _layoutForLs = nullptr;
     _finalShape = _finalShapesList[std::size_t(_shapesCompletedCount)];
+    _finalShape->ShowClue(true);
     _targetAnsweCount = _gameMode == GameMode::AllLetters ? int(_finalShape->LetterTypes().size()) : 1;
     if (!LettersInitializer) {
         engine::Log::Error("SpellingGame: no letters initializer");
@@ -322,6 +323,7 @@ engine::Routine SpellingGame::TaskFinishDemo()
     engine::WaitUntil awaited6{[dropped, n] { return *dropped >= n; }};
     co_await awaited6;
 
+    _finalShape->ShowClue(false);
     _finalShape->Activate();
     if (_playIntroSoundsCrtn) StopRoutine(*_playIntroSoundsCrtn);
     _playIntroSoundsCrtn.reset();

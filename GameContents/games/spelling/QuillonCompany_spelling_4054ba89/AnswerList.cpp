@@ -50,6 +50,11 @@ void Answer::Start()
     if (auto* s = Settings::Inst()) Se = s->AnswerSettings;
 }
 
+void Answer::ShowClue(bool on)
+{
+    if (auto* clue = _clue.Get()) clue->SetActive(on);
+}
+
 void Answer::Appear()
 {
     GetSceneObject()->SetActive(true);
@@ -310,6 +315,7 @@ engine::Routine LetterGame::StartLevelCrtn()
     AllTaskSoundsPlayd = false;
     if (auto* h = Hm()) h->PauseHintTimer();
     _curentAnswer = _answers[std::size_t(_currentAnswerIndex)];
+    _curentAnswer->ShowClue(true);
     _currentMatchCount = 0;
     if (_playingFieldCg) _playingFieldCg->SetAlpha(1);
     TakeTouches(false);
@@ -454,6 +460,7 @@ engine::Routine LetterGame::EndLevelCrnt()
     if (_playingFieldCg) engine::DOFade(_playingFieldCg.Get(), 0.0f, Se->_gameFieldFadeTime);
     co_await engine::WaitForSeconds{Se->_gameFieldFadeTime + Se->_waitBeforeShowAnswerTime};
     auto waiting = std::make_shared<bool>(true);
+    _curentAnswer->ShowClue(false);
     _curentAnswer->Appear();
     Speak(_curentAnswer->PhraseSound(), [waiting] { *waiting = false; });
     engine::WaitUntil awaited2{[waiting] { return !*waiting; }};

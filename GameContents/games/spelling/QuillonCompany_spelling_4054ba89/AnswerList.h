@@ -97,14 +97,18 @@ class Answer : public engine::Behaviour {
 public:
     std::string _myWord;
     engine::Ref<engine::Image> _myIcon, _myExplanationImg;
+    // Optional: a small picture of the word, shown while its letters are put back in order (the
+    // answer shows the big one after), for a child who cannot read it yet.
+    engine::Ref<engine::SceneObject> _clue;
     engine::AudioClipPtr _phraseSound, _wordSound;
     std::shared_ptr<AnswerSettings> Se;
     template <class V>
     void Fields(V& v)
     {
         v("_myWord", _myWord)("_myIcon", _myIcon)("_myExplanationImg", _myExplanationImg)("_phraseSound", _phraseSound)(
-            "_wordSound", _wordSound);
+            "_wordSound", _wordSound)("_clue", _clue);
     }
+    void ShowClue(bool on);
     const std::string& MyWord() const { return _myWord; }
     const engine::AudioClipPtr& PhraseSound() const { return _phraseSound; }
     const engine::AudioClipPtr& WordSound() const { return _wordSound; }

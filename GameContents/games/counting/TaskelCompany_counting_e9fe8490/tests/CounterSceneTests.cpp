@@ -69,6 +69,7 @@ protected:
             b->hintController = hint;
         }
         ok->GetSceneObject()->SetActive(false);
+        for (int i = 0; i < 2; ++i) controller->taskCards.push_back(Rect("TaskCard" + std::to_string(i), canvas, {0, 400})->GetSceneObject());
         controller->okButton = ok->GetSceneObject();
         controller->buttonPlus = plus;
         controller->buttonMinus = minus;
@@ -85,6 +86,15 @@ protected:
             plus->stickFixer = minus->stickFixer = gauge;
         }
         obj->SetActive(true);
+    }
+
+    // Which task's card shows: its index, -1 for none, -2 for more than one.
+    int CardShown() const
+    {
+        int shown = -1;
+        for (int i = 0; i < int(controller->taskCards.size()); ++i)
+            if (controller->taskCards[std::size_t(i)]->ActiveSelf()) shown = shown == -1 ? i : -2;
+        return shown;
     }
 
     // Taps and waits out the buttons' block.
@@ -119,11 +129,13 @@ TEST_P(CounterRowTest, PlaysBothTasksToOneFinish)
     MakeScene(*sceneRow);
     Step();
     EXPECT_FALSE(plus->Enabled()) << "off during the intro";
+    EXPECT_EQ(CardShown(), -1) << "no task asked yet";
     EXPECT_EQ(hub->Count("showMegafone"), 1) << "the icon from the first frame";
     Step(Frames(1.1f));
     ASSERT_TRUE(plus->Enabled()) << "on after the two intro voices";
     EXPECT_TRUE(controller->IsClickable());
     EXPECT_EQ(sound->VoiceSource()->Clip(), sound->voices[2]) << "the first task voice";
+    EXPECT_EQ(CardShown(), 0) << "the first task's number shows while it is asked";
     Step(Frames(0.6f));
     EXPECT_EQ(hub->Count("showRepeat"), 1) << "the repetition button after the first task voice";
 
@@ -153,10 +165,12 @@ TEST_P(CounterRowTest, PlaysBothTasksToOneFinish)
     EXPECT_EQ(controller->Counter(), 0);
     EXPECT_FALSE(controller->isItFirstTask);
     EXPECT_FALSE(plus->Enabled()) << "off during the lead-in";
+    EXPECT_EQ(CardShown(), -1) << "the first card left with its task";
     Step(Frames(0.6f + 0.25f * float(sceneRow->kFirst) + 0.2f));
     EXPECT_EQ(Removed(controller->cucumberObjects), sceneRow->removes ? 10 : 8)
         << "the remove sequence took the first list (K objects of it) or nothing";
     EXPECT_TRUE(plus->Enabled());
+    EXPECT_EQ(CardShown(), 1) << "the second task's number with its task voice";
 
     for (int i = 0; i < 3; ++i) Press(plus);
     EXPECT_EQ(controller->Counter(), 3);
@@ -166,6 +180,7 @@ TEST_P(CounterRowTest, PlaysBothTasksToOneFinish)
     EXPECT_EQ(controller->Progress(), 2);
     Step(Frames(4.5f));
     EXPECT_EQ(hub->Count("finish"), 1) << "one finish";
+    EXPECT_EQ(CardShown(), -1) << "no card once both are answered";
     EXPECT_EQ(finishesBefore, 0);
     EXPECT_FALSE(plus->Enabled()) << "off while finishing";
     Step(Frames(2.0f));

@@ -80,6 +80,12 @@ TEST_F(SpellingGameTest, AWordsPlacesStandInOrderAndTheHintGoesFromAFittingLette
                                                                "spelling-all-letters-word.png"));
     for (const auto& ls : game->LsList()) EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), ls->GetSceneObject()));
     for (const auto& lm : game->LmList()) EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), lm->GetSceneObject()));
+    // A small sun above the letters says which word they spell, for a child who cannot read.
+    auto* clue = game->CurrentShape()->_clue.Get();
+    ASSERT_NE(clue, nullptr);
+    EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), clue));
+    EXPECT_GT(engine::testing::ScreenRectOf(clue)->y, engine::testing::ScreenRectOf(game->LsList()[0]->GetSceneObject())->y)
+        << "above the word's places";
 }
 
 TEST_F(SpellingGameTest, ALetterSnapsWhileHeldAWrongPlaceShakesItHomeAndAFilledPlaceIsNoPlace)
@@ -145,11 +151,16 @@ TEST_F(SpellingGameTest, TheRepeatPressReplaysTheTaskOnceAndNothingOnceTheWordIs
     engine::InputSimulator::KeyPress(engine::KeyCode::G);
     Step(2);
     EXPECT_FALSE(voice->RepetitionButtonDoesNothing);
-    // The picture zooms in while the word is spoken, then the next word follows.
-    EXPECT_TRUE(StepUntil([&] { return game->CurrentShape()->GetSceneObject()->ActiveSelf(); }, 300));
+    // The picture zooms in while the word is spoken, in place of its small clue, then the next
+    // word follows with its own clue.
+    auto* sun = game->CurrentShape();
+    EXPECT_TRUE(StepUntil([&] { return sun->GetSceneObject()->ActiveSelf(); }, 300));
+    EXPECT_FALSE(sun->_clue->ActiveSelf()) << "the big picture takes the clue's place";
     EXPECT_TRUE(HearsWithin("word_sun", 60));
     ASSERT_TRUE(WaitInPlay(game, 1, 1500));
     EXPECT_FALSE(game->LockRepetitionButton);
+    ASSERT_NE(game->CurrentShape()->_clue.Get(), nullptr);
+    EXPECT_TRUE(game->CurrentShape()->_clue->ActiveSelf()) << "the cat's clue with its word";
 }
 
 TEST_F(SpellingGameTest, AOneLetterWordOpensOnlyTheTaskPlaceRefusesDonePlacesAndSendsTheOtherLettersAway)
