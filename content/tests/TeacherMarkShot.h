@@ -4,6 +4,11 @@
 // its face.
 #include "content/tests/SampleFixture.h"
 
+#include "app/cli/ScreenObjects.h"
+#include "shell/scenes/WhiteScreenSceneTransitionView.h"
+
+#include "engine/ui/CanvasGroup.h"
+
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/input/Screen.h"
@@ -119,6 +124,15 @@ inline void ExpectScenery(const engine::RenderTexture& screen)
     EXPECT_GE(colours.size(), 6u) << "the page around the teacher is nearly empty";
 }
 
+// Whether the app's white cover for scene changes is still over the screen, wholly or fading.
+inline bool Covered()
+{
+    auto* cover = engine::SceneObject::Find(Scenes::WhiteScreenSceneTransitionView::ObjectName);
+    if (!cover || !cover->ActiveInHierarchy()) return false;
+    auto* group = cover->GetComponent<engine::CanvasGroup>();
+    return group && group->Alpha() > 0.001f;
+}
+
 // Shoots `file` once the teacher has stood at rest with a mark for a few frames, and checks it.
 struct MarkShot {
     std::string file;
@@ -130,7 +144,11 @@ struct MarkShot {
     {
         if (taken) return;
         auto* teacher = AtRestWithAMark();
-        atRest = teacher && FaceOnScreen(*teacher) ? atRest + 1 : 0;
+        // Seen as a child sees it: the white cover of the scene change gone and nothing in front
+        // of the owl.
+        const bool seen = teacher && FaceOnScreen(*teacher) && !Covered() &&
+                          ScreenObjects::Inspect(teacher->GetSceneObject()).ready;
+        atRest = seen ? atRest + 1 : 0;
         if (atRest < 10) return;
         taken = true;
         const auto& screen = shoot(file);
