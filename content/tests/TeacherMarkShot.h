@@ -99,12 +99,14 @@ inline void ExpectMarkBesideTheFace(const engine::RenderTexture& screen, engine:
     const int bx = std::clamp(markRect->x + markRect->width + 6, 0, screen.Width() - 1);
     const int by = std::clamp(markRect->y + markRect->height / 2, 0, screen.Height() - 1);
     const auto bg = screen.Texel(bx, by);
+    // A pixel counts as the mark's where it stands apart from that ground as a white disc does
+    // on a cream page.
     int drawn = 0, all = 0;
     for (int y = std::max(0, markRect->y); y < std::min(screen.Height(), markRect->y + markRect->height); ++y)
         for (int x = std::max(0, markRect->x); x < std::min(screen.Width(), markRect->x + markRect->width); ++x) {
             const auto c = screen.Texel(x, y);
             ++all;
-            drawn += std::abs(int(c.r) - int(bg.r)) + std::abs(int(c.g) - int(bg.g)) + std::abs(int(c.b) - int(bg.b)) > 90;
+            drawn += std::abs(int(c.r) - int(bg.r)) + std::abs(int(c.g) - int(bg.g)) + std::abs(int(c.b) - int(bg.b)) > 40;
         }
     ASSERT_GT(all, 100) << "the mark " << mark->region << " lies off the screen";
     EXPECT_GT(drawn * 100, all * 8) << "the mark " << mark->region << " is drawn (" << drawn << " of " << all << " pixels)";
