@@ -115,11 +115,14 @@ std::string RecordedForm(const fs::path& folder)
     return (inside ? relative : folder).generic_string();
 }
 
-std::vector<fs::path> RecordedFolders()
+// The record as this engine knows it, read from the data folder the first time it is asked for.
+const std::vector<fs::path>& RecordedFolders(BundleCacheState& state)
 {
-    std::vector<fs::path> folders;
+    if (state.recordRead) return state.recordedFolders;
+    state.recordRead = true;
+    BackgroundWrites::Wait(FoldersRecord());
     const auto text = Files::Read(FoldersRecord());
-    if (!text) return folders;
+    if (!text) return state.recordedFolders;
     size_t start = 0;
     while (start < text->size()) {
         size_t end = text->find('\n', start);
@@ -127,21 +130,20 @@ std::vector<fs::path> RecordedFolders()
         const fs::path line(text->substr(start, end - start));
         start = end + 1;
         if (line.empty()) continue;
-        folders.push_back(Normal(line.is_absolute() ? line : Application::PersistentDataPath() / line));
+        state.recordedFolders.push_back(Normal(line.is_absolute() ? line : Application::PersistentDataPath() / line));
     }
-    return folders;
+    return state.recordedFolders;
 }
 
 // Called as a bundle is stored in `folder`: the folder joins the record when it is new there.
-void RecordFolder(const fs::path& folder)
+void RecordFolder(BundleCacheState& state, const fs::path& folder)
 {
     if (folder == Normal(Application::PersistentDataPath() / "BundleCache")) return;
-    BackgroundWrites::Wait(FoldersRecord());
-    auto folders = RecordedFolders();
-    if (std::find(folders.begin(), folders.end(), folder) != folders.end()) return;
+    const auto& known = RecordedFolders(state);
+    if (std::find(known.begin(), known.end(), folder) != known.end()) return;
+    state.recordedFolders.push_back(folder);
     std::string text;
-    for (const auto& known : folders) text += RecordedForm(known) + "\n";
-    text += RecordedForm(folder) + "\n";
+    for (const auto& recorded : state.recordedFolders) text += RecordedForm(recorded) + "\n";
     BackgroundWrites::Write(FoldersRecord(), std::move(text));
 }
 
@@ -230,8 +232,7 @@ Cache BundleCache::CurrentCacheForWriting()
             Cache opened = AddCache(Application::PersistentDataPath() / "BundleCache");
             // The other folders earlier runs stored bundles in are looked in too (the default
             // stays the one written to until another is made current).
-            BackgroundWrites::Wait(FoldersRecord());
-            for (const auto& folder : RecordedFolders()) {
+            for (const auto& folder : RecordedFolders(*state)) {
                 std::error_code ec;
                 if (fs::is_directory(folder, ec)) AddCache(folder);
             }
@@ -386,7 +387,7 @@ std::optional<fs::path> BundleCache::Store(const std::string& bundleName, Hash12
         return std::nullopt;
     }
     auto file = VersionFolder(entry->path, bundleName, hash) / "__data";
-    RecordFolder(entry->path);
+    RecordFolder(*state, entry->path);
     BackgroundWrites::Wait(file);
     Files::RemoveTemporaries(file); // a download killed while it was stored
     // Written and forced to the disk off this thread; whoever looks for it waits for it.

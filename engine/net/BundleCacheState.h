@@ -18,6 +18,10 @@ struct BundleCacheState {
     int current = 0;
     int nextHandle = 1;
     bool compression = true;
+    // The folders other than the default that bundles were stored in, as the data folder's
+    // record has them; read once, when the default folder is opened or a store needs it.
+    std::vector<std::filesystem::path> recordedFolders;
+    bool recordRead = false;
 
     Entry* Find(int handle)
     {

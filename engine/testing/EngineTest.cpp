@@ -2,7 +2,7 @@
 
 #include "engine/async/HandedOffWork.h"
 #include "engine/core/Application.h"
-#include "engine/net/RequestsInFlight.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/storage/Preferences.h"
 
 #include <atomic>
@@ -34,7 +34,7 @@ bool EngineTest::StepCounted(float dt)
     // counting a frame.
     constexpr int kMaxUncounted = 100'000;
     engine->Step(dt);
-    return LocalRequestsInFlight() == 0 || ++uncountedFrames > kMaxUncounted;
+    return FrameCounts() || ++uncountedFrames > kMaxUncounted;
 }
 
 bool EngineTest::StepUntil(const std::function<bool()>& done, int maxFrames, float dt)

@@ -15,6 +15,10 @@
 
 namespace engine::test {
 
+// Whether the frame just stepped counts against a bound in frames: not while a request to this
+// machine is in flight.
+inline bool FrameCounts() { return LocalRequestsInFlight() == 0; }
+
 inline bool StepUntilServed(Engine& engine, const std::function<bool()>& done, int maxFrames, float dt = 1.0f / 60.0f)
 {
     // The worker pool's jobs and the writer thread's files: a routine that goes on once its file
@@ -25,7 +29,7 @@ inline bool StepUntilServed(Engine& engine, const std::function<bool()>& done, i
         if (counted >= maxFrames) return false;
         engine.Step(dt);
         settle();
-        if (LocalRequestsInFlight() == 0) ++counted;
+        if (FrameCounts()) ++counted;
     }
     return true;
 }
