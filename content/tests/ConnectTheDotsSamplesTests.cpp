@@ -46,6 +46,25 @@ TEST_F(ConnectTheDotsSampleTest, TheLettersFixtureConnectsBothShapesToOneFinish)
         ExpectShows(house->ClickerAt(2)->GetSceneObject());
         EXPECT_EQ(house->LineAt(2)->Alpha(), 0.0f) << "the lines still to come are not drawn";
         EXPECT_TRUE(house->ClickerAt(2)->Interactable);
+        // Each letter still to tap has beside it, outside the outline, a picture of a word it
+        // begins (a cat by the C, a dog by the D, an elephant by the E), larger than the letter.
+        const auto corner = [&](int dot) { return engine::testing::ScreenRectOf(house->DotAt(dot)->GetSceneObject()); };
+        const auto topLeft = corner(0), bottomRight = corner(2);
+        ASSERT_TRUE(topLeft && bottomRight);
+        const engine::RectInt outline{topLeft->x, bottomRight->y, bottomRight->x + bottomRight->width - topLeft->x,
+                                      topLeft->y + topLeft->height - bottomRight->y};
+        for (int i : {2, 3, 4}) {
+            auto* clicker = house->ClickerAt(i)->GetSceneObject();
+            auto* word = clicker->GetTransform()->Find(clicker->Name() + "Word");
+            ASSERT_NE(word, nullptr) << clicker->Name();
+            ExpectShows(word->GetSceneObject());
+            const auto picture = engine::testing::ScreenRectOf(word->GetSceneObject());
+            const auto letter = engine::testing::ScreenRectOf(clicker, false);
+            ASSERT_TRUE(picture && letter);
+            EXPECT_FALSE(engine::testing::Overlap(*picture, outline)) << clicker->Name() << "'s picture lies off the lines";
+            EXPECT_FALSE(engine::testing::Overlap(*picture, *letter)) << clicker->Name() << "'s picture leaves its letter clear";
+            EXPECT_GT(picture->width, letter->width) << clicker->Name();
+        }
     });
     EXPECT_TRUE(shot);
     EXPECT_EQ(log->Count("Complete the shape"), 2);
