@@ -31,12 +31,40 @@ protected:
     }
 };
 
-// The house half connected: two letters tapped, their lines drawn, the next letter waiting.
+// The house half connected: two letters tapped, their lines drawn, the next letter waiting;
+// then the kite's first three letters waiting for their first tap.
 TEST_F(ConnectTheDotsSampleTest, TheLettersFixtureConnectsBothShapesToOneFinish)
 {
-    bool shot = false;
+    bool shot = false, kiteShot = false;
+    int kiteSettled = 0;
     PlayFixture("connect_the_dots_letters", false, nullptr, 8000, [&] {
         auto* game = Letters::ShapesGame::Inst();
+        if (!kiteShot && game && game->CurrentShapeIndex() == 1) {
+            auto* kite = game->CurrentShape();
+            const auto faded = [](const engine::Ref<engine::Image>& image) { return image && image->Color().a > 0.999f; };
+            if (kite->LastClickerClickedIndex() != -1 || !kite->ClickerAt(0)->Interactable || !faded(kite->_shadowImg) ||
+                !faded(kite->_outlineImg) || ++kiteSettled < 30)
+                return;
+            kiteShot = true;
+            Shoot("connect_the_dots_letters-kite.png");
+            // The kite's letters B, D and F each with their picture beside them, off the zigzag
+            // between them: left of the B, above the D, below the F.
+            const engine::Vector2 away[] = {{-1, 0}, {0, 1}, {0, -1}};
+            for (int i = 0; i < 3; ++i) {
+                auto* clicker = kite->ClickerAt(i)->GetSceneObject();
+                auto* word = clicker->GetTransform()->Find(clicker->Name() + "Word");
+                ASSERT_NE(word, nullptr) << clicker->Name();
+                ExpectShows(word->GetSceneObject());
+                const auto picture = engine::testing::ScreenRectOf(word->GetSceneObject());
+                const auto letter = engine::testing::ScreenRectOf(clicker, false);
+                ASSERT_TRUE(picture && letter);
+                EXPECT_FALSE(engine::testing::Overlap(*picture, *letter)) << clicker->Name();
+                const float dx = float(picture->x + picture->width / 2 - letter->x - letter->width / 2);
+                const float dy = float(picture->y + picture->height / 2 - letter->y - letter->height / 2);
+                EXPECT_GT(dx * away[i].x + dy * away[i].y, float(letter->width) / 2) << clicker->Name() << "'s picture side";
+            }
+            return;
+        }
         if (shot || !game || game->CurrentShapeIndex() != 0) return;
         auto* house = game->CurrentShape();
         if (house->LastClickerClickedIndex() != 1 || house->LineAt(0)->Alpha() < 1.0f) return;
@@ -67,6 +95,7 @@ TEST_F(ConnectTheDotsSampleTest, TheLettersFixtureConnectsBothShapesToOneFinish)
         }
     });
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(kiteShot);
     EXPECT_EQ(log->Count("Complete the shape"), 2);
     EXPECT_TRUE(log->Contains("Game finish"));
     ExpectNoSecondFinish();
