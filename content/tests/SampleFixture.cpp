@@ -163,11 +163,10 @@ engine::RectInt SampleFixtureTest::PartOf(engine::RectInt rect, float left, floa
         for (int x = std::max(0, where.x); x < std::min(frame.Width(), where.x + where.width); ++x)
             ++(onDisc(frame.Texel(x, y)) ? discPixels : others);
     const int all = discPixels + others;
-    if (all < 100) return ::testing::AssertionFailure() << what << ": too small a box on the screen (" << all << " pixels)";
-    if (discPixels * 10 < all)
-        return ::testing::AssertionFailure() << what << ": no disc under a picture (" << discPixels << " of " << all << " pixels)";
-    if (others * 5 < all * 2)
-        return ::testing::AssertionFailure() << what << ": a bare disc (" << others << " of " << all << " pixels are no disc)";
+    const auto failure = [&] { return ::testing::AssertionFailure() << what << ": "; };
+    if (all < 100) return failure() << "too small a box on the screen (" << all << " pixels)";
+    if (discPixels * 10 < all) return failure() << "no disc under a picture (" << discPixels << " of " << all << " pixels)";
+    if (others * 5 < all * 2) return failure() << "a bare disc (" << others << " of " << all << " pixels are no disc)";
     return ::testing::AssertionSuccess();
 }
 

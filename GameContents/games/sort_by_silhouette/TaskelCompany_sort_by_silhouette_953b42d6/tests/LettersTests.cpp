@@ -342,8 +342,11 @@ TEST_F(LettersTest, EachLinesPictureFadesInWithItsLineAndGoesWithIt)
     EXPECT_FLOAT_EQ(alpha(0), 1.0f);
     for (int line = 0; line < 4; ++line) {
         SCOPED_TRACE(line);
-        for (int other = 0; other < 4; ++other)
-            if (other != line) EXPECT_FALSE(shown(other)) << other;
+        for (int other = 0; other < 4; ++other) {
+            if (other != line) {
+                EXPECT_FALSE(shown(other)) << other;
+            }
+        }
         PlaceLine(line);
         Step(Frames(1.3f));
         if (line == 3) break;
