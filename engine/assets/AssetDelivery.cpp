@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Files.h"
@@ -1037,6 +1038,105 @@ std::shared_ptr<void> AssetDelivery::LoadAssetNow(std::type_index type, const st
         }
     }
     return fail("\"" + key + "\" is not in a loaded bundle");
+}
+
+namespace {
+// Whether the entry is a picture that a decoder of `type` reads from its bytes alone.
+bool DecodesAsPicture(const std::string& entry, const AssetDecoders::Type& type)
+{
+    for (const char* ending : {".png", ".jpg", ".jpeg"})
+        if (entry.ends_with(ending))
+            return std::find(type.extensions.begin(), type.extensions.end(), ending) != type.extensions.end();
+    return false;
+}
+} // namespace
+
+AsyncOperationHandleVoid AssetDelivery::PreloadTexturesAsync(const Prefab& prefab)
+{
+    return PreloadTexturesAsync(prefab.AssetKeys(), prefab.Name());
+}
+
+AsyncOperationHandleVoid AssetDelivery::PreloadTexturesAsync(const std::vector<std::string>& keys, const std::string& name)
+{
+    auto state = StateOrNull();
+    auto op = NewOperation<NoResult>("PreloadTexturesAsync(" + name + ")");
+    if (!state) return FailLater(nullptr, op, "no engine is running");
+    AssetTypes::EnsureBuiltIns();
+    struct Picture {
+        std::shared_ptr<ResourceLocation> location;
+        std::type_index type;
+    };
+    std::vector<Picture> pictures;
+    std::vector<std::shared_ptr<ResourceLocation>> bundles;
+    std::set<std::string> seen;
+    for (auto& key : keys) {
+        // The location a load by key takes; a loose file is kept by nothing, so it is left alone.
+        for (auto& location : LocateIn(*state, key, {})) {
+            if (location->IsBundle()) continue;
+            AssetDecoders::Type known{typeid(void), {}, {}, {}};
+            if (!AssetDecoders::FindByName(location->ResourceType, &known) ||
+                !DecodesAsPicture(location->InternalId, known))
+                break;
+            if (std::any_of(location->Dependencies.begin(), location->Dependencies.end(),
+                            [](const std::shared_ptr<ResourceLocation>& d) { return d->IsBundle(); })) {
+                CollectBundles(location, bundles, seen);
+                pictures.push_back({location, known.type});
+            }
+            break;
+        }
+    }
+    if (pictures.empty()) {
+        state->Later([op] { op->Finish(true); });
+        return AsyncOperationHandleVoid(op);
+    }
+    auto held = std::make_shared<std::vector<std::shared_ptr<BundleEntry>>>();
+    std::weak_ptr<AssetDeliveryState> weak = state;
+    op->onRelease = [weak, held] {
+        auto s = weak.lock();
+        for (auto& e : *held) ReleaseBundle(s, e);
+        held->clear();
+    };
+    op->progress = [held] { return 0.5f * BundleProgress(*held)(); };
+    AcquireBundles(state, bundles, [op, pictures, held, weak](bool ok, const std::string& error,
+                                                             std::vector<std::shared_ptr<BundleEntry>> entries) {
+        auto s = weak.lock();
+        if (!s || !s->alive) return;
+        if (!ok) return op->Finish(false, error);
+        *held = entries;
+        if (op->released) {
+            for (auto& e : *held) ReleaseBundle(s, e);
+            held->clear();
+            return;
+        }
+        auto pending = std::make_shared<size_t>(1); // this call's own, so nothing finishes inside it
+        auto arrive = [op, pending] {
+            if (--*pending == 0 && !op->done) op->Finish(true);
+        };
+        auto& pool = Engine::Current().Service<WorkerPool>();
+        for (auto& picture : pictures) {
+            const std::string& entry = picture.location->InternalId;
+            auto bundle = BundleHolding(entries, entry);
+            if (!bundle || bundle->HasLoadedAssetOfType(picture.type, entry)) continue;
+            // The archive is read here: like the bundle's keeping, it has no lock. Only the
+            // decode of the bytes, which touches nothing shared, runs on a worker.
+            auto bytes = bundle->ReadBytes(entry);
+            if (!bytes) continue;
+            ++*pending;
+            auto decoded = pool.Run([type = picture.type, entry, bytes = std::move(*bytes)]() -> std::shared_ptr<void> {
+                std::string why;
+                return AssetDecoders::Decode(type, bytes, AssetSource{entry, {}}, why);
+            });
+            decoded.OnCompleted([decoded, weak, op, bundle, type = picture.type, entry, arrive] {
+                auto s = weak.lock();
+                if (!s || !s->alive) return;
+                if (!op->released && decoded.IsCompletedSuccessfully() && decoded.Result())
+                    bundle->KeepAssetOfType(type, entry, decoded.Result());
+                arrive();
+            });
+        }
+        arrive();
+    });
+    return AsyncOperationHandleVoid(op);
 }
 
 AsyncOperationHandle<SceneObject*> AssetDelivery::InstantiateAsync(const std::string& key, Transform* parent)
