@@ -30,6 +30,7 @@
 #include "engine/painting/PaintableTexture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/BundledContent.h"
 #include "engine/ui/ScrollRect.h"
 #include "protocol/GameEventManager.h"
 
@@ -724,6 +725,53 @@ TEST_F(BookFormsTest, ThePlacedPicturesBlueprintIsGivenBackAtOnce)
     EXPECT_EQ(helper->_loader->HandleCount(), 0u) << "its blueprint is released, not kept until the page goes";
     Step(40);
     EXPECT_EQ(container->GetTransform()->ChildCount(), 1);
+    engine::AssetDelivery::ClearResourceLocators();
+}
+
+// The picture's textures are decoded on the worker pool before it is placed: with the pool held,
+// the page waits frame by frame and places nothing; once it is free the picture stands on the
+// page with its textures, the painting mask on its first part, and its blueprint is given back.
+TEST_F(BookFormsTest, TheColouringPagesPictureIsDecodedOnTheWorkersBeforeItIsPlaced)
+{
+    engine::Texture2D shape(40, 30, engine::TextureFormat::RGBA32, false);
+    shape.Fill(engine::Color(1, 1, 1, 1));
+    const auto png = shape.EncodeToPNG();
+    engine::test::BundledContent content(dataDir / "content" / "coloring_assets.bundle");
+    content.Add("coloring/Blueprints/cat_line.blueprint", "Prefab", "coloring/Blueprints/cat_line.prefab.json",
+                R"({"name": "cat_line", "objects": [
+        {"id": "root", "name": "cat_line", "components": []},
+        {"id": "body", "name": "body", "parent": "root", "components": [
+            {"type": "SpriteRenderer", "fields": {"_sprite": {"asset": "coloring/Pictures/cat_shape.png"}}}]}]})");
+    content.Add("coloring/Pictures/cat_shape.png", "Sprite", "coloring/Pictures/cat_shape.png",
+                std::string(png.begin(), png.end()));
+    ASSERT_TRUE(content.Register("coloring-page"));
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    scene->_blueprintNameList = {"cat_line"};
+    auto* container = engine::SceneObject::Create("Container");
+    auto* maskObj = engine::SceneObject::Create("Mask");
+    auto* pageObj = engine::SceneObject::Create("Page");
+    pageObj->SetActive(false);
+    pageObj->AddComponent<Load>();
+    auto* helper = pageObj->AddComponent<LoaderHelper>();
+    helper->_container = container->GetTransform();
+    helper->_paintableMask = maskObj->AddComponent<engine::PaintMask>();
+    {
+        HeldPool held(engine->Service<engine::WorkerPool>());
+        pageObj->SetActive(true);
+        StepHeld(30);
+        EXPECT_EQ(container->GetTransform()->ChildCount(), 0) << "no decoding on the frame thread: the page waits";
+        EXPECT_EQ(helper->_loader->HandleCount(), 1u) << "the blueprint is held while its textures are decoded";
+    }
+    Step(5);
+    ASSERT_EQ(container->GetTransform()->ChildCount(), 1) << "the picture is placed once its textures are decoded";
+    auto* body = container->GetTransform()->GetChild(0)->GetChild(0)->GetSceneObject();
+    auto sprite = body->GetComponent<engine::SpriteRenderer>()->GetSprite();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture()->Width(), 40);
+    EXPECT_EQ(helper->_paintableMask->GetTexture(), sprite->GetTexture()) << "painting starts on its first part";
+    EXPECT_EQ(helper->_loader->HandleCount(), 0u);
+    EXPECT_EQ(engine::AssetDelivery::LoadedBundleCount(), 0) << "the bundle goes with the last handle on it";
     engine::AssetDelivery::ClearResourceLocators();
 }
 
