@@ -474,6 +474,23 @@ void ReleaseBundle(const std::shared_ptr<AssetDeliveryState>& state, const std::
     }
 }
 
+// Gives back the bundles an operation holds.
+void GiveBack(const std::shared_ptr<AssetDeliveryState>& state, std::vector<std::shared_ptr<BundleEntry>>& held)
+{
+    for (auto& e : held) ReleaseBundle(state, e);
+    held.clear();
+}
+
+// The bundles an operation will hold, given back when it is released.
+std::shared_ptr<std::vector<std::shared_ptr<BundleEntry>>> HeldBy(detail::OperationStateBase& op,
+                                                                  const std::shared_ptr<AssetDeliveryState>& state)
+{
+    auto held = std::make_shared<std::vector<std::shared_ptr<BundleEntry>>>();
+    std::weak_ptr<AssetDeliveryState> weak = state;
+    op.onRelease = [weak, held] { GiveBack(weak.lock(), *held); };
+    return held;
+}
+
 void FinishBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const std::shared_ptr<BundleEntry>& entry,
                       std::shared_ptr<AssetBundle> bundle, const std::string& error)
 {
@@ -972,24 +989,14 @@ AsyncOperationHandle<std::shared_ptr<void>> AssetDelivery::LoadAssetOfTypeAsync(
         });
         return AsyncOperationHandle<std::shared_ptr<void>>(op);
     }
-    auto held = std::make_shared<std::vector<std::shared_ptr<BundleEntry>>>();
+    auto held = HeldBy(*op, state);
     std::weak_ptr<AssetDeliveryState> weak = state;
-    op->onRelease = [weak, held] {
-        auto s = weak.lock();
-        for (auto& e : *held) ReleaseBundle(s, e);
-        held->clear();
-    };
     AcquireBundles(state, bundles, [op, type, location, key, held, weak](bool ok, const std::string& error,
                                                                         std::vector<std::shared_ptr<BundleEntry>> entries) {
         if (!ok) return op->Finish(false, error);
         *held = entries;
-        if (op->released) {
-            // Released while loading: give the bundles back at once.
-            auto s = weak.lock();
-            for (auto& e : *held) ReleaseBundle(s, e);
-            held->clear();
-            return;
-        }
+        // Released while loading: give the bundles back at once.
+        if (op->released) return GiveBack(weak.lock(), *held);
         auto bundle = BundleHolding(entries, location->InternalId);
         if (!bundle) return op->Finish(false, "no loaded bundle holds \"" + location->InternalId + "\"");
         std::string why;
@@ -1089,13 +1096,8 @@ AsyncOperationHandleVoid AssetDelivery::PreloadTexturesAsync(const std::vector<s
         state->Later([op] { op->Finish(true); });
         return AsyncOperationHandleVoid(op);
     }
-    auto held = std::make_shared<std::vector<std::shared_ptr<BundleEntry>>>();
+    auto held = HeldBy(*op, state);
     std::weak_ptr<AssetDeliveryState> weak = state;
-    op->onRelease = [weak, held] {
-        auto s = weak.lock();
-        for (auto& e : *held) ReleaseBundle(s, e);
-        held->clear();
-    };
     op->progress = [held] { return 0.5f * BundleProgress(*held)(); };
     AcquireBundles(state, bundles, [op, pictures, held, weak](bool ok, const std::string& error,
                                                              std::vector<std::shared_ptr<BundleEntry>> entries) {
@@ -1103,11 +1105,7 @@ AsyncOperationHandleVoid AssetDelivery::PreloadTexturesAsync(const std::vector<s
         if (!s || !s->alive) return;
         if (!ok) return op->Finish(false, error);
         *held = entries;
-        if (op->released) {
-            for (auto& e : *held) ReleaseBundle(s, e);
-            held->clear();
-            return;
-        }
+        if (op->released) return GiveBack(s, *held);
         auto pending = std::make_shared<size_t>(1); // this call's own, so nothing finishes inside it
         auto arrive = [op, pending] {
             if (--*pending == 0 && !op->done) op->Finish(true);

@@ -44,6 +44,20 @@ namespace fs = std::filesystem;
 
 class BookFormsTest : public PaintBookTest {
 protected:
+    // The colouring page of the cat's picture under a page controller, left switched off: its
+    // helper fetches the picture once the page is switched on.
+    LoaderHelper* MakeColouringPage(engine::Transform* container)
+    {
+        auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+        scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+        scene->_blueprintNameList = {"cat_line"};
+        auto* pageObj = engine::SceneObject::Create("Page");
+        pageObj->SetActive(false);
+        pageObj->AddComponent<Load>();
+        auto* helper = pageObj->AddComponent<LoaderHelper>();
+        helper->_container = container;
+        return helper;
+    }
     fs::path Folder(const std::string& book = "drawing") const { return engine::Application::PersistentDataPath() / book; }
     static std::shared_ptr<engine::Texture2D> Filled(const std::string& name, int side, engine::Color c)
     {
@@ -707,16 +721,9 @@ TEST_F(BookFormsTest, ThePlacedPicturesBlueprintIsGivenBackAtOnce)
         {"id": "body", "name": "body", "parent": "root", "components": [{"type": "SpriteRenderer", "fields": {}}]}]})";
     files.Add("coloring/Blueprints/cat_line.blueprint", "Prefab", prefab, "cat_line.prefab.json");
     ASSERT_TRUE(files.Register("coloring-page"));
-    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
-    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
-    scene->_blueprintNameList = {"cat_line"};
     auto* container = engine::SceneObject::Create("Container");
-    auto* pageObj = engine::SceneObject::Create("Page");
-    pageObj->SetActive(false);
-    pageObj->AddComponent<Load>();
-    auto* helper = pageObj->AddComponent<LoaderHelper>();
-    helper->_container = container->GetTransform();
-    pageObj->SetActive(true);
+    auto* helper = MakeColouringPage(container->GetTransform());
+    helper->GetSceneObject()->SetActive(true);
     ASSERT_TRUE(helper->_loader);
     EXPECT_EQ(helper->_loader->HandleCount(), 1u);
     Step(10);
@@ -745,20 +752,12 @@ TEST_F(BookFormsTest, TheColouringPagesPictureIsDecodedOnTheWorkersBeforeItIsPla
     content.Add("coloring/Pictures/cat_shape.png", "Sprite", "coloring/Pictures/cat_shape.png",
                 std::string(png.begin(), png.end()));
     ASSERT_TRUE(content.Register("coloring-page"));
-    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
-    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
-    scene->_blueprintNameList = {"cat_line"};
     auto* container = engine::SceneObject::Create("Container");
-    auto* maskObj = engine::SceneObject::Create("Mask");
-    auto* pageObj = engine::SceneObject::Create("Page");
-    pageObj->SetActive(false);
-    pageObj->AddComponent<Load>();
-    auto* helper = pageObj->AddComponent<LoaderHelper>();
-    helper->_container = container->GetTransform();
-    helper->_paintableMask = maskObj->AddComponent<engine::PaintMask>();
+    auto* helper = MakeColouringPage(container->GetTransform());
+    helper->_paintableMask = engine::SceneObject::Create("Mask")->AddComponent<engine::PaintMask>();
     {
         HeldPool held(engine->Service<engine::WorkerPool>());
-        pageObj->SetActive(true);
+        helper->GetSceneObject()->SetActive(true);
         StepHeld(30);
         EXPECT_EQ(container->GetTransform()->ChildCount(), 0) << "no decoding on the frame thread: the page waits";
         EXPECT_EQ(helper->_loader->HandleCount(), 1u) << "the blueprint is held while its textures are decoded";
