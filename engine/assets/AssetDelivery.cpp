@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Files.h"
@@ -471,6 +472,23 @@ void ReleaseBundle(const std::shared_ptr<AssetDeliveryState>& state, const std::
         auto it = state->bundles.find(entry->id);
         if (it != state->bundles.end() && it->second == entry) state->bundles.erase(it);
     }
+}
+
+// Gives back the bundles an operation holds.
+void GiveBack(const std::shared_ptr<AssetDeliveryState>& state, std::vector<std::shared_ptr<BundleEntry>>& held)
+{
+    for (auto& e : held) ReleaseBundle(state, e);
+    held.clear();
+}
+
+// The bundles an operation will hold, given back when it is released.
+std::shared_ptr<std::vector<std::shared_ptr<BundleEntry>>> HeldBy(detail::OperationStateBase& op,
+                                                                  const std::shared_ptr<AssetDeliveryState>& state)
+{
+    auto held = std::make_shared<std::vector<std::shared_ptr<BundleEntry>>>();
+    std::weak_ptr<AssetDeliveryState> weak = state;
+    op.onRelease = [weak, held] { GiveBack(weak.lock(), *held); };
+    return held;
 }
 
 void FinishBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const std::shared_ptr<BundleEntry>& entry,
@@ -971,24 +989,14 @@ AsyncOperationHandle<std::shared_ptr<void>> AssetDelivery::LoadAssetOfTypeAsync(
         });
         return AsyncOperationHandle<std::shared_ptr<void>>(op);
     }
-    auto held = std::make_shared<std::vector<std::shared_ptr<BundleEntry>>>();
+    auto held = HeldBy(*op, state);
     std::weak_ptr<AssetDeliveryState> weak = state;
-    op->onRelease = [weak, held] {
-        auto s = weak.lock();
-        for (auto& e : *held) ReleaseBundle(s, e);
-        held->clear();
-    };
     AcquireBundles(state, bundles, [op, type, location, key, held, weak](bool ok, const std::string& error,
                                                                         std::vector<std::shared_ptr<BundleEntry>> entries) {
         if (!ok) return op->Finish(false, error);
         *held = entries;
-        if (op->released) {
-            // Released while loading: give the bundles back at once.
-            auto s = weak.lock();
-            for (auto& e : *held) ReleaseBundle(s, e);
-            held->clear();
-            return;
-        }
+        // Released while loading: give the bundles back at once.
+        if (op->released) return GiveBack(weak.lock(), *held);
         auto bundle = BundleHolding(entries, location->InternalId);
         if (!bundle) return op->Finish(false, "no loaded bundle holds \"" + location->InternalId + "\"");
         std::string why;
@@ -1037,6 +1045,96 @@ std::shared_ptr<void> AssetDelivery::LoadAssetNow(std::type_index type, const st
         }
     }
     return fail("\"" + key + "\" is not in a loaded bundle");
+}
+
+namespace {
+// Whether the entry is a picture that a decoder of `type` reads from its bytes alone.
+bool DecodesAsPicture(const std::string& entry, const AssetDecoders::Type& type)
+{
+    for (const char* ending : {".png", ".jpg", ".jpeg"})
+        if (entry.ends_with(ending))
+            return std::find(type.extensions.begin(), type.extensions.end(), ending) != type.extensions.end();
+    return false;
+}
+} // namespace
+
+AsyncOperationHandleVoid AssetDelivery::PreloadTexturesAsync(const Prefab& prefab)
+{
+    return PreloadTexturesAsync(prefab.AssetKeys(), prefab.Name());
+}
+
+AsyncOperationHandleVoid AssetDelivery::PreloadTexturesAsync(const std::vector<std::string>& keys, const std::string& name)
+{
+    auto state = StateOrNull();
+    auto op = NewOperation<NoResult>("PreloadTexturesAsync(" + name + ")");
+    if (!state) return FailLater(nullptr, op, "no engine is running");
+    AssetTypes::EnsureBuiltIns();
+    struct Picture {
+        std::shared_ptr<ResourceLocation> location;
+        std::type_index type;
+    };
+    std::vector<Picture> pictures;
+    std::vector<std::shared_ptr<ResourceLocation>> bundles;
+    std::set<std::string> seen;
+    for (auto& key : keys) {
+        // The location a load by key takes; a loose file is kept by nothing, so it is left alone.
+        for (auto& location : LocateIn(*state, key, {})) {
+            if (location->IsBundle()) continue;
+            AssetDecoders::Type known{typeid(void), {}, {}, {}};
+            if (!AssetDecoders::FindByName(location->ResourceType, &known) ||
+                !DecodesAsPicture(location->InternalId, known))
+                break;
+            if (std::any_of(location->Dependencies.begin(), location->Dependencies.end(),
+                            [](const std::shared_ptr<ResourceLocation>& d) { return d->IsBundle(); })) {
+                CollectBundles(location, bundles, seen);
+                pictures.push_back({location, known.type});
+            }
+            break;
+        }
+    }
+    if (pictures.empty()) {
+        state->Later([op] { op->Finish(true); });
+        return AsyncOperationHandleVoid(op);
+    }
+    auto held = HeldBy(*op, state);
+    std::weak_ptr<AssetDeliveryState> weak = state;
+    op->progress = [held] { return 0.5f * BundleProgress(*held)(); };
+    AcquireBundles(state, bundles, [op, pictures, held, weak](bool ok, const std::string& error,
+                                                             std::vector<std::shared_ptr<BundleEntry>> entries) {
+        auto s = weak.lock();
+        if (!s || !s->alive) return;
+        if (!ok) return op->Finish(false, error);
+        *held = entries;
+        if (op->released) return GiveBack(s, *held);
+        auto pending = std::make_shared<size_t>(1); // this call's own, so nothing finishes inside it
+        auto arrive = [op, pending] {
+            if (--*pending == 0 && !op->done) op->Finish(true);
+        };
+        auto& pool = Engine::Current().Service<WorkerPool>();
+        for (auto& picture : pictures) {
+            const std::string& entry = picture.location->InternalId;
+            auto bundle = BundleHolding(entries, entry);
+            if (!bundle || bundle->HasLoadedAssetOfType(picture.type, entry)) continue;
+            // The archive is read here: like the bundle's keeping, it has no lock. Only the
+            // decode of the bytes, which touches nothing shared, runs on a worker.
+            auto bytes = bundle->ReadBytes(entry);
+            if (!bytes) continue;
+            ++*pending;
+            auto decoded = pool.Run([type = picture.type, entry, bytes = std::move(*bytes)]() -> std::shared_ptr<void> {
+                std::string why;
+                return AssetDecoders::Decode(type, bytes, AssetSource{entry, {}}, why);
+            });
+            decoded.OnCompleted([decoded, weak, op, bundle, type = picture.type, entry, arrive] {
+                auto s = weak.lock();
+                if (!s || !s->alive) return;
+                if (!op->released && decoded.IsCompletedSuccessfully() && decoded.Result())
+                    bundle->KeepAssetOfType(type, entry, decoded.Result());
+                arrive();
+            });
+        }
+        arrive();
+    });
+    return AsyncOperationHandleVoid(op);
 }
 
 AsyncOperationHandle<SceneObject*> AssetDelivery::InstantiateAsync(const std::string& key, Transform* parent)

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Prefab;
 class SceneObject;
 class Transform;
 enum class LoadSceneMode;
@@ -92,6 +93,15 @@ public:
     static AsyncOperationHandle<std::shared_ptr<void>> LoadAssetOfTypeAsync(std::type_index type, const std::string& key);
     // An asset whose bundles are loaded already (or that lies in a local file); null otherwise.
     static std::shared_ptr<void> LoadAssetNow(std::type_index type, const std::string& key, std::string* error = nullptr);
+    // Decodes the pictures (.png, .jpg entries of bundles, of the type their catalog gives
+    // them) that the keys name, or that a prefab's fields name, on the worker pool, and hands
+    // each to its bundle's keeping on the frame thread: a load of it after completion, such as
+    // the prefab's Instantiate, decodes nothing. Completes once every picture is kept (one
+    // that does not decode is left for its load to decode and report). The handle holds the
+    // bundles: release it once what needed the pictures is made.
+    static AsyncOperationHandleVoid PreloadTexturesAsync(const Prefab& prefab);
+    static AsyncOperationHandleVoid PreloadTexturesAsync(const std::vector<std::string>& keys,
+                                                         const std::string& name = {});
     // Makes an instance of a prefab by key.
     static AsyncOperationHandle<SceneObject*> InstantiateAsync(const std::string& key, Transform* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace engine {
 
@@ -63,6 +64,10 @@ public:
             std::type_index(typeid(T)), [](void* t, FieldVisitor& v) { static_cast<T*>(t)->Fields(v); }, &target, error,
             resolver);
     }
+    // The keys of the assets its objects' fields name ({"asset": "<key>"}), each once, in
+    // document order: what an instance will load, for a loader to prepare before it makes one.
+    // The prefabs its objects are instances of are not looked into.
+    std::vector<std::string> AssetKeys() const;
     // Whether the root object has a component of that type name.
     bool RootHasComponent(const std::string& componentType) const;
 

@@ -323,6 +323,19 @@ std::shared_ptr<void> AssetBundle::LoadAssetOfType(std::type_index type, const s
     return object;
 }
 
+bool AssetBundle::HasLoadedAssetOfType(std::type_index type, const std::string& entry) const
+{
+    return _loaded && _objects.count(std::make_pair(type, entry)) > 0;
+}
+
+std::shared_ptr<void> AssetBundle::KeepAssetOfType(std::type_index type, const std::string& entry,
+                                                   std::shared_ptr<void> object)
+{
+    if (!_loaded || !object || !Contains(entry)) return nullptr;
+    auto [it, added] = _objects.try_emplace(std::make_pair(type, entry), std::move(object));
+    return it->second;
+}
+
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsyncOfType(std::type_index type, const std::string& entry)
 {
     auto request = std::make_shared<AssetBundleRequest>();

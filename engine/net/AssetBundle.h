@@ -73,6 +73,13 @@ public:
     // writes the one line, naming what wanted it) instead of to the log.
     std::shared_ptr<void> LoadAssetOfType(std::type_index type, const std::string& entry, std::string* error = nullptr);
     std::shared_ptr<AssetBundleRequest> LoadAssetAsyncOfType(std::type_index type, const std::string& entry);
+    // Whether the entry's object of that type is kept already (a load of it decodes nothing).
+    bool HasLoadedAssetOfType(std::type_index type, const std::string& entry) const;
+    // Takes an entry's object of that type made elsewhere from the entry's bytes (decoded off
+    // the frame thread) into the bundle's keeping, as a load would have kept it; one kept
+    // already stays and is returned. Null (nothing kept) for an unloaded bundle or an entry it
+    // does not hold. On the frame thread only, as every load: the keeping has no lock.
+    std::shared_ptr<void> KeepAssetOfType(std::type_index type, const std::string& entry, std::shared_ptr<void> object);
 
     template <class T>
     static void RegisterLoader(Loader loader)

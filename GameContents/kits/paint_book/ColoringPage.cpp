@@ -31,6 +31,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "protocol/GameEventManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <typeindex>
 
@@ -117,6 +118,8 @@ std::string LoaderHelper::ChosenName(const std::vector<std::string>& names, cons
 
 LoaderHelper::~LoaderHelper()
 {
+    for (auto& preload : _preloads)
+        if (preload.IsValid()) engine::AssetDelivery::Release(preload);
     if (_loader && _subscribed) {
         _loader->OnComplete.Remove(this, &LoaderHelper::AddOnScene);
         _loader->OnFailed.Remove(this, &LoaderHelper::Failed);
@@ -168,7 +171,17 @@ void LoaderHelper::AddOnScene(const std::shared_ptr<engine::Prefab>& blueprint)
 
 engine::Routine LoaderHelper::AddOnSceneRoutine(std::shared_ptr<engine::Prefab> blueprint)
 {
+    engine::AsyncOperationHandleVoid preload;
+    if (blueprint) {
+        // The picture's textures are decoded on the worker pool first, so placing it decodes
+        // nothing on the frame thread.
+        preload = engine::AssetDelivery::PreloadTexturesAsync(*blueprint);
+        _preloads.push_back(preload);
+        engine::WaitUntil decoded{[preload] { return preload.IsDone(); }};
+        co_await decoded;
+    }
     auto* picture = blueprint ? blueprint->Instantiate(_container.Get()) : nullptr;
+    ReleasePreload(preload);
     if (!picture) {
         engine::Log::Error("[LoaderHelper] the picture could not be placed");
         co_return;
@@ -192,6 +205,14 @@ engine::Routine LoaderHelper::AddOnSceneRoutine(std::shared_ptr<engine::Prefab> 
     co_await engine::WaitForSeconds{0.5f};
     if (auto* scene = SceneManager::Instance()) scene->EnableTouch(true);
     if (auto* brushes = allBruses.Get()) brushes->SetActive(true);
+}
+
+void LoaderHelper::ReleasePreload(const engine::AsyncOperationHandleVoid& preload)
+{
+    auto held = std::find(_preloads.begin(), _preloads.end(), preload);
+    if (held == _preloads.end()) return;
+    if (held->IsValid()) engine::AssetDelivery::Release(*held);
+    _preloads.erase(held);
 }
 
 void LoaderHelper::Failed()

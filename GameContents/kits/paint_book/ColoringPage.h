@@ -100,6 +100,9 @@ protected:
 
 private:
     engine::Routine AddOnSceneRoutine(std::shared_ptr<engine::Prefab> blueprint);
+    void ReleasePreload(const engine::AsyncOperationHandleVoid& preload);
+    // The textures of each picture being placed, decoded off the frame thread; held until placed.
+    std::vector<engine::AsyncOperationHandleVoid> _preloads;
     bool _subscribed = false;
     int _subscription = 0;
 };

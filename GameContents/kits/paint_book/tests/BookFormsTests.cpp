@@ -30,6 +30,7 @@
 #include "engine/painting/PaintableTexture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/BundledContent.h"
 #include "engine/ui/ScrollRect.h"
 #include "protocol/GameEventManager.h"
 
@@ -43,6 +44,20 @@ namespace fs = std::filesystem;
 
 class BookFormsTest : public PaintBookTest {
 protected:
+    // The colouring page of the cat's picture under a page controller, left switched off: its
+    // helper fetches the picture once the page is switched on.
+    LoaderHelper* MakeColouringPage(engine::Transform* container)
+    {
+        auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+        scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+        scene->_blueprintNameList = {"cat_line"};
+        auto* pageObj = engine::SceneObject::Create("Page");
+        pageObj->SetActive(false);
+        pageObj->AddComponent<Load>();
+        auto* helper = pageObj->AddComponent<LoaderHelper>();
+        helper->_container = container;
+        return helper;
+    }
     fs::path Folder(const std::string& book = "drawing") const { return engine::Application::PersistentDataPath() / book; }
     static std::shared_ptr<engine::Texture2D> Filled(const std::string& name, int side, engine::Color c)
     {
@@ -706,16 +721,9 @@ TEST_F(BookFormsTest, ThePlacedPicturesBlueprintIsGivenBackAtOnce)
         {"id": "body", "name": "body", "parent": "root", "components": [{"type": "SpriteRenderer", "fields": {}}]}]})";
     files.Add("coloring/Blueprints/cat_line.blueprint", "Prefab", prefab, "cat_line.prefab.json");
     ASSERT_TRUE(files.Register("coloring-page"));
-    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
-    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
-    scene->_blueprintNameList = {"cat_line"};
     auto* container = engine::SceneObject::Create("Container");
-    auto* pageObj = engine::SceneObject::Create("Page");
-    pageObj->SetActive(false);
-    pageObj->AddComponent<Load>();
-    auto* helper = pageObj->AddComponent<LoaderHelper>();
-    helper->_container = container->GetTransform();
-    pageObj->SetActive(true);
+    auto* helper = MakeColouringPage(container->GetTransform());
+    helper->GetSceneObject()->SetActive(true);
     ASSERT_TRUE(helper->_loader);
     EXPECT_EQ(helper->_loader->HandleCount(), 1u);
     Step(10);
@@ -724,6 +732,45 @@ TEST_F(BookFormsTest, ThePlacedPicturesBlueprintIsGivenBackAtOnce)
     EXPECT_EQ(helper->_loader->HandleCount(), 0u) << "its blueprint is released, not kept until the page goes";
     Step(40);
     EXPECT_EQ(container->GetTransform()->ChildCount(), 1);
+    engine::AssetDelivery::ClearResourceLocators();
+}
+
+// The picture's textures are decoded on the worker pool before it is placed: with the pool held,
+// the page waits frame by frame and places nothing; once it is free the picture stands on the
+// page with its textures, the painting mask on its first part, and its blueprint is given back.
+TEST_F(BookFormsTest, TheColouringPagesPictureIsDecodedOnTheWorkersBeforeItIsPlaced)
+{
+    engine::Texture2D shape(40, 30, engine::TextureFormat::RGBA32, false);
+    shape.Fill(engine::Color(1, 1, 1, 1));
+    const auto png = shape.EncodeToPNG();
+    engine::test::BundledContent content(dataDir / "content" / "coloring_assets.bundle");
+    content.Add("coloring/Blueprints/cat_line.blueprint", "Prefab", "coloring/Blueprints/cat_line.prefab.json",
+                R"({"name": "cat_line", "objects": [
+        {"id": "root", "name": "cat_line", "components": []},
+        {"id": "body", "name": "body", "parent": "root", "components": [
+            {"type": "SpriteRenderer", "fields": {"_sprite": {"asset": "coloring/Pictures/cat_shape.png"}}}]}]})");
+    content.Add("coloring/Pictures/cat_shape.png", "Sprite", "coloring/Pictures/cat_shape.png",
+                std::string(png.begin(), png.end()));
+    ASSERT_TRUE(content.Register("coloring-page"));
+    auto* container = engine::SceneObject::Create("Container");
+    auto* helper = MakeColouringPage(container->GetTransform());
+    helper->_paintableMask = engine::SceneObject::Create("Mask")->AddComponent<engine::PaintMask>();
+    {
+        HeldPool held(engine->Service<engine::WorkerPool>());
+        helper->GetSceneObject()->SetActive(true);
+        StepHeld(30);
+        EXPECT_EQ(container->GetTransform()->ChildCount(), 0) << "no decoding on the frame thread: the page waits";
+        EXPECT_EQ(helper->_loader->HandleCount(), 1u) << "the blueprint is held while its textures are decoded";
+    }
+    Step(5);
+    ASSERT_EQ(container->GetTransform()->ChildCount(), 1) << "the picture is placed once its textures are decoded";
+    auto* body = container->GetTransform()->GetChild(0)->GetChild(0)->GetSceneObject();
+    auto sprite = body->GetComponent<engine::SpriteRenderer>()->GetSprite();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture()->Width(), 40);
+    EXPECT_EQ(helper->_paintableMask->GetTexture(), sprite->GetTexture()) << "painting starts on its first part";
+    EXPECT_EQ(helper->_loader->HandleCount(), 0u);
+    EXPECT_EQ(engine::AssetDelivery::LoadedBundleCount(), 0) << "the bundle goes with the last handle on it";
     engine::AssetDelivery::ClearResourceLocators();
 }
 

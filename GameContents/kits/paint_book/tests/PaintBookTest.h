@@ -34,6 +34,7 @@
 #include "engine/painting/PaintBrush.h"
 #include "engine/painting/PaintScreenHit.h"
 #include "engine/painting/PaintableTexture.h"
+#include "engine/testing/HeldPool.h"
 #include "engine/testing/MainCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -67,38 +68,7 @@ struct BackEvents {
     int clicks = 0, shown = 0, hidden = 0;
 };
 
-// Every worker of a pool held on a job of its own until Release (or the end of the scope): what
-// the book hands to the pool waits meanwhile, so a test sees what the frame thread does by itself.
-class HeldPool {
-public:
-    explicit HeldPool(engine::WorkerPool& pool) : _held(std::make_shared<Held>())
-    {
-        for (int i = 0; i < pool.ThreadCount(); ++i)
-            pool.Enqueue([held = _held] {
-                std::unique_lock lock(held->mutex);
-                held->released.wait(lock, [&] { return held->free; });
-            });
-    }
-    ~HeldPool() { Release(); }
-    HeldPool(const HeldPool&) = delete;
-    HeldPool& operator=(const HeldPool&) = delete;
-    void Release()
-    {
-        {
-            std::lock_guard lock(_held->mutex);
-            _held->free = true;
-        }
-        _held->released.notify_all();
-    }
-
-private:
-    struct Held {
-        std::mutex mutex;
-        std::condition_variable released;
-        bool free = false;
-    };
-    std::shared_ptr<Held> _held;
-};
+using engine::test::HeldPool;
 
 class PaintBookTest : public CountingKit::test::CountingKitTest {
 protected:

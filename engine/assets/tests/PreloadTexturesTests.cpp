@@ -1,0 +1,186 @@
+#include "engine/assets/AssetDelivery.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/async/WorkerPool.h"
+#include "engine/core/Transform.h"
+#include "engine/net/AssetBundle.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/BundledContent.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/HeldPool.h"
+
+#include <gtest/gtest.h>
+
+#include <typeindex>
+
+namespace engine::test {
+namespace {
+
+// A picture of its own size and colour, as a PNG file's bytes.
+std::string PngOf(int width, int height, Color color)
+{
+    Texture2D texture(width, height, TextureFormat::RGBA32, false);
+    texture.Fill(color);
+    auto bytes = texture.EncodeToPNG();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A picture's prefab: its body and lines on one picture, its ground on another, a note beside.
+const char* kCatBlueprint = R"({"name": "cat", "objects": [
+    {"id": "root", "name": "cat", "components": []},
+    {"id": "body", "name": "body", "parent": "root", "components": [
+        {"type": "SpriteRenderer", "fields": {"_sprite": {"asset": "cat.png"}, "_sortingOrder": -30}}]},
+    {"id": "lines", "name": "lines", "parent": "body", "components": [
+        {"type": "SpriteRenderer", "fields": {"_sprite": {"asset": "cat.png"}}}]},
+    {"id": "ground", "name": "ground", "parent": "root", "components": [
+        {"type": "SpriteRenderer", "fields": {"_sprite": {"asset": "ground.png"}}}]}]})";
+
+const std::type_index kPictureType = typeid(Sprite);
+
+class PreloadTexturesTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        RegisterRender(engine->GetRegistry());
+        BundledContent content(dataDir / "content" / "pictures.bundle");
+        content.Add("cat.png", "Sprite", "Game/cat.png", PngOf(64, 32, Color(1, 0, 0, 1)));
+        content.Add("ground.png", "Sprite", "Game/ground.png", PngOf(16, 8, Color(0, 1, 0, 1)));
+        content.Add("broken.png", "Sprite", "Game/broken.png", "not a picture");
+        content.Add("notes", "TextAsset", "Game/notes.txt", "hello");
+        content.Add("cat", "Prefab", "Game/cat.prefab.json", kCatBlueprint);
+        ASSERT_TRUE(content.Register("pictures"));
+        prefab = AssetDelivery::LoadAssetAsync<Prefab>("cat");
+        ASSERT_TRUE(StepUntil([&] { return prefab.IsDone(); }));
+        ASSERT_EQ(prefab.Status(), AsyncOperationStatus::Succeeded) << prefab.OperationException();
+        bundle = AssetBundle::FindLoaded("pictures.bundle");
+        ASSERT_TRUE(bundle);
+    }
+    void TearDown() override
+    {
+        bundle.reset();
+        if (prefab.IsValid()) prefab.Release();
+        EngineTest::TearDown();
+    }
+    // Frames with the worker pool held: the end-of-frame wait for the pool is off meanwhile.
+    void StepHeld(int frames)
+    {
+        const bool settle = settleWritesEachFrame;
+        settleWritesEachFrame = false;
+        Step(frames);
+        settleWritesEachFrame = settle;
+    }
+    bool Kept(const std::string& entry) const { return bundle->HasLoadedAssetOfType(kPictureType, entry); }
+
+    AsyncOperationHandle<std::shared_ptr<Prefab>> prefab;
+    std::shared_ptr<AssetBundle> bundle;
+};
+
+TEST_F(PreloadTexturesTest, APrefabsAssetKeysAreTheAssetsItsFieldsName)
+{
+    EXPECT_EQ(prefab.Result()->AssetKeys(), (std::vector<std::string>{"cat.png", "ground.png"}))
+        << "each key once, in document order";
+    auto nested = Prefab::Parse(R"({"objects": [{"name": "a", "transform": {"fields": {"_icon": {"asset": "icon.png"}}},
+        "components": [{"type": "X", "fields": {"_name": "plain.png", "_list": [{"asset": "one"}, {"inner": {"asset": "two"}}],
+        "_odd": {"asset": "three", "more": 1}}}]}]})");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->AssetKeys(), (std::vector<std::string>{"icon.png", "one", "two"}))
+        << "plain strings and objects that are more than an asset's key name no asset";
+}
+
+// The pictures are decoded on the workers only: with the pool held, frames go on and nothing is
+// decoded; once it is free the pictures arrive in the bundle's keeping, and the prefab's
+// instance takes them from there.
+TEST_F(PreloadTexturesTest, PicturesAreDecodedOnTheWorkersAndKeptForThePrefabsInstance)
+{
+    auto& pool = engine->Service<WorkerPool>();
+    AsyncOperationHandleVoid preload;
+    {
+        HeldPool held(pool);
+        preload = AssetDelivery::PreloadTexturesAsync(*prefab.Result());
+        StepHeld(30);
+        EXPECT_FALSE(preload.IsDone()) << "the preload waits for the workers frame by frame";
+        EXPECT_FALSE(Kept("Game/cat.png")) << "no decoding on the frame thread";
+        EXPECT_FALSE(Kept("Game/ground.png"));
+    }
+    ASSERT_TRUE(StepUntil([&] { return preload.IsDone(); }, 10));
+    EXPECT_EQ(preload.Status(), AsyncOperationStatus::Succeeded) << preload.OperationException();
+    ASSERT_TRUE(Kept("Game/cat.png"));
+    ASSERT_TRUE(Kept("Game/ground.png"));
+    auto cat = std::static_pointer_cast<Sprite>(AssetDelivery::LoadAssetNow(kPictureType, "cat.png"));
+    ASSERT_TRUE(cat);
+    EXPECT_EQ(cat->GetTexture()->Width(), 64);
+    EXPECT_EQ(cat->GetTexture()->Height(), 32);
+    EXPECT_EQ(Color32(cat->GetTexture()->GetPixel(3, 3)), Color32(255, 0, 0, 255));
+
+    auto* instance = prefab.Result()->Instantiate();
+    ASSERT_TRUE(instance);
+    auto* body = instance->GetTransform()->GetChild(0);
+    EXPECT_EQ(body->GetSceneObject()->GetComponent<SpriteRenderer>()->GetSprite(), cat) << "the kept picture is placed";
+    EXPECT_EQ(body->GetChild(0)->GetSceneObject()->GetComponent<SpriteRenderer>()->GetSprite(), cat);
+    auto ground = instance->GetTransform()->GetChild(1)->GetSceneObject()->GetComponent<SpriteRenderer>()->GetSprite();
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->GetTexture()->Width(), 16);
+    preload.Release();
+}
+
+// The hand-over is the frame thread's: a picture that a load on the frame thread decoded while
+// the workers were busy stays the one kept, and the workers' copy is dropped.
+TEST_F(PreloadTexturesTest, APictureLoadedMeanwhileStaysTheOneKept)
+{
+    auto& pool = engine->Service<WorkerPool>();
+    std::shared_ptr<void> early;
+    AsyncOperationHandleVoid preload;
+    {
+        HeldPool held(pool);
+        preload = AssetDelivery::PreloadTexturesAsync(*prefab.Result());
+        StepHeld(3);
+        early = AssetDelivery::LoadAssetNow(kPictureType, "cat.png");
+        ASSERT_TRUE(early);
+        EXPECT_TRUE(Kept("Game/cat.png"));
+    }
+    ASSERT_TRUE(StepUntil([&] { return preload.IsDone(); }, 10));
+    EXPECT_EQ(AssetDelivery::LoadAssetNow(kPictureType, "cat.png"), early);
+    EXPECT_TRUE(Kept("Game/ground.png"));
+    preload.Release();
+}
+
+// A preload let go before its pictures arrive keeps none of them and gives its bundles back.
+TEST_F(PreloadTexturesTest, AReleasedPreloadKeepsNothingAndGivesItsBundlesBack)
+{
+    auto& pool = engine->Service<WorkerPool>();
+    {
+        HeldPool held(pool);
+        auto preload = AssetDelivery::PreloadTexturesAsync(*prefab.Result());
+        StepHeld(3);
+        preload.Release();
+    }
+    Step(5);
+    EXPECT_FALSE(Kept("Game/cat.png"));
+    EXPECT_FALSE(Kept("Game/ground.png"));
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 1) << "the prefab's handle holds the bundle still";
+    prefab.Release();
+    Step();
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 0);
+}
+
+// What is no picture, does not decode or is named by no catalog is left to its own load.
+TEST_F(PreloadTexturesTest, WhatIsNoPictureOrDoesNotDecodeIsLeftToItsLoad)
+{
+    auto preload = AssetDelivery::PreloadTexturesAsync({"notes", "broken.png", "missing.png", "ground.png"}, "mixed");
+    ASSERT_TRUE(StepUntil([&] { return preload.IsDone(); }, 10));
+    EXPECT_EQ(preload.Status(), AsyncOperationStatus::Succeeded) << preload.OperationException();
+    EXPECT_TRUE(Kept("Game/ground.png"));
+    EXPECT_FALSE(Kept("Game/broken.png"));
+    EXPECT_FALSE(bundle->HasLoadedAssetOfType(typeid(TextAsset), "Game/notes.txt"));
+    std::string why;
+    EXPECT_FALSE(AssetDelivery::LoadAssetNow(kPictureType, "broken.png", &why));
+    EXPECT_NE(why.find("cannot be used"), std::string::npos) << why;
+    preload.Release();
+}
+
+} // namespace
+} // namespace engine::test
