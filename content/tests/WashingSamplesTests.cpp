@@ -5,6 +5,7 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/washing_kit/brush/BrushableImage.h"
+#include "GameContents/kits/washing_kit/brush/ImageBrush.h"
 #include "GameContents/kits/washing_kit/core/WashedObject.h"
 #include "GameContents/kits/lesson_template/hint/HintKinds.h"
 
@@ -19,6 +20,7 @@
 #include <set>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -87,6 +89,25 @@ protected:
         EXPECT_GT(share, 0.3f) << name;
         EXPECT_LT(share, 0.75f) << name << " takes soap on " << share * 100 << "% of its square";
     }
+    // The instrument's stamp is round, so the foam or the wiping it leaves runs in round-edged
+    // strokes: of the square its picture fills, the middle is stamped and the corners are not,
+    // about as much as a disc takes of its square.
+    static void ExpectRoundStamp(const std::string& name)
+    {
+        auto* obj = engine::SceneObject::Find(name);
+        auto* brush = obj ? obj->GetComponent<GameContents::WashingKit::ImageBrush>() : nullptr;
+        ASSERT_TRUE(brush && brush->IsInited() && brush->GetTexture()) << name;
+        const int w = brush->GetTexture()->Width(), h = brush->GetTexture()->Height();
+        const auto& points = brush->AffectingPixels();
+        auto stamped = [&](int x, int y) {
+            return std::find(points.begin(), points.end(), GameContents::WashingKit::PixelPoint{x, y}) != points.end();
+        };
+        EXPECT_TRUE(stamped(w / 2, h / 2)) << name;
+        for (auto [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2}})
+            EXPECT_FALSE(stamped(x, y)) << name << " stamps its corner " << x << "," << y;
+        const float share = float(points.size()) / float(w * h);
+        EXPECT_NEAR(share, 3.14159f / 4, 0.05f) << name << " stamps " << share * 100 << "% of its square";
+    }
     // Once `instrument` (brought in after the shower hid) shows up, the shower must be gone.
     static void CheckShowerGoneBy(const std::string& instrument, bool& checked)
     {
@@ -117,6 +138,7 @@ TEST_F(WashingSampleTest, TheDogIsShoweredSoapedDriedAndBrushedToOneFinish)
             dirtGone = !Active("Dirt1") && !Active("Dirt2") && !Active("Dirt3");
             Shoot("washing_animal-half-soaped.png", "SoapIn");
             ExpectSoapInTheThingsShape("SoapIn");
+            ExpectRoundStamp("ShampooBrush");
         }
     });
     EXPECT_TRUE(dirtShot);
@@ -143,6 +165,7 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
         if (!wetShot && wiped > 0.3f && wiped < 0.8f) {
             wetShot = true;
             Shoot("washing_car-wet.png", "WetSecond");
+            ExpectRoundStamp("RagBrush");
         }
     });
     EXPECT_TRUE(wetShot);
@@ -215,6 +238,7 @@ TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
             soapShot = true;
             Shoot("washing_five_tools-half-soaped.png", "SoapIn");
             ExpectSoapInTheThingsShape("SoapIn");
+            ExpectRoundStamp("ShampooBrush");
             // The soap is a cloud of foam with bubbles, not a flat tile: the bubbles' blue rims show
             // where it is on (the bottle's teal is greener than blue).
             auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find("SoapIn"));
