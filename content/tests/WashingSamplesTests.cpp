@@ -78,9 +78,9 @@ protected:
         const auto& sheet = ps->TextureSheetAnimation();
         EXPECT_TRUE(sheet.enabled && sheet.GetSprite(0) && sheet.GetSprite(0)->GetTexture()) << "the drops have their picture";
     }
-    // The soap's picture is the washed thing's shape: of its square only the part the dog or
-    // the sheep covers takes soap, so the foam never fills a square around it.
-    static void ExpectSoapInTheThingsShape(const std::string& name)
+    // The soap's or the water's picture is the washed thing's shape: of its square only the part
+    // the dog, the sheep or the car covers takes it, so it never fills a square around the thing.
+    static void ExpectInTheThingsShape(const std::string& name)
     {
         auto* obj = engine::SceneObject::Find(name);
         auto* image = obj ? obj->GetComponent<BrushableImage>() : nullptr;
@@ -137,7 +137,7 @@ TEST_F(WashingSampleTest, TheDogIsShoweredSoapedDriedAndBrushedToOneFinish)
             soapShot = true;
             dirtGone = !Active("Dirt1") && !Active("Dirt2") && !Active("Dirt3");
             Shoot("washing_animal-half-soaped.png", "SoapIn");
-            ExpectSoapInTheThingsShape("SoapIn");
+            ExpectInTheThingsShape("SoapIn");
             ExpectRoundStamp("ShampooBrush");
         }
     });
@@ -165,6 +165,7 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
         if (!wetShot && wiped > 0.3f && wiped < 0.8f) {
             wetShot = true;
             Shoot("washing_car-wet.png", "WetSecond");
+            ExpectInTheThingsShape("WetSecond");
             ExpectRoundStamp("RagBrush");
         }
     });
@@ -237,7 +238,7 @@ TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
         if (!soapShot && soap > 0.3f && soap < 0.8f) {
             soapShot = true;
             Shoot("washing_five_tools-half-soaped.png", "SoapIn");
-            ExpectSoapInTheThingsShape("SoapIn");
+            ExpectInTheThingsShape("SoapIn");
             ExpectRoundStamp("ShampooBrush");
             // The soap is a cloud of foam with bubbles, not a flat tile: the bubbles' blue rims show
             // where it is on (the bottle's teal is greener than blue).
