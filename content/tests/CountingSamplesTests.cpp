@@ -97,7 +97,9 @@ TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
             if (landed[task] || !TaskFruitInTheBasket(task)) continue;
             landed[task] = true;
             // The three strawberries, counted, in the basket.
-            if (task == 3) EXPECT_TRUE(engine::testing::Shows(Shoot("counting_drag_number_tasks-basket.png"), "Fruit3_2"));
+            if (task == 3) {
+                EXPECT_TRUE(engine::testing::Shows(Shoot("counting_drag_number_tasks-basket.png"), "Fruit3_2"));
+            }
         }
         // Six pumped: the counter says 6 and shows the six balloons that flew off beside it.
         auto* counter = balloons ? engine::SceneObject::FindObjectOfType<GameContents::TaskelCompany_counting_97ac2683::BaloonController>() : nullptr;
@@ -120,8 +122,9 @@ TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
         const engine::RectInt view{0, 0, engine::Screen::Width(), engine::Screen::Height()};
         if (leverOff < 0 && !engine::testing::Inside(*rect, view)) leverOff = engine::Time::FrameCount();
     });
-    if (stall)
-        for (int task = 1; task <= 3; ++task) EXPECT_TRUE(landed[task]) << "the fruit of task " << task << " is in the basket";
+    for (int task = 1; stall && task <= 3; ++task) {
+        EXPECT_TRUE(landed[task]) << "the fruit of task " << task << " is in the basket";
+    }
     if (balloons) {
         EXPECT_TRUE(tallied);
         EXPECT_GT(leverFrames, 0);
