@@ -12,6 +12,9 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +38,39 @@ int TallyBalloons(const engine::Texture2D& frame, engine::RectInt r)
     return shown;
 }
 
+// The three-task counting's market stall: the fruit lies on a checked cloth on the counter
+// between two flower pots, and the woven basket waits below for the fruit once counted.
+void ExpectTheStall()
+{
+    const auto& frame = *engine::RenderTexture::ScreenBuffer();
+    for (const char* name : {"Cloth", "Flap", "Pot", "Leaves", "Bloom", "BasketBack", "Basket"})
+        EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;
+    const auto flap = engine::testing::ScreenRectOf(engine::SceneObject::Find("Flap"), false);
+    const auto basket = engine::testing::ScreenRectOf(engine::SceneObject::Find("Basket"), false);
+    ASSERT_TRUE(flap && basket);
+    const int red = PixelsNear(frame, *flap, {0xE5, 0x73, 0x73, 255}), white = PixelsNear(frame, *flap, {255, 255, 255, 255});
+    EXPECT_GT(red * 4, flap->width * flap->height) << "the cloth's red checks";
+    EXPECT_GT(white * 4, flap->width * flap->height) << "the cloth's white checks";
+    const int wicker = PixelsNear(frame, *basket, {0xC5, 0x8B, 0x4A, 255}) + PixelsNear(frame, *basket, {0xE0, 0xAE, 0x6E, 255});
+    EXPECT_GT(wicker * 3, basket->width * basket->height) << "the basket's woven front";
+}
+
+// Whether every fruit of task `task` (Fruit<task>_0...) now lies in the shown basket.
+bool TaskFruitInTheBasket(int task)
+{
+    const auto basket = engine::testing::ScreenRectOf(engine::SceneObject::Find("Basket"), false);
+    if (!basket) return false;
+    int fruit = 0;
+    for (int i = 0; i < task; ++i) {
+        auto* object = engine::SceneObject::Find("Fruit" + std::to_string(task) + "_" + std::to_string(i));
+        const auto r = object && object->ActiveInHierarchy() ? engine::testing::ScreenRectOf(object, false) : std::nullopt;
+        if (!r) return false;
+        const int cx = r->x + r->width / 2, cy = r->y + r->height / 2;
+        fruit += cx > basket->x && cx < basket->x + basket->width && cy > basket->y && cy < basket->y + basket->height;
+    }
+    return fruit == task;
+}
+
 // What each sample has the child count.
 std::string Counted(const std::string& id)
 {
@@ -48,12 +84,23 @@ std::string Counted(const std::string& id)
 TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
 {
     // A frame mid-play: what the child counts, on the screen.
-    const MidPlayShot shot{std::string(GetParam()) + ".png", Counted(GetParam())};
+    const bool stall = std::string(GetParam()) == "counting_drag_number_tasks";
+    const MidPlayShot shot{std::string(GetParam()) + ".png", Counted(GetParam()), stall ? ExpectTheStall : std::function<void()>{}};
+    // Each task's counted fruit jumps into the basket.
+    bool landed[4] = {false, false, false, false};
     // The balloons' pump lever stays on the screen however far it is pressed.
     const bool balloons = std::string(GetParam()) == "counting_balloons";
     int leverFrames = 0, leverOff = -1;
     bool tallied = false;
     PlayFixture(GetParam(), false, &shot, 2400, [&] {
+        for (int task = 1; stall && task <= 3; ++task) {
+            if (landed[task] || !TaskFruitInTheBasket(task)) continue;
+            landed[task] = true;
+            // The three strawberries, counted, in the basket.
+            if (task == 3) {
+                EXPECT_TRUE(engine::testing::Shows(Shoot("counting_drag_number_tasks-basket.png"), "Fruit3_2"));
+            }
+        }
         // Six pumped: the counter says 6 and shows the six balloons that flew off beside it.
         auto* counter = balloons ? engine::SceneObject::FindObjectOfType<GameContents::TaskelCompany_counting_97ac2683::BaloonController>() : nullptr;
         auto* six = engine::SceneObject::Find("Numeral6");
@@ -75,6 +122,9 @@ TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
         const engine::RectInt view{0, 0, engine::Screen::Width(), engine::Screen::Height()};
         if (leverOff < 0 && !engine::testing::Inside(*rect, view)) leverOff = engine::Time::FrameCount();
     });
+    for (int task = 1; stall && task <= 3; ++task) {
+        EXPECT_TRUE(landed[task]) << "the fruit of task " << task << " is in the basket";
+    }
     if (balloons) {
         EXPECT_TRUE(tallied);
         EXPECT_GT(leverFrames, 0);

@@ -28,6 +28,36 @@ using Letters = GameContents::LantorixManagement_introduction_1ba16a4c::StayedOb
 
 class MasterLessonsSampleTest : public SampleFixtureTest {};
 
+// A box of the page, given in quarters of the screen's pixels (x from the left, y from the top, as
+// the page's picture is described), as the screen's pixels.
+engine::RectInt PageBox(int x, int y, int w, int h)
+{
+    return {x * 4, engine::Screen::Height() - (y + h) * 4, w * 4, h * 4};
+}
+
+// The farm page is a yard: a red barn at its right edge and a fence along the field.
+void ExpectTheFarmYard(const engine::RenderTexture& screen)
+{
+    EXPECT_GT(PixelsNear(screen, PageBox(440, 108, 40, 64), {0xC6, 0x28, 0x28}), 15000) << "the red barn";
+    EXPECT_GT(PixelsNear(screen, PageBox(96, 150, 180, 24), {0xA1, 0x88, 0x7F}, 16), 5000) << "the fence";
+}
+
+// The fruit page is an orchard: apples on the trees and a crate of oranges on the grass.
+void ExpectTheOrchard(const engine::RenderTexture& screen)
+{
+    EXPECT_GT(PixelsNear(screen, PageBox(10, 115, 60, 40), {0xE5, 0x39, 0x35}), 2000) << "the apples on the tree";
+    EXPECT_GT(PixelsNear(screen, PageBox(110, 184, 64, 20), {0xFB, 0x8C, 0x00}), 1500) << "the crate of oranges";
+}
+
+// The transport page is a road through a town: windows of houses behind the pavement, a zebra
+// crossing, a traffic light.
+void ExpectTheTown(const engine::RenderTexture& screen)
+{
+    EXPECT_GT(PixelsNear(screen, PageBox(0, 100, 140, 80), {0x81, 0xD4, 0xFA}, 16), 8000) << "the houses' windows";
+    EXPECT_GT(PixelsNear(screen, PageBox(160, 194, 84, 72), {255, 255, 255}, 16), 40000) << "the zebra crossing";
+    EXPECT_GT(PixelsNear(screen, PageBox(136, 94, 16, 14), {0xE5, 0x39, 0x35}), 400) << "the traffic light";
+}
+
 // The farm: the chicken chosen first (its second tap counting for nothing), then the cow and the
 // sheep; shot while the cow is presented with its product, the chicken gone and the sheep still
 // waiting; three rounds, the goodbye, one finish.
@@ -38,7 +68,7 @@ TEST_F(MasterLessonsSampleTest, TheFarmFixtureChoosesThreeAnimalsToOneFinish)
     int presenting = 0;
     int rounds = 0;
     engine::Ref<Farm> seen;
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true, ExpectTheFarmYard};
     PlayFixture(id, false, nullptr, 10000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         if (auto* farm = engine::SceneObject::FindObjectOfType<Farm>()) seen = farm;
@@ -75,7 +105,7 @@ TEST_F(MasterLessonsSampleTest, TheFruitFixtureChoosesThreeFruitsToOneFinish)
     int presenting = 0;
     int rounds = 0;
     engine::Ref<Fruit> seen;
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true, ExpectTheOrchard};
     PlayFixture(id, false, nullptr, 10000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         if (auto* fruit = engine::SceneObject::FindObjectOfType<Fruit>()) seen = fruit;
@@ -113,7 +143,7 @@ TEST_F(MasterLessonsSampleTest, TheTransportFixtureChoosesThreeVehiclesToOneFini
     int presenting = 0;
     int rounds = 0;
     engine::Ref<Transport> seen;
-    teacher_marks::MarkShot marks{id + "-teacher.png"};
+    teacher_marks::MarkShot marks{id + "-teacher.png", true, ExpectTheTown};
     PlayFixture(id, false, nullptr, 10000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
         if (auto* transport = engine::SceneObject::FindObjectOfType<Transport>()) seen = transport;

@@ -80,6 +80,18 @@ bool SampleFixtureTest::ShootWhenShown(const MidPlayShot& mid)
     return true;
 }
 
+int PixelsNear(const engine::Texture& frame, engine::RectInt where, engine::Color32 colour, int tolerance)
+{
+    int near = 0;
+    for (int y = std::max(0, where.y); y < std::min(frame.Height(), where.y + where.height); ++y)
+        for (int x = std::max(0, where.x); x < std::min(frame.Width(), where.x + where.width); ++x) {
+            const auto p = frame.Texel(x, y);
+            near += std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+                    std::abs(p.b - colour.b) <= tolerance;
+        }
+    return near;
+}
+
 bool SampleFixtureTest::NearColour(engine::Color32 a, engine::Color32 b)
 {
     return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;

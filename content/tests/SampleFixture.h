@@ -48,6 +48,10 @@
 
 namespace Velmora::Cli::test {
 
+// How many pixels of `frame` inside `where` are near `colour` (within `tolerance` on each
+// channel): how much of a picture's own colour a shot shows there.
+int PixelsNear(const engine::Texture& frame, engine::RectInt where, engine::Color32 colour, int tolerance = 24);
+
 class SampleFixtureTest : public engine::test::EngineTest {
 protected:
     // A frame shot mid-play, into screenshots/<file>: the first frame in which the object

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,6 +140,7 @@ inline bool Covered()
 struct MarkShot {
     std::string file;
     bool scenery = false; // the page also shows its place (ExpectScenery)
+    std::function<void(const engine::RenderTexture&)> place = {}; // checks of the place's own pictures
     bool taken = false;
     int atRest = 0;
 
@@ -156,6 +158,7 @@ struct MarkShot {
         const auto& screen = shoot(file);
         ExpectMarkBesideTheFace(screen, *teacher);
         if (scenery) ExpectScenery(screen);
+        if (place) place(screen);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/washing_kit/brush/BrushableImage.h"
+#include "GameContents/kits/washing_kit/brush/ImageBrush.h"
 #include "GameContents/kits/washing_kit/core/WashedObject.h"
 #include "GameContents/kits/lesson_template/hint/HintKinds.h"
 
@@ -19,6 +20,7 @@
 #include <set>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -76,9 +78,9 @@ protected:
         const auto& sheet = ps->TextureSheetAnimation();
         EXPECT_TRUE(sheet.enabled && sheet.GetSprite(0) && sheet.GetSprite(0)->GetTexture()) << "the drops have their picture";
     }
-    // The soap's picture is the washed thing's shape: of its square only the part the dog or
-    // the sheep covers takes soap, so the foam never fills a square around it.
-    static void ExpectSoapInTheThingsShape(const std::string& name)
+    // The soap's or the water's picture is the washed thing's shape: of its square only the part
+    // the dog, the sheep or the car covers takes it, so it never fills a square around the thing.
+    static void ExpectInTheThingsShape(const std::string& name)
     {
         auto* obj = engine::SceneObject::Find(name);
         auto* image = obj ? obj->GetComponent<BrushableImage>() : nullptr;
@@ -86,6 +88,25 @@ protected:
         const float share = float(image->relevantPixCount) / float(image->totalPixCount);
         EXPECT_GT(share, 0.3f) << name;
         EXPECT_LT(share, 0.75f) << name << " takes soap on " << share * 100 << "% of its square";
+    }
+    // The instrument's stamp is round, so the foam or the wiping it leaves runs in round-edged
+    // strokes: of the square its picture fills, the middle is stamped and the corners are not,
+    // about as much as a disc takes of its square.
+    static void ExpectRoundStamp(const std::string& name)
+    {
+        auto* obj = engine::SceneObject::Find(name);
+        auto* brush = obj ? obj->GetComponent<GameContents::WashingKit::ImageBrush>() : nullptr;
+        ASSERT_TRUE(brush && brush->IsInited() && brush->GetTexture()) << name;
+        const int w = brush->GetTexture()->Width(), h = brush->GetTexture()->Height();
+        const auto& points = brush->AffectingPixels();
+        auto stamped = [&](int x, int y) {
+            return std::find(points.begin(), points.end(), GameContents::WashingKit::PixelPoint{x, y}) != points.end();
+        };
+        EXPECT_TRUE(stamped(w / 2, h / 2)) << name;
+        for (auto [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2}})
+            EXPECT_FALSE(stamped(x, y)) << name << " stamps its corner " << x << "," << y;
+        const float share = float(points.size()) / float(w * h);
+        EXPECT_NEAR(share, 3.14159f / 4, 0.05f) << name << " stamps " << share * 100 << "% of its square";
     }
     // Once `instrument` (brought in after the shower hid) shows up, the shower must be gone.
     static void CheckShowerGoneBy(const std::string& instrument, bool& checked)
@@ -116,7 +137,8 @@ TEST_F(WashingSampleTest, TheDogIsShoweredSoapedDriedAndBrushedToOneFinish)
             soapShot = true;
             dirtGone = !Active("Dirt1") && !Active("Dirt2") && !Active("Dirt3");
             Shoot("washing_animal-half-soaped.png", "SoapIn");
-            ExpectSoapInTheThingsShape("SoapIn");
+            ExpectInTheThingsShape("SoapIn");
+            ExpectRoundStamp("ShampooBrush");
         }
     });
     EXPECT_TRUE(dirtShot);
@@ -143,6 +165,8 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
         if (!wetShot && wiped > 0.3f && wiped < 0.8f) {
             wetShot = true;
             Shoot("washing_car-wet.png", "WetSecond");
+            ExpectInTheThingsShape("WetSecond");
+            ExpectRoundStamp("RagBrush");
         }
     });
     EXPECT_TRUE(wetShot);
@@ -214,7 +238,8 @@ TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
         if (!soapShot && soap > 0.3f && soap < 0.8f) {
             soapShot = true;
             Shoot("washing_five_tools-half-soaped.png", "SoapIn");
-            ExpectSoapInTheThingsShape("SoapIn");
+            ExpectInTheThingsShape("SoapIn");
+            ExpectRoundStamp("ShampooBrush");
             // The soap is a cloud of foam with bubbles, not a flat tile: the bubbles' blue rims show
             // where it is on (the bottle's teal is greener than blue).
             auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find("SoapIn"));
