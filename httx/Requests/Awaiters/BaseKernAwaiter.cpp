@@ -40,18 +40,6 @@ std::shared_ptr<engine::WebRequest> WebRequestOf(const Async::AsyncOperationPtr&
     return AsyncExtensions::UnsafeResult<std::shared_ptr<engine::WebRequest>>(operation);
 }
 
-bool IsCancellation(const std::exception_ptr& error)
-{
-    if (!error) return false;
-    try {
-        std::rethrow_exception(error);
-    } catch (const engine::OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace
 
 BaseKernAwaiter::BaseKernAwaiter(RequestPtr request, const Type& resultType)
@@ -166,7 +154,7 @@ std::any BaseKernAwaiter::GetResultObject()
     } release{this};
 
     // An operation the engine let go unfinished (it went away meanwhile) ends the await canceled.
-    if (_operation && IsCancellation(_operation->Error())) std::rethrow_exception(_operation->Error());
+    if (_operation && engine::IsCancellation(_operation->Error())) std::rethrow_exception(_operation->Error());
     auto webRequest = WebRequestOf(_operation);
     auto error = KernWebRequestExtensions::AsException(webRequest);
     RequestExtensions::CallOnOnResponseReceived(_inputRequest, webRequest);
