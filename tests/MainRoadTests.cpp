@@ -5,8 +5,6 @@
 // build/main-road/.
 #include "tests/MainRoadTest.h"
 
-#include "engine/net/RequestsInFlight.h"
-
 #include "shell/accounts/LocalStorageService.h"
 #include "shell/userdata/IUserAccountService.h"
 #include "shell/userdata/IUserProfilesService.h"
@@ -317,12 +315,6 @@ TEST_F(MainRoadTest, PlayOnASignedInDeviceSignsInAgainAndPostsTheCompletion)
     EXPECT_FALSE(log->Contains("Not logged in - do not send Complete!"));
     EXPECT_TRUE(Service<IUserAccountService>()->IsLoggedIn());
     EXPECT_GT(StoredCompletions(kGame), 0) << "the devserver's database holds it";
-    // The session check the finish started answers before the engine goes, so nothing of it is
-    // left waiting at the end.
-    for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_TRUE(StepUntil([] { return engine::LocalRequestsInFlight() == 0; }, kServerFrames));
-        Step(60);
-    }
 }
 
 } // namespace

@@ -6,6 +6,18 @@
 
 namespace engine {
 
+bool IsCancellation(const std::exception_ptr& failure)
+{
+    if (!failure) return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const OperationCanceledException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 void detail::CancelState::Cancel()
 {
     if (canceled) return;

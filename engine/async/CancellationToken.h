@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,9 @@ class OperationCanceledException : public std::runtime_error {
 public:
     OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
 };
+
+// Whether `failure` is a cancellation (an OperationCanceledException).
+bool IsCancellation(const std::exception_ptr& failure);
 
 namespace detail {
 struct CancelState {

@@ -104,15 +104,18 @@ void CallThrough(const std::vector<Behaviour*>& list, CalledPlaces& kept, bool g
 }
 } // namespace
 
-namespace {
-Engine* g_current = nullptr;
 // Posted work the frame thread runs in its next posted-work step: what other threads posted
 // before the frame began, and what the frame thread itself posts during a frame. Work another
 // thread posts while a frame runs waits for the next frame, so where a worker's result lands
-// depends on the frame that handed the work off, not on how fast the worker was. For the engine
-// that exists (one at a time).
-std::thread::id g_frameThread;
-std::vector<std::function<void()>> g_ready;
+// depends on the frame that handed the work off, not on how fast the worker was. The frame
+// thread is the one that made the engine.
+struct Engine::ReadyWork {
+    std::thread::id frameThread = std::this_thread::get_id();
+    std::vector<std::function<void()>> work;
+};
+
+namespace {
+Engine* g_current = nullptr;
 
 std::string TypeNameOf(const Behaviour* b)
 {
@@ -125,12 +128,10 @@ std::string TypeNameOf(const Behaviour* b)
 }
 } // namespace
 
-Engine::Engine()
+Engine::Engine() : _ready(std::make_unique<ReadyWork>())
 {
     if (g_current) throw std::logic_error("only one engine::Engine may exist at a time");
     g_current = this;
-    g_frameThread = std::this_thread::get_id();
-    g_ready.clear();
     Time::Reset();
     Application::Reset();
     auto first = std::make_unique<Scene>("Untitled", -1, _nextSceneHandle++);
@@ -165,13 +166,16 @@ Engine::~Engine()
     // reverse order of creation, and whatever they post on the way out runs too.
     RunPosted();
     while (!_services.empty()) {
+        // Off the list before it goes: what its going resumes may look services up or make one.
+        auto last = std::move(_services.back().second);
         _services.pop_back();
+        last.reset();
         RunPosted();
     }
     _phaseCallbacks.clear();
     // The app's files written in the background are on the disk when it is gone.
     BackgroundWrites::WaitAll();
-    g_ready.clear();
+    _ready->work.clear();
     g_current = nullptr;
 }
 
@@ -221,7 +225,7 @@ void Engine::Step(float dt)
     _inFrame = true;
     {
         std::lock_guard lock(_postMutex);
-        for (auto& work : _posted) g_ready.push_back(std::move(work));
+        for (auto& work : _posted) _ready->work.push_back(std::move(work));
         _posted.clear();
     }
     Time::BeginFrame(dt);
@@ -304,8 +308,8 @@ void Engine::RunPhase(FramePhase phase)
 
 void Engine::Post(std::function<void()> work)
 {
-    if (_inFrame && std::this_thread::get_id() == g_frameThread) {
-        g_ready.push_back(std::move(work));
+    if (_inFrame && std::this_thread::get_id() == _ready->frameThread) {
+        _ready->work.push_back(std::move(work));
         return;
     }
     std::lock_guard lock(_postMutex);
@@ -315,7 +319,7 @@ void Engine::Post(std::function<void()> work)
 void Engine::RunPosted()
 {
     std::vector<std::function<void()>> work;
-    work.swap(g_ready);
+    work.swap(_ready->work);
     // Outside a frame (the engine going down) everything posted runs.
     if (!_inFrame) {
         std::lock_guard lock(_postMutex);

@@ -212,6 +212,9 @@ private:
 
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
+    // The frame thread and the work it runs in its next posted-work step (Engine.cpp).
+    struct ReadyWork;
+    std::unique_ptr<ReadyWork> _ready;
 
     bool _inFrame = false;
     float _fixedAccumulator = 0;

@@ -46,7 +46,12 @@ private:
     friend class WebRequest;
     // Runs and drops the callbacks (once).
     void RunCompleted();
-    void DropCompleted() { _callbacks.clear(); }
+    // Drops the callbacks unrun (once); one may act on being dropped (end what waited on it).
+    void DropCompleted()
+    {
+        auto dropped = std::move(_callbacks);
+        _callbacks.clear();
+    }
 
     std::shared_ptr<WebRequest> _request;
     int _priority = 0;

@@ -97,6 +97,12 @@ protected:
             res.set_content(R"({"token":"DEEP-SECRET","x":)" + std::string(30000, '[') + std::string(30000, ']') + "}",
                             "application/json");
         });
+        // Heard, then answered only when the test ends.
+        s.Post("/held", [this](const httplib::Request&, httplib::Response& res) {
+            ++hits;
+            server.WaitForRelease();
+            res.set_content(R"({"name":"late","auth":""})", "application/json");
+        });
         server.Start();
         InitDefault();
     }
@@ -333,6 +339,25 @@ TEST_F(AwaiterTest, CancellationEndsTheAwaitAndAbortsTheRequest)
     early.Cancel();
     auto before = Run(Text(server.Url("/count"))->Get()->Cancel(early.Token())->As<std::string>());
     EXPECT_TRUE(before.IsCanceled());
+}
+
+TEST_F(AwaiterTest, AnAwaitTheEngineLeavesRunningEndsCanceledAndIsFreed)
+{
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> frame = held;
+    // A task awaiting the chain, as the app's services do; its frame holds `held`.
+    auto caller = [](std::shared_ptr<int>, std::string url) -> engine::Task<Profile> {
+        auto request = Httx::ToTask(Json(std::move(url), Profile{"Mia", ""})->Post()->As<Profile>());
+        co_return co_await request;
+    }(std::move(held), server.Url("/held"));
+    ASSERT_TRUE(Until([&] { return hits == 1; }));
+    Step(3);
+    ASSERT_FALSE(caller.IsCompleted());
+
+    engine.reset();
+    EXPECT_TRUE(frame.expired()) << "the awaiting frames are kept";
+    ASSERT_TRUE(caller.IsCompleted());
+    EXPECT_TRUE(caller.IsCanceled());
 }
 
 TEST_F(AwaiterTest, TexturesDecodeAndKeepTheirReadableFlag)

@@ -20,17 +20,6 @@ void Check(const std::shared_ptr<engine::detail::Anchor>& life)
     if (!life->alive) throw engine::OperationCanceledException();
 }
 
-bool IsCancellation(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const engine::OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 std::string Describe(const std::exception_ptr& failure)
 {
     try {
@@ -204,7 +193,7 @@ engine::Task<> SceneLoader::LoadSceneThroughMediator(std::string sceneName)
     if (failure) {
         // A cancellation means the loader is going away with the app: leave everything be.
         // Any other failure uncovers the screen, or the cover would swallow every touch.
-        if (!IsCancellation(failure) && life->alive) {
+        if (!engine::IsCancellation(failure) && life->alive) {
             engine::Log::Error("[SceneLoader] Loading scene \"" + sceneName + "\" failed: " + Describe(failure));
             co_await transition->Hide(token, -1);
         }

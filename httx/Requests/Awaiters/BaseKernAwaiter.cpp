@@ -153,6 +153,8 @@ std::any BaseKernAwaiter::GetResultObject()
         ~Release() { self->TryDispose(); }
     } release{this};
 
+    // An operation the engine let go unfinished (it went away meanwhile) ends the await canceled.
+    if (_operation && engine::IsCancellation(_operation->Error())) std::rethrow_exception(_operation->Error());
     auto webRequest = WebRequestOf(_operation);
     auto error = KernWebRequestExtensions::AsException(webRequest);
     RequestExtensions::CallOnOnResponseReceived(_inputRequest, webRequest);

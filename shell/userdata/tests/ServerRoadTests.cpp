@@ -253,6 +253,35 @@ TEST_F(ServerRoadTest, TwoOverlappingFinishesBothReachTheServer)
     EXPECT_NE(packs.find("pack_b"), std::string::npos) << packs;
 }
 
+// A check whose sign-in request is still on its way when the app goes ends with the engine: its
+// waits are let go, not kept for the rest of the process.
+TEST_F(ServerRoadTest, ASessionCheckInFlightWhenTheEngineGoesIsFreed)
+{
+    storage->SetItem<std::string>("AuthToken", *account->token).Result();
+    // The check's own blocker: once the check's object is gone, only its waits hold it.
+    std::weak_ptr<FakeBlocker> waitsHold;
+    {
+        auto checkBlocker = std::make_shared<FakeBlocker>();
+        waitsHold = checkBlocker;
+        engine::di::Container container;
+        StartSessionCheck(*engine, container,
+                          {auth, user, account, storage, checkBlocker, internet, maintenance, store, nullptr});
+        Frame();
+        server->AddFault(Fault{"POST", "users/login", FaultKind::Stall, 0, "", 1});
+        GameEventManager::TriggerFinish();
+        auto asked = [&] {
+            for (const auto& request : server->Requests())
+                if (request.method == "POST" && request.target.ends_with("/users/login")) return true;
+            return false;
+        };
+        ASSERT_TRUE(Until(asked));
+        Step(3);
+        ASSERT_TRUE(checkBlocker->Holds(CheckSessions::BlockTag)) << "the check waits for its answer";
+    }
+    engine.reset();
+    EXPECT_TRUE(waitsHold.expired()) << "the check's waits are kept after the engine went";
+}
+
 // A game that is open until it is unloaded.
 class OpenGame final : public shell_tests::NullGameLoader {
 public:

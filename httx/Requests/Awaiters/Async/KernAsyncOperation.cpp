@@ -1,20 +1,48 @@
 #include "httx/Requests/Awaiters/Async/KernAsyncOperation.h"
 
+#include "engine/async/CancellationToken.h"
 #include "engine/net/AssetBundleRequest.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 
 namespace Httx::Requests::Awaiters::Async {
 
+// The engine operation's completion callback: raises the callbacks when the engine operation
+// ends, or, when the engine lets the callback go without calling it, ends this operation as
+// abandoned.
+struct KernAsyncOperation::Completion {
+    std::weak_ptr<KernAsyncOperation> operation;
+    bool ran = false;
+    explicit Completion(std::weak_ptr<KernAsyncOperation> op) : operation(std::move(op)) {}
+    Completion(const Completion&) = delete;
+    Completion& operator=(const Completion&) = delete;
+    ~Completion()
+    {
+        if (ran) return;
+        if (auto self = operation.lock()) self->Abandon();
+    }
+    void operator()()
+    {
+        ran = true;
+        // Held for the raise: a callback may let go of the last reference.
+        if (auto self = operation.lock()) self->_onComplete.Raise();
+    }
+};
+
+void KernAsyncOperation::Abandon()
+{
+    if (_abandoned) return;
+    _abandoned = std::make_exception_ptr(engine::OperationCanceledException());
+    _onComplete.Raise();
+}
+
 std::shared_ptr<KernAsyncOperation> KernAsyncOperation::Create(const WebRequestFactory& operationFunc)
 {
     auto op = std::make_shared<KernAsyncOperation>();
     op->_webOperation = operationFunc ? operationFunc() : nullptr;
     if (op->_webOperation) {
-        std::weak_ptr<KernAsyncOperation> weak = op;
-        op->_webOperation->OnCompleted([weak](engine::WebRequestAsyncOperation&) {
-            if (auto self = weak.lock()) self->_onComplete.Raise();
-        });
+        auto completion = std::make_shared<Completion>(op);
+        op->_webOperation->OnCompleted([completion](engine::WebRequestAsyncOperation&) { (*completion)(); });
     }
     return op;
 }
@@ -25,10 +53,8 @@ std::shared_ptr<KernAsyncOperation> KernAsyncOperation::Create(const AssetFactor
     op->_asResult = std::move(asResult);
     op->_assetOperation = operationFunc ? operationFunc() : nullptr;
     if (op->_assetOperation) {
-        std::weak_ptr<KernAsyncOperation> weak = op;
-        op->_assetOperation->OnCompleted([weak](engine::AssetBundleRequest&) {
-            if (auto self = weak.lock()) self->_onComplete.Raise();
-        });
+        auto completion = std::make_shared<Completion>(op);
+        op->_assetOperation->OnCompleted([completion](engine::AssetBundleRequest&) { (*completion)(); });
     }
     return op;
 }
@@ -43,6 +69,7 @@ std::any KernAsyncOperation::Result() const
 // An engine operation that could not even start counts as done, so nothing waits for it.
 bool KernAsyncOperation::Done() const
 {
+    if (_abandoned) return true;
     if (_webOperation) return _webOperation->IsDone();
     if (_assetOperation) return _assetOperation->IsDone();
     return true;

@@ -14,7 +14,9 @@ class WebRequestAsyncOperation;
 namespace Httx::Requests::Awaiters::Async {
 
 // One engine operation: a web request being sent, or an asset loading from a bundle. The
-// engine operation is started at once; its completion calls this operation's callbacks.
+// engine operation is started at once; its completion calls this operation's callbacks. One
+// the engine lets go unfinished (it went away while the request ran) is done as well, with a
+// cancellation as its error, so whatever waits for it ends instead of waiting for ever.
 class KernAsyncOperation : public IAsyncOperation, public std::enable_shared_from_this<KernAsyncOperation> {
 public:
     using WebRequestFactory = std::function<std::shared_ptr<engine::WebRequestAsyncOperation>()>;
@@ -38,16 +40,21 @@ public:
     std::any Result() const override;
     bool Done() const override;
     float Progress() const override;
+    std::exception_ptr Error() const override { return _abandoned; }
     // The web request, or none for an asset load.
     std::shared_ptr<engine::WebRequest> Request() const;
 
     KernAsyncOperation() = default;
 
 private:
+    struct Completion;
+    void Abandon();
+
     std::shared_ptr<engine::WebRequestAsyncOperation> _webOperation;
     std::shared_ptr<engine::AssetBundleRequest> _assetOperation;
     AssetResult _asResult;
     engine::Event<> _onComplete;
+    std::exception_ptr _abandoned;
 };
 
 } // namespace Httx::Requests::Awaiters::Async
