@@ -62,8 +62,8 @@ void TweenLane::Step(TweenManager* manager, UpdateType type, size_t from, size_t
     for (size_t i = from; i < to; ++i) {
         // Tweens lie apart on the heap and a step touches little of each: fetching a few ahead
         // keeps the loop from waiting on memory for every one.
-        if (i + kLaneAhead < to) {
-            const char* ahead = reinterpret_cast<const char*>(_cores[i + kLaneAhead].get());
+        if (i + kCoresAhead < to) {
+            const char* ahead = reinterpret_cast<const char*>(_cores[i + kCoresAhead].get());
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
             __builtin_prefetch(ahead + 128);

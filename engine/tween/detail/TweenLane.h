@@ -66,8 +66,10 @@ size_t LaneKindOf()
 }
 // Kinds beyond this go to the kind-0 lane.
 inline constexpr size_t kMaxLaneKinds = 16;
-// Tweens fetched ahead of the one stepped.
-inline constexpr size_t kLaneAhead = 8;
+// Tweens fetched ahead of the one stepped: through their cores, and from a value lane's array
+// (whose steps are shorter, so it reaches further).
+inline constexpr size_t kCoresAhead = 8;
+inline constexpr size_t kLaneAhead = 16;
 
 } // namespace detail
 } // namespace engine

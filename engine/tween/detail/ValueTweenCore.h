@@ -127,7 +127,15 @@ public:
               bool canEnter, bool& dirty) override
     {
         for (size_t i = from; i < to; ++i) {
-            if (i + kLaneAhead < to) __builtin_prefetch(_runs[i + kLaneAhead].setter);
+            if (i + kLaneAhead < to) {
+                // What the step reads outside this array: the setter (in the core; it may
+                // straddle two lines) and the watched object's anchor.
+                const Run& ahead = _runs[i + kLaneAhead];
+                const char* setter = reinterpret_cast<const char*>(ahead.setter);
+                __builtin_prefetch(setter);
+                __builtin_prefetch(setter + sizeof(*ahead.setter) - 1);
+                __builtin_prefetch(ahead.watch);
+            }
             Run& r = _runs[i];
             if (!r.fast) {
                 StepCore(manager, type, _cores[i].get(), dt, unscaledDt, dirty);

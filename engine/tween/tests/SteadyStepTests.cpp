@@ -61,6 +61,7 @@ TEST_F(SteadyStepTest, SettersRunInTheOrderTheTweensWereMadeWhateverTheirKind)
         Step(1, 0.1f);
         EXPECT_EQ(log, order) << "frame " << frame;
     }
+    for (size_t i = 0; i < tweens.size(); ++i) EXPECT_EQ(tweens[i].Core()->OnFastPath(), i != 3) << i;
     // One moved to the late phase goes on after the others of that phase, and the rest keep
     // their order.
     tweens[2].SetUpdate(UpdateType::Late);
@@ -89,6 +90,7 @@ TEST_F(SteadyStepTest, ATweenKilledByAnEarlierSetterDoesNotMoveInThatStep)
     });
     Step(3, 0.1f);
     EXPECT_NEAR(b, 0.3f, 1e-5f);
+    EXPECT_TRUE(first.Core()->OnFastPath() && second.Core()->OnFastPath() && third.Core()->OnFastPath());
     killNow = true;
     Step(1, 0.1f);
     EXPECT_NEAR(a, 0.4f, 1e-5f);
