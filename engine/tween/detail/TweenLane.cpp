@@ -3,16 +3,22 @@
 #include "engine/core/Log.h"
 #include "engine/tween/detail/TweenCore.h"
 
-#include <atomic>
+#include <algorithm>
 #include <exception>
+#include <mutex>
 #include <string>
+#include <typeindex>
 
 namespace engine::detail {
 
-size_t NextLaneKind()
+size_t LaneKindFor(const std::type_info& type)
 {
-    static std::atomic<size_t> next{1};
-    return next++;
+    static std::mutex mutex;
+    static std::vector<std::type_index> kinds;
+    std::lock_guard lock(mutex);
+    auto at = std::find(kinds.begin(), kinds.end(), std::type_index(type));
+    if (at == kinds.end()) at = kinds.insert(kinds.end(), std::type_index(type));
+    return size_t(at - kinds.begin()) + 1;
 }
 
 void TweenLane::Push(uint64_t order, std::shared_ptr<TweenCore> core)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -56,12 +57,13 @@ protected:
     std::vector<std::shared_ptr<TweenCore>> _cores;
 };
 
-// The kind of the lane of value type T: 1, 2, ... in the order first asked for.
-size_t NextLaneKind();
+// The kind of the lane of value type T: 1, 2, ... in the order first asked for. Kinds are
+// kept by type in one table, so every library that makes tweens of T names the same kind.
+size_t LaneKindFor(const std::type_info& type);
 template <class T>
 size_t LaneKindOf()
 {
-    static const size_t kind = NextLaneKind();
+    static const size_t kind = LaneKindFor(typeid(T));
     return kind;
 }
 // Kinds beyond this go to the kind-0 lane.

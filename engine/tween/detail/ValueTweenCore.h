@@ -131,10 +131,12 @@ public:
                 // What the step reads outside this array: the setter (in the core; it may
                 // straddle two lines) and the watched object's anchor.
                 const Run& ahead = _runs[i + kLaneAhead];
-                const char* setter = reinterpret_cast<const char*>(ahead.setter);
-                __builtin_prefetch(setter);
-                __builtin_prefetch(setter + sizeof(*ahead.setter) - 1);
-                __builtin_prefetch(ahead.watch);
+                if (ahead.fast) {
+                    const char* setter = reinterpret_cast<const char*>(ahead.setter);
+                    __builtin_prefetch(setter);
+                    __builtin_prefetch(setter + sizeof(*ahead.setter) - 1);
+                    __builtin_prefetch(ahead.watch);
+                }
             }
             Run& r = _runs[i];
             if (!r.fast) {
