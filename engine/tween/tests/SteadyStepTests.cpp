@@ -110,6 +110,32 @@ TEST_F(SteadyStepTest, ATweenKilledByAnEarlierSetterDoesNotMoveInThatStep)
     EXPECT_EQ(Tweens::TotalActiveTweens(), 1);
 }
 
+TEST_F(SteadyStepTest, ATweenKilledFromAnotherTweensCallbackMidStep)
+{
+    // An earlier tween completes in the fourth step and kills a later steady one from its
+    // callback: the steady one does not move in that step. A later tween's loop end kills an
+    // earlier steady one that has already moved.
+    float a = 0, b = 0, c = 0, d = 0;
+    Tween later, earlier;
+    earlier = Float(c, 1.0f);
+    Float(a, 0.35f).OnComplete([&] { later.Kill(); });
+    later = Float(b, 1.0f);
+    Float(d, 0.45f).SetLoops(2).OnStepComplete([&] { earlier.Kill(); });
+    Step(3, 0.1f);
+    EXPECT_TRUE(later.Core()->OnFastPath() && earlier.Core()->OnFastPath());
+    Step(1, 0.1f);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_NEAR(b, 0.3f, 1e-5f);
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_TRUE(earlier.IsActive());
+    Step(1, 0.1f);
+    EXPECT_NEAR(c, 0.5f, 1e-5f);
+    EXPECT_FALSE(earlier.IsActive());
+    Step(2, 0.1f);
+    EXPECT_NEAR(b, 0.3f, 1e-5f);
+    EXPECT_NEAR(c, 0.5f, 1e-5f);
+}
+
 TEST_F(SteadyStepTest, ChangesMadeByAnEarlierSetterCountInTheSameStep)
 {
     float a = 0, b = 0, linear = 0, c = 0, d = 0;
