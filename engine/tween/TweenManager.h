@@ -2,6 +2,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>

@@ -137,8 +137,9 @@ public:
     virtual std::unique_ptr<TweenLane> MakeLane() const;
 
     // ---- stepping
-    // One manager step of `dt` seconds (before the tween's own time scale). The usual step
-    // (forward, inside the current loop) is taken here, inline in the manager's loop.
+    // One manager step of `dt` seconds (before the tween's own time scale), for tweens off a
+    // value lane's fast path. The usual step (forward, inside the current loop) is taken here,
+    // inline in the lane's loop.
     void Update(double dt)
     {
         Settle();
