@@ -32,6 +32,7 @@ float TweenHandle::Duration(bool includeLoops) const
 float TweenHandle::Elapsed(bool includeLoops) const
 {
     if (!_core) return 0;
+    _core->Sync();
     if (includeLoops) return float(_core->position);
     if (_core->complete) return float(_core->duration);
     return float(_core->position - _core->completedLoops * _core->duration);
@@ -40,6 +41,7 @@ float TweenHandle::Elapsed(bool includeLoops) const
 float TweenHandle::ElapsedPercentage(bool includeLoops) const
 {
     if (!_core) return 0;
+    _core->Sync();
     if (_core->complete) return 1;
     if (includeLoops) {
         if (_core->IsInfinite()) return 0;

@@ -90,7 +90,13 @@ public:
     const std::shared_ptr<detail::TweenCore>& Core() const { return _core; }
 
 protected:
-    detail::TweenCore* Live() const { return _core && _core->alive ? _core.get() : nullptr; }
+    // A live tween, off the manager's fast path so that it can be changed.
+    detail::TweenCore* Live() const
+    {
+        if (!_core || !_core->alive) return nullptr;
+        _core->Settle();
+        return _core.get();
+    }
     // A live tween that has not started yet, for settings that fix its start (else a warning).
     detail::TweenCore* Unstarted(const char* what) const;
     // A live tween whose length may still change: not inside a sequence, which has placed it.

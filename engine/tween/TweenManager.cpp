@@ -4,15 +4,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/detail/TweenCore.h"
+#include "engine/tween/detail/TweenLane.h"
 
-#include <exception>
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
 TweenManager* g_instance = nullptr;
-constexpr size_t kAhead = 8; // tweens fetched ahead of the one stepped
-}
+constexpr uint64_t kNoOrder = std::numeric_limits<uint64_t>::max();
+} // namespace
 
 TweenManager::TweenManager(Engine& engine) : _engine(engine), _thread(std::this_thread::get_id())
 {
@@ -39,13 +43,16 @@ TweenManager::~TweenManager()
     // released here may resume code that tries to make one).
     _closing = true;
     ++_depth;
-    for (auto& list : _lists) {
-        auto tweens = std::move(list);
-        list.clear();
-        for (auto& t : tweens) {
-            t->manager = nullptr;
-            t->KillSilently();
-        }
+    // Every position back in its core while the lanes are still there.
+    std::vector<std::shared_ptr<detail::TweenCore>> tweens;
+    Visit([&](const std::shared_ptr<detail::TweenCore>& core) {
+        core->Settle();
+        tweens.push_back(core);
+    });
+    for (auto& lanes : _lanes) lanes.clear();
+    for (auto& t : tweens) {
+        t->manager = nullptr;
+        t->KillSilently();
     }
     if (g_instance == this) g_instance = nullptr;
 }
@@ -65,13 +72,24 @@ bool TweenManager::Add(const std::shared_ptr<detail::TweenCore>& core)
     }
     if (_closing) return false;
     core->manager = this;
-    _lists[int(core->updateType)].push_back(core);
+    Place(core);
     return true;
+}
+
+void TweenManager::Place(std::shared_ptr<detail::TweenCore> core)
+{
+    auto& lanes = _lanes[int(core->updateType)];
+    size_t kind = core->LaneKind();
+    if (kind >= detail::kMaxLaneKinds) kind = 0;
+    if (lanes.size() <= kind) lanes.resize(kind + 1);
+    if (!lanes[kind]) lanes[kind] = kind ? core->MakeLane() : std::make_unique<detail::TweenLane>();
+    lanes[kind]->Push(_nextOrder++, std::move(core));
 }
 
 void TweenManager::Detach(detail::TweenCore* core)
 {
     if (core->manager == this) {
+        core->Settle();
         core->manager = nullptr;
         _dirty = true;
     }
@@ -79,42 +97,45 @@ void TweenManager::Detach(detail::TweenCore* core)
 
 void TweenManager::Step(UpdateType type, double dt, double unscaledDt)
 {
+    if (_closing) return;
     if (_depth == 0 && _dirty) Compact();
-    auto& list = _lists[int(type)];
     dt *= timeScale;
     unscaledDt *= timeScale;
+    // The lanes and their ends are taken once: tweens (and lanes) added while stepping wait
+    // for the next step.
+    auto& lanes = _lanes[int(type)];
+    const size_t kinds = lanes.size();
+    std::array<detail::TweenLane*, detail::kMaxLaneKinds> lane{};
+    std::array<size_t, detail::kMaxLaneKinds> at{}, end{};
+    for (size_t k = 0; k < kinds; ++k) {
+        lane[k] = lanes[k].get();
+        end[k] = lane[k] ? lane[k]->Size() : 0;
+    }
     ++_depth;
-    // Tweens added while stepping wait for the next step: the count is taken once.
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        // Tweens lie apart on the heap and a step touches little of each: fetching a few ahead
-        // keeps the loop from waiting on memory for every one. A step reads the first 144 bytes
-        // of every tween (three lines at most) and the first fields of a value tween's own,
-        // just past them: its setter and its two ends.
-        if (i + kAhead < count) {
-            const char* ahead = reinterpret_cast<const char*>(list[i + kAhead].get());
-            const char* own = ahead + sizeof(detail::TweenCore);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
-            __builtin_prefetch(own);
-            __builtin_prefetch(own + 48);
+    // A tween comes back to the fast path only in an outer step: a nested one (from a
+    // callback) runs while an outer step may be inside that tween's own.
+    const bool canEnter = _depth == 1;
+    for (;;) {
+        // The lane whose next tween is the oldest steps its run of tweens older than every
+        // other lane's next.
+        size_t best = kinds;
+        uint64_t first = kNoOrder, next = kNoOrder;
+        for (size_t k = 0; k < kinds; ++k) {
+            if (at[k] >= end[k]) continue;
+            const uint64_t order = lane[k]->Orders()[at[k]];
+            if (order < first) {
+                next = first;
+                first = order;
+                best = k;
+            } else if (order < next) {
+                next = order;
+            }
         }
-        detail::TweenCore* core = list[i].get();
-        if (!core->alive || core->manager != this || core->updateType != type) {
-            _dirty = true;
-            continue;
-        }
-        try {
-            core->Update(core->unscaled ? unscaledDt : dt);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in a tween; it was killed: ") + e.what());
-            core->KillSilently();
-        } catch (...) {
-            Log::Error("Exception in a tween; it was killed");
-            core->KillSilently();
-        }
-        if (!core->alive) _dirty = true;
+        if (best == kinds) break;
+        const uint64_t* orders = lane[best]->Orders();
+        const size_t stop = size_t(std::lower_bound(orders + at[best], orders + end[best], next) - orders);
+        lane[best]->Step(this, type, at[best], stop, dt, unscaledDt, canEnter, _dirty);
+        at[best] = stop;
     }
     --_depth;
     if (_depth == 0 && _dirty) Compact();
@@ -123,49 +144,73 @@ void TweenManager::Step(UpdateType type, double dt, double unscaledDt)
 void TweenManager::Compact()
 {
     _dirty = false;
-    std::vector<std::shared_ptr<detail::TweenCore>> moved;
+    std::vector<std::pair<uint64_t, std::shared_ptr<detail::TweenCore>>> moved, ofType;
     for (int type = 0; type < 4; ++type) {
-        auto& list = _lists[type];
-        size_t out = 0;
-        for (size_t i = 0; i < list.size(); ++i) {
-            auto& core = list[i];
-            if (!core->alive || core->manager != this) continue;
-            if (int(core->updateType) != type) {
-                moved.push_back(std::move(core));
-                continue;
-            }
-            if (out != i) list[out] = std::move(core);
-            ++out;
-        }
-        list.resize(out);
+        ofType.clear();
+        for (auto& lane : _lanes[type])
+            if (lane) lane->Compact(this, UpdateType(type), ofType);
+        // As they stood in their old update type's order.
+        std::sort(ofType.begin(), ofType.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& entry : ofType) moved.push_back(std::move(entry));
     }
-    for (auto& core : moved) _lists[int(core->updateType)].push_back(std::move(core));
+    // At the end of their new update type's tweens.
+    for (auto& entry : moved) Place(std::move(entry.second));
+}
+
+template <class F>
+void TweenManager::Visit(F&& f) const
+{
+    for (const auto& lanes : _lanes) {
+        const size_t kinds = lanes.size();
+        std::array<size_t, detail::kMaxLaneKinds> at{};
+        for (;;) {
+            size_t best = kinds;
+            uint64_t first = kNoOrder;
+            for (size_t k = 0; k < kinds; ++k) {
+                if (!lanes[k] || at[k] >= lanes[k]->Size()) continue;
+                const uint64_t order = lanes[k]->Orders()[at[k]];
+                if (order < first) {
+                    first = order;
+                    best = k;
+                }
+            }
+            if (best == kinds) break;
+            f(lanes[best]->At(at[best]++));
+        }
+    }
 }
 
 std::vector<std::shared_ptr<detail::TweenCore>> TweenManager::Snapshot() const
 {
     std::vector<std::shared_ptr<detail::TweenCore>> out;
-    for (const auto& list : _lists)
-        for (const auto& core : list)
-            if (core->alive && core->manager == this) out.push_back(core);
+    for (const auto& lanes : _lanes)
+        for (const auto& lane : lanes)
+            if (lane) out.reserve(out.size() + lane->Size());
+    Visit([&](const std::shared_ptr<detail::TweenCore>& core) {
+        if (core->alive && core->manager == this) out.push_back(core);
+    });
     return out;
 }
 
 int TweenManager::ActiveCount() const
 {
     int n = 0;
-    for (const auto& list : _lists)
-        for (const auto& core : list)
-            if (core->alive && core->manager == this) ++n;
+    for (const auto& lanes : _lanes)
+        for (const auto& lane : lanes)
+            for (size_t i = 0; lane && i < lane->Size(); ++i)
+                if (lane->At(i)->alive && lane->At(i)->manager == this) ++n;
     return n;
 }
 
 int TweenManager::PlayingCount() const
 {
     int n = 0;
-    for (const auto& list : _lists)
-        for (const auto& core : list)
-            if (core->alive && core->manager == this && core->playing) ++n;
+    for (const auto& lanes : _lanes)
+        for (const auto& lane : lanes)
+            for (size_t i = 0; lane && i < lane->Size(); ++i) {
+                const auto& core = lane->At(i);
+                if (core->alive && core->manager == this && core->playing) ++n;
+            }
     return n;
 }
 

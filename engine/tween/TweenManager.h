@@ -2,6 +2,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -11,7 +12,8 @@ namespace engine {
 class Engine;
 namespace detail {
 class TweenCore;
-}
+class TweenLane;
+} // namespace detail
 
 // What new tweens start with.
 struct TweenDefaults {
@@ -29,6 +31,8 @@ struct TweenDefaults {
 // FramePhase::FixedUpdate (once per fixed step), each on scaled or unscaled time. Tweens made
 // during a step start moving on the next one. Reach it through Engine::Service<TweenManager>()
 // or TweenManager::Instance(); game code normally uses Tweens and the DO... shortcuts.
+// Each update type's tweens are kept in lanes by kind (detail::TweenLane), stepped in the
+// order the tweens were added whatever lane holds them.
 class TweenManager {
 public:
     explicit TweenManager(Engine& engine);
@@ -60,9 +64,14 @@ public:
 
 private:
     void Compact();
+    void Place(std::shared_ptr<detail::TweenCore> core);
+    // Calls f(core) for every tween held, each update type's in the order they were added.
+    template <class F>
+    void Visit(F&& f) const;
 
     Engine& _engine;
-    std::vector<std::shared_ptr<detail::TweenCore>> _lists[4]; // by UpdateType
+    std::vector<std::unique_ptr<detail::TweenLane>> _lanes[4]; // by UpdateType, then by lane kind
+    uint64_t _nextOrder = 0;
     int _hooks[3] = {0, 0, 0};
     int _depth = 0;
     bool _dirty = false;

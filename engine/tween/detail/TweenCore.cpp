@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/tween/detail/TweenLane.h"
 
 #include <cmath>
 #include <exception>
@@ -15,8 +16,23 @@ TweenCore::~TweenCore() = default;
 
 TweenCallbacks& TweenCore::Callbacks()
 {
+    Settle();
     if (!callbacks) callbacks = std::make_unique<TweenCallbacks>();
     return *callbacks;
+}
+
+std::unique_ptr<TweenLane> TweenCore::MakeLane() const { return std::make_unique<TweenLane>(); }
+
+void TweenCore::LeaveLane(bool leave) { _lane->Sync(_slot, leave); }
+
+bool TweenCore::Steady() const
+{
+    if (!alive || !playing || parent || complete || backwards || !startupDone || !delayComplete || !startFired ||
+        playFirePending || !(duration > 0) || snapping || loopType == LoopType::Incremental || ease == Ease::Custom)
+        return false;
+    if (callbacks && callbacks->onUpdate && *callbacks->onUpdate) return false;
+    if (int(bool(guard)) + int(bool(targetAnchor)) + int(bool(linkAnchor)) > 1) return false;
+    return !TargetDead();
 }
 
 int TweenCore::AddEndListener(std::function<bool(TweenEnd)> listener)
@@ -245,6 +261,7 @@ void TweenCore::FinishComplete(bool completeCallback)
 
 void TweenCore::NestedGoto(double local, bool callbacks)
 {
+    Settle();
     if (!alive || TargetDead()) return; // a dead target is skipped; its sequence goes on
     if (local < delay - kTimeEpsilon) {
         if (startupDone && (position > 0 || complete)) Goto(0, false, false, false);
@@ -263,6 +280,7 @@ void TweenCore::NestedGoto(double local, bool callbacks)
 
 void TweenCore::Terminate(bool callbacks)
 {
+    Settle();
     if (!alive) return;
     alive = false;
     playing = false;
@@ -276,6 +294,7 @@ void TweenCore::Terminate(bool callbacks)
 
 void TweenCore::Kill(bool completeFirst)
 {
+    Settle();
     if (!alive) return;
     if (parent) {
         Warn("a tween inside a sequence is killed with its sequence, not on its own");
@@ -290,6 +309,7 @@ void TweenCore::Kill(bool completeFirst)
 
 void TweenCore::Complete(bool withCallbacks)
 {
+    Settle();
     if (!alive) return;
     if (parent) {
         Warn("a tween inside a sequence is completed with its sequence, not on its own");
@@ -319,6 +339,7 @@ void TweenCore::Complete(bool withCallbacks)
 
 void TweenCore::Play()
 {
+    Settle();
     if (!alive || parent || playing) return;
     if (complete && !backwards) return;
     playing = true;
@@ -328,6 +349,7 @@ void TweenCore::Play()
 
 void TweenCore::Pause()
 {
+    Settle();
     if (!alive || parent || !playing) return;
     playing = false;
     Fire(&TweenCallbacks::onPause, "OnPause");
@@ -335,6 +357,7 @@ void TweenCore::Pause()
 
 void TweenCore::Rewind(bool includeDelay)
 {
+    Settle();
     if (!alive || parent) return;
     playing = false;
     if (startupDone && (position > 0 || complete)) {
@@ -357,6 +380,7 @@ void TweenCore::Rewind(bool includeDelay)
 
 void TweenCore::Restart(bool includeDelay, double changeDelayTo)
 {
+    Settle();
     if (!alive || parent) return;
     Rewind(includeDelay);
     if (!alive) return;
@@ -371,6 +395,7 @@ void TweenCore::Restart(bool includeDelay, double changeDelayTo)
 
 void TweenCore::GotoTime(double to, bool andPlay)
 {
+    Settle();
     if (!alive || parent) return;
     if (TargetDead()) {
         KillSilently();
@@ -392,12 +417,14 @@ void TweenCore::GotoTime(double to, bool andPlay)
 
 void TweenCore::Flip()
 {
+    Settle();
     if (!alive || parent) return;
     backwards = !backwards;
 }
 
 void TweenCore::PlayForward()
 {
+    Settle();
     if (!alive || parent) return;
     backwards = false;
     Play();
@@ -405,6 +432,7 @@ void TweenCore::PlayForward()
 
 void TweenCore::PlayBackwards()
 {
+    Settle();
     if (!alive || parent) return;
     backwards = true;
     Play();
@@ -412,6 +440,7 @@ void TweenCore::PlayBackwards()
 
 void TweenCore::SetFrom(const TweenValue* value, bool setNow, bool fromRelative)
 {
+    Settle();
     if (!alive) return;
     if (startupDone) {
         Warn("From() must be set before the tween starts");

@@ -19,6 +19,7 @@ class TweenManager;
 namespace detail {
 
 class SequenceCore;
+class TweenLane;
 
 // A From() value, converted to the tween's own value type when it is applied.
 using TweenValue = std::variant<float, Vector2, Vector3, Vector4, Color, Quaternion, Rect>;
@@ -113,11 +114,35 @@ public:
     double SpanInSequence() const { return delay + FullDuration(); }
     bool IsNested() const { return parent != nullptr; }
 
+    // ---- the manager's fast path (TweenLane)
+    // A steady tween's position lives in its lane while the lane steps it. Settle() takes it
+    // off that path, its position back here: every control call and every change of a setting
+    // does so first, and the lane puts the tween back after a step through its core.
+    void Settle()
+    {
+        if (_lane) LeaveLane(true);
+    }
+    // The position up to date, the tween left where it runs (for queries).
+    void Sync()
+    {
+        if (_lane) LeaveLane(false);
+    }
+    bool OnFastPath() const { return _lane != nullptr; }
+    // Whether the step the lane takes (forward inside the current loop, nothing to call back,
+    // at most one object to watch) is all this tween's next steps need until it is changed.
+    bool Steady() const;
+    // The lane kind of this tween's value type (0: stepped through the core only) and a new
+    // lane of that kind.
+    virtual size_t LaneKind() const { return 0; }
+    virtual std::unique_ptr<TweenLane> MakeLane() const;
+
     // ---- stepping
-    // One manager step of `dt` seconds (before the tween's own time scale). The usual step
-    // (forward, inside the current loop) is taken here, inline in the manager's loop.
+    // One manager step of `dt` seconds (before the tween's own time scale), for tweens off a
+    // value lane's fast path. The usual step (forward, inside the current loop) is taken here,
+    // inline in the lane's loop.
     void Update(double dt)
     {
+        Settle();
         if (!alive || !playing) return;
         if (TargetDead()) {
             KillSilently();
@@ -206,9 +231,14 @@ protected:
     void ReleaseCallbacks();
 
     friend class SequenceCore;
+    friend class TweenLane;
     friend class engine::TweenManager;
 
 private:
+    void LeaveLane(bool leave);
+
+    TweenLane* _lane = nullptr; // while on the fast path: the lane and the slot there
+    uint32_t _slot = 0;
     std::vector<std::pair<int, std::function<bool(TweenEnd)>>> _endListeners;
     int _nextListenerId = 1;
 };

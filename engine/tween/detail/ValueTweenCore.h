@@ -1,16 +1,23 @@
 #pragma once
 #include "engine/core/Maths.h"
 #include "engine/tween/detail/TweenCore.h"
+#include "engine/tween/detail/TweenLane.h"
 #include "engine/tween/detail/ValueOps.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine::detail {
 
 enum class FromMode { None, FromEnd, FromValue };
+
+template <class T>
+class ValueLane;
 
 // A tween of a value read and written through a getter and a setter.
 template <class T>
@@ -31,6 +38,9 @@ public:
 
     T StartValue() const { return _start; }
     T EndValue() const { return _end; }
+
+    size_t LaneKind() const override { return LaneKindOf<T>(); }
+    std::unique_ptr<TweenLane> MakeLane() const override { return std::make_unique<ValueLane<T>>(); }
 
 protected:
     bool Startup() override
@@ -103,6 +113,136 @@ private:
     T _fromValue{};
     bool _fromRelative = false;
     bool _valuesSet = false;
+};
+
+// The lane of the value tweens of type T. A steady tween's step state (where it is, the loop
+// it is in, its two ends, its ease, its setter and the object it watches) is kept here in one
+// array, read by a tight loop; every other step goes through the core, after which the tween
+// comes back to the fast path if it is steady again. The fast step is the usual step of
+// TweenCore::Update, computed the same way.
+template <class T>
+class ValueLane final : public TweenLane {
+public:
+    void Step(TweenManager* manager, UpdateType type, size_t from, size_t to, double dt, double unscaledDt,
+              bool canEnter, bool& dirty) override
+    {
+        for (size_t i = from; i < to; ++i) {
+            if (i + kLaneAhead < to) {
+                // What the step reads outside this array: the setter (in the core; it may
+                // straddle two lines) and the watched object's anchor.
+                const Run& ahead = _runs[i + kLaneAhead];
+                if (ahead.fast) {
+                    const char* setter = reinterpret_cast<const char*>(ahead.setter);
+                    __builtin_prefetch(setter);
+                    __builtin_prefetch(setter + sizeof(*ahead.setter) - 1);
+                    __builtin_prefetch(ahead.watch);
+                }
+            }
+            Run& r = _runs[i];
+            if (!r.fast) {
+                StepCore(manager, type, _cores[i].get(), dt, unscaledDt, dirty);
+                if (canEnter) Enter(manager, type, i);
+                continue;
+            }
+            const double d = (r.unscaled ? unscaledDt : dt) * r.timeScale;
+            const double at = r.position + d;
+            if (!(d >= 0 && at >= r.loopStart && at < r.loopEnd && at < r.last) || (r.watch && !r.watch->alive)) {
+                // A loop ends, or the target is gone: the core takes this step.
+                Sync(uint32_t(i), true);
+                StepCore(manager, type, _cores[i].get(), dt, unscaledDt, dirty);
+                if (canEnter) Enter(manager, type, i);
+                continue;
+            }
+            r.position = at;
+            double ratio = std::clamp((at - r.loopStart) / r.duration, 0.0, 1.0);
+            if (r.mirrored) ratio = 1.0 - ratio;
+            const T value = ValueOps<T>::Lerp(r.from, r.to, Easing::Evaluate(r.ease, float(ratio), r.easeParam, r.easePeriod));
+            const Anchor* watch = r.watch;
+            try {
+                (*r.setter)(value);
+                // The setter may have changed anything (this tween too) or added tweens.
+                if (_runs[i].fast) {
+                    if (watch && !watch->alive) {
+                        _cores[i]->KillSilently();
+                        dirty = true;
+                    }
+                } else {
+                    // Taken off by a call on it: as the core's own step goes on after its setter.
+                    TweenCore& core = *_cores[i];
+                    if (core.alive && core.TargetDead()) core.KillSilently();
+                    if (core.alive && Moves(core) == _runs[i].movesAtLeave && core.callbacks) FireUpdate(core);
+                    if (!core.alive) dirty = true;
+                }
+            } catch (const std::exception& e) {
+                Failed(*_cores[i], e.what());
+                dirty = true;
+            } catch (...) {
+                Failed(*_cores[i], nullptr);
+                dirty = true;
+            }
+        }
+    }
+
+    void Sync(uint32_t slot, bool leave) override
+    {
+        Run& r = _runs[slot];
+        TweenCore& core = *_cores[slot];
+        core.position = r.position;
+        if (leave) {
+            r.fast = false;
+            r.movesAtLeave = Moves(core);
+            Link(core, nullptr, 0);
+        }
+    }
+
+protected:
+    void Grow() override { _runs.emplace_back(); }
+    void Shift(size_t from, size_t to) override { _runs[to] = _runs[from]; }
+    void Truncate(size_t size) override { _runs.resize(size); }
+
+private:
+    struct Run {
+        double position = 0;            // seconds across loops, as the core's
+        double loopStart = 0, loopEnd = 0; // the current loop's start; its end less the tolerance
+        double last = 0;                // the end of the last loop less the tolerance; infinity for endless ones
+        double duration = 0;
+        T from{}, to{};
+        const std::function<void(T)>* setter = nullptr;
+        const Anchor* watch = nullptr; // the one object whose destruction kills the tween
+        float timeScale = 1, easeParam = 0, easePeriod = 0;
+        uint32_t movesAtLeave = 0;
+        Ease ease = Ease::Linear;
+        bool mirrored = false; // a yoyo loop going back
+        bool unscaled = false;
+        bool fast = false;
+    };
+
+    void Enter(TweenManager* manager, UpdateType type, size_t i)
+    {
+        auto& core = static_cast<ValueTweenCore<T>&>(*_cores[i]);
+        if (core.OnFastPath() || core.manager != manager || core.updateType != type || !core.setter || !core.Steady())
+            return;
+        Run& r = _runs[i];
+        r.position = core.position;
+        r.duration = core.duration;
+        r.loopStart = core.completedLoops * core.duration;
+        r.loopEnd = r.loopStart + core.duration - kTimeEpsilon;
+        r.last = core.IsInfinite() ? std::numeric_limits<double>::infinity() : core.duration * core.loops - kTimeEpsilon;
+        r.from = core.StartValue();
+        r.to = core.EndValue();
+        r.setter = &core.setter;
+        r.watch = core.guard ? core.guard.get() : core.targetAnchor ? core.targetAnchor.get() : core.linkAnchor.get();
+        r.timeScale = core.timeScale;
+        r.easeParam = core.easeParam;
+        r.easePeriod = core.easePeriod;
+        r.ease = core.ease;
+        r.mirrored = core.loopType == LoopType::Yoyo && (core.completedLoops & 1) != 0 && core.completedLoops > 0;
+        r.unscaled = core.unscaled;
+        r.fast = true;
+        Link(core, this, uint32_t(i));
+    }
+
+    std::vector<Run> _runs;
 };
 
 // A rotation given as Euler angles, turned according to a RotateMode.
