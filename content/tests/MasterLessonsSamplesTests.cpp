@@ -156,8 +156,24 @@ TEST_F(MasterLessonsSampleTest, TheLetterCardsFixtureChoosesThreeLettersToOneFin
     int rounds = 0;
     engine::Ref<Letters> seen;
     teacher_marks::MarkShot marks{id + "-teacher.png"};
+    // The colours of the three words' pictures: the apple's red, the ball's dark patches, the cat's yellow.
+    const engine::Color32 apple{0xFC, 0x54, 0x14}, ball{0x44, 0x4C, 0x4C}, cat{0xFC, 0xC4, 0x24};
+    // While the teacher talks, the poster on the wall shows each letter over its word's picture.
+    const auto expectPoster = [&](const engine::RenderTexture& screen) {
+        const auto page = engine::testing::ScreenRectOf(engine::SceneObject::Find("Background"), false);
+        ASSERT_TRUE(page);
+        int i = 0;
+        for (const auto& colour : {apple, ball, cat}) {
+            const auto picture = PartOf(*page, 960, 540, 560.0f + 74.0f * float(i++), 76, 48, 48);
+            EXPECT_GE(PixelsNear(screen, picture, colour), 150) << "the poster's picture " << i;
+        }
+    };
     PlayFixture(id, false, nullptr, 10000, [&] {
-        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& {
+            const auto& screen = Shoot(file);
+            expectPoster(screen);
+            return screen;
+        });
         if (auto* letters = engine::SceneObject::FindObjectOfType<Letters>()) seen = letters;
         if (!seen) return;
         rounds = std::max(rounds, seen->iteration);
@@ -175,6 +191,10 @@ TEST_F(MasterLessonsSampleTest, TheLetterCardsFixtureChoosesThreeLettersToOneFin
                                                                    (id + "-flip.png")));
         const auto& screen = *engine::RenderTexture::ScreenBuffer();
         for (const char* drawn : {"BigCard", "Background"}) EXPECT_TRUE(engine::testing::Shows(screen, drawn)) << drawn;
+        // The big card's letter side shows the ball under "Bb", so the letter comes with its word.
+        const auto card = engine::testing::ScreenRectOf(engine::SceneObject::Find("BigCard"), false);
+        ASSERT_TRUE(card);
+        EXPECT_GE(PixelsNear(screen, {card->x, card->y, card->width, card->height / 2}, ball), 300) << "the ball on B's card";
         EXPECT_FALSE(engine::testing::Shows(screen, "Letter_B")) << "the row is away while the big card presents";
     });
     if (HasFatalFailure()) return;
