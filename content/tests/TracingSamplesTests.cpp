@@ -304,6 +304,8 @@ TEST_F(TracingSampleTest, TheLetterRoundsFixturePlaysItToOneFinish)
         const auto letter = engine::testing::ScreenRectOf(engine::SceneObject::Find("Letter_0"));
         ASSERT_TRUE(picture && letter);
         EXPECT_FALSE(engine::testing::Overlap(*picture, *letter)) << "beside the letter";
+        // The stencil cell's letter reads on its tile.
+        EXPECT_TRUE(engine::testing::ReadsNow("Cell_0"));
     };
     const MidPlayShot shot{"tracing_letter_rounds.png", "Hole_0_0", check};
     // The dash's round shows its snake while the dash waits to be traced.
