@@ -189,7 +189,9 @@ TEST_P(StrokeSampleTest, TheFixturePlaysItToOneFinish)
     });
     EXPECT_TRUE(checked);
     EXPECT_FALSE(twoPictures) << "one word picture at a time";
-    for (size_t i = 0; i < pictureShot.size(); ++i) EXPECT_TRUE(pictureShot[i]) << sample.pictures[i].name;
+    for (size_t i = 0; i < pictureShot.size(); ++i) {
+        EXPECT_TRUE(pictureShot[i]) << sample.pictures[i].name;
+    }
     EXPECT_EQ(rows, sample.colourRows);
     EXPECT_EQ(log->Count("[GAME OVER]"), 1);
     EXPECT_EQ(log->Count("Sounds of " + std::to_string(sample.id == "numbers_tracing" ? 1 : sample.iterations) +
