@@ -29,14 +29,50 @@ protected:
         ASSERT_TRUE(object);
         EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), object)) << object->Name();
     }
+    // Beside the shape's letter `i`, toward `away`, a picture of a word the letter begins, larger
+    // than the letter and clear of it, for a child who cannot read it; its rect on the screen.
+    static std::optional<engine::RectInt> ExpectWordBeside(const Letters::Shape* shape, int i, engine::Vector2 away)
+    {
+        auto* clicker = shape->ClickerAt(i)->GetSceneObject();
+        auto* word = clicker->GetTransform()->Find(clicker->Name() + "Word");
+        EXPECT_NE(word, nullptr) << clicker->Name();
+        if (!word) return std::nullopt;
+        ExpectShows(word->GetSceneObject());
+        const auto picture = engine::testing::ScreenRectOf(word->GetSceneObject());
+        const auto letter = engine::testing::ScreenRectOf(clicker, false);
+        EXPECT_TRUE(picture && letter) << clicker->Name();
+        if (!picture || !letter) return std::nullopt;
+        EXPECT_FALSE(engine::testing::Overlap(*picture, *letter)) << clicker->Name() << "'s picture clear of it";
+        EXPECT_GT(picture->width, letter->width) << clicker->Name();
+        const float dx = float(picture->x + picture->width / 2 - letter->x - letter->width / 2);
+        const float dy = float(picture->y + picture->height / 2 - letter->y - letter->height / 2);
+        EXPECT_GT(dx * away.x + dy * away.y, float(letter->width) / 2) << clicker->Name() << "'s picture side";
+        return picture;
+    }
 };
 
-// The house half connected: two letters tapped, their lines drawn, the next letter waiting.
+// The house half connected: two letters tapped, their lines drawn, the next letter waiting;
+// then the kite's first three letters waiting for their first tap.
 TEST_F(ConnectTheDotsSampleTest, TheLettersFixtureConnectsBothShapesToOneFinish)
 {
-    bool shot = false;
+    bool shot = false, kiteShot = false;
+    int kiteSettled = 0;
     PlayFixture("connect_the_dots_letters", false, nullptr, 8000, [&] {
         auto* game = Letters::ShapesGame::Inst();
+        if (!kiteShot && game && game->CurrentShapeIndex() == 1) {
+            auto* kite = game->CurrentShape();
+            const auto faded = [](const engine::Ref<engine::Image>& image) { return image && image->Color().a > 0.999f; };
+            if (kite->LastClickerClickedIndex() != -1 || !kite->ClickerAt(0)->Interactable || !faded(kite->_shadowImg) ||
+                !faded(kite->_outlineImg) || ++kiteSettled < 30)
+                return;
+            kiteShot = true;
+            Shoot("connect_the_dots_letters-kite.png");
+            // The kite's letters B, D and F each with their picture beside them, off the zigzag
+            // between them: left of the B, above the D, below the F.
+            const engine::Vector2 away[] = {{-1, 0}, {0, 1}, {0, -1}};
+            for (int i = 0; i < 3; ++i) ExpectWordBeside(kite, i, away[i]);
+            return;
+        }
         if (shot || !game || game->CurrentShapeIndex() != 0) return;
         auto* house = game->CurrentShape();
         if (house->LastClickerClickedIndex() != 1 || house->LineAt(0)->Alpha() < 1.0f) return;
@@ -46,8 +82,22 @@ TEST_F(ConnectTheDotsSampleTest, TheLettersFixtureConnectsBothShapesToOneFinish)
         ExpectShows(house->ClickerAt(2)->GetSceneObject());
         EXPECT_EQ(house->LineAt(2)->Alpha(), 0.0f) << "the lines still to come are not drawn";
         EXPECT_TRUE(house->ClickerAt(2)->Interactable);
+        // Each letter still to tap has beside it, outside the outline, a picture of a word it
+        // begins: a cat right of the C, a dog left of the D, an elephant left of the E.
+        const auto corner = [&](int dot) { return engine::testing::ScreenRectOf(house->DotAt(dot)->GetSceneObject()); };
+        const auto topLeft = corner(0), bottomRight = corner(2);
+        ASSERT_TRUE(topLeft && bottomRight);
+        const engine::RectInt outline{topLeft->x, bottomRight->y, bottomRight->x + bottomRight->width - topLeft->x,
+                                      topLeft->y + topLeft->height - bottomRight->y};
+        for (int i : {2, 3, 4}) {
+            const auto picture = ExpectWordBeside(house, i, {i == 2 ? 1.0f : -1.0f, 0});
+            if (picture) {
+                EXPECT_FALSE(engine::testing::Overlap(*picture, outline)) << "letter " << i << "'s picture off the lines";
+            }
+        }
     });
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(kiteShot);
     EXPECT_EQ(log->Count("Complete the shape"), 2);
     EXPECT_TRUE(log->Contains("Game finish"));
     ExpectNoSecondFinish();

@@ -18,7 +18,22 @@ namespace {
 using FillTheRow = GameContents::ZentrimCompany_fill_the_row_41ae5c23::GameController;
 using Letters = GameContents::ZentrimCompany_fill_the_row_41ae5c23::GameControllerForLetters;
 
-class FillTheRowSampleTest : public SampleFixtureTest {};
+class FillTheRowSampleTest : public SampleFixtureTest {
+protected:
+    // A letter stands over a picture of a word it begins (an apple under the A), as large as the
+    // letter, for a child who cannot read it: its picture draws a quarter of its lower half.
+    static void ExpectWordPicture(const engine::SceneObject* piece)
+    {
+        auto* picture = piece->GetTransform()->Find("picture");
+        ASSERT_NE(picture, nullptr) << piece->Name();
+        auto* sprite = picture->GetSceneObject()->GetComponent<engine::SpriteRenderer>();
+        const auto rect = engine::testing::ScreenRectOf(picture->GetSceneObject());
+        ASSERT_TRUE(sprite && rect) << piece->Name();
+        const engine::RectInt lower = PartOf(*rect, 0.2f, 0.5f, 0.8f, 0.97f);
+        EXPECT_GE(PixelsDrawnIn({picture->GetSceneObject(), sprite, *rect}, lower) * 4, lower.width * lower.height)
+            << piece->Name() << "'s picture under its letter";
+    }
+};
 
 TEST_F(FillTheRowSampleTest, ItsFixtureFillsBothRowsToOneFinish)
 {
@@ -103,6 +118,7 @@ TEST_F(FillTheRowSampleTest, TheLettersFixtureFillsBothRowsToOneFinish)
             auto rect = engine::testing::ScreenRectOf(element);
             ASSERT_TRUE(rect);
             EXPECT_GT(rect->y, middle);
+            if (i % 2 == 0) ExpectWordPicture(element);
         }
         std::vector<std::string> pieces;
         for (auto& piece : controller->_roundDynamicItemsGC) {
@@ -111,6 +127,7 @@ TEST_F(FillTheRowSampleTest, TheLettersFixtureFillsBothRowsToOneFinish)
             auto rect = engine::testing::ScreenRectOf(piece.Get());
             ASSERT_TRUE(rect);
             EXPECT_LT(rect->y + rect->height, middle);
+            ExpectWordPicture(piece.Get());
         }
         std::sort(pieces.begin(), pieces.end());
         EXPECT_EQ(pieces, std::vector<std::string>({"A", "B", "D", "E"}));

@@ -175,6 +175,33 @@ void SampleFixtureTest::ExpectSpotsUnderOwnPictures(const std::vector<const char
     }
 }
 
+engine::RectInt SampleFixtureTest::PartOf(engine::RectInt rect, float left, float top, float right, float bottom)
+{
+    const auto x = [&](float f) { return rect.x + int(std::lround(f * float(rect.width))); };
+    const auto yFromTop = [&](float f) { return rect.y + rect.height - int(std::lround(f * float(rect.height))); };
+    return {x(left), yFromTop(bottom), x(right) - x(left), yFromTop(top) - yFromTop(bottom)};
+}
+
+::testing::AssertionResult SampleFixtureTest::ShowsPictureOnDisc(const engine::Texture& frame, engine::RectInt where,
+                                                                 engine::Color32 disc, const std::string& what)
+{
+    // Loose enough for the disc's smoothed edge and the frame's filtering, close enough that a
+    // white letter or a light tile is no disc.
+    const auto onDisc = [&](engine::Color32 c) {
+        return std::abs(c.r - disc.r) <= 20 && std::abs(c.g - disc.g) <= 20 && std::abs(c.b - disc.b) <= 20;
+    };
+    int discPixels = 0, others = 0;
+    for (int y = std::max(0, where.y); y < std::min(frame.Height(), where.y + where.height); ++y)
+        for (int x = std::max(0, where.x); x < std::min(frame.Width(), where.x + where.width); ++x)
+            ++(onDisc(frame.Texel(x, y)) ? discPixels : others);
+    const int all = discPixels + others;
+    const auto failure = [&] { return ::testing::AssertionFailure() << what << ": "; };
+    if (all < 100) return failure() << "too small a box on the screen (" << all << " pixels)";
+    if (discPixels * 10 < all) return failure() << "no disc under a picture (" << discPixels << " of " << all << " pixels)";
+    if (others * 5 < all * 2) return failure() << "a bare disc (" << others << " of " << all << " pixels are no disc)";
+    return ::testing::AssertionSuccess();
+}
+
 const engine::RenderTexture& SampleFixtureTest::Shoot(const std::string& file)
 {
     engine::SoftwareRenderer::Get().RenderFrame();

@@ -97,6 +97,18 @@ protected:
     // is a square, so the stage shows at their corners, and no two items show the same picture.
     static void ExpectSpotsUnderOwnPictures(const std::vector<const char*>& names);
 
+    // The part of a screen rect between the fractions of its width from its left and of its
+    // height from its top (as a picture's own coordinates run): where a picture painted into a
+    // larger one lies.
+    static engine::RectInt PartOf(engine::RectInt rect, float left, float top, float right, float bottom);
+
+    // A picture painted on a light disc of its own into a larger one (a letter's tile over the
+    // word it begins): inside `where`, the disc's box, the disc's colour shows around the picture
+    // (a tenth of the pixels or more) and the picture covers a fair part of it (two fifths or
+    // more, the box's corners among them). A tile without the disc, or a bare disc, fails.
+    static ::testing::AssertionResult ShowsPictureOnDisc(const engine::Texture& frame, engine::RectInt where,
+                                                         engine::Color32 disc, const std::string& what);
+
     // Draws the frame now, saves it as screenshots/<file> and returns the screen it shows.
     static const engine::RenderTexture& Shoot(const std::string& file);
 

@@ -336,6 +336,22 @@ TEST_F(SilhouetteSampleTest, TheLettersFillEveryGapOfTheFourWordsToOneFinish)
         for (auto& card : game->secondWords)
             EXPECT_TRUE(engine::testing::Shows(screen, card->GetSceneObject())) << card->GetSceneObject()->Name();
         for (auto& part : game->firstTargetTextLine) EXPECT_FALSE(part->GetSceneObject()->ActiveSelf()) << "the first word has gone";
+        // Beside the word, before its first letter, a picture of it: a child who cannot read
+        // yet sees the dog whose word lacks its letter.
+        ASSERT_EQ(game->linePictures.size(), 4u);
+        auto* dog = game->linePictures[1].Get();
+        ASSERT_NE(dog, nullptr);
+        EXPECT_EQ(dog->GetSceneObject()->Name(), "DogPicture");
+        EXPECT_TRUE(engine::testing::Shows(screen, dog->GetSceneObject()));
+        const auto picture = engine::testing::ScreenRectOf(dog->GetSceneObject());
+        const auto first = engine::testing::ScreenRectOf(game->secondTargetLine[0]->GetSceneObject(), false);
+        ASSERT_TRUE(picture && first);
+        EXPECT_LE(picture->x + picture->width, first->x) << "the picture stands before the word";
+        EXPECT_TRUE(engine::testing::Overlap(*picture, {0, first->y, engine::Screen::Width(), first->height}))
+            << "at the word's height";
+        EXPECT_GE(picture->height * 10, first->height * 9) << "as large as a letter";
+        EXPECT_FALSE(game->linePictures[0]->GetSceneObject()->ActiveSelf()) << "the cat went with its word";
+        EXPECT_FALSE(game->linePictures[2]->GetSceneObject()->ActiveSelf()) << "the sun waits for its word";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);

@@ -91,6 +91,14 @@ TEST_P(SlimCopiesSampleTest, ItsFixturePlaysItToOneFinish)
             ASSERT_TRUE(cloud && picture);
             EXPECT_GE(picture->x, cloud->x);
             EXPECT_LE(picture->x + picture->width, cloud->x + cloud->width) << "the picture lies inside the cloud";
+            // Each letter carries, on a light disc under it, a picture of the fruit it begins as
+            // large as the letter: the fruit a child hears named is the one to find.
+            const engine::Color32 disc{0xFF, 0xF8, 0xE1, 0xFF};
+            for (const char* name : {"Apple", "Banana", "Cherries", "CloudPicture"}) {
+                auto item = RectOf(name);
+                ASSERT_TRUE(item) << name;
+                EXPECT_TRUE(ShowsPictureOnDisc(frame, PartOf(*item, 0.27f, 0.46f, 0.73f, 0.92f), disc, name));
+            }
         }
         if (id == "find_a_match_slim_taps") {
             // The speaking game's two items, as they were bound (no fade-in).

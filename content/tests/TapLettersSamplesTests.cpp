@@ -16,6 +16,9 @@ namespace {
 
 namespace Letters = GameContents::LantorixManagement_tap_25e97719;
 
+// The light disc each tile's picture is painted on.
+constexpr engine::Color32 kDisc{0xFF, 0xF8, 0xE1, 0xFF};
+
 class TapLettersSampleTest : public SampleFixtureTest {
 protected:
     static Letters::LetterElmnt* Letter(const std::string& name)
@@ -45,10 +48,13 @@ TEST_F(TapLettersSampleTest, TheFixtureShufflesOnAWrongLetterFindsAllThreeAndFin
         EXPECT_TRUE(engine::testing::Shows(screen, "HandPictureB")) << "the idle hand over B";
         EXPECT_FALSE(Letter("LetterA")->GetComponent<engine::Button>()->Interactable()) << "A was found";
         for (const char* name : {"LetterB", "LetterC"}) {
-            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
             ASSERT_TRUE(rect);
             EXPECT_TRUE(engine::testing::Inside(*rect, {0, 0, engine::Screen::Width(), engine::Screen::Height()}))
                 << name << " stands on a place on the screen";
+            // Under its letter, on a light disc, the tile shows a picture of a word it begins (a
+            // bear, a cat) as large as the letter, for a child who cannot read it.
+            EXPECT_TRUE(ShowsPictureOnDisc(screen, PartOf(*rect, 0.29f, 0.49f, 0.71f, 0.91f), kDisc, name));
         }
     });
     if (HasFatalFailure()) return;

@@ -119,6 +119,7 @@ void LetterController::Start()
 {
     PlayWithoutMegaphone(0);
     AppearLineText(firstTargetTextLine, 0.5f * VoiceLength(0));
+    AppearLinePicture(0, 0.5f * VoiceLength(0));
     if (auto* megaphone = megaPhoneController.Get()) {
         megaphone->ShowMegaphoneIconFirstTime();
         megaphone->RepeatTask();
@@ -247,10 +248,12 @@ engine::Routine LetterController::NextLine(int line)
     co_await engine::WaitForSeconds{VoiceLength(b)};
     const Objects& before = LineOthers(line - 1);
     DisAppearLineText(LineParts(line - 1), before.size() > 2 ? before[2].Get() : nullptr);
+    DisAppearLinePicture(line - 1);
     if ((megaphone = megaPhoneController.Get())) megaphone->isFirstRun = true;
     co_await engine::WaitForSeconds{0.25f};
     PlayWithoutMegaphone(c);
     AppearLineText(LineParts(line), 0.5f * VoiceLength(c));
+    AppearLinePicture(line, 0.5f * VoiceLength(c));
     if ((megaphone = megaPhoneController.Get())) {
         megaphone->ShowMegaphoneIconFirstTime();
         megaphone->RepeatTask();
@@ -269,6 +272,7 @@ engine::Routine LetterController::Closing()
     PlayWithoutMegaphone(15);
     co_await engine::WaitForSeconds{VoiceLength(15)};
     DisAppearLineText(fourthTargetLine, fourthOthers.size() > 2 ? fourthOthers[2].Get() : nullptr);
+    DisAppearLinePicture(kLines - 1);
     GameEventManager::TriggerFinish();
 }
 
@@ -374,6 +378,32 @@ void LetterController::DisAppearLineText(const Line& line, engine::SceneObject* 
         if (last) engine::DOColor(last, vanishColor, kFade).OnComplete(hide);
         else hide();
     }
+}
+
+engine::Image* LetterController::LinePicture(int line) const
+{
+    return line >= 0 && size_t(line) < linePictures.size() ? linePictures[size_t(line)].Get() : nullptr;
+}
+
+void LetterController::AppearLinePicture(int line, float delay)
+{
+    auto* picture = LinePicture(line);
+    if (!picture) return;
+    engine::Color clear = picture->Color();
+    clear.a = 0;
+    picture->SetColor(clear);
+    picture->GetSceneObject()->SetActive(true);
+    engine::DOFade(picture, 1.0f, kFade).SetDelay(delay);
+}
+
+void LetterController::DisAppearLinePicture(int line)
+{
+    auto* picture = LinePicture(line);
+    if (!picture) return;
+    const engine::Ref<engine::SceneObject> object = picture->GetSceneObject();
+    engine::DOFade(picture, 0.0f, kFade).OnComplete([object] {
+        if (object) object->SetActive(false);
+    });
 }
 
 } // namespace GameContents::TaskelCompany_sort_by_silhouette_953b42d6

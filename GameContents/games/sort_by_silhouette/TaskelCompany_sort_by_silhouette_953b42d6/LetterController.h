@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -20,7 +21,9 @@ class LetterSlot;
 // The letters game: four text lines, one after another, each with a gap and three letter cards
 // that rise from below. The fitting card dropped into the gap completes the line: the other two
 // drop away, two voices are spoken, the line fades and the next one comes with its cards. After
-// the fourth two closing voices play, the last line fades and finish is raised.
+// the fourth two closing voices play, the last line fades and finish is raised. A line may have
+// a picture of its word (`linePictures`, by line), which shows and fades with it, so a child who
+// cannot read yet knows the word.
 class LetterController : public engine::Behaviour {
 public:
     static constexpr int kLines = 4;
@@ -43,6 +46,7 @@ public:
     Objects firstOthers, secondOthers, thirdOthers, fourthOthers;
     std::vector<engine::Ref<LetterSlot>> slots;
     std::vector<engine::Ref<engine::RectTransform>> transforms;
+    std::vector<engine::Ref<engine::Image>> linePictures;
     engine::Color targetColor, lineColor, vanishColor, shadowColor;
     float screenWidth = 0, screenHeight = 0;
     float oneThirdOffWidth = 0, firstPos = 0, thirdPos = 0;
@@ -57,8 +61,8 @@ public:
             "secondWords", secondWords)("thirdWords", thirdWords)("fourthWords", fourthWords)("firstOthers",
                                                                                               firstOthers)(
             "secondOthers", secondOthers)("thirdOthers", thirdOthers)("fourthOthers", fourthOthers)("slots", slots)(
-            "transforms", transforms)("targetColor", targetColor)("lineColor", lineColor)("vanishColor", vanishColor)(
-            "shadowColor", shadowColor);
+            "transforms", transforms)("linePictures", linePictures)("targetColor", targetColor)("lineColor", lineColor)(
+            "vanishColor", vanishColor)("shadowColor", shadowColor);
     }
 
     int Progress() const { return progress; }
@@ -75,6 +79,11 @@ public:
     static void MoveDownObjects(const Objects& objects);
     void AppearLineText(const Line& line, float delay);
     void DisAppearLineText(const Line& line, engine::SceneObject* target);
+    // The line's picture, when it has one: fades in after `delay` as its letters colour in, and
+    // out with them.
+    void AppearLinePicture(int line, float delay);
+    void DisAppearLinePicture(int line);
+    engine::Image* LinePicture(int line) const;
 
     // The line's parts, cards and others by line number (0 to 3).
     const Line& LineParts(int line) const;

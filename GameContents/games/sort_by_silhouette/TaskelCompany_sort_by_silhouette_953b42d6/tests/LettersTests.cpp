@@ -322,6 +322,46 @@ TEST_F(LettersTest, FourLinesSpeakTheirVoicesInTurnAndTheLastEndsWithOneFinish)
     EXPECT_EQ(finishes, 1);
 }
 
+// A line's picture of its word comes with the line, faded in as its letters colour in, and goes
+// with it; the pictures of the other lines stay hidden meanwhile.
+TEST_F(LettersTest, EachLinesPictureFadesInWithItsLineAndGoesWithIt)
+{
+    MakeGame(false);
+    for (int line = 0; line < 4; ++line) {
+        auto* rt = Rect("Picture" + std::to_string(line), canvas, {-400, 200}, {120, 120});
+        game->linePictures.push_back(rt->GetSceneObject()->AddComponent<engine::Image>());
+        rt->GetSceneObject()->SetActive(false);
+    }
+    const auto shown = [&](int line) { return game->linePictures[size_t(line)]->GetSceneObject()->ActiveSelf(); };
+    const auto alpha = [&](int line) { return game->linePictures[size_t(line)]->Color().a; };
+    game->GetSceneObject()->SetActive(true);
+    Step();
+    ASSERT_TRUE(shown(0));
+    EXPECT_LT(alpha(0), 0.05f) << "it waits for half the showing voice";
+    Step(Frames(1.6f));
+    EXPECT_FLOAT_EQ(alpha(0), 1.0f);
+    for (int line = 0; line < 4; ++line) {
+        SCOPED_TRACE(line);
+        for (int other = 0; other < 4; ++other) {
+            if (other != line) {
+                EXPECT_FALSE(shown(other)) << other;
+            }
+        }
+        PlaceLine(line);
+        Step(Frames(1.3f));
+        if (line == 3) break;
+        EXPECT_TRUE(shown(line + 1)) << "the next line's picture comes with it";
+        EXPECT_TRUE(shown(line)) << "fading";
+        Step(Frames(1.2f));
+        EXPECT_FALSE(shown(line)) << "gone with its line";
+        Step(Frames(1.6f));
+        EXPECT_FLOAT_EQ(alpha(line + 1), 1.0f);
+    }
+    ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, Frames(3)));
+    Step(Frames(1.2f));
+    EXPECT_FALSE(shown(3)) << "the last picture goes with the last line";
+}
+
 TEST_F(LettersTest, TheRepeatHandlerIsAddedOncePerLineShownAndReplaysTheTask)
 {
     MakeGame();
