@@ -379,8 +379,11 @@ TEST_F(DressUpFlashCardsSampleTest, TheLettersFixtureLaysEveryPictureOnItsLetter
             EXPECT_TRUE(engine::testing::Shows(frame, *rect, letter->GetSceneObject()->Name()));
             const auto& name = letter->GetSceneObject()->Name();
             ASSERT_EQ(keyPicture.count(name), 1u) << name;
-            const auto lowerPart = PartOf(*rect, 260, 320, 60, 196, 140, 120);
+            const auto lowerPart = PartOf(*rect, 60.0f / 260, 196.0f / 320, 200.0f / 260, 316.0f / 320);
             EXPECT_GE(PixelsNear(frame, lowerPart, keyPicture.at(name)), 150) << name << " shows its picture under the letter";
+            // On its pale disc (the card art's circle about 130, 256 of radius 52).
+            EXPECT_TRUE(ShowsPictureOnDisc(frame, PartOf(*rect, 78.0f / 260, 204.0f / 320, 182.0f / 260, 308.0f / 320),
+                                           {0xE8, 0xEA, 0xF6}, name));
             EXPECT_TRUE(letter->Flipper()->IsOnFront()) << "turned up";
             EXPECT_LT(rect->x + rect->width, engine::Screen::Width() * 2 / 3) << "the letters stand on the left";
             for (const auto& other : letters) EXPECT_FALSE(engine::testing::Overlap(other, *rect));

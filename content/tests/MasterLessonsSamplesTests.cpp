@@ -164,7 +164,9 @@ TEST_F(MasterLessonsSampleTest, TheLetterCardsFixtureChoosesThreeLettersToOneFin
         ASSERT_TRUE(page);
         int i = 0;
         for (const auto& colour : {apple, ball, cat}) {
-            const auto picture = PartOf(*page, 960, 540, 560.0f + 74.0f * float(i++), 76, 48, 48);
+            // Each picture's box in the 960 x 540 page: 48 wide from x 560, 74 apart, y 76 to 124.
+            const float left = 560.0f + 74.0f * float(i++);
+            const auto picture = PartOf(*page, left / 960, 76.0f / 540, (left + 48) / 960, 124.0f / 540);
             EXPECT_GE(PixelsNear(screen, picture, colour), 150) << "the poster's picture " << i;
         }
     };

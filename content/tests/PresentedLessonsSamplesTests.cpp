@@ -72,7 +72,9 @@ TEST_F(PresentedLessonsSampleTest, TheLettersFixtureSpellsBothWordsToOneFinish)
         int i = 0;
         for (const auto& colour : {engine::Color32{0xFC, 0x54, 0x14}, engine::Color32{0x44, 0x4C, 0x4C},
                                    engine::Color32{0xFC, 0xC4, 0x24}}) {
-            const auto picture = PartOf(*page, 1024, 576, 86.0f + 68.0f * float(i++), 144, 52, 52);
+            // Each picture's box in the 1024 x 576 page: 52 wide from x 86, 68 apart, y 144 to 196.
+            const float left = 86.0f + 68.0f * float(i++);
+            const auto picture = PartOf(*page, left / 1024, 144.0f / 576, (left + 52) / 1024, 196.0f / 576);
             EXPECT_GE(PixelsNear(screen, picture, colour), 150) << "the blackboard's picture " << i;
         }
     };

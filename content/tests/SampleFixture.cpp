@@ -109,14 +109,6 @@ void SampleFixtureTest::ExpectWordPicture(const engine::Texture& frame, const st
     EXPECT_GE(PixelsNear(frame, *rect, colour), atLeast) << name << " shows its picture's colour";
 }
 
-engine::RectInt SampleFixtureTest::PartOf(engine::RectInt picture, float artWidth, float artHeight, float x, float y, float w,
-                                          float h)
-{
-    const float sx = float(picture.width) / artWidth, sy = float(picture.height) / artHeight;
-    return {picture.x + int(std::lround(x * sx)), picture.y + int(std::lround((artHeight - y - h) * sy)),
-            int(std::lround(w * sx)), int(std::lround(h * sy))};
-}
-
 void SampleFixtureTest::ExpectClearCorner(engine::SceneObject* object, const std::string& name, bool coveredByAPicture)
 {
     ASSERT_TRUE(object) << name;

@@ -83,9 +83,6 @@ protected:
     // of the right kind, not a plate or a square of another picture).
     static void ExpectWordPicture(const engine::Texture& frame, const std::string& name, engine::Color32 colour,
                                   int atLeast = 150);
-    // The screen rect of a part of a picture drawn over `picture` (its rect on the screen): the
-    // part given in the pixels of the picture's art (`artWidth` x `artHeight`), from its top left.
-    static engine::RectInt PartOf(engine::RectInt picture, float artWidth, float artHeight, float x, float y, float w, float h);
 
     // The object's picture is drawn (hiding it changes a fair part of what it covers, unless
     // `coveredByAPicture` over it) and its corner lets what lies behind it show through, where a
