@@ -366,11 +366,24 @@ TEST_F(DressUpFlashCardsSampleTest, TheLettersFixtureLaysEveryPictureOnItsLetter
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                    "flash_cards_7a903468.png"));
         const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        // Each letter card carries, under its letter, a picture of a word it begins: A as in
+        // airplane (its blue wings), B as in bear and D as in dog (their brown fur), C as in car (red).
+        const std::map<std::string, engine::Color32> keyPicture{{"Letter_A", {0x04, 0x6C, 0xAC}},
+                                                                {"Letter_B", {0x84, 0x5C, 0x54}},
+                                                                {"Letter_C", {0xD4, 0x04, 0x14}},
+                                                                {"Letter_D", {0x84, 0x5C, 0x54}}};
         std::vector<engine::RectInt> letters;
         for (auto& letter : game->LetterCards) {
             const auto rect = engine::testing::ScreenRectOf(letter->GetSceneObject());
             ASSERT_TRUE(rect);
             EXPECT_TRUE(engine::testing::Shows(frame, *rect, letter->GetSceneObject()->Name()));
+            const auto& name = letter->GetSceneObject()->Name();
+            ASSERT_EQ(keyPicture.count(name), 1u) << name;
+            const auto lowerPart = PartOf(*rect, 60.0f / 260, 196.0f / 320, 200.0f / 260, 316.0f / 320);
+            EXPECT_GE(PixelsNear(frame, lowerPart, keyPicture.at(name)), 150) << name << " shows its picture under the letter";
+            // On its pale disc (the card art's circle about 130, 256 of radius 52).
+            EXPECT_TRUE(ShowsPictureOnDisc(frame, PartOf(*rect, 78.0f / 260, 204.0f / 320, 182.0f / 260, 308.0f / 320),
+                                           {0xE8, 0xEA, 0xF6}, name));
             EXPECT_TRUE(letter->Flipper()->IsOnFront()) << "turned up";
             EXPECT_LT(rect->x + rect->width, engine::Screen::Width() * 2 / 3) << "the letters stand on the left";
             for (const auto& other : letters) EXPECT_FALSE(engine::testing::Overlap(other, *rect));

@@ -114,6 +114,14 @@ TEST_F(IntroductionSampleTest, TheLetterLessonShowsTheLettersTheAppleAndReadsIts
                         auto first = rectOf("WordA(Clone)");
                         ASSERT_TRUE(first);
                         wordOnOneLine = first->y > big->y + big->height;
+                        // The page's apple tree shows the A's word from the start, beside the letters.
+                        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+                        ExpectWordPicture(frame, "AppleTree", {0xFC, 0x54, 0x14});
+                        auto tree = engine::testing::ScreenRectOf(engine::SceneObject::Find("AppleTree"));
+                        auto apple = rectOf("Apple(Clone)");
+                        ASSERT_TRUE(tree && apple);
+                        EXPECT_FALSE(engine::testing::Overlap(*tree, *big));
+                        EXPECT_FALSE(engine::testing::Overlap(*tree, *apple));
                     }};
     PlayFixture("introduction_letter", false, &mid, 3000);
     EXPECT_TRUE(besideEachOther) << "the capital and the small letter side by side";

@@ -186,8 +186,26 @@ TEST_F(MasterLessonsSampleTest, TheLetterCardsFixtureChoosesThreeLettersToOneFin
     int rounds = 0;
     engine::Ref<Letters> seen;
     teacher_marks::MarkShot marks{id + "-teacher.png"};
+    // The colours of the three words' pictures: the apple's red, the ball's dark patches, the cat's yellow.
+    const engine::Color32 apple{0xFC, 0x54, 0x14}, ball{0x44, 0x4C, 0x4C}, cat{0xFC, 0xC4, 0x24};
+    // While the teacher talks, the poster on the wall shows each letter over its word's picture.
+    const auto expectPoster = [&](const engine::RenderTexture& screen) {
+        const auto page = engine::testing::ScreenRectOf(engine::SceneObject::Find("Background"), false);
+        ASSERT_TRUE(page);
+        int i = 0;
+        for (const auto& colour : {apple, ball, cat}) {
+            // Each picture's box in the 960 x 540 page: 48 wide from x 560, 74 apart, y 76 to 124.
+            const float left = 560.0f + 74.0f * float(i++);
+            const auto picture = PartOf(*page, left / 960, 76.0f / 540, (left + 48) / 960, 124.0f / 540);
+            EXPECT_GE(PixelsNear(screen, picture, colour), 150) << "the poster's picture " << i;
+        }
+    };
     PlayFixture(id, false, nullptr, 10000, [&] {
-        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& {
+            const auto& screen = Shoot(file);
+            expectPoster(screen);
+            return screen;
+        });
         if (auto* letters = engine::SceneObject::FindObjectOfType<Letters>()) seen = letters;
         if (!seen) return;
         rounds = std::max(rounds, seen->iteration);
@@ -205,6 +223,10 @@ TEST_F(MasterLessonsSampleTest, TheLetterCardsFixtureChoosesThreeLettersToOneFin
                                                                    (id + "-flip.png")));
         const auto& screen = *engine::RenderTexture::ScreenBuffer();
         for (const char* drawn : {"BigCard", "Background"}) EXPECT_TRUE(engine::testing::Shows(screen, drawn)) << drawn;
+        // The big card's letter side shows the ball under "Bb", so the letter comes with its word.
+        const auto card = engine::testing::ScreenRectOf(engine::SceneObject::Find("BigCard"), false);
+        ASSERT_TRUE(card);
+        EXPECT_GE(PixelsNear(screen, {card->x, card->y, card->width, card->height / 2}, ball), 300) << "the ball on B's card";
         EXPECT_FALSE(engine::testing::Shows(screen, "Letter_B")) << "the row is away while the big card presents";
     });
     if (HasFatalFailure()) return;

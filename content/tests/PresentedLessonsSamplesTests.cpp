@@ -61,14 +61,35 @@ TEST_F(PresentedLessonsSampleTest, TheShapesFixturePlaysDownTheMenuRoad) { PlayD
 TEST_F(PresentedLessonsSampleTest, TheLettersFixtureSpellsBothWordsToOneFinish)
 {
     const std::string id = "introduction_letters_words";
-    bool shot = false;
+    bool shot = false, catClueSeen = false, bothClues = false;
     int waited = 0, words = 0;
     teacher_marks::MarkShot marks{id + "-teacher.png", true};
+    // The blackboard shows each letter over a picture of its word: the apple's red, the ball's
+    // dark patches, the cat's yellow.
+    const auto expectBoard = [&](const engine::RenderTexture& screen) {
+        const auto page = engine::testing::ScreenRectOf(engine::SceneObject::Find("Background"), false);
+        ASSERT_TRUE(page);
+        int i = 0;
+        for (const auto& colour : {engine::Color32{0xFC, 0x54, 0x14}, engine::Color32{0x44, 0x4C, 0x4C},
+                                   engine::Color32{0xFC, 0xC4, 0x24}}) {
+            // Each picture's box in the 1024 x 576 page: 52 wide from x 86, 68 apart, y 144 to 196.
+            const float left = 86.0f + 68.0f * float(i++);
+            const auto picture = PartOf(*page, left / 1024, 144.0f / 576, (left + 52) / 1024, 196.0f / 576);
+            EXPECT_GE(PixelsNear(screen, picture, colour), 150) << "the blackboard's picture " << i;
+        }
+    };
     PlayFixture(id, false, nullptr, 15000, [&] {
-        marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
+        marks.Step([&](const std::string& file) -> const engine::RenderTexture& {
+            const auto& screen = Shoot(file);
+            expectBoard(screen);
+            return screen;
+        });
         auto* lesson = engine::SceneObject::FindObjectOfType<Letters::LetterGameEventHandler>();
         if (!lesson || lesson->words.size() != 2) return;
         words = std::max(words, lesson->currentWord);
+        const bool catClue = engine::SceneObject::Find("Clue_cat") != nullptr;
+        catClueSeen = catClueSeen || catClue;
+        bothClues = bothClues || (catClue && engine::SceneObject::Find("Clue_sun"));
         auto* sun = lesson->words[1].Get();
         if (shot || !sun || sun->currentLetter != 1 || ++waited < 20) return;
         shot = true;
@@ -76,11 +97,21 @@ TEST_F(PresentedLessonsSampleTest, TheLettersFixtureSpellsBothWordsToOneFinish)
         for (const char* name : {"Letter_sun_S", "Letter_sun_U", "Letter_sun_N", "Background"})
             EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
         EXPECT_FALSE(engine::testing::Shows(screen, "Card_cat")) << "turned away";
+        // The sun's small picture stands above its letters while they are spelt; the cat's waits.
+        ExpectWordPicture(screen, "Clue_sun", {0xFC, 0xB4, 0x04});
+        EXPECT_EQ(engine::SceneObject::Find("Clue_cat"), nullptr);
+        const auto clue = engine::testing::ScreenRectOf(engine::SceneObject::Find("Clue_sun"));
+        const auto u = engine::testing::ScreenRectOf(engine::SceneObject::Find("Letter_sun_U"));
+        ASSERT_TRUE(clue && u);
+        EXPECT_GE(clue->y, u->y + u->height) << "above the letters";
+        expectBoard(screen);
         EXPECT_EQ(sun->letters[0]->image->Color(), (engine::Color{1, 1, 1, 1}));
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(catClueSeen) << "the cat's picture while the cat is spelt";
+    EXPECT_FALSE(bothClues) << "one word's picture at a time";
     EXPECT_EQ(words, 2);
     EXPECT_EQ(log->Count("WordHandler: "), 0);
     EXPECT_EQ(log->Count("TeacherBase: "), 0);

@@ -79,6 +79,15 @@ protected:
 
     static bool NearColour(engine::Color32 a, engine::Color32 b);
 
+    // How many pixels of `frame` inside `where` (clipped to the frame) lie within `within` of
+    // `colour` on every channel.
+    static int PixelsNear(const engine::Texture& frame, engine::RectInt where, engine::Color32 colour, int within = 28);
+    // A word picture a child sees now: the object of this name is active, drawn, wholly on the
+    // screen, and at least `atLeast` pixels of its rect show the picture's own colour (an emoji
+    // of the right kind, not a plate or a square of another picture).
+    static void ExpectWordPicture(const engine::Texture& frame, const std::string& name, engine::Color32 colour,
+                                  int atLeast = 150);
+
     // The object's picture is drawn (hiding it changes a fair part of what it covers, unless
     // `coveredByAPicture` over it) and its corner lets what lies behind it show through, where a
     // picture that lost its transparency draws a square.

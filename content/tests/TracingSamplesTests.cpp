@@ -124,10 +124,17 @@ void ExpectHalfTraced()
                  std::abs(pale.b / 255.0f - colour.b) < 0.08f);
 }
 
+// A word picture shown beside one figure while it is traced: its object and a colour of its own.
+struct WordPicture {
+    std::string name;
+    engine::Color32 colour;
+};
+
 struct StrokeSample {
     std::string id;
     int iterations;
     std::vector<int> colourRows;
+    std::vector<WordPicture> pictures = {}; // one a figure, in order
 };
 
 class StrokeSampleTest : public TracingSampleTest, public ::testing::WithParamInterface<StrokeSample> {};
@@ -140,13 +147,40 @@ TEST_P(StrokeSampleTest, TheFixturePlaysItToOneFinish)
     bool checked = false;
     std::vector<int> rows;
     std::vector<std::string> requested;
+    // Each word picture beside its own figure, the others hidden: shot once its figure waits.
+    std::vector<bool> pictureShot(sample.pictures.size(), false);
+    bool twoPictures = false;
+    const auto expectOnlyPicture = [&](size_t i) {
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        ExpectWordPicture(frame, sample.pictures[i].name, sample.pictures[i].colour);
+        const auto picture = engine::testing::ScreenRectOf(engine::SceneObject::Find(sample.pictures[i].name));
+        const auto figure = engine::testing::ScreenRectOf(engine::SceneObject::Find("Character" + std::to_string(i)), false);
+        ASSERT_TRUE(picture && figure);
+        EXPECT_FALSE(engine::testing::Overlap(*picture, *figure)) << sample.pictures[i].name << " stands beside its figure";
+    };
     const MidPlayShot shot{sample.id + "-half-traced.png", "Character0_part0", [&] {
                                checked = true;
                                ExpectHalfTraced();
+                               if (!sample.pictures.empty()) {
+                                   pictureShot[0] = true;
+                                   expectOnlyPicture(0);
+                               }
                            }};
     PlayFixture(sample.id, false, &shot, 6000, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<StrokeGame>();
         if (!game || !game->CurrentIteration()) return;
+        int shown = 0;
+        for (const auto& p : sample.pictures) shown += engine::SceneObject::Find(p.name) != nullptr;
+        twoPictures = twoPictures || shown > 1;
+        const size_t i = size_t(game->IterationIndex());
+        auto* drop = engine::SceneObject::Find("DropMark");
+        // The figure's first drop mark grown in: the blinds are open on the new figure.
+        if (i > 0 && i < pictureShot.size() && !pictureShot[i] && drop && drop->GetTransform()->LocalScale().x > 0.99f &&
+            game->Figure() && game->Figure()->PartCount() == 0 && engine::SceneObject::Find("Steps" + std::to_string(i))) {
+            pictureShot[i] = true;
+            Shoot(sample.id + "-figure-" + std::to_string(i) + ".png");
+            expectOnlyPicture(i);
+        }
         const int row = game->ColorRow(game->IterationIndex());
         if (rows.empty() || rows.back() != row || int(rows.size()) < game->IterationIndex() + 1) {
             if (int(rows.size()) < game->IterationIndex() + 1) rows.push_back(row);
@@ -154,6 +188,10 @@ TEST_P(StrokeSampleTest, TheFixturePlaysItToOneFinish)
         if (game->GetLoader()) requested = game->GetLoader()->Requested();
     });
     EXPECT_TRUE(checked);
+    EXPECT_FALSE(twoPictures) << "one word picture at a time";
+    for (size_t i = 0; i < pictureShot.size(); ++i) {
+        EXPECT_TRUE(pictureShot[i]) << sample.pictures[i].name;
+    }
     EXPECT_EQ(rows, sample.colourRows);
     EXPECT_EQ(log->Count("[GAME OVER]"), 1);
     EXPECT_EQ(log->Count("Sounds of " + std::to_string(sample.id == "numbers_tracing" ? 1 : sample.iterations) +
@@ -258,13 +296,31 @@ TEST_F(TracingSampleTest, TheTileRoadFixturePlaysDownTheMenuRoad) { PlayDownTheM
 TEST_F(TracingSampleTest, TheLetterRoundsFixturePlaysItToOneFinish)
 {
     using Letters = GameContents::LantorixManagement_tracing_d216cbd2::DotElmnt;
+    // The I as in ice cream: its picture (the cone) beside the letter while it is traced.
     auto check = [&] {
         const auto& frame = *engine::RenderTexture::ScreenBuffer();
         EXPECT_TRUE(engine::testing::Shows(frame, "Hole_0_0"));
         EXPECT_TRUE(engine::testing::Shows(frame, "Dot"));
+        ExpectWordPicture(frame, "IceCreamPicture", {0xEC, 0xC4, 0x84});
+        const auto picture = engine::testing::ScreenRectOf(engine::SceneObject::Find("IceCreamPicture"));
+        const auto letter = engine::testing::ScreenRectOf(engine::SceneObject::Find("Letter_0"));
+        ASSERT_TRUE(picture && letter);
+        EXPECT_FALSE(engine::testing::Overlap(*picture, *letter)) << "beside the letter";
+        // The stencil cell's letter reads on its tile.
+        EXPECT_TRUE(engine::testing::ReadsNow("Cell_0"));
     };
     const MidPlayShot shot{"tracing_letter_rounds.png", "Hole_0_0", check};
-    PlayFixture("tracing_letter_rounds", false, &shot, 6000);
+    // The dash's round shows its snake while the dash waits to be traced.
+    bool snakeShot = false;
+    PlayFixture("tracing_letter_rounds", false, &shot, 6000, [&] {
+        auto* dot = engine::SceneObject::Find("Dot");
+        if (snakeShot || !engine::SceneObject::Find("Hole_1_0") || !dot || dot->GetTransform()->LocalScale().x < 0.99f) return;
+        snakeShot = true;
+        const auto& frame = Shoot("tracing_letter_rounds-dash.png");
+        ExpectWordPicture(frame, "SnakePicture", {0xBC, 0xD4, 0x4C});
+        EXPECT_EQ(engine::SceneObject::Find("IceCreamPicture"), nullptr) << "the I's picture went with its round";
+    });
+    EXPECT_TRUE(snakeShot);
     EXPECT_EQ(log->Count("Down False"), 3) << "two presses and the carried one";
     EXPECT_FALSE(Letters::isDrag);
     ExpectNoSecondFinish();
@@ -434,7 +490,9 @@ TEST_F(TracingSampleTest, AStrokeContentOfAnUnknownTypeLoadsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Strokes, StrokeSampleTest,
                          ::testing::Values(StrokeSample{"numbers_tracing", 3, {9, 0, 1}},
-                                           StrokeSample{"letters_tracing", 2, {4, 4}},
+                                           // L as in lion (its mane), c as in cat (its yellow face).
+                                           StrokeSample{"letters_tracing", 2, {4, 4},
+                                                        {{"Picture0", {0x84, 0x5C, 0x54}}, {"Picture1", {0xFC, 0xC4, 0x24}}}},
                                            StrokeSample{"shapes_tracing", 3, {1, 1, 1}}),
                          [](const auto& info) { return info.param.id; });
 

@@ -199,6 +199,7 @@ void WordHandler::InitLetters()
         WordSpelled();
         return;
     }
+    if (auto* c = clue.Get()) c->SetActive(true);
     StartRoutine(SpawnLetters());
     StartRoutine(BounceLetters());
 }
@@ -279,6 +280,8 @@ void WordHandler::CheckLetter(int letterIndex)
 
 void WordHandler::WordSpelled()
 {
+    // The phrase takes the clue's place above the letters.
+    if (auto* c = clue.Get()) c->SetActive(false);
     StartRoutine(PlayAudio(wordAudio, true));
     StartRoutine(LettersToDown());
 }

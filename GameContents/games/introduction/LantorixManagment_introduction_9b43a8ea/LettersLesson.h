@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -125,6 +126,8 @@ protected:
 class WordHandler : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> center, bottom, phrase;
+    // A small picture of the word (optional), shown above its letters while they are spelt.
+    engine::Ref<engine::SceneObject> clue;
     engine::Ref<LettersSfxPlayer> sfxPlayer;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::AudioSource> audioSource;
@@ -147,7 +150,7 @@ public:
             "audioSource", audioSource)("tapAudio", tapAudio)("finalAudio", finalAudio)("wordAudio", wordAudio)(
             "aboutAudio", aboutAudio)("phraseAudio", phraseAudio)("lettersAudio", lettersAudio)(
             "wrongAudio", wrongAudio)("compliments", compliments)("scaleDuration", scaleDuration)("letters", letters)(
-            "Index", Index)("IsActive", IsActive);
+            "Index", Index)("IsActive", IsActive)("clue", clue);
     }
 
     const std::vector<engine::Ref<LetterHandler>>& Letters() const { return letters; }

@@ -86,6 +86,7 @@ void GameController::CreateIteration(int index)
 void GameController::Init()
 {
     HideSteps();
+    ShowPictureOf(_iterationIndex);
     auto* drop = Child("DropMark");
     _dropMark = std::make_unique<Tracing::DropMark>(drop ? drop->GetSceneObject() : nullptr, _config->TapSound());
     auto* figure0 = Child("Character0");
@@ -105,6 +106,13 @@ void GameController::Init()
         const float h = float(engine::Screen::Height());
         if (h > 0) background->SetSizeDelta({float(engine::Screen::Width()) * 1080.0f / h, 1080.0f});
     }
+}
+
+void GameController::ShowPictureOf(int iteration)
+{
+    // A word picture beside the figure ("Picture<i>", optional) shows only with its own figure.
+    for (int i = 0; i < IterationCount(); ++i)
+        if (auto* picture = Child("Picture" + std::to_string(i))) picture->GetSceneObject()->SetActive(i == iteration);
 }
 
 void GameController::HideSteps()
@@ -253,6 +261,7 @@ void GameController::Restart()
             engine::Object::Destroy(previous->GetSceneObject());
         auto* next = Child("Steps" + std::to_string(_iterationIndex));
         if (next) next->GetSceneObject()->SetActive(true);
+        ShowPictureOf(_iterationIndex);
         ParseSteps(next);
     }
     _currentStep = 0;

@@ -10,7 +10,8 @@ namespace GameContents::OblasterCompany_tracing_6bb50eb2 {
 
 // Stroke tracing of a number (three times), a letter (capital, then small) or three shapes: the
 // figure fades to a pale template and the child drags the drop mark along each of its steps;
-// every finished step fills in colour. The blinds close between figures.
+// every finished step fills in colour. The blinds close between figures. A canvas child
+// "Picture<i>" is the word picture shown beside figure i while it is traced.
 class GameController : public Tracing::StrokeGame {
 public:
     static constexpr int FIRST_ITERATION = 0;
@@ -49,6 +50,7 @@ private:
     void CreateIteration(int index);
     void Init();
     void HideSteps();
+    void ShowPictureOf(int iteration);
     void ParseSteps(engine::Transform* container);
     void DyeAll();
     void BlindsHandler();

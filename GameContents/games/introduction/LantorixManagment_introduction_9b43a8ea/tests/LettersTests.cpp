@@ -172,6 +172,29 @@ TEST_F(LettersTest, TwoWordsSpelledOutOfOrderToOneFinish)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+// A word's small picture shows as its letters come, stays through a wrong letter, and gives way
+// to the phrase once the word is spelt.
+TEST_F(LettersTest, AWordsClueShowsWhileItsLettersAreSpelt)
+{
+    Build({2});
+    auto* clue = Node("Clue0", {960, 800, 0});
+    clue->SetActive(false);
+    words[0]->clue = clue;
+    Begin();
+    UntilInput();
+    EXPECT_FALSE(clue->ActiveSelf()) << "not while the cards wait";
+    Tap("Card0");
+    UntilInput();
+    EXPECT_TRUE(clue->ActiveSelf()) << "with its letters";
+    Tap("Letter0_1");
+    EXPECT_EQ(words[0]->currentLetter, 0);
+    EXPECT_TRUE(clue->ActiveSelf()) << "a wrong letter keeps it";
+    Spell(0);
+    auto* phrase = words[0]->phrase->GetSceneObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(StepUntil([&] { return phrase->Alpha() > 0; }, Frames(10)));
+    EXPECT_FALSE(clue->ActiveSelf()) << "the phrase takes its place";
+}
+
 // Out of order at any point: every letter gets its colour and interactivity back and the
 // spelling starts again at the first letter.
 TEST_F(LettersTest, AWrongLetterResetsTheWord)
