@@ -97,17 +97,6 @@ bool SampleFixtureTest::NearColour(engine::Color32 a, engine::Color32 b)
     return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
 }
 
-int SampleFixtureTest::PixelsNear(const engine::Texture& frame, engine::RectInt where, engine::Color32 colour, int within)
-{
-    int n = 0;
-    for (int y = std::max(0, where.y); y < std::min(frame.Height(), where.y + where.height); ++y)
-        for (int x = std::max(0, where.x); x < std::min(frame.Width(), where.x + where.width); ++x) {
-            const auto c = frame.Texel(x, y);
-            n += std::abs(c.r - colour.r) <= within && std::abs(c.g - colour.g) <= within && std::abs(c.b - colour.b) <= within;
-        }
-    return n;
-}
-
 void SampleFixtureTest::ExpectWordPicture(const engine::Texture& frame, const std::string& name, engine::Color32 colour,
                                           int atLeast)
 {

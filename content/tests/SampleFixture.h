@@ -50,7 +50,7 @@ namespace Velmora::Cli::test {
 
 // How many pixels of `frame` inside `where` are near `colour` (within `tolerance` on each
 // channel): how much of a picture's own colour a shot shows there.
-int PixelsNear(const engine::Texture& frame, engine::RectInt where, engine::Color32 colour, int tolerance = 24);
+int PixelsNear(const engine::Texture& frame, engine::RectInt where, engine::Color32 colour, int tolerance = 28);
 
 class SampleFixtureTest : public engine::test::EngineTest {
 protected:
@@ -79,9 +79,6 @@ protected:
 
     static bool NearColour(engine::Color32 a, engine::Color32 b);
 
-    // How many pixels of `frame` inside `where` (clipped to the frame) lie within `within` of
-    // `colour` on every channel.
-    static int PixelsNear(const engine::Texture& frame, engine::RectInt where, engine::Color32 colour, int within = 28);
     // A word picture a child sees now: the object of this name is active, drawn, wholly on the
     // screen, and at least `atLeast` pixels of its rect show the picture's own colour (an emoji
     // of the right kind, not a plate or a square of another picture).
