@@ -493,8 +493,11 @@ TEST_F(MainMenuSceneTest, ARowOffScreenRestsAndBackOnScreenShowsTheTilesOfWhereI
     ASSERT_TRUE(screen);
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "main-menu-row-back-at-its-end.png"));
-    for (const auto& pair : row.games->VisibleViews())
-        if (pair.Index == last) EXPECT_TRUE(engine::testing::Shows(*screen, pair.View->GetSceneObject())) << "the last tile";
+    for (const auto& pair : row.games->VisibleViews()) {
+        if (pair.Index == last) {
+            EXPECT_TRUE(engine::testing::Shows(*screen, pair.View->GetSceneObject())) << "the last tile";
+        }
+    }
 
     // The same end reached on screen shows the same games.
     list->SetHorizontalNormalizedPosition(0);
