@@ -27,8 +27,13 @@
 #include "engine/di/Container.h"
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VELMORA_HAS_CALLGRIND 1
+#endif
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -304,7 +309,16 @@ void BM_MenuFrameRows(benchmark::State& state)
     scroll->SetVerticalNormalizedPosition(position);
     // Drawn a few times first: what stands still is kept from the third frame that draws it.
     MenuRowsWarmUp(bench, scroll, position);
+#if VELMORA_HAS_CALLGRIND
+    // Under callgrind, the measured frames alone, the band workers' part among them, each run of
+    // the benchmark a dump of its own that names its frames (the last is the measured run).
+    CALLGRIND_ZERO_STATS;
+#endif
     for (auto _ : state) MenuRowsFrame(bench, scroll, scrolling, position, step);
+#if VELMORA_HAS_CALLGRIND
+    const std::string dump = "measured frames: " + std::to_string(state.iterations());
+    CALLGRIND_DUMP_STATS_AT(dump.c_str());
+#endif
     state.counters["rows"] = double(groups->ChildViews().size());
     bench.services->icons->pending.clear();
 }

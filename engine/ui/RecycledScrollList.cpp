@@ -280,15 +280,22 @@ std::vector<RecycledScrollList::BoundCell> RecycledScrollList::VisibleCells() co
     return out;
 }
 
+RecycledScrollList::CellsLayout RecycledScrollList::CellsLayoutNow() const
+{
+    return {_totalCount, _extraCells, _cellsAcross, _cells.size(), _cellSize, _spacing, _paddingStart, _paddingEnd,
+            _cellTemplate.Get(), bool(_factory)};
+}
+
 RecycledScrollList::CellsKey RecycledScrollList::CellsKeyNow() const
 {
-    return {PlacementNow(), SceneObject::StructureVersion(), _totalCount, _extraCells, _cellsAcross, _cells.size(),
-            _cellSize, _spacing, _paddingStart, _paddingEnd, _cellTemplate.Get(), bool(_factory)};
+    return {PlacementNow(), SceneObject::StructureVersion(), CellsLayoutNow()};
 }
 
 void RecycledScrollList::LateUpdate()
 {
     ScrollRect::LateUpdate();
+    // Out of sight, still and placed as before: the same cells, unless their layout changed.
+    if (Dormant() && _cellsKeyKnown && _cellsKey.layout == CellsLayoutNow()) return;
     if (_rested && _cellsKeyKnown && _cellsKey == CellsKeyNow()) return;
     UpdateCells();
     _cellsKey = CellsKeyNow();

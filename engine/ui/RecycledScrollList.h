@@ -159,17 +159,22 @@ private:
     int _placedLineCells = 1; // the cells across when the bound cells were placed
     // What UpdateCells read, as it was when it last ran from LateUpdate: the same again while the
     // list rests, so the same cells stay bound.
-    struct CellsKey {
-        Placement placement;
-        std::uint64_t structure = 0;
+    struct CellsLayout {
         int total = 0, extra = 0, across = 0;
         size_t cells = 0;
         Vector2 cellSize;
         float spacing = 0, paddingStart = 0, paddingEnd = 0;
         const SceneObject* cellTemplate = nullptr;
         bool factory = false;
+        bool operator==(const CellsLayout&) const = default;
+    };
+    struct CellsKey {
+        Placement placement;
+        std::uint64_t structure = 0;
+        CellsLayout layout;
         bool operator==(const CellsKey&) const = default;
     };
+    CellsLayout CellsLayoutNow() const;
     CellsKey CellsKeyNow() const;
     CellsKey _cellsKey;
     bool _cellsKeyKnown = false;

@@ -206,9 +206,9 @@ void ScrollRect::OnScroll(PointerEventData& eventData)
 
 bool ScrollRect::Placement::operator==(const Placement& o) const
 {
-    if (geometry != o.geometry) return false;
+    if (geometry != o.geometry || used != o.used) return false;
     // Exact: any change at all is worked out again (and a NaN never rests).
-    for (size_t i = 0; i < std::size(values); ++i)
+    for (int i = 0; i < used; ++i)
         if (!(values[i] == o.values[i])) return false;
     return true;
 }
@@ -235,6 +235,7 @@ ScrollRect::Placement ScrollRect::PlacementNow() const
         const Quaternion q = t->LocalRotation();
         for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}) *v++ = f;
     }
+    key.used = int(v - key.values);
     if (t != view) key.geometry = Transform::GeometryVersion();
     return key;
 }
@@ -246,8 +247,13 @@ ScrollRect::RestKey ScrollRect::KeyNow() const
 
 void ScrollRect::LateUpdate()
 {
+    // Nothing of a still list out of sight is seen: while its own placement stays, what else
+    // changed in the world is left until it is in sight again.
+    _dormant = _outOfSight && _restKnown && !_dragging && !_scrolling && _velocity == Vector2::Zero() &&
+               _rest.placement == PlacementNow();
+    _rested = _dormant;
+    if (_dormant) return;
     RectTransform* content = _content.Get();
-    _rested = false;
     if (!content) return;
     EnsureLayoutHasRebuilt();
     // The many lists of a menu that no one touches cost nothing a frame.

@@ -63,6 +63,14 @@ public:
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPositionOnAxis(value, 1); }
     void StopMovement() { _velocity = Vector2::Zero(); }
+    // A list out of sight (a row of a menu scrolled off screen) that is still (not dragged,
+    // scrolled, coasting or springing back) and whose content and view are as they were does
+    // nothing a frame, whatever else came, went or changed in the world; in sight it looks again
+    // at what may have changed. Moved, resized or moving, it does what it would in sight.
+    bool OutOfSight() const { return _outOfSight; }
+    void SetOutOfSight(bool value) { _outOfSight = value; }
+    // The last LateUpdate did nothing because the list was out of sight, still and unchanged.
+    bool Dormant() const { return _dormant; }
 
     // The view rectangle and the content's bounds in the view's space.
     RectTransform* ViewRect() const;
@@ -143,6 +151,7 @@ protected:
     struct Placement {
         static constexpr int Depth = 4;
         std::uint64_t geometry = 0;
+        int used = 0; // the values filled in, the same for the same view and content
         float values[8 + 10 * Depth] = {};
         bool operator==(const Placement&) const;
     };
@@ -161,6 +170,8 @@ protected:
     bool _restKnown = false;
     // The last LateUpdate found the list at rest as before and did nothing.
     bool _rested = false;
+    bool _outOfSight = false;
+    bool _dormant = false;
 };
 
 } // namespace engine

@@ -22,6 +22,8 @@ engine::SceneObject* GroupsView::AddRow(engine::SceneObject* blueprint)
     child.rect = dynamic_cast<engine::RectTransform*>(copy->GetTransform());
     child.group = copy->GetComponent<GroupView>();
     child.games = copy->GetComponent<GamesGroupView>();
+    if (auto* games = child.games.Get()) child.list = games->_scrollRect.Get();
+    else if (auto* packs = copy->GetComponent<PacksGroupView>()) child.list = packs->_scrollRect.Get();
     _childViews.push_back(child);
     return copy;
 }
@@ -103,8 +105,9 @@ void GroupsView::UpdateBands()
         const float bottom = engine::RectTransformUtility::WorldToScreenPoint(nullptr, parentWorld.MultiplyPoint(place.bottom)).y;
         const float top = engine::RectTransformUtility::WorldToScreenPoint(nullptr, parentWorld.MultiplyPoint(place.top)).y;
         auto inside = [](float y, float low, float high) { return y >= low && y <= high; };
-        if (auto* group = child.group.Get())
-            group->SetIsVisible(inside(bottom, 0, height) || inside(top, 0, height));
+        const bool visible = inside(bottom, 0, height) || inside(top, 0, height);
+        if (auto* group = child.group.Get()) group->SetIsVisible(visible);
+        if (auto* list = child.list.Get()) list->SetOutOfSight(!visible);
         if (auto* games = child.games.Get()) {
             const float margin = ReadyMargin * (top - bottom);
             games->SetIsReady(inside(bottom, -margin, height + margin) || inside(top, -margin, height + margin));

@@ -16,7 +16,8 @@
 namespace Velmora::Navigation::MainMenu {
 
 // The menu's vertical list of rows. Every frame it switches off the drawing of rows off screen
-// and tells games rows whether they are inside the ready band (1.5 row heights beyond each edge).
+// (whose sideways lists are then out of sight, and cost nothing while still) and tells games rows
+// whether they are inside the ready band (1.5 row heights beyond each edge).
 class GroupsView : public engine::Behaviour, public IGroupsView {
 public:
     static constexpr float ReadyMargin = 1.5f;
@@ -33,6 +34,8 @@ public:
         engine::Ref<engine::RectTransform> rect;
         engine::Ref<GroupView> group;
         engine::Ref<GamesGroupView> games;
+        // The row's own sideways list: out of sight while the row is off screen.
+        engine::Ref<engine::ScrollRect> list;
     };
 
     void UpdateScroll() override;

@@ -253,7 +253,8 @@ engine::Routine Load::LoadByNameRoutine(std::string name)
     const fs::path picture = path + name + ".png";
     if (!DataManager::cindralCaches().empty() && !PictureThere(picture)) {
         // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
-        engine::WaitUntil awaited{[this, name] { return MoveOldCache(name); }};
+        const PictureWrites moved = MoveOldCache(name);
+        engine::WaitUntil awaited{[moved] { return moved.Done(); }};
         co_await awaited;
     }
     if (!PictureThere(picture)) co_return;
@@ -315,21 +316,25 @@ fs::path Load::OldPicturePath(const std::string& name) const
            "_image_" + name + "_main_image.png";
 }
 
-bool Load::MoveOldCache(const std::string& name)
+PictureWrites Load::MoveOldCache(const std::string& name)
 {
     const std::string old = OldPicturePath(name).string();
+    const int screenHeight = engine::Screen::Height();
+    std::vector<TexturesUtilities::Adoption> adoptions;
     auto& caches = DataManager::cindralCaches();
     for (size_t i = 0; i < caches.size();) {
         if (caches[i] != old) {
             ++i;
             continue;
         }
-        const fs::path target = path + name + ".png";
-        if (!PictureThere(target)) SaveLoadManager::UpdateMoweTexture(old, target);
-        engine::Log::Info("OLD CACHE MOVED SUCCESSFULLY");
+        adoptions.push_back({old, path + name + ".png",
+                             [screenHeight](const fs::path& from, const fs::path& to) {
+                                 SaveLoadManager::UpdateMoweTexture(from, to, screenHeight);
+                             },
+                             "OLD CACHE MOVED SUCCESSFULLY"});
         caches.erase(caches.begin() + std::ptrdiff_t(i));
     }
-    return true;
+    return TexturesUtilities::AdoptInBackground(std::move(adoptions));
 }
 
 std::shared_ptr<engine::Texture2D> Load::CreateEmptyTexture()
@@ -457,12 +462,11 @@ fs::path LoadIcons::OldIconPath(const std::string& name) const
            "_image_" + name + "_icon.png";
 }
 
-bool LoadIcons::MoveOldCache(const std::string& name)
+PictureWrites LoadIcons::MoveOldCache(const std::string& name)
 {
+    std::vector<TexturesUtilities::Adoption> adoptions;
     auto& caches = DataManager::cindralCaches();
-    if (caches.empty()) return true;
-    const std::string old = OldIconPath(name).string();
-    const fs::path target = path + name + "_icon.png";
+    const std::string old = caches.empty() ? std::string() : OldIconPath(name).string();
     for (size_t i = 0; i < caches.size();) {
         if (caches[i] != old) {
             ++i;
@@ -470,14 +474,16 @@ bool LoadIcons::MoveOldCache(const std::string& name)
         }
         // A newer icon is never replaced: the old one is copied only into a missing target and
         // stays where it is.
-        if (!PictureThere(target)) {
-            const auto bytes = engine::Files::Read(old);
-            if (!bytes || !engine::Files::WriteAtomic(target, *bytes))
-                engine::Log::Error("[LoadIcons] could not copy " + old);
-        }
+        adoptions.push_back({old, path + name + "_icon.png",
+                             [](const fs::path& from, const fs::path& to) {
+                                 const auto bytes = engine::Files::Read(from);
+                                 if (!bytes || !engine::Files::WriteAtomic(to, *bytes))
+                                     engine::Log::Error("[LoadIcons] could not copy " + from.string());
+                             },
+                             {}});
         caches.erase(caches.begin() + std::ptrdiff_t(i));
     }
-    return true;
+    return TexturesUtilities::AdoptInBackground(std::move(adoptions));
 }
 
 // --- PicturesContainerTap ---

@@ -140,7 +140,8 @@ public:
     void EnabledInput();
     void ClearAll();
     static void ClearPaintable();
-    bool MoveOldCache(const std::string& name);
+    // Takes the older release's picture of `name` in on the worker pool (its entry goes at once).
+    PictureWrites MoveOldCache(const std::string& name);
     std::shared_ptr<engine::Texture2D> CreateEmptyTexture();
     std::filesystem::path OldPicturePath(const std::string& name) const;
 
@@ -197,8 +198,10 @@ public:
     std::shared_ptr<engine::Sprite> LoadIcon(const std::string& name);
     // LoadIcon with the file work on a worker: `shown` hears the icon when there is one.
     engine::Routine LoadIconRoutine(std::string name, std::function<void(std::shared_ptr<engine::Sprite>)> shown);
-    bool MoveOldCache(const std::string& name);
-    bool PreloadCashe(const std::string& name) { return MoveOldCache(name); }
+    // Takes the older release's icon of `name` in on the worker pool (its entry goes at once); a
+    // read of the icon begun after it waits for it.
+    PictureWrites MoveOldCache(const std::string& name);
+    PictureWrites PreloadCashe(const std::string& name) { return MoveOldCache(name); }
     std::filesystem::path OldIconPath(const std::string& name) const;
 
 protected:

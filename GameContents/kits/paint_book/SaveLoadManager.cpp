@@ -61,6 +61,8 @@ void CopyInto(const std::string& from, const fs::path& to)
 
 void ClearAllPaint() { TrashButton::ClearEveryPaintable(); }
 
+constexpr const char* kOldCacheMoved = "OLD CACHE MOVED SUCCESSFULLY";
+
 // A saved picture read, decoded and scaled to the screen on a worker; one that does not decode
 // is kept aside there and read as missing.
 PictureRead ReadScreenPicture(const fs::path& file, bool nonReadable)
@@ -224,7 +226,8 @@ engine::Routine SaveLoadManager::OutlineLoadRoutine(std::string name)
     const fs::path picture = PicturePath(name);
     if (!DataManager::cindralCaches().empty() && !Exists(picture)) {
         // Made before the wait: GCC 12 destroys a closure made inside a co_await twice.
-        engine::WaitUntil awaited{[this, name] { return MoveOldCache(name); }};
+        const PictureWrites moved = MoveOldCache(name);
+        engine::WaitUntil awaited{[moved] { return moved.Done(); }};
         co_await awaited;
     }
     ClearUnderlay();
@@ -260,7 +263,8 @@ engine::Routine SaveLoadManager::LoadRoutine(std::string name)
     if (!DataManager::cindralCaches().empty() && !Exists(picture)) {
         const std::string item = gallery ? name : indexItem;
         if (frame) frame->SetActive(false);
-        engine::WaitUntil awaited2{[this, item] { return MoveOldCache(item); }};
+        const PictureWrites moved = MoveOldCache(item);
+        engine::WaitUntil awaited2{[moved] { return moved.Done(); }};
         co_await awaited2;
     }
     if (!gallery) {
@@ -321,39 +325,41 @@ void SaveLoadManager::BoardOn()
     if (paintable) paintable->GetSceneObject()->SetActive(true);
 }
 
-bool SaveLoadManager::MoveOldCache(const std::string& item)
+PictureWrites SaveLoadManager::MoveOldCache(const std::string& item)
 {
     const std::string oldPicture = OldPicturePath(item).string();
     const std::string oldIcon = OldIconPath(item).string();
     const bool gallery = profile->book != BookForm::OnePicture;
     const std::string name = gallery ? item : OnePictureName();
+    const int screenHeight = engine::Screen::Height();
+    auto copy = [](const fs::path& from, const fs::path& to) { CopyInto(from.string(), to); };
+    auto convert = [screenHeight](const fs::path& from, const fs::path& to) { UpdateMoweTexture(from, to, screenHeight); };
+    // Each only into a missing file, never over a newer picture; the colouring stage's older
+    // pictures are taken as they are.
+    std::vector<TexturesUtilities::Adoption> adoptions;
     auto& caches = DataManager::cindralCaches();
     for (size_t i = 0; i < caches.size();) {
         if (caches[i] == oldPicture) {
-            // Never over a newer picture; the colouring stage's older pictures are taken as they are.
-            if (!Exists(PicturePath(name))) {
-                if (profile->book == BookForm::StrokeGallery) CopyInto(oldPicture, PicturePath(name));
-                else UpdateMoweTexture(oldPicture, PicturePath(name));
-            }
+            if (profile->book == BookForm::StrokeGallery) adoptions.push_back({oldPicture, PicturePath(name), copy, kOldCacheMoved});
+            else adoptions.push_back({oldPicture, PicturePath(name), convert, kOldCacheMoved});
         } else if (gallery && caches[i] == oldIcon) {
-            if (!Exists(IconPath(name))) CopyInto(oldIcon, IconPath(name));
+            adoptions.push_back({oldIcon, IconPath(name), copy, kOldCacheMoved});
         } else {
             ++i;
             continue;
         }
-        engine::Log::Info("OLD CACHE MOVED SUCCESSFULLY");
         caches.erase(caches.begin() + std::ptrdiff_t(i));
         // The outline gallery moves one file a call: its gallery asks once per picture, its opening again.
         if (profile->book == BookForm::OutlineGallery) break;
     }
-    return true;
+    return TexturesUtilities::AdoptInBackground(std::move(adoptions));
 }
 
-void SaveLoadManager::UpdateMoweTexture(const fs::path& oldPath, const fs::path& newPath)
+void SaveLoadManager::UpdateMoweTexture(const fs::path& oldPath, const fs::path& newPath, int screenHeight)
 {
     if (!Exists(oldPath)) return;
     const auto bytes = engine::Files::Read(oldPath);
-    engine::Texture2D decoded(engine::Screen::Width(), engine::Screen::Height(), engine::TextureFormat::RGB24, false);
+    engine::Texture2D decoded(2, 2, engine::TextureFormat::RGB24, false);
     if (!bytes || !decoded.LoadImage(bytes->data(), bytes->size())) {
         // The older release's files are never moved nor deleted; a broken one is only skipped.
         engine::Log::Warning("[SaveLoadManager] the old picture " + oldPath.string() + " is no picture");
@@ -363,7 +369,7 @@ void SaveLoadManager::UpdateMoweTexture(const fs::path& oldPath, const fs::path&
     const size_t n = pixels.size();
     std::vector<engine::Color> out(n);
     // Taken modulo the pixel count, so a picture smaller than the shift stays inside its array.
-    const size_t shift = n ? size_t(engine::Screen::Height() / 10) % n : 0;
+    const size_t shift = n ? size_t(screenHeight / 10) % n : 0;
     for (size_t i = 0; i < n; ++i) {
         engine::Color c = pixels[i];
         if (c.a < 1) c = engine::Color(std::min(c.r + 1, 1.0f), std::min(c.g + 1, 1.0f), std::min(c.b + 1, 1.0f), 1);

@@ -114,8 +114,10 @@ public:
     std::shared_ptr<engine::Sprite> LoadIcons(const std::string& name);
     // LoadIcons with the file work on a worker: `shown` hears the icon when there is one.
     engine::Routine LoadIconsRoutine(std::string name, std::function<void(std::shared_ptr<engine::Sprite>)> shown);
-    bool PreloadCashe(const std::string& index) { return MoveOldCache(index); }
-    bool MoveOldCache(const std::string& item);
+    PictureWrites PreloadCashe(const std::string& index) { return MoveOldCache(index); }
+    // Takes the older release's files of `item` in on the worker pool (their entries go at once);
+    // a routine that needs them waits for the writes' Done() frame by frame.
+    PictureWrites MoveOldCache(const std::string& item);
     // The scrolling gallery's icon queue: a tile waits for its icon; a tile out of view drops it.
     void AsyncLoad(Item* item);
     void DestroyIcon(const std::string& itemName);
@@ -137,8 +139,9 @@ public:
     std::filesystem::path OldIconPath(const std::string& item) const;
 
     // Rewrites an older release's picture: shifted by a tenth of the screen height along the rows,
-    // every not quite opaque pixel white.
-    static void UpdateMoweTexture(const std::filesystem::path& oldPath, const std::filesystem::path& newPath);
+    // every not quite opaque pixel white. On any thread: the screen's height is given.
+    static void UpdateMoweTexture(const std::filesystem::path& oldPath, const std::filesystem::path& newPath,
+                                  int screenHeight);
 
 protected:
     void Awake() override;

@@ -300,6 +300,34 @@ PictureWrites TexturesUtilities::WritePngsInBackground(std::vector<std::pair<Tex
     return RunWrite(std::move(write), std::move(files));
 }
 
+PictureWrites TexturesUtilities::AdoptInBackground(std::vector<Adoption> adoptions)
+{
+    if (adoptions.empty()) {
+        // Nothing to take in: done at once, nothing handed to the pool.
+        PictureWrites none;
+        none._state->finished = none._state->written = true;
+        return none;
+    }
+    std::vector<std::filesystem::path> files;
+    std::vector<std::shared_ptr<PictureWrites::State>> earlier;
+    for (const auto& adoption : adoptions) {
+        files.push_back(adoption.to);
+        const std::string key = Key(adoption.to);
+        for (auto& state : WritesOf([&key](const std::string& file) { return file == key; })) earlier.push_back(state);
+    }
+    auto write = [adoptions = std::move(adoptions), earlier = std::move(earlier)] {
+        // Begun before, on the pool's first-come order: never waits for one begun after.
+        WaitFor(earlier);
+        for (const auto& adoption : adoptions) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(adoption.to, ec) && adoption.adopt) adoption.adopt(adoption.from, adoption.to);
+            if (!adoption.done.empty()) engine::Log::Info(adoption.done);
+        }
+        return true;
+    };
+    return RunWrite(std::move(write), std::move(files));
+}
+
 PictureRead TexturesUtilities::LoadInBackground(std::filesystem::path fullPath, PictureFit fit, int textureWidth,
                                                 int textureHeight, bool isNotReadable, std::string owner,
                                                 engine::TextureFormat format)

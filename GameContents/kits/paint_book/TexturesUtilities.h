@@ -106,6 +106,18 @@ public:
     static PictureRead LoadInBackground(std::filesystem::path fullPath, PictureFit fit, int textureWidth,
                                         int textureHeight, bool isNotReadable, std::string owner,
                                         engine::TextureFormat format = engine::TextureFormat::RGB24);
+    // An older release's file to take into its new place: `adopt` reads `from` and writes `to`
+    // (on a worker), and `done` is logged once the file is seen to, taken or not.
+    struct Adoption {
+        std::filesystem::path from;
+        std::filesystem::path to;
+        std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)> adopt;
+        std::string done;
+    };
+    // The older release's files taken in, in order, on the worker pool: each only where its
+    // target is not on the disk once every write of it begun before has ended, so a newer picture
+    // is never replaced. The targets read as there meanwhile, and a read of one waits for the end.
+    static PictureWrites AdoptInBackground(std::vector<Adoption> adoptions);
     // Whether a picture file is there (a folder of that name is not), or is being written.
     static bool PictureExists(const std::filesystem::path& fullPath);
     // Blocks until no write begun here is under way for a file in `folder`: for teardown only.

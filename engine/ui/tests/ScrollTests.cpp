@@ -393,6 +393,112 @@ TEST_F(ScrollTest, NormalizedPositionsAndElasticReturn)
     EXPECT_EQ(scroll->Velocity().y, 0.0f);
 }
 
+// A list out of sight goes on coasting (and springing back past its end) as a list in sight does,
+// to the same place with the same cells; still, it does nothing while the world around it comes,
+// goes and moves; its content moved or its data changed, it binds and tells that very frame what
+// a list in sight does, and rests again.
+TEST_F(ScrollTest, AListOutOfSightMovesAsInSightAndStillAndUnchangedDoesNothing)
+{
+    struct Row {
+        RecycledScrollList* list = nullptr;
+        SceneObject* content = nullptr;
+        std::vector<Vector2> told;
+        std::vector<int> Shown() const
+        {
+            std::vector<int> out;
+            for (auto& c : list->VisibleCells()) out.push_back(c.index);
+            return out;
+        }
+        Vector2 At() const { return RectOf(content)->AnchoredPosition(); }
+    };
+    auto makeRow = [&](const char* name, float y) {
+        Row row;
+        SceneObject* view = MakeImage(name, canvas, {0, y}, {400, 100});
+        row.list = view->AddComponent<RecycledScrollList>();
+        row.list->SetVertical(false);
+        row.content = MakeRect("Content", view);
+        row.list->SetContent(RectOf(row.content));
+        row.list->SetCellSize({100, 0});
+        row.list->SetSpacing(10);
+        row.list->SetCellFactory([](RectTransform* cells) { return SceneObject::CreateWith<RectTransform>("Cell", cells); });
+        row.list->SetTotalCount(30);
+        row.list->RefillCells(0);
+        return row;
+    };
+    Row seen = makeRow("Seen", 150), unseen = makeRow("Unseen", -150); // screen y 500..600 and 200..300
+    Step(2);
+    seen.list->OnValueChanged().AddListener([&](Vector2 v) { seen.told.push_back(v); });
+    unseen.list->OnValueChanged().AddListener([&](Vector2 v) { unseen.told.push_back(v); });
+    unseen.list->SetOutOfSight(true);
+    Step();
+    EXPECT_TRUE(unseen.list->Dormant());
+    EXPECT_FALSE(seen.list->Dormant());
+
+    struct Flick {
+        const char* what;
+        float velocity;
+    };
+    // Leftwards the content coasts along the row; rightwards it runs past the start and springs back.
+    for (const Flick& flick : {Flick{"coasting", -1500}, Flick{"springing back", 2500}}) {
+        SCOPED_TRACE(flick.what);
+        seen.list->SetVelocity({flick.velocity, 0});
+        unseen.list->SetVelocity({flick.velocity, 0});
+        bool apart = false, rested = false;
+        for (int frame = 0; frame < 600; ++frame) {
+            Step();
+            apart |= !(seen.At() == unseen.At());
+            rested |= unseen.list->Dormant() && !(unseen.list->Velocity() == Vector2::Zero());
+        }
+        EXPECT_FALSE(apart) << "frame by frame where the list in sight is";
+        EXPECT_FALSE(rested) << "dormant only once still";
+        EXPECT_EQ(unseen.list->Velocity(), Vector2::Zero());
+        EXPECT_EQ(unseen.Shown(), seen.Shown());
+        EXPECT_EQ(unseen.told, seen.told);
+        EXPECT_TRUE(unseen.list->Dormant());
+    }
+
+    // The world around it changes: an object comes and goes, another list moves.
+    const auto shown = unseen.Shown();
+    const size_t told = unseen.told.size();
+    SceneObject* passer = MakeImage("Passer", canvas);
+    Step();
+    EXPECT_TRUE(unseen.list->Dormant());
+    Object::Destroy(passer);
+    RectOf(seen.content)->SetAnchoredPosition(seen.At() + Vector2(-5, 0));
+    Step();
+    EXPECT_TRUE(unseen.list->Dormant());
+    EXPECT_EQ(unseen.Shown(), shown);
+    EXPECT_EQ(unseen.told.size(), told);
+    RectOf(seen.content)->SetAnchoredPosition(seen.At() + Vector2(5, 0));
+    Step();
+
+    // Its content moved far along, then fewer items: the same frame as in sight each time.
+    seen.told.clear();
+    unseen.told.clear();
+    for (Row* row : {&seen, &unseen}) RectOf(row->content)->SetAnchoredPosition({-1100, 0});
+    Step();
+    EXPECT_FALSE(unseen.list->Dormant());
+    EXPECT_EQ(unseen.Shown(), (std::vector<int>{10, 11, 12, 13}));
+    EXPECT_EQ(unseen.Shown(), seen.Shown());
+    ASSERT_EQ(unseen.told.size(), 1u);
+    EXPECT_NEAR(unseen.told.back().x, 1100.0f / (30 * 110 - 10 - 400), 1e-4);
+    for (Row* row : {&seen, &unseen}) row->list->SetTotalCount(12);
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        ASSERT_EQ(unseen.At(), seen.At()) << "springs back with the shorter content, frame " << frame;
+        ASSERT_EQ(unseen.Shown(), seen.Shown()) << frame;
+    }
+    EXPECT_EQ(unseen.Shown(), (std::vector<int>{8, 9, 10, 11}));
+    EXPECT_EQ(unseen.told, seen.told);
+    EXPECT_TRUE(unseen.list->Dormant());
+
+    // A drag moves a list out of sight as it would one in sight.
+    const float x = unseen.At().x;
+    InputSimulator::Drag({450, 250}, {600, 250}, 5);
+    Step(8);
+    EXPECT_GT(unseen.At().x, x + 100);
+}
+
 class PagerTest : public ScrollTest {
 protected:
     void SetUp() override

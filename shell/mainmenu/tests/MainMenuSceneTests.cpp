@@ -46,12 +46,14 @@
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RecycledScrollList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/media/UiModule.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace Velmora {
@@ -415,6 +417,143 @@ TEST_F(MainMenuSceneTest, ARowMovedInsideTheListIsJudgedWhereItNowIs)
     Step(1);
     EXPECT_TRUE(row.group->IsVisible()) << "back in its place";
     EXPECT_TRUE(row.games->IsReady());
+}
+
+// The games a row's tiles show, by their place in the row.
+std::map<int, std::string> ShownGames(const GamesGroupView& row)
+{
+    std::map<int, std::string> shown;
+    for (const auto& pair : row.VisibleViews()) shown[pair.Index] = GameIdOf(pair.View);
+    return shown;
+}
+
+std::vector<int> BoundCells(const engine::RecycledScrollList& list)
+{
+    std::vector<int> cells;
+    for (const auto& c : list.VisibleCells()) cells.push_back(c.index);
+    return cells;
+}
+
+// Off screen and still, a row's sideways list does nothing a frame while the menu scrolls on
+// around it; moved to its end (as a remembered position sets it), it binds that end's cells at
+// once, as on screen, and rests again; back on screen it shows, drawn, the tiles of its end, the
+// games a move on screen shows there.
+TEST_F(MainMenuSceneTest, ARowOffScreenRestsAndBackOnScreenShowsTheTilesOfWhereItWasMoved)
+{
+    engine::InstallRenderHooks();
+    ASSERT_GT(PackedTexts::Load(), 0);
+    OpenMenu();
+    AnswerIconsWithTheirPictures();
+    Step(90); // the scene transition's cover fades out
+    auto* groups = Groups();
+    const auto& row = groups->ChildViews()[2];
+    ASSERT_TRUE(row.games && row.list);
+    auto* list = row.games->_scrollRect.Get();
+    ASSERT_EQ(row.list.Get(), list);
+    ASSERT_TRUE(row.group->IsVisible());
+    EXPECT_FALSE(list->Dormant());
+    const auto first = BoundCells(*list);
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.front(), 0);
+
+    groups->_scrollRect->SetVerticalNormalizedPosition(0);
+    Step(2);
+    ASSERT_FALSE(row.group->IsVisible());
+    EXPECT_TRUE(list->Dormant());
+    EXPECT_TRUE(groups->ChildViews()[0].list->Dormant()) << "a packs row's list too";
+    for (float position : {0.1f, 0.05f, 0.0f}) {
+        groups->_scrollRect->SetVerticalNormalizedPosition(position);
+        Step();
+        EXPECT_TRUE(list->Dormant()) << "while the menu scrolls at " << position;
+    }
+    EXPECT_EQ(BoundCells(*list), first);
+
+    list->SetHorizontalNormalizedPosition(1);
+    Step();
+    EXPECT_FALSE(list->Dormant()) << "it binds where it now is";
+    const int last = list->TotalCount() - 1;
+    const auto cells = BoundCells(*list);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.back(), last);
+    EXPECT_GT(cells.front(), first.back()) << "none of the first tiles is left";
+    Step();
+    EXPECT_TRUE(list->Dormant());
+
+    groups->_scrollRect->SetVerticalNormalizedPosition(1);
+    Step();
+    AnswerIconsWithTheirPictures();
+    ASSERT_TRUE(row.group->IsVisible());
+    EXPECT_FALSE(list->Dormant());
+    EXPECT_EQ(BoundCells(*list), cells);
+    Step(30); // the tiles come in
+    const auto shown = ShownGames(*row.games);
+    ASSERT_TRUE(shown.contains(last));
+    for (const auto& [index, game] : shown) EXPECT_FALSE(game.empty()) << index;
+    auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                               "main-menu-row-back-at-its-end.png"));
+    for (const auto& pair : row.games->VisibleViews()) {
+        if (pair.Index == last) {
+            EXPECT_TRUE(engine::testing::Shows(*screen, pair.View->GetSceneObject())) << "the last tile";
+        }
+    }
+
+    // The same end reached on screen shows the same games.
+    list->SetHorizontalNormalizedPosition(0);
+    Step(2);
+    list->SetHorizontalNormalizedPosition(1);
+    Step(2);
+    AnswerIconsWithTheirPictures();
+    EXPECT_EQ(BoundCells(*list), cells);
+    EXPECT_EQ(ShownGames(*row.games), shown);
+}
+
+// A row flicked sideways and scrolled off screen in the same frame coasts on out of sight to where
+// the same flick on screen comes to rest, and shows those tiles when it is back.
+TEST_F(MainMenuSceneTest, ARowFlickedAndScrolledOffScreenSettlesWhereItWouldOnScreen)
+{
+    OpenMenu();
+    AnswerIcons();
+    auto* groups = Groups();
+    const auto& row = groups->ChildViews()[2];
+    ASSERT_TRUE(row.games && row.list);
+    auto* list = row.games->_scrollRect.Get();
+    auto* content = list->Content();
+    const engine::Vector2 start = content->AnchoredPosition();
+    constexpr float flick = -3000;
+    constexpr int frames = 300;
+
+    list->SetVelocity({flick, 0});
+    Step(frames);
+    AnswerIcons();
+    ASSERT_EQ(list->Velocity(), engine::Vector2::Zero());
+    const engine::Vector2 settled = content->AnchoredPosition();
+    ASSERT_LT(settled.x, start.x - 500) << "the flick moved it well along";
+    const auto settledCells = BoundCells(*list);
+    const auto settledGames = ShownGames(*row.games);
+    ASSERT_FALSE(settledGames.empty());
+
+    content->SetAnchoredPosition(start);
+    Step(2);
+    list->SetVelocity({flick, 0});
+    groups->_scrollRect->SetVerticalNormalizedPosition(0);
+    Step();
+    EXPECT_FALSE(row.group->IsVisible());
+    EXPECT_FALSE(list->Dormant()) << "it coasts out of sight";
+    EXPECT_LT(content->AnchoredPosition().x, start.x);
+    Step(frames - 1);
+    EXPECT_TRUE(list->Dormant()) << "at rest";
+    EXPECT_EQ(content->AnchoredPosition(), settled);
+    EXPECT_EQ(BoundCells(*list), settledCells);
+
+    groups->_scrollRect->SetVerticalNormalizedPosition(1);
+    Step();
+    AnswerIcons();
+    EXPECT_TRUE(row.group->IsVisible());
+    EXPECT_EQ(content->AnchoredPosition(), settled);
+    EXPECT_EQ(BoundCells(*list), settledCells);
+    EXPECT_EQ(ShownGames(*row.games), settledGames);
 }
 
 TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTopAndLeft)

@@ -412,11 +412,15 @@ TEST_F(BookFormsTest, TheOutlineGalleryMovesOneOlderFileACallAndNeverOverANewerO
     ASSERT_EQ(DataManager::cindralCaches().size(), 2u);
     save->gameNameIdCindral = "outlines";
     ASSERT_TRUE(engine::Files::WriteAtomic(Folder() / "p1_icon.png", "newer icon"));
-    EXPECT_TRUE(save->MoveOldCache("p1"));
+    const PictureWrites first = save->MoveOldCache("p1");
     EXPECT_EQ(DataManager::cindralCaches().size(), 1u) << "one file a call";
+    Step();
+    EXPECT_TRUE(first.Done());
     EXPECT_EQ(engine::Files::Read(Folder() / "p1_icon.png"), std::optional<std::string>("newer icon"));
-    EXPECT_TRUE(save->MoveOldCache("p1"));
+    const PictureWrites second = save->MoveOldCache("p1");
     EXPECT_TRUE(DataManager::cindralCaches().empty());
+    Step();
+    EXPECT_TRUE(second.Done());
     EXPECT_TRUE(fs::exists(Folder() / "p1.png"));
     EXPECT_TRUE(fs::exists(oldIcon) && fs::exists(oldDrawing)) << "older files stay";
 }
@@ -459,8 +463,10 @@ TEST_F(BookFormsTest, TheColouringPageTakesTheOlderIconOnlyIntoAMissingOne)
     icons->indexPack = 2;
     icons->path = scene->path;
     ASSERT_TRUE(engine::Files::WriteAtomic(fs::path(scene->path) / "cat_icon.png", "newer"));
-    EXPECT_TRUE(icons->MoveOldCache("cat"));
-    EXPECT_TRUE(icons->MoveOldCache("dog"));
+    const PictureWrites cat = icons->MoveOldCache("cat");
+    const PictureWrites dog = icons->MoveOldCache("dog");
+    Step();
+    EXPECT_TRUE(cat.Done() && dog.Done());
     EXPECT_EQ(engine::Files::Read(fs::path(scene->path) / "cat_icon.png"), std::optional<std::string>("newer"));
     EXPECT_EQ(engine::Files::Read(fs::path(scene->path) / "dog_icon.png"), std::optional<std::string>("old dog"));
     EXPECT_TRUE(DataManager::cindralCaches().empty());
@@ -945,8 +951,10 @@ TEST_F(StrokeGalleryTest, AnOlderPictureIsTakenOnlyIntoAMissingOneAndItsEntryGoe
     ASSERT_EQ(DataManager::cindralCaches().size(), 2u);
     MakeScreen(ColoringPageBook(), "book");
     ASSERT_TRUE(engine::Files::WriteAtomic(Folder("book") / "cat.png", "newer cat"));
-    EXPECT_TRUE(save->MoveOldCache("cat"));
-    EXPECT_TRUE(save->MoveOldCache("dog"));
+    const PictureWrites cat = save->MoveOldCache("cat");
+    const PictureWrites dog = save->MoveOldCache("dog");
+    Step();
+    EXPECT_TRUE(cat.Done() && dog.Done());
     EXPECT_EQ(engine::Files::Read(Folder("book") / "cat.png"), std::optional<std::string>("newer cat"));
     EXPECT_EQ(engine::Files::Read(Folder("book") / "dog.png"), std::optional<std::string>("old dog"));
     EXPECT_TRUE(DataManager::cindralCaches().empty());

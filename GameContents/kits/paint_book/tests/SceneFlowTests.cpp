@@ -1,5 +1,7 @@
 // The drawing book's flow: the picture folder, saving the picture and its icon, showing a saved
 // picture again, the gallery, the two-press clear-all, input and the older release's pictures.
+#include "GameContents/kits/paint_book/ColoringPage.h"
+#include "GameContents/kits/paint_book/DataManager.h"
 #include "GameContents/kits/paint_book/TexturesUtilities.h"
 #include "GameContents/kits/paint_book/tests/PaintBookTest.h"
 
@@ -8,9 +10,11 @@
 #include "engine/core/Files.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "protocol/GameEventManager.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace GameContents::PaintBook::test {
 namespace {
@@ -202,6 +206,57 @@ TEST_F(SceneFlowTest, AnOlderPictureIsShiftedWhitenedAndAdoptedOnce)
         const auto expect = in[i].a == 255 ? in[i] : engine::Color32(255, 255, 255, 255);
         ASSERT_EQ(out[(i + shift) % in.size()], expect) << i;
     }
+}
+
+// The older release's picture is read, converted and written on the worker pool: with the pool
+// held, frames go on while the opening waits for it; released, the adopted picture is what opens
+// under the board, and a colouring book's older icon reaches its tile the same way.
+TEST_F(SceneFlowTest, TheOlderPictureIsAdoptedThroughFramesAndThenOpensUnderTheBoard)
+{
+    engine::Texture2D old(kW, kH);
+    old.Fill(engine::Color(1, 0, 0, 1));
+    const fs::path data = engine::Application::PersistentDataPath();
+    ASSERT_TRUE(TexturesUtilities::WritePng(old, data / "drawing_pack_2_image_image1_main_image.png"));
+    {
+        HeldPool held(engine->Service<engine::WorkerPool>());
+        MakeScreen();
+        StepHeld(30);
+        EXPECT_TRUE(DataManager::cindralCaches().empty()) << "its entry goes at once";
+        EXPECT_FALSE(fs::exists(Folder() / "drawing.png")) << "no decoding, converting nor writing on the frame thread";
+        EXPECT_EQ(log->Count("OLD CACHE MOVED SUCCESSFULLY"), 0);
+        EXPECT_TRUE(TexturesUtilities::PictureExists(Folder() / "drawing.png")) << "it reads as there meanwhile";
+        EXPECT_FALSE(underlay->GetSprite()) << "the opening waits for it frame by frame";
+    }
+    Step(3);
+    EXPECT_EQ(log->Count("OLD CACHE MOVED SUCCESSFULLY"), 1);
+    ASSERT_TRUE(Decode(Folder() / "drawing.png"));
+    ASSERT_TRUE(underlay->GetSprite()) << "the adopted picture under the board";
+    EXPECT_EQ(engine::Color32(underlay->GetSprite()->GetTexture()->GetPixel(kW / 2, kH / 2)), engine::Color32(255, 0, 0, 255));
+
+    // A colouring book's older icon, read for its tile right after: the read waits for the copy.
+    engine::Texture2D oldIcon(300, 300);
+    oldIcon.Fill(engine::Color(0, 0, 1, 1));
+    ASSERT_TRUE(TexturesUtilities::WritePng(oldIcon, data / "coloringpack_2_image_cat_icon.png"));
+    GetCache::Scan(GetCache::kColoringPrefix);
+    auto* icons = engine::SceneObject::Create("Icons")->AddComponent<LoadIcons>();
+    icons->indexPack = 2;
+    icons->path = (Folder() / "").string();
+    std::optional<PictureWrites> moved;
+    std::shared_ptr<engine::Sprite> heard;
+    {
+        HeldPool held(engine->Service<engine::WorkerPool>());
+        moved = icons->MoveOldCache("cat");
+        icons->StartRoutine(icons->LoadIconRoutine("cat", [&heard](std::shared_ptr<engine::Sprite> icon) { heard = icon; }));
+        StepHeld(10);
+        EXPECT_FALSE(moved->Done());
+        EXPECT_FALSE(fs::exists(Folder() / "cat_icon.png"));
+        EXPECT_FALSE(heard);
+    }
+    Step(3);
+    EXPECT_TRUE(moved->Done());
+    EXPECT_EQ(engine::Files::Read(Folder() / "cat_icon.png"), engine::Files::Read(data / "coloringpack_2_image_cat_icon.png"));
+    ASSERT_TRUE(heard) << "the icon read after the copy, not found missing before it";
+    EXPECT_EQ(heard->GetTexture()->Width(), 300);
 }
 
 TEST_F(SceneFlowTest, AnOlderPictureIsNotConvertedOverANewOneButItsEntryGoes)
