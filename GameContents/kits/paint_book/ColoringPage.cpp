@@ -476,9 +476,7 @@ PictureWrites LoadIcons::MoveOldCache(const std::string& name)
         // stays where it is.
         adoptions.push_back({old, path + name + "_icon.png",
                              [](const fs::path& from, const fs::path& to) {
-                                 const auto bytes = engine::Files::Read(from);
-                                 if (!bytes || !engine::Files::WriteAtomic(to, *bytes))
-                                     engine::Log::Error("[LoadIcons] could not copy " + from.string());
+                                 TexturesUtilities::CopyOlderFile(from, to, "LoadIcons");
                              },
                              {}});
         caches.erase(caches.begin() + std::ptrdiff_t(i));

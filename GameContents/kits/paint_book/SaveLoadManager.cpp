@@ -52,13 +52,6 @@ std::string LegacyInfix(const PaintBookProfile& profile, const std::string& game
     return profile.book == BookForm::StrokeGallery ? std::string() : gameNameIdCindral;
 }
 
-// A byte copy of an older file into a missing target; the older file stays.
-void CopyInto(const std::string& from, const fs::path& to)
-{
-    const auto bytes = engine::Files::Read(from);
-    if (!bytes || !engine::Files::WriteAtomic(to, *bytes)) engine::Log::Error("[SaveLoadManager] could not copy " + from);
-}
-
 void ClearAllPaint() { TrashButton::ClearEveryPaintable(); }
 
 constexpr const char* kOldCacheMoved = "OLD CACHE MOVED SUCCESSFULLY";
@@ -332,7 +325,7 @@ PictureWrites SaveLoadManager::MoveOldCache(const std::string& item)
     const bool gallery = profile->book != BookForm::OnePicture;
     const std::string name = gallery ? item : OnePictureName();
     const int screenHeight = engine::Screen::Height();
-    auto copy = [](const fs::path& from, const fs::path& to) { CopyInto(from.string(), to); };
+    auto copy = [](const fs::path& from, const fs::path& to) { TexturesUtilities::CopyOlderFile(from, to, "SaveLoadManager"); };
     auto convert = [screenHeight](const fs::path& from, const fs::path& to) { UpdateMoweTexture(from, to, screenHeight); };
     // Each only into a missing file, never over a newer picture; the colouring stage's older
     // pictures are taken as they are.

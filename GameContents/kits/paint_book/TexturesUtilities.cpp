@@ -328,6 +328,14 @@ PictureWrites TexturesUtilities::AdoptInBackground(std::vector<Adoption> adoptio
     return RunWrite(std::move(write), std::move(files));
 }
 
+void TexturesUtilities::CopyOlderFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                                      const std::string& owner)
+{
+    const auto bytes = engine::Files::Read(from);
+    if (!bytes || !engine::Files::WriteAtomic(to, *bytes))
+        engine::Log::Error("[" + owner + "] could not copy " + from.string());
+}
+
 PictureRead TexturesUtilities::LoadInBackground(std::filesystem::path fullPath, PictureFit fit, int textureWidth,
                                                 int textureHeight, bool isNotReadable, std::string owner,
                                                 engine::TextureFormat format)

@@ -118,6 +118,10 @@ public:
     // target is not on the disk once every write of it begun before has ended, so a newer picture
     // is never replaced. The targets read as there meanwhile, and a read of one waits for the end.
     static PictureWrites AdoptInBackground(std::vector<Adoption> adoptions);
+    // A byte copy of an older release's file into its new place (the older file stays); a copy
+    // that fails is logged under `owner`.
+    static void CopyOlderFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                              const std::string& owner);
     // Whether a picture file is there (a folder of that name is not), or is being written.
     static bool PictureExists(const std::filesystem::path& fullPath);
     // Blocks until no write begun here is under way for a file in `folder`: for teardown only.
