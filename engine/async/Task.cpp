@@ -40,13 +40,7 @@ bool TaskStateBase::Finish(TaskStatus outcome, std::exception_ptr e)
 
 void TaskStateBase::FinishFromException(std::exception_ptr e)
 {
-    try {
-        std::rethrow_exception(e);
-    } catch (const OperationCanceledException&) {
-        Finish(TaskStatus::Canceled, e);
-    } catch (...) {
-        Finish(TaskStatus::Faulted, e);
-    }
+    Finish(IsCancellation(e) ? TaskStatus::Canceled : TaskStatus::Faulted, e);
 }
 
 void TaskStateBase::OnComplete(std::function<void()> continuation)
