@@ -16,6 +16,43 @@ namespace engine {
 namespace {
 TweenManager* g_instance = nullptr;
 constexpr uint64_t kNoOrder = std::numeric_limits<uint64_t>::max();
+
+// The lanes of one update type as a step or a visit takes them: each lane's tweens [at, end).
+struct LaneCursor {
+    size_t kinds = 0;
+    std::array<detail::TweenLane*, detail::kMaxLaneKinds> lane{};
+    std::array<size_t, detail::kMaxLaneKinds> at{}, end{};
+
+    explicit LaneCursor(const std::vector<std::unique_ptr<detail::TweenLane>>& lanes) : kinds(lanes.size())
+    {
+        for (size_t k = 0; k < kinds; ++k) {
+            lane[k] = lanes[k].get();
+            end[k] = lane[k] ? lane[k]->Size() : 0;
+        }
+    }
+    // The lane whose next tween is the oldest, and the end of its run of tweens older than every
+    // other lane's next (so tweens go in the order they were added); false once all are through.
+    bool NextRun(size_t& best, size_t& stop) const
+    {
+        best = kinds;
+        uint64_t first = kNoOrder, next = kNoOrder;
+        for (size_t k = 0; k < kinds; ++k) {
+            if (at[k] >= end[k]) continue;
+            const uint64_t order = lane[k]->Orders()[at[k]];
+            if (order < first) {
+                next = first;
+                first = order;
+                best = k;
+            } else if (order < next) {
+                next = order;
+            }
+        }
+        if (best == kinds) return false;
+        const uint64_t* orders = lane[best]->Orders();
+        stop = size_t(std::lower_bound(orders + at[best], orders + end[best], next) - orders);
+        return true;
+    }
+};
 } // namespace
 
 TweenManager::TweenManager(Engine& engine) : _engine(engine), _thread(std::this_thread::get_id())
@@ -103,39 +140,15 @@ void TweenManager::Step(UpdateType type, double dt, double unscaledDt)
     unscaledDt *= timeScale;
     // The lanes and their ends are taken once: tweens (and lanes) added while stepping wait
     // for the next step.
-    auto& lanes = _lanes[int(type)];
-    const size_t kinds = lanes.size();
-    std::array<detail::TweenLane*, detail::kMaxLaneKinds> lane{};
-    std::array<size_t, detail::kMaxLaneKinds> at{}, end{};
-    for (size_t k = 0; k < kinds; ++k) {
-        lane[k] = lanes[k].get();
-        end[k] = lane[k] ? lane[k]->Size() : 0;
-    }
+    LaneCursor lanes(_lanes[int(type)]);
     ++_depth;
     // A tween comes back to the fast path only in an outer step: a nested one (from a
     // callback) runs while an outer step may be inside that tween's own.
     const bool canEnter = _depth == 1;
-    for (;;) {
-        // The lane whose next tween is the oldest steps its run of tweens older than every
-        // other lane's next.
-        size_t best = kinds;
-        uint64_t first = kNoOrder, next = kNoOrder;
-        for (size_t k = 0; k < kinds; ++k) {
-            if (at[k] >= end[k]) continue;
-            const uint64_t order = lane[k]->Orders()[at[k]];
-            if (order < first) {
-                next = first;
-                first = order;
-                best = k;
-            } else if (order < next) {
-                next = order;
-            }
-        }
-        if (best == kinds) break;
-        const uint64_t* orders = lane[best]->Orders();
-        const size_t stop = size_t(std::lower_bound(orders + at[best], orders + end[best], next) - orders);
-        lane[best]->Step(this, type, at[best], stop, dt, unscaledDt, canEnter, _dirty);
-        at[best] = stop;
+    size_t best = 0, stop = 0;
+    while (lanes.NextRun(best, stop)) {
+        lanes.lane[best]->Step(this, type, lanes.at[best], stop, dt, unscaledDt, canEnter, _dirty);
+        lanes.at[best] = stop;
     }
     --_depth;
     if (_depth == 0 && _dirty) Compact();
@@ -160,23 +173,11 @@ void TweenManager::Compact()
 template <class F>
 void TweenManager::Visit(F&& f) const
 {
-    for (const auto& lanes : _lanes) {
-        const size_t kinds = lanes.size();
-        std::array<size_t, detail::kMaxLaneKinds> at{};
-        for (;;) {
-            size_t best = kinds;
-            uint64_t first = kNoOrder;
-            for (size_t k = 0; k < kinds; ++k) {
-                if (!lanes[k] || at[k] >= lanes[k]->Size()) continue;
-                const uint64_t order = lanes[k]->Orders()[at[k]];
-                if (order < first) {
-                    first = order;
-                    best = k;
-                }
-            }
-            if (best == kinds) break;
-            f(lanes[best]->At(at[best]++));
-        }
+    for (const auto& ofType : _lanes) {
+        LaneCursor lanes(ofType);
+        size_t best = 0, stop = 0;
+        while (lanes.NextRun(best, stop))
+            for (size_t& i = lanes.at[best]; i < stop; ++i) f(lanes.lane[best]->At(i));
     }
 }
 
