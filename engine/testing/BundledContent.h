@@ -2,11 +2,8 @@
 // A bundle on this machine and the catalog that names its entries by key, as the content packer
 // lays a game out: each key one entry of the bundle, of a catalog type. Header-only for tests that
 // link libzip (the bundle is written with it).
-#include "engine/assets/AssetDelivery.h"
-#include "engine/assets/ResourceLocator.h"
 #include "engine/net/tests/ZipMaker.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/testing/TestCatalog.h"
 
 #include <filesystem>
 #include <map>
@@ -28,29 +25,12 @@ public:
     {
         std::filesystem::create_directories(_file.parent_path());
         if (MakeZip(_file, _entries).empty()) return false;
-        nlohmann::json ids = {_file.string()}, types = {"AssetBundle"}, locations = nlohmann::json::array(),
-                       keys = nlohmann::json::array();
-        locations.push_back({{"internalId", 0}, {"provider", 0}, {"type", 0},
-                             {"data", {{"bundleName", _file.filename().string()}}}});
-        for (auto& [key, type, entry] : _keys) {
-            int t = -1;
-            for (size_t i = 0; i < types.size(); ++i)
-                if (types[i] == type) t = int(i);
-            if (t < 0) {
-                types.push_back(type);
-                t = int(types.size()) - 1;
-            }
-            ids.push_back(entry);
-            locations.push_back({{"internalId", ids.size() - 1}, {"provider", 1}, {"type", t}, {"dependencies", {0}}});
-            keys.push_back({{"key", key}, {"locations", {locations.size() - 1}}});
-        }
-        nlohmann::json catalog = {{"m_LocatorId", locatorId}, {"m_InternalIds", ids},
-                                  {"m_ProviderIds", {"AssetBundleProvider", "BundledAssetProvider"}},
-                                  {"m_ResourceTypes", types}, {"m_Locations", locations}, {"m_Keys", keys}};
-        std::string error;
-        auto locator = ResourceLocator::Parse(catalog.dump(), locatorId, &error);
-        if (locator) AssetDelivery::AddResourceLocator(locator);
-        return locator != nullptr;
+        TestCatalog catalog;
+        const size_t bundle = catalog.AddLocation(_file.string(), 0, "AssetBundle",
+                                                  {{"data", {{"bundleName", _file.filename().string()}}}});
+        for (auto& [key, type, entry] : _keys)
+            catalog.AddKey(key, catalog.AddLocation(entry, 1, type, {{"dependencies", {bundle}}}));
+        return catalog.Register(locatorId, {"AssetBundleProvider", "BundledAssetProvider"}, locatorId);
     }
 
 private:

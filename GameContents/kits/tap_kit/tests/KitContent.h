@@ -8,6 +8,7 @@
 #include "engine/assets/ResourceLocator.h"
 #include "engine/core/Files.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/TestCatalog.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,32 +31,17 @@ public:
         auto path = _dir / (file.empty() ? key : file);
         std::filesystem::create_directories(path.parent_path());
         engine::Files::WriteAtomic(path, bytes);
-        int t = -1;
-        for (size_t i = 0; i < _types.size(); ++i)
-            if (_types[i] == type) t = int(i);
-        if (t < 0) {
-            _types.push_back(type);
-            t = int(_types.size()) - 1;
-        }
-        _ids.push_back(path.string());
-        _locations.push_back({{"internalId", _ids.size() - 1}, {"provider", 0}, {"type", t}, {"primaryKey", key}});
-        _keys.push_back({{"key", key}, {"locations", {_locations.size() - 1}}});
+        _catalog.AddKey(key, _catalog.AddLocation(path.string(), 0, type, {{"primaryKey", key}}));
     }
     // Registers the catalog of every file added; false when it does not parse.
     bool Register(const std::string& locatorId) const
     {
-        nlohmann::json catalog = {{"m_LocatorId", locatorId}, {"m_InternalIds", _ids}, {"m_ProviderIds", {"BundledAssetProvider"}},
-                                  {"m_ResourceTypes", _types}, {"m_Locations", _locations}, {"m_Keys", _keys}};
-        std::string error;
-        auto locator = engine::ResourceLocator::Parse(catalog.dump(), "tapkit", &error);
-        if (locator) engine::AssetDelivery::AddResourceLocator(locator);
-        return locator != nullptr;
+        return _catalog.Register(locatorId, {"BundledAssetProvider"}, "tapkit");
     }
 
 private:
     std::filesystem::path _dir;
-    nlohmann::json _ids = nlohmann::json::array(), _types = nlohmann::json::array(), _locations = nlohmann::json::array(),
-                   _keys = nlohmann::json::array();
+    engine::test::TestCatalog _catalog;
 };
 
 struct KitContent {
