@@ -372,8 +372,10 @@ struct ListedGame {
     std::string mechanic;
     std::string cdn;
     bool hasIcon = false;
+    // For a game with an icon of its own: its file, relative to the game's folder.
+    std::string iconFile;
     // For a game without an icon: the pictures its own art shows most, first the most seen.
-    std::vector<std::string> ownEmoji;
+    std::vector<OwnPicture> ownEmoji;
     // Kept for the placeholder only, whose bundles other games carry; every other game's bytes
     // go once they are written, so memory stays bounded by the games being packed at a time.
     std::vector<BuiltBundle> bundles;
@@ -430,39 +432,68 @@ GameFolder ReadGameFolder(const fs::path& gameDir)
     return f;
 }
 
-// The emoji a game's own art files paint, the most painted (then the largest) first: what the
-// child plays with, for an icon of its own. Hints and backdrops (the pointing hand, sparkles,
-// ticks, the sun and clouds) are left out.
-std::vector<std::string> OwnEmoji(const fs::path& dir)
+// The emoji a game's own art files paint, the most painted (then the largest) first, each with
+// the first file (in name order) that paints it: what the child plays with, for an icon of its
+// own. Hints and backdrops (the pointing hand, sparkles, ticks, the sun and clouds) are left out.
+std::vector<OwnPicture> OwnEmoji(const fs::path& dir)
 {
     static const std::set<std::string> aside{"pointing_hand", "sparkles", "check", "cross", "speaker", "arrow_left",
                                              "arrow_right", "sun", "cloud", "glowing_star", "red_circle", "blue_circle",
                                              "green_circle", "yellow_circle", "orange_circle"};
-    std::map<std::string, std::pair<int, double>> seen; // name: (times, total size)
+    std::vector<fs::path> files;
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!it->is_regular_file(ec) || !name.ends_with(".art.json")) continue;
-        std::ifstream in(it->path(), std::ios::binary);
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().filename().string().ends_with(".art.json")) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    struct Seen {
+        int times = 0;
+        double size = 0;
+        std::string file;
+    };
+    std::map<std::string, Seen> seen;
+    for (const auto& path : files) {
+        std::ifstream in(path, std::ios::binary);
         const Json art = Json::parse(in, nullptr, false);
         if (!art.is_object() || !art.contains("shapes") || !art["shapes"].is_array()) continue;
         for (const auto& shape : art["shapes"]) {
             if (!shape.is_object() || !shape.contains("emoji") || !shape["emoji"].is_string()) continue;
             const std::string emoji = shape["emoji"].get<std::string>();
             if (aside.count(emoji)) continue;
-            auto& [times, size] = seen[emoji];
-            ++times;
+            auto& s = seen[emoji];
+            ++s.times;
             const Json& side = shape.contains("size") ? shape["size"] : Json(64);
-            size += side.is_number() ? side.get<double>() : 64.0;
+            s.size += side.is_number() ? side.get<double>() : 64.0;
+            if (s.file.empty()) s.file = fs::relative(path, dir, ec).generic_string();
         }
     }
-    std::vector<std::pair<std::string, std::pair<int, double>>> ranked(seen.begin(), seen.end());
+    std::vector<std::pair<std::string, Seen>> ranked(seen.begin(), seen.end());
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        return a.second.first != b.second.first ? a.second.first > b.second.first : a.second.second > b.second.second;
+        return a.second.times != b.second.times ? a.second.times > b.second.times : a.second.size > b.second.size;
     });
-    std::vector<std::string> names;
-    for (auto& [name, weight] : ranked) names.push_back(name);
+    std::vector<OwnPicture> names;
+    for (auto& [name, s] : ranked) names.push_back({name, s.file});
     return names;
+}
+
+// A game's own icon as the tile shows it: square, a picture of another shape letterboxed into
+// it (centred, the rest clear) so that the tile does not stretch it.
+std::string SquareIcon(const std::string& png, const std::string& where)
+{
+    engine::DecodedImage image;
+    if (!engine::ImageDecoder::Decode(png.data(), png.size(), image)) throw Fail{where + ": the icon is no picture"};
+    if (image.width == image.height) return png;
+    const int side = std::max(image.width, image.height);
+    const int left = (side - image.width) / 2, top = (side - image.height) / 2;
+    engine::DecodedImage square;
+    square.width = square.height = side;
+    square.hasAlpha = true;
+    square.rgba.assign(size_t(side) * size_t(side) * 4, 0);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(&square.rgba[(size_t(top + y) * size_t(side) + size_t(left)) * 4], &image.rgba[size_t(y) * size_t(image.width) * 4],
+                    size_t(image.width) * 4);
+    auto bytes = engine::ImageEncoder::EncodePng(square, 4);
+    if (bytes.empty()) throw Fail{where + ": PNG encoding failed"};
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // One content folder packed; its bundles kept in the answer only when `keepBundles`.
@@ -474,11 +505,13 @@ ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const 
     fs::path gameFolder = options.serverDir / (folder.cdn + folder.mechanic) / gameId;
 
     const bool hasIcon = game.contains("icon");
-    if (hasIcon) Write(gameFolder / (gameId + ".png"), EntryBytes(folder.dir / Field(game, "icon", where)));
+    const std::string iconFile = hasIcon ? Field(game, "icon", where) : std::string();
+    if (hasIcon) Write(gameFolder / (gameId + ".png"), SquareIcon(EntryBytes(folder.dir / iconFile), where + ": \"icon\""));
 
     auto bundles = BuildBundles(game, folder.dir, where);
     WriteGameContent(options, gameFolder, gameId, bundles);
-    ListedGame packed{gameId, folder.mechanic, folder.cdn, hasIcon, hasIcon ? std::vector<std::string>() : OwnEmoji(folder.dir), {}};
+    ListedGame packed{gameId, folder.mechanic, folder.cdn, hasIcon, iconFile,
+                      hasIcon ? std::vector<OwnPicture>() : OwnEmoji(folder.dir), {}};
     if (gameId == keepBundles) packed.bundles = std::move(bundles);
     return packed;
 }
@@ -702,8 +735,8 @@ bool PackContent(const PackOptions& options, std::string& error)
 
         // A listed game without content still gets an icon, so the menus show every game of
         // the list; with a placeholder named, it also carries the placeholder's bundles under
-        // its own id and folder, so that it opens. The icons are chosen in the list's order
-        // (each avoids the ones before), then painted side by side.
+        // its own id and folder, so that it opens. The icons are chosen in the list's order (a
+        // tile colour another icon of the same emoji has is passed over), then painted side by side.
         const ListedGame* placeholder = nullptr;
         if (!placeholderId.empty()) {
             auto found = packedGames.find(placeholderId);
@@ -726,18 +759,33 @@ bool PackContent(const PackOptions& options, std::string& error)
             bool placeholderContent = false;
             std::string iconArt; // empty: the game brings its own icon
         };
+        // Each icon shows what its game's title names: the title the menus show it under.
+        Json shownTitles = Json::object();
+        if (auto found = catalogue.find("Localization/games.en.json"); found != catalogue.end())
+            shownTitles = Json::parse(found->second).value("strings", Json::object());
         std::vector<ListedWork> work;
+        Json record = Json::object();
         int withoutContent = 0;
-        for (auto& g : packedList) {
+        for (size_t i = 0; i < packedList.size(); ++i) {
+            const Json& g = packedList[i];
             const std::string gameId = g["gameId"], mechanic = g["mechanic"], cdn = g["cdn"];
+            const std::string title = shownTitles.value("game." + gameId, GameTitle(catalogueGames[i], ""));
             auto packed = packedGames.find(gameId);
             ListedWork job{gameId, options.serverDir / (cdn + mechanic) / gameId, false, {}};
             if (packed == packedGames.end() && placeholder) job.placeholderContent = true;
             else if (packed == packedGames.end()) ++withoutContent;
-            if (packed == packedGames.end() || !packed->second->hasIcon)
-                job.iconArt = icons.Choose(gameId, mechanic, packed == packedGames.end() ? std::vector<std::string>() : packed->second->ownEmoji);
+            if (packed == packedGames.end() || !packed->second->hasIcon) {
+                auto choice = icons.Choose(gameId, mechanic, title,
+                                           packed == packedGames.end() ? std::vector<OwnPicture>() : packed->second->ownEmoji);
+                job.iconArt = std::move(choice.art);
+                record[gameId] = {{"title", title}, {"picture", choice.picture}, {"reason", choice.reason}};
+            } else {
+                record[gameId] = {{"title", title}, {"picture", ""}, {"reason", "icon: " + packed->second->iconFile}};
+            }
             if (job.placeholderContent || !job.iconArt.empty()) work.push_back(std::move(job));
         }
+        Write(options.iconRecord.empty() ? options.serverDir.parent_path() / "icon-choices.json" : options.iconRecord,
+              Json{{"icons", record}}.dump(1));
         ParallelFor(work.size(), options.threads, [&](size_t i) {
             const ListedWork& job = work[i];
             if (job.placeholderContent) WriteGameContent(options, job.folder, job.gameId, placeholder->bundles);

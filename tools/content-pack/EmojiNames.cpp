@@ -29,9 +29,10 @@ constexpr Named kNames[] = {
     {"pizza", 0x1F355}, {"sandwich", 0x1F96A}, {"soup", 0x1F372}, {"salad", 0x1F957}, {"cake", 0x1F382},
     {"cupcake", 0x1F9C1}, {"cookie", 0x1F36A}, {"doughnut", 0x1F369}, {"ice_cream", 0x1F366}, {"lollipop", 0x1F36D},
     {"candy", 0x1F36C}, {"chocolate", 0x1F36B}, {"honey", 0x1F36F}, {"milk", 0x1F95B}, {"juice", 0x1F9C3},
-    {"cutlery", 0x1F374}, {"croissant", 0x1F950},
+    {"cutlery", 0x1F374}, {"croissant", 0x1F950}, {"hamburger", 0x1F354}, {"cup_with_straw", 0x1F964},
     // people
-    {"person", 0x1F9D1}, {"construction_worker", 0x1F477},
+    {"person", 0x1F9D1}, {"construction_worker", 0x1F477}, {"standing_person", 0x1F9CD}, {"smiling_face", 0x1F642},
+    {"raised_hand", 0x270B},
     // post
     {"package", 0x1F4E6}, {"incoming_envelope", 0x1F4E8}, {"postbox", 0x1F4EE},
     // animal faces
@@ -47,7 +48,7 @@ constexpr Named kNames[] = {
     {"butterfly", 0x1F98B}, {"bee", 0x1F41D}, {"ladybug", 0x1F41E}, {"fish", 0x1F41F}, {"tropical_fish", 0x1F420},
     {"whale", 0x1F433}, {"dolphin", 0x1F42C}, {"octopus", 0x1F419}, {"crab", 0x1F980}, {"snake", 0x1F40D},
     {"crocodile", 0x1F40A}, {"dinosaur", 0x1F995}, {"t_rex", 0x1F996}, {"dragon", 0x1F409}, {"sloth", 0x1F9A5},
-    {"otter", 0x1F9A6}, {"paw", 0x1F43E}, {"bone", 0x1F9B4},
+    {"otter", 0x1F9A6}, {"paw", 0x1F43E}, {"bone", 0x1F9B4}, {"lizard", 0x1F98E},
     // vehicles
     {"car", 0x1F697}, {"taxi", 0x1F695}, {"bus", 0x1F68C}, {"police_car", 0x1F693}, {"fire_engine", 0x1F692},
     {"ambulance", 0x1F691}, {"truck", 0x1F69A}, {"tractor", 0x1F69C}, {"racing_car", 0x1F3CE}, {"bicycle", 0x1F6B2},
@@ -87,7 +88,7 @@ constexpr Named kNames[] = {
     {"clapper", 0x1F3AC}, {"movie_camera", 0x1F3A5}, {"microphone", 0x1F3A4}, {"headphones", 0x1F3A7},
     {"megaphone", 0x1F4E3}, {"speaker", 0x1F50A}, {"footprints", 0x1F463}, {"pointing_hand", 0x1F446}, {"heart", 0x2764},
     {"bucket", 0x1FAA3}, {"basket", 0x1F9FA},
-    {"cup", 0x2615}, {"plate", 0x1F37D},
+    {"cup", 0x2615}, {"plate", 0x1F37D}, {"pill", 0x1F48A}, {"adhesive_bandage", 0x1FA79},
     // music
     {"note", 0x1F3B5}, {"notes", 0x1F3B6}, {"guitar", 0x1F3B8}, {"piano", 0x1F3B9}, {"drum", 0x1F941},
     {"trumpet", 0x1F3BA}, {"violin", 0x1F3BB}, {"saxophone", 0x1F3B7}, {"banjo", 0x1FA95}, {"accordion", 0x1FA97},
@@ -100,7 +101,7 @@ constexpr Named kNames[] = {
     {"blue_circle", 0x1F535}, {"purple_circle", 0x1F7E3}, {"red_square", 0x1F7E5}, {"blue_square", 0x1F7E6},
     {"green_square", 0x1F7E9}, {"yellow_square", 0x1F7E8}, {"red_triangle", 0x1F53A}, {"diamond", 0x1F536},
     {"check", 0x2705}, {"cross", 0x274C}, {"arrow_right", 0x27A1}, {"arrow_left", 0x2B05}, {"arrow_up", 0x2B06},
-    {"arrow_down", 0x2B07},
+    {"arrow_down", 0x2B07}, {"hollow_red_circle", 0x2B55}, {"elevator", 0x1F6D7},
 };
 
 const std::array<Named, std::size(kNames)>& Sorted()

@@ -1,9 +1,9 @@
 #include "tools/content-pack/GameIcons.h"
-#include "tools/content-pack/ArtPainter.h"
 #include "tools/content-pack/EmojiNames.h"
 
 #include "engine/core/Color.h"
 
+#include <cctype>
 #include <cstdint>
 #include <stdexcept>
 
@@ -72,48 +72,90 @@ GameIcons::GameIcons(const Json& table, const std::string& where)
     const Json mechanics = table.value("mechanics", Json::object());
     if (!mechanics.is_object()) throw std::runtime_error(where + ": \"mechanics\" must map mechanics to emoji names");
     for (auto& [mechanic, list] : mechanics.items()) _mechanics[mechanic] = Names(list, where + ": \"" + mechanic + "\"");
+    const Json words = table.value("words", Json::object());
+    if (!words.is_object()) throw std::runtime_error(where + ": \"words\" must map title words to emoji names");
+    for (auto& [word, name] : words.items()) {
+        if (word.empty() || TitleWords(word) != std::vector<std::string>{word})
+            throw std::runtime_error(where + ": \"words\": \"" + word + "\" is no lower-case word of a title");
+        // An empty name: the word names no picture (as "letters" would name their keycap).
+        _words[word] = name.is_string() && name.get<std::string>().empty()
+                           ? std::string()
+                           : Names(Json::array({name}), where + ": \"words\": \"" + word + "\"").front();
+    }
 }
 
-std::string GameIcons::Paint(const std::string& gameId, const std::string& mechanic)
+std::vector<std::string> TitleWords(const std::string& title)
 {
-    return PaintArt(Choose(gameId, mechanic), gameId + "'s icon");
+    std::vector<std::string> words;
+    std::string word;
+    auto end = [&] {
+        if (word.size() > 2 && word.ends_with("'s")) word.resize(word.size() - 2);
+        while (!word.empty() && word.back() == '\'') word.pop_back();
+        if (!word.empty()) words.push_back(word);
+        word.clear();
+    };
+    for (unsigned char c : title) {
+        if (std::isalnum(c) || (c == '\'' && !word.empty())) word += char(std::tolower(c));
+        else end();
+    }
+    end();
+    return words;
 }
 
-std::string GameIcons::Choose(const std::string& gameId, const std::string& mechanic, const std::vector<std::string>& own)
+std::string GameIcons::EmojiOfWord(const std::string& word) const
 {
-    // The game's own pictures, one no other icon shows yet, before the mechanic's.
-    std::vector<std::string> fresh;
-    for (const auto& name : own)
-        if (EmojiCodepoint(name) && !_usedEmoji.count(name)) {
-            fresh.push_back(name);
+    if (auto found = _words.find(word); found != _words.end()) return found->second;
+    // The word itself, or the one of its plural: "apples", "boxes", "strawberries".
+    std::vector<std::string> forms{word};
+    if (word.ends_with("ies")) forms.push_back(word.substr(0, word.size() - 3) + "y");
+    if (word.ends_with("es")) forms.push_back(word.substr(0, word.size() - 2));
+    if (word.ends_with("s")) forms.push_back(word.substr(0, word.size() - 1));
+    for (const auto& form : forms)
+        if (form.size() > 2 && EmojiCodepoint(form)) return form;
+    return {};
+}
+
+IconChoice GameIcons::Choose(const std::string& gameId, const std::string& mechanic, const std::string& title,
+                             const std::vector<OwnPicture>& own)
+{
+    // What the title names, else what the game's own art shows most, else the mechanic's.
+    IconChoice choice;
+    for (const auto& word : TitleWords(title))
+        if (auto emoji = EmojiOfWord(word); !emoji.empty()) {
+            choice.picture = emoji;
+            choice.reason = "title: " + word;
             break;
         }
-    auto found = _mechanics.find(mechanic);
-    const auto& names = !fresh.empty() ? fresh : found == _mechanics.end() ? _default : found->second;
-    // The emoji go round the list; each round moves the tiles on by one more. A pair another
-    // game already shows gives way to the next free one, so no two icons are alike.
+    if (choice.picture.empty())
+        for (const auto& picture : own)
+            if (EmojiCodepoint(picture.emoji)) {
+                choice.picture = picture.emoji;
+                choice.reason = "art: " + picture.file;
+                break;
+            }
     const uint64_t n = Number(gameId);
-    const size_t emojiCount = names.size(), tileCount = _tiles.size(), pairs = emojiCount * tileCount;
-    const size_t start = (n % emojiCount) * tileCount + (Hash(mechanic) + n + n / emojiCount) % tileCount;
-    const std::string* name = nullptr;
-    const std::string* tile = nullptr;
-    for (size_t step = 0; step < pairs && !name; ++step) {
-        const size_t pair = (start + step) % pairs;
-        if (_used.insert({names[pair / tileCount], _tiles[pair % tileCount]}).second)
-            name = &names[pair / tileCount], tile = &_tiles[pair % tileCount];
+    if (choice.picture.empty()) {
+        auto found = _mechanics.find(mechanic);
+        const auto& names = found == _mechanics.end() ? _default : found->second;
+        choice.picture = names[n % names.size()];
+        choice.reason = found == _mechanics.end() ? "default" : "mechanic: " + mechanic;
     }
-    if (!name)
-        throw std::runtime_error(gameId + ": every pair of the " + std::to_string(emojiCount) + " emoji and " +
-                                 std::to_string(tileCount) + " tiles of \"" + mechanic +
-                                 "\" is another game's icon; game-icons.json needs more of either");
-    _usedEmoji.insert(*name);
+    // Two games that show one thing differ by their tile colour, while the colours last.
+    const size_t tileCount = _tiles.size(), start = (Hash(mechanic) + n) % tileCount;
+    const std::string* tile = &_tiles[start];
+    for (size_t step = 0; step < tileCount; ++step)
+        if (_used.insert({choice.picture, _tiles[(start + step) % tileCount]}).second) {
+            tile = &_tiles[(start + step) % tileCount];
+            break;
+        }
     const float side = float(_size), margin = side / 32;
     Json art = {{"width", _size},
                 {"height", _size},
                 {"shapes",
                  {{{"rect", {margin, margin, side - 2 * margin, side - 2 * margin}}, {"radius", side / 5}, {"color", *tile}},
-                  {{"emoji", *name}, {"at", {side / 2, side / 2}}, {"size", side * 0.72f}}}}};
-    return art.dump();
+                  {{"emoji", choice.picture}, {"at", {side / 2, side / 2}}, {"size", side * 0.72f}}}}};
+    choice.art = art.dump();
+    return choice;
 }
 
 } // namespace velmora::tools

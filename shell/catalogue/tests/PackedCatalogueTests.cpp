@@ -26,8 +26,10 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <set>
@@ -404,6 +406,104 @@ TEST_F(PackedCatalogueTest, ReferenceTablesAndTheirEnglishTexts)
     }
     EXPECT_EQ(texts.Translate("game.sort_by_size_fruits"), "Fruits");
     EXPECT_EQ(texts.Translate("game.association_30393576"), "Who lives where") << "its own title, not its folder's";
+}
+
+// The words of a title as the packer reads them: lower case, "'s" and punctuation left off.
+std::set<std::string> WordsOf(const std::string& title)
+{
+    std::set<std::string> words;
+    std::string word;
+    auto end = [&] {
+        if (word.size() > 2 && word.ends_with("'s")) word.resize(word.size() - 2);
+        if (!word.empty()) words.insert(word);
+        word.clear();
+    };
+    for (unsigned char c : title) {
+        if (std::isalnum(c) || (c == '\'' && !word.empty())) word += char(std::tolower(c));
+        else end();
+    }
+    end();
+    return words;
+}
+
+// The emoji an art file paints, and whether it paints a text.
+std::pair<std::set<std::string>, bool> PicturesOf(const fs::path& file)
+{
+    std::set<std::string> emoji;
+    bool text = false;
+    auto bytes = engine::Files::Read(file);
+    const auto art = nlohmann::json::parse(bytes.value_or(""), nullptr, false);
+    if (art.is_object())
+        for (const auto& shape : art.value("shapes", nlohmann::json::array())) {
+            if (shape.contains("emoji") && shape["emoji"].is_string()) emoji.insert(shape["emoji"].get<std::string>());
+            text = text || shape.contains("text");
+        }
+    return {emoji, text};
+}
+
+// What a parent meets first is a tile's picture: it must show the thing its game's title names
+// or the thing the child handles in it, as the packer's record of each choice says, never a
+// picture that was merely free; a bare colour disc or a keycap says nothing. And the titles of
+// the shown games tell every game apart.
+TEST_F(PackedCatalogueTest, EveryShownTileShowsWhatItsTitleOrItsArtNamesAndNoTwoTitlesAreAlike)
+{
+    const std::set<std::string> saysNothing{"red_circle", "orange_circle", "yellow_circle", "green_circle", "blue_circle",
+                                            "purple_circle", "red_square", "blue_square", "green_square", "yellow_square",
+                                            "red_triangle", "diamond", "letters", "numbers", "arrow_left", "arrow_right",
+                                            "arrow_up", "arrow_down"};
+    auto record = engine::Files::Read(engine::testing::BinaryDir() / "icon-choices.json");
+    ASSERT_TRUE(record) << "the packer's record of the icons";
+    const auto icons = nlohmann::json::parse(*record, nullptr, false).value("icons", nlohmann::json::object());
+    engine::Localization texts;
+    auto table = engine::Files::Read(engine::Resources::Find("Localization/games.en"));
+    ASSERT_TRUE(table && texts.LoadTable(*table));
+    const fs::path sources = engine::testing::SourceDir() / "content" / "games";
+    std::map<std::string, std::string> titleOwner;
+    int shown = 0;
+    for (const auto& page : bars->Pages())
+        for (const auto& entry : page.GameDatas) {
+            const std::string& id = entry.gameId;
+            SCOPED_TRACE(id);
+            ++shown;
+            const auto title = texts.TryTranslate("game." + id);
+            ASSERT_TRUE(title);
+            std::string lower = *title;
+            for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+            const auto [other, fresh] = titleOwner.emplace(lower, id);
+            EXPECT_TRUE(fresh) << "\"" << *title << "\" is also " << other->second << "'s title";
+
+            ASSERT_TRUE(icons.contains(id)) << "no record of its icon";
+            const auto& choice = icons[id];
+            EXPECT_EQ(choice.value("title", ""), *title) << "chosen by the title it is shown under";
+            const std::string reason = choice.value("reason", ""), picture = choice.value("picture", "");
+            if (reason.starts_with("title: ")) {
+                EXPECT_TRUE(WordsOf(*title).contains(reason.substr(7))) << reason << " is no word of \"" << *title << "\"";
+                EXPECT_FALSE(saysNothing.contains(picture)) << picture;
+            } else if (reason.starts_with("art: ")) {
+                const auto [painted, text] = PicturesOf(sources / id / reason.substr(5));
+                EXPECT_TRUE(painted.contains(picture)) << reason << " paints no " << picture;
+                EXPECT_FALSE(saysNothing.contains(picture)) << picture;
+            } else if (reason.starts_with("icon: ")) {
+                const fs::path file = sources / id / reason.substr(6);
+                ASSERT_TRUE(fs::exists(file)) << reason;
+                if (file.string().ends_with(".art.json")) {
+                    const auto [painted, text] = PicturesOf(file);
+                    const bool aThing = std::any_of(painted.begin(), painted.end(),
+                                                    [&](const std::string& e) { return !saysNothing.contains(e); });
+                    EXPECT_TRUE(painted.empty() || aThing || text) << reason << ": only discs or keycaps";
+                }
+            } else {
+                ADD_FAILURE() << "\"" << *title << "\": its picture is " << reason << "'s " << picture
+                              << ", named by neither its title nor its art";
+            }
+        }
+    EXPECT_GT(shown, 250);
+    // The pictures a parent once met on the wrong tiles.
+    EXPECT_EQ(icons["tap_chameleon"].value("picture", ""), "lizard");
+    EXPECT_EQ(icons["cooking_pizza"].value("picture", ""), "pizza");
+    EXPECT_EQ(icons["tap_pizza"].value("picture", ""), "pizza");
+    EXPECT_EQ(icons["cooking_burger"].value("picture", ""), "hamburger");
+    EXPECT_EQ(icons["counting_drag_number_13"].value("reason", ""), "title: apples");
 }
 
 } // namespace

@@ -385,22 +385,66 @@ TEST_F(PackGamesListTest, GamesWithoutContentGetOneWarningAndAnIconEach)
     EXPECT_TRUE(fs::exists(resources / "games.json"));
 }
 
-// A game's icon shows what its own art shows most, one no icon before has taken: three games
-// whose art shows apples first get an apple, then their next pictures; with all taken, the
-// mechanic's emoji.
-TEST(GameIconsChoice, AGameWithPicturesOfItsOwnShowsOneNoOtherIconShows)
+// A game's icon shows the thing its title names, else the thing its own art shows most, else
+// one of its mechanic's: never a picture another game happened not to take. Two games about one
+// thing both show it, each on a tile colour of its own.
+TEST(GameIconsChoice, AnIconShowsWhatTheTitleNamesThenWhatTheArtShows)
 {
-    GameIcons icons(nlohmann::json::parse(R"({"tiles": ["#FFD54F", "#81D4FA"], "mechanics": {"odd_one_out": ["star"]}})"), "t");
-    auto emojiOf = [](const std::string& art) {
-        const auto parsed = nlohmann::json::parse(art);
-        for (const auto& shape : parsed["shapes"])
-            if (shape.contains("emoji")) return shape["emoji"].get<std::string>();
-        return std::string();
+    GameIcons icons(nlohmann::json::parse(R"({"tiles": ["#FFD54F", "#81D4FA"],
+        "words": {"chameleon": "lizard", "pick": "", "letters": ""}, "mechanics": {"tap": ["star"]}})"), "t");
+    auto tileOf = [](const IconChoice& choice) { return nlohmann::json::parse(choice.art)["shapes"][0]["color"].get<std::string>(); };
+    auto emojiOf = [](const IconChoice& choice) { return nlohmann::json::parse(choice.art)["shapes"][1]["emoji"].get<std::string>(); };
+    struct Case {
+        const char* title;
+        std::vector<OwnPicture> own;
+        const char* picture;
+        const char* reason;
     };
-    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_1", "odd_one_out", {"apple", "banana"})), "apple");
-    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_2", "odd_one_out", {"apple", "car", "dog"})), "car");
-    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_3", "odd_one_out", {"apple", "car"})), "star") << "its own are taken";
-    EXPECT_EQ(emojiOf(icons.Choose("odd_one_out_4", "odd_one_out", {"not_an_emoji", "whale"})), "whale");
+    const Case cases[] = {
+        {"Pizza", {{"broccoli", "Textures/broccoli.art.json"}}, "pizza", "title: pizza"},
+        {"Bake a pizza", {{"cheese", "Textures/cheese.art.json"}}, "pizza", "title: pizza"}, // a second pizza
+        {"Chameleon catches bees", {{"bee", "Textures/bee.art.json"}}, "lizard", "title: chameleon"},
+        {"Count the apples", {}, "apple", "title: apples"},
+        {"Count the strawberries", {}, "strawberry", "title: strawberries"},
+        {"Big and small boxes", {}, "", ""}, // no emoji of a box: see below
+        {"Pick the apples", {}, "apple", "title: apples"},
+        {"Dragon's keys", {}, "dragon", "title: dragon"},
+        {"Missing letters", {{"not_an_emoji", "a.art.json"}, {"cat", "Textures/cat.art.json"}}, "cat", "art: Textures/cat.art.json"},
+        {"Whack", {{"mouse", "Skeletons/mole.art.json"}}, "mouse", "art: Skeletons/mole.art.json"},
+        {"Spin", {}, "star", "mechanic: tap"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto choice = icons.Choose("tap_" + std::to_string(++n), "tap", c.title, c.own);
+        if (*c.picture == 0) {
+            EXPECT_EQ(choice.reason, "mechanic: tap");
+            continue;
+        }
+        EXPECT_EQ(choice.picture, c.picture);
+        EXPECT_EQ(emojiOf(choice), c.picture);
+        EXPECT_EQ(choice.reason, c.reason);
+    }
+    // The two pizzas differ by their tiles; a third comes round to a colour again.
+    const auto third = icons.Choose("tap_20", "tap", "Pizza slices");
+    EXPECT_EQ(third.picture, "pizza");
+    EXPECT_NE(tileOf(icons.Choose("cooking_1", "cooking", "Cake")), "") << "any game gets a tile";
+    EXPECT_EQ(icons.EmojiOfWord("letters"), "") << "a word mapped to nothing names no keycap";
+    EXPECT_EQ(icons.EmojiOfWord("cherries"), "cherries");
+    EXPECT_EQ(TitleWords("Dragon's keys, Sun-moon"), (std::vector<std::string>{"dragon", "keys", "sun", "moon"}));
+    EXPECT_THROW(GameIcons(nlohmann::json::parse(R"({"words": {"pizza": "minotaur"}})"), "t"), std::runtime_error);
+    EXPECT_THROW(GameIcons(nlohmann::json::parse(R"({"words": {"Two words": "pizza"}})"), "t"), std::runtime_error);
+}
+
+TEST(GameIconsChoice, TwoGamesOfOneThingShowItOnTilesOfTheirOwn)
+{
+    GameIcons icons(nlohmann::json::parse(R"({"tiles": ["#FFD54F", "#81D4FA"]})"), "t");
+    auto tileOf = [](const IconChoice& choice) { return nlohmann::json::parse(choice.art)["shapes"][0]["color"].get<std::string>(); };
+    const auto first = icons.Choose("tap_pizza", "tap", "Bake a pizza"), second = icons.Choose("cooking_pizza", "cooking", "Make a pizza");
+    EXPECT_EQ(first.picture, "pizza");
+    EXPECT_EQ(second.picture, "pizza");
+    EXPECT_NE(tileOf(first), tileOf(second));
+    EXPECT_NO_THROW(icons.Choose("pizza_3", "cooking", "Pizza")) << "the colours run out: one comes again";
 }
 
 TEST_F(PackGamesListTest, IconsAreTheMechanicsEmojiOverARoundedTileEachOneOfItsKindTheSameOnEveryPack)
@@ -443,12 +487,19 @@ TEST_F(PackGamesListTest, IconsAreTheMechanicsEmojiOverARoundedTileEachOneOfItsK
     ASSERT_TRUE(Pack(list)) << error;
     EXPECT_EQ(everything(), before);
 
-    // One emoji on two tiles makes two icons: a third game would repeat one.
+    // Every choice is recorded with its reason: these games have neither a title that names a
+    // picture nor art of their own.
+    const auto record = nlohmann::json::parse(*engine::Files::Read(dataDir / "icon-choices.json"))["icons"];
+    EXPECT_EQ(record["maze_1"]["reason"], "mechanic: maze");
+    EXPECT_EQ(record["tap_1"]["reason"], "default");
+    EXPECT_EQ(record["tap_1"]["picture"], "star");
+
+    // One emoji on two tiles makes two icons: a third game shows it again rather than fail.
     ASSERT_TRUE(engine::Files::WriteAtomic(content / "game-icons.json", R"({"tiles": ["#FFD54F", "#81D4FA"],
         "mechanics": {"maze": ["mouse"]}})"));
-    EXPECT_FALSE(Pack(list));
-    EXPECT_NE(error.find("maze_3"), std::string::npos) << error;
-    EXPECT_NE(error.find("needs more"), std::string::npos) << error;
+    ASSERT_TRUE(Pack(list)) << error;
+    const std::string again = icon("maze", "maze_3");
+    EXPECT_TRUE(again == icon("maze", "maze_1") || again == icon("maze", "maze_2"));
 
     ASSERT_TRUE(engine::Files::WriteAtomic(content / "game-icons.json", R"({"mechanics": {"maze": ["minotaur"]}})"));
     EXPECT_FALSE(Pack(list));
@@ -466,6 +517,29 @@ TEST_F(PackGamesListTest, AGamesOwnIconMayBePaintedArt)
     auto icon = engine::Files::Read(server / "maze" / "maze_1" / "maze_1.png");
     ASSERT_TRUE(icon);
     EXPECT_EQ(Decode(*icon)->Width(), 48);
+    const auto record = nlohmann::json::parse(*engine::Files::Read(dataDir / "icon-choices.json"))["icons"];
+    EXPECT_EQ(record["maze_1"]["reason"], "icon: icon.art.json");
+}
+
+// The tile is square: an icon of another shape (a letter card) keeps its shape, centred between
+// clear bands, instead of being stretched.
+TEST_F(PackGamesListTest, AnIconOfAnotherShapeIsLetterboxedIntoTheSquare)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "spelling_1" / "card.art.json",
+        R"({"width": 40, "height": 60, "shapes": [{"rect": [0, 0, 40, 60], "color": "#7B4FD8"}]})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "spelling_1" / "game.json",
+        R"({"gameId": "spelling_1", "mechanic": "spelling", "cdn": "", "icon": "card.art.json", "bundles": []})"));
+    ASSERT_TRUE(Pack(R"({"games": [{"gameId": "spelling_1", "mechanic": "spelling", "cdn": ""}]})")) << error;
+    auto icon = Decode(*engine::Files::Read(server / "spelling" / "spelling_1" / "spelling_1.png"));
+    ASSERT_EQ(icon->Width(), 60);
+    ASSERT_EQ(icon->Height(), 60);
+    const engine::Color32 card(0x7B, 0x4F, 0xD8);
+    for (int y : {0, 30, 59}) {
+        EXPECT_EQ(At(icon, 4, y).a, 0) << "a clear band on the left";
+        EXPECT_EQ(At(icon, 55, y).a, 0) << "and on the right";
+        EXPECT_EQ(At(icon, 10, y), card) << "the card, its whole height";
+        EXPECT_EQ(At(icon, 49, y), card);
+    }
 }
 
 TEST_F(PackGamesListTest, WithAPlaceholderNamedEveryGameWithoutContentCarriesItsBundles)
