@@ -50,8 +50,8 @@ constexpr engine::Color kBackground{0.86f, 0.93f, 1.0f, 1.0f};
 constexpr engine::Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kPicture{0.9f, 0.92f, 0.96f, 1.0f};
 constexpr engine::Color kInk{0.16f, 0.22f, 0.36f, 1.0f};
-constexpr engine::Color kButton{0.22f, 0.7f, 0.38f, 1.0f};
-constexpr engine::Color kFeatured{1.0f, 0.55f, 0.2f, 1.0f};
+constexpr engine::Color kButton{0.1f, 0.47f, 0.24f, 1.0f};
+constexpr engine::Color kFeatured{0.75f, 0.2f, 0.2f, 1.0f};
 
 SceneObject* Placed(const char* name, SceneObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
                     Vector2 position, Vector2 size)

@@ -53,6 +53,9 @@ TEST_F(BirdTreeSampleTest, TheFixtureScoresFallsRestartsFallsAgainAndLeavesByThe
             const auto& screen = Shoot("tap_bird_tree-on-branch.png");
             EXPECT_TRUE(engine::testing::Shows(screen, "BirdPicture"));
             EXPECT_TRUE(engine::testing::Shows(screen, "Score")) << "the score, 2";
+            EXPECT_TRUE(engine::testing::Reads(screen, *engine::testing::ScreenRectOf(score->scoreText->GetSceneObject(), false),
+                                               3.0f, "the score"))
+                << "the score stands 3:1 from its ground, whatever the sky behind";
             EXPECT_EQ(score->scoreText->GetText(), "2");
             auto* part = game->branchSpawner->currentPart.Get();
             ASSERT_NE(part, nullptr);

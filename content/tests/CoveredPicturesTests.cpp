@@ -3,6 +3,9 @@
 // picture itself draws under a button makes it covered.
 #include "content/tests/SampleFixture.h"
 
+#include "engine/anim/SkeletonAtlas.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/testing/SceneParts.h"
 #include "engine/ui/Canvas.h"
 
@@ -103,6 +106,51 @@ TEST_F(CoveredPicturesTest, APictureIsCoveredByWhatItDrawsUnderAButtonNotByItsRe
     // Moved clear of the buttons, nothing is said.
     card->GetSceneObject()->SetActive(false);
     engine::SceneObject::Find("Lid")->SetActive(false);
+    Step();
+    ExpectClearOfCanvasButtons("probe.png");
+}
+
+// A host drawn by its skeleton whose rect stands clear of the back button while its head (an
+// attachment on a bone reaching up and left out of the rect) lies over the button.
+TEST_F(CoveredPicturesTest, AHostDrawnByItsSkeletonIsCoveredWhereItsAttachmentsReach)
+{
+    const auto buttons = CanvasButtons();
+    ASSERT_FALSE(buttons.empty());
+    const engine::RectInt back = buttons.front().second;
+    ASSERT_EQ(buttons.front().first, "BackButton");
+    constexpr const char* kOwl = R"({
+      "bones": [{"name": "root"}, {"name": "neck", "parent": "root", "x": -200, "y": 200}],
+      "slots": [{"name": "body", "bone": "root", "attachment": "body"},
+                {"name": "head", "bone": "neck", "attachment": "head"}],
+      "skins": {"default": {"body": {"body": {"path": "feathers", "width": 160, "height": 160}},
+                            "head": {"head": {"path": "feathers", "width": 200, "height": 200}}}}
+    })";
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    texture->SetPixels32(std::vector<engine::Color32>(16, engine::Color32(120, 80, 40, 255)));
+    texture->Apply();
+    auto atlas = std::make_shared<engine::SkeletonAtlas>();
+    atlas->Add("feathers", engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4)));
+    // The rect's centre 200 right of and 200 below the button's: the head's centre on it.
+    const engine::Vector2 centre{float(back.x + back.width / 2 + 200), float(back.y + back.height / 2 - 200)};
+    auto* rect = engine::test::UiRect("Owl", stage, {centre.x - 960, centre.y - 540}, {160, 160});
+    auto* owl = rect->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
+    owl->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kOwl, "owl"));
+    owl->SetAtlas(atlas);
+    owl->Initialize();
+    Step();
+    ASSERT_FALSE(engine::testing::Overlap(*engine::testing::ScreenRectOf(owl->GetSceneObject(), false), back));
+
+    const auto shown = ShownPictures();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].drawn, owl);
+    // Its drawn reach: the body's 160 round the centre and the head's 200 round (-200, 200).
+    EXPECT_NEAR(shown[0].rect.x, centre.x - 300, 1);
+    EXPECT_NEAR(shown[0].rect.y + shown[0].rect.height, centre.y + 300, 1);
+    EXPECT_GT(PixelsDrawnIn(shown[0], back), back.width * back.height / 2);
+    EXPECT_NONFATAL_FAILURE(ExpectClearOfCanvasButtons("probe.png"), "Stage/Owl at");
+
+    // Moved on so its head too stands clear, nothing is said.
+    rect->SetAnchoredPosition({centre.x - 960 + 200, centre.y - 540 - 200});
     Step();
     ExpectClearOfCanvasButtons("probe.png");
 }

@@ -68,10 +68,11 @@ TEST_F(PhonicsSampleTest, TheHiddenLetterFixturePlaysBothWordsToOneFinish)
     ExpectNoSecondFinish();
 }
 
-// "dog" in play: its three cards face up, its three letters below, no picture yet.
+// "dog" in play: its three cards face up, its three letters below, no picture yet; once the word
+// is built, the dog's picture with the word (the second shot).
 TEST_F(PhonicsSampleTest, TheCardFlipFixtureBuildsBothWordsToOneFinish)
 {
-    bool shot = false;
+    bool shot = false, pictureShot = false;
     int levelsSeen = 0, lastLevel = -1;
     PlayFixture("phonics_card_flip", false, nullptr, 8000, [&] {
         auto* game = LetterGame::Inst();
@@ -79,6 +80,18 @@ TEST_F(PhonicsSampleTest, TheCardFlipFixtureBuildsBothWordsToOneFinish)
         if (game->InPlay() && game->FinalShapeIndex() != lastLevel) {
             lastLevel = game->FinalShapeIndex();
             ++levelsSeen;
+        }
+        if (shot && !pictureShot && game->FinalShapeIndex() == 0 && game->CurrentShape()) {
+            auto* picture = game->CurrentShape()->GetSceneObject();
+            if (picture->ActiveInHierarchy() && picture->GetTransform()->LocalScale().x > 0.99f) {
+                pictureShot = true;
+                ASSERT_TRUE(engine::SoftwareRenderer::Get().RenderFrame());
+                EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                           "phonics_card_flip-word.png"));
+                EXPECT_EQ(game->CurrentShape()->_myWord, "dog");
+                ExpectShows(picture);
+                for (const auto& c : game->CaList()) ExpectShows(c->GetSceneObject());
+            }
         }
         if (shot || !game->InPlay() || game->FinalShapeIndex() != 0) return;
         shot = true;
@@ -95,6 +108,7 @@ TEST_F(PhonicsSampleTest, TheCardFlipFixtureBuildsBothWordsToOneFinish)
         for (const auto& lm : game->LmList()) ExpectShows(lm->GetSceneObject());
     });
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(pictureShot) << "the dog's picture never came in full with its word";
     EXPECT_EQ(levelsSeen, 2);
     EXPECT_EQ(log->Count("Here should game finsh"), 1);
     ExpectNoSecondFinish();

@@ -422,6 +422,8 @@ TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThr
                                                                         "quest_dragon_238-cards.png"));
             EXPECT_TRUE(engine::testing::ShowsNow("Dragon"));
             EXPECT_TRUE(engine::testing::ShowsNow("Cards"));
+            // The cards' question marks read on the cards, not on the trees through them.
+            for (const char* card : {"1b", "4b", "6b"}) EXPECT_TRUE(engine::testing::ReadsNow(card, 3.0f)) << card;
             const engine::RectInt screenRect{0, 0, 1920, 1080};
             for (const char* name : {"Hole0", "Hole1", "Hole2", "Hole3", "Hole4", "Column"}) {
                 SCOPED_TRACE(name);

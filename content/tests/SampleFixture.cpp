@@ -4,9 +4,13 @@
 
 #include "shell/games/LoadConfigGameDatabase.h"
 
+#include "engine/anim/SkeletonComponent.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 
 #include <tuple>
 
@@ -336,6 +340,67 @@ std::string SampleFixtureTest::PathOfObject(const engine::SceneObject* object)
     return path;
 }
 
+namespace {
+
+// The screen pixels a skeleton's attachments are drawn over (each region's rectangle placed by
+// its bone, as the renderer lays it), whatever the rect its object has: a character's head or
+// wing reaches out of it. Empty when it draws nothing.
+std::optional<engine::RectInt> DrawnRectOf(const engine::SkeletonDriver& skeleton,
+                                           const std::function<engine::Vector2(engine::Vector2)>& toScreen)
+{
+    std::vector<engine::SkeletonDrawItem> items;
+    skeleton.GetDrawItems(items);
+    const engine::SkeletonAtlas* atlas = skeleton.Atlas().get();
+    if (!atlas) return std::nullopt;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& item : items) {
+        const engine::Sprite* sprite = atlas->Find(item.region);
+        if (!sprite || item.color.a <= 0.05f) continue;
+        const float w = item.width > 0 ? item.width : sprite->GetRect().width;
+        const float h = item.height > 0 ? item.height : sprite->GetRect().height;
+        for (const engine::Vector2 corner : {engine::Vector2{-w / 2, -h / 2}, engine::Vector2{w / 2, -h / 2},
+                                             engine::Vector2{w / 2, h / 2}, engine::Vector2{-w / 2, h / 2}}) {
+            const engine::Vector2 p = toScreen({item.a * corner.x + item.b * corner.y + item.tx,
+                                                item.c * corner.x + item.d * corner.y + item.ty});
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    }
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    const int left = int(std::floor(x0)), bottom = int(std::floor(y0));
+    return engine::RectInt{left, bottom, int(std::ceil(x1)) - left, int(std::ceil(y1)) - bottom};
+}
+
+// The drawn rect of a skeleton character: one the interface draws in its canvas, or one in the
+// world through the main camera.
+std::optional<engine::RectInt> SkeletonRectOf(const engine::SceneObject* object, engine::Behaviour*& drawn)
+{
+    if (auto* graphic = object->GetComponent<engine::SkeletonGraphic>();
+        graphic && graphic->IsDrawn() && graphic->IsValid() && graphic->DrawColor().a > 0.05f) {
+        engine::Canvas* canvas = engine::Canvas::CanvasOf(graphic->GetTransform());
+        if (!canvas) return std::nullopt;
+        drawn = graphic;
+        const engine::Transform* transform = graphic->GetTransform();
+        return DrawnRectOf(*graphic, [&](engine::Vector2 p) {
+            return engine::RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(),
+                                                                    transform->TransformPoint({p.x, p.y, 0}));
+        });
+    }
+    if (auto* world = object->GetComponent<engine::SkeletonComponent>();
+        world && world->IsActiveAndEnabled() && world->IsValid() && world->Color().a > 0.05f) {
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return std::nullopt;
+        drawn = world;
+        const engine::Transform* transform = world->GetTransform();
+        return DrawnRectOf(*world, [&](engine::Vector2 p) {
+            const engine::Vector3 s = camera->WorldToScreenPoint(transform->TransformPoint({p.x, p.y, 0}));
+            return engine::Vector2{s.x, s.y};
+        });
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures()
 {
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
@@ -349,7 +414,12 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures()
         else if (auto* sprite = object->GetComponent<engine::SpriteRenderer>();
                  sprite && sprite->IsActiveAndEnabled() && sprite->GetSprite() && sprite->GetColor().a > 0.05f)
             drawn = sprite;
-        if (!drawn) continue;
+        if (!drawn) {
+            // A character drawn by its skeleton: what it covers is its attachments' reach.
+            if (const auto rect = SkeletonRectOf(object, drawn); drawn && rect && rect->width > 0 && rect->height > 0)
+                drawnNow.push_back({object, drawn, *rect});
+            continue;
+        }
         if (const auto rect = engine::testing::ScreenRectOf(object, false); rect && rect->width > 0 && rect->height > 0)
             drawnNow.push_back({object, drawn, *rect});
     }

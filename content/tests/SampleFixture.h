@@ -122,8 +122,9 @@ protected:
         engine::RectInt rect;
     };
     // Every picture of the game's own content a child is to see now (a caught star, a card, a
-    // shelf, a piece, a target): an enabled image or sprite renderer of the game (not the
-    // shell's canvas) with a picture, of a size a child makes out (its smaller side a thirtieth
+    // shelf, a piece, a target, a host): an enabled image or sprite renderer of the game (not the
+    // shell's canvas) with a picture, or a skeleton character (in the canvas or the world) over
+    // the reach of its drawn attachments, of a size a child makes out (its smaller side a thirtieth
     // of the screen's height or more), laid wholly on the screen. The stage's scenery is none: a
     // backdrop (a quarter of the screen or more), a band from edge to edge of the screen, a
     // picture that runs past the screen's edge (a sun in the corner, the ground), or one of a row

@@ -242,7 +242,7 @@ void ForParentsScene::Build(engine::Scene&)
     }
     // The developer switches are for the app's developers only.
     if (developerEntry && !DevelopmentMode()) developerEntry->SetActive(false);
-    auto* exit = L::Button("ButtonExitApp", menuObj, "Back to games", {380, 100}, {0, -450}, engine::Color(0.95f, 0.6f, 0.2f, 1));
+    auto* exit = L::Button("ButtonExitApp", menuObj, "Back to games", {380, 100}, {0, -450}, engine::Color(0.72f, 0.32f, 0.04f, 1));
 
     // The pop-ups above the tabs: the devices pop-up of a sign-in on the account tab.
     auto* screensObj = L::Stretched("ScreenManager", canvasObj);

@@ -146,8 +146,10 @@ public:
         Fan(points, color);
     }
 
-    // At a baseline, or with `centred` the glyphs' box centred on (cx, y).
-    void Text(const std::string& text, float cx, float baseline, float size, float fit, bool bold, bool centred, Color color)
+    // At a baseline, or with `centred` the glyphs' box centred on (cx, y). With an `outline`,
+    // the glyphs grown by that many pixels on every side, the same letters' stroke round them.
+    void Text(const std::string& text, float cx, float baseline, float size, float fit, bool bold, bool centred, Color color,
+              float outline = 0)
     {
         auto font = bold ? engine::Font::Load(kBoldFont) : nullptr;
         if (!font) font = engine::Font::Default();
@@ -169,6 +171,23 @@ public:
             // pixels, as the glyphs are placed.
             const engine::Rect ink = font->InkBounds(text, size * kScale);
             pen = {std::round(point.x - (ink.XMin() + ink.XMax()) / 2), std::round(point.y - (ink.YMin() + ink.YMax()) / 2)};
+        }
+        if (outline <= 0) {
+            font->DrawLine(_raster, text, pen, size * kScale, color, {});
+            return;
+        }
+        // The letters stamped round circles out to the outline's reach: their edge moved out
+        // evenly, the strokes' own shapes kept (a larger letter's shapes move and thicken).
+        const float reach = outline * kScale;
+        const int rings = std::max(1, int(std::ceil(reach / 2)));
+        for (int ring = rings; ring >= 1; --ring) {
+            const float radius = reach * float(ring) / float(rings);
+            const int steps = std::max(8, int(std::ceil(2 * float(M_PI) * radius / 1.5f)));
+            for (int i = 0; i < steps; ++i) {
+                const float t = 2 * float(M_PI) * float(i) / float(steps);
+                font->DrawLine(_raster, text, {pen.x + radius * std::cos(t), pen.y + radius * std::sin(t)}, size * kScale,
+                               color, {});
+            }
         }
         font->DrawLine(_raster, text, pen, size * kScale, color, {});
     }
@@ -300,8 +319,10 @@ std::string PaintArt(std::string_view text, const std::string& where)
             const bool centred = shape.contains("centre");
             if (centred && shape.contains("at")) painter.Fail("a text is placed \"at\" a baseline or about a \"centre\", not both");
             auto at = painter.Numbers(shape.value(centred ? "centre" : "at", Json()), 2, centred ? "centre" : "at");
+            const float outline = shape.value("outline", 0.0f);
+            if (!(outline >= 0 && outline <= 64)) painter.Fail("\"outline\" of a text must lie in 0..64 pixels");
             painter.Text(shape["text"], at[0], at[1], shape.value("size", 32.0f), shape.value("fit", 0.0f),
-                         shape.value("bold", false), centred, color);
+                         shape.value("bold", false), centred, color, outline);
         } else {
             painter.Fail("a shape is a circle, rect, polygon, text or emoji: " + shape.dump());
         }

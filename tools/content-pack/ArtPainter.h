@@ -16,6 +16,8 @@ namespace velmora::tools {
 //      {"emoji": "apple", "at": [cx, cy], "size": 96, "tint": "#..."}]}          (tint optional)
 // ("silhouette": "#RRGGBBAA" in place of a tint paints the emoji's shape only, in that colour)
 // A text wider than its "fit" (optional) is drawn smaller, to that width, about the same middle.
+// A text's "outline" (optional, pixels) paints its letters grown by that much on every side: laid
+// under the same text, a stroke round it.
 // An emoji is a picture of the colour emoji font chosen by name (tools/content-pack/EmojiNames.cpp
 // lists them), fitted into a size x size square about its centre; a tint keeps its shading and
 // replaces its hue; a silhouette paints its shape in that one colour. Where nothing is painted

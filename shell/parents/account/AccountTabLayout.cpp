@@ -34,8 +34,8 @@ using engine::SceneObject;
 using L = ParentsLayout;
 using Login::UIInputViewModel;
 
-const engine::Color kQuietButton(0.6f, 0.65f, 0.75f, 1);
-const engine::Color kWarningButton(0.85f, 0.35f, 0.35f, 1);
+const engine::Color kQuietButton(0.36f, 0.4f, 0.52f, 1);
+const engine::Color kWarningButton(0.75f, 0.2f, 0.2f, 1);
 
 template <class TScreen>
 TScreen* AccountPanel(const char* name, SceneObject* tab, TabAccount* account)
@@ -120,7 +120,7 @@ void BuildLoginRegister(SceneObject* tabObj, TabAccount* tab)
     screen->_passwordField = AccountField("PasswordField", o, "Password", {0, 80}, true);
     screen->_loginButton = L::Button("LoginButton", o, "Sign In", {330, 90}, {-180, -60});
     screen->_registerButton =
-        L::Button("RegisterButton", o, "Register", {330, 90}, {180, -60}, engine::Color(0.3f, 0.7f, 0.45f, 1));
+        L::Button("RegisterButton", o, "Register", {330, 90}, {180, -60}, engine::Color(0.12f, 0.5f, 0.27f, 1));
     screen->_resetPasswordButton = L::Button("ResetPasswordButton", o, "Forgot password?", {420, 70}, {0, -180}, kQuietButton);
     ReturnThrough({screen->_emailField.Get(), screen->_passwordField.Get()}, screen->_loginButton.Get());
     tab->_loginRegisterTab = screen;

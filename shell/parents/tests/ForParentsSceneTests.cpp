@@ -14,6 +14,9 @@
 #include "shell/testing/ShownKeysCheck.h"
 
 #include "apptoolkit/more_apps/ShelfData.h"
+#include "apptoolkit/more_apps/ShelfItem.h"
+#include "shell/parents/account/TabAccount.h"
+#include "shell/parents/account/TabAccountMain.h"
 #include "apptoolkit/parental_gate/MathController.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "apptoolkit/links/LinkAddresses.h"
@@ -398,6 +401,79 @@ TEST_F(ForParentsSceneTest, AGatedVideoButtonOpensThePromotionalVideoOnlyPastThe
     SolveGate();
     ASSERT_EQ(engine::Application::OpenedUrls().size(), opened + 1);
     EXPECT_EQ(engine::Application::OpenedUrls().back(), PelloMi::Links::LinkAddresses::PromoVideoUrl);
+}
+
+// What a parent reads on the account and shelf tabs stands 4.5:1 from its ground on the shot
+// (the captions on their buttons, the shelf's labels, the banners' names, the apps' icons).
+TEST_F(ForParentsSceneTest, TheAccountAndShelfTabsWordsReadOnTheirGroundOnTheShots)
+{
+    constexpr float kRead = 4.5f;
+    Open();
+    auto reads = [](const std::string& shot, const engine::SceneObject* object, engine::RectInt where, const std::string& what) {
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Reads(frame, where, kRead, what)) << shot << " at (" << where.x << "," << where.y
+                                                                       << " " << where.width << "x" << where.height << ")";
+        (void)object;
+    };
+    auto readsOn = [&](const std::string& shot, const std::string& path) {
+        auto* object = SceneObject::Find(path);
+        ASSERT_TRUE(object && object->ActiveInHierarchy()) << path;
+        const auto rect = engine::testing::ScreenRectOf(object, false);
+        ASSERT_TRUE(rect) << path;
+        reads(shot, object, *rect, path);
+    };
+    // Signed out: the sign-in screen's keys and the way back to the games.
+    Shot("parents-account-read.png", "SideMenuAccount");
+    for (const char* path : {"ButtonExitApp", "RegisterButton", "ResetPasswordButton"}) readsOn("parents-account-read.png", path);
+    // The signed-in page, as a parent who has signed in sees it.
+    auto* account = SceneObject::FindObjectOfType<TabAccount>();
+    ASSERT_TRUE(account && account->_mainTab.Get());
+    account->HideAllAndGoTo(account->_mainTab->canvasGroup.Get());
+    Step(60);
+    Shot("parents-account-signed-in-read.png", "LogoutButton");
+    for (const char* path : {"LogoutButton", "DeleteAccountButton"}) readsOn("parents-account-signed-in-read.png", path);
+
+    // The shelf: the featured app's label, name and key, every tile's key and icon.
+    ASSERT_TRUE(engine::test::StepUntilServed(*engine, [] { return PelloMi::MoreApps::ShelfData::isAllShelfItemsDownloaded; }, 600))
+        << "the shelf's pictures never arrived";
+    Tap("SideMenuShelf");
+    ASSERT_TRUE(engine::test::StepUntilServed(*engine, [] {
+        auto* shown = SceneObject::Find("Banner");
+        return shown && shown->ActiveInHierarchy();
+    }, 600)) << "the featured app's banner never showed";
+    Step(30);
+    Shot("parents-TabShelf-read.png", "SideMenuShelf");
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    int items = 0;
+    for (auto* item : SceneObject::FindObjectsOfType<PelloMi::MoreApps::ShelfItem>()) {
+        if (!item->GetSceneObject()->ActiveInHierarchy()) continue;
+        const auto box = engine::testing::ScreenRectOf(item->GetSceneObject(), false);
+        if (!box || !engine::testing::Inside(*box, screen)) continue; // scrolled out of view
+        ++items;
+        const std::string name = item->title.Get() ? item->title->GetText() : item->GetSceneObject()->Name();
+        if (auto* button = item->getNowButton.Get(); button && button->ActiveInHierarchy())
+            reads("parents-TabShelf-read.png", button, *engine::testing::ScreenRectOf(button, false), name + "'s key");
+        if (auto* featured = item->featuredText.Get(); featured && featured->GetSceneObject()->ActiveInHierarchy())
+            reads("parents-TabShelf-read.png", featured->GetSceneObject(),
+                  *engine::testing::ScreenRectOf(featured->GetTransform()->Parent()->GetSceneObject(), false), "\"Featured\"");
+        auto* icon = item->icon.Get();
+        if (!icon || !icon->GetSprite() || !icon->GetSceneObject()->ActiveInHierarchy()) continue;
+        const auto picture = *engine::testing::ScreenRectOf(icon->GetSceneObject(), false);
+        if (item->pictureFillsFrame) {
+            // A banner's name stands in its middle right.
+            reads("parents-TabShelf-read.png", icon->GetSceneObject(),
+                  {picture.x + picture.width * 40 / 100, picture.y + picture.height * 40 / 100, picture.width * 48 / 100,
+                   picture.height * 18 / 100},
+                  name + "'s banner");
+        } else if (name == "Velmora Kids") {
+            // The app's own icon carries its letter in its middle.
+            const int side = std::min(picture.width, picture.height);
+            reads("parents-TabShelf-read.png", icon->GetSceneObject(),
+                  {picture.x + picture.width / 2 - side / 4, picture.y + picture.height / 2 - side / 5, side / 2, side * 2 / 5},
+                  "the app's own icon");
+        }
+    }
+    EXPECT_GT(items, 1) << "the shelf's banner and tiles";
 }
 
 TEST_F(ForParentsSceneTest, TheExitButtonLeavesForTheMainMenu)

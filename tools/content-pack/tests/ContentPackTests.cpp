@@ -10,6 +10,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/video/VideoClip.h"
 
@@ -150,6 +151,63 @@ TEST(ArtPainter, ATextAboutACentreHasItsInkCentredOnThePoint)
     EXPECT_LE(baseline[3], 65) << "on its baseline the digit stands above the point";
     EXPECT_THROW(PaintArt(R"({"width": 8, "height": 8, "shapes": [{"text": "2", "at": [4, 4], "centre": [4, 4], "color": "#000000"}]})", "both"),
                  std::runtime_error);
+}
+
+// An "outline" grows the same letters by its pixels on every side: laid under the letter it rings
+// it evenly (a larger letter behind stood off to one side and thickened only some strokes).
+TEST(ArtPainter, ATextsOutlineGrowsTheSameLettersEvenlyOnEverySide)
+{
+    struct Case {
+        const char* text;
+        int outline;
+    } cases[] = {{"a", 6}, {"c", 6}, {"h", 4}, {"t", 8}};
+    for (const auto& c : cases) {
+        const std::string letter = std::string(R"({"text": ")") + c.text + R"(", "at": [60, 100], "size": 90, "fit": 72, "color": "#FFFFFF")";
+        const std::string plain = R"({"width": 120, "height": 140, "shapes": [)" + letter + "}]}";
+        const std::string ringed = R"({"width": 120, "height": 140, "shapes": [)" + letter + R"(, "outline": )" +
+                                   std::to_string(c.outline) + "}]}";
+        auto inside = Decode(PaintArt(plain, "inside"));
+        auto outline = Decode(PaintArt(ringed, "outline"));
+        int uncovered = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 120; ++x) uncovered += At(inside, x, y).a > 100 && At(outline, x, y).a < 250;
+        EXPECT_EQ(uncovered, 0) << c.text << ": the outline lies under every part of its letter";
+        const auto box = InkBox(plain), grown = InkBox(ringed);
+        EXPECT_NEAR(box[0] - grown[0], c.outline, 1) << c.text << " left";
+        EXPECT_NEAR(grown[1] - box[1], c.outline, 1) << c.text << " right";
+        EXPECT_NEAR(box[2] - grown[2], c.outline, 1) << c.text << " top";
+        EXPECT_NEAR(grown[3] - box[3], c.outline, 1) << c.text << " bottom";
+    }
+    EXPECT_THROW(PaintArt(R"({"width": 8, "height": 8, "shapes": [{"text": "a", "at": [4, 4], "outline": -2, "color": "#000000"}]})", "neg"),
+                 std::runtime_error);
+}
+
+// The words and symbols the samples' and the shell's pictures carry read on their ground as
+// painted: 4.5:1 for what a parent reads, 3:1 for a child's symbol.
+TEST(ArtPainter, ThePicturesWordsAndSymbolsReadOnTheirGround)
+{
+    struct Case {
+        const char* file;
+        engine::RectInt words; // from the picture's top left
+        float ratio;
+    } cases[] = {
+        {"content/resources/intro/logo.art.json", {190, 240, 260, 42}, 4.5f},                     // "learn and play"
+        {"content/maker/shelf/v3/android/pictures/com.velmora.app-icon.art.json", {98, 100, 60, 62}, 4.5f}, // its "V"
+        {"content/maker/shelf/v3/android/pictures/app.velmora.counting-banner.art.json", {420, 232, 440, 58}, 4.5f},
+        {"content/maker/shelf/v3/android/pictures/app.velmora.letters-banner.art.json", {420, 232, 440, 58}, 4.5f},
+        {"content/maker/shelf/v3/android/pictures/app.velmora.colours-banner.art.json", {420, 232, 440, 58}, 4.5f},
+        {"content/maker/shelf/v3/android/pictures/app.velmora.music-banner.art.json", {420, 232, 440, 58}, 4.5f},
+        {"content/maker/shelf/v3/android/pictures/com.velmora.app-banner.art.json", {420, 232, 440, 58}, 4.5f},
+        {"content/resources/catalogue/kinds/music.art.json", {18, 18, 60, 60}, 3.0f},             // the notes
+        {"content/games/quest_dragon_238/Textures/card_back.art.json", {55, 65, 50, 70}, 3.0f},   // the "?"
+    };
+    for (const auto& c : cases) {
+        const auto json = engine::Files::Read(engine::testing::SourceDir() / c.file);
+        ASSERT_TRUE(json) << c.file;
+        auto art = Decode(PaintArt(*json, c.file));
+        const engine::RectInt rows{c.words.x, art->Height() - c.words.y - c.words.height, c.words.width, c.words.height};
+        EXPECT_TRUE(engine::testing::Reads(*art, rows, c.ratio, c.file));
+    }
 }
 
 TEST(VideoArt, TheSampleClipIsTheDescribedMp4AndTheSameBytesEachTime)
