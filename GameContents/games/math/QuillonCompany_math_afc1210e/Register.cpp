@@ -5,7 +5,8 @@ namespace GameContents::QuillonCompany_math_afc1210e {
 
 void Register(engine::Registry& registry)
 {
-    MathKit::RegisterLesson<GameMain, Settings, GameSettings>(registry, "QuillonCompany_math_afc1210e");
+    auto scope = MathKit::RegisterLesson<GameMain, Settings, GameSettings>(registry, "QuillonCompany_math_afc1210e");
+    MathKit::RegisterKeptSoundManager(scope, "QuillonCompany_math_afc1210e");
 }
 
 } // namespace GameContents::QuillonCompany_math_afc1210e

@@ -5,7 +5,8 @@ namespace GameContents::QuillonCompany_math_c623cbd0 {
 
 void Register(engine::Registry& registry)
 {
-    MathKit::RegisterLesson<GameMain, Settings, GameSettings>(registry, "QuillonCompany_math_c623cbd0");
+    auto scope = MathKit::RegisterLesson<GameMain, Settings, GameSettings>(registry, "QuillonCompany_math_c623cbd0");
+    MathKit::RegisterKeptSoundManager(scope, "QuillonCompany_math_c623cbd0");
 }
 
 } // namespace GameContents::QuillonCompany_math_c623cbd0

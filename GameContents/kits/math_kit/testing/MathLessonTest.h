@@ -4,8 +4,12 @@
 #include "GameContents/kits/lesson_template/testing/PackedLessonTest.h"
 #include "GameContents/kits/math_kit/core/Register.h"
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
+#include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/math_kit/numbers/NumberMovable.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
@@ -34,6 +38,47 @@ protected:
         if (!LoadPackedScene("math", gameId, key)) return nullptr;
         Step();
         return Main::Inst();
+    }
+
+    // The lesson of `gameId` keeps its first sound manager across scene loads: the menu after it
+    // finds it alive and registered but silent (the lesson's music ended with its scene, the menu
+    // plays its own), and the lesson opened again gives way to it, which plays that lesson's music.
+    template <class Main>
+    void ExpectSoundManagerKeptAcrossLoads(const std::string& gameId)
+    {
+        using LessonTemplate::SoundManager;
+        auto playing = [](SoundManager* m) { return m && m->_musicSource && m->_musicSource->IsPlaying(); };
+        ASSERT_TRUE(LoadLesson<Main>(gameId));
+        Step(2);
+        engine::Ref<SoundManager> kept = SoundManager::instance();
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(playing(kept.Get())) << "the lesson's music";
+        auto menu = engine::SceneManager::LoadSceneFromBuilder(
+            "Menu", [](engine::Scene&) { engine::SceneObject::Create("MenuCanvas"); }, engine::LoadSceneMode::Single);
+        ASSERT_TRUE(StepUntil([&] { return menu->IsDone(); }, 10));
+        Step(2);
+        ASSERT_TRUE(kept) << "it outlives its lesson";
+        EXPECT_EQ(SoundManager::instance(), kept.Get()) << "and stays registered";
+        EXPECT_FALSE(playing(kept.Get())) << "the menu is not played over";
+        ASSERT_TRUE(LoadLesson<Main>(gameId));
+        Step(2);
+        EXPECT_EQ(SoundManager::instance(), kept.Get());
+        EXPECT_EQ(int(engine::SceneObject::FindObjectsOfType<SoundManager>().size()), 1) << "the new scene's one gave way";
+        EXPECT_TRUE(playing(kept.Get())) << "and the kept one plays the lesson's music again";
+    }
+
+    // The lesson of `gameId` plays its effects on objects of their own that are children of its
+    // sound manager's object (`parented`) or stand at the scene's root.
+    template <class Main>
+    void ExpectEffectSourcesParented(const std::string& gameId, bool parented)
+    {
+        using LessonTemplate::SoundManager;
+        ASSERT_TRUE(LoadLesson<Main>(gameId));
+        auto* manager = SoundManager::instance();
+        ASSERT_TRUE(manager);
+        const int before = manager->GetTransform()->ChildCount();
+        manager->PlaySound(engine::AudioClip::Create("effect", 22050, 1, 22050));
+        EXPECT_EQ(manager->GetTransform()->ChildCount(), before + (parented ? 1 : 0));
     }
 
     // Writes what the screen shows to screenshots/<name>.png; `about` (what the level shows)
