@@ -66,9 +66,13 @@ TEST_F(ActionsTest, TimedRoutines)
     auto* tinted = Rect("Tinted", canvas, {0, 0})->GetSceneObject()->AddComponent<engine::Image>();
     runner->StartRoutine(Actions::ChangeColorOverTime(tinted, engine::Color(1e-8f, 1, 1, 1), 0.5f));
     Seconds(0.6f);
-    EXPECT_EQ(thing->Position(), to);
-    EXPECT_EQ(thing->LocalScale(), to);
-    EXPECT_EQ(rect->AnchoredPosition(), engine::Vector2(to.x, to.y));
+    // Compared exactly, component by component (the vectors' own equality allows a tolerance).
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(thing->Position()[i], to[i]) << i;
+        EXPECT_EQ(thing->LocalScale()[i], to[i]) << i;
+    }
+    EXPECT_EQ(rect->AnchoredPosition().x, to.x);
+    EXPECT_EQ(rect->AnchoredPosition().y, to.y);
     EXPECT_EQ(faded->Color().a, 1e-8f);
     EXPECT_EQ(tinted->Color().r, 1e-8f);
     // An object that goes ends the routine quietly, at the next step and not at its time's end.
