@@ -113,6 +113,26 @@ TEST_F(EducatorsTutorialTest, APageChangeStopsTheVoiceStillSpeakingAndThePageVoi
     EXPECT_FALSE(RootShown(tutorial));
 }
 
+// A swipe to a page that has no voice also stops the voice of the page left; the pages then
+// wait for the child, and the next-page button on that last page ends the tutorial.
+TEST_F(EducatorsTutorialTest, APageWithoutAVoiceStillStopsTheVoiceOfThePageLeft)
+{
+    auto* tutorial = Open(2);
+    tutorial->buttonYes->OnClick().Invoke();
+    Step(31);
+    auto first = engine::SoundManager::GetAudio(tutorial->audioClipsPages[0]);
+    ASSERT_TRUE(first && first->IsPlaying());
+    tutorial->plinnet->GoToPanel(2);
+    Step();
+    EXPECT_FALSE(first->IsPlaying()) << "the first page's voice stopped";
+    EXPECT_FALSE(tutorial->HoldsVoice());
+    Step(60);
+    EXPECT_EQ(tutorial->plinnet->TargetPanel(), 2) << "no voice end moves the pages on";
+    tutorial->buttonNextPage->OnClick().Invoke();
+    Step(40);
+    EXPECT_FALSE(RootShown(tutorial));
+}
+
 TEST_F(EducatorsTutorialTest, WithoutVoicesTheNextButtonEndsOnTheLastPage)
 {
     auto* tutorial = Open(0);
