@@ -8,8 +8,6 @@
 #include "GameContents/kits/math_kit/numbers/NumberMovable.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
@@ -38,33 +36,6 @@ protected:
         if (!LoadPackedScene("math", gameId, key)) return nullptr;
         Step();
         return Main::Inst();
-    }
-
-    // The lesson of `gameId` keeps its first sound manager across scene loads: the menu after it
-    // finds it alive and registered but silent (the lesson's music ended with its scene, the menu
-    // plays its own), and the lesson opened again gives way to it, which plays that lesson's music.
-    template <class Main>
-    void ExpectSoundManagerKeptAcrossLoads(const std::string& gameId)
-    {
-        using LessonTemplate::SoundManager;
-        auto playing = [](SoundManager* m) { return m && m->_musicSource && m->_musicSource->IsPlaying(); };
-        ASSERT_TRUE(LoadLesson<Main>(gameId));
-        Step(2);
-        engine::Ref<SoundManager> kept = SoundManager::instance();
-        ASSERT_TRUE(kept);
-        EXPECT_TRUE(playing(kept.Get())) << "the lesson's music";
-        auto menu = engine::SceneManager::LoadSceneFromBuilder(
-            "Menu", [](engine::Scene&) { engine::SceneObject::Create("MenuCanvas"); }, engine::LoadSceneMode::Single);
-        ASSERT_TRUE(StepUntil([&] { return menu->IsDone(); }, 10));
-        Step(2);
-        ASSERT_TRUE(kept) << "it outlives its lesson";
-        EXPECT_EQ(SoundManager::instance(), kept.Get()) << "and stays registered";
-        EXPECT_FALSE(playing(kept.Get())) << "the menu is not played over";
-        ASSERT_TRUE(LoadLesson<Main>(gameId));
-        Step(2);
-        EXPECT_EQ(SoundManager::instance(), kept.Get());
-        EXPECT_EQ(int(engine::SceneObject::FindObjectsOfType<SoundManager>().size()), 1) << "the new scene's one gave way";
-        EXPECT_TRUE(playing(kept.Get())) << "and the kept one plays the lesson's music again";
     }
 
     // The lesson of `gameId` plays its effects on objects of their own that are children of its

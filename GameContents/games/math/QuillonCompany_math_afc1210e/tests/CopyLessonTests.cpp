@@ -23,7 +23,7 @@ protected:
 // The lesson's sound manager stays across scene loads; its music ends with the lesson.
 TEST_F(CopyLessonTest, TheSoundManagerOutlivesTheLessonAndItsMusicEndsWithIt)
 {
-    ExpectSoundManagerKeptAcrossLoads<GameMain>("math_afc1210e");
+    ExpectSoundManagerKeptAcrossLoads([&] { return Load() != nullptr; });
 }
 
 TEST_F(CopyLessonTest, EveryNumberTakesItsCopyAndTheLessonFinishesWhenTheLastRowHasFaded)

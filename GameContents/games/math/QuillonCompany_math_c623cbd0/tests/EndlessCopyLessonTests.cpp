@@ -20,7 +20,7 @@ protected:
 // The lesson's sound manager stays across scene loads; its music ends with the lesson.
 TEST_F(EndlessCopyLessonTest, TheSoundManagerOutlivesTheLessonAndItsMusicEndsWithIt)
 {
-    ExpectSoundManagerKeptAcrossLoads<GameMain>("math_c623cbd0");
+    ExpectSoundManagerKeptAcrossLoads([&] { return Load() != nullptr; });
 }
 
 TEST_F(EndlessCopyLessonTest, TheTasksComeRoundAgainAndTheLessonNeverFinishes)
