@@ -223,18 +223,65 @@ TEST_F(CoversPlayTest, TheTenthFoundWhileTheNinthFliesEndsOnceAndTouchesThenDoNo
     if (HasFatalFailure()) return;
     std::vector<engine::Vector3> cells;
     for (int i = 0; i < 10; ++i) cells.push_back(CellOf(i));
-    for (auto& at : cells) TouchAt(at);
+    const auto empty = controller->Covers()[size_t(EmptyCell())]->Position();
+    auto* bar = controller->GetBar();
+    auto* view = bar->View()->GetTransform();
+    auto landed = [&] {
+        int in = 0;
+        for (auto* child : view->Children()) in += child->GetSceneObject()->Name().rfind("Item", 0) == 0;
+        return in;
+    };
+    for (int i = 0; i < 8; ++i) TouchAt(cells[size_t(i)]);
+    TouchAt(empty); // the blast hands the eighth on
+    ASSERT_TRUE(StepUntil([&] { return landed() == 8; }, 120));
+    // The ninth is handed on and flies; the tenth is found and handed on while the ninth is still
+    // in the air, so the ninth lands with all ten slots given out.
+    TouchAt(cells[8]);
+    TouchAt(empty);
+    TouchAt(cells[9]);
+    TouchAt(empty);
+    ASSERT_EQ(bar->Count, 10);
+    auto* ninth = engine::SceneObject::Find("Item8");
+    ASSERT_TRUE(ninth);
+    ASSERT_NE(ninth->GetTransform()->Parent(), view) << "the ninth is still flying";
+    // The end begins only when the tenth too sits in the bar.
+    bool ninthLandedFirst = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (landed() == 9 && !controller->end) ninthLandedFirst = true;
+            return controller->end;
+        },
+        120));
+    EXPECT_TRUE(ninthLandedFirst) << "the ninth landed while the tenth flew";
+    EXPECT_EQ(landed(), 10) << "the bar leaves with every picture inside it";
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") > 0; }, 300));
     EXPECT_EQ(log->Count("[GAME OVER]"), 1);
     EXPECT_FALSE(controller->Playing());
-    auto* bar = engine::SceneObject::Find("ProgressBar");
-    EXPECT_FALSE(bar) << "the bar left with the pictures inside it";
+    EXPECT_FALSE(engine::SceneObject::Find("ProgressBar")) << "the bar left with the pictures inside it";
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(engine::SceneObject::Find("Item" + std::to_string(i))) << i;
     TouchAt(cells[0]);
     GameEventManager::TriggerButtonRepetitionClick();
     Step(120);
     EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_EQ(log->Count("[GAME OVER]"), 1);
+}
+
+// A picture found past the common asset's number clips is said with none, and still lands.
+TEST_F(CoversPlayTest, APictureFoundPastTheNumberClipsIsSaidWithNoneAndStillLands)
+{
+    Open("tap_covers_fun");
+    if (HasFatalFailure()) return;
+    auto& numbers = controller->CommonData()->_numSounds;
+    ASSERT_GE(numbers.size(), 3u);
+    numbers.resize(3);
+    for (int i = 0; i < 4; ++i) TouchAt(CellOf(i));
+    Step(90);
+    EXPECT_EQ(controller->NumbersPlayed(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(log->Count("[GameController] no number clip 3; nothing is played"), 1);
+    EXPECT_EQ(controller->GetBar()->Count, 4);
+    auto* fourth = engine::SceneObject::Find("Item3");
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->GetTransform()->Parent(), controller->GetBar()->View()->GetTransform()) << "landed in the bar";
 }
 
 struct CoversCase {

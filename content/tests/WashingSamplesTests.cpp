@@ -7,6 +7,7 @@
 #include "GameContents/kits/washing_kit/brush/BrushableImage.h"
 #include "GameContents/kits/washing_kit/brush/ImageBrush.h"
 #include "GameContents/kits/washing_kit/core/WashedObject.h"
+#include "GameContents/kits/lesson_template/drag/ShapeMover.h"
 #include "GameContents/kits/lesson_template/hint/HintKinds.h"
 
 #include "engine/anim/ParticleSystem.h"
@@ -231,9 +232,15 @@ TEST_F(WashingSampleTest, TheSoapHintTracesTheRowsAndTheSpongeHintRubsInCircles)
 // fills the view.
 TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
 {
-    bool soapShot = false, shineOn = false, brushShot = false;
+    bool soapShot = false, shineOn = false, brushShot = false, moversSeen = false;
     PlayFixture("washing_five_tools", false, nullptr, 6000, [&] {
         shineOn = shineOn || ParticlesOf("Shine") > 0;
+        // The scene's tools are the module's drag followers, which catch up on the screen's plane.
+        if (!moversSeen)
+            for (auto* mover : engine::SceneObject::FindObjectsOfType<GameContents::LessonTemplate::ShapeMover>()) {
+                moversSeen = true;
+                EXPECT_TRUE(mover->_reachesOnPlane) << mover->GetSceneObject()->Name();
+            }
         float soap = RatioOf("SoapIn");
         if (!soapShot && soap > 0.3f && soap < 0.8f) {
             soapShot = true;
@@ -258,6 +265,7 @@ TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
             Shoot("washing_five_tools-brush.png", "Brush");
         }
     });
+    EXPECT_TRUE(moversSeen);
     EXPECT_TRUE(soapShot);
     EXPECT_TRUE(brushShot) << "the brush grooms the wool";
     EXPECT_TRUE(shineOn) << "the shine sparkles at the finish";

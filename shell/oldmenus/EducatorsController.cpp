@@ -71,11 +71,13 @@ void TutorialEducatorsController::Start()
 
 void TutorialEducatorsController::PlayPageVoice(int page)
 {
+    // One page speaks at a time: the voice of the page left stops, or the two would talk over
+    // each other and the older one, its handle dropped, could no longer be stopped.
+    DropVoice();
     if (page < 0 || page >= int(audioClipsPages.size()) || !audioClipsPages[size_t(page)]) {
         engine::Log::Warning("TutorialEducatorsController: no voice for page " + std::to_string(page));
         return;
     }
-    DropVoice();
     _audioID = engine::SoundManager::PlaySound(audioClipsPages[size_t(page)], 1.0f);
     _audio = engine::SoundManager::GetAudio(_audioID);
 }

@@ -31,9 +31,10 @@ namespace {
 float Progress(float elapsed, float seconds) { return seconds > 0 ? std::clamp(elapsed / seconds, 0.0f, 1.0f) : 1.0f; }
 
 // The frame of every timed member: read the start once, write the interpolation each step,
-// land on the target exactly; quiet without the final set when the object goes.
-template <class O, class Get, class Set, class Mix>
-engine::Routine Timed(O* object, float seconds, bool endOfFrame, Get get, Set set, Mix mix)
+// land on `end` itself (the interpolation at 1 can miss it by a rounding step); quiet without
+// the final set when the object goes.
+template <class O, class Get, class Set, class Mix, class End>
+engine::Routine Timed(O* object, float seconds, bool endOfFrame, Get get, Set set, Mix mix, End end)
 {
     engine::Ref<O> target(object);
     if (!target) co_return;
@@ -50,7 +51,7 @@ engine::Routine Timed(O* object, float seconds, bool endOfFrame, Get get, Set se
             elapsed += engine::Time::DeltaTime();
         }
     }
-    if (target) set(*target, mix(start, 1.0f));
+    if (target) set(*target, end);
 }
 
 engine::Color Mix(engine::Color a, engine::Color b, float t)
@@ -71,7 +72,7 @@ engine::Routine Actions::MoveOverSeconds(engine::Transform* objectToMove, engine
     return Timed(
         objectToMove, seconds, true, [](engine::Transform& t) { return t.Position(); },
         [](engine::Transform& t, engine::Vector3 v) { t.SetPosition(v); },
-        [end](engine::Vector3 s, float k) { return engine::Vector3::LerpUnclamped(s, end, k); });
+        [end](engine::Vector3 s, float k) { return engine::Vector3::LerpUnclamped(s, end, k); }, end);
 }
 
 engine::Routine Actions::MoveOverSecondsByRectTransform(engine::Transform* objectToMove, engine::Vector3 end,
@@ -82,7 +83,7 @@ engine::Routine Actions::MoveOverSecondsByRectTransform(engine::Transform* objec
     return Timed(
         rt, seconds, true, [](engine::RectTransform& t) { return t.AnchoredPosition(); },
         [](engine::RectTransform& t, engine::Vector2 v) { t.SetAnchoredPosition(v); },
-        [to](engine::Vector2 s, float k) { return engine::Vector2::LerpUnclamped(s, to, k); });
+        [to](engine::Vector2 s, float k) { return engine::Vector2::LerpUnclamped(s, to, k); }, to);
 }
 
 engine::Routine Actions::ScaleOverSeconds(engine::Transform* objectToScale, engine::Vector3 scaleTo, float seconds)
@@ -90,7 +91,7 @@ engine::Routine Actions::ScaleOverSeconds(engine::Transform* objectToScale, engi
     return Timed(
         objectToScale, seconds, true, [](engine::Transform& t) { return t.LocalScale(); },
         [](engine::Transform& t, engine::Vector3 v) { t.SetLocalScale(v); },
-        [scaleTo](engine::Vector3 s, float k) { return engine::Vector3::LerpUnclamped(s, scaleTo, k); });
+        [scaleTo](engine::Vector3 s, float k) { return engine::Vector3::LerpUnclamped(s, scaleTo, k); }, scaleTo);
 }
 
 engine::Routine Actions::RotateOverSeconds(engine::Transform* objectToRotate, float z, float seconds)
@@ -103,7 +104,7 @@ engine::Routine Actions::RotateOverSeconds(engine::Transform* objectToRotate, en
     return Timed(
         objectToRotate, seconds, true, [](engine::Transform& t) { return t.LocalRotation(); },
         [](engine::Transform& t, engine::Quaternion q) { t.SetLocalRotation(q); },
-        [rotateTo](engine::Quaternion s, float k) { return engine::Quaternion::Lerp(s, rotateTo, k); });
+        [rotateTo](engine::Quaternion s, float k) { return engine::Quaternion::Lerp(s, rotateTo, k); }, rotateTo);
 }
 
 engine::Routine Actions::ChangeColorOverTime(engine::Image* image, engine::Color end, float duration)
@@ -111,7 +112,7 @@ engine::Routine Actions::ChangeColorOverTime(engine::Image* image, engine::Color
     return Timed(
         image, duration, false, [](engine::Image& i) { return i.Color(); },
         [](engine::Image& i, engine::Color c) { i.SetColor(c); },
-        [end](engine::Color s, float k) { return Mix(s, end, k); });
+        [end](engine::Color s, float k) { return Mix(s, end, k); }, end);
 }
 
 engine::Routine Actions::ChangeColorOverTime(engine::SceneObject* object, engine::Color end, float duration)
@@ -120,7 +121,7 @@ engine::Routine Actions::ChangeColorOverTime(engine::SceneObject* object, engine
     return Timed(
         sprite, duration, false, [](engine::SpriteRenderer& r) { return r.GetColor(); },
         [](engine::SpriteRenderer& r, engine::Color c) { r.SetColor(c); },
-        [end](engine::Color s, float k) { return Mix(s, end, k); });
+        [end](engine::Color s, float k) { return Mix(s, end, k); }, end);
 }
 
 engine::Routine Actions::FadeOverTime(engine::SceneObject* image, float opacity, float duration)
@@ -137,7 +138,7 @@ engine::Routine Actions::FadeOverTime(engine::Image* image, float opacity, float
             c.a = a;
             i.SetColor(c);
         },
-        [opacity](float s, float k) { return s + (opacity - s) * k; });
+        [opacity](float s, float k) { return s + (opacity - s) * k; }, opacity);
 }
 
 engine::Routine Actions::FadeOverTime(engine::SpriteRenderer* sprite, float opacity, float duration)
@@ -149,7 +150,7 @@ engine::Routine Actions::FadeOverTime(engine::SpriteRenderer* sprite, float opac
             c.a = a;
             r.SetColor(c);
         },
-        [opacity](float s, float k) { return s + (opacity - s) * k; });
+        [opacity](float s, float k) { return s + (opacity - s) * k; }, opacity);
 }
 
 engine::Routine Actions::MoveOverSpeed(engine::Transform* objectToMove, engine::Vector3 end, float speed)

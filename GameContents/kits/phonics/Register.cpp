@@ -1,4 +1,5 @@
 #include "GameContents/kits/phonics/Register.h"
+#include "GameContents/kits/lesson_template/sound/KeptSoundManager.h"
 
 #include "GameContents/kits/phonics/LetterGame.h"
 
@@ -29,6 +30,7 @@ void RegisterModule(engine::Registry& registry, const std::string& module, Phoni
     // Both phonics modules carry the family; its names are given once.
     if (!registry.FindComponent("Phonics.Settings")) Register(registry);
     auto mod = registry.ForModule(module);
+    LessonTemplate::RegisterKeptSoundManager(mod, module);
     std::function<LetterGame*(engine::SceneObject&)> make = [form](engine::SceneObject& object) {
         auto* game = object.AddComponent<LetterGame>();
         game->_form = form;

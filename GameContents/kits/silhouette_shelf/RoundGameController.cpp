@@ -234,9 +234,7 @@ void RoundGameController::OnPointerDown(engine::PointerEventData& eventData)
     if (Fun()) {
         OnTap(item->GetTransform(), 0.8f, 0);
     } else if (_form == RoundForm::Grasp && main && Row::NameFits(Row::NameRule::Contains, main->Name(), item->Name())) {
-        // The right item settles without a pop.
-        engine::Tweens::KillTarget(item->GetTransform());
-        engine::DORotate(item->GetTransform(), {0, 0, 0}, 0.1f);
+        // The right item settles without a pop: it is only scaled, its other tweens left running.
         engine::DOScale(item->GetTransform(), 0.75f, 0.1f);
     } else {
         OnTap(item->GetTransform(), 0.75f, 0);

@@ -6,6 +6,7 @@
 #include "shell/scenes/SceneBuild.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/testing/EngineTest.h"
@@ -86,6 +87,49 @@ TEST_F(EducatorsTutorialTest, YesPlaysEachPagesVoiceAndMovesOnUntilTheLastEnds)
     Step();
     EXPECT_TRUE(tutorial->IsEnd());
     Step(40 + 40); // the last voice ends, then the tutorial fades away
+    EXPECT_FALSE(RootShown(tutorial));
+}
+
+// A swipe to another page while a voice speaks: that voice stops and the new page's speaks
+// alone. Left on, the two would talk over each other and the old one could no longer be
+// stopped, its handle gone.
+TEST_F(EducatorsTutorialTest, APageChangeStopsTheVoiceStillSpeakingAndThePageVoiceSpeaksAlone)
+{
+    auto* tutorial = Open(3);
+    tutorial->buttonYes->OnClick().Invoke();
+    Step(31);
+    auto playing = [&](int page) {
+        auto audio = engine::SoundManager::GetAudio(tutorial->audioClipsPages[size_t(page)]);
+        return audio && audio->IsPlaying();
+    };
+    ASSERT_TRUE(playing(0));
+    tutorial->plinnet->GoToPanel(2);
+    Step();
+    EXPECT_FALSE(playing(0)) << "the first page's voice stopped";
+    EXPECT_TRUE(playing(2));
+    EXPECT_TRUE(tutorial->HoldsVoice());
+    EXPECT_TRUE(tutorial->IsEnd());
+    Step(40 + 40); // the last page's voice ends, then the tutorial fades away
+    EXPECT_FALSE(RootShown(tutorial));
+}
+
+// A swipe to a page that has no voice also stops the voice of the page left; the pages then
+// wait for the child, and the next-page button on that last page ends the tutorial.
+TEST_F(EducatorsTutorialTest, APageWithoutAVoiceStillStopsTheVoiceOfThePageLeft)
+{
+    auto* tutorial = Open(2);
+    tutorial->buttonYes->OnClick().Invoke();
+    Step(31);
+    auto first = engine::SoundManager::GetAudio(tutorial->audioClipsPages[0]);
+    ASSERT_TRUE(first && first->IsPlaying());
+    tutorial->plinnet->GoToPanel(2);
+    Step();
+    EXPECT_FALSE(first->IsPlaying()) << "the first page's voice stopped";
+    EXPECT_FALSE(tutorial->HoldsVoice());
+    Step(60);
+    EXPECT_EQ(tutorial->plinnet->TargetPanel(), 2) << "no voice end moves the pages on";
+    tutorial->buttonNextPage->OnClick().Invoke();
+    Step(40);
     EXPECT_FALSE(RootShown(tutorial));
 }
 

@@ -513,7 +513,9 @@ engine::Routine Help239Controller::Wait()
         engine::Log::Warning("Help239Controller: no button for number " + std::to_string(number));
         co_return;
     }
-    MoveFinger(row[size_t(number)]->Position());
+    // The finger stands on the screen's plane, over the button whatever the button's depth.
+    const auto at = row[size_t(number)]->Position();
+    MoveFinger({at.x, at.y, 0});
     Animation(tap);
 }
 

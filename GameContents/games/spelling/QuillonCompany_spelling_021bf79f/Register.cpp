@@ -1,4 +1,5 @@
 #include "GameContents/games/spelling/QuillonCompany_spelling_021bf79f/Spelling.h"
+#include "GameContents/kits/lesson_template/sound/KeptSoundManager.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Registry.h"
@@ -10,6 +11,7 @@ namespace GameContents::QuillonCompany_spelling_021bf79f {
 void Register(engine::Registry& registry)
 {
     auto mod = registry.ForModule("QuillonCompany_spelling_021bf79f");
+    LessonTemplate::RegisterKeptSoundManager(mod, "QuillonCompany_spelling_021bf79f");
     VELMORA_REGISTER_COMPONENTS(mod, SpellingGame, Settings, FinalShape, LetterStill, LetterMovable,
         LettersInitializer);
     mod.RegisterMethod<LetterStill>("MyClick", &LetterStill::MyClick);

@@ -33,6 +33,7 @@ public:
     TapKit::Bar* GetBar() const { return _bar.get(); }
     TapKit::Blast* GetBlast() const { return _blast.Get(); }
     const std::shared_ptr<TapKit::MiniGameData>& Data() const { return _miniGameData; }
+    const std::shared_ptr<TapKit::MainConfig>& CommonData() const { return _commomData; }
     // Number clips started, in order (the index into the common asset's list).
     const std::vector<int>& NumbersPlayed() const { return _numbersPlayed; }
 

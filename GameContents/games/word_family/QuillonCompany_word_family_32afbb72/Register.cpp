@@ -1,4 +1,5 @@
 #include "GameContents/games/word_family/QuillonCompany_word_family_32afbb72/WordFamily.h"
+#include "GameContents/kits/lesson_template/sound/KeptSoundManager.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Registry.h"
@@ -8,6 +9,7 @@ namespace GameContents::QuillonCompany_word_family_32afbb72 {
 void Register(engine::Registry& registry)
 {
     auto mod = registry.ForModule("QuillonCompany_word_family_32afbb72");
+    LessonTemplate::RegisterKeptSoundManager(mod, "QuillonCompany_word_family_32afbb72");
     VELMORA_REGISTER_COMPONENTS(mod, GameMain, Settings, FinalShape, CommonTask, PuzzleLeft, PuzzleRight, PuzzleGhost,
         Letter);
     mod.RegisterMethod<GameMain>("TestRepetitionButton", &GameMain::TestRepetitionButton);

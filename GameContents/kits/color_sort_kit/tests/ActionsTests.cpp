@@ -5,6 +5,9 @@
 #include "GameContents/kits/color_sort_kit/RandomItem.h"
 #include "GameContents/kits/color_sort_kit/tests/KitTest.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Random.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/render/Texture2D.h"
@@ -49,11 +52,37 @@ TEST_F(ActionsTest, TimedRoutines)
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(image->Color().a, 0.25f);
     EXPECT_FLOAT_EQ(image->Color().g, 0.0f);
-    // An object that goes ends the routine quietly.
+    // Away from the origin the interpolation at its end misses by a rounding step ((1 - 1) + 1e-8
+    // is 1e-8, 1 + (1e-8 - 1) is 0): the end is the target itself.
+    const engine::Vector3 from{1, 1, 1}, to{0.1f, 1e-8f, 0};
+    thing->SetPosition(from);
+    thing->SetLocalScale(from);
+    runner->StartRoutine(Actions::MoveOverSeconds(thing, to, 0.5f));
+    runner->StartRoutine(Actions::ScaleOverSeconds(thing, to, 0.5f));
+    auto* rect = Rect("Slid", canvas, {1, 1});
+    runner->StartRoutine(Actions::MoveOverSecondsByRectTransform(rect, to, 0.5f));
+    auto* faded = Rect("Faded", canvas, {0, 0})->GetSceneObject()->AddComponent<engine::Image>();
+    runner->StartRoutine(Actions::FadeOverTime(faded, 1e-8f, 0.5f));
+    auto* tinted = Rect("Tinted", canvas, {0, 0})->GetSceneObject()->AddComponent<engine::Image>();
+    runner->StartRoutine(Actions::ChangeColorOverTime(tinted, engine::Color(1e-8f, 1, 1, 1), 0.5f));
+    Seconds(0.6f);
+    // Compared exactly, component by component (the vectors' own equality allows a tolerance).
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(thing->Position()[i], to[i]) << i;
+        EXPECT_EQ(thing->LocalScale()[i], to[i]) << i;
+    }
+    EXPECT_EQ(rect->AnchoredPosition().x, to.x);
+    EXPECT_EQ(rect->AnchoredPosition().y, to.y);
+    EXPECT_EQ(faded->Color().a, 1e-8f);
+    EXPECT_EQ(tinted->Color().r, 1e-8f);
+    // An object that goes ends the routine quietly, at the next step and not at its time's end.
     auto* gone = engine::SceneObject::Create("Gone")->GetTransform();
-    runner->StartRoutine(Actions::MoveOverSeconds(gone, {10, 0, 0}, 1.0f));
+    auto handle = runner->StartRoutine(Actions::MoveOverSeconds(gone, {10, 0, 0}, 1.0f));
+    Seconds(0.1f);
+    ASSERT_TRUE(handle.IsRunning());
     engine::Object::Destroy(gone->GetSceneObject());
-    Seconds(1.1f);
+    Seconds(0.1f);
+    EXPECT_FALSE(handle.IsRunning()) << "it ended with its object";
 }
 
 // The speed moves: to z 0, and by x until x is reached even while z still moves.
@@ -102,6 +131,20 @@ TEST_F(ActionsTest, DurationsAndScreen)
     EXPECT_FLOAT_EQ(p.z, 0.0f);
     EXPECT_NEAR(Actions::getScreenSizeInPoints(camera, 0.5f).y, 0.0f, 1e-4);
     EXPECT_FLOAT_EQ(Actions::AnimationTime(nullptr, "none"), 0.0f);
+    // The last clip of the name counts; a name no clip has gives 0.
+    auto* animator = engine::SceneObject::Create("Animated")->AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+    controller->layers.emplace_back();
+    for (auto [name, length] : {std::pair{"Jump", 1.0f}, {"Spin", 2.0f}, {"Jump", 3.0f}, {"Wave", 4.0f}}) {
+        engine::AnimatorState state;
+        state.name = name;
+        state.clip = std::make_shared<engine::AnimationClip>(name, length);
+        controller->layers.back().states.push_back(state);
+    }
+    animator->SetRuntimeAnimatorController(controller);
+    EXPECT_FLOAT_EQ(Actions::AnimationTime(animator, "Spin"), 2.0f);
+    EXPECT_FLOAT_EQ(Actions::AnimationTime(animator, "Jump"), 3.0f);
+    EXPECT_FLOAT_EQ(Actions::AnimationTime(animator, "Run"), 0.0f);
     EXPECT_EQ(Actions::ConvertV3ToV2({1, 2, 3}), engine::Vector2(1, 2));
     auto* parent = engine::SceneObject::Create("Parent");
     engine::SceneObject::Create("C0", parent->GetTransform());

@@ -103,7 +103,7 @@ void ShapeMover::ReachHand()
     auto hand = FollowedPointerWorld();
     auto aim = _centralize ? Centralize(hand) : hand;
     float k = engine::Time::DeltaTime() * 20;
-    engine::Vector3 next{p.x + k * (aim.x - p.x), p.y + k * (aim.y - p.y), p.z};
+    engine::Vector3 next{p.x + k * (aim.x - p.x), p.y + k * (aim.y - p.y), _reachesOnPlane ? 0.0f : p.z};
     GetTransform()->SetPosition(next);
     ClampPosition();
     next = GetTransform()->Position();

@@ -23,6 +23,8 @@ public:
     // The press-pointer form: the piece follows the pointer that pressed it (its event data,
     // kept from the press to the release) instead of the first mouse button.
     bool _followsPressPointer = false;
+    // The washing tools' form: the catch-up puts the tool on depth 0, as following does.
+    bool _reachesOnPlane = false;
 
     template <class V>
     void Fields(V& v)

@@ -9,8 +9,8 @@
 namespace GameContents::LessonTemplate {
 
 // Plays the lesson's music and its one-shot effects, each on a short-lived source of its own.
-// It ends with its lesson scene: the music stops and `instance` empties. The pairs game's copy
-// (`_keptFor`) stays instead and serves the lessons after it.
+// It ends with its lesson scene: the music stops and `instance` empties. The surviving form
+// (`_keptFor`) stays instead and serves its module's lessons after it.
 class SoundManager : public SceneSingleton<SoundManager> {
 public:
     static SoundManager* instance() { return Inst(); }
@@ -25,7 +25,7 @@ public:
     bool _startsMusic = true;
     // The spelling copy: a new effect is dropped while the last one still sounds.
     bool _dropWhileOneShotSounds = false;
-    // The pairs game's copy, kept for its module (the module's prefix): the first one lives on
+    // The surviving form, kept for its module (the module's prefix): the first one lives on
     // across scene loads (on a root object, with its music source) and stays registered; a later
     // one of the module gives way to it. Its music is the lesson's: it stops when that lesson's
     // scene goes and starts again for a later lesson whose own manager gave way, so the menu

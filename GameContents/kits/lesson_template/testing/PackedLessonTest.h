@@ -3,6 +3,7 @@
 // registered as the app registers them, the game's content catalog read from the packed folder
 // by file URL, its scene loaded by key, and touches in world coordinates (DragSupport.h).
 #include "GameContents/kits/lesson_template/tests/DragSupport.h"
+#include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/lesson_template/tests/LessonTest.h"
 
 #include "engine/media/AnimModule.h"
@@ -18,6 +19,7 @@
 #include "protocol/testing/HubRecorder.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,6 +55,32 @@ protected:
     void ExpectNoErrorLogged()
     {
         EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    }
+
+    // The lesson that `load` opens (true when it did) keeps its first sound manager across scene
+    // loads: the menu after it finds it alive and registered but silent (the lesson's music ended
+    // with its scene, the menu plays its own), and the lesson opened again gives way to it, which
+    // plays that lesson's music.
+    void ExpectSoundManagerKeptAcrossLoads(const std::function<bool()>& load)
+    {
+        auto playing = [](SoundManager* m) { return m && m->_musicSource && m->_musicSource->IsPlaying(); };
+        ASSERT_TRUE(load());
+        Step(2);
+        engine::Ref<SoundManager> kept = SoundManager::instance();
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(playing(kept.Get())) << "the lesson's music";
+        auto menu = engine::SceneManager::LoadSceneFromBuilder(
+            "Menu", [](engine::Scene&) { engine::SceneObject::Create("MenuCanvas"); }, engine::LoadSceneMode::Single);
+        ASSERT_TRUE(StepUntil([&] { return menu->IsDone(); }, 10));
+        Step(2);
+        ASSERT_TRUE(kept) << "it outlives its lesson";
+        EXPECT_EQ(SoundManager::instance(), kept.Get()) << "and stays registered";
+        EXPECT_FALSE(playing(kept.Get())) << "the menu is not played over";
+        ASSERT_TRUE(load());
+        Step(2);
+        EXPECT_EQ(SoundManager::instance(), kept.Get());
+        EXPECT_EQ(int(engine::SceneObject::FindObjectsOfType<SoundManager>().size()), 1) << "the new scene's one gave way";
+        EXPECT_TRUE(playing(kept.Get())) << "and the kept one plays the lesson's music again";
     }
 
     // Loads the content catalog of `gameId` (of `mechanic`) from the packed content folder and

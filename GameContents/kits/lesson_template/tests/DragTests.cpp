@@ -588,6 +588,32 @@ TEST_F(DragTest, AReleaseMakesTheNextPressCatchUpWithTheFingerAgain)
     EXPECT_TRUE(mover->MovementAllowed());
 }
 
+// The catch-up keeps the piece's depth; the washing tools' form brings the tool onto depth 0 as it
+// catches up, as following does once it has.
+TEST_F(DragTest, TheCatchUpKeepsTheDepthOrInTheToolsFormPutsItOnThePlane)
+{
+    for (bool onPlane : {false, true}) {
+        SCOPED_TRACE(onPlane);
+        auto* rt = MakeRect(onPlane ? "Tool" : "Piece", canvas, {0, 0}, {40, 40});
+        auto p = rt->Position();
+        rt->SetPosition({p.x, p.y, 5});
+        auto* mover = rt->GetSceneObject()->AddComponent<ShapeMover>();
+        mover->_reachesOnPlane = onPlane;
+        mover->SetAllowMovement(true);
+        // Held away from the piece from the first frame: it catches up over several frames.
+        const auto away = ScreenOf(mover) + engine::Vector2{200, 0};
+        PressAndMove(away, away, 1);
+        Step();
+        ASSERT_FALSE(mover->ReachedHand()) << "still catching up";
+        EXPECT_GT(rt->Position().x, 0.1f) << "on its way";
+        EXPECT_EQ(rt->Position().z, onPlane ? 0.0f : 5.0f);
+        Release();
+        Step(3);
+        engine::Object::Destroy(rt->GetSceneObject());
+        Step();
+    }
+}
+
 // A piece that snaps on release only and has no auto snap stays where it was let go on a right
 // target; its owner moves it, and no end of the snap is raised.
 TEST_F(DragTest, NoAutoSnapLeavesARightDropWhereItWasReleased)

@@ -4,8 +4,10 @@
 #include "GameContents/kits/lesson_template/testing/PackedLessonTest.h"
 #include "GameContents/kits/math_kit/core/Register.h"
 #include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
+#include "GameContents/kits/lesson_template/sound/SoundManager.h"
 #include "GameContents/kits/math_kit/numbers/NumberMovable.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
@@ -34,6 +36,20 @@ protected:
         if (!LoadPackedScene("math", gameId, key)) return nullptr;
         Step();
         return Main::Inst();
+    }
+
+    // The lesson of `gameId` plays its effects on objects of their own that are children of its
+    // sound manager's object (`parented`) or stand at the scene's root.
+    template <class Main>
+    void ExpectEffectSourcesParented(const std::string& gameId, bool parented)
+    {
+        using LessonTemplate::SoundManager;
+        ASSERT_TRUE(LoadLesson<Main>(gameId));
+        auto* manager = SoundManager::instance();
+        ASSERT_TRUE(manager);
+        const int before = manager->GetTransform()->ChildCount();
+        manager->PlaySound(engine::AudioClip::Create("effect", 22050, 1, 22050));
+        EXPECT_EQ(manager->GetTransform()->ChildCount(), before + (parented ? 1 : 0));
     }
 
     // Writes what the screen shows to screenshots/<name>.png; `about` (what the level shows)

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
 
 #include <gtest/gtest.h>
 
@@ -271,10 +272,18 @@ TEST_F(RoundGameTest, TheGraspFormKeepsTheGraspLocksWhileAWrongItemReturnsAndSet
     StepUntil([&] { return !game->isMoveBack; }, Frames(3));
     EXPECT_NEAR(wrong->GetTransform()->LocalScale().x, 0.75f, 1e-3f);
     EXPECT_EQ(wrong->GetComponent<engine::SpriteRenderer>()->SortingOrder(), 5);
-    // The right one settles to 0.75 without growing first.
+    // The right one settles to 0.75 without growing first, and that is all its press does: it is
+    // not turned upright, and a tween it runs goes on.
+    right->GetTransform()->SetLocalEulerAngles({0, 0, 20});
+    engine::DORotate(right->GetTransform(), {0, 0, 40}, 1.0f);
     engine::InputSimulator::TouchDown(0, ScreenOf(At(right)));
     Step(3);
     EXPECT_LE(right->GetTransform()->LocalScale().x, 0.8f + 1e-3f);
+    Step(Frames(0.2f));
+    EXPECT_NEAR(right->GetTransform()->LocalScale().x, 0.75f, 1e-3f);
+    const float tilt = right->GetTransform()->LocalEulerAngles().z;
+    EXPECT_GT(tilt, 20.0f) << "its own turn goes on";
+    EXPECT_LT(tilt, 40.0f);
     engine::InputSimulator::TouchUp(0);
     Step();
 }

@@ -89,7 +89,7 @@ struct DragSettings {
     bool cameraFromInitOnly = false;
     // Where a target piece's pointer input comes from: the engine's callbacks on its collider
     // (the first touch on the screen), or the interface event system's pointer events (the
-    // finger that pressed it). The physics-body dragger always takes the collider's.
+    // finger that pressed it), for the physics-body dragger as for the others.
     enum class Input { Collider, UiPointer };
     Input input = Input::Collider;
     // The scene's blocker covers the screen from a release until `blockerHideDelay` game seconds

@@ -473,6 +473,48 @@ TEST_F(DragTest, ARigidbodyDraggerReportsDownDragAndUp)
     EXPECT_GT(drags, 0);
 }
 
+// Under interface pointer input the physics dragger holds the record of the pointer that pressed
+// it from the press to the release and follows it, whatever touches the screen first; its
+// collider's callbacks do nothing, and without a record its point is the screen origin's.
+TEST_F(DragTest, UnderPointerInputTheRigidbodyDraggerFollowsItsOwnPointerRecord)
+{
+    ToolkitProfile profile;
+    profile.drag.input = DragSettings::Input::UiPointer;
+    Reregister(profile, "Body.", "RH");
+    auto* obj = engine::SceneObject::Create("Ball");
+    obj->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+    auto* body = obj->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* dragger = context->Add<DraggerForRigidbody2D>(obj);
+    dragger->Init();
+    std::vector<std::string> calls;
+    dragger->OnDownAction.Add([&](engine::Vector3) { calls.push_back("down"); });
+    dragger->OnUpAction.Add([&](engine::Vector3) { calls.push_back("up"); });
+    const auto origin = engine::Camera::Main()->ScreenToWorldPoint({0, 0, 0});
+    // Another finger is on the screen first.
+    engine::InputSimulator::TouchDown(0, Screen({-3, 2, 0}));
+    Step();
+    dragger->OnMouseDown();
+    EXPECT_TRUE(calls.empty()) << "the collider's callbacks do not drive it";
+    engine::PointerEventData finger(nullptr);
+    finger.pointerId = 1;
+    finger.position = Screen({0, 0, 0});
+    dragger->OnPointerDown(finger);
+    finger.position = Screen({2, -1, 0});
+    dragger->OnDrag(finger);
+    EXPECT_NEAR(dragger->TouchPointInWorld().x, 2.0f, 1e-2f) << "its own pointer's point, not the first touch";
+    EXPECT_NEAR(dragger->TouchPointInWorld().y, -1.0f, 1e-2f);
+    Step(12); // past the 0.1 s tween
+    EXPECT_NEAR(obj->GetTransform()->Position().x, 2.0f, 1e-2f);
+    EXPECT_NEAR(obj->GetTransform()->Position().y, -1.0f, 1e-2f);
+    dragger->OnPointerUp(finger);
+    EXPECT_THAT(calls, ElementsAre("down", "up"));
+    EXPECT_NEAR(dragger->TouchPointInWorld().x, origin.x, 1e-3f) << "no record: the screen origin, no touch read";
+    EXPECT_NEAR(dragger->TouchPointInWorld().y, origin.y, 1e-3f);
+    engine::InputSimulator::TouchUp(0);
+    Step();
+}
+
 // A pair game of one group for tests: the stage hooks only count.
 class CountingPairs : public MiniGamePairController {
 public:

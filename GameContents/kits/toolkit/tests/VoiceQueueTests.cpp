@@ -187,8 +187,19 @@ TEST_F(VoiceQueueTest, OnlyAQueueWithSilentEntriesTakesASilentRepeatClip)
     }
 }
 
+// Counts how often its object is switched on and off.
+class Switches : public engine::Behaviour {
+public:
+    int on = 0, off = 0;
+
+protected:
+    void OnEnable() override { ++on; }
+    void OnDisable() override { ++off; }
+};
+
 TEST_F(VoiceQueueTest, ACompliment)
 {
+    auto* switches = blocker->AddComponent<Switches>();
     int called = 0;
     bool blockedMeanwhile = false;
     context->voice.ActionPlayCompliment.Raise(true, [&] {
@@ -203,6 +214,8 @@ TEST_F(VoiceQueueTest, ACompliment)
     EXPECT_EQ(hub->Count("hideRepeat"), 1);
     EXPECT_EQ(hub->Count("showMegafone"), 1);
     EXPECT_EQ(hub->Count("hideMegafone"), 1);
+    EXPECT_EQ(switches->on, 1) << "the blocker was raised for it";
+    EXPECT_EQ(switches->off, 1);
     EXPECT_FALSE(blockedMeanwhile);
     EXPECT_TRUE(StepUntil([&] { return hub->Count("showRepeat") == 1; }, 200));
 }

@@ -53,6 +53,12 @@ protected:
     }
 };
 
+// Each effect plays on an object of its own under the sound manager's object.
+TEST_F(PodiumLessonTest, EffectsPlayOnChildrenOfTheSoundManager)
+{
+    ExpectEffectSourcesParented<GameMain>("math_676e9004", true);
+}
+
 TEST_F(PodiumLessonTest, EveryCharacterReachesItsPodiumAndTheLessonFinishesOnce)
 {
     auto* gm = Load();

@@ -20,6 +20,12 @@ protected:
     EquationLessonTest() : ModuleLessonTest("math_7c8c9c86") {}
 };
 
+// Each effect plays on an object of its own at the scene's root, not under the sound manager.
+TEST_F(EquationLessonTest, EffectsPlayOnObjectsAtTheSceneRoot)
+{
+    ExpectEffectSourcesParented<GameMain>("math_7c8c9c86", false);
+}
+
 TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)
 {
     auto* gm = Load();

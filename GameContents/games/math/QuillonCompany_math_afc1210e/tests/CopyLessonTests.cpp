@@ -20,6 +20,12 @@ protected:
     CopyLessonTest() : ModuleLessonTest("math_afc1210e") {}
 };
 
+// The lesson's sound manager stays across scene loads; its music ends with the lesson.
+TEST_F(CopyLessonTest, TheSoundManagerOutlivesTheLessonAndItsMusicEndsWithIt)
+{
+    ExpectSoundManagerKeptAcrossLoads([&] { return Load() != nullptr; });
+}
+
 TEST_F(CopyLessonTest, EveryNumberTakesItsCopyAndTheLessonFinishesWhenTheLastRowHasFaded)
 {
     auto* gm = Load();

@@ -17,6 +17,12 @@ protected:
     EndlessCopyLessonTest() : ModuleLessonTest("math_c623cbd0") {}
 };
 
+// The lesson's sound manager stays across scene loads; its music ends with the lesson.
+TEST_F(EndlessCopyLessonTest, TheSoundManagerOutlivesTheLessonAndItsMusicEndsWithIt)
+{
+    ExpectSoundManagerKeptAcrossLoads([&] { return Load() != nullptr; });
+}
+
 TEST_F(EndlessCopyLessonTest, TheTasksComeRoundAgainAndTheLessonNeverFinishes)
 {
     auto* gm = Load();

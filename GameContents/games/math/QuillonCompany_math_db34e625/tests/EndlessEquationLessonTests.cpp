@@ -21,6 +21,12 @@ protected:
     EndlessEquationLessonTest() : ModuleLessonTest("math_db34e625") {}
 };
 
+// Each effect plays on an object of its own under the sound manager's object.
+TEST_F(EndlessEquationLessonTest, EffectsPlayOnChildrenOfTheSoundManager)
+{
+    ExpectEffectSourcesParented<GameMain>("math_db34e625", true);
+}
+
 TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAndNeverFinishes)
 {
     auto* gm = Load();

@@ -181,6 +181,12 @@ protected:
     }
 };
 
+// Each effect plays on an object of its own under the sound manager's object.
+TEST_F(TaskCardLessonTest, EffectsPlayOnChildrenOfTheSoundManager)
+{
+    ExpectEffectSourcesParented<GameMain>("math_fdc67f9d", true);
+}
+
 TEST_F(TaskCardLessonTest, EveryCardIsSolvedByDragsAndTheLessonFinishesOnceAfterTheClosingVoice)
 {
     auto* gm = Load();

@@ -39,6 +39,13 @@ protected:
     }
 };
 
+// The game's sound manager survives the game's scene: it stays registered while the menu plays
+// (its music ended with the game) and serves the game when it is opened again.
+TEST_F(HiddenLetterGameTest, TheSoundManagerOutlivesTheGameAndItsMusicEndsWithIt)
+{
+    ExpectSoundManagerKeptAcrossLoads([&] { return Load() != nullptr; });
+}
+
 TEST_F(HiddenLetterGameTest, ALevelHasOneCardAndOneChoicePerLetterAndTheHintGoesFromTheRightChoiceToTheQuestion)
 {
     auto* game = Load();

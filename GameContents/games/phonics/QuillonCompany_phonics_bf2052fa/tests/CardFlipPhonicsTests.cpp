@@ -46,6 +46,13 @@ protected:
     }
 };
 
+// The game's sound manager survives the game's scene: it stays registered while the menu plays
+// (its music ended with the game) and serves the game when it is opened again.
+TEST_F(CardFlipPhonicsTest, TheSoundManagerOutlivesTheGameAndItsMusicEndsWithIt)
+{
+    ExpectSoundManagerKeptAcrossLoads([&] { return Load() != nullptr; });
+}
+
 TEST_F(CardFlipPhonicsTest, TheWordsLettersAreOfferedOnceEachAndTheHintGoesToTheFirstFreeCard)
 {
     auto* game = Load();

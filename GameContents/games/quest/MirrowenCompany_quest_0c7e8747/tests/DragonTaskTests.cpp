@@ -552,7 +552,7 @@ TEST_F(TaskTest, TheCodeHintShowsOnTheNextKeyUnlessAPressCameWithinTheBreak)
     help->sliderFinger = finger;
     for (int k = 0; k < 4; ++k) {
         auto* key = engine::SceneObject::Create("Key");
-        key->GetTransform()->SetPosition({float(k), 1, 0});
+        key->GetTransform()->SetPosition({float(k), 1, 3}); // the finger shows at depth 0 all the same
         help->numbers.emplace_back(key->GetTransform());
         auto* key2 = engine::SceneObject::Create("Key2");
         key2->GetTransform()->SetPosition({float(k), -1, 0});
@@ -568,6 +568,8 @@ TEST_F(TaskTest, TheCodeHintShowsOnTheNextKeyUnlessAPressCameWithinTheBreak)
     Step(Frames(8.1f));
     ASSERT_TRUE(help->FingerShown());
     EXPECT_NEAR(finger->GetTransform()->Position().x, 2, 1e-4);
+    EXPECT_NEAR(finger->GetTransform()->Position().y, 1, 1e-4);
+    EXPECT_EQ(finger->GetTransform()->Position().z, 0.0f) << "on the screen's plane, not at the key's depth";
     // A press 0.5 s before a request's end: the break is still on, the hints stop.
     Events236::OnHelp236Start.Invoke();
     Events236::OnHelp236Task_11.Invoke();

@@ -150,6 +150,13 @@ TEST_F(GarageQuestTest, TheHoleItemStopsAtTheTopAndItsHoleFinishesTheStationOnce
     EXPECT_THAT(Heard(), ElementsAre("reset", "stop", "second")) << "one finish 0.1 s after the drop";
     EXPECT_NEAR(hole->rectTransform->Position().y, 1, 1e-4) << "docked at the hole's height";
     EXPECT_FALSE(Takes(hole));
+    // The hole refuses a second drop; a second report of its hole reaches the station itself,
+    // which has finished and finishes no more (a second finish would walk the pony past the next
+    // station).
+    holeTarget->OnDrop(drop);
+    Events::OnHoleFirstDone.Invoke(holeTarget->GetTransform());
+    Step(90);
+    EXPECT_THAT(Heard(), ::testing::IsEmpty()) << "no second stop, no second finish";
 }
 
 TEST_F(GarageQuestTest, TheBeeTurnsAwayOnceAndOnlyThenTheItemMovesOntoTheSecondHole)

@@ -47,6 +47,13 @@ protected:
     }
 };
 
+// The game's sound manager survives the game's scene: it stays registered while the menu plays
+// (its music ended with the game) and serves the game when it is opened again.
+TEST_F(SpellingGameTest, TheSoundManagerOutlivesTheGameAndItsMusicEndsWithIt)
+{
+    ExpectSoundManagerKeptAcrossLoads([&] { return Load("spelling_all_letters") != nullptr; });
+}
+
 TEST_F(SpellingGameTest, AWordsPlacesStandInOrderAndTheHintGoesFromAFittingLetterToTheFirstOpenPlace)
 {
     auto* game = Load("spelling_all_letters");

@@ -68,6 +68,13 @@ TEST(AnswerListOrder, TwoSwapThreeReverseMoreNeverKeepBothEnds)
         }
 }
 
+// The game's sound manager survives the game's scene: it stays registered while the menu plays
+// (its music ended with the game) and serves the game when it is opened again.
+TEST_F(AnswerListTest, TheSoundManagerOutlivesTheGameAndItsMusicEndsWithIt)
+{
+    ExpectSoundManagerKeptAcrossLoads([&] { return Load() != nullptr; });
+}
+
 TEST_F(AnswerListTest, TheWordSplitsItsLettersEndReversedBelowThePlacesAndTheHintGoesToTheirPlace)
 {
     auto* game = Load();

@@ -43,6 +43,13 @@ protected:
     }
 };
 
+// The game's sound manager survives the game's scene: it stays registered while the menu plays
+// (its music ended with the game) and serves the game when it is opened again.
+TEST_F(WordFamilyTest, TheSoundManagerOutlivesTheGameAndItsMusicEndsWithIt)
+{
+    ExpectSoundManagerKeptAcrossLoads([&] { return Load() != nullptr; });
+}
+
 TEST_F(WordFamilyTest, TheBeginningsStandInTheirSlotsAndTheHintGoesFromTheFirstToTheEndingsEdge)
 {
     auto* game = Load();
