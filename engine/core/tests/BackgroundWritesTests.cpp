@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -98,6 +101,44 @@ TEST_F(BackgroundWritesTest, ATrackedWriteReadsDoneOnlyOnceItsCallbackHasRun)
     BackgroundWrites::Wait(folder / "second.json");
     EXPECT_EQ(calls.load(), 1);
     EXPECT_EQ(Files::Read(folder / "second.json"), "2");
+}
+
+// A merged write reads the file under its lock: one that another writer (another process)
+// holds is waited for, and what that writer put there is what the merge is given.
+TEST_F(BackgroundWritesTest, AMergedWriteWaitsForTheLockAndFoldsInWhatIsOnTheDisk)
+{
+    const auto file = folder / "record.json";
+    ASSERT_TRUE(Files::WriteAtomic(file, "a"));
+    auto lockFile = file;
+    lockFile += ".lock";
+    const int other = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    std::promise<void> composed;
+    auto seen = composed.get_future();
+    std::optional<std::string> given;
+    BackgroundWrites::WriteMerged(file, [&](const std::optional<std::string>& onDisk) {
+        given = onDisk;
+        composed.set_value();
+        return std::optional<std::string>(onDisk.value_or("") + "+b");
+    });
+    EXPECT_EQ(seen.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout) << "it waits for the lock";
+    ASSERT_TRUE(Files::WriteAtomic(file, "a+c")); // what the lock's holder wrote
+    ::close(other);
+    BackgroundWrites::Wait(file);
+    EXPECT_EQ(given, "a+c");
+    EXPECT_EQ(Files::Read(file), "a+c+b");
+    // Two merges waiting for one file are applied in turn, neither replacing the other.
+    std::promise<void> release;
+    auto hold = release.get_future().share();
+    BackgroundWrites::Write(folder / "first.json", "1", [hold](bool) { hold.wait(); });
+    for (const char* part : {"+d", "+e"})
+        BackgroundWrites::WriteMerged(file, [part](const std::optional<std::string>& onDisk) {
+            return std::optional<std::string>(onDisk.value_or("") + part);
+        });
+    release.set_value();
+    BackgroundWrites::Wait(file);
+    EXPECT_EQ(Files::Read(file), "a+c+b+d+e");
 }
 
 } // namespace
