@@ -1,4 +1,5 @@
 #include "engine/core/BackgroundWrites.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/testing/EngineTest.h"
 
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <atomic>
 #include <chrono>
@@ -139,6 +141,33 @@ TEST_F(BackgroundWritesTest, AMergedWriteWaitsForTheLockAndFoldsInWhatIsOnTheDis
     release.set_value();
     BackgroundWrites::Wait(file);
     EXPECT_EQ(Files::Read(file), "a+c+b+d+e");
+}
+
+// Under a file-size limit (ulimit -f) a write past it fails as one to a full disk fails: the
+// writer is told, the old file stays whole, and the app goes on. Run in a process of its own,
+// since the limit holds for the whole process.
+TEST_F(BackgroundWritesTest, AWritePastTheFileSizeLimitFailsAndTheAppGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto file = folder / "record.json";
+    ASSERT_TRUE(Files::WriteAtomic(file, "old"));
+    auto child = [&] {
+        Engine engine;
+        const rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string big(200 * 1024, 'x');
+        bool ok = !Files::WriteAtomic(file, big) && Files::Read(file) == "old";
+        int failed = 0;
+        BackgroundWrites::Write(file, big, [&](bool written) { failed += written ? 0 : 1; });
+        BackgroundWrites::WriteMerged(file, [&](const std::optional<std::string>&) { return std::optional(big); },
+                                      [&](bool written) { failed += written ? 0 : 1; });
+        BackgroundWrites::Wait(file);
+        ok = ok && failed == 2 && Files::Read(file) == "old";
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            ok = ok && entry.path().filename().string().find(".tmp") == std::string::npos; // none left behind
+        std::_Exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <sys/resource.h>
 
 namespace Velmora {
 namespace {
@@ -364,6 +365,31 @@ TEST_F(UserDataTest, StoredSaveFilesReadAndWriteBackByteForByte)
     EXPECT_EQ(written["games"][0]["games"].size(), 3u);
     EXPECT_EQ(written["NewLabeslAccoundUuid"], nullptr);
     EXPECT_EQ(written["_profiles"][0]["name"], "Mia");
+}
+
+// Under a file-size limit (ulimit -f) a save that would pass it fails as on a full disk: the
+// change is kept in memory, the old file stays whole, one line says so, and the app goes on.
+// In a process of its own, since the limit holds for the whole process.
+TEST_F(UserDataTest, ASavePastTheFileSizeLimitKeepsTheChangeInMemoryAndTheOldFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    store->SetSaveGame("pack_a", "g1");
+    Step();
+    const std::string old = ReadData("localdata.json");
+    ASSERT_NE(old.find("g1"), std::string::npos);
+    auto child = [&] {
+        // Room for the file as it is, not for the next game.
+        const rlimit limit{rlim_t(old.size() + 8), rlim_t(old.size() + 8)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        store->SetSaveGame("pack_a", "a_game_whose_id_does_not_fit_under_the_limit");
+        Step();
+        const bool inMemory = store->CheckSaveGame("pack_a", "a_game_whose_id_does_not_fit_under_the_limit");
+        const bool oldWhole = ReadData("localdata.json") == old;
+        const int said = log->Count("SaveUserData: could not write localdata.json; the change is kept in memory");
+        std::cerr << "in memory " << inMemory << ", old file whole " << oldWhole << ", said " << said << "\n";
+        std::_Exit(inMemory && oldWhole && said == 1 ? 0 : 1);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "in memory 1, old file whole 1, said 1");
 }
 
 TEST_F(UserDataTest, ClearAllDeletesTheJsonFilesAndForgetsTheSetsInMemory)
