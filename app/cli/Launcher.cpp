@@ -32,6 +32,7 @@
 #include "engine/painting/PaintingModule.h"
 #include "engine/media/UiModule.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -67,7 +68,34 @@ std::string DataFolderProblem(const std::filesystem::path& folder)
     return written ? std::string() : "a file written there could not be closed";
 }
 
-// The folder a run keeps its data in when its own cannot be used; removed at exit.
+// Folders of the data folder that hold only what is fetched again when missing (downloads and
+// their caches): a run that cannot write the data folder starts them empty.
+constexpr const char* s_refetched[] = {"Httx", "BundleCache", "IconsCache", "LocalGamesCache", "shelf"};
+
+// Copies what `from` holds (but the refetched caches) into `to`, keeping each file's permissions
+// (the secrets stay owner-only). Gives false when something could not be copied.
+bool CopySaved(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    bool whole = true;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto name = it->path().filename().string();
+        if (std::find(std::begin(s_refetched), std::end(s_refetched), name) != std::end(s_refetched)) continue;
+        std::error_code one;
+        const auto status = it->symlink_status(one);
+        if (fs::is_directory(status)) {
+            fs::create_directories(to / name, one);
+            whole = CopySaved(it->path(), to / name) && !one && whole;
+        } else if (fs::is_regular_file(status)) {
+            whole = fs::copy_file(it->path(), to / name, fs::copy_options::overwrite_existing, one) && whole;
+        }
+    }
+    return whole && !ec;
+}
+
+// The folder a run keeps its data in when its own cannot be written: in memory where the system
+// keeps one (a full disk does not refuse it), else the temporary folder; removed at exit.
 class RunFolder {
 public:
     ~RunFolder() { Drop(); }
@@ -76,10 +104,15 @@ public:
         static std::atomic<int> counter{0};
         Drop();
         std::error_code ec;
-        _path = std::filesystem::temp_directory_path(ec) /
-                ("velmora-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path, ec);
-        std::filesystem::create_directories(_path, ec);
+        const std::string name = "velmora-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        for (const auto& under : {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path(ec)}) {
+            if (under.empty() || !std::filesystem::is_directory(under, ec)) continue;
+            _path = under / name;
+            std::filesystem::remove_all(_path, ec);
+            if (std::filesystem::create_directory(_path, ec) && DataFolderProblem(_path).empty()) break;
+            std::filesystem::remove_all(_path, ec);
+        }
+        std::filesystem::permissions(_path, std::filesystem::perms::owner_all, ec);
         return _path;
     }
 
@@ -129,9 +162,13 @@ bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::
     if (const auto problem = DataFolderProblem(data); problem.empty()) {
         engine::Application::SetPersistentDataPath(data);
     } else {
+        // What is saved there is read; what the run changes lives until it ends.
+        const auto& own = g_runFolder.Make();
+        const bool copied = !std::filesystem::is_directory(data, ec) || CopySaved(data, own);
         engine::Log::Error("Data folder " + data.string() + " cannot be used (" + problem +
-                           "): this run keeps its data only until it ends");
-        engine::Application::SetPersistentDataPath(g_runFolder.Make());
+                           "): this run's progress cannot be saved; it reads what is saved there" +
+                           (copied ? "" : " as far as it can") + " and keeps its changes only until it ends");
+        engine::Application::SetPersistentDataPath(own);
     }
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     return true;

@@ -16,9 +16,27 @@ namespace {
 
 struct Pending {
     std::optional<std::string> content; // waiting to be written; none while only being written
+    std::vector<Files::Compose> merges; // waiting too, applied in turn over the content or the disk's
     std::vector<BackgroundWrites::Done> done;
     bool queued = false;
+
+    bool Waiting() const { return content || !merges.empty(); }
 };
+
+bool WriteOut(const std::filesystem::path& path, std::optional<std::string> content, std::vector<Files::Compose> merges)
+{
+    if (merges.empty()) return Files::WriteAtomic(path, *content);
+    return Files::WriteMerged(path, [&](const std::optional<std::string>& onDisk) {
+        std::optional<std::string> text = content ? content : onDisk;
+        bool changed = content.has_value();
+        for (const auto& merge : merges)
+            if (auto merged = merge(text)) {
+                text = std::move(merged);
+                changed = true;
+            }
+        return changed ? text : std::nullopt;
+    });
+}
 
 struct Writer {
     std::mutex mutex;
@@ -38,17 +56,19 @@ struct Writer {
             order.pop_front();
             auto& pending = files[path];
             pending.queued = false;
-            std::string content = std::move(*pending.content);
+            auto content = std::move(pending.content);
             pending.content.reset();
+            auto merges = std::move(pending.merges);
+            pending.merges.clear();
             auto done = std::move(pending.done);
             pending.done.clear();
             lock.unlock();
-            const bool written = Files::WriteAtomic(path, content);
+            const bool written = WriteOut(path, std::move(content), std::move(merges));
             for (auto& d : done)
                 if (d) d(written);
             lock.lock();
             auto it = files.find(path);
-            if (it != files.end() && !it->second.content) files.erase(it);
+            if (it != files.end() && !it->second.Waiting()) files.erase(it);
             idle.notify_all();
         }
     }
@@ -79,28 +99,52 @@ struct WriterStop {
 
 } // namespace
 
-void BackgroundWrites::Write(std::filesystem::path path, std::string content, Done done)
+namespace {
+
+// Queues the content (or, with none, the merge) for the writer thread; false once the process
+// is ending, when the caller writes at once.
+bool Enqueue(std::filesystem::path& path, std::optional<std::string>& content, Files::Compose& merge,
+             BackgroundWrites::Done& done)
 {
     auto& w = TheWriter();
-    {
-        std::lock_guard lock(w.mutex);
-        if (!w.stopped && !w.stopping) {
-            if (!w.thread.joinable()) {
-                static WriterStop stop; // constructed once, with the thread
-                w.thread = std::thread([&w] { w.Loop(); });
-            }
-            auto& pending = w.files[path];
-            pending.content = std::move(content);
-            pending.done.push_back(std::move(done));
-            if (!pending.queued) {
-                pending.queued = true;
-                w.order.push_back(std::move(path));
-            }
-            w.wake.notify_one();
-            return;
-        }
+    std::lock_guard lock(w.mutex);
+    if (w.stopped || w.stopping) return false;
+    if (!w.thread.joinable()) {
+        static WriterStop stop; // constructed once, with the thread
+        w.thread = std::thread([&w] { w.Loop(); });
     }
-    const bool written = Files::WriteAtomic(path, content);
+    auto& pending = w.files[path];
+    if (content) {
+        pending.content = std::move(content);
+        pending.merges.clear(); // the newer content holds everything
+    } else {
+        pending.merges.push_back(std::move(merge));
+    }
+    pending.done.push_back(std::move(done));
+    if (!pending.queued) {
+        pending.queued = true;
+        w.order.push_back(std::move(path));
+    }
+    w.wake.notify_one();
+    return true;
+}
+
+} // namespace
+
+void BackgroundWrites::Write(std::filesystem::path path, std::string content, Done done)
+{
+    std::optional<std::string> text(std::move(content));
+    Files::Compose none;
+    if (Enqueue(path, text, none, done)) return;
+    const bool written = Files::WriteAtomic(path, *text);
+    if (done) done(written);
+}
+
+void BackgroundWrites::WriteMerged(std::filesystem::path path, Files::Compose compose, Done done)
+{
+    std::optional<std::string> none;
+    if (Enqueue(path, none, compose, done)) return;
+    const bool written = WriteOut(path, std::nullopt, {std::move(compose)});
     if (done) done(written);
 }
 
@@ -108,6 +152,17 @@ BackgroundWrites::Tracked BackgroundWrites::WriteTracked(std::filesystem::path p
 {
     Tracked tracked;
     Write(std::move(path), std::move(content), [state = tracked._state, done = std::move(done)](bool written) {
+        if (done) done(written);
+        state->store(written ? 1 : 2);
+    });
+    return tracked;
+}
+
+BackgroundWrites::Tracked BackgroundWrites::WriteMergedTracked(std::filesystem::path path, Files::Compose compose,
+                                                               Done done)
+{
+    Tracked tracked;
+    WriteMerged(std::move(path), std::move(compose), [state = tracked._state, done = std::move(done)](bool written) {
         if (done) done(written);
         state->store(written ? 1 : 2);
     });

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Files.h"
+
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,10 @@ public:
     using Done = std::function<void(bool written)>;
 
     static void Write(std::filesystem::path path, std::string content, Done done = {});
+    // A record more than one process may keep: written as Files::WriteMerged writes it, under
+    // the file's lock, `compose` given what is on the disk. Merges waiting for one file are not
+    // replaced but applied in turn, each to what the one before gave.
+    static void WriteMerged(std::filesystem::path path, Files::Compose compose, Done done = {});
 
     // A write's outcome for code on the frame thread that goes on once the file is on the disk:
     // a routine waits for Done() frame by frame (co_await WaitUntil{...}), never blocking.
@@ -34,6 +40,7 @@ public:
     };
     // `done`, when given, runs on the writer thread as with Write, before Done() turns true.
     static Tracked WriteTracked(std::filesystem::path path, std::string content, Done done = {});
+    static Tracked WriteMergedTracked(std::filesystem::path path, Files::Compose compose, Done done = {});
     // Blocks until nothing is waiting or being written for `path` (before it is read back or
     // written by other means).
     static void Wait(const std::filesystem::path& path);

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+#include <csignal>
 #include <algorithm>
 #include <cxxabi.h>
 #include <stdexcept>
@@ -132,6 +133,9 @@ Engine::Engine() : _ready(std::make_unique<ReadyWork>())
 {
     if (g_current) throw std::logic_error("only one engine::Engine may exist at a time");
     g_current = this;
+    // A write past the file-size limit (ulimit -f) fails with EFBIG, as one to a full disk fails,
+    // and its writer keeps the old file and says so; by default the signal would end the app.
+    std::signal(SIGXFSZ, SIG_IGN);
     Time::Reset();
     Application::Reset();
     auto first = std::make_unique<Scene>("Untitled", -1, _nextSceneHandle++);

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <sys/file.h>
+#include <thread>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -118,6 +122,34 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::filesystem::perms permissions)
 {
     return WriteAtomicImpl(path, content, &permissions);
+}
+
+bool WriteMerged(const std::filesystem::path& path, const Compose& compose)
+{
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    auto lockPath = path;
+    lockPath += ".lock";
+    // A folder where the lock cannot be made cannot take the record either: the write says so.
+    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    bool locked = false;
+    if (lock >= 0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(MergeLockWaitMs);
+        while (!(locked = ::flock(lock, LOCK_EX | LOCK_NB) == 0)) {
+            if (errno != EWOULDBLOCK && errno != EINTR) break;
+            if (std::chrono::steady_clock::now() >= until) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (!locked)
+            Log::Warning("Files: " + lockPath.filename().string() + " is held too long by another writer; " +
+                         path.filename().string() + " is written without it");
+    }
+    std::optional<std::string> onDisk;
+    if (std::filesystem::exists(path, ec)) onDisk = Read(path);
+    bool ok = true;
+    if (auto text = compose(onDisk)) ok = WriteAtomicImpl(path, *text, nullptr);
+    if (lock >= 0) ::close(lock); // and with it the lock
+    return ok;
 }
 
 bool WriteReplacing(const std::filesystem::path& path, std::string_view content)

@@ -16,6 +16,17 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
 // umask nor narrowed after the fact), e.g. owner-only for secrets.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::filesystem::perms permissions);
 
+// A record that more than one process may keep (two apps on one data folder): under an
+// advisory lock on "<name>.lock" beside it, which every WriteMerged of the file takes, the text
+// on the disk (none when missing or unreadable) is handed to `compose`, and what it gives is
+// written as WriteAtomic writes. So a writer folds in what another wrote since and no two
+// read-merge-writes interleave. The lock is held only for that; a lock held longer than
+// MergeLockWait is not waited for (the write goes ahead, logged). None from `compose` writes
+// nothing and counts as done.
+using Compose = std::function<std::optional<std::string>(const std::optional<std::string>& onDisk)>;
+inline constexpr int MergeLockWaitMs = 2000;
+bool WriteMerged(const std::filesystem::path& path, const Compose& compose);
+
 // Through a temporary file and a rename like WriteAtomic, so a reader never sees half a file,
 // but not forced to the disk: for output that is rebuilt from its sources after a crash.
 bool WriteReplacing(const std::filesystem::path& path, std::string_view content);

@@ -146,6 +146,16 @@ std::map<std::string, std::variant<std::int32_t, float, std::string>, std::less<
     return values;
 }
 
+// Bitwise for floats, so NaN equals itself and -0 differs from 0.
+template <class V>
+bool SameValue(const V& a, const V& b)
+{
+    if (a.index() != b.index()) return false;
+    if (std::holds_alternative<float>(a))
+        return std::bit_cast<std::uint32_t>(std::get<float>(a)) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
 } // namespace
 
 PreferencesStore::PreferencesStore(std::filesystem::path file) : _path(std::move(file)) {}
@@ -175,12 +185,18 @@ void PreferencesStore::Load() const
         }
     }, "Preferences");
 
+    {
+        std::lock_guard written(_written->mutex);
+        _written->values.clear();
+    }
     bool present = std::filesystem::exists(_path, ec) || std::filesystem::is_symlink(_path, ec);
     if (!present) return; // first run
     std::string reason;
     if (auto text = Files::Read(_path)) {
         try {
             _values = ParseStore(*text);
+            std::lock_guard written(_written->mutex);
+            _written->values = _values;
             return;
         } catch (const json::exception& e) {
             reason = e.what();
@@ -200,13 +216,7 @@ void PreferencesStore::Put(std::string_view key, Value value)
     EnsureLoaded();
     auto it = _values.find(key);
     if (it != _values.end()) {
-        // Bitwise compare for floats, so NaN equals itself and -0 differs from 0.
-        bool same = it->second.index() == value.index() &&
-                    (std::holds_alternative<float>(value)
-                         ? std::bit_cast<std::uint32_t>(std::get<float>(it->second)) ==
-                               std::bit_cast<std::uint32_t>(std::get<float>(value))
-                         : it->second == value);
-        if (same) return;
+        if (SameValue(it->second, value)) return;
         it->second = std::move(value);
     } else {
         _values.emplace(std::string(key), std::move(value));
@@ -309,11 +319,14 @@ bool PreferencesStore::AutoSave()
     return SaveLocked();
 }
 
-std::optional<std::string> PreferencesStore::EncodeLocked() const
+namespace {
+
+template <class Values>
+std::optional<std::string> Encode(const Values& values)
 {
     try {
         json entries = json::array();
-        for (const auto& [key, value] : _values) {
+        for (const auto& [key, value] : values) {
             json e = json::object();
             PutText(e, "key", "keyHex", key);
             if (auto* i = std::get_if<std::int32_t>(&value)) {
@@ -336,15 +349,45 @@ std::optional<std::string> PreferencesStore::EncodeLocked() const
     }
 }
 
+} // namespace
+
+std::function<std::optional<std::string>(const std::optional<std::string>&)> PreferencesStore::MergeInto(
+    Values mine, std::shared_ptr<Written> written)
+{
+    return [mine = std::move(mine), written = std::move(written)](const std::optional<std::string>& onDisk) {
+        std::optional<Values> disk;
+        if (onDisk) {
+            try {
+                disk = ParseStore(*onDisk);
+            } catch (const std::exception&) {
+                // Not a store file: this store's values take its place.
+            }
+        }
+        if (!disk) return Encode(mine);
+        std::lock_guard lock(written->mutex);
+        Values merged = std::move(*disk);
+        for (const auto& [key, value] : written->values)
+            if (!mine.contains(key)) merged.erase(key);
+        for (const auto& [key, value] : mine) {
+            auto was = written->values.find(key);
+            if (was == written->values.end() || !SameValue(was->second, value)) merged.insert_or_assign(key, value);
+        }
+        return Encode(merged);
+    };
+}
+
 bool PreferencesStore::SaveLocked()
 {
     if (!_dirty && !*_writeFailed) return true;
-    auto text = EncodeLocked();
-    if (!text) return false;
+    if (!Encode(_values)) return false;
     BackgroundWrites::Wait(_path); // an older content still being written must not land after this one
-    if (!Files::WriteAtomic(_path, *text)) {
+    if (!Files::WriteMerged(_path, MergeInto(_values, _written))) {
         Log::Error("Preferences: could not write store file: " + _path.string());
         return false;
+    }
+    {
+        std::lock_guard written(_written->mutex);
+        _written->values = _values;
     }
     _dirty = false;
     *_writeFailed = false;
@@ -355,15 +398,19 @@ bool PreferencesStore::SaveInBackground()
 {
     std::lock_guard lock(_mutex);
     if (!_dirty && !*_writeFailed) return true;
-    auto text = EncodeLocked();
-    if (!text) return false;
+    if (!Encode(_values)) return false;
     _dirty = false;
     *_writeFailed = false;
-    BackgroundWrites::Write(_path, std::move(*text), [failed = _writeFailed, path = _path](bool written) {
-        if (written) return;
-        *failed = true; // unsaved again: the next save writes it
-        Log::Error("Preferences: could not write store file: " + path.string());
-    });
+    BackgroundWrites::WriteMerged(_path, MergeInto(_values, _written),
+                                  [failed = _writeFailed, path = _path, mine = _values, written = _written](bool stored) {
+                                      if (stored) {
+                                          std::lock_guard lock(written->mutex);
+                                          written->values = mine;
+                                          return;
+                                      }
+                                      *failed = true; // unsaved again: the next save writes it
+                                      Log::Error("Preferences: could not write store file: " + path.string());
+                                  });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -60,17 +61,29 @@ public:
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
 
+    using Values = std::map<std::string, Value, std::less<>>;
+    // What the store last read from or wrote to its file: another app on the same data folder may
+    // write the file too, and the keys it changed since are kept at each write (shared with the
+    // writer thread, which records a write once it is on the disk).
+    struct Written {
+        std::mutex mutex;
+        Values values;
+    };
+
     void EnsureLoaded() const;
     void Load() const;
     bool SaveLocked();
-    std::optional<std::string> EncodeLocked() const;
+    // The file's text for `mine`: the keys this store changed since `written` set over the file's.
+    static std::function<std::optional<std::string>(const std::optional<std::string>&)> MergeInto(
+        Values mine, std::shared_ptr<Written> written);
     void Put(std::string_view key, Value value);
 
     std::filesystem::path _path;
     mutable std::mutex _mutex;
     mutable bool _loaded = false;
     mutable bool _folderExistedAtLoad = false;
-    mutable std::map<std::string, Value, std::less<>> _values;
+    mutable Values _values;
+    std::shared_ptr<Written> _written = std::make_shared<Written>();
     bool _dirty = false;
     // Set by a write in the background that failed (it may end after this store is gone).
     std::shared_ptr<std::atomic<bool>> _writeFailed = std::make_shared<std::atomic<bool>>(false);

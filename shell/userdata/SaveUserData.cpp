@@ -1,6 +1,7 @@
 #include "shell/userdata/SaveUserData.h"
 
 #include "shell/userdata/ICurrentGame.h"
+#include "shell/userdata/SaveUserDataMerge.h"
 #include "shell/userdata/IUserAccountService.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/services/IInternetManager.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace Velmora {
@@ -88,7 +90,21 @@ std::optional<T> LoadSaveFile(const char* name, Read read)
 
 } // namespace
 
-SaveUserData::SaveUserData() = default;
+// For each file: what this store last wrote there (or read), and what a write on its way holds.
+// Writes of one file are composed in turn on the writer thread, each over the one before it.
+struct SaveUserDataWritten {
+    template <class T>
+    struct Of {
+        T stored;
+        std::optional<T> composing;
+        const T& Base() const { return composing ? *composing : stored; }
+    };
+    std::mutex mutex;
+    Of<LocalData> local;
+    Of<ProfileData> account;
+};
+
+SaveUserData::SaveUserData() : _written(std::make_shared<SaveUserDataWritten>()) {}
 
 SaveUserData::SaveUserData(std::shared_ptr<IApiGamesService> apiGamesService,
                            std::shared_ptr<IUserAccountService> userAccountService,
@@ -101,7 +117,8 @@ SaveUserData::SaveUserData(std::shared_ptr<IApiGamesService> apiGamesService,
       _screenBlocker(std::move(screenBlocker)),
       _internetManager(std::move(internetManager)),
       _maintenanceMode(std::move(maintenanceMode)),
-      _currentGame(std::move(currentGame))
+      _currentGame(std::move(currentGame)),
+      _written(std::make_shared<SaveUserDataWritten>())
 {
 }
 
@@ -171,16 +188,56 @@ bool SaveUserData::HasLocalProgress() const
 
 // ---------------------------------------------------------------- writing
 
+namespace {
+
+// The set's file text: what the file holds now with this store's changes since `written` folded
+// in; the set alone when the file is missing or is not a save file.
+template <class T>
+using WrittenOf = SaveUserDataWritten::Of<T> SaveUserDataWritten::*;
+
+template <class T>
+engine::Files::Compose MergeInto(T mine, std::shared_ptr<SaveUserDataWritten> written, WrittenOf<T> base)
+{
+    return [mine = std::move(mine), written = std::move(written), base](const std::optional<std::string>& onDisk) {
+        std::optional<T> disk;
+        if (onDisk) {
+            try {
+                disk = Json::Read<T>(*onDisk);
+            } catch (const std::exception&) {
+            }
+        }
+        std::lock_guard lock(written->mutex);
+        auto& file = (*written).*base;
+        auto text = Json::Write(disk ? SaveUserDataMerge::Merge(file.Base(), mine, *disk) : mine);
+        file.composing = mine;
+        return std::optional<std::string>(std::move(text));
+    };
+}
+
+} // namespace
+
 void SaveUserData::Write(const Data& data)
 {
     const bool local = &data == &_localData;
     const char* name = local ? LocalDataFile : UserDataFile;
-    std::string text = local ? Json::Write(_localData) : Json::Write(_profileData);
-    (local ? _localWrite : _accountWrite) = engine::BackgroundWrites::WriteTracked(
-        SaveUserDataPath(name), std::move(text), [name](bool written) {
-            if (!written)
-                engine::Log::Error(std::string("SaveUserData: could not write ") + name + ".json; the change is kept in memory");
-        });
+    auto outcome = [name](bool written) {
+        if (!written)
+            engine::Log::Error(std::string("SaveUserData: could not write ") + name + ".json; the change is kept in memory");
+    };
+    auto write = [&](auto mine, auto base) {
+        auto compose = MergeInto(mine, _written, base);
+        return engine::BackgroundWrites::WriteMergedTracked(
+            SaveUserDataPath(name), std::move(compose),
+            [outcome, mine = std::move(mine), written = _written, base](bool stored) {
+                outcome(stored);
+                std::lock_guard lock(written->mutex);
+                auto& file = (*written).*base;
+                file.composing.reset();
+                if (stored) file.stored = mine; // else the next write folds in these changes too
+            });
+    };
+    if (local) _localWrite = write(_localData, &SaveUserDataWritten::local);
+    else _accountWrite = write(_profileData, &SaveUserDataWritten::account);
 }
 
 engine::Task<> SaveUserData::WaitForWrites()
@@ -340,7 +397,7 @@ SaveUserData::LoadResult SaveUserData::Load(const std::shared_ptr<Profile>& prof
         engine::Log::Warning("Local data save file not found");
         _localData = LocalData();
     } else {
-        _localData = std::move(*local);
+        _localData = *local;
         bool done = false;
         if (IsLoggedIn()) {
             result.loadedUuid = _localData.profileUuid;
@@ -365,6 +422,9 @@ SaveUserData::LoadResult SaveUserData::Load(const std::shared_ptr<Profile>& prof
     } else {
         _profileData = std::move(*account);
     }
+    std::lock_guard lock(_written->mutex);
+    _written->local = {local ? *local : LocalData(), std::nullopt};
+    _written->account = {_profileData, std::nullopt};
     return result;
 }
 
@@ -385,6 +445,9 @@ void SaveUserData::ClearAll()
     // Otherwise the next change would write everything back.
     _localData = LocalData();
     _profileData = ProfileData();
+    std::lock_guard lock(_written->mutex);
+    _written->local = {_localData, std::nullopt};
+    _written->account = {_profileData, std::nullopt};
 }
 
 void SaveUserData::CopyFrom(Data& target, const Data* source)

@@ -29,6 +29,7 @@ class IScreenBlocker;
 class IUserAccountService;
 class IUserProfilesService;
 class RoomsDatabase;
+struct SaveUserDataWritten;
 
 // The device-side store of the child's progress: the local data set ("localdata.json", used
 // while nobody is signed in) and the account data set ("userdata.json", used while a parent is
@@ -182,6 +183,9 @@ private:
     ProfileData _profileData;
     // The last write of each file; none before the first.
     std::optional<engine::BackgroundWrites::Tracked> _localWrite, _accountWrite;
+    // What this store last read from or wrote to each file: another app on the same data folder
+    // may write the files too, and what it changed since is folded in at each write.
+    std::shared_ptr<SaveUserDataWritten> _written;
     // Keeps the store's routines from touching it once it is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

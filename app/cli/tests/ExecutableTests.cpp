@@ -7,7 +7,11 @@
 #include "engine/testing/TreePaths.h"
 
 #include <gmock/gmock.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -100,7 +104,7 @@ TEST_F(ExecutableTest, AnUnwritableDataFolderIsSaidOnceAndTheAppRunsOn)
     EXPECT_EQ(Run("--data " + Quote(data.string()) + " --frames 600"), 0) << output;
     const std::string said = "[error] Data folder " + data.string() + " cannot be used (";
     EXPECT_THAT(output, HasSubstr(said));
-    EXPECT_THAT(output, HasSubstr("this run keeps its data only until it ends"));
+    EXPECT_THAT(output, HasSubstr("this run's progress cannot be saved"));
     std::istringstream lines(output);
     int naming = 0;
     for (std::string line; std::getline(lines, line);) naming += line.find(data.string()) != std::string::npos;
@@ -110,6 +114,49 @@ TEST_F(ExecutableTest, AnUnwritableDataFolderIsSaidOnceAndTheAppRunsOn)
     EXPECT_THAT(output, ::testing::Not(HasSubstr("Download failed")));
     EXPECT_THAT(output, ::testing::Not(HasSubstr("Failed to download")));
     Tests::Unlock(folder);
+}
+
+// Marks a folder immutable (or, with false, no longer): nobody, not even root, makes, renames or
+// removes a file in it. False when the file system does not let this process do it.
+bool SetImmutable(const fs::path& folder, bool immutable)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// A data folder that cannot be written still holds the child: the run reads what is saved
+// there, says once that its progress cannot be saved, and the onboarded guest opens the main
+// menu with her profile, not the welcome screen.
+TEST_F(ExecutableTest, AnUnwritableDataFolderIsReadAndItsGuestKept)
+{
+    const auto guest = engine::testing::SourceDir() / "scripts/inputs/login-guest.input";
+    ASSERT_EQ(Run("--input " + Quote(guest.string()) + " --frames 6000"), 0) << output;
+    ASSERT_THAT(output, HasSubstr("Scene loaded: MainMenu"));
+    const auto data = folder / "data";
+    if (!SetImmutable(data, true)) GTEST_SKIP() << "this file system cannot make a folder immutable here";
+    struct Unlock {
+        fs::path data;
+        ~Unlock() { SetImmutable(data, false); }
+    } unlock{data};
+    ASSERT_FALSE(engine::Files::WriteAtomic(data / "probe", "x")) << "the folder refuses writes";
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "menu.txt", "until MainMenuCanvas/MainScreen/Groups 1200\nwait 30\n"));
+    EXPECT_EQ(Run("--input menu.txt --frames 3000"), 0) << output;
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("WelcomeScreen")));
+    EXPECT_THAT(output, HasSubstr("Input script: played to the end"));
+    std::istringstream lines(output);
+    int said = 0;
+    for (std::string line; std::getline(lines, line);) said += line.find("this run's progress cannot be saved") != std::string::npos;
+    EXPECT_EQ(said, 1) << output;
+    EXPECT_THAT(output, HasSubstr("[error] Data folder " + data.string() + " cannot be used ("));
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("Local data save file not found"))) << "the guest's file is read";
 }
 
 TEST_F(ExecutableTest, HelpAndTheReadmeListEveryOption)

@@ -145,7 +145,8 @@ TEST_F(LauncherTest, AnEmptyDataFolderStartsWithNoSavedProfile)
 }
 
 // The data folder as --data names it: a file refuses the start, a folder that cannot be written
-// is said once and the run keeps its data in a folder of its own, gone when the process ends.
+// is said once and the run keeps its data in a folder of its own (what was saved copied in), gone
+// when the process ends.
 TEST_F(LauncherTest, ADataFolderThatCannotBeUsedIsSaidAtTheStart)
 {
     ASSERT_TRUE(engine::Files::WriteAtomic(folder / "notes.txt", "x"));

@@ -1,10 +1,15 @@
 #include "engine/core/BackgroundWrites.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -98,6 +103,71 @@ TEST_F(BackgroundWritesTest, ATrackedWriteReadsDoneOnlyOnceItsCallbackHasRun)
     BackgroundWrites::Wait(folder / "second.json");
     EXPECT_EQ(calls.load(), 1);
     EXPECT_EQ(Files::Read(folder / "second.json"), "2");
+}
+
+// A merged write reads the file under its lock: one that another writer (another process)
+// holds is waited for, and what that writer put there is what the merge is given.
+TEST_F(BackgroundWritesTest, AMergedWriteWaitsForTheLockAndFoldsInWhatIsOnTheDisk)
+{
+    const auto file = folder / "record.json";
+    ASSERT_TRUE(Files::WriteAtomic(file, "a"));
+    auto lockFile = file;
+    lockFile += ".lock";
+    const int other = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    std::promise<void> composed;
+    auto seen = composed.get_future();
+    std::optional<std::string> given;
+    BackgroundWrites::WriteMerged(file, [&](const std::optional<std::string>& onDisk) {
+        given = onDisk;
+        composed.set_value();
+        return std::optional<std::string>(onDisk.value_or("") + "+b");
+    });
+    EXPECT_EQ(seen.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout) << "it waits for the lock";
+    ASSERT_TRUE(Files::WriteAtomic(file, "a+c")); // what the lock's holder wrote
+    ::close(other);
+    BackgroundWrites::Wait(file);
+    EXPECT_EQ(given, "a+c");
+    EXPECT_EQ(Files::Read(file), "a+c+b");
+    // Two merges waiting for one file are applied in turn, neither replacing the other.
+    std::promise<void> release;
+    auto hold = release.get_future().share();
+    BackgroundWrites::Write(folder / "first.json", "1", [hold](bool) { hold.wait(); });
+    for (const char* part : {"+d", "+e"})
+        BackgroundWrites::WriteMerged(file, [part](const std::optional<std::string>& onDisk) {
+            return std::optional<std::string>(onDisk.value_or("") + part);
+        });
+    release.set_value();
+    BackgroundWrites::Wait(file);
+    EXPECT_EQ(Files::Read(file), "a+c+b+d+e");
+}
+
+// Under a file-size limit (ulimit -f) a write past it fails as one to a full disk fails: the
+// writer is told, the old file stays whole, and the app goes on. Run in a process of its own,
+// since the limit holds for the whole process.
+TEST_F(BackgroundWritesTest, AWritePastTheFileSizeLimitFailsAndTheAppGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto file = folder / "record.json";
+    ASSERT_TRUE(Files::WriteAtomic(file, "old"));
+    auto child = [&] {
+        Engine engine;
+        const rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string big(200 * 1024, 'x');
+        bool ok = !Files::WriteAtomic(file, big) && Files::Read(file) == "old";
+        int failed = 0;
+        BackgroundWrites::Write(file, big, [&](bool written) { failed += written ? 0 : 1; });
+        BackgroundWrites::WriteMerged(file, [&](const std::optional<std::string>&) { return std::optional(big); },
+                                      [&](bool written) { failed += written ? 0 : 1; });
+        BackgroundWrites::Wait(file);
+        ok = ok && failed == 2 && Files::Read(file) == "old";
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            ok = ok && entry.path().filename().string().find(".tmp") == std::string::npos; // none left behind
+        std::_Exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

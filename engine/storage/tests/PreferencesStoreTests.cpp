@@ -1,6 +1,7 @@
 #include "engine/storage/PreferencesStore.h"
 
 #include "TempFolder.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -173,6 +174,46 @@ TEST_F(PreferencesStoreTest, UnsavedValuesAreWrittenWhenTheStoreIsDestroyed)
     }
     PreferencesStore second(File());
     EXPECT_EQ(second.GetInt("a"), 5);
+}
+
+// Two apps on one data folder each keep the whole store in memory: a save keeps the keys the
+// other app changed since, in the foreground and in the background alike; a key both changed
+// takes the later saver's value, and a key one deleted stays deleted.
+TEST_F(PreferencesStoreTest, TwoStoresOnOneFileKeepEachOthersKeys)
+{
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "in the background" : "in the foreground");
+        std::filesystem::remove(File());
+        {
+            PreferencesStore before(File());
+            before.SetInt("both", 0);
+            before.SetString("dropped", "x");
+            ASSERT_TRUE(before.Save());
+        }
+        PreferencesStore first(File()), second(File());
+        EXPECT_EQ(first.GetInt("both"), 0);
+        EXPECT_EQ(second.GetInt("both"), 0);
+        auto save = [&](PreferencesStore& store) {
+            ASSERT_TRUE(background ? store.SaveInBackground() : store.Save());
+            BackgroundWrites::WaitAll();
+        };
+        first.SetInt("first", 1);
+        first.SetInt("both", 1);
+        first.DeleteKey("dropped");
+        save(first);
+        second.SetFloat("second", 2.5f);
+        second.SetInt("both", 2);
+        save(second);
+        first.SetString("first-again", "yes");
+        save(first);
+
+        PreferencesStore reopened(File());
+        EXPECT_EQ(reopened.GetInt("first"), 1);
+        EXPECT_EQ(reopened.GetFloat("second"), 2.5f);
+        EXPECT_EQ(reopened.GetString("first-again"), "yes");
+        EXPECT_EQ(reopened.GetInt("both"), 2) << "the later saver's value";
+        EXPECT_FALSE(reopened.HasKey("dropped"));
+    }
 }
 
 TEST_F(PreferencesStoreTest, ReadsTheFileOnFirstAccessNotAtConstruction)

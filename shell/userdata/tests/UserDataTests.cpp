@@ -34,6 +34,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <sys/resource.h>
 
 namespace Velmora {
 namespace {
@@ -366,6 +367,31 @@ TEST_F(UserDataTest, StoredSaveFilesReadAndWriteBackByteForByte)
     EXPECT_EQ(written["_profiles"][0]["name"], "Mia");
 }
 
+// Under a file-size limit (ulimit -f) a save that would pass it fails as on a full disk: the
+// change is kept in memory, the old file stays whole, one line says so, and the app goes on.
+// In a process of its own, since the limit holds for the whole process.
+TEST_F(UserDataTest, ASavePastTheFileSizeLimitKeepsTheChangeInMemoryAndTheOldFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    store->SetSaveGame("pack_a", "g1");
+    Step();
+    const std::string old = ReadData("localdata.json");
+    ASSERT_NE(old.find("g1"), std::string::npos);
+    auto child = [&] {
+        // Room for the file as it is, not for the next game.
+        const rlimit limit{rlim_t(old.size() + 8), rlim_t(old.size() + 8)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        store->SetSaveGame("pack_a", "a_game_whose_id_does_not_fit_under_the_limit");
+        Step();
+        const bool inMemory = store->CheckSaveGame("pack_a", "a_game_whose_id_does_not_fit_under_the_limit");
+        const bool oldWhole = ReadData("localdata.json") == old;
+        const int said = log->Count("SaveUserData: could not write localdata.json; the change is kept in memory");
+        std::cerr << "in memory " << inMemory << ", old file whole " << oldWhole << ", said " << said << "\n";
+        std::_Exit(inMemory && oldWhole && said == 1 ? 0 : 1);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "in memory 1, old file whole 1, said 1");
+}
+
 TEST_F(UserDataTest, ClearAllDeletesTheJsonFilesAndForgetsTheSetsInMemory)
 {
     store->SetSaveGame("pack", "g1");
@@ -481,8 +507,9 @@ TEST_F(FinishRoadTest, AFinishKilledBeforeItsSaveFileIsRenamedIsKeptAtTheNextSta
         EXPECT_EQ(next->CheckSaveGame("pack_a", "g2"), whole);
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(engine::Application::PersistentDataPath()))
-            if (entry.path().filename().string().starts_with("localdata.json")) names.push_back(entry.path().filename().string());
-        EXPECT_EQ(names, std::vector<std::string>{"localdata.json"}) << "no temporary is left behind";
+            if (const auto name = entry.path().filename().string(); name.starts_with("localdata.json") && !name.ends_with(".lock"))
+                names.push_back(name);
+        EXPECT_EQ(names, std::vector<std::string>{"localdata.json"}) << "no temporary is left behind (the lock stays)";
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
                                   whole ? "SaveUserData: took localdata.json.tmp4194304-" : "cannot be checked whole"));
     }
@@ -705,6 +732,81 @@ TEST_F(FinishRoadTest, TwoOverlappingFinishesBothReachTheServer)
     for (size_t i = 1; i < gamesApi->held.size(); ++i) gamesApi->Release(i, Answer(0));
     Step();
     EXPECT_TRUE(Cache().empty());
+}
+
+// Two apps on one data folder (a desktop can start two): each keeps its whole record in memory,
+// and each write folds in what the other wrote since, so no finished game of either is lost.
+TEST_F(FinishRoadTest, TwoAppsOnOneDataFolderKeepEachOthersFinishedGames)
+{
+    Profile guest;
+    guest.uuid = "child-1";
+    guest.name = "Mia";
+    store->UpdateOnboardingProfile(guest);
+    store->SaveNewLable("child-1", "seen-by-both", true);
+    Step();
+    auto otherGames = std::make_shared<FakeGames>();
+    auto other = std::make_shared<SaveUserData>(gamesApi, account, rooms, blocker, internet, maintenance, otherGames);
+    for (auto* app : {store.get(), other.get()}) {
+        app->Load(nullptr, {});
+        app->currentTypeRoom = TypeRoom::KidsZone;
+        app->SetCurrentRoomId("pack_a");
+    }
+
+    games->gameId = "tap_eggs";
+    store->OnFinish(profile, {profile});
+    store->SaveNewLable("child-1", "first-only", false);
+    Step();
+    otherGames->gameId = "fill_the_row";
+    other->OnFinish(profile, {profile});
+    other->SaveTutorial("child-1", "second-only", true);
+    other->SaveNewLable("child-1", "seen-by-both", false); // the later writer's value
+    Step();
+    // The first app writes again after the second: the second's games stay too.
+    games->gameId = "tap_eggs";
+    store->SetCurrentRoomId("pack_b");
+    store->OnFinish(profile, {profile});
+    Step();
+
+    SaveUserData fresh(gamesApi, account, rooms, blocker, internet, maintenance, games);
+    fresh.Load(nullptr, {});
+    EXPECT_TRUE(fresh.CheckSaveGame("pack_a", "tap_eggs"));
+    EXPECT_TRUE(fresh.CheckSaveGame("pack_a", "fill_the_row"));
+    EXPECT_TRUE(fresh.CheckSaveGame("pack_b", "tap_eggs"));
+    const auto& record = fresh.GetLocalData().completeData;
+    ASSERT_TRUE(record.games);
+    EXPECT_EQ(*record.games, (std::vector<std::string>{"tap_eggs", "fill_the_row", "tap_eggs"}));
+    EXPECT_EQ(record.packGames, "{\"pack_a\":[\"tap_eggs\",\"fill_the_row\"],\"pack_b\":[\"tap_eggs\"]}");
+    EXPECT_FALSE(fresh.CheckNewLabel("child-1", "first-only"));
+    EXPECT_FALSE(fresh.CheckNewLabel("child-1", "seen-by-both"));
+    EXPECT_TRUE(fresh.CheckTutorial("child-1", "second-only"));
+    ASSERT_TRUE(fresh.GetOnboardingProfile());
+    EXPECT_EQ(fresh.GetOnboardingProfile()->name, "Mia");
+    EXPECT_FALSE(log->Contains("could not write"));
+}
+
+// What a set removes stays removed when the other app, which never changed it, writes next;
+// what the other app changed since stays changed.
+TEST_F(UserDataTest, AWriteFoldsInOnlyWhatTheOtherAppChanged)
+{
+    SignIn();
+    store->SetSaveGame("Room 1", "g1");
+    store->SaveTutorial("child-1", "old", true);
+    Step();
+    auto other = std::make_shared<SaveUserData>(gamesApi, account, rooms, blocker, internet, maintenance, games);
+    other->Load(nullptr, {});
+    // The first app starts its sets afresh (the developer console's reset): what they held goes.
+    store->ClearAll();
+    store->SetSaveGame("Room 2", "g5");
+    Step();
+    other->SaveTutorial("child-2", "new", true);
+    Step();
+    SaveUserData fresh(gamesApi, account, rooms, blocker, internet, maintenance, games);
+    fresh.Load(nullptr, {});
+    EXPECT_TRUE(fresh.CheckSaveGame("Room 2", "g5"));
+    EXPECT_TRUE(fresh.CheckTutorial("child-2", "new"));
+    // The other app's copy of what went, which it never changed, does not bring it back.
+    EXPECT_FALSE(fresh.CheckSaveGame("Room 1", "g1"));
+    EXPECT_FALSE(fresh.CheckTutorial("child-1", "old"));
 }
 
 TEST_F(FinishRoadTest, LoadRemoteRebuildsTheAccountSetFromTheProfile)
