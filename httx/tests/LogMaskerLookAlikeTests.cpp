@@ -54,11 +54,17 @@ TEST(LogMaskerLookAlikes, ABearerCredentialAfterAnEscapeIsMasked)
         {"escaped tab", R"(sent bearer\t)" + kPlanted + " then", " then"},
         {"escaped quote", R"({"sent":"BEARER \")" + kPlanted + R"(\" FOR KID)", R"(\" FOR KID)"},
         {"escaped quote after a colon", R"(scheme bearer:\")" + kPlanted + R"(\", page 2)", ", page 2"},
+        // The header's name masks the scheme word as its value: the credential after it goes too.
+        {"escaped quote after an authorization header", R"({"h":"Authorization: Bearer \")" + kPlanted + R"(\"", "x": 1)",
+         R"("x": 1)"},
+        {"escaped quote after an authorization header, as a form",
+         R"(header=Authorization: Bearer:\")" + kPlanted + R"(\", page 2)", ", page 2"},
     };
     for (const Case& c : cases) {
-        const std::string out = LogMasker::MaskFragment(c.text);
-        EXPECT_EQ(out.find(kPlanted.substr(0, 6)), std::string::npos) << c.what << ": " << out;
-        EXPECT_NE(out.find(c.kept), std::string::npos) << c.what << ": " << out;
+        for (const std::string& out : {LogMasker::MaskFragment(c.text), LogMasker::MaskBody(c.text, -1)}) {
+            EXPECT_EQ(out.find(kPlanted.substr(0, 6)), std::string::npos) << c.what << ": " << out;
+            EXPECT_NE(out.find(c.kept), std::string::npos) << c.what << ": " << out;
+        }
     }
 }
 
