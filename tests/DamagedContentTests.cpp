@@ -15,6 +15,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -449,6 +450,7 @@ TEST_P(DamagedContentTest, NoDamagedSceneOpensAGameThatCannotEndAndOneLineSaysWh
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Kits, DamagedContentTest, ::testing::ValuesIn(kKits),
                          [](const ::testing::TestParamInfo<Kit>& info) { return std::string(info.param.name); });
 

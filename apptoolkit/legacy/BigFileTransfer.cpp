@@ -75,7 +75,11 @@ void BigFileTransfer::SaveDataTaskThreaded(const std::string& savePath, std::sha
         }
         ++turns->turn;
         turns->turnChanged.notify_all();
-        turns->turnChanged.wait(writing, [&] { return turns->reported == ticket; });
+        // It reports once the callbacks of the earlier writes have returned.
+        while (turns->reported != ticket) {
+            if (onWaitingToReport) onWaitingToReport(savePath, ticket);
+            turns->turnChanged.wait(writing);
+        }
     }
     CallCB(callback, ok);
     {

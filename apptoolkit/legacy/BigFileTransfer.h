@@ -30,6 +30,9 @@ public:
     // Waits until every started worker has ended (tests and shutdown).
     void JoinWorkers();
     bool HasEntries(const std::string& savePath);
+    // Heard on a writer's thread, the path's turns locked, each time a write that has replaced the
+    // file waits for the callbacks of the writes issued before it to return (tests hold one there).
+    std::function<void(const std::string& savePath, uint64_t ticket)> onWaitingToReport;
 
 protected:
     void Awake() override;

@@ -7,7 +7,10 @@
 #include "engine/testing/EngineTest.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <string>
 #include <vector>
 #include <thread>
 
@@ -109,6 +112,48 @@ TEST_F(BigFileTransferTest, WritesToOnePathApplyInTheOrderIssuedAndTheLastStays)
         EXPECT_EQ(content.find_first_not_of('f'), std::string::npos) << "round " << round << ": the last write's bytes only";
         EXPECT_FALSE(writer->HasEntries(path));
     }
+}
+
+// An earlier write's callback held until the later write to the same path has replaced the file
+// and waits to report: the later callback runs only once the earlier one has returned.
+TEST_F(BigFileTransferTest, ALaterWritesCallbackWaitsForTheEarlierOnesToReturn)
+{
+    auto* writer = Make();
+    auto path = (dataDir / "turns.bin").string();
+    std::mutex m;
+    std::condition_variable changed;
+    bool laterWaits = false, laterCalled = false, heldInTime = false;
+    std::vector<std::string> order;
+    writer->onWaitingToReport = [&](const std::string&, uint64_t ticket) {
+        if (ticket != 1) return;
+        {
+            std::lock_guard lock(m);
+            laterWaits = true;
+        }
+        changed.notify_all();
+    };
+    BigFileTransfer::WriteAllBytesAsync(Bytes(64, 'a'), path, [&](bool) {
+        std::unique_lock lock(m);
+        // The bound is only there so a broken order cannot hang the suite.
+        heldInTime = changed.wait_for(lock, std::chrono::seconds(60), [&] { return laterWaits || laterCalled; });
+        order.push_back("earlier");
+    });
+    BigFileTransfer::WriteAllBytesAsync(Bytes(32, 'b'), path, [&](bool) {
+        {
+            std::lock_guard lock(m);
+            laterCalled = true;
+            order.push_back("later");
+        }
+        changed.notify_all();
+    });
+    writer->JoinWorkers();
+    Step(3);
+    EXPECT_TRUE(heldInTime);
+    EXPECT_TRUE(laterWaits) << "the later write waited for the earlier callback";
+    EXPECT_EQ(order, (std::vector<std::string>{"earlier", "later"}));
+    EXPECT_EQ(engine::Files::Read(path).value(), std::string(32, 'b'));
+    EXPECT_FALSE(writer->HasEntries(path));
+    writer->onWaitingToReport = nullptr;
 }
 
 TEST_F(BigFileTransferTest, ALaterComponentBecomesTheInstanceButIsNotKept)

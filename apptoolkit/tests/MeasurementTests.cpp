@@ -12,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestServer.h"
+#include "engine/testing/CaseNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -292,6 +293,7 @@ TEST_P(AttributionTest, OnIOSTheAnswerDecidesWhetherTheTokenIsKept)
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Answers, AttributionTest,
                          ::testing::Values(AttributionCase{"Ok", 200, true, 0, "[MMP] Request sent successfully"},
                                            AttributionCase{"NotValid", 400, false, 1, "[MMP] Attribution token not valid"},

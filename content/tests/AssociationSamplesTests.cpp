@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing/CaseNames.h"
 
 namespace Velmora::Cli::test {
 namespace {
@@ -82,6 +83,7 @@ TEST_P(AssociationSampleTest, ItsFixturePicksThreeRoundsToOneFinish)
 
 TEST_P(AssociationSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 12000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, AssociationSampleTest,
                          ::testing::Values(AssociationCase{"association_beea28b9_animals", "Fish", "Dog", "Cat"},
                                            AssociationCase{"association_beea28b9_workers", "Brush", "Baker", "Painter"}),

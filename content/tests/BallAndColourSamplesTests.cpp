@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +115,7 @@ TEST_P(BallAndColourSampleTest, ItsFixturePlaysItToOneFinish)
 
 TEST_P(BallAndColourSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, GetParam().frames + 2000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, BallAndColourSampleTest, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(info.param.id); });
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +81,7 @@ TEST_P(CarriedGameSampleTest, ItsFixturePlaysItToOneFinish)
     ExpectNoSecondFinish();
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, CarriedGameSampleTest,
                          ::testing::Values(Sample{"find_a_match_sort_by_colour", "Fenwarlo_find_a_match_c2b26f73", Carried::Colours},
                                            Sample{"find_a_match_shooter", "Fenwarlo_find_a_match_c2b26f73", Carried::Shooter},

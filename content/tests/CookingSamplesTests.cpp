@@ -15,6 +15,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 #include <set>
 #include <string>
@@ -122,6 +123,7 @@ TEST_P(CookingFoodsTest, TwoFoodsAreBuiltAndTheGameIsLeftByBack)
     fs::remove_all(folder, ec);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, CookingFoodsTest,
                          ::testing::Values(FoodCase{"cooking_burger", 2, "Piece0", "Piece1", "burger manager task play handler"},
                                            FoodCase{"cooking_lemonade", 1, "Piece0", "Piece0", "msh_: "},

@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 #include <cstdlib>
 #include <functional>
@@ -71,6 +72,7 @@ TEST_P(GameStageTest, TheStageFillsTheViewAndHoldsWhatTheGameShows)
     EXPECT_TRUE(checked);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(
     Samples, GameStageTest,
     ::testing::Values(StageCase{"find_a_match_drag", "Cat", {"Cat", "Dog"}},

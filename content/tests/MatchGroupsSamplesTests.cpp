@@ -17,6 +17,7 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -165,6 +166,7 @@ TEST_P(MatchGroupsSampleTest, ItsFixturePlaysItToOneFinish)
 
 TEST_P(MatchGroupsSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 8000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, MatchGroupsSampleTest, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(info.param.id); });
 

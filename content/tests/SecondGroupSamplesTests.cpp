@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/input/Screen.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -136,6 +137,7 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
 
 TEST_P(SecondGroupSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 8000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, SecondGroupSampleTest, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(info.param.id); });
 

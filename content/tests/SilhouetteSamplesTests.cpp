@@ -20,6 +20,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 namespace Velmora::Cli::test {
 namespace {
@@ -173,6 +174,7 @@ TEST_P(SilhouetteRoundSampleTest, ItPlaysEveryPictureOnEverySilhouetteToOneFinis
     ExpectNoSecondFinish();
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoundSampleTest,
                          ::testing::Values(RoundSample{"sort_by_silhouette_rounds", "penguin_shape"},
                                            RoundSample{"sort_by_silhouette_fun_games", "tiger_shape"},

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/testing/ScreenChecks.h"
+#include "engine/testing/CaseNames.h"
 
 #include <functional>
 #include <string>
@@ -79,6 +80,7 @@ TEST_P(SizeAmountSampleTest, ItsFixturePlaysItToOneFinish)
 
 TEST_P(SizeAmountSampleTest, ItPlaysDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 9000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, SizeAmountSampleTest,
                          ::testing::Values(SizeAmountSample{"sort_by_size_ocean", "TurtleBig"},
                                            SizeAmountSample{"sort_by_size_truck", "PaintBig"},

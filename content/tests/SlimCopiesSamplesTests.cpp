@@ -12,6 +12,7 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -144,6 +145,7 @@ TEST_P(SlimCopiesSampleTest, ItsFixturePlaysItToOneFinish)
 
 TEST_P(SlimCopiesSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 8000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, SlimCopiesSampleTest, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(info.param.id); });
 

@@ -13,6 +13,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -96,6 +97,7 @@ TEST_P(SortByColorSampleTest, ItsFixturePlaysItToOneFinish)
 
 TEST_P(SortByColorSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 8000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, SortByColorSampleTest, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(info.param.id); });
 

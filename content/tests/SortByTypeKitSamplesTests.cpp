@@ -6,6 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -201,6 +202,7 @@ TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItToOneFinish)
 
 TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 8000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, SortByTypeKitSampleTest, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(info.param.id); });
 

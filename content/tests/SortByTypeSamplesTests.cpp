@@ -10,6 +10,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/testing/ScreenChecks.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -108,6 +109,7 @@ TEST_P(SortByTypeSampleTest, ItsFixturePlaysItToOneFinish)
 
 TEST_P(SortByTypeSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 8000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, SortByTypeSampleTest, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(info.param.id); });
 

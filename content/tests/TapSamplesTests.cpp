@@ -32,6 +32,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Transform.h"
 #include "protocol/testing/HubRecorder.h"
+#include "engine/testing/CaseNames.h"
 
 #include <cstdlib>
 #include <set>
@@ -358,6 +359,7 @@ TEST_P(CoversSampleTest, ItsFixtureFindsTheTenPicturesToOneFinish)
 
 TEST_P(CoversSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 12000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Covers, CoversSampleTest,
                          ::testing::Values(CoversCase{"tap_covers_numbers", "numbers"}, CoversCase{"tap_covers_fun", "tap_covers_fun"}),
                          [](const auto& info) { return info.param.id; });

@@ -13,6 +13,7 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +140,7 @@ TEST_P(ThirdGroupSampleTest, ItsFixturePlaysItToOneFinish)
 
 TEST_P(ThirdGroupSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 8000); }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Samples, ThirdGroupSampleTest, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(info.param.id); });
 

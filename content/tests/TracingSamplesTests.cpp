@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "protocol/testing/HubRecorder.h"
+#include "engine/testing/CaseNames.h"
 
 #include <cmath>
 
@@ -488,6 +489,7 @@ TEST_F(TracingSampleTest, AStrokeContentOfAnUnknownTypeLoadsNothing)
     EXPECT_TRUE(log->Contains("Game Type: tracing : colours"));
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Strokes, StrokeSampleTest,
                          ::testing::Values(StrokeSample{"numbers_tracing", 3, {9, 0, 1}},
                                            // L as in lion (its mane), c as in cat (its yellow face).

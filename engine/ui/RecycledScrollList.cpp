@@ -197,6 +197,12 @@ void RecycledScrollList::UpdateCells()
         ClearCells();
         _placedLineCells = perLine;
     }
+    // Another cell size, spacing or start puts the bound cells in other places, at their new size.
+    if (const Placing placing{_cellSize, CellAlong(), CellAcross(), _spacing, _paddingStart}; !(placing == _placedWith)) {
+        _placedWith = placing;
+        for (auto& c : _cells)
+            if (c.object) PlaceCell(c.object.Get(), c.index);
+    }
     LayoutContent();
     int first, last;
     VisibleRange(first, last);

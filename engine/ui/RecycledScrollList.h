@@ -157,6 +157,13 @@ private:
     int _extraCells = 0;
     int _cellsAcross = 1;
     int _placedLineCells = 1; // the cells across when the bound cells were placed
+    // The sizes and gaps the bound cells were placed with.
+    struct Placing {
+        Vector2 cellSize;
+        float along = 0, across = 0, spacing = 0, paddingStart = 0;
+        bool operator==(const Placing&) const = default;
+    };
+    Placing _placedWith;
     // What UpdateCells read, as it was when it last ran from LateUpdate: the same again while the
     // list rests, so the same cells stay bound.
     struct CellsLayout {

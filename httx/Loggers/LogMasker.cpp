@@ -571,7 +571,9 @@ std::string LogMasker::MaskBody(std::string_view text, int maxBytes, const Rules
         MaskJson(json, mask, rules.fields, 0);
         masked = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     } else {
-        masked = ScanAndMask(MaskMultipart(text, mask, rules.fields), mask, rules.fields);
+        // A credential the scan would leave behind a masked scheme word ("Authorization: Bearer
+        // \"...\"": the word is the header's value) goes first.
+        masked = ScanAndMask(ValueShapes::Mask(MaskMultipart(text, mask, rules.fields), mask), mask, rules.fields);
     }
     masked = MaskEmails(ValueShapes::Mask(masked, mask), rules);
     if (maxBytes >= 0 && masked.size() > size_t(maxBytes))
@@ -582,7 +584,8 @@ std::string LogMasker::MaskBody(std::string_view text, int maxBytes, const Rules
 std::string LogMasker::MaskFragment(std::string_view text, const Rules& rules)
 {
     const std::string parts = MaskMultipart(text, rules.mask, rules.fields);
-    return MaskEmails(ValueShapes::Mask(ScanAndMask(parts, rules.mask, rules.fields), rules.mask), rules);
+    const std::string shaped = ValueShapes::Mask(parts, rules.mask); // as in MaskBody
+    return MaskEmails(ValueShapes::Mask(ScanAndMask(shaped, rules.mask, rules.fields), rules.mask), rules);
 }
 
 } // namespace Httx::Loggers

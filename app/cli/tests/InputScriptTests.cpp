@@ -1,4 +1,5 @@
 #include "app/cli/InputScript.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"answer yes\n", 1, "answer takes a button number"},
                       BadLine{"seed 4294967296\n", 1, "seed takes a number from 0 to 4294967295"},
                       BadLine{"shot\n", 1, "shot takes a file name"},
-                      BadLine{"# fine\ntap \"Open\n", 2, "a double quote is not closed"}));
+                      BadLine{"# fine\ntap \"Open\n", 2, "a double quote is not closed"}), engine::testing::NamedBy(&BadLine::text));
 
 } // namespace
 } // namespace Velmora::Cli

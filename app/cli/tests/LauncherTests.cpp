@@ -20,6 +20,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -375,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"--screen", "0x1920"}, "--screen takes WIDTHxHEIGHT"},
                       OptionCase{{"--screen", "1080x1920@"}, "--screen takes WIDTHxHEIGHT"},
                       OptionCase{{"--screen", "1080x1920@-1"}, "--screen takes WIDTHxHEIGHT"},
-                      OptionCase{{"--fast"}, "unknown option: --fast"}));
+                      OptionCase{{"--fast"}, "unknown option: --fast"}), engine::testing::NamedBy(&OptionCase::args));
 
 TEST(CommandLineValuesTest, KeepsWhatItWasGiven)
 {

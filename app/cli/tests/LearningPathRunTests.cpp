@@ -33,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -387,6 +388,7 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << "nothing goes wrong on the way";
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Screens, OlderScreensTest,
                          ::testing::Values(OlderScreen{"AllGames", "PackTile(Clone)", "all-games-grid.png", "PackTile(Clone)", 120, "PackTile(Clone)"},
                                            OlderScreen{"AllGamesSearch", "SearchField", "all-games-search.png", "Placeholder", 480, nullptr},

@@ -127,6 +127,27 @@ TEST_F(PreloadTexturesTest, PicturesAreDecodedOnTheWorkersAndKeptForThePrefabsIn
     preload.Release();
 }
 
+// The bundles are half of a preload's way: with them down and its pictures still to decode on the
+// workers, its progress stays short of the end; the last picture decoded and kept ends it.
+TEST_F(PreloadTexturesTest, ProgressStaysShortOfTheEndUntilTheLastPictureIsKept)
+{
+    auto& pool = engine->Service<WorkerPool>();
+    AsyncOperationHandleVoid preload;
+    {
+        HeldPool held(pool);
+        preload = AssetDelivery::PreloadTexturesAsync(*prefab.Result());
+        StepHeld(5);
+        ASSERT_FALSE(preload.IsDone());
+        ASSERT_FALSE(Kept("Game/cat.png") || Kept("Game/ground.png"));
+        EXPECT_GT(preload.PercentComplete(), 0.0f) << "its bundles are down";
+        EXPECT_LT(preload.PercentComplete(), 1.0f) << "its pictures are still decoding";
+    }
+    ASSERT_TRUE(StepUntil([&] { return preload.IsDone(); }, 10));
+    EXPECT_TRUE(Kept("Game/cat.png") && Kept("Game/ground.png"));
+    EXPECT_EQ(preload.PercentComplete(), 1.0f);
+    preload.Release();
+}
+
 // The hand-over is the frame thread's: a picture that a load on the frame thread decoded while
 // the workers were busy stays the one kept, and the workers' copy is dropped.
 TEST_F(PreloadTexturesTest, APictureLoadedMeanwhileStaysTheOneKept)

@@ -99,7 +99,8 @@ protected:
         t->SetPixels32(std::vector<Color32>(size_t(w * h), c));
         return Sprite::Create(t, engine::Rect(0, 0, float(w), float(h)), {0, 0}, ppu);
     }
-    // Compares a frame with the stored picture `name`.png; writes it when there is none yet.
+    // Compares a frame with the stored picture `name`.png; writes it when there is none yet (a
+    // failure under CI).
     static void ExpectLikeGolden(const RenderTexture& frame, const std::string& name)
     {
         Texture2D shot(frame.Width(), frame.Height());
@@ -107,6 +108,10 @@ protected:
         std::filesystem::path golden = engine::testing::SourceDir() / ("engine/render/tests/golden/" + name + ".png");
         auto expected = Files::Read(golden);
         if (!expected) {
+            // CI's tree is thrown away after the run: there a missing picture is a failure.
+            if (engine::testing::UnderCi()) {
+                FAIL() << "no expected picture " << golden << ": run the test outside CI to write it, check it by eye and commit it";
+            }
             auto png = shot.EncodeToPNG();
             Files::WriteAtomic(golden, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
             GTEST_SKIP() << "wrote the expected picture " << golden << "; check it by eye and commit it";

@@ -499,6 +499,69 @@ TEST_F(ScrollTest, AListOutOfSightMovesAsInSightAndStillAndUnchangedDoesNothing)
     EXPECT_GT(unseen.At().x, x + 100);
 }
 
+// A still list out of sight whose cells changed (smaller cells, one more cell in its last row,
+// its content the same size until the list lays it out again) binds the new cells that very
+// frame, as the same list in sight does, and shows them when it is in sight again.
+TEST_F(ScrollTest, AListOutOfSightWhoseCellsChangedBindsTheNewCells)
+{
+    struct Change {
+        const char* what;
+        int total;
+        std::function<void(RecycledScrollList*)> apply;
+        float height; // of every cell after the change
+    };
+    const Change changes[] = {
+        {"smaller cells", 30, [](RecycledScrollList* list) { list->SetCellSize({200, 50}); }, 50},
+        {"one more cell in the last row", 3, [](RecycledScrollList* list) { list->SetTotalCount(4); }, 100},
+    };
+    // Each bound cell: its index, where it sits in the content and its size.
+    auto shown = [](RecycledScrollList* list) {
+        std::vector<std::string> out;
+        for (auto& c : list->VisibleCells()) {
+            const Vector2 at = RectOf(c.cell)->AnchoredPosition(), size = RectOf(c.cell)->GetRect().Size();
+            out.push_back(std::to_string(c.index) + " at " + std::to_string(at.x) + "," + std::to_string(at.y) + " size " +
+                          std::to_string(size.x) + "x" + std::to_string(size.y));
+        }
+        return out;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        SceneObject *seenObject = nullptr, *unseenObject = nullptr, *content = nullptr;
+        // Two cells of 200 by 100 side by side in each row, in a view 250 high.
+        auto* seen = MakeRowsList(canvas, 440, change.total, seenObject, content);
+        auto* unseen = MakeRowsList(canvas, 440, change.total, unseenObject, content);
+        RectOf(seenObject)->SetAnchoredPosition({-500, 0});
+        RectOf(unseenObject)->SetAnchoredPosition({500, 0});
+        seen->SetCellsAcross(2);
+        unseen->SetCellsAcross(2);
+        Step(2);
+        unseen->SetOutOfSight(true);
+        Step();
+        ASSERT_TRUE(unseen->Dormant());
+        const std::vector<std::string> before = shown(unseen);
+        ASSERT_EQ(before, shown(seen));
+
+        change.apply(seen);
+        change.apply(unseen);
+        Step();
+        EXPECT_NE(shown(seen), before) << "the list in sight shows other cells";
+        EXPECT_EQ(shown(unseen), shown(seen)) << "the same frame as in sight";
+        Step(3);
+        EXPECT_TRUE(unseen->Dormant()) << "and rests again";
+        unseen->SetOutOfSight(false);
+        Step();
+        EXPECT_EQ(shown(unseen), shown(seen)) << "back in sight";
+        // Each cell in its line's place at the new size: lines one height and a gap apart.
+        for (auto& c : unseen->VisibleCells()) {
+            EXPECT_EQ(RectOf(c.cell)->GetRect().height, change.height) << "cell " << c.index;
+            EXPECT_FLOAT_EQ(RectOf(c.cell)->AnchoredPosition().y, -float(c.index / 2) * (change.height + 20)) << "cell " << c.index;
+        }
+        Object::Destroy(seenObject);
+        Object::Destroy(unseenObject);
+        Step();
+    }
+}
+
 class PagerTest : public ScrollTest {
 protected:
     void SetUp() override

@@ -1,6 +1,7 @@
 #include "shell/catalogue/GamesDatabase.h"
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,7 @@ TEST_P(GameKindTest, TheKindFollowsTheMechanicInAnyCaseButVideosOnlyExactly)
     EXPECT_EQ(game.IsVideos(), c.isVideos);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Mechanics, GameKindTest,
                          ::testing::Values(MechanicCase{"books", "books", CategoryGame::Book, false},
                                            MechanicCase{"BooksCapital", "BOOKS", CategoryGame::Book, false},

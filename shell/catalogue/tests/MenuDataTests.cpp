@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,7 @@ TEST_P(AnalyticsNameTest, NamesComeFromTheFirstHoldingBar)
     EXPECT_EQ(bars->GetSubCategoryName(c.input), c.subCategoryName);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Table, AnalyticsNameTest,
                          ::testing::Values(NameCase{"Empty", "", "", ""},
                                            NameCase{"RoomId", "Room 3", "P1 Learning Path", "Room 3"},

@@ -25,6 +25,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/testing/CaseNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -180,6 +181,7 @@ TEST_P(PackedPageTest, AGameOpensUnderItsPage)
     EXPECT_EQ(ToString(service.GetSubCategoryID(GetParam().gameId)), ToString(GetParam().subCategory));
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Table, PackedPageTest,
                          ::testing::Values(PackedPageCase{"association_30393576", SubCategoryIDs::L1},
                                            PackedPageCase{"comparison_fb2d63c4", SubCategoryIDs::L2},
@@ -196,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PackedPageTest,
                                            // the loader's games stand on no page: L2, as any id no page lists
                                            PackedPageCase{"fakes_1", SubCategoryIDs::L2},
                                            PackedPageCase{"no_such_game", SubCategoryIDs::L2},
-                                           PackedPageCase{"Drawing_board", SubCategoryIDs::L2}));
+                                           PackedPageCase{"Drawing_board", SubCategoryIDs::L2}), engine::testing::NamedBy(&PackedPageCase::gameId));
 
 TEST_F(PackedCatalogueTest, AnalyticsNamesAndEndlessGamesOfThePackedBars)
 {
@@ -287,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PackedRoomRewardTest,
                                            PackedRewardCase{1, 4, {0}, 0, {0, 4}}, PackedRewardCase{1, 5, {0}, 1, {4, 8}},
                                            PackedRewardCase{1, 8, {0, 1}, 1, {4, 8}}, PackedRewardCase{1, 12, {0, 1, 2}, 2, {8, 12}},
                                            PackedRewardCase{1, 13, {0, 1, 2}, -1, {0, 0}}, PackedRewardCase{2, 3, {0}, 0, {0, 3}},
-                                           PackedRewardCase{2, 4, {0}, 1, {3, 6}}, PackedRewardCase{2, 8, {0, 1, 2}, 2, {6, 8}}));
+                                           PackedRewardCase{2, 4, {0}, 1, {3, 6}}, PackedRewardCase{2, 8, {0, 1, 2}, 2, {6, 8}}), engine::testing::NamedByValue());
 
 TEST_F(PackedCatalogueTest, MenuViewKindsAndThemes)
 {

@@ -3,6 +3,7 @@
 
 #include "engine/assets/DataAssets.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ TEST_P(RoomRewardTest, RewardsFollowTheCompletedPathGames)
     EXPECT_EQ(room->GetEndelssGameIndex(c.completed), c.segment);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Table, RoomRewardTest,
                          ::testing::Values(RewardCase{"None", 0, {}, -1, {0, 0}},
                                            RewardCase{"One", 1, {}, 0, {0, 2}},

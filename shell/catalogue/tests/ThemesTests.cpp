@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/media/UiModule.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,7 @@ TEST_P(ThemeChoiceTest, TheSeasonalThemeNeedsTheBuildSwitchAndTheStoredYes)
     EXPECT_EQ(themes.NewGamesEndlessData(), expected.NewGamesEndlessData);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Table, ThemeChoiceTest,
                          ::testing::Values(ChoiceCase{"SwitchOffChoiceYes", false, 1, false, true},
                                            ChoiceCase{"SwitchOnNoChoice", true, -1, false, false},

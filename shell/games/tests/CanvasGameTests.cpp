@@ -51,6 +51,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/media/UiModule.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -500,6 +501,7 @@ TEST_P(ProgressSegmentTest, TheBarMeasuresTheSegmentOfTheFinishedGame)
     EXPECT_EQ(store->endRoom, c.endRoom);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(
     Segments, ProgressSegmentTest,
     ::testing::Values(
@@ -512,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCase{{"a", "endless_game_1", "b", "c"}, {"a", "b", "c"}, 0.5f, 1.0f, -1, true, true},
         // No milestone at all, or an empty segment (nothing of the room done, its milestone last): a full bar, no division by zero.
         SegmentCase{{"a", "b"}, {"a"}, 1.0f, 1.0f, -1, true, false},
-        SegmentCase{{"a", "endless_game_1"}, {}, 1.0f, 1.0f, -1, true, false}));
+        SegmentCase{{"a", "endless_game_1"}, {}, 1.0f, 1.0f, -1, true, false}), engine::testing::NamedByValue());
 
 TEST_F(CanvasGameTest, TheGiftBoxTappedTwiceOpensOnce)
 {

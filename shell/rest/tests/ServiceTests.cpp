@@ -276,6 +276,31 @@ TEST_F(ServiceTest, ProfilesDevicesAndCompletions)
     EXPECT_TRUE(server->Requests().back().body.empty());
 }
 
+// A profile without a birth date leaves it out of the body, as it does a missing avatar, when it
+// is made and when it is changed: the server keeps what it has rather than an empty date.
+TEST_F(ServiceTest, AProfileWithoutABirthDateLeavesItOutOfTheBody)
+{
+    Register();
+    Await(profiles->CreateProfileAsync("Mia", "", ""));
+    auto request = server->Requests().back();
+    EXPECT_EQ(request.method, "POST");
+    auto body = Json::Parse(request.body);
+    EXPECT_EQ(body["name"], "Mia");
+    EXPECT_FALSE(body.contains("birthdate")) << request.body;
+    EXPECT_FALSE(body.contains("avatar")) << request.body;
+
+    auto dated = Await(profiles->CreateProfileAsync("Leo", "01/02/2020", "owl"));
+    ASSERT_TRUE(dated.success);
+    const std::string uuid = *dated.response->data->uuid;
+    Await(profiles->UpdateProfileAsync(uuid, "Leon", "", "owl"));
+    request = server->Requests().back();
+    EXPECT_EQ(request.target, "/v1.2/profiles/" + uuid);
+    body = Json::Parse(request.body);
+    EXPECT_EQ(body["name"], "Leon");
+    EXPECT_EQ(body["avatar"], "owl");
+    EXPECT_FALSE(body.contains("birthdate")) << request.body;
+}
+
 TEST_F(ServiceTest, LogLinesShowNoSecretsOrPersonalData)
 {
     Register();

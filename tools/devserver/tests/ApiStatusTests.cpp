@@ -1,5 +1,6 @@
 // Every endpoint against the statuses it answers from real state.
 #include "tools/devserver/tests/DevServerFixture.h"
+#include "engine/testing/CaseNames.h"
 
 namespace velmora::devserver::test {
 namespace {
@@ -58,6 +59,7 @@ TEST_P(ApiStatusTest, AnswersTheStatusOfItsState)
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Endpoints, ApiStatusTest, ::testing::Values(
     StatusCase{"LoginOk", "POST", "users/login", R"({"email":"PARENT@x.org","password":"secret1","device":{"uuid":"d1"}})", Auth::None, 0},
     StatusCase{"LoginWrongPassword", "POST", "users/login", R"({"email":"parent@x.org","password":"secret2","device":{"uuid":"d1"}})", Auth::None, 4011},

@@ -1,5 +1,6 @@
 // Scripted faults: each kind's exact bytes, queues per call, stalls and their release.
 #include "tools/devserver/tests/DevServerFixture.h"
+#include "engine/testing/CaseNames.h"
 
 #include <atomic>
 #include <thread>
@@ -35,6 +36,7 @@ TEST_P(FaultKindTest, AnswersExactlyItsBytesOnceThenTheRealAnswer)
     EXPECT_EQ(real.Status(), 0) << real.body;
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Kinds, FaultKindTest, ::testing::Values(
     FaultCase{"Http401", R"({"method":"GET","path":"profiles","kind":"http401"})", "GET", "profiles", 401,
         R"({"status":4010,"error":"Unauthorized","data":null})"},

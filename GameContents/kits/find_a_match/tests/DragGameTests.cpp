@@ -20,6 +20,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::FindAMatch::test {
 namespace {
@@ -261,6 +262,7 @@ TEST_P(RepeatVoiceTest, LaterTasksAreRememberedUnlessOnlyTheFirstIs)
     EXPECT_EQ(context->voice.lastClip.lock(), tasks[size_t(GetParam().repeated)]);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Tasks, RepeatVoiceTest,
                          ::testing::Values(RepeatCase{"EveryTask", false, 1}, RepeatCase{"OnlyTheFirst", true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });

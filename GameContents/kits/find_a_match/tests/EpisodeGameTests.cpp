@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/CaseNames.h"
 
 #include <map>
 
@@ -242,6 +243,7 @@ TEST_P(EpisodeFormTest, TheGreetingAndTheEndFollowTheModulesForm)
     EXPECT_EQ(game->podiumImage->Color().a < 0.5f, GetParam().leaves) << game->podiumImage->Color().a << "the podium fades only when it leaves";
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(
     Forms, EpisodeFormTest,
     ::testing::Values(GreetingCase{"Walking", EpisodeSettings{}, {"e5", "e0", "e1", "e1", "e2", "e7"}, true},

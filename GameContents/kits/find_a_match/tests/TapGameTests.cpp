@@ -31,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::FindAMatch::test {
 namespace {
@@ -237,6 +238,7 @@ TEST_P(HandlerVariantTest, AWrongTapShakesAndHoldsTheLockUnlessTheHandlerFreesIt
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(
     Handlers, HandlerVariantTest,
     ::testing::Values(

@@ -5,6 +5,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::LantorixKit::test {
 namespace {
@@ -193,6 +194,7 @@ TEST_P(BurstScreenTest, EnablingScalesLifetimeDurationAndSizeByTheDiagonalInInch
     EXPECT_NEAR(e->Lifetime, c.factor, 0.001f);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Screens, BurstScreenTest,
                          ::testing::Values(ScreenCase{1920, 1080, 160, 2202.9f / 160 / 20, 23u},
                                            ScreenCase{3000, 4000, 250, 1.0f, 34u},

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::LantorixKit::test {
 namespace {
@@ -113,10 +114,11 @@ TEST_P(PipeAngleTest, AStraightPieceLooksTheSameAfterAHalfTurnAndAnElbowDoesNot)
     EXPECT_EQ(pipe->_image->GetSprite(), c.right ? right : wrong);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Angles, PipeAngleTest,
                          ::testing::Values(AngleCase{false, 180, 0, true}, AngleCase{false, -90, 90, true},
                                            AngleCase{false, 90, 0, false}, AngleCase{true, -90, 270, false},
-                                           AngleCase{true, -90, -90, true}, AngleCase{true, 180, 0, false}));
+                                           AngleCase{true, -90, -90, true}, AngleCase{true, 180, 0, false}), engine::testing::NamedByValue());
 
 TEST_F(PipeTest, APieceAfterAWrongPieceIsWrongAndACrossFollowsItsNeighbour)
 {

@@ -2,6 +2,7 @@
 // the side-to-side wave, the tap in place, the middle child, stops and what follows a showing.
 #include "GameContents/kits/lantorix_kit/Pipes.h"
 #include "GameContents/kits/lantorix_kit/tests/KitTest.h"
+#include "engine/testing/CaseNames.h"
 
 #include <algorithm>
 #include <functional>
@@ -136,7 +137,8 @@ TEST_P(MiddleChildTest, TheTapHintPointsAtTheMiddleChildAndFollowsIt)
     EXPECT_EQ(CurrentAnimation(hand), "release");
 }
 
-INSTANTIATE_TEST_SUITE_P(Children, MiddleChildTest, ::testing::Values(MiddleCase{5, 2}, MiddleCase{4, 2}, MiddleCase{1, 0}));
+using ::engine::testing::PrintTo; // cases print by their fields
+INSTANTIATE_TEST_SUITE_P(Children, MiddleChildTest, ::testing::Values(MiddleCase{5, 2}, MiddleCase{4, 2}, MiddleCase{1, 0}), engine::testing::NamedByValue());
 
 TEST_F(PointingHandTest, WithNoChildTheTapHintWaitsUntilOneExists)
 {

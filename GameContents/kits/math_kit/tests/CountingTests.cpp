@@ -10,6 +10,7 @@
 #include "GameContents/kits/math_kit/counting/ShelfContainer.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::MathKit::test {
 namespace {
@@ -106,6 +107,7 @@ TEST_P(CountTimeoutTest, TheCountResetsAfterThePause)
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Cases, CountTimeoutTest,
                          ::testing::Values(TimeoutCase{"ShelfAtTheTimeoutKeeps", false, 4, false},
                                            TimeoutCase{"ShelfPastTheTimeoutResets", false, 5, true},

@@ -14,6 +14,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -58,6 +59,7 @@ TEST_P(DragIntroTest, TheIntroPlaysItsVoiceItselfWithTheMegaphoneAround)
     EXPECT_FALSE(log->Contains("!!!!!!!!!"));
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Forms, DragIntroTest,
                          ::testing::Values(IntroCase{true, 30, 6 + 30}, IntroCase{false, 0, 6}),
                          [](const auto& info) { return info.param.waitWhilePlaying ? "ToTheEnd" : "AtOnce"; });

@@ -21,8 +21,13 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
+
+namespace GameContents::Mazes {
+using ::engine::testing::PrintTo; // the drag forms print by their number
+}
 
 namespace GameContents::Mazes::test {
 namespace {

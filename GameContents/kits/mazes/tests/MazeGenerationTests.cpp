@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -90,6 +91,7 @@ TEST_P(MazeGenerationTest, EveryCellIsJoinedOnceAndOnlyTheExitOpensTheBorder)
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Sizes, MazeGenerationTest,
                          ::testing::Values(GridSize{2, 2}, GridSize{2, 5}, GridSize{5, 2}, GridSize{3, 3},
                                            GridSize{7, 4}, GridSize{12, 9}, GridSize{30, 30}),

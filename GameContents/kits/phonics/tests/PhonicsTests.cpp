@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,7 @@ TEST_P(ChoiceLetters, TheRightLetterAndDistractorsOfItsFatnessNotInTheWord)
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Words, ChoiceLetters,
                          ::testing::Values(ChoiceCase{"cat", {L::C, L::A, L::T}, 1},
                                            ChoiceCase{"repeated_hidden", {L::A, L::P, L::P, L::L, L::E}, 1},

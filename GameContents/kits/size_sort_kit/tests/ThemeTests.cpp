@@ -19,6 +19,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
+namespace GameContents::SizeSortKit {
+// A theme's case prints as its theme's name (its row is long).
+void PrintTo(const ThemeRow* row, std::ostream* os)
+{
+    *os << (row ? row->theme : std::string("no theme"));
+}
+} // namespace GameContents::SizeSortKit
+
 namespace GameContents::SizeSortKit::test {
 namespace {
 

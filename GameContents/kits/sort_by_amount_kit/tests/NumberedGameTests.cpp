@@ -31,6 +31,7 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/media/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -279,6 +280,7 @@ TEST_P(NumberedOpeningTest, TheRowStaysBlockedUntilTheOpeningVoiceIsOver)
 }
 
 // A jungle game frees its row when 0.7 of the intro has played.
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Types, NumberedOpeningTest,
                          ::testing::Values(Opening{"food", 2.0f}, Opening{"jungle", 1.4f}),
                          [](const auto& info) { return std::string(info.param.id); });

@@ -3,6 +3,7 @@
 #include "GameContents/kits/tappable_kit/tests/KitTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::TappableKit::test {
 namespace {
@@ -71,6 +72,7 @@ TEST_P(HintCountdownTest, ResetsAndSwitchesMoveTheNextHint)
     else EXPECT_NEAR(shownAt, Frames(c.expectAt), 2);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Idle, HintCountdownTest,
                          ::testing::Values(IdleCase{"NoTouch", -1, -1, 8}, IdleCase{"ResetAt7_9", 7.9f, -1, 15.9f},
                                            IdleCase{"ResetAt2", 2, -1, 10}, IdleCase{"DisabledWhileCounting", -1, 4, -1}),

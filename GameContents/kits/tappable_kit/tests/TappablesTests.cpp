@@ -9,6 +9,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::TappableKit::test {
 namespace {
@@ -31,9 +32,10 @@ TEST_P(LifetimeRampTest, TheLifeSpanShortensEveryFiveSecondsAndStopsAtOnePointFo
     EXPECT_NEAR(factory->tappableLifetime, GetParam().lifetime, 1e-4f) << GetParam().seconds << " s";
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Ramp, LifetimeRampTest,
                          ::testing::Values(RampCase{4.9f, 3.0f}, RampCase{5.1f, 2.9f}, RampCase{50.1f, 2.0f},
-                                           RampCase{75.1f, 1.5f}, RampCase{80.1f, 1.4f}, RampCase{200, 1.4f}));
+                                           RampCase{75.1f, 1.5f}, RampCase{80.1f, 1.4f}, RampCase{200, 1.4f}), engine::testing::NamedByValue());
 
 TEST_F(TappablesTest, InSinglePrecisionTheRampTakesSixteenStepsAndNoneWithoutSpawning)
 {

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/testing/CaseNames.h"
 
 #include <initializer_list>
 
@@ -50,6 +51,7 @@ TEST_P(DistanceComparerTest, UsesTheSumOfTheAxisDistances)
     EXPECT_FALSE(comparer->IsOverTarget() || comparer->IsWrongSlot());
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Distances, DistanceComparerTest,
                          ::testing::Values(DistanceCase{"Diagonal", 0.6f, 0.6f, false, true},
                                            DistanceCase{"Close", 0.3f, -0.2f, true, true},

@@ -17,6 +17,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/tests/TestSkeleton.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::Toolkit::test {
 namespace {
@@ -117,6 +118,7 @@ TEST_P(HintGateTest, RegistersOnlyPairsCloserThanTheGate)
     EXPECT_EQ(context->hints.Targets().size(), c.registered ? 1u : 0u);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Gates, HintGateTest,
                          ::testing::Values(GateCase{"NoGate", 0, 500, false, true},
                                            GateCase{"Near25", 25, 10, false, true},

@@ -3,6 +3,7 @@
 #include "GameContents/kits/toolkit/steps/SimpleSteps.h"
 
 #include "engine/core/ContentFaults.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::Toolkit::test {
 namespace {
@@ -142,6 +143,7 @@ TEST_P(RunnerBadListTest, SkipsUnsetStepsAndReportsAListWithoutAny)
     EXPECT_TRUE(log->Contains(c.logLine)) << c.name;
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Lists, RunnerBadListTest,
                          ::testing::Values(BadListCase{"Empty", 0, false, "elements: no step to play", 0},
                                            BadListCase{"UnsetAroundAStep", 2, true, "is not set; skipped", 1},

@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::Toolkit::test {
 namespace {
@@ -232,6 +233,7 @@ TEST_P(BrokenIntroTest, LogsAndGoesOn)
     EXPECT_TRUE(log->Contains(GetParam().logLine));
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Intro, BrokenIntroTest,
                          ::testing::Values(BrokenIntroCase{"NoVoiceQueue", false, true, "no voice queue"},
                                            BrokenIntroCase{"NoClip", true, false, "no intro clip"}),

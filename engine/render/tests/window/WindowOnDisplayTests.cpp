@@ -1,4 +1,5 @@
-// The window on a real display (xvfb-run in CI). Without one these tests skip.
+// The window on a real display (xvfb-run in CI). Without one these tests skip; with a display
+// that opens no window they skip too, except under CI, where they fail.
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Window.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
+#include "engine/testing/TreePaths.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -33,8 +35,13 @@ protected:
         EngineTest::SetUp();
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
             GTEST_SKIP() << "no display: run these under xvfb-run -a (ctest -L window)";
-        if (!Window::Open("window test", 1920, 1080))
+        if (!Window::Open("window test", 1920, 1080)) {
+            // Under CI the display is there for these tests: no window there is a failure, not a skip.
+            if (testing::UnderCi()) {
+                FAIL() << "the display could not open a window";
+            }
             GTEST_SKIP() << "the display could not open a window: run these under xvfb-run -a (ctest -L window)";
+        }
         camera = test::MakeMainCamera({0, 0, -10}, 1);
         auto texture = std::make_shared<Texture2D>(kMarkerSize, kMarkerSize);
         texture->SetPixels32(std::vector<Color32>(size_t(kMarkerSize * kMarkerSize), kMarker));

@@ -7,6 +7,7 @@
 #include "GameContents/games/alchemy/OblasterCompany_alchemy_4c45ade5/tests/CauldronScene.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,7 @@ TEST_P(EngineFaultTest, StillFreesTheEngineAndBringsTheItemsBack)
     EXPECT_EQ(engineEntity->Results(), c.result ? 2 : 1);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Content, EngineFaultTest,
                          ::testing::Values(FaultCase{"magic without events", R"("magic": )" + kScale, 8, true,
                                                      "ended without \"item_in\" or \"item_out\""},

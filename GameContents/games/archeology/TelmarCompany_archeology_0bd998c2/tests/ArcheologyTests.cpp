@@ -6,6 +6,9 @@
 
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace GameContents::TelmarCompany_archeology_0bd998c2::test {
 namespace {
 
@@ -200,6 +203,38 @@ TEST_F(ArcheologyTest, ARemovalDuringTheLayoutsMovesLeavesTheFindsBlockedUntilTh
     Step(Frames(1));
     EXPECT_TRUE(b->active && c->active && !b->isBlocked && !c->isBlocked) << "free once every move is over";
     EXPECT_EQ(bar->items.size(), 2u);
+}
+
+// The finds move to their places one after another: they stay blocked until the last of these
+// moves has ended, not the first.
+TEST_F(ArcheologyTest, TheFindsStayBlockedUntilEveryMoveToTheBarHasEnded)
+{
+    bar->delayBetweenActions = 0.2f;
+    const std::vector<DragAndDropSystem*> finds{Find(1, 1), Find(2, 1), Find(3, 1)};
+    bones->SetActive(true);
+    Step();
+    const auto records = bar->GetItemPositions();
+    ASSERT_EQ(records.size(), finds.size());
+    auto arrived = [&] {
+        int in = 0;
+        for (std::size_t k = 0; k < finds.size(); ++k) {
+            const engine::Vector3 at = finds[k]->GetTransform()->Position(), slot = records[k].WorldPosition;
+            in += std::abs(at.x - slot.x) < 1e-4f && std::abs(at.y - slot.y) < 1e-4f;
+        }
+        return in;
+    };
+    bool someInOthersMoving = false;
+    for (int f = 0; f < Frames(3) && arrived() < int(finds.size()); ++f) {
+        Step();
+        const int in = arrived();
+        someInOthersMoving |= in > 0 && in < int(finds.size());
+        if (in == int(finds.size())) break;
+        for (auto* find : finds) ASSERT_TRUE(find->isBlocked) << find->GetSceneObject()->Name() << ", " << in << " in, frame " << f;
+    }
+    EXPECT_TRUE(someInOthersMoving) << "the moves end one after another";
+    ASSERT_EQ(arrived(), int(finds.size()));
+    ASSERT_TRUE(StepUntil([&] { return std::none_of(finds.begin(), finds.end(), [](auto* f) { return f->isBlocked; }); }, Frames(1)));
+    for (auto* find : finds) EXPECT_TRUE(find->active) << find->GetSceneObject()->Name();
 }
 
 TEST_F(ArcheologyTest, TheLastPlacementPlaysTheOutroAndFinishesOnce)

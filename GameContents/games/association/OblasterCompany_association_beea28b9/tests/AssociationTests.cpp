@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "protocol/GameEventManager.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,7 @@ TEST_P(AssociationRounds, EachRoundShowsItsPairAndTheRightTapLeadsOnToOneFinish)
     EXPECT_NEAR(game->bubble->GetColor().a, 0.0f, 1e-3f) << "the bubble faded out";
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(
     Designs, AssociationRounds,
     ::testing::Values(RoundsCase{"Animals", false, {2, 3, 1}, {{"X", "Y"}, {"X", "Z"}, {"Y", "X"}}},

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/testing/CaseNames.h"
 
 #include <algorithm>
 #include <set>
@@ -72,6 +73,7 @@ TEST_P(CardNumbersTest, RightCardAndWrongNumbers)
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Rows, CardNumbersTest,
                          ::testing::Values(DrawCase{"Numbers111", 5, 9}, DrawCase{"Numbers121", 10, 10},
                                            DrawCase{"Numbers130", 2, 9}, DrawCase{"Numbers130", 6, 9},
@@ -407,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, TwoTaskTest,
 // The scenes of thirteen to seventeen differ only in N: the tap hint is armed again after every
 // tap while the counter stays below N, the N-th tap ends the counting, and the group slides only
 // once the word past the count has had its length.
-class CountToNTest : public DragSceneTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+class CountToNTest : public DragSceneTest, public ::testing::WithParamInterface<std::pair<std::string, int>> {};
 
 TEST_P(CountToNTest, TheNthTapEndsTheCountingAndTheHintUntilThen)
 {
@@ -432,10 +434,10 @@ TEST_P(CountToNTest, TheNthTapEndsTheCountingAndTheHintUntilThen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CountToNTest,
-                         ::testing::Values(std::pair<const char*, int>{"Numbers124", 13}, std::pair<const char*, int>{"Numbers125", 14},
-                                           std::pair<const char*, int>{"Numbers126", 15}, std::pair<const char*, int>{"Numbers127", 16},
-                                           std::pair<const char*, int>{"Numbers128", 17}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         ::testing::Values(std::pair<std::string, int>{"Numbers124", 13}, std::pair<std::string, int>{"Numbers125", 14},
+                                           std::pair<std::string, int>{"Numbers126", 15}, std::pair<std::string, int>{"Numbers127", 16},
+                                           std::pair<std::string, int>{"Numbers128", 17}),
+                         [](const auto& info) { return info.param.first; });
 
 } // namespace
 } // namespace GameContents::TaskelCompany_counting_c4210221::test

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::TaskelCompany_counting_e9fe8490::test {
 namespace {
@@ -189,7 +190,7 @@ TEST_P(CounterRowTest, PlaysBothTasksToOneFinish)
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CounterRowTest,
                          ::testing::Values("farm37", "farm38", "farm39", "fruits40", "geography16", "space31",
-                                           "vegetables34", "weather30"));
+                                           "vegetables34", "weather30"), engine::testing::NamedByValue());
 
 TEST_F(CounterSceneTest, ARefusedPlusAndAMinusAtZeroOnlyBlockForHalfASecond)
 {

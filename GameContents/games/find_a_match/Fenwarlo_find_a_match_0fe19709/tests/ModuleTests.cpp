@@ -31,6 +31,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -296,6 +297,7 @@ TEST_P(DraggerFormsTest, OverItsTargetDuringADragTheSnappingPieceStopsOrDropsAtO
     EXPECT_NEAR(piece->GetTransform()->Position().x, 3.0f, 1e-3f);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Forms, DraggerFormsTest, ::testing::ValuesIn(kForms),
                          [](const auto& info) { return std::string(info.param.name); });
 

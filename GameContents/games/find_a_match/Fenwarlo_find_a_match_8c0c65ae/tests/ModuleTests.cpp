@@ -6,6 +6,7 @@
 #include "GameContents/kits/find_a_match/testing/ModuleRegistrationCheck.h"
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ TEST_P(FirstModulesRegisterTest, TheGamesComeByTheModulesNamesOnAContextOfItsOwn
     FindAMatch::test::ExpectTheFamilyOnTheModulesOwnContext(registry, *GetParam().prefix, GetParam().name);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(
     Modules, FirstModulesRegisterTest,
     ::testing::Values(ModuleRow{&Fenwarlo_find_a_match_c2b26f73::Register, &Fenwarlo_find_a_match_c2b26f73::kTypePrefix,

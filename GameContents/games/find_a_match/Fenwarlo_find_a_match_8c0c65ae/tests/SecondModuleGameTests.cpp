@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/media/UiModule.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::Fenwarlo_find_a_match_8c0c65ae::test {
 namespace {
@@ -110,6 +111,7 @@ TEST_P(RunnerFadeTest, TheFinishComesOnceTheCloudHasFadedOverASecondOfGameTime)
     EXPECT_EQ(log->Count("GameComplete"), 1);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(TimeScales, RunnerFadeTest,
                          ::testing::Values(FadeCase{"Normal", 1.0f, 56, 64}, FadeCase{"Double", 2.0f, 27, 34}),
                          [](const auto& info) { return std::string(info.param.name); });

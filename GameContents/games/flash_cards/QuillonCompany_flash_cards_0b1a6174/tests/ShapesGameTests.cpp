@@ -14,6 +14,7 @@
 #include "engine/audio/SoundManager.h"
 #include "protocol/GameEventManager.h"
 #include "engine/core/Log.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -271,9 +272,10 @@ TEST_P(ShortListTest, IsLoggedAndEndsTheGameOnce)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Lists, ShortListTest,
                          ::testing::Values(ShortList{{ShapeType::Square}, "no completed picture for the shape 1"},
-                                           ShortList{{ShapeType::Circle, ShapeType::Square}, "no incomplete picture left"}));
+                                           ShortList{{ShapeType::Circle, ShapeType::Square}, "no incomplete picture left"}), engine::testing::NamedBy(&ShortList::line));
 
 // The repeat press (or the key G) replays the default task until the picture's voices have played
 // to their end, then its second voice, its first without one, the default without either; it is

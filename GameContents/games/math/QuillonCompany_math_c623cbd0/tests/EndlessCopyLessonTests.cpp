@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::QuillonCompany_math_c623cbd0 {
 void Register(engine::Registry& registry);
@@ -103,6 +104,7 @@ TEST_P(SlotGroupByShapeTest, WithoutAGetterTheSlotsFollowTheScreenShape)
     ExpectNoErrorLogged();
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Shapes, SlotGroupByShapeTest,
                          ::testing::Values(ShapeCase{"FourByThree", 4.0f / 3, 16}, ShapeCase{"TwoByOne", 2.0f, 80}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -20,6 +20,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -195,6 +196,7 @@ TEST_P(TapLoaderTest, PlacesBeforeItGeneratesKeepsTheKeysInTheirRangesAndOpensTh
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Sizes, TapLoaderTest, ::testing::Values(Size{1, 1}, Size{5, 4}, Size{7, 5}, Size{15, 9}),
                          [](const auto& info) {
                              return std::to_string(info.param.columns) + "x" + std::to_string(info.param.rows);

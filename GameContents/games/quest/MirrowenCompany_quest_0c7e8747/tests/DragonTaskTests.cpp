@@ -22,6 +22,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/media/UiModule.h"
 #include "protocol/GameEventManager.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -479,7 +480,7 @@ TEST_P(HolesTest, AHoleTakesOnlyAnItemOfItsOwnColour)
     EXPECT_NEAR(board->GetTransform()->Position().y, ColourHoleBoard::kGoneY, 1e-3) << "the board ends with its last item";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGames, HolesTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BothGames, HolesTest, ::testing::Bool(), engine::testing::NamedByValue());
 
 // --- number code and its hint
 

@@ -31,6 +31,7 @@
 #include "engine/media/UiModule.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -440,7 +441,7 @@ TEST_P(FewStagesTest, TheGameEndsAfterTheLastStageAndSaysSo)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneOrThree, FewStagesTest, ::testing::Values(1, 3));
+INSTANTIATE_TEST_SUITE_P(OneOrThree, FewStagesTest, ::testing::Values(1, 3), engine::testing::NamedByValue());
 
 // The idle hint: armed at the start on a stage item and a free sled slot of its kind, read when
 // the hand is made, the controller put on top first; a press stops it; with stage targets and a

@@ -15,6 +15,7 @@
 #include "GameContents/kits/toolkit/voice/PlayerHelp.h"
 
 #include "engine/ui/Button.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +78,7 @@ TEST_P(HoleRowTest, HolesStandTheModulesSpacingApartCentredOnZero)
     for (int i = 0; i < GetParam().holes; ++i) EXPECT_NEAR(Hole(i)->LocalPosition().x, GetParam().x[size_t(i)], 1e-3f) << i;
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Modules, HoleRowTest,
                          ::testing::Values(HoleRowCase{&k8c3a, 1, {0}}, HoleRowCase{&k8c3a, 2, {-225, 225}},
                                            HoleRowCase{&k8c3a, 3, {-450, 0, 450}},

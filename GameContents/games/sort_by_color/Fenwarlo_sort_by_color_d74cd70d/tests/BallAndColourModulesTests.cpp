@@ -33,6 +33,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/media/UiModule.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -165,6 +166,7 @@ TEST_P(BallModulesHoleRowTest, HolesStand550ApartCentredOnZeroAndRiseFromBelow)
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(
     Modules, BallModulesHoleRowTest,
     ::testing::Values(HoleRowCase{&kD74, true, 1, {0}}, HoleRowCase{&kD74, true, 2, {-275, 275}},

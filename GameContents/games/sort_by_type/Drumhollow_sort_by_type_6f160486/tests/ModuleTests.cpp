@@ -15,6 +15,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/tests/TestSkeleton.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 
@@ -146,6 +147,7 @@ TEST_P(SortByTypeGateTest, OnlyPairsCloserThanTwentyUnitsInThreeAxesAreKept)
     EXPECT_EQ(kit->hints.Targets().size(), GetParam().registered ? 1u : 0u);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Gates, SortByTypeGateTest,
                          ::testing::Values(GateCase{"JustInside", {19.9f, 0, 0}, true},
                                            GateCase{"Exactly20", {0, 20, 0}, false},

@@ -20,6 +20,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -280,7 +281,7 @@ TEST_P(MissingVoiceTest, AStageWithoutItsStartVoiceStillBringsItsPiecesIn)
     EXPECT_EQ(objects->GetChild(0)->ChildCount(), stage == 0 ? 1 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, MissingVoiceTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Stages, MissingVoiceTest, ::testing::Values(0, 1), engine::testing::NamedByValue());
 
 TEST_F(SortByTypeGameTest, AFirstStageWithoutItsTaskVoiceComesAfterItsStartVoice)
 {

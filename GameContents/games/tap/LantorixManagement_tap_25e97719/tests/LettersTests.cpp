@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 #include <algorithm>
 
@@ -395,6 +396,7 @@ TEST_P(BrokenListTest, IsLoggedAtTheStartAndThePlayStillFinishesOnce)
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(
     Lists, BrokenListTest,
     ::testing::Values(

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Slider.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::LantorixManagement_tap_baa046fe::test {
 namespace {
@@ -145,10 +146,11 @@ TEST_P(StarAreaTest, TheCatchAreaIsStrict)
     EXPECT_EQ(game->InCatchArea({GetParam().x, GetParam().y, 0}), GetParam().inside);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Bounds, StarAreaTest,
                          ::testing::Values(AreaCase{960, 250, true}, AreaCase{810, 250, false}, AreaCase{1110, 250, false},
                                            AreaCase{811, 151, true}, AreaCase{960, 350, false}, AreaCase{960, 150, false},
-                                           AreaCase{1109, 349, true}, AreaCase{700, 250, false}));
+                                           AreaCase{1109, 349, true}, AreaCase{700, 250, false}), engine::testing::NamedByValue());
 
 TEST_F(StarTest, ACaughtStarJumpsUpSaysItsColourAndIsCountedOnce)
 {

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 #include <cmath>
 #include <set>
@@ -207,9 +208,10 @@ TEST_P(SlotsTest, TheScreenWidthDecidesTheSlotsOfEachRow)
         << "the rows' slots follow each other in order";
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Widths, SlotsTest,
                          ::testing::Values(SlotCase{1920, 12, 10, 274 * 4 + 1}, SlotCase{49, 12, 7, 29},
-                                           SlotCase{1920, 3, 3, 1097}));
+                                           SlotCase{1920, 3, 3, 1097}), engine::testing::NamedByValue());
 
 TEST_F(PresentsTest, BalloonsComeOnePerSlotEveryFifthOfASecondAndTappingWaitsForTheLast)
 {

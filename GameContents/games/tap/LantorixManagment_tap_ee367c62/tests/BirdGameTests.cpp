@@ -10,6 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::LantorixManagment_tap_ee367c62::test {
 namespace {
@@ -415,6 +416,7 @@ TEST_P(BirdPopupFileTest, APlayOfThreeShowsTheStoredBestOrReplacesIt)
     EXPECT_EQ(popup->bestScore, c.kept);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Files, BirdPopupFileTest,
                          ::testing::Values(FileCase{"Absent", std::nullopt, "BEST 3", 3, true},
                                            FileCase{"Truncated", "truncated", "BEST 3", 3, true},

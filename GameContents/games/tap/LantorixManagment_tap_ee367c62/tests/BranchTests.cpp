@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Random.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::LantorixManagment_tap_ee367c62::test {
 namespace {
@@ -80,6 +81,7 @@ TEST_P(BranchDrawTest, GivesTheKindsOfItsTable)
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(
     Draws, BranchDrawTest,
     ::testing::Values(

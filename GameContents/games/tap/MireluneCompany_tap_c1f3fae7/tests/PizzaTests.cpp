@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::MireluneCompany_tap_c1f3fae7::test {
 namespace {
@@ -383,8 +384,9 @@ TEST_P(DropTest, AToppingLetGoNearTheDoughIsAddedElseItFliesBackStillActive)
     }
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Distances, DropTest, ::testing::Values(DropCase{200, true}, DropCase{349, true}, DropCase{350, false},
-                                                               DropCase{500, false}));
+                                                               DropCase{500, false}), engine::testing::NamedByValue());
 
 TEST_F(PizzaTest, AFlyingToppingThatTouchesTheDoughIsAddedAndOnePickedUpAgainStopsFlying)
 {

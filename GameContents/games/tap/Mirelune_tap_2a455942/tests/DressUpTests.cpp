@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::Mirelune_tap_2a455942::test {
 namespace {
@@ -235,8 +236,9 @@ TEST_P(RestockTest, TheWardrobeWrapsAtThePiecesInThrees)
     EXPECT_EQ(wardrobe->currentPart, GetParam().toPart);
 }
 
+using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Parts, RestockTest,
-                         ::testing::Values(RestockCase{3, 4, 0}, RestockCase{3, 1, 2}, RestockCase{2, 4, 0}, RestockCase{2, 3, 4}));
+                         ::testing::Values(RestockCase{3, 4, 0}, RestockCase{3, 1, 2}, RestockCase{2, 4, 0}, RestockCase{2, 3, 4}), engine::testing::NamedByValue());
 
 TEST_F(DressUpTest, TwoQuickRepeatPressesReplayTheTaskOnce)
 {

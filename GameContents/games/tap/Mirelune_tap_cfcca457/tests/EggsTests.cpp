@@ -10,6 +10,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/CaseNames.h"
 
 namespace GameContents::Mirelune_tap_cfcca457::test {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(EggsTest, AnEggWithoutSkinsIsLoggedAndStillHatchesToTheNextEgg)
     ASSERT_TRUE(StepUntil([&] { return game->currEggNum == 2; }, Frames(3))) << "hatched with no name and went on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShortStagesTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Stages, ShortStagesTest, ::testing::Values(1, 2), engine::testing::NamedByValue());
 
 TEST_F(EggsTest, TheHintShowsAtItsPointEightSecondsAfterTheLastTapWhileTheEggWaits)
 {
