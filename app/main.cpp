@@ -42,12 +42,11 @@ int main(int argc, char** argv)
     if (cl.window) engine::Window::Open("Velmora", engine::Screen::Width(), engine::Screen::Height());
 
     Velmora::Cli::FrameLoop frames(engine, cl);
-    std::optional<int> status = launcher.ExitStatus();
-    for (int frame = 0; !status && (cl.frames < 0 || frame < cl.frames); ++frame) {
-        frames.Step();
+    std::optional<int> status;
+    frames.Run([&] {
         status = launcher.ExitStatus();
-        if (engine::Application::IsQuitRequested()) break;
-    }
+        return status.has_value() || engine::Application::IsQuitRequested();
+    });
     launcher.Finish();
     int result = status.value_or(0);
     if (!cl.screenshot.empty() && !engine::SoftwareRenderer::Get().SaveScreenshot(cl.screenshot) && result == 0) result = 1;

@@ -117,7 +117,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
 const char* CommandLine::Usage()
 {
     return "usage: velmora [options]\n"
-           "  --frames N          run N frames, then exit (default: until the app quits)\n"
+           "  --frames N          run N frames, then exit (default: until the app quits); frames\n"
+           "                      while this machine answers a request are not counted\n"
            "  --data DIR          persistent data folder (default: ~/.local/share/velmora)\n"
            "  --window            show a window when a display is there\n"
            "  --screenshot F      write the last frame to F as PNG\n"

@@ -82,7 +82,7 @@ TEST_P(MazeSampleTest, TheMenuRoadPlaysItToo)
     launcher = std::make_unique<Launcher>(options, engine::testing::BinaryDir());
     std::string why;
     ASSERT_TRUE(launcher->Start(why)) << why;
-    for (int i = 0; i < 9000 && FinishFrames().empty(); ++i) Step();
+    StepUntil([&] { return !FinishFrames().empty(); }, 9000);
     ASSERT_EQ(FinishFrames().size(), 1u) << launcher->Player()->Failure();
     Step(60);
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);

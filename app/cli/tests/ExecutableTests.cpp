@@ -74,19 +74,15 @@ TEST_F(ExecutableTest, APackedGamePlaysToItsFinish)
 
 TEST_F(ExecutableTest, TheLearningPathIsDownloadedIntoAFreshDataFolderOnce)
 {
+    // A headless run's frames end once the rooms handed to the writer are on the disk, and the
+    // frames it steps while the content server answers are not counted against --frames: the
+    // first run's download is done within its frames on any machine, and the next keeps it.
     EXPECT_EQ(Run("--frames 600"), 0) << output;
     EXPECT_THAT(output, HasSubstr("[LearningPathLoader] download required"));
     EXPECT_THAT(output, ::testing::Not(HasSubstr("Download failed")));
-    // Headless frames do not wait for the content server, so on a busy machine a run can end
-    // before the download does; a longer one after it finishes what is left. From then on the
-    // rooms are kept: a run that still has to download after that has lost them.
-    bool kept = false;
-    for (int run = 0; run < 3 && !kept; ++run) {
-        EXPECT_EQ(Run("--frames 3000"), 0) << output;
-        EXPECT_THAT(output, ::testing::Not(HasSubstr("Download failed")));
-        kept = output.find("[LearningPathLoader] download required") == std::string::npos;
-    }
-    EXPECT_TRUE(kept) << "the rooms are downloaded again on every start:\n" << output;
+    EXPECT_EQ(Run("--frames 600"), 0) << output;
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("[LearningPathLoader] download required"))) << "the rooms are kept";
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("Download failed")));
 }
 
 TEST_F(ExecutableTest, DataNamingAFileExitsWithStatus2AndSaysSo)

@@ -339,10 +339,7 @@ TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
     for (const auto& [page, object] : shown) watch.Watch(std::string("parents-pages-") + page + ".png", object);
     ASSERT_TRUE(Launch({}, "scripts/inputs/parents-pages.input"));
     std::optional<int> status;
-    for (int i = 0; i < 200000 && !status; ++i) {
-        Step();
-        status = launcher->ExitStatus();
-    }
+    StepUntil([&] { return (status = launcher->ExitStatus()).has_value(); }, 200000);
     EXPECT_EQ(status, 0) << launcher->Player()->Failure();
     for (const char* page : pages)
         EXPECT_TRUE(std::filesystem::exists(shots / (std::string("parents-pages-") + page + ".png"))) << page;
@@ -358,7 +355,7 @@ TEST_F(ParentsPagesRunTest, TheWheelScrollsTheQuestionsPage)
     ASSERT_TRUE(Launch({"--frames", "100000"}, file.string()));
     auto* player = launcher->Player();
     ASSERT_TRUE(player);
-    for (int i = 0; i < 5000 && player->IsPlaying(); ++i) Step();
+    StepUntil([&] { return !player->IsPlaying(); }, 5000);
     ASSERT_EQ(player->GetState(), ScriptPlayer::State::Finished) << player->Failure();
     auto* pages = engine::SceneObject::Find("Pages");
     auto* scroll = pages ? pages->GetComponent<engine::ScrollRect>() : nullptr;

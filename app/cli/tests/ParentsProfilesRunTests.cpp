@@ -133,7 +133,7 @@ TEST_F(ParentsProfilesRunTest, TheSampleChildsItemDrawsItsAvatarPicture)
             }
         return ring > 3 && face > 10;
     };
-    for (int i = 0; i < 600 && !look(); ++i) Step();
+    StepUntil(look, 600);
     ASSERT_TRUE(screen);
     EXPECT_GT(ring, 3) << "the avatar's teal ring";
     EXPECT_GT(face, 10) << "the animal's warm colours";

@@ -329,6 +329,8 @@ protected:
 
 TEST_F(EndlessCupShuffleTest, EachRoundIsANewCopyWithADrawnCupWhosePressedCupsFlyAwayWithoutEnd)
 {
+    // A fixed deal: twelve free draws of one cup in three leave one cup out about once in forty.
+    engine::Random::InitState(11);
     HubCounter hub;
     auto* game = MakeGame();
     std::set<int> drawn;
