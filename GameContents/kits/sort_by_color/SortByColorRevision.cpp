@@ -14,8 +14,10 @@ Toolkit::ToolkitProfile SortByColorKitRevision(std::string moduleName, KitRevisi
     profile.helpers.fadeRenderers = true;
     profile.helpers.stopInAnyState = true;
     profile.helpers.hidersNeverClear = true;
-    // Both tell the drag layer of a silent return only once the piece is back.
+    // Both tell the drag layer of a silent return only once the piece is back, before the
+    // piece's release animation and the silent miss.
     profile.drag.silentLateEndAtRelease = false;
+    profile.drag.silentLateEndFirst = true;
     if (revision == KitRevision::First) {
         profile.voice.everyVoiceWaitsForItsEnd = true;
         profile.voice.blockHook = true;

@@ -211,6 +211,42 @@ TEST_F(ModuleFormTest, ADroppedPieceTheLayerNeverLiftedIsSetUpAgain)
     EXPECT_TRUE(piece->GetSceneObject()->GetComponent<Toolkit::DraggerWithTarget>()->Enabled());
 }
 
+// Stands in for a piece's companion animation and notes when its release animation ends.
+class NotingMultiDragging : public Toolkit::AbstractMultiDragging {
+public:
+    std::vector<std::string>* heard = nullptr;
+    void EndUpAnimate() override
+    {
+        if (heard) heard->push_back("release animation");
+    }
+};
+
+// A release away from every hole: in all three modules the piece goes back first, and only then
+// does the drag layer hear of the end of the drag, before the companion animation's release and
+// the silent miss.
+TEST_F(ModuleFormTest, ASilentReturnTellsTheDragLayerBeforeTheReleaseAnimationOnceThePieceIsBack)
+{
+    ForEach({&k8c3a, &k41f5, &k3c4c}, [&](const Module&) {
+        std::vector<std::string> heard;
+        Toolkit::GamePair pair = Pair("A", 1);
+        auto* draggable = pair.parent->GetChild(0)->GetChild(0)->GetChild(0)->GetSceneObject();
+        engine::Object::DestroyImmediate(draggable->GetComponent<Toolkit::SimpleMultiDragging>());
+        context->Add<NotingMultiDragging>(draggable)->heard = &heard;
+        auto* steps = MakeQuickPair<SortByColorGamePair>("Pair");
+        Groups(*steps, {{pair}});
+        Start(Runner({MakePairStep<SortByColorController>("SortByColorController", steps)}));
+        StepToPoppedIn(1);
+        Step(125); // armed in every module
+        context->drag.ActionGetOnLateEndDrag.Add([&](engine::Transform*) { heard.push_back("late end"); });
+        context->pairs.EventOnBadInteraction.Add([&] { heard.push_back("silent miss"); });
+        const engine::Vector3 start = Draggable(0)->Position();
+        engine::InputSimulator::Drag(ScreenOf(start), ScreenOf(start + engine::Vector3(0, 2.5f, 0)), 6);
+        Step(72);
+        EXPECT_THAT(heard, ::testing::ElementsAre("late end", "release animation", "silent miss"));
+        EXPECT_NEAR(Draggable(0)->Position().y, start.y, 1e-3f);
+    });
+}
+
 class VoiceFormTest : public ModuleFormTest {
 protected:
     Toolkit::PlayerHelp* Voice()
