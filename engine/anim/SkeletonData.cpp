@@ -111,8 +111,8 @@ public:
     {
         Json j;
         std::string why;
-        if (!detail::ParseDocument(text, j, why)) {
-            detail::Refuse(error, "SkeletonData '" + name + "': the skeleton document is " + why);
+        if (!detail::ParseDocument(text, j, why, "skeleton document")) {
+            detail::Refuse(error, "SkeletonData '" + name + "': " + why);
             return nullptr;
         }
         auto data = std::make_shared<SkeletonData>();
