@@ -124,16 +124,7 @@ Registry::Module Registry::ForModule(const std::string& prefix)
 {
     if (prefix.empty() || prefix.find('.') != std::string::npos)
         Log::Error("A module prefix must be a non-empty name without '.': \"" + prefix + "\"");
-    else _modulePrefixes.insert(prefix);
     return Module(*this, prefix);
-}
-
-bool Registry::IsModuleComponent(const Component& component) const
-{
-    const std::string* name = ComponentTypeName(component);
-    if (!name) return false;
-    const size_t dot = name->find('.');
-    return dot != std::string::npos && _modulePrefixes.count(name->substr(0, dot)) > 0;
 }
 
 bool Registry::RegisterMethodOfType(std::type_index type, const std::string& name, PersistentMethod method)

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -134,9 +133,6 @@ public:
     };
     // A module's view; the prefix must be non-empty and free of '.' (an error line otherwise).
     Module ForModule(const std::string& prefix);
-    // Whether the live component's type was registered through a module (or kit): its name is
-    // "<prefix>.<name>" under a prefix given to ForModule.
-    bool IsModuleComponent(const Component& component) const;
 
     // Calls `add((T*)nullptr, name)` for each type with its name from the written list; a list
     // whose names are not one a type registers nothing (an error line).
@@ -198,7 +194,6 @@ public:
     std::vector<std::string> ComponentTypeNames() const;
 
 private:
-    std::set<std::string> _modulePrefixes;
     std::map<std::string, SceneBuilder> _scenes;
     std::vector<std::string> _sceneOrder;
     struct ComponentType {

@@ -24,8 +24,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/ContentFaults.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -389,24 +387,23 @@ engine::Task<bool> LoadConfigGameDatabase::SceneStep(std::shared_ptr<Game> reque
 
 namespace {
 
-bool HoldsAGameBelow(const engine::Transform& transform, const engine::Registry& registry)
+bool HoldsAComponentBelow(const engine::Transform& transform)
 {
     for (const auto& component : transform.GetSceneObject()->Components())
-        if (component && registry.IsModuleComponent(*component)) return true;
+        if (component.get() != &transform) return true;
     for (const auto* child : transform.Children())
-        if (HoldsAGameBelow(*child, registry)) return true;
+        if (HoldsAComponentBelow(*child)) return true;
     return false;
 }
 
 } // namespace
 
-// Whether any object of the game's scene carries a component a game module or kit registered.
+// Whether any object of the game's scene carries a component (beyond its transform): a scene of
+// bare objects, or of none, runs nothing.
 bool LoadConfigGameDatabase::HoldsAGame(const engine::Scene& scene)
 {
-    if (!engine::Engine::HasCurrent()) return true;
-    const auto& registry = engine::Engine::Current().GetRegistry();
     for (auto* root : scene.GetRootSceneObjects())
-        if (HoldsAGameBelow(*root->GetTransform(), registry)) return true;
+        if (HoldsAComponentBelow(*root->GetTransform())) return true;
     return false;
 }
 
@@ -447,11 +444,11 @@ engine::Task<bool> LoadConfigGameDatabase::LoadScene(std::shared_ptr<Game> reque
                     _sceneActiveCamera = engine::Ref<engine::SceneObject>(root);
                     break;
                 }
-            // A scene without one behaviour of a game (its objects emptied, or none left) has
-            // nothing to play: the canvas takes the child back at once.
+            // A scene without one component (its objects emptied, or none left) has nothing to
+            // play: the canvas takes the child back at once.
             if (!HoldsAGame(*scene))
                 engine::ContentFaults::Report(scene, "the scene \"" + scene->Name() + "\"", "objects",
-                                              "no object holds a component of a game: nothing to play");
+                                              "no object holds a component: nothing to play");
         }
         co_return true;
     }
