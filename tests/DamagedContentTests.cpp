@@ -22,6 +22,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -256,6 +257,24 @@ bool IsEntryOf(Damage::Entry kind, const std::string& name)
     return false;
 }
 
+// Every entry of the game's bundles.
+std::vector<SceneEntry> AllEntriesOf(const fs::path& gameFolder)
+{
+    std::vector<SceneEntry> found;
+    for (const auto& platform : fs::directory_iterator(gameFolder)) {
+        if (!platform.is_directory()) continue;
+        for (const auto& file : fs::directory_iterator(platform.path())) {
+            if (file.path().extension() != ".bundle") continue;
+            zip_t* zip = zip_open(file.path().c_str(), ZIP_RDONLY, nullptr);
+            if (!zip) continue;
+            for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i)
+                found.push_back({file.path(), zip_get_name(zip, zip_uint64_t(i), 0)});
+            zip_close(zip);
+        }
+    }
+    return found;
+}
+
 // Every scene document of the game; of another kind the first entry (by name; of data assets one
 // of the game's own settings before its template data, which the shell reads).
 std::vector<SceneEntry> EntriesOf(const fs::path& gameFolder, Damage::Entry kind)
@@ -344,7 +363,17 @@ fs::path ServerWithACopyOf(const fs::path& packed, const fs::path& into, const s
     return into / mechanic / game;
 }
 
-class DamagedContentTest : public engine::test::EngineTest, public ::testing::WithParamInterface<Kit> {
+// How a damaged game came out: refused, left or finished (none: stuck), the error lines but the
+// fixture's own, and how often it finished.
+struct Played {
+    std::optional<Outcome> outcome;
+    std::vector<std::string> errors;
+    int finishes = 0;
+    bool leftLine = false;
+    std::string failure;
+};
+
+class DamagedPlay : public engine::test::EngineTest {
 protected:
     static int& Finishes()
     {
@@ -352,44 +381,30 @@ protected:
         return count;
     }
     static void CountFinish() { ++Finishes(); }
-};
 
-TEST_P(DamagedContentTest, NoDamagedSceneOpensAGameThatCannotEndAndOneLineSaysWhy)
-{
-    const Kit& kit = GetParam();
-    const fs::path packed = engine::testing::BinaryDir() / "content-server";
-    for (const Damage& damage : kDamages) {
-        SCOPED_TRACE(std::string(kit.name) + ": " + damage.name);
-        const fs::path run = engine::test::MakeTempDir(std::string("velmora-damaged-") + kit.game);
-        const fs::path gameFolder = ServerWithACopyOf(packed, run / "server", kit.mechanic, kit.game);
-        Target damaged{"", ""};
-        std::string address;
-        for (const auto& scene : EntriesOf(gameFolder, damage.entry)) {
-            std::string text = ReadEntry(scene);
-            damaged = damage.apply(text, kit);
-            address = scene.address;
-            WriteEntry(scene, text);
-        }
-        if (address.empty() && damage.entry != Damage::Entry::Scene) {
-            std::printf("[ case     ] %s, %s: no such document\n", kit.name, damage.name);
-            continue;
-        }
-        ASSERT_FALSE(address.empty()) << "no scene document in " << gameFolder;
-        if (HasFatalFailure()) return;
-        std::string sceneAddress = address;
-        for (const auto& scene : EntriesOf(gameFolder, Damage::Entry::Scene)) sceneAddress = scene.address;
+    // Plays `game` from a copy of the packed content server whose game folder `damage` changed,
+    // from the main menu with the game's own fixture, until it is refused, left or finished
+    // (bounded by game time).
+    Played Play(const char* game, const char* mechanic, const std::function<std::string(const fs::path& gameFolder)>& damage)
+    {
+        Played played;
+        const fs::path packed = engine::testing::BinaryDir() / "content-server";
+        const fs::path run = engine::test::MakeTempDir(std::string("velmora-damaged-") + game);
+        const fs::path gameFolder = ServerWithACopyOf(packed, run / "server", mechanic, game);
+        const std::string sceneAddress = damage(gameFolder);
+        if (sceneAddress.empty()) return played;
 
         // A device of its own: nothing cached from the case before.
         dataDir = run / "data";
         RestartEngine();
         log->Clear();
-        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / kit.game / "play.input";
-        auto options = Cli::CommandLine::Parse({"--play", kit.game, "--input", fixture.string(), "--cdn-url",
+        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / game / "play.input";
+        auto options = Cli::CommandLine::Parse({"--play", game, "--input", fixture.string(), "--cdn-url",
                                                 "file://" + (run / "server").string(), "--data", dataDir.string()});
-        ASSERT_EQ(options.error, "");
+        EXPECT_EQ(options.error, "");
         auto launcher = std::make_unique<Cli::Launcher>(options, run);
         std::string why;
-        ASSERT_TRUE(launcher->Start(why)) << why;
+        EXPECT_TRUE(launcher->Start(why)) << why;
         Finishes() = 0;
         GameEventManager::OnFinish().Add(&CountFinish);
         const int& finishes = Finishes();
@@ -409,28 +424,80 @@ TEST_P(DamagedContentTest, NoDamagedSceneOpensAGameThatCannotEndAndOneLineSaysWh
                 return Outcome::Left;
             return std::nullopt;
         };
-        const bool ended = engine::test::StepUntilServed(*engine, [&] { return outcome().has_value(); }, 6000);
-        EXPECT_TRUE(ended) << "the damaged game neither stayed shut, nor came back to the menu, nor finished; the "
-                           << "fixture: " << launcher->Player()->Failure();
-        const Outcome expected = damage.expected(kit);
-        std::printf("[ case     ] %s, %s: %s\n", kit.name, damage.name, ended ? NameOf(*outcome()) : "stuck");
-        EXPECT_EQ(outcome().value_or(Outcome::Finished), expected)
-            << "expected " << NameOf(expected) << ", was " << (ended ? NameOf(*outcome()) : "stuck");
+        engine::test::StepUntilServed(*engine, [&] { return outcome().has_value(); }, 6000);
+        played.outcome = outcome();
+        played.failure = launcher->Player()->Failure();
         engine::test::StepUntilServed(*engine, [] { return false; }, 30);
         GameEventManager::OnFinish().Remove(&CountFinish);
-        if (expected == Outcome::Finished) {
-            EXPECT_EQ(finishes, 1);
-        } else {
+        played.finishes = finishes;
+        if (played.outcome && *played.outcome != Outcome::Finished) {
             EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), road->MenuScene());
+        }
+        played.leftLine = log->Contains("[UICanvasGame] the game's content cannot be played; back to the menu");
+        for (const auto& entry : log->Entries())
+            if (entry.level == engine::LogLevel::Error && !entry.message.starts_with("Play: ") &&
+                !entry.message.starts_with("Input script line"))
+                played.errors.push_back(entry.message);
+        launcher.reset();
+        std::error_code ec;
+        fs::remove_all(run, ec);
+        return played;
+    }
+
+    static std::string Lines(const std::vector<std::string>& errors)
+    {
+        std::string all;
+        for (const auto& line : errors) all += "\n  " + line.substr(0, 400);
+        return "error lines:" + all;
+    }
+};
+
+class DamagedContentTest : public DamagedPlay, public ::testing::WithParamInterface<Kit> {};
+
+TEST_P(DamagedContentTest, NoDamagedSceneOpensAGameThatCannotEndAndOneLineSaysWhy)
+{
+    const Kit& kit = GetParam();
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(std::string(kit.name) + ": " + damage.name);
+        Target damaged{"", ""};
+        std::string address;
+        bool none = false;
+        const Played played = Play(kit.game, kit.mechanic, [&](const fs::path& gameFolder) -> std::string {
+            for (const auto& scene : EntriesOf(gameFolder, damage.entry)) {
+                std::string text = ReadEntry(scene);
+                damaged = damage.apply(text, kit);
+                address = scene.address;
+                WriteEntry(scene, text);
+            }
+            if (address.empty() && damage.entry != Damage::Entry::Scene) {
+                none = true;
+                return {};
+            }
+            EXPECT_FALSE(address.empty()) << "no scene document in " << gameFolder;
+            std::string sceneAddress = address;
+            for (const auto& scene : EntriesOf(gameFolder, Damage::Entry::Scene)) sceneAddress = scene.address;
+            return sceneAddress;
+        });
+        if (none) {
+            std::printf("[ case     ] %s, %s: no such document\n", kit.name, damage.name);
+            continue;
+        }
+        if (HasFailure() && address.empty()) return;
+        const bool ended = played.outcome.has_value();
+        EXPECT_TRUE(ended) << "the damaged game neither stayed shut, nor came back to the menu, nor finished; the "
+                           << "fixture: " << played.failure;
+        const Outcome expected = damage.expected(kit);
+        std::printf("[ case     ] %s, %s: %s\n", kit.name, damage.name, ended ? NameOf(*played.outcome) : "stuck");
+        EXPECT_EQ(played.outcome.value_or(Outcome::Finished), expected)
+            << "expected " << NameOf(expected) << ", was " << (ended ? NameOf(*played.outcome) : "stuck");
+        if (expected == Outcome::Finished) {
+            EXPECT_EQ(played.finishes, 1);
+        } else {
             if (expected == Outcome::Left) {
-                EXPECT_TRUE(log->Contains("[UICanvasGame] the game's content cannot be played; back to the menu"));
+                EXPECT_TRUE(played.leftLine);
             }
             // One line names the file (or the object and component), the field and what was wrong.
-            std::vector<std::string> errors;
-            for (const auto& entry : log->Entries())
-                if (entry.level == engine::LogLevel::Error && !entry.message.starts_with("Play: ") &&
-                    !entry.message.starts_with("Input script line"))
-                    errors.push_back(entry.message);
+            const auto& errors = played.errors;
             const std::string file = fs::path(address).filename().string();
             const std::string field = damaged.field, component = damaged.component;
             const std::string type = component.substr(component.rfind('.') + 1);
@@ -438,21 +505,171 @@ TEST_P(DamagedContentTest, NoDamagedSceneOpensAGameThatCannotEndAndOneLineSaysWh
                 return (line.find(file) != std::string::npos || (!type.empty() && line.find(type) != std::string::npos)) &&
                        (field.empty() || line.find(field) != std::string::npos);
             });
-            EXPECT_EQ(says, 1) << [&] {
-                std::string all;
-                for (const auto& line : errors) all += "\n  " + line.substr(0, 400);
-                return "error lines:" + all;
-            }();
+            EXPECT_EQ(says, 1) << Lines(errors);
         }
-        launcher.reset();
-        std::error_code ec;
-        fs::remove_all(run, ec);
     }
 }
 
 using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(Kits, DamagedContentTest, ::testing::ValuesIn(kKits),
                          [](const ::testing::TestParamInfo<Kit>& info) { return std::string(info.param.name); });
+
+// Damage to a whole document: every value of a kind changed at once, as a broken export or a
+// careless tool would leave it.
+enum class WholeDamage { FieldsMissing, EmptyLists, Negative, Huge };
+
+const char* NameOf(WholeDamage damage)
+{
+    switch (damage) {
+    case WholeDamage::FieldsMissing: return "fields missing";
+    case WholeDamage::EmptyLists: return "empty lists";
+    case WholeDamage::Negative: return "negative";
+    case WholeDamage::Huge: return "huge";
+    }
+    return "";
+}
+
+// Fields missing: every object below the root emptied to {} (the root's keys kept); empty lists:
+// every list at any depth []; negative: every whole number -2^31, every other number -1e9; huge:
+// every whole number 2^63-1, every other number 1e308.
+void DamageAll(ordered_json& value, WholeDamage damage, int depth = 0)
+{
+    switch (damage) {
+    case WholeDamage::FieldsMissing:
+        if (value.is_object() && depth > 0) value = ordered_json::object();
+        break;
+    case WholeDamage::EmptyLists:
+        if (value.is_array()) {
+            value = ordered_json::array();
+            return;
+        }
+        break;
+    case WholeDamage::Negative:
+        if (value.is_number_integer()) value = std::int64_t(-2147483648LL);
+        else if (value.is_number_float()) value = -1e9;
+        break;
+    case WholeDamage::Huge:
+        if (value.is_number_integer()) value = std::int64_t(9223372036854775807LL);
+        else if (value.is_number_float()) value = 1e308;
+        break;
+    }
+    if (value.is_object() || value.is_array())
+        for (auto& inner : value) DamageAll(inner, damage, depth + 1);
+}
+
+// One damaged sample: its scene document or its data (its settings, or without them its
+// skeletons) damaged one way, and what the one error line must name (the object, or the
+// document, and the field).
+struct WholeCase {
+    const char* game;
+    const char* mechanic;
+    Damage::Entry entry;
+    WholeDamage damage;
+    const char* object;
+    const char* field;
+};
+
+std::string NameOf(const WholeCase& c)
+{
+    std::string name = std::string(c.game) + "_" + (c.entry == Damage::Entry::Scene ? "scene" : "data") + "_" + NameOf(c.damage);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+using E = Damage::Entry;
+using W = WholeDamage;
+const WholeCase kWholeCases[] = {
+    // Scenes with fields missing.
+    {"connect_the_dots_stars", "connect_the_dots", E::Scene, W::FieldsMissing, "Main.kern", "objects"},
+    {"sequencing_numbers", "sequencing", E::Scene, W::FieldsMissing, "Main.kern", "objects"},
+    {"tap_eggs", "tap", E::Scene, W::FieldsMissing, "Main.kern", "objects"},
+    {"tap_letters", "tap", E::Scene, W::FieldsMissing, "Main.kern", "objects"},
+    {"introduction_scripted", "introduction", E::Scene, W::FieldsMissing, "Main.kern", "objects"},
+    {"puzzles_drag", "puzzles", E::Scene, W::FieldsMissing, "Main.kern", "objects"},
+    {"sort_by_silhouette_dynamic_list", "sort_by_silhouette", E::Scene, W::FieldsMissing, "Main.kern", "objects"},
+    {"sequencing_story_cards", "sequencing", E::Scene, W::FieldsMissing, "Main.kern", "objects"},
+    // Scenes with every list empty.
+    {"connect_the_dots_stars", "connect_the_dots", E::Scene, W::EmptyLists, "Main.kern", "objects"},
+    {"sequencing_numbers", "sequencing", E::Scene, W::EmptyLists, "Main.kern", "objects"},
+    {"tap_eggs", "tap", E::Scene, W::EmptyLists, "Main.kern", "objects"},
+    {"tap_letters", "tap", E::Scene, W::EmptyLists, "Main.kern", "objects"},
+    {"introduction_scripted", "introduction", E::Scene, W::EmptyLists, "Main.kern", "objects"},
+    {"puzzles_drag", "puzzles", E::Scene, W::EmptyLists, "Main.kern", "objects"},
+    {"sort_by_silhouette_dynamic_list", "sort_by_silhouette", E::Scene, W::EmptyLists, "Main.kern", "objects"},
+    {"sequencing_story_cards", "sequencing", E::Scene, W::EmptyLists, "Main.kern", "objects"},
+    // Scenes with every number negative.
+    {"connect_the_dots_stars", "connect_the_dots", E::Scene, W::Negative, "\"Canvas\"", "_anchoredPosition"},
+    {"sequencing_numbers", "sequencing", E::Scene, W::Negative, "\"Main Camera\"", "position"},
+    {"tap_eggs", "tap", E::Scene, W::Negative, "\"Main Camera\"", "position"},
+    {"tap_letters", "tap", E::Scene, W::Negative, "\"Main Camera\"", "position"},
+    {"puzzles_drag", "puzzles", E::Scene, W::Negative, "\"Main Camera\"", "position"},
+    {"sort_by_silhouette_dynamic_list", "sort_by_silhouette", E::Scene, W::Negative, "\"Main Camera\"", "position"},
+    {"sequencing_story_cards", "sequencing", E::Scene, W::Negative, "\"Main Camera\"", "position"},
+    // A scene with every number huge.
+    {"connect_the_dots_stars", "connect_the_dots", E::Scene, W::Huge, "\"Canvas\"", "_anchoredPosition"},
+    // Data: the settings of the number game, the skeletons of the games without settings.
+    {"sequencing_numbers", "sequencing", E::DataAsset, W::FieldsMissing, "GameController \"Game\"", "_settings"},
+    {"sequencing_numbers", "sequencing", E::DataAsset, W::EmptyLists, "GameController \"Game\"", "_settings"},
+    {"sequencing_numbers", "sequencing", E::DataAsset, W::Negative, "GameController \"Game\"",
+     "_settings._rounds[0].roundSet[0].number"},
+    {"tap_eggs", "tap", E::DataAsset, W::Huge, "(\"Egg\") SkeletonGraphic", "\"time\": 9223372036854775807"},
+    {"introduction_scripted", "introduction", E::DataAsset, W::Huge, "(\"GardenRig\") SkeletonGraphic", "skeletonDataAsset"},
+};
+
+class WholeDocumentDamageTest : public DamagedPlay, public ::testing::WithParamInterface<WholeCase> {};
+
+// A game whose scene or data asset is damaged throughout never opens to sit: it is refused
+// before it opens, or leaves at once by the back road, with one line naming the object and
+// the field.
+TEST_P(WholeDocumentDamageTest, IsRefusedOrLeftAtOnceWithOneLineNamingTheObjectAndField)
+{
+    const WholeCase& c = GetParam();
+    std::string damagedFile;
+    const Played played = Play(c.game, c.mechanic, [&](const fs::path& gameFolder) -> std::string {
+        // The data the game reads beside its scene: its settings (the template data, which the
+        // shell reads, aside), or its skeletons when it has no settings.
+        std::vector<SceneEntry> entries;
+        if (c.entry == E::Scene) entries = EntriesOf(gameFolder, E::Scene);
+        else {
+            const auto all = AllEntriesOf(gameFolder);
+            for (const auto& entry : all)
+                if (IsEntryOf(E::DataAsset, entry.address) && !entry.address.ends_with("GameTemplateData.asset"))
+                    entries.push_back(entry);
+            if (entries.empty())
+                for (const auto& entry : all)
+                    if (IsEntryOf(E::Skeleton, entry.address)) entries.push_back(entry);
+        }
+        EXPECT_FALSE(entries.empty()) << "no such document in " << gameFolder;
+        for (const auto& entry : entries) {
+            auto document = ordered_json::parse(ReadEntry(entry));
+            DamageAll(document, c.damage);
+            WriteEntry(entry, document.dump(1));
+            damagedFile = fs::path(entry.address).filename().string();
+        }
+        std::string sceneAddress;
+        for (const auto& scene : EntriesOf(gameFolder, E::Scene)) sceneAddress = scene.address;
+        return sceneAddress;
+    });
+    ASSERT_FALSE(damagedFile.empty());
+    std::printf("[ case     ] %s: %s\n%s\n", NameOf(c).c_str(), played.outcome ? NameOf(*played.outcome) : "stuck",
+                Lines(played.errors).c_str());
+    ASSERT_TRUE(played.outcome.has_value()) << "the damaged game opened and sat; the fixture: " << played.failure;
+    EXPECT_NE(*played.outcome, Outcome::Finished);
+    if (*played.outcome == Outcome::Left) {
+        EXPECT_TRUE(played.leftLine);
+    }
+    // The lines about the game's content (this device has no network: those lines aside): one,
+    // naming the object and the field.
+    std::vector<std::string> content;
+    for (const auto& line : played.errors)
+        if (line.find("Cannot resolve destination host") == std::string::npos) content.push_back(line);
+    ASSERT_EQ(content.size(), 1u) << Lines(played.errors);
+    EXPECT_NE(content[0].find(c.object), std::string::npos) << content[0];
+    EXPECT_NE(content[0].find(c.field), std::string::npos) << content[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, WholeDocumentDamageTest, ::testing::ValuesIn(kWholeCases),
+                         [](const ::testing::TestParamInfo<WholeCase>& info) { return NameOf(info.param); });
 
 } // namespace
 } // namespace Velmora::DamagedContent

@@ -86,7 +86,8 @@ engine::Routine ShelfCanvasController::ShowShelf(ShelfData::Item entry, bool sho
         rect->SetLocalScale({scale, scale, 1});
         rect->SetAnchoredPosition({0, -rect->GetRect().height});
     }
-    auto icon = LoadShelfPicture(entry->bundleId + "-icon.png");
+    ShelfPictureBudget budget; // the button shows one icon
+    auto icon = LoadShelfPicture(entry->bundleId + "-icon.png", budget);
     if (!icon) {
         _isShowRequested = false;
         co_return;

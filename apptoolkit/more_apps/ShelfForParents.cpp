@@ -31,6 +31,7 @@ void ShelfForParents::Start()
 
 void ShelfForParents::FillView()
 {
+    _pictures.Reset();
     for (size_t i = 0; i < shelfItems.size(); ++i) {
         ShelfData::Item entry = shelfItems[i];
         if (auto known = ShelfData::GetBundleIdInfo(entry->bundleId)) entry = known;
@@ -42,7 +43,7 @@ void ShelfForParents::FillView()
 void ShelfForParents::MakeSmallTile(const ShelfData::Item& entry)
 {
     ++counter;
-    auto picture = LoadShelfPicture(entry->icon);
+    auto picture = LoadShelfPicture(entry->icon, _pictures);
     if (!picture) {
         engine::Log::Info("TEXTURE NOT FOUND");
         return;
@@ -61,10 +62,7 @@ engine::Routine ShelfForParents::MakeTileFromFile(ShelfData::Item entry, IconTyp
     const int siblingIndex = counter;
     ++counter;
     const std::string& name = type == IconType::Banner ? entry->banner : entry->icon;
-    if (!AppStorage::IsSafeFileName(name)) {
-        engine::Log::Warning("Shelf picture refused: \"" + name + "\" is no plain file name");
-        co_return;
-    }
+    if (!AdmitShelfPicture(name, _pictures)) co_return;
     const auto file = engine::Application::PersistentDataPath() / "shelf" / name;
     auto request = engine::WebRequest::GetTexture("file://" + file.string());
     request->SendWebRequest();

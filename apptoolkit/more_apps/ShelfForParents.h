@@ -1,6 +1,7 @@
 #pragma once
 #include "apptoolkit/more_apps/ShelfData.h"
 #include "apptoolkit/more_apps/ShelfItem.h"
+#include "apptoolkit/more_apps/ShelfPicture.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -44,6 +45,8 @@ protected:
     void Start() override;
 
 private:
+    // What the screen's pictures may take; filled anew with the screen.
+    ShelfPictureBudget _pictures;
     void FillView();
     void MakeSmallTile(const ShelfData::Item& entry);
     engine::Routine MakeTileFromFile(ShelfData::Item entry, IconType type);

@@ -112,6 +112,7 @@ void ShelfScene::KeepBannerClearOf(const engine::RectTransform& close)
 
 void ShelfScene::FillShelf()
 {
+    _pictures.Reset();
     engine::Log::Info("shelfItems.count: " + std::to_string(shelfItems.size()));
     for (size_t i = 0; i < shelfItems.size(); ++i) {
         const auto& entry = shelfItems[i];
@@ -124,7 +125,7 @@ void ShelfScene::MakeTile(const ShelfData::Item& entry, ShelfItem::ItemType type
 {
     ++counter;
     const bool big = type == ShelfItem::ItemType::BigBanner;
-    auto picture = LoadShelfPicture(big ? entry->banner : entry->icon);
+    auto picture = LoadShelfPicture(big ? entry->banner : entry->icon, _pictures);
     if (!picture) return;
     ShelfItem* tile = nullptr;
     if (big) {

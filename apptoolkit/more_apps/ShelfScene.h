@@ -1,6 +1,7 @@
 #pragma once
 #include "apptoolkit/more_apps/ShelfData.h"
 #include "apptoolkit/more_apps/ShelfItem.h"
+#include "apptoolkit/more_apps/ShelfPicture.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -76,6 +77,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the screen's pictures may take; filled anew with the screen.
+    ShelfPictureBudget _pictures;
     void Layout();
     // On a phone held upright: the first banner starts below the (enlarged) close button.
     void KeepBannerClearOf(const engine::RectTransform& close);

@@ -188,8 +188,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
 {
     detail::Json j;
     std::string why;
-    if (!detail::ParseDocument(text, j, why)) {
-        detail::Refuse(error, "AnimationClip: the clip document is " + why);
+    if (!detail::ParseDocument(text, j, why, "clip document")) {
+        detail::Refuse(error, "AnimationClip: " + why);
         return nullptr;
     }
     auto clip = std::make_shared<AnimationClip>(detail::JsonString(j, "name"), detail::JsonFloat(j, "length", 0));

@@ -13,17 +13,24 @@ namespace engine::detail {
 
 using Json = nlohmann::json;
 
-// Parses a document read from content: refused, with the reason in `why`, when it is too large or
-// nested too deep to walk (the readers copy and write parts of it back out recursively), or is no
-// JSON object.
-inline bool ParseDocument(std::string_view text, Json& out, std::string& why)
+// Parses a document read from content: refused, with the reason in `why` ("the <what> is ..."),
+// when it is too large or nested too deep to walk (the readers copy and write parts of it back
+// out recursively), or is no JSON object.
+inline bool ParseDocument(std::string_view text, Json& out, std::string& why, const char* what)
 {
-    why = DocumentRefused(text);
-    if (!why.empty()) return false;
+    const std::string subject = std::string("the ") + what;
+    if (std::string large = DocumentTooLarge(text.size(), what); !large.empty()) {
+        why = large;
+        return false;
+    }
+    if (!JsonDepthWithin(text)) {
+        why = subject + " is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
+    }
     out = Json::parse(text, nullptr, false);
     if (out.is_discarded() || !out.is_object()) {
         out = Json();
-        why = "not a JSON object";
+        why = subject + " is not a JSON object";
         return false;
     }
     return true;

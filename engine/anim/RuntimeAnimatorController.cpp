@@ -82,8 +82,8 @@ std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(s
 {
     Json j;
     std::string why;
-    if (!detail::ParseDocument(text, j, why)) {
-        detail::Refuse(error, "RuntimeAnimatorController: the controller document is " + why);
+    if (!detail::ParseDocument(text, j, why, "controller document")) {
+        detail::Refuse(error, "RuntimeAnimatorController: " + why);
         return nullptr;
     }
     auto controller = std::make_shared<RuntimeAnimatorController>();

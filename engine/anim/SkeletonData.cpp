@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
+#include <cfloat>
 #include <algorithm>
 #include <stdexcept>
 
@@ -111,8 +112,8 @@ public:
     {
         Json j;
         std::string why;
-        if (!detail::ParseDocument(text, j, why)) {
-            detail::Refuse(error, "SkeletonData '" + name + "': the skeleton document is " + why);
+        if (!detail::ParseDocument(text, j, why, "skeleton document")) {
+            detail::Refuse(error, "SkeletonData '" + name + "': " + why);
             return nullptr;
         }
         auto data = std::make_shared<SkeletonData>();
@@ -129,16 +130,38 @@ public:
 private:
     static void Fail(const std::string& what) { throw std::runtime_error(what); }
 
+    // A number of the document; one beyond the range of numbers a skeleton holds is damage.
+    static float Number(const Json& j, const char* key, float fallback)
+    {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_number()) return fallback;
+        const double d = it->get<double>();
+        if (!(d >= -double(FLT_MAX) && d <= double(FLT_MAX)))
+            Fail(std::string("\"") + key + "\": " + it->dump() + " is beyond the range of a number");
+        return float(d);
+    }
+    // The longest an animation of a skeleton may run: an hour is far beyond any; a key past it
+    // (or before its start) would hold a track that never completes.
+    static constexpr double kMaxKeyTime = 3600;
+    static float KeyTime(const Json& k)
+    {
+        const float time = Number(k, "time", 0);
+        if (!(time >= 0 && time <= kMaxKeyTime))
+            Fail("\"time\": " + k.at("time").dump() + " lies outside an animation (0 to " + std::to_string(int(kMaxKeyTime)) +
+                 " seconds)");
+        return time;
+    }
+
     static void ReadInto(const Json& j, SkeletonData& data)
     {
         bool v4 = false;
         if (auto s = j.find("skeleton"); s != j.end() && s->is_object()) {
             // Editors write the format version under their own key; "version" is accepted too.
             data._version = detail::JsonString(*s, "version", detail::JsonString(*s, "spine"));
-            data._x = detail::JsonFloat(*s, "x", 0);
-            data._y = detail::JsonFloat(*s, "y", 0);
-            data._width = detail::JsonFloat(*s, "width", 0);
-            data._height = detail::JsonFloat(*s, "height", 0);
+            data._x = Number(*s, "x", 0);
+            data._y = Number(*s, "y", 0);
+            data._width = Number(*s, "width", 0);
+            data._height = Number(*s, "height", 0);
             v4 = !data._version.empty() && data._version[0] >= '4';
         }
         ReadBones(j, data);
@@ -152,12 +175,12 @@ private:
                 data._animations.push_back(ReadAnimation(animName, anim, data, v4));
             }
         }
-        data.SetDefaultMix(detail::JsonFloat(j, "defaultMix", 0));
+        data.SetDefaultMix(Number(j, "defaultMix", 0));
         if (auto m = j.find("mixes"); m != j.end() && m->is_array())
             for (const auto& mix : *m)
                 if (mix.is_object())
                     data.SetMix(detail::JsonString(mix, "from"), detail::JsonString(mix, "to"),
-                                detail::JsonFloat(mix, "duration", 0));
+                                Number(mix, "duration", 0));
     }
 
     static void ReadBones(const Json& j, SkeletonData& data)
@@ -177,14 +200,14 @@ private:
                 bone.parent = data.FindBoneIndex(parent);
                 if (bone.parent < 0) Fail("parent bone not found: " + parent);
             }
-            bone.length = detail::JsonFloat(b, "length", 0);
-            bone.x = detail::JsonFloat(b, "x", 0);
-            bone.y = detail::JsonFloat(b, "y", 0);
-            bone.rotation = detail::JsonFloat(b, "rotation", 0);
-            bone.scaleX = detail::JsonFloat(b, "scaleX", 1);
-            bone.scaleY = detail::JsonFloat(b, "scaleY", 1);
-            bone.shearX = detail::JsonFloat(b, "shearX", 0);
-            bone.shearY = detail::JsonFloat(b, "shearY", 0);
+            bone.length = Number(b, "length", 0);
+            bone.x = Number(b, "x", 0);
+            bone.y = Number(b, "y", 0);
+            bone.rotation = Number(b, "rotation", 0);
+            bone.scaleX = Number(b, "scaleX", 1);
+            bone.scaleY = Number(b, "scaleY", 1);
+            bone.shearX = Number(b, "shearX", 0);
+            bone.shearY = Number(b, "shearY", 0);
             data._bones.push_back(std::move(bone));
         }
     }
@@ -228,13 +251,13 @@ private:
             if (type == n) att.type = t;
         // Older documents give the image in "name", newer ones in "path".
         att.path = detail::JsonString(a, "path", detail::JsonString(a, "name"));
-        att.x = detail::JsonFloat(a, "x", 0);
-        att.y = detail::JsonFloat(a, "y", 0);
-        att.rotation = detail::JsonFloat(a, "rotation", 0);
-        att.scaleX = detail::JsonFloat(a, "scaleX", 1);
-        att.scaleY = detail::JsonFloat(a, "scaleY", 1);
-        att.width = detail::JsonFloat(a, "width", 0);
-        att.height = detail::JsonFloat(a, "height", 0);
+        att.x = Number(a, "x", 0);
+        att.y = Number(a, "y", 0);
+        att.rotation = Number(a, "rotation", 0);
+        att.scaleX = Number(a, "scaleX", 1);
+        att.scaleY = Number(a, "scaleY", 1);
+        att.width = Number(a, "width", 0);
+        att.height = Number(a, "height", 0);
         att.color = detail::JsonColor(a, "color", Color::White());
         return att;
     }
@@ -281,11 +304,11 @@ private:
             ev.name = eventName;
             if (e.is_object()) {
                 ev.intValue = detail::JsonInt(e, "int", 0);
-                ev.floatValue = detail::JsonFloat(e, "float", 0);
+                ev.floatValue = Number(e, "float", 0);
                 ev.stringValue = detail::JsonString(e, "string");
                 ev.audioPath = detail::JsonString(e, "audio");
-                ev.volume = detail::JsonFloat(e, "volume", 1);
-                ev.balance = detail::JsonFloat(e, "balance", 0);
+                ev.volume = Number(e, "volume", 1);
+                ev.balance = Number(e, "balance", 0);
             }
             data._events.push_back(std::move(ev));
         }
@@ -304,9 +327,9 @@ private:
         float h[4];
         if (it->is_number()) {
             h[0] = it->get<float>();
-            h[1] = detail::JsonFloat(k, "c2", 0);
-            h[2] = detail::JsonFloat(k, "c3", 1);
-            h[3] = detail::JsonFloat(k, "c4", 1);
+            h[1] = Number(k, "c2", 0);
+            h[2] = Number(k, "c3", 1);
+            h[3] = Number(k, "c4", 1);
         } else if (it->is_array() && it->size() >= 4) {
             for (size_t i = 0; i < 4; ++i) h[i] = (*it)[i].is_number() ? (*it)[i].get<float>() : 0.0f;
         } else {
@@ -360,12 +383,12 @@ private:
                     for (const auto& k : keys) {
                         if (!k.is_object()) continue;
                         SkeletonClip::ValueKey key;
-                        key.time = detail::JsonFloat(k, "time", 0);
+                        key.time = KeyTime(k);
                         if (tl.channel == SkeletonClip::BoneChannel::Rotate)
-                            key.a = detail::JsonFloat(k, "value", detail::JsonFloat(k, "angle", 0));
+                            key.a = Number(k, "value", Number(k, "angle", 0));
                         else {
-                            key.a = detail::JsonFloat(k, "x", da);
-                            key.b = detail::JsonFloat(k, "y", db);
+                            key.a = Number(k, "x", da);
+                            key.b = Number(k, "y", db);
                         }
                         read.emplace_back(key, &k);
                     }
@@ -392,7 +415,7 @@ private:
                         for (const auto& k : keys) {
                             if (!k.is_object()) continue;
                             auto n = k.find("name");
-                            tl.keys.push_back({detail::JsonFloat(k, "time", 0),
+                            tl.keys.push_back({KeyTime(k),
                                                n != k.end() && n->is_string() ? n->get<std::string>() : std::string()});
                         }
                         Sort(tl.keys);
@@ -405,7 +428,7 @@ private:
                         for (const auto& k : keys) {
                             if (!k.is_object()) continue;
                             SkeletonClip::ColorKey key;
-                            key.time = detail::JsonFloat(k, "time", 0);
+                            key.time = KeyTime(k);
                             key.color = detail::JsonColor(k, "color", Color::White());
                             read.emplace_back(key, &k);
                         }
@@ -430,12 +453,12 @@ private:
                 if (!ed) Fail("animation '" + name + "' names unknown event: " + eventName);
                 SkeletonClip::KeyedEvent ev;
                 ev.data = ed;
-                ev.time = detail::JsonFloat(e, "time", 0);
+                ev.time = KeyTime(e);
                 ev.intValue = detail::JsonInt(e, "int", ed->intValue);
-                ev.floatValue = detail::JsonFloat(e, "float", ed->floatValue);
+                ev.floatValue = Number(e, "float", ed->floatValue);
                 ev.stringValue = detail::JsonString(e, "string", ed->stringValue);
-                ev.volume = detail::JsonFloat(e, "volume", ed->volume);
-                ev.balance = detail::JsonFloat(e, "balance", ed->balance);
+                ev.volume = Number(e, "volume", ed->volume);
+                ev.balance = Number(e, "balance", ed->balance);
                 clip->_events.push_back(std::move(ev));
             }
             Sort(clip->_events);
@@ -447,7 +470,7 @@ private:
             for (const auto& k : keysOf(*drawOrder, "drawOrder")) {
                 if (!k.is_object()) continue;
                 SkeletonClip::DrawOrderKey key;
-                key.time = detail::JsonFloat(k, "time", 0);
+                key.time = KeyTime(k);
                 if (auto offsets = k.find("offsets"); offsets != k.end() && offsets->is_array())
                     key.order = DrawOrder(*offsets, data, name);
                 clip->_drawOrder.push_back(std::move(key));

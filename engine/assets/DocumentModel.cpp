@@ -8,6 +8,10 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <optional>
 #include <set>
 
 namespace engine::detail {
@@ -27,9 +31,40 @@ bool ReadVector(const Json& value, float* out, int count)
     if (!value.is_array() || int(value.size()) != count) return false;
     for (int i = 0; i < count; ++i) {
         if (!value[size_t(i)].is_number()) return false;
-        out[i] = value[size_t(i)].get<float>();
+        const double d = value[size_t(i)].get<double>();
+        if (!(d >= -double(FLT_MAX) && d <= double(FLT_MAX))) return false;
+        out[i] = float(d);
     }
     return true;
+}
+
+// How far from the origin a scene's objects may be placed, and how large they may be, in
+// units or pixels: scenes span a few thousand (the largest sample 11,340); at a billion a float
+// is 64 units coarse and nothing there can be seen, reached or moved, so a number beyond this
+// is damage, not design.
+constexpr double kMaxPlacement = 1e6;
+
+// The first number of a transform's value (a vector, or the parts of one in its fields) beyond
+// the bound; none when all are within it.
+std::optional<double> OutOfPlace(const Json& value)
+{
+    if (value.is_number()) {
+        const double d = value.get<double>();
+        return std::fabs(d) > kMaxPlacement ? std::optional<double>(d) : std::nullopt;
+    }
+    if (value.is_array())
+        for (const auto& part : value)
+            if (part.is_number())
+                if (auto far = OutOfPlace(part)) return far;
+    return std::nullopt;
+}
+
+std::string PlacementRefusal(const std::string& where, const std::string& field, double value)
+{
+    char number[32];
+    std::snprintf(number, sizeof number, "%.10g", value);
+    return where + ": transform: " + field + ": " + number + " lies beyond the " + std::to_string(int(kMaxPlacement)) +
+           " units a scene may reach";
 }
 
 // Every {"ref": ...} in a field value must name something of the document.
@@ -129,6 +164,18 @@ bool ParseModel(Json& document, DocModel& model, std::string& error)
             if (!Optional(*t, "type", type, &Json::is_string, error, where + " transform")) return false;
             obj.transformType = type.value_or("");
             if (obj.transformType == "Transform") obj.transformType.clear();
+            for (const char* field : {"position", "scale"})
+                if (auto value = t->find(field); value != t->end())
+                    if (auto far = OutOfPlace(*value)) {
+                        error = PlacementRefusal(where, field, *far);
+                        return false;
+                    }
+            if (auto f = t->find("fields"); f != t->end() && f->is_object())
+                for (auto& [field, value] : f->items())
+                    if (auto far = OutOfPlace(value)) {
+                        error = PlacementRefusal(where, field, *far);
+                        return false;
+                    }
             float v[4];
             if (auto p = t->find("position"); p != t->end()) {
                 if (!ReadVector(*p, v, 3)) {

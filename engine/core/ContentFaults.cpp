@@ -20,7 +20,11 @@ struct ContentFaultListeners {
 
 void ContentFaults::Report(const SceneObject* owner, std::string_view where, std::string_view field, std::string_view what)
 {
-    const Scene* scene = owner ? owner->GetScene() : nullptr;
+    Report(owner ? owner->GetScene() : nullptr, where, field, what);
+}
+
+void ContentFaults::Report(const Scene* scene, std::string_view where, std::string_view field, std::string_view what)
+{
     std::string line = "Content fault: ";
     if (Engine::HasCurrent() && scene)
         if (auto* service = Engine::Current().FindService<ContentFaultListeners>(); service && service->namer)

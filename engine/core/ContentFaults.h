@@ -22,6 +22,9 @@ public:
     // tells the listeners; `owner` is the object the content belongs to (its scene is passed on;
     // null: none known). `where` names the file or the object and component.
     static void Report(const SceneObject* owner, std::string_view where, std::string_view field, std::string_view what);
+    // The same for content of a scene as a whole (a scene with nothing in it has no object to
+    // name).
+    static void Report(const Scene* scene, std::string_view where, std::string_view field, std::string_view what);
     // Tells the listeners of a fault whose line is logged already.
     static void Notify(const Scene* scene, const std::string& line);
 

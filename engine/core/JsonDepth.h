@@ -15,12 +15,13 @@ inline constexpr int kMaxJsonDepth = 256;
 inline constexpr size_t kMaxDocumentBytes = size_t(16) << 20;
 inline constexpr size_t kMaxTextBytes = size_t(256) << 10;
 
-// Why a document of `size` bytes is refused; empty when it is within the bound.
-inline std::string DocumentTooLarge(size_t size)
+// Why a document of `size` bytes is refused ("the <what> is ... bytes"); empty when it is within
+// the bound.
+inline std::string DocumentTooLarge(size_t size, std::string_view what = "document")
 {
     if (size <= kMaxDocumentBytes) return {};
-    return "the document is " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxDocumentBytes) +
-           " a document may hold";
+    return "the " + std::string(what) + " is " + std::to_string(size) + " bytes, more than the " +
+           std::to_string(kMaxDocumentBytes) + " a document may hold";
 }
 
 // The deepest nesting of arrays and objects in `text`, counted in one pass without recursion

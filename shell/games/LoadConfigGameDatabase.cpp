@@ -23,11 +23,13 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/net/BundleCache.h"
 #include "engine/tween/Tweens.h"
@@ -383,6 +385,28 @@ engine::Task<bool> LoadConfigGameDatabase::SceneStep(std::shared_ptr<Game> reque
     co_return co_await load;
 }
 
+namespace {
+
+bool HoldsAComponentBelow(const engine::Transform& transform)
+{
+    for (const auto& component : transform.GetSceneObject()->Components())
+        if (component.get() != &transform) return true;
+    for (const auto* child : transform.Children())
+        if (HoldsAComponentBelow(*child)) return true;
+    return false;
+}
+
+} // namespace
+
+// Whether any object of the game's scene carries a component (beyond its transform): a scene of
+// bare objects, or of none, runs nothing.
+bool LoadConfigGameDatabase::HoldsAGame(const engine::Scene& scene)
+{
+    for (auto* root : scene.GetRootSceneObjects())
+        if (HoldsAComponentBelow(*root->GetTransform())) return true;
+    return false;
+}
+
 engine::Task<bool> LoadConfigGameDatabase::LoadScene(std::shared_ptr<Game> request, std::string primaryKey)
 {
     auto alive = _alive;
@@ -414,12 +438,18 @@ engine::Task<bool> LoadConfigGameDatabase::LoadScene(std::shared_ptr<Game> reque
         _loadingGame.reset();
         _onComplete.Raise(request->id);
         _sceneActiveCamera = {};
-        if (auto* scene = handle.Result().GetScene())
+        if (auto* scene = handle.Result().GetScene()) {
             for (auto* root : scene->GetRootSceneObjects())
                 if (root->Name() == "Main Camera") {
                     _sceneActiveCamera = engine::Ref<engine::SceneObject>(root);
                     break;
                 }
+            // A scene without one component (its objects emptied, or none left) has nothing to
+            // play: the canvas takes the child back at once.
+            if (!HoldsAGame(*scene))
+                engine::ContentFaults::Report(scene, "the scene \"" + scene->Name() + "\"", "objects",
+                                              "no object holds a component: nothing to play");
+        }
         co_return true;
     }
     if (handle.Status() == engine::AsyncOperationStatus::Failed) engine::Log::Error(handle.OperationException());

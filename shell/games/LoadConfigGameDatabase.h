@@ -18,6 +18,7 @@ class AppSettings;
 
 namespace engine {
 class ResourceLocator;
+class Scene;
 class SceneObject;
 namespace di {
 class Container;
@@ -104,6 +105,7 @@ private:
     engine::Task<bool> LoadCatalogAndScene(std::shared_ptr<Game> request);
     engine::Task<bool> SceneStep(std::shared_ptr<Game> request, std::string primaryKey);
     engine::Task<bool> LoadScene(std::shared_ptr<Game> request, std::string primaryKey);
+    static bool HoldsAGame(const engine::Scene& scene);
     void FailRequest(const std::shared_ptr<Game>& request, const std::string& why);
     void RemoveCatalog();
     engine::Task<> UpdateDownloadsRecord(GameData game);

@@ -295,6 +295,41 @@ TEST_F(SessionTest, AClockSetBackGivesZeroNotANegativeInterval)
     EXPECT_EQ(Value("session_begin"), "0");
 }
 
+TEST_F(SessionTest, ReadingsLaterThanNowAfterTheClockWentBackCountAsAbsent)
+{
+    // Launched, then the clock ran ten years ahead and a focus change was recorded there; the
+    // clock is set right again before the next launch, a day after the first.
+    const std::int64_t tenYears = 10ll * 365 * 86'400;
+    {
+        auto session = Launch();
+        session->SendTimePreviusSession();
+        now += tenYears;
+        session->RecordLastFocusedTime();
+    }
+    RestartEngine();
+    service->sent.clear();
+    now -= tenYears - 86'400;
+    auto session = Launch();
+    session->SendTimePreviusSession();
+    session->CalculateAndSendEventPreviousSessionDuration();
+    EXPECT_EQ(Value("session_stop"), "0") << "no ten-year session";
+    EXPECT_TRUE(log->Contains("Application previous session duration: 0 seconds"));
+    EXPECT_EQ(Value("session_begin"), "86400") << "the launch reading itself is sound";
+
+    // A launch reading later than now is no launch either: no interval is told for it.
+    RestartEngine();
+    service->sent.clear();
+    log->Clear();
+    engine::Preferences::SetString(EventsSession::LastLaunchTimeKey, std::to_string(now + tenYears));
+    engine::Preferences::SetString(EventsSession::LastLaunchTimeFocused, std::to_string(now + tenYears + 600));
+    auto again = Launch();
+    again->SendTimePreviusSession();
+    again->CalculateAndSendEventPreviousSessionDuration();
+    EXPECT_EQ(Value("session_begin"), "0");
+    EXPECT_EQ(Value("session_stop"), "0");
+    EXPECT_FALSE(log->Contains("Time since last launch: "));
+}
+
 TEST_F(SessionTest, SessionBeginBeforeTheAdapterIsReadyIsDroppedButRecorded)
 {
     auto adapter = std::make_shared<SkylogAdapter>();

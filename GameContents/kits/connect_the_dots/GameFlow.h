@@ -2,12 +2,15 @@
 #include "GameContents/kits/connect_the_dots/DotPicture.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace GameContents::ConnectTheDots::GameFlow {
@@ -29,10 +32,15 @@ void RepeatTask(bool locked, const engine::AudioClipPtr& task);
 void CrossBlackout(engine::Image* blackout, float oneDirection, std::function<void()> covered,
                    std::function<void()> cleared);
 
-// The pictures in the order of their places among their siblings.
+// The pictures in the order of their places among their siblings. A missing entry of the list
+// (`where` names its owner) is told, one line each, and left out: the others are played.
 template <class P>
-void SortBySibling(std::vector<engine::Ref<P>>& pictures)
+void SortBySibling(std::vector<engine::Ref<P>>& pictures, std::string_view where)
 {
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (!pictures[i])
+            engine::Log::Warning(std::string(where) + ": ShapesList[" + std::to_string(i) +
+                                 "]: a missing picture is left out; the others are played");
     std::erase_if(pictures, [](const auto& p) { return !p; });
     std::stable_sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) {
         return a->GetTransform()->GetSiblingIndex() < b->GetTransform()->GetSiblingIndex();

@@ -45,7 +45,7 @@ bool ShapesGame::GetHintPositions(engine::Vector2& startPos, engine::Vector2& en
 
 void ShapesGame::InitializeShapes()
 {
-    GameFlow::SortBySibling(ShapesList);
+    GameFlow::SortBySibling(ShapesList, "ShapesGame \"" + Name() + "\"");
     for (const auto& shape : ShapesList) shape->GetSceneObject()->SetActive(false);
 }
 

@@ -56,6 +56,13 @@ TEST_F(SkeletonTest, MalformedDocumentsAreRefusedWithALogLine)
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"q": {}}}}})", "unknown bone: q"},
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"events": [{"name": "e"}]}}})", "unknown event: e"},
         {R"({"bones": "many"})", "\"bones\" is not an array"},
+        // Numbers beyond any skeleton's, and keys outside an animation's hour, would hold a
+        // track that never completes.
+        {R"({"bones": [{"name": "a", "x": 1e308}]})", "\"x\": 1e+308 is beyond the range of a number"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [{"time": 9223372036854775807}]}}}}})",
+         "\"time\": 9223372036854775807 lies outside an animation (0 to 3600 seconds)"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"translate": [{"time": -1e9}]}}}}})",
+         "\"time\": -1000000000.0 lies outside an animation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.doc);

@@ -115,5 +115,24 @@ TEST_F(JsonDepthLimitTest, EveryContentDocumentIsRefusedWhenTooDeepOrTooLarge)
     EXPECT_TRUE(log->Contains("SkeletonData 'hero': the skeleton document is nested deeper than 256 levels"));
 }
 
+TEST_F(JsonDepthLimitTest, AnAnimationDocumentTooLargeIsRefusedInOneLineThatSaysSoOnce)
+{
+    const std::string large = "{\"x\":\"" + std::string(kMaxDocumentBytes, 'x') + "\"}";
+    const std::string bytes = std::to_string(large.size());
+    log->Clear();
+    EXPECT_FALSE(SkeletonData::FromJson(large, "hero"));
+    EXPECT_FALSE(RuntimeAnimatorController::FromJson(large));
+    EXPECT_FALSE(AnimationClip::FromJson(large));
+    std::vector<std::string> errors;
+    for (const auto& entry : log->Entries())
+        if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+    EXPECT_THAT(errors, ::testing::ElementsAre(
+                            "SkeletonData 'hero': the skeleton document is " + bytes +
+                                " bytes, more than the 16777216 a document may hold",
+                            "RuntimeAnimatorController: the controller document is " + bytes +
+                                " bytes, more than the 16777216 a document may hold",
+                            "AnimationClip: the clip document is " + bytes + " bytes, more than the 16777216 a document may hold"));
+}
+
 } // namespace
 } // namespace engine::test

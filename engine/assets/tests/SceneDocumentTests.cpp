@@ -248,6 +248,37 @@ TEST_F(SceneDocumentTest, MalformedDocumentsFailClearlyAndLoadNothing)
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "no field \"_speeed\""));
 }
 
+// An object placed or sized beyond any screen (a billion units out, a size of -2^31) is damage:
+// the document is refused with the object and the field; what scenes use stands.
+TEST_F(SceneDocumentTest, ObjectsPlacedOrSizedFarBeyondAnyScreenAreRefusedWithTheObjectAndField)
+{
+    struct Case {
+        const char* transform;
+        const char* message; // empty: read
+    };
+    const Case cases[] = {
+        {R"("position": [-1000000000, 0, 0])", "object 0 (\"A\"): transform: position: -1000000000 lies beyond the 1000000 units"},
+        {R"("position": [0, 9223372036854775807, 0])", "object 0 (\"A\"): transform: position: 9.223372037e+18 lies beyond"},
+        {R"("scale": [1, 1e308, 1])", "object 0 (\"A\"): transform: scale: 1e+308 lies beyond"},
+        {R"("type": "RectTransform", "fields": {"_sizeDelta": [-2147483648, 100]})",
+         "object 0 (\"A\"): transform: _sizeDelta: -2147483648 lies beyond"},
+        {R"("position": [11340, -5000, -10], "scale": [2, 2, 1], "fields": {"_sizeDelta": [11340, 1080]})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.transform);
+        std::string error;
+        auto doc = SceneDocument::Parse(R"({"objects": [{"name": "A", "transform": {)" + std::string(c.transform) + "}}]}", &error,
+                                        "Games/level/Main.kern");
+        if (!*c.message) {
+            EXPECT_TRUE(doc) << error;
+            continue;
+        }
+        EXPECT_FALSE(doc);
+        EXPECT_THAT(error, HasSubstr("Games/level/Main.kern: "));
+        EXPECT_THAT(error, HasSubstr(c.message));
+    }
+}
+
 // What a component cannot hold is refused with the file, the object, the component and the
 // field: numbers beyond a field's range, counts below zero or beyond any game, outsized texts,
 // keys that climb out of the content, and documents too large to read.

@@ -42,13 +42,18 @@ void EventsSession::Write(const char* key, std::int64_t value)
     engine::Preferences::Save();
 }
 
+// A reading later than now was taken by a clock that has since gone back: it counts as absent.
+std::optional<std::int64_t> EventsSession::Known(const std::optional<std::int64_t>& reading, std::int64_t now)
+{
+    return reading && *reading <= now ? reading : std::nullopt;
+}
+
 void EventsSession::SendTimePreviusSession()
 {
     std::int64_t now = _clock();
     std::int64_t interval = 0;
-    if (_previousLaunch) {
-        // A clock set back since then gives 0, not a negative interval.
-        interval = std::max<std::int64_t>(0, now - *_previousLaunch);
+    if (const auto launch = Known(_previousLaunch, now)) {
+        interval = now - *launch;
         engine::Log::Info("Time since last launch: " + std::to_string(interval) + " seconds");
     }
     Write(LastLaunchTimeKey, now);
@@ -57,9 +62,10 @@ void EventsSession::SendTimePreviusSession()
 
 void EventsSession::CalculateAndSendEventPreviousSessionDuration()
 {
+    const std::int64_t now = _clock();
+    const auto launch = Known(_previousLaunch, now), focused = Known(_previousFocused, now);
     std::int64_t duration = 0;
-    if (_previousLaunch && _previousFocused && *_previousFocused >= *_previousLaunch)
-        duration = *_previousFocused - *_previousLaunch;
+    if (launch && focused && *focused >= *launch) duration = *focused - *launch;
     engine::Log::Info("Application previous session duration: " + std::to_string(duration) + " seconds");
     _analytics->LogEvent(AnalyticConstants::SessionStop, {{AnalyticConstants::Duration, duration}});
 }

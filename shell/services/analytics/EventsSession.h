@@ -32,7 +32,7 @@ public:
     // records this launch.
     void SendTimePreviusSession() override;
     // "session_stop" with the previous session's length: its last recorded focus change minus
-    // its launch (0 unless both exist and are in order).
+    // its launch (0 unless both exist, are in order and are no later than now).
     void CalculateAndSendEventPreviousSessionDuration() override;
     void RecordLastFocusedTime() override;
 
@@ -40,6 +40,7 @@ public:
 
 private:
     static std::optional<std::int64_t> Read(const char* key);
+    static std::optional<std::int64_t> Known(const std::optional<std::int64_t>& reading, std::int64_t now);
     static void Write(const char* key, std::int64_t value);
 
     std::shared_ptr<IAnalyticsService> _analytics;

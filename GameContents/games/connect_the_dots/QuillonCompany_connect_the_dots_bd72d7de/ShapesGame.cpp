@@ -41,7 +41,7 @@ void ShapesGame::SpeakTask()
 
 engine::Routine ShapesGame::InitializeGameCrnt()
 {
-    GameFlow::SortBySibling(ShapesList);
+    GameFlow::SortBySibling(ShapesList, "ShapesGame \"" + Name() + "\"");
     for (const auto& shape : ShapesList)
         if (shape) shape->GetSceneObject()->SetActive(false);
     engine::Ref<Shape> shape = CurrentShape();

@@ -30,7 +30,7 @@ void GameController::Start()
 {
     _round = 0;
     ClearScene();
-    MakeHintAndStartMusic();
+    // What cannot be played is told first, and alone: the game goes back without its hint or music.
     const std::string where = "GameController \"" + Name() + "\"";
     if (!_settings || _settings->RoundColors().empty()) {
         engine::ContentFaults::Report(GetSceneObject(), where, "_settings", "no rounds to play");
@@ -46,6 +46,17 @@ void GameController::Start()
                                               " numbers and only " + std::to_string(slots) + " slots");
             return;
         }
+    // A number below 0 has no digits to show: its card would be blank and its place unknowable.
+    for (size_t r = 0; r < rounds.size(); ++r)
+        for (size_t k = 0; k < rounds[r].roundSet.size(); ++k)
+            if (const int number = rounds[r].roundSet[k].number; number < 0) {
+                engine::ContentFaults::Report(GetSceneObject(), where,
+                                              "_settings._rounds[" + std::to_string(r) + "].roundSet[" +
+                                                  std::to_string(k) + "].number",
+                                              "the number " + std::to_string(number) + " is below 0: no card can show it");
+                return;
+            }
+    MakeHintAndStartMusic();
     StartRoutine(ShowScene());
 }
 

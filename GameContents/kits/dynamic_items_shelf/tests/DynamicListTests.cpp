@@ -288,6 +288,23 @@ TEST_F(DynamicListTest, ShortScenesAndMissingSilhouettesAreToldAtTheStart)
     EXPECT_TRUE(log->Contains("no silhouette is named cherry: it can never be placed"));
 }
 
+TEST_F(DynamicListTest, AShelfWithAMissingItemEntryIsRefusedWithOneLineAndNeverStarts)
+{
+    // Twelve entries for twelve placements, one of them missing: eleven pictures can never make
+    // the twelve placements the game ends at.
+    Make();
+    game->_gameItems[5] = nullptr;
+    Step(2);
+    const auto entries = log->Entries();
+    std::vector<std::string> errors;
+    for (const auto& entry : entries)
+        if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("GameControllerWithDynamicList"));
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("_gameItems: the scene has 11 items for 12 placements: the game cannot end"));
+    EXPECT_TRUE(game->Items().empty()) << "the game started with a shelf it cannot end";
+}
+
 TEST_F(DynamicListTest, AfterEightIdleSecondsTheHandGoesFromTheFirstPictureToItsSilhouette)
 {
     Make();

@@ -9,6 +9,8 @@
 
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
+
 namespace GameContents::QuillonCompany_connect_the_dots_bd72d7de {
 void Register(engine::Registry& registry);
 }
@@ -108,6 +110,35 @@ TEST_F(StarGameTest, OneStarShowsAtATimeAndEachTapDrawsTheNextLineAndDot)
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 600));
     Step(120);
     EXPECT_EQ(hub->Count("finish"), 1);
+    ExpectNoErrorLogged();
+}
+
+TEST_F(StarGameTest, AMissingEntryOfTheShapeListIsLeftOutWithOneLineAndTheOthersArePlayed)
+{
+    auto* game = LoadUnstarted();
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->ShapesList.size(), 2u);
+    game->ShapesList.insert(game->ShapesList.begin() + 1, engine::Ref<Shape>());
+    Step();
+    EXPECT_EQ(log->Count("ShapesList[1]: a missing picture is left out; the others are played"), 1);
+    const auto warnings = log->Entries();
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const auto& e) { return e.message.find("ShapesList") != std::string::npos; }),
+              1);
+    // Both pictures are played to the one finish.
+    for (const char* name : {"Heart", "Star"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(StepUntil([&] { return game->CurrentShape() && game->CurrentShape()->GetSceneObject()->Name() == name &&
+                                           !game->RepetitionButtonLocked(); },
+                              900));
+        auto* shape = game->CurrentShape();
+        for (int i = 0; i < shape->StarCount(); ++i) {
+            ASSERT_TRUE(Shows(shape->StarAt(i)));
+            shape->StarAt(i)->ClickOnMe();
+            Step(2);
+        }
+    }
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 600));
     ExpectNoErrorLogged();
 }
 

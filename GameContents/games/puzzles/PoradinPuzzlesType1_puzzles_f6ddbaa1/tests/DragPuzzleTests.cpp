@@ -14,6 +14,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -325,6 +326,26 @@ TEST_F(DragPuzzleTest, APuzzleWithMorePiecesThanPlacesPlaysAsManyAsThereArePlace
     EXPECT_EQ(Pieces().size(), 3u);
     EXPECT_EQ(controller->countItem, 3);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the puzzle Boat has 4 pieces; 3 are played"));
+}
+
+TEST_F(DragPuzzleTest, TwoPiecesNoSlotTakesAreOneContentFault)
+{
+    // Pieces 7 and 9 have no slot in the picture: the puzzle can never end, and one line says so.
+    MakeScene();
+    controller->itemList.push_back(MakePuzzle("Kite", {1, 7, 9}, {1, 2, 3}));
+    std::vector<std::string> faults;
+    const int listener = engine::ContentFaults::AddListener(
+        [&](const engine::Scene*, const std::string& line) { faults.push_back(line); });
+    Start();
+    Step(2);
+    engine::ContentFaults::RemoveListener(listener);
+    std::vector<std::string> errors;
+    for (const auto& entry : log->Entries())
+        if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
+    ASSERT_EQ(faults.size(), 1u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::StartsWith("Content fault: "));
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("Slot of the puzzle Kite: id: no slot takes the piece"));
 }
 
 TEST_F(DragPuzzleTest, ThreePiecesCelebrateInNameOrderAndTheLastPuzzleFinishesAtItsEnd)
