@@ -2,7 +2,14 @@
 // The whole app as the executable starts it, against a content server and the devserver on
 // 127.0.0.1: the time from start to an interactive main menu for a child who has onboarded
 // before, and one headless frame step of the open main menu and of a running find-a-match game
-// ("budget" is the step's share of the 16.7 ms a frame has at 60 frames a second).
+// ("budget" is the step's share of the 16.7 ms a frame has at 60 frames a second); and the roads
+// a child takes with every frame drawn and paced as a window draws it, each row giving its longest frame
+// (longest_ms; at 60 frames a second a frame has 16.7 ms, and none should pass 33):
+// - BM_MenuOpeningDrawn: from the main menu scene's first frame until 120 frames after it takes
+//   touches (first_frame_ms: that first frame);
+// - BM_GameOpeningDrawn: a game chosen from the menu (--play), from its scene's first frame until
+//   120 frames after its pieces are there (first_frame_ms: that first frame);
+// Each also counts its frames over 33 ms (over_33ms).
 #include "app/cli/Launcher.h"
 
 #include "shell/mainmenu/PackView.h"
@@ -15,6 +22,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/TreePaths.h"
@@ -22,11 +30,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -177,6 +189,122 @@ void BM_FindAMatchGameFrame(benchmark::State& state)
     engine::Preferences::Unload();
 }
 BENCHMARK(BM_FindAMatchGameFrame)->Unit(benchmark::kMillisecond);
+
+// A road through the app with every frame drawn: each frame's time and the active scene after it.
+struct DrawnRoad {
+    std::vector<double> frames; // seconds
+    std::vector<std::string> scenes;
+    bool finished = false;
+    // The first frame (0-based) at or after `from` whose scene is (or, with `is` false, is not) `name`.
+    size_t Find(const std::string& name, size_t from, bool is = true) const
+    {
+        for (size_t i = from; i < scenes.size(); ++i)
+            if ((scenes[i] == name) == is) return i;
+        return scenes.size();
+    }
+};
+
+DrawnRoad Drive(const std::vector<std::string>& args, const std::function<bool(const DrawnRoad&)>& done, int maxFrames)
+{
+    DrawnRoad road;
+    auto& world = World();
+    if (!world.ready) return road;
+    auto engine = std::make_unique<engine::Engine>();
+    auto launcher = world.Start(args);
+    if (!launcher) return road;
+    auto& renderer = engine::SoftwareRenderer::Get();
+    const bool drew = renderer.RenderEveryFrame();
+    renderer.SetRenderEveryFrame(true);
+    // Paced as a window paces it: what the workers and the servers do takes its real time.
+    auto next = std::chrono::steady_clock::now();
+    const auto period = std::chrono::microseconds(1000000 / 60);
+    for (int i = 0; i < maxFrames && !launcher->ExitStatus(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        engine->Step(kFrame);
+        const auto end = std::chrono::steady_clock::now();
+        road.frames.push_back(std::chrono::duration<double>(end - start).count());
+        next += period;
+        if (next < end - period) next = end;
+        std::this_thread::sleep_until(next);
+        auto* scene = engine::SceneManager::GetActiveScene();
+        road.scenes.push_back(scene ? scene->Name() : "");
+        if (done(road)) {
+            road.finished = true;
+            break;
+        }
+    }
+    renderer.SetRenderEveryFrame(drew);
+    launcher.reset();
+    engine.reset();
+    engine::Preferences::Unload();
+    return road;
+}
+
+// `frames` more frames once `ready` has held.
+std::function<bool(const DrawnRoad&)> ThenFrames(std::function<bool()> ready, int frames)
+{
+    auto since = std::make_shared<size_t>(0);
+    return [ready = std::move(ready), frames, since](const DrawnRoad& road) {
+        if (!*since && ready()) *since = road.frames.size();
+        return *since && road.frames.size() >= *since + size_t(frames);
+    };
+}
+
+struct Longest {
+    double longest = 0, first = 0, over = 0;
+    int plays = 0;
+    // The frames [from, end of the road).
+    void Add(const DrawnRoad& road, size_t from)
+    {
+        first += road.frames[from];
+        longest += *std::max_element(road.frames.begin() + std::ptrdiff_t(from), road.frames.end());
+        over += double(std::count_if(road.frames.begin() + std::ptrdiff_t(from), road.frames.end(),
+                                     [](double f) { return f > 0.033; }));
+        ++plays;
+    }
+    void Report(benchmark::State& state) const
+    {
+        if (!plays) return;
+        state.counters["longest_ms"] = longest / plays * 1e3;
+        state.counters["first_frame_ms"] = first / plays * 1e3;
+        state.counters["over_33ms"] = over / plays;
+    }
+};
+
+void BM_MenuOpeningDrawn(benchmark::State& state)
+{
+    Longest figures;
+    for (auto _ : state) {
+        const DrawnRoad road = Drive({}, ThenFrames(&RoadWorld::MenuInteractive, 120), 6000);
+        const size_t menu = road.Find("MainMenu", 0);
+        if (!road.finished || menu >= road.frames.size()) {
+            state.SkipWithError("the main menu did not become interactive");
+            return;
+        }
+        figures.Add(road, menu);
+    }
+    figures.Report(state);
+}
+BENCHMARK(BM_MenuOpeningDrawn)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+bool ApplePlaced() { return engine::SceneObject::Find("Apple") != nullptr; }
+
+void BM_GameOpeningDrawn(benchmark::State& state)
+{
+    Longest figures;
+    for (auto _ : state) {
+        const DrawnRoad road = Drive({"--play", "find_a_match_drag"}, ThenFrames(&ApplePlaced, 120), 6000);
+        const size_t game = road.Find("MainMenu", road.Find("MainMenu", 0), false);
+        if (!road.finished || game >= road.frames.size()) {
+            state.SkipWithError("the game did not open");
+            return;
+        }
+        figures.Add(road, game);
+    }
+    figures.Report(state);
+}
+BENCHMARK(BM_GameOpeningDrawn)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 
 } // namespace
 

@@ -7,6 +7,8 @@
 // main-menu kind of canvas (sliced panels, 60 masked icons,
 // 40 lines of text, a fading group). "Time" is wall time, "CPU" the main thread's. The workers
 // are as many as the process's CPU affinity allows: under `taskset -c N` a frame is one core's.
+// SDL2 and pixman draw on one thread: scripts/bench compares the engine with them only in its
+// one-core run.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -96,7 +96,25 @@ void PaintableTexture::Replace(const Texture* texture, Color color)
     if (!texture || texture->Width() == 0) {
         std::fill(px, px + size_t(w) * size_t(h), Color32(color));
     } else if (texture->Width() == w && texture->Height() == h) {
-        for (size_t i = 0; i < size_t(w) * size_t(h); ++i) px[i] = Color32(Color(texture->Data()[i]) * color);
+        const Color32* from = texture->Data();
+        const size_t count = size_t(w) * size_t(h);
+        // A tint of ones and zeros keeps or clears whole channels, which bytes do as well as
+        // colours (a byte through a colour and back is the same byte): the common restore of a
+        // picture at its own size costs a copy, not four float products a texel.
+        auto whole = [](float c) { return c == 0.0f || c == 1.0f; };
+        if (whole(color.r) && whole(color.g) && whole(color.b) && whole(color.a)) {
+            if (color.r == 1.0f && color.g == 1.0f && color.b == 1.0f && color.a == 1.0f) {
+                std::copy(from, from + count, px);
+            } else {
+                const uint8_t r = color.r == 1.0f ? 0xff : 0, g = color.g == 1.0f ? 0xff : 0,
+                              b = color.b == 1.0f ? 0xff : 0, a = color.a == 1.0f ? 0xff : 0;
+                for (size_t i = 0; i < count; ++i)
+                    px[i] = Color32(uint8_t(from[i].r & r), uint8_t(from[i].g & g), uint8_t(from[i].b & b),
+                                    uint8_t(from[i].a & a));
+            }
+        } else {
+            for (size_t i = 0; i < count; ++i) px[i] = Color32(Color(from[i]) * color);
+        }
     } else {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)

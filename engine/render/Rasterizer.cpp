@@ -701,16 +701,37 @@ void Rasterizer::BeginBatch()
     _batching = true;
 }
 
+bool Rasterizer::CoversTarget(const Command& c) const
+{
+    const RectInt& clip = c.state.clip;
+    const bool wholeClip = clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= _width && clip.y + clip.height >= _height;
+    if (c.fill) return wholeClip;
+    return c.kept && !c.kept->Coverage() && c.kept->CoversTarget() && (!c.state.hasClip || wholeClip);
+}
+
+bool Rasterizer::LeaveOutCovered(std::vector<Command>& commands) const
+{
+    size_t cover = commands.size();
+    for (size_t i = commands.size(); i-- > 1;)
+        if (CoversTarget(commands[i])) {
+            cover = i;
+            break;
+        }
+    if (cover == commands.size()) return false;
+    // Mask shapes, captures and draws that are rasterized stay: they may write the stencil or
+    // keep pixels of their own.
+    auto pixelsOnly = [](const Command& c) { return c.fill || (c.kept && !c.kept->Coverage()); };
+    const auto end = std::remove_if(commands.begin(), commands.begin() + std::ptrdiff_t(cover), pixelsOnly);
+    if (end == commands.begin() + std::ptrdiff_t(cover)) return false;
+    commands.erase(end, commands.begin() + std::ptrdiff_t(cover));
+    return true;
+}
+
 bool Rasterizer::RepeatableBatch(const std::vector<Command>& commands, uint64_t& signature) const
 {
     if (!_repeated || commands.empty()) return false;
     // What lay under the batch must not show: its first draw covers the whole target.
-    const Command& first = commands.front();
-    const bool coversTarget =
-        (first.kept && first.kept->CoversTarget()) ||
-        (first.fill && first.state.clip.x <= 0 && first.state.clip.y <= 0 &&
-         first.state.clip.x + first.state.clip.width >= _width && first.state.clip.y + first.state.clip.height >= _height);
-    if (!coversTarget) return false;
+    if (!CoversTarget(commands.front())) return false;
     uint64_t h = 0x9E3779B185EBCA87ull ^ uint64_t(_width) << 32 ^ uint64_t(_height);
     auto add = [&h](uint64_t word) {
         h = (h ^ word) * 0xC2B2AE3D27D4EB4Full;
@@ -750,6 +771,8 @@ void Rasterizer::Flush()
             return;
         }
     }
+    // Kept backdrops under a later one that copies the whole screen would be copied for nothing.
+    LeaveOutCovered(commands);
     DrawBatch(commands);
     if (repeatable) _repeated->KeepBatch(signature, _pixels, targetPixels);
 }

@@ -125,6 +125,12 @@ private:
     // Whether every command is kept and the first covers the target; then `signature` tells
     // the batch.
     bool RepeatableBatch(const std::vector<Command>& commands, uint64_t& signature) const;
+    // Whether the command sets every pixel of the target whatever lay there: a fill of it, or
+    // kept pixels that copy all of it.
+    bool CoversTarget(const Command& c) const;
+    // Leaves out of `commands` the draws that only set pixels (kept pixels, fills) under the
+    // last one that covers the target, which would copy over them; false when none goes.
+    bool LeaveOutCovered(std::vector<Command>& commands) const;
     void CopyRows(const Color32* from);
     // Row edges (0 first, the height last) that cut a batch into about `bands` bands of like work.
     std::vector<int> BandEdges(const std::vector<Command>& commands, int bands) const;

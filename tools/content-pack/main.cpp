@@ -1,5 +1,7 @@
 // content-pack <content dir> <content server dir> <resources dir> [platform ...]
-// CONTENT_PACK_THREADS=N packs on N threads (default: one per core it may use).
+// CONTENT_PACK_THREADS=N packs on N threads (default: one per core it may use); the build sets it
+// to its own job count when it knows one (VELMORA_PACK_JOBS, which scripts/build fills from
+// VELMORA_JOBS).
 #include "tools/content-pack/ContentPack.h"
 
 #include <malloc.h>

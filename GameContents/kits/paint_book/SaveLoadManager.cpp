@@ -651,6 +651,11 @@ void SaveLoadManager::RestoreStrokePicture(const std::shared_ptr<engine::Texture
         const int tw = w / Paintable::kGrid, th = h / Paintable::kGrid;
         std::shared_ptr<engine::Texture2D> whole;
         if (source) whole = source->Width() == w && source->Height() == h ? source : TexturesUtilities::Resize(*source, w, h, false, true);
+        // An unreadable picture gives every tile nothing (clear), as a read of its pixels would.
+        const bool readable = whole && whole->IsReadable();
+        if (whole && !readable)
+            engine::Log::Error("[SaveLoadManager] the picture '" + whole->Name() + "' is not readable: its tiles open clear");
+        engine::Texture2D part(tw, th, engine::TextureFormat::RGBA32, false);
         for (size_t i = 0; i < paintable->paintables.size(); ++i) {
             auto* tile = paintable->paintables[i].Get();
             auto* surface = tile ? tile->_paintableTexture.Get() : nullptr;
@@ -659,9 +664,18 @@ void SaveLoadManager::RestoreStrokePicture(const std::shared_ptr<engine::Texture
                 surface->Clear();
             } else {
                 // Tiles are made column by column, top row first; pixel rows count from the bottom.
+                // The tile's block is copied as bytes, row by row.
                 const int gx = int(i) / Paintable::kGrid, gy = int(i) % Paintable::kGrid;
-                engine::Texture2D part(tw, th, engine::TextureFormat::RGBA32, false);
-                part.SetPixels(whole->GetPixels(gx * tw, (Paintable::kGrid - 1 - gy) * th, tw, th));
+                const int x0 = gx * tw, y0 = (Paintable::kGrid - 1 - gy) * th;
+                engine::Color32* to = part.Data();
+                if (readable) {
+                    const engine::Color32* from = whole->Data();
+                    for (int row = 0; row < th; ++row)
+                        std::copy_n(from + size_t(y0 + row) * size_t(w) + size_t(x0), size_t(tw),
+                                    to + size_t(row) * size_t(tw));
+                } else {
+                    std::fill_n(to, size_t(tw) * size_t(th), engine::Color32(0, 0, 0, 0));
+                }
                 part.Apply();
                 surface->Replace(&part, opaque);
             }

@@ -171,6 +171,32 @@ TEST_F(PaintingTest, UndoStepsEverySurfaceBackOneStroke)
     EXPECT_NE(copy->Texel(9, 9), Color32(0, 0, 255, 255));
 }
 
+// A texture of the surface's size fills it as its colours times the tint, for every byte value,
+// whether the tint keeps or clears whole channels (copied as bytes) or scales them.
+TEST_F(PaintingTest, ReplacingAtTheSurfacesSizeGivesEachTexelItsColourTimesTheTint)
+{
+    auto* surface = SceneObject::Create("Surface")->AddComponent<PaintableTexture>();
+    surface->SetSize(256, 4);
+    Texture2D source(256, 4);
+    Color32* texel = source.Data();
+    for (int x = 0; x < 256; ++x) {
+        const auto v = uint8_t(x), w = uint8_t(255 - x), u = uint8_t(x * 7 + 3);
+        texel[x] = Color32(v, w, u, v);
+        texel[256 + x] = Color32(w, v, v, w);
+        texel[512 + x] = Color32(u, u, w, 255);
+        texel[768 + x] = Color32(v, v, v, 0);
+    }
+    const Color tints[] = {Color(1, 1, 1, 1), Color(1, 1, 1, 0), Color(0, 1, 0, 1), Color(0, 0, 0, 0),
+                           Color(0.5f, 0.25f, 1, 1), Color(1, 1, 1, 0.5f)};
+    for (const Color tint : tints) {
+        surface->Replace(&source, tint);
+        const Color32* got = surface->Current()->Data();
+        int wrong = 0;
+        for (size_t i = 0; i < 256 * 4; ++i) wrong += got[i] != Color32(Color(texel[i]) * tint);
+        EXPECT_EQ(wrong, 0) << "tint " << tint.r << " " << tint.g << " " << tint.b << " " << tint.a;
+    }
+}
+
 TEST_F(PaintingTest, TheScreenHitPaintsAlongADrag)
 {
     auto* hits = brushObject->AddComponent<PaintScreenHit>();

@@ -227,6 +227,72 @@ TEST(RepeatedDrawTest, DrawsInsideMasksFollowTheStencilTheirMasksLeave)
     }
 }
 
+// Under a later draw whose kept pixels copy the whole target, the fills and kept pixels before
+// it are left out, and the pixels and the stencil are still those of drawing everything: the
+// masks raised under it hold for the draws over it.
+TEST(RepeatedDrawTest, DrawsUnderABackdropThatCoversTheTargetLeaveThePixelsAndTheStencilOfDrawingThem)
+{
+    Engine engine;
+    test_random::Ints next{31};
+    auto first = RandomTexture(next, 4, 4, true), second = RandomTexture(next, 5, 3, true);
+    for (auto* t : {first.get(), second.get()})
+        for (int p = 0; p < t->Width() * t->Height(); ++p) t->Data()[p].a = 255;
+    auto clear = RandomTexture(next, 9, 7, false), shape = RandomTexture(next, 8, 8, false);
+    auto picture = RandomTexture(next, 16, 16, true);
+    WorkerPool bands(engine, 3);
+    RepeatedDrawCache cache;
+    std::vector<uint8_t> wantStencil(size_t(kW) * kH, 0), gotStencil(size_t(kW) * kH, 0);
+    auto frame = [&](float x) {
+        Texture2D want(kW, kH), got(kW, kH);
+        FillRandom(want, 7);
+        FillRandom(got, 7);
+        Rasterizer direct(want), kept(got, &bands, &cache);
+        kept.BeginBatch();
+        for (int round = 0; round < 2; ++round) {
+            Rasterizer& r = round ? static_cast<Rasterizer&>(kept) : direct;
+            uint8_t* stencil = round ? gotStencil.data() : wantStencil.data();
+            std::fill_n(stencil, size_t(kW) * kH, uint8_t(0));
+            r.Fill(RectInt{0, 0, kW, kH}, Color32(10, 20, 30, 255));
+            const std::vector<RasterVertex> all = Quad(kW / 2.0f, kH / 2.0f, kW, 0, Color::White());
+            RasterState under;
+            under.texture = first.get();
+            r.DrawQuad(all.data(), under);
+            RasterState see;
+            see.texture = clear.get();
+            for (int i = 0; i < 6; ++i) {
+                const std::vector<RasterVertex> q = Quad(20 + float(i) * 22, 40, 14, float(i) * 9, Color(1, 1, 1, 0.7f));
+                r.DrawQuad(q.data(), see);
+            }
+            RasterState raise;
+            raise.texture = shape.get();
+            raise.stencil = {stencil, StencilState::Func::Equal, 0, StencilState::Op::Increment, 0.001f, false};
+            const std::vector<RasterVertex> mask = Quad(80, 60, 30, 10, Color::White());
+            r.DrawQuad(mask.data(), raise);
+            RasterState over;
+            over.texture = second.get();
+            r.DrawQuad(all.data(), over);
+            RasterState inside;
+            inside.texture = picture.get();
+            inside.stencil = {stencil, StencilState::Func::Equal, 1, StencilState::Op::Keep, 0, true};
+            const std::vector<RasterVertex> pic = Quad(78, 62, 34, 5, Color::White());
+            r.DrawQuad(pic.data(), inside);
+            // Moving, so the batch is never copied whole.
+            for (int i = 0; i < 20; ++i) {
+                const std::vector<RasterVertex> q = Quad(x + float(i % 5) * 25, 20 + float(i / 5) * 25, 12, 0, Color(1, 1, 1, 0.6f));
+                r.DrawQuad(q.data(), see);
+            }
+        }
+        kept.Flush();
+        cache.EndFrame();
+        if (gotStencil != wantStencil) return false;
+        for (int p = 0; p < kW * kH; ++p)
+            if (got.Data()[p] != want.Data()[p]) return false;
+        return true;
+    };
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(frame(10 + float(i))) << "frame " << i;
+    EXPECT_EQ(cache.Batches(), 0u) << "drawn each frame, not copied whole";
+}
+
 // A batch that comes again as before, its first draw covering the target, is kept whole and
 // copied over whatever the target holds; a change anywhere in it draws it anew.
 TEST(RepeatedDrawTest, ABatchThatComesAgainIsCopiedWholeUntilADrawChanges)

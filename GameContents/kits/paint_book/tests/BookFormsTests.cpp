@@ -1026,6 +1026,62 @@ TEST_F(StrokeGalleryTest, ASavedPictureOpensInTheBoardAndItsMaskAndTakesMorePain
     EXPECT_FALSE(blue(under->Current()->GetPixelBilinear(uv.x, uv.y)));
 }
 
+// The restore copies bytes: every tile holds its block of the picture and the mask the picture
+// made see-through, each texel exactly what reading the pixels as colours, writing them into a
+// tile and tinting them gave.
+TEST_F(StrokeGalleryTest, ASavedPictureOpensInEveryTileAndTheMaskTexelForTexelAsThroughColours)
+{
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeStrokeGallery();
+    auto* maskObj = engine::SceneObject::Create("Mask");
+    maskObj->GetTransform()->SetPosition({0, 0, -0.5f});
+    auto* mask = maskObj->AddComponent<engine::PaintableTexture>();
+    mask->SetSize(kW, kH);
+    save->paintableMask = mask;
+    // Every byte value in every channel, scattered over the screen.
+    engine::Texture2D picture(kW, kH);
+    uint32_t seed = 2463534242u;
+    engine::Color32* texel = picture.Data();
+    for (size_t i = 0; i < size_t(kW) * size_t(kH); ++i) {
+        seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
+        texel[i] = engine::Color32(uint8_t(seed), uint8_t(seed >> 8), uint8_t(seed >> 16), uint8_t(seed >> 24));
+    }
+    const auto png = picture.EncodeToPNG();
+    const fs::path file = Folder("book") / "cat.png";
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+    Step(2);
+    const int wait = int(MainStage::StageDelay(engine::SystemInfo::SystemMemorySize()) * 60) + 5;
+    Press(stage->goList[0].Get());
+    Step(wait);
+    SettleIn();
+
+    // The picture as the page reads it, and what the colour road made of it.
+    const auto decoded = TexturesUtilities::LoadPicture(file, PictureFit::Resized, kW, kH, false);
+    ASSERT_TRUE(decoded);
+    const int grid = Paintable::kGrid, tw = kW / grid, th = kH / grid;
+    ASSERT_EQ(board->paintables.size(), size_t(grid * grid));
+    for (size_t i = 0; i < board->paintables.size(); ++i) {
+        const int gx = int(i) / grid, gy = int(i) % grid;
+        engine::Texture2D part(tw, th, engine::TextureFormat::RGBA32, false);
+        part.SetPixels(decoded->GetPixels(gx * tw, (grid - 1 - gy) * th, tw, th));
+        const auto& tile = board->paintables[i]->_paintableTexture->Current();
+        ASSERT_EQ(tile->Width(), tw);
+        ASSERT_EQ(tile->Height(), th);
+        int wrong = 0;
+        for (int y = 0; y < th; ++y)
+            for (int x = 0; x < tw; ++x)
+                wrong += tile->Texel(x, y) != engine::Color32(engine::Color(part.Texel(x, y)) * engine::Color(1, 1, 1, 1));
+        EXPECT_EQ(wrong, 0) << "tile " << i << " (column " << gx << ", row " << gy << " from the top)";
+    }
+    const auto& masked = mask->Current();
+    ASSERT_EQ(masked->Width(), kW);
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            wrong += masked->Texel(x, y) != engine::Color32(engine::Color(decoded->Texel(x, y)) * engine::Color(1, 1, 1, 0));
+    EXPECT_EQ(wrong, 0) << "the mask";
+}
+
 TEST_F(StrokeGalleryTest, APictureFileThatDoesNotDecodeOpensBlankAndIsKeptAside)
 {
     MakeScreen(ColoringPageBook(), "book");
