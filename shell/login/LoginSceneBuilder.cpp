@@ -195,7 +195,7 @@ UIViewDevice* MakeDeviceRow(SceneObject* parent)
     view->name = Label(o, "Name", "", 34, 0.04f, 0.1f, 0.66f, 0.9f);
     view->name->SetAlignment(engine::TextAnchor::MiddleLeft);
     view->lastActiveAt = Label(o, "LastActive", "", 26, 0.04f, 0.0f, 0.66f, 0.2f);
-    view->buttonDelete = MakeButton(o, "Delete", "Sign out", 0.7f, 0.2f, 0.96f, 0.8f, Color(0.93f, 0.33f, 0.33f));
+    view->buttonDelete = MakeButton(o, "Delete", "Sign out", 0.7f, 0.2f, 0.96f, 0.8f, Color(0.8f, 0.24f, 0.24f));
     return view;
 }
 
