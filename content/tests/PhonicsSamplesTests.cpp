@@ -104,12 +104,14 @@ TEST_F(PhonicsSampleTest, TheCardFlipFixtureBuildsBothWordsToOneFinish)
         for (const auto& c : game->CaList()) {
             ExpectShows(c->GetSceneObject());
             EXPECT_TRUE(dynamic_cast<LetterStill*>(c.Get()));
-            // A child's letter on its card reads 3:1 from the card.
-            const auto card = engine::testing::ScreenRectOf(c->GetSceneObject(), false);
-            ASSERT_TRUE(card);
-            EXPECT_TRUE(engine::testing::Reads(*engine::RenderTexture::ScreenBuffer(), *card, 3.0f, c->GetSceneObject()->Name()));
         }
-        for (const auto& lm : game->LmList()) ExpectShows(lm->GetSceneObject());
+        for (const auto& lm : game->LmList()) {
+            ExpectShows(lm->GetSceneObject());
+            // A choice's letter, a child's symbol, reads 3:1 from its card.
+            const auto card = engine::testing::ScreenRectOf(lm->GetSceneObject(), false);
+            ASSERT_TRUE(card);
+            EXPECT_TRUE(engine::testing::Reads(*engine::RenderTexture::ScreenBuffer(), *card, 3.0f, lm->GetSceneObject()->Name()));
+        }
     });
     EXPECT_TRUE(shot);
     EXPECT_TRUE(pictureShot) << "the dog's picture never came in full with its word";

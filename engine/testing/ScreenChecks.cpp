@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
 
@@ -295,8 +296,10 @@ float InkContrast(const Texture& frame, int x0, int y0, int x1, int y1, uint32_t
     uint32_t ground = 0;
     const float contrast = InkContrast(frame, x0, y0, x1, y1, &ground);
     if (contrast >= ratio) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << ": its ink stands " << contrast << ":1 from its ground #" << std::hex
-                                         << ground << std::dec << ", under " << ratio << ":1, in " << Describe(where);
+    std::ostringstream groundHex;
+    groundHex << std::hex << std::setw(6) << std::setfill('0') << ground;
+    return ::testing::AssertionFailure() << what << ": its ink stands " << contrast << ":1 from its ground #" << groundHex.str()
+                                         << ", under " << ratio << ":1, in " << Describe(where);
 }
 
 std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio, float largeRatio, int largePixels)
