@@ -105,7 +105,13 @@ TEST_F(PhonicsSampleTest, TheCardFlipFixtureBuildsBothWordsToOneFinish)
             ExpectShows(c->GetSceneObject());
             EXPECT_TRUE(dynamic_cast<LetterStill*>(c.Get()));
         }
-        for (const auto& lm : game->LmList()) ExpectShows(lm->GetSceneObject());
+        for (const auto& lm : game->LmList()) {
+            ExpectShows(lm->GetSceneObject());
+            // A choice's letter, a child's symbol, reads 3:1 from its card.
+            const auto card = engine::testing::ScreenRectOf(lm->GetSceneObject(), false);
+            ASSERT_TRUE(card);
+            EXPECT_TRUE(engine::testing::Reads(*engine::RenderTexture::ScreenBuffer(), *card, 3.0f, lm->GetSceneObject()->Name()));
+        }
     });
     EXPECT_TRUE(shot);
     EXPECT_TRUE(pictureShot) << "the dog's picture never came in full with its word";

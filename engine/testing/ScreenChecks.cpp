@@ -14,12 +14,18 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
 
@@ -247,11 +253,13 @@ std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren
     return Shows(*frame, where, what);
 }
 
-::testing::AssertionResult Reads(const Texture& frame, RectInt where, float ratio, const std::string& what)
+namespace {
+
+// How far the ink inside `where` stands from its ground, the commonest colour there: the
+// contrast that the ink's strongest few dozen pixels reach (anti-aliased edges read less than
+// the strokes' cores). 1 where nothing stands out; the ground in `groundOut`.
+float InkContrast(const Texture& frame, int x0, int y0, int x1, int y1, uint32_t* groundOut = nullptr)
 {
-    const int x0 = std::max(0, where.x), y0 = std::max(0, where.y);
-    const int x1 = std::min(frame.Width(), where.x + where.width), y1 = std::min(frame.Height(), where.y + where.height);
-    if (x1 <= x0 || y1 <= y0) return ::testing::AssertionFailure() << what << " lies off the frame";
     std::map<uint32_t, int> counts;
     auto key = [](Color32 c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b); };
     for (int y = y0; y < y1; ++y)
@@ -260,21 +268,120 @@ std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren
     int most = 0;
     for (const auto& [colour, n] : counts)
         if (n > most) ground = colour, most = n;
-    const Color groundColour(float(ground >> 16) / 255, float((ground >> 8) & 255) / 255, float(ground & 255) / 255);
-    // Anti-aliased edges read less than the strokes' cores: the text reads when enough pixels do.
-    constexpr int kInkPixels = 24;
-    int reading = 0;
-    float best = 1;
-    for (const auto& [colour, n] : counts) {
-        const Color c(float(colour >> 16) / 255, float((colour >> 8) & 255) / 255, float(colour & 255) / 255);
-        const float r = ContrastRatio(c, groundColour);
-        best = std::max(best, r);
-        if (r >= ratio) reading += n;
+    if (groundOut) *groundOut = ground;
+    auto colourOf = [](uint32_t c) { return Color(float(c >> 16) / 255, float((c >> 8) & 255) / 255, float(c & 255) / 255); };
+    const Color groundColour = colourOf(ground);
+    std::vector<std::pair<float, int>> byContrast;
+    for (const auto& [colour, n] : counts) byContrast.emplace_back(ContrastRatio(colourOf(colour), groundColour), n);
+    std::sort(byContrast.begin(), byContrast.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // A few dozen pixels, or a quarter of what is not ground where the letters are few and
+    // small (an ellipsis).
+    int inked = 0;
+    for (const auto& [colour, n] : counts)
+        if (colour != ground) inked += n;
+    const int kInkPixels = std::clamp(inked / 4, 4, 24);
+    int reached = 0;
+    for (const auto& [contrast, n] : byContrast)
+        if ((reached += n) >= kInkPixels) return contrast;
+    return 1;
+}
+
+} // namespace
+
+::testing::AssertionResult Reads(const Texture& frame, RectInt where, float ratio, const std::string& what)
+{
+    const int x0 = std::max(0, where.x), y0 = std::max(0, where.y);
+    const int x1 = std::min(frame.Width(), where.x + where.width), y1 = std::min(frame.Height(), where.y + where.height);
+    if (x1 <= x0 || y1 <= y0) return ::testing::AssertionFailure() << what << " lies off the frame";
+    uint32_t ground = 0;
+    const float contrast = InkContrast(frame, x0, y0, x1, y1, &ground);
+    if (contrast >= ratio) return ::testing::AssertionSuccess();
+    std::ostringstream groundHex;
+    groundHex << std::hex << std::setw(6) << std::setfill('0') << ground;
+    return ::testing::AssertionFailure() << what << ": its ink stands " << contrast << ":1 from its ground #" << groundHex.str()
+                                         << ", under " << ratio << ":1, in " << Describe(where);
+}
+
+std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio, float largeRatio, int largePixels)
+{
+    std::vector<TextMeasure> measures;
+    const int w = frame.Width(), h = frame.Height();
+    for (Text* text : SceneObject::FindObjectsOfType<Text>()) {
+        if (!text->IsActiveAndEnabled()) continue;
+        const std::string& plain = text->PlainText();
+        if (plain.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        if (text->DrawColor().a * text->InheritedAlpha() < 0.9f) continue; // fading, or not drawn
+        Canvas* canvas = Canvas::CanvasOf(text->GetTransform());
+        if (!canvas) continue;
+        // The letters' box on the screen.
+        const Bounds box = text->TextBounds();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (Vector3 corner : {box.Min(), box.Max(), Vector3{box.Min().x, box.Max().y, 0}, Vector3{box.Max().x, box.Min().y, 0}}) {
+            const Vector2 p = RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), text->GetTransform()->TransformPoint(corner));
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        if (x1 - x0 < 2 || y1 - y0 < 2) continue;
+        if (x0 < 0 || y0 < 0 || x1 > float(w) || y1 > float(h)) continue; // scrolled or placed off the frame
+        // Scrolled out of a list's view: clipped by a mask above it.
+        bool clipped = false;
+        for (const Transform* t = text->GetTransform()->Parent(); t && !clipped; t = t->Parent()) {
+            auto* mask = t->GetSceneObject()->GetComponent<RectMask2D>();
+            auto* stencil = t->GetSceneObject()->GetComponent<Mask>();
+            if (!(mask && mask->IsActiveAndEnabled()) && !(stencil && stencil->IsActiveAndEnabled())) continue;
+            const auto view = UiRect(dynamic_cast<const RectTransform*>(t));
+            if (view && (x0 < float(view->x) - 1 || y0 < float(view->y) - 1 || x1 > float(view->x + view->width) + 1 ||
+                         y1 > float(view->y + view->height) + 1))
+                clipped = true;
+        }
+        if (clipped) continue;
+        // An inactive control's caption (a key that cannot be pressed yet) stands back on purpose.
+        bool inactive = false;
+        for (const Transform* t = text->GetTransform(); t && !inactive; t = t->Parent())
+            if (auto* control = t->GetSceneObject()->GetComponent<Selectable>(); control && control->IsActiveAndEnabled())
+                inactive = !control->IsInteractable();
+        if (inactive) continue;
+        const int lines = std::max(1, int(text->Layout().lines.size()));
+        TextMeasure m;
+        std::string path;
+        for (const Transform* t = text->GetTransform(); t; t = t->Parent())
+            path = t->GetSceneObject()->Name() + (path.empty() ? "" : "/" + path);
+        m.path = path;
+        m.text = plain.substr(0, 40);
+        m.pixels = int((y1 - y0) / float(lines));
+        m.figure = m.pixels >= largePixels ? largeRatio : ratio;
+        // The ground right around the letters: a few pixels past their box.
+        const int pad = 3;
+        m.contrast = InkContrast(frame, std::max(0, int(x0) - pad), std::max(0, int(y0) - pad), std::min(w, int(x1) + pad),
+                                 std::min(h, int(y1) + pad));
+        measures.push_back(std::move(m));
     }
-    if (reading >= kInkPixels) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << ": " << reading << " pixels stand " << ratio << ":1 from its ground #"
-                                         << std::hex << ground << std::dec << " (at best " << best << ":1) in "
-                                         << Describe(where);
+    return measures;
+}
+
+std::vector<TextMeasure> MeasureTextsNow(float ratio, float largeRatio, int largePixels)
+{
+    auto frame = RenderTexture::ScreenBuffer();
+    if (!frame) return {};
+    return MeasureTexts(*frame, ratio, largeRatio, largePixels);
+}
+
+::testing::AssertionResult TextsRead(const std::vector<TextMeasure>& measures, const std::string& shot)
+{
+    bool all = true;
+    std::ostringstream fails;
+    for (const auto& m : measures) {
+        if (m.contrast >= m.figure) continue;
+        all = false;
+        fails << "\n  " << m.path << " \"" << m.text << "\" (" << m.pixels << " px): " << m.contrast << ":1, under "
+              << m.figure << ":1";
+    }
+    if (all) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << shot << ": texts under their figure:" << fails.str();
+}
+
+::testing::AssertionResult TextsReadNow(const std::string& shot, float ratio, float largeRatio, int largePixels)
+{
+    return TextsRead(MeasureTextsNow(ratio, largeRatio, largePixels), shot);
 }
 
 ::testing::AssertionResult ReadsNow(const std::string& objectName, float ratio)
@@ -363,6 +470,7 @@ void ShotWatch::OnWritten(const std::string& path)
         shot.written = true;
         shot.frame = _lastFrame;
         shot.rect = _lastRects[shot.object];
+        if (_lastFrame) shot.texts = MeasureTexts(*_lastFrame);
     }
 }
 
@@ -386,9 +494,30 @@ void ShotWatch::OnWritten(const std::string& path)
     return engine::testing::Reads(*shot.frame, *shot.rect, ratio, fileName + ": " + shot.object);
 }
 
+::testing::AssertionResult ShotWatch::TextsRead(const std::string& fileName) const
+{
+    auto it = _shots.find(fileName);
+    if (it == _shots.end()) return ::testing::AssertionFailure() << fileName << " is not watched";
+    const Shot& shot = it->second;
+    if (!shot.written || !shot.frame) return ::testing::AssertionFailure() << fileName << " was not written";
+    return engine::testing::TextsRead(shot.texts, fileName);
+}
+
+const std::vector<TextMeasure>& ShotWatch::Texts(const std::string& fileName) const
+{
+    static const std::vector<TextMeasure> none;
+    auto it = _shots.find(fileName);
+    return it == _shots.end() ? none : it->second.texts;
+}
+
 void ShotWatch::ExpectAllShown() const
 {
     for (const auto& [file, shot] : _shots) EXPECT_TRUE(Shown(file));
+}
+
+void ShotWatch::ExpectAllTextsRead() const
+{
+    for (const auto& [file, shot] : _shots) EXPECT_TRUE(TextsRead(file));
 }
 
 } // namespace engine::testing

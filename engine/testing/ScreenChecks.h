@@ -45,6 +45,24 @@ std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren
 ::testing::AssertionResult Reads(const Texture& frame, RectInt where, float ratio = 3.0f, const std::string& what = "the text");
 // The same for the object of this name that is active now, on the last frame drawn.
 ::testing::AssertionResult ReadsNow(const std::string& objectName, float ratio = 3.0f);
+// Every text shown now (active, drawn near opaque, its letters inside the frame and its list's
+// view, not the caption of a control that cannot be pressed) reads on the
+// last frame drawn: its letters' box, a few pixels around it for the ground, measured as Reads
+// does. Letters `largePixels` high or more on the screen (large titles) need `largeRatio`, the
+// rest `ratio`. Where the fails go, the shot's name and each text's measure.
+struct TextMeasure {
+    std::string path;   // the text's object, from its root
+    std::string text;   // what it says
+    int pixels = 0;     // its letters' height on the screen
+    float figure = 0;   // what it must reach
+    float contrast = 1; // what its ink reaches from its ground
+};
+std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio = 4.5f, float largeRatio = 3.0f, int largePixels = 60);
+std::vector<TextMeasure> MeasureTextsNow(float ratio = 4.5f, float largeRatio = 3.0f, int largePixels = 60);
+// Every measured text reaches its figure; the failure lists those that do not.
+::testing::AssertionResult TextsRead(const std::vector<TextMeasure>& measures, const std::string& shot);
+::testing::AssertionResult TextsReadNow(const std::string& shot, float ratio = 4.5f, float largeRatio = 3.0f,
+                                        int largePixels = 60);
 // Layout checks on screen rects: whether two share a pixel, and whether one lies inside another.
 bool Overlap(RectInt a, RectInt b);
 ::testing::AssertionResult Inside(RectInt inner, RectInt outer, const std::string& what = "the rect");
@@ -75,16 +93,23 @@ public:
     }
     // Asserts every watched shot was written and shows its object.
     void ExpectAllShown() const;
+    // Asserts that on every watched shot each text shown reads on its ground (see TextsRead).
+    void ExpectAllTextsRead() const;
     // Asserts one shot; false when it was not written or does not show its object.
     ::testing::AssertionResult Shown(const std::string& fileName) const;
     // Asserts that the shot's object's text reads on its ground (see Reads).
     ::testing::AssertionResult Reads(const std::string& fileName, float ratio = 3.0f) const;
+    // Asserts that every text shown on the shot reads on its ground (see MeasureTexts), and the
+    // texts as they were measured.
+    ::testing::AssertionResult TextsRead(const std::string& fileName) const;
+    const std::vector<TextMeasure>& Texts(const std::string& fileName) const;
 
 private:
     struct Shot {
         std::shared_ptr<Texture2D> frame;
         std::optional<RectInt> rect;
         std::string object;
+        std::vector<TextMeasure> texts;
         bool written = false;
     };
     void OnFrame(const Texture& frame);

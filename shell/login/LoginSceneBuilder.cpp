@@ -62,7 +62,7 @@ using engine::Vector2;
 
 const Color kInk(0.16f, 0.2f, 0.33f);
 const Color kPanel(1, 1, 1, 0.92f);
-const Color kPrimary(0.22f, 0.6f, 0.95f);
+const Color kPrimary(0.16f, 0.45f, 0.71f);
 const Color kSecondary(0.98f, 0.74f, 0.2f);
 const Color kQuiet(0.85f, 0.88f, 0.93f);
 const Color kSelected(0.35f, 0.8f, 0.45f);
@@ -132,7 +132,7 @@ UIInputViewModel* MakeField(SceneObject* parent, const std::string& name, const 
     auto* text = Label(o, "Text", "", 40, 0.04f, 0, 0.96f, 1);
     text->SetAlignment(engine::TextAnchor::MiddleLeft);
     field->SetTextComponent(text);
-    auto* hint = Label(o, "Placeholder", placeholder, 40, 0.04f, 0, 0.96f, 1, Color(0.55f, 0.58f, 0.65f));
+    auto* hint = Label(o, "Placeholder", placeholder, 40, 0.04f, 0, 0.96f, 1, Color(0.41f, 0.43f, 0.49f));
     hint->SetAlignment(engine::TextAnchor::MiddleLeft);
     field->SetPlaceholder(hint);
     // The error line hangs under the field, closed until an error is shown.
@@ -195,7 +195,7 @@ UIViewDevice* MakeDeviceRow(SceneObject* parent)
     view->name = Label(o, "Name", "", 34, 0.04f, 0.1f, 0.66f, 0.9f);
     view->name->SetAlignment(engine::TextAnchor::MiddleLeft);
     view->lastActiveAt = Label(o, "LastActive", "", 26, 0.04f, 0.0f, 0.66f, 0.2f);
-    view->buttonDelete = MakeButton(o, "Delete", "Sign out", 0.7f, 0.2f, 0.96f, 0.8f, Color(0.93f, 0.33f, 0.33f));
+    view->buttonDelete = MakeButton(o, "Delete", "Sign out", 0.7f, 0.2f, 0.96f, 0.8f, Color(0.8f, 0.24f, 0.24f));
     return view;
 }
 

@@ -146,7 +146,7 @@ SceneObject* BuildTopBar(SceneObject* content, pages::MenuAdjuster* menu)
     L::Rect(bar)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 160});
     bar->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
     L::Fill(bar, kMenuColor, true);
-    auto* open = L::Button("MenuButton", bar, "Menu", {200, 100}, {0, 0}, engine::Color(0.3f, 0.47f, 0.74f, 1));
+    auto* open = L::Button("MenuButton", bar, "Menu", {200, 100}, {0, 0}, engine::Color(0.28f, 0.44f, 0.7f, 1));
     L::Rect(open->GetSceneObject())->SetAll({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {200, 100});
     engine::Ref<pages::MenuAdjuster> menuRef(menu);
     open->OnClick().AddListener([menuRef] {

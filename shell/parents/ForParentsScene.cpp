@@ -157,7 +157,7 @@ void BuildHelpTab(SceneObject* tab)
     } links[] = {{"PrivacyButton", "Privacy policy", Url_ID::privacy}, {"TermsButton", "Terms of use", Url_ID::terms}};
     float y = 60;
     for (const auto& link : links) {
-        auto* button = L::Button(link.name, tab, link.caption, {420, 90}, {0, y}, engine::Color(0.45f, 0.5f, 0.62f, 1));
+        auto* button = L::Button(link.name, tab, link.caption, {420, 90}, {0, y}, engine::Color(0.38f, 0.42f, 0.52f, 1));
         auto* opener = button->GetSceneObject()->AddComponent<OpenURLPlatform>();
         opener->urlID = link.id;
         opener->showParentalGate = true;
@@ -230,7 +230,7 @@ void ForParentsScene::Build(engine::Scene&)
         auto* tab = TabPanel(e.tab, area, e.caption);
         if (e.build) e.build(tab);
         if (!account) account = tab->GetComponent<TabAccount>();
-        auto* button = L::Button(e.entry, menuObj, "", {380, 100}, {0, y}, engine::Color(0.3f, 0.47f, 0.74f, 1));
+        auto* button = L::Button(e.entry, menuObj, "", {380, 100}, {0, y}, engine::Color(0.28f, 0.44f, 0.7f, 1));
         // Giving up on the account's devices leads to the help tab.
         if (std::string(e.entry) == "SideMenuHelp" && account) account->_toAboutUsButton = button;
         auto* caption = L::Label(button->GetSceneObject(), "Title", e.caption, 38, {360, 100}, {0, 0}, engine::Color::White());

@@ -129,7 +129,7 @@ engine::InputField* ParentsLayout::Field(const std::string& name, SceneObject* p
     field->SetTargetGraphic(back);
     auto* text = Label(obj, "Text", "", 32, {660, 80}, {0, 0});
     text->SetAlignment(engine::TextAnchor::MiddleLeft);
-    auto* hint = Label(obj, "Placeholder", placeholder, 32, {660, 80}, {0, 0}, engine::Color(0.55f, 0.6f, 0.7f, 1));
+    auto* hint = Label(obj, "Placeholder", placeholder, 32, {660, 80}, {0, 0}, engine::Color(0.38f, 0.42f, 0.49f, 1));
     hint->SetAlignment(engine::TextAnchor::MiddleLeft);
     field->SetTextComponent(text);
     field->SetPlaceholder(hint);

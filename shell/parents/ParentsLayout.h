@@ -20,7 +20,7 @@ namespace Velmora::Parents {
 // their parent's centre (sizes and positions in canvas units).
 struct ParentsLayout {
     static constexpr engine::Color Ink{0.18f, 0.24f, 0.36f, 1.0f};
-    static constexpr engine::Color Accent{0.22f, 0.53f, 0.86f, 1.0f};
+    static constexpr engine::Color Accent{0.19f, 0.45f, 0.73f, 1.0f};
     static constexpr engine::Color Panel{1.0f, 1.0f, 1.0f, 1.0f};
 
     // The scene's camera (clearing to `background`) and, unless one runs, its event system.

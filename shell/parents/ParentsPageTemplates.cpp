@@ -45,7 +45,7 @@ using L = ParentsLayout;
 namespace pages = PelloMiUtils::VxToolkitAppIntegration::ForParents::Pages;
 
 constexpr engine::Color kCard{0.96f, 0.97f, 1.0f, 1.0f};
-constexpr engine::Color kSubtle{0.45f, 0.5f, 0.6f, 1.0f};
+constexpr engine::Color kSubtle{0.36f, 0.4f, 0.49f, 1.0f};
 constexpr int kImageBlocks = 3;
 constexpr int kQuestionRows = 6;
 
@@ -149,7 +149,7 @@ SceneObject* TextBlock(SceneObject* parent, int index)
     for (auto* holder : {block->GetTransform()->GetChild(0)->GetSceneObject(), block->GetTransform()->GetChild(1)->GetSceneObject()})
         L::Rect(holder->GetTransform()->GetChild(0)->GetSceneObject())->Stretch();
     FlowButton(block, "Button", "Open", 320, 84); // its label is child 0
-    auto* withIcon = FlowButton(block, "IconButton", "", 360, 96, engine::Color(0.3f, 0.7f, 0.45f, 1))->GetSceneObject();
+    auto* withIcon = FlowButton(block, "IconButton", "", 360, 96, engine::Color(0.21f, 0.49f, 0.32f, 1))->GetSceneObject();
     auto* icon = L::Node("Icon", withIcon, {72, 72}, {-130, 0});
     L::Fill(icon, engine::Color::White());
     auto* caption = L::Label(withIcon, "Caption", "", 34, {240, 96}, {40, 0}, engine::Color::White());
@@ -396,7 +396,7 @@ SceneObject* ParentsPageTemplates::Settings(SceneObject* holder, std::shared_ptr
                                        std::tuple{"Landscape", "Landscape", &toggle->_buttonHorizontal}}) {
         auto* obj = L::Node(name, buttons, {260, 88}, {0, 0});
         Prefer(obj, 260, 88, 0);
-        auto* image = L::Fill(obj, engine::Color(0.75f, 0.78f, 0.84f, 1), true);
+        auto* image = L::Fill(obj, engine::Color(0.4f, 0.44f, 0.54f, 1), true);
         auto* button = obj->AddComponent<PelloMi::UIKit::StateButton>();
         button->SetTargetGraphic(image);
         button->_stateColor = L::Accent;
@@ -421,7 +421,7 @@ SceneObject* ParentsPageTemplates::MenuItem(SceneObject* parent, const char* nam
     auto* pointer = L::Node("Pointer", item, {600, 132}, {-30, 0});
     L::Rect(pointer)->SetAll({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {-30, 0}, {600, 132});
     auto* highlight = pointer->AddComponent<engine::RectangleShape>();
-    highlight->SetColor(engine::Color(1, 1, 1, 0.22f));
+    highlight->SetColor(engine::Color(1, 1, 1, 0.12f));
     highlight->SetRaycastTarget(false);
     pointer->SetActive(false);
     auto* buttonObj = L::Node("Button", item, {120, 120}, {0, 0});

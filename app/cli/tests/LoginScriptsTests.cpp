@@ -219,6 +219,7 @@ TEST_F(LoginRunTest, TheGuestScriptOnboardsMiaAndOpensTheMainMenu)
     ASSERT_TRUE(Launch({}, "scripts/inputs/login-guest.input"));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
+    watch.ExpectAllTextsRead();
     // The name typed key by key arrives whole: no key of it moved the selection away.
     const auto lines = log->Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
@@ -261,6 +262,7 @@ TEST_F(LoginRunTest, TheDevserverScriptWalksThePasswordResetAndSignsIn)
     ASSERT_TRUE(Launch({}, "scripts/inputs/login-devserver.input"));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
+    watch.ExpectAllTextsRead();
     EXPECT_TRUE(watch.Reads("login-devserver-1-welcome.png")) << "\"Sign in\" on its button";
     EXPECT_TRUE(log->Contains("Scene loaded: MainMenu"));
     const auto sent = Sent();
@@ -308,6 +310,7 @@ TEST_F(LoginRunTest, TheDevserverScriptWaitsForASlowSignInAnswer)
     EXPECT_EQ(heldFor, -1) << "the sign-in was held back";
     EXPECT_EQ(status, 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
+    watch.ExpectAllTextsRead();
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
 }
 
@@ -626,6 +629,7 @@ shot build/screenshots/login-devices-pop-up.png
 tap /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete
 wait 30)");
     watch.ExpectAllShown();
+    watch.ExpectAllTextsRead();
     // The second sign-in goes to the devserver: the wait is for its answer and the menu.
     EXPECT_TRUE(StepUntil([&] { return LoginActiveScene() == "MainMenu"; }, 600));
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
@@ -842,6 +846,7 @@ TEST_F(LoginRunTest, ATabletKeepsTheLoginSceneLandscape)
     ASSERT_TRUE(Launch({}, script.string()));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
+    watch.ExpectAllTextsRead();
     EXPECT_TRUE(watch.Reads("login-tablet-welcome.png")) << "\"Sign in\" on its button";
     EXPECT_TRUE(log->Contains("[LoginScreenOrientationManager] selected tag: LandscapeTablet"));
     EXPECT_FALSE(log->Contains("[ScreenOrientationService] set PORTRAIT"));

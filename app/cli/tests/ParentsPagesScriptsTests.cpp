@@ -346,6 +346,7 @@ TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
     EXPECT_TRUE(Shown("HomePage(Clone)") || Shown("HomePage"));
     EXPECT_EQ(looked, 2) << "the about-us and questions pages were shot";
     watch.ExpectAllShown();
+    watch.ExpectAllTextsRead();
 }
 
 TEST_F(ParentsPagesRunTest, TheWheelScrollsTheQuestionsPage)

@@ -467,6 +467,7 @@ TEST_F(ShelfScreensTest, TheInputScriptOpensTheStorePageAndReportsTheClick)
     EXPECT_TRUE(log->Contains("Application.OpenURL: market://details?id=" + ShelfData::apps.front()->bundleId));
     for (const char* file : files) EXPECT_TRUE(std::filesystem::exists(shots / file)) << file;
     watch.ExpectAllShown();
+    watch.ExpectAllTextsRead();
     ASSERT_TRUE(StepUntil(
         [this] {
             for (const auto& event : Events())

@@ -54,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -474,6 +475,56 @@ TEST_F(ForParentsSceneTest, TheAccountAndShelfTabsWordsReadOnTheirGroundOnTheSho
         }
     }
     EXPECT_GT(items, 1) << "the shelf's banner and tiles";
+}
+
+// Every word on every tab's shot, the side menu's keys among them, and on the parental gate
+// stands from the ground right around its letters: 4.5:1, 3:1 for large titles.
+TEST_F(ForParentsSceneTest, EveryTabsTextsReadOnTheirGroundOnTheShots)
+{
+    Open();
+    auto sweep = [&](const std::string& shot, const std::string& about) {
+        Shot(shot, about);
+        const auto measures = engine::testing::MeasureTextsNow();
+        EXPECT_GT(measures.size(), 2u) << shot;
+        EXPECT_TRUE(engine::testing::TextsReadNow(shot));
+    };
+    for (const char* entry : {"SideMenuAccount", "SideMenuProfiles", "SideMenuDownloads", "SideMenuSettings", "SideMenuHelp",
+                              "SideMenuShelf"}) {
+        Tap(entry);
+        Step(60);
+        sweep(std::string("parents-sweep-") + entry + ".png", entry);
+    }
+    // The side menu's own keys, each on its key's colour, are among them.
+    const auto measures = engine::testing::MeasureTextsNow();
+    for (const char* entry : {"SideMenuAccount", "SideMenuProfiles", "SideMenuDownloads", "SideMenuSettings", "SideMenuHelp",
+                              "SideMenuShelf"}) {
+        const auto key = std::find_if(measures.begin(), measures.end(), [&](const engine::testing::TextMeasure& m) {
+            return m.path.find(std::string(entry) + "/Title") != std::string::npos;
+        });
+        ASSERT_NE(key, measures.end()) << entry;
+        EXPECT_GE(key->contrast, 4.5f) << entry;
+        EXPECT_EQ(key->figure, 4.5f) << entry << " is text a parent reads";
+    }
+    // The parental gate, over the help tab.
+    Tap("SideMenuHelp");
+    auto* button = SceneObject::Find("PrivacyButton");
+    ASSERT_TRUE(button);
+    auto* opener = button->AddComponent<OpenURLPlatform>();
+    opener->urlID = Url_ID::videos;
+    opener->showParentalGate = true;
+    opener->OnUrlButtonPressed();
+    auto* gate = ParentalGateMathUtils::ParentalGateMath::instance.Get();
+    ASSERT_TRUE(gate);
+    ASSERT_TRUE(StepUntil([gate] { return gate->TouchEnabled(); }, 120));
+    Step(30);
+    // What the gate covers is not read; the gate's own words are.
+    Shot("parents-sweep-gate.png", gate->GetSceneObject()->Name());
+    std::vector<engine::testing::TextMeasure> onTheGate;
+    const std::string root = gate->GetTransform()->Root()->GetSceneObject()->Name() + "/";
+    for (const auto& m : engine::testing::MeasureTextsNow())
+        if (m.path.rfind(root, 0) == 0) onTheGate.push_back(m);
+    EXPECT_FALSE(onTheGate.empty()) << "the gate's words";
+    EXPECT_TRUE(engine::testing::TextsRead(onTheGate, "parents-sweep-gate.png"));
 }
 
 TEST_F(ForParentsSceneTest, TheExitButtonLeavesForTheMainMenu)
