@@ -87,6 +87,9 @@ protected:
         RegisterShell(engine->GetRegistry());
         engine::Resources::SetRootPath(engine::testing::BinaryDir() / "resources");
         engine::InstallRenderHooks();
+        // The shelf keeps its list and its "pictures downloaded" flag across scenes, so across the
+        // tests of one program too: each test waits for the pictures of its own start.
+        PelloMi::MoreApps::ShelfData::ResetShared();
         // The maker's services the app reports to (its start's measurement event).
         services = velmora::devserver::StartMakerServices();
         PelloMi::ServiceAddresses::SetHost(services->BaseUrl());
@@ -100,6 +103,7 @@ protected:
     {
         Startup::StartScene::Request(ForParentsScene::Name);
         engine::SceneManager::LoadScene(Startup::ShellScenes::Intro);
+        // The callers stop on a failure here (ASSERT_NO_FATAL_FAILURE): the scene's objects are null.
         ASSERT_TRUE(StepUntil([] { return ActiveSceneName() == ForParentsScene::Name; }, 1800));
         Step(90); // the transition fades out
         menu = SceneObject::FindObjectOfType<UISideMenuController>();
@@ -146,6 +150,8 @@ protected:
     {
         engine::Preferences::SetString(DownloadsGamesData::StorageKey, stored.ToJson());
         Open();
+        // An app that never reached the parents' scene has no tab to open.
+        if (HasFatalFailure()) return nullptr;
         const std::filesystem::path cache = engine::BundleCache::CurrentCacheForWriting().Path();
         for (const auto& bundle : bundles)
             if (!engine::Files::WriteAtomic(cache / bundle / "00000000000000000000000000000001" / "__data",
@@ -180,7 +186,7 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
     // The child the questions of the first start made, as the app keeps it signed out.
     ASSERT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "localdata.json",
                                            R"({"_onboardingLocalProfile": {"uuid": "o", "name": "Mia", "avatar": "pip"}})"));
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     const char* tabs[][2] = {{"SideMenuAccount", "TabAccount"},   {"SideMenuProfiles", "TabProfiles"},
                              {"SideMenuDownloads", "TabDownloads"}, {"SideMenuSettings", "TabSettings"},
                              {"SideMenuHelp", "TabHelp"},         {"SideMenuShelf", "TabShelf"}};
@@ -250,7 +256,7 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
 TEST_F(ForParentsSceneTest, InDevelopmentModeTheDeveloperTabSwitchesTheStoredSettings)
 {
     engine::Preferences::SetInt("DEV", 1);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_TRUE(Shown("SideMenuDeveloper"));
     Tap("SideMenuDeveloper");
     auto* dev = SceneObject::Find("DeveloperModeToggle")->GetComponent<engine::Toggle>();
@@ -268,7 +274,7 @@ TEST_F(ForParentsSceneTest, InDevelopmentModeTheDeveloperTabSwitchesTheStoredSet
 // right end; off, the track is grey with the knob at its left end.
 TEST_F(ForParentsSceneTest, TheSettingsSwitchesShowOnAndOffByKnobAndColour)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Tap("SideMenuSettings");
     auto* toggleObject = SceneObject::Find("BgMusicToggle");
     ASSERT_TRUE(toggleObject);
@@ -324,7 +330,7 @@ TEST_F(ForParentsSceneTest, TheSettingsSwitchesShowOnAndOffByKnobAndColour)
 // tapped one, and the second opens what the gate guards.
 TEST_F(ForParentsSceneTest, TheGateTakesTypedDigits)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Tap("SideMenuHelp");
     const size_t opened = engine::Application::OpenedUrls().size();
     Tap("PrivacyButton");
@@ -367,7 +373,7 @@ TEST_F(ForParentsSceneTest, TheGateTakesTypedDigits)
 
 TEST_F(ForParentsSceneTest, PrivacyOpensOnlyThroughTheGateAndOncePerSecond)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Tap("SideMenuHelp");
     const size_t opened = engine::Application::OpenedUrls().size();
     Tap("PrivacyButton");
@@ -388,7 +394,7 @@ TEST_F(ForParentsSceneTest, PrivacyOpensOnlyThroughTheGateAndOncePerSecond)
 // A video button set to show the gate leaves the app only through it, like every other page.
 TEST_F(ForParentsSceneTest, AGatedVideoButtonOpensThePromotionalVideoOnlyPastTheGate)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Tap("SideMenuHelp");
     auto* button = SceneObject::Find("PrivacyButton");
     ASSERT_TRUE(button);
@@ -409,7 +415,7 @@ TEST_F(ForParentsSceneTest, AGatedVideoButtonOpensThePromotionalVideoOnlyPastThe
 TEST_F(ForParentsSceneTest, TheAccountAndShelfTabsWordsReadOnTheirGroundOnTheShots)
 {
     constexpr float kRead = 4.5f;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     auto reads = [](const std::string& shot, const engine::SceneObject* object, engine::RectInt where, const std::string& what) {
         const auto& frame = *engine::RenderTexture::ScreenBuffer();
         EXPECT_TRUE(engine::testing::Reads(frame, where, kRead, what)) << shot << " at (" << where.x << "," << where.y
@@ -529,7 +535,7 @@ TEST_F(ForParentsSceneTest, EveryTabsTextsReadOnTheirGroundOnTheShots)
 
 TEST_F(ForParentsSceneTest, TheExitButtonLeavesForTheMainMenu)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Tap("ButtonExitApp");
     EXPECT_TRUE(StepUntil([] { return ActiveSceneName() != ForParentsScene::Name; }, 600));
 }
