@@ -134,7 +134,18 @@ engine::Routine SceneManager::LoadWithDelay(std::string key)
         co_return;
     }
     auto page = std::static_pointer_cast<engine::Prefab>(handle.Result());
+    if (page) {
+        // The page's pictures are decoded on the worker pool first, so making it decodes nothing
+        // on the frame thread; the fetch lasts until they are kept.
+        _fetching = true;
+        _preload = engine::AssetDelivery::PreloadTexturesAsync(*page);
+        const auto preload = _preload;
+        engine::WaitUntil decoded{[preload] { return preload.IsDone(); }};
+        co_await decoded;
+        _fetching = false;
+    }
     auto* instance = page ? page->Instantiate(GetTransform()) : nullptr;
+    ReleasePreload();
     if (!instance) {
         engine::Log::Error("[SceneManager] the page " + key + " could not be made");
         EnableTouch(true);
@@ -145,6 +156,14 @@ engine::Routine SceneManager::LoadWithDelay(std::string key)
     if (auto* cam = _mainCamera.Get()) cam->SetUseOcclusionCulling(false);
     Show();
 }
+
+void SceneManager::ReleasePreload()
+{
+    if (_preload.IsValid()) engine::AssetDelivery::Release(_preload);
+    _preload = {};
+}
+
+void SceneManager::OnDestroy() { ReleasePreload(); }
 
 void SceneManager::Unload()
 {

@@ -87,9 +87,13 @@ protected:
     void Start() override;
     // A picture still being written when the app ends is on the disk before it is gone.
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine LoadWithDelay(std::string key);
+    void ReleasePreload();
+    // The page's pictures, decoded ahead of its making; held until it is made.
+    engine::AsyncOperationHandleVoid _preload;
     bool _fetching = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -780,6 +780,46 @@ TEST_F(BookFormsTest, TheColouringPagesPictureIsDecodedOnTheWorkersBeforeItIsPla
     engine::AssetDelivery::ClearResourceLocators();
 }
 
+// The page itself (the colouring page, the gallery) is made once its pictures are decoded on the
+// workers: its making decodes nothing on the frame thread, and it shows the same picture.
+TEST_F(BookFormsTest, ThePageIsMadeOnceItsPicturesAreDecodedOnTheWorkers)
+{
+    engine::Texture2D shape(40, 30, engine::TextureFormat::RGBA32, false);
+    shape.Fill(engine::Color(0, 1, 0, 1));
+    const auto png = shape.EncodeToPNG();
+    engine::test::BundledContent content(dataDir / "content" / "common_assets.bundle");
+    content.Add("Common/Blueprints/SceneItems/ColoringPage.blueprint", "Prefab",
+                "Common/Blueprints/SceneItems/ColoringPage.prefab.json",
+                R"({"name": "ColoringPage", "objects": [
+        {"id": "root", "name": "ColoringPage", "components": []},
+        {"id": "board", "name": "board", "parent": "root", "components": [
+            {"type": "SpriteRenderer", "fields": {"_sprite": {"asset": "Common/Pictures/board.png"}}}]}]})");
+    content.Add("Common/Pictures/board.png", "Sprite", "Common/Pictures/board.png", std::string(png.begin(), png.end()));
+    ASSERT_TRUE(content.Register("paint-page"));
+    auto* scene = engine::SceneObject::Create("Scene")->AddComponent<SceneManager>();
+    scene->_templateData = std::make_shared<GameTemplateData>(GameTemplateData{"coloring", "colouring", "", ""});
+    {
+        HeldPool held(engine->Service<engine::WorkerPool>());
+        StepHeld(30);
+        EXPECT_EQ(scene->GetTransform()->ChildCount(), 0) << "no decoding on the frame thread: the page waits";
+        EXPECT_TRUE(scene->Fetching()) << "the fetch lasts until the page's pictures are decoded";
+    }
+    Step(5);
+    ASSERT_EQ(scene->GetTransform()->ChildCount(), 1) << "the page is made once its pictures are decoded";
+    EXPECT_FALSE(scene->Fetching());
+    auto* board = scene->GetTransform()->GetChild(0)->GetChild(0)->GetSceneObject();
+    auto sprite = board->GetComponent<engine::SpriteRenderer>()->GetSprite();
+    ASSERT_TRUE(sprite);
+    ASSERT_EQ(sprite->GetTexture()->Width(), 40);
+    EXPECT_EQ(sprite->GetTexture()->Height(), 30);
+    const auto texel = sprite->GetTexture()->GetPixel(3, 3);
+    EXPECT_NEAR(texel.g, 1.0f, 1e-3f);
+    EXPECT_NEAR(texel.r, 0.0f, 1e-3f);
+    engine::SceneObject::Destroy(scene->GetSceneObject());
+    Step();
+    engine::AssetDelivery::ClearResourceLocators();
+}
+
 // A picture that cannot be fetched leaves the child touch and the back button as the way out.
 TEST_F(BookFormsTest, APictureThatCannotBeFetchedLetsTouchInAndShowsTheBackButton)
 {
