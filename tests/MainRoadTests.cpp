@@ -69,6 +69,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     ASSERT_TRUE(groups);
     EXPECT_GE(groups->ChildViews().size(), 3u);
     EXPECT_GT(Shot("02-main-menu", "MainMenuCanvas/MainScreen/Groups"), 8);
+    EXPECT_TRUE(engine::testing::TextsReadNow("02-main-menu"));
     EXPECT_TRUE(MenuMusicPlaying());
 
     // 3. The game's tile downloads it into the content cache, with its progress on the tile,
@@ -82,6 +83,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     EXPECT_FALSE(MenuMusicPlaying());
     Step(60);
     EXPECT_GT(Shot("03-game", "AppleBig"), 8);
+    EXPECT_TRUE(engine::testing::TextsReadNow("03-game"));
     {
         // The sample's own game, not the placeholder: the two baskets and the fruit to sort,
         // each a drawn picture of many colours, not a flat shape.
@@ -108,6 +110,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame(kPackRoom, kGame));
     EXPECT_GT(ShotOfTheEnd("04-game-end"), 8);
+    EXPECT_TRUE(engine::testing::TextsReadNow("04-game-end"));
 
     // 5. Back returns through the category to the main menu with its music; the same tile
     // opens from the cache.
@@ -122,6 +125,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(MenuMusicPlaying());
     EXPECT_GT(Shot("05-main-menu-again", "MainMenuCanvas/MainScreen/Groups"), 8);
+    EXPECT_TRUE(engine::testing::TextsReadNow("05-main-menu-again"));
     const int bundleHits = ContentHits(".bundle");
     tile = OpenThePackAndFindTheGame();
     ASSERT_TRUE(tile);
@@ -212,6 +216,7 @@ TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithou
     EXPECT_EQ(textOf(tile->offlineNotice.Get()), "No internet connection");
     EXPECT_EQ(textOf(pageNoticeObject), "No internet connection");
     Shot("fault-content-server-down", tile->GetSceneObject());
+    EXPECT_TRUE(engine::testing::TextsReadNow("fault-content-server-down"));
     EXPECT_TRUE(engine::testing::ShowsNow("CategoryCanvas/OfflineNotice/Text"));
     auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
     auto tileNotice = engine::testing::ScreenRectOf(tile->offlineNotice.Get());

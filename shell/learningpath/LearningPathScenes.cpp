@@ -128,7 +128,7 @@ void LearningPathScenes::BuildMap(engine::Scene&)
             picture->SetRaycastTarget(false);
             if (!room->icon) picture->SetEnabled(false);
             tile->progress = SceneBuild::Label("Progress", bg->GetTransform(), {200, 48}, 40, {0, -90});
-            tile->newImage = SceneBuild::Image("New", bg->GetTransform(), {84, 36}, engine::Color(0.9f, 0.22f, 0.2f), {68, 96});
+            tile->newImage = SceneBuild::Image("New", bg->GetTransform(), {84, 36}, engine::Color(0.8f, 0.18f, 0.16f), {68, 96});
             tile->newImage->SetRaycastTarget(false);
             auto* word = SceneBuild::Label("Label", tile->newImage->GetTransform(), {84, 36}, 24);
             word->SetColor(engine::Color(1, 1, 1));

@@ -89,7 +89,7 @@ const engine::Color TileInk(0.13f, 0.18f, 0.32f, 1);
 engine::SceneObject* NewBadge(engine::Transform* tile, engine::Vector2 position, float height)
 {
     auto* badge = MenuBox("New", tile, {0, 1}, position, {height * 2.6f, height});
-    MenuShape(badge->GetSceneObject(), engine::Color(0.9f, 0.22f, 0.2f, 1));
+    MenuShape(badge->GetSceneObject(), engine::Color(0.8f, 0.18f, 0.16f, 1));
     MenuText("Label", badge, {0.5f, 0.5f}, {0, 0}, {height * 2.6f, height}, int(height * 0.7f), engine::Color(1, 1, 1, 1))
         ->SetText(MainMenuScene::NewMarkText);
     return badge->GetSceneObject();

@@ -7,7 +7,14 @@ namespace Velmora::Navigation::MainMenu {
 
 void PackView::Awake()
 {
-    if (auto* b = _button.Get()) b->OnClick().AddListener(this, &PackView::OnButtonClick);
+    if (auto* b = _button.Get()) {
+        b->OnClick().AddListener(this, &PackView::OnButtonClick);
+        // The loading veil shows that the tile waits: its picture keeps its colours under it, not
+        // the greyed, see-through tint of a key that cannot be pressed.
+        auto colours = b->Colors();
+        colours.disabledColor = colours.normalColor;
+        b->SetColors(colours);
+    }
     if (auto* fade = _loadingFade.Get()) {
         fade->SetBlocksRaycasts(false);
         fade->SetAlpha(0);
@@ -30,6 +37,9 @@ void PackView::Hide() { GetSceneObject()->SetActive(false); }
 void PackView::SetLoading(bool isLoading)
 {
     _isLoading = isLoading;
+    // While its veil is up the tile cannot be pressed, and says so: its key waits, as any key
+    // that cannot be pressed yet.
+    if (auto* b = _button.Get()) b->SetInteractable(!isLoading);
     if (auto* fade = _loadingFade.Get()) {
         fade->SetBlocksRaycasts(isLoading);
         engine::DOFade(_loadingFade, isLoading ? 1.0f : 0.0f, 0.3f);

@@ -12,7 +12,7 @@
 namespace Velmora::Navigation::MainMenu {
 
 // One pack tile: page title, background, "n/m" tab, new mark and, for the learning path, a
-// loading overlay that swallows taps while it is up.
+// loading overlay that swallows taps while it is up (its button cannot be pressed meanwhile).
 class PackView : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> _backgroundImage;

@@ -202,6 +202,7 @@ TEST_F(LearningPathRunTest, TheMapsRoadOpensTheRoomWithItsPlayObjectsAndWidthLin
     EXPECT_TRUE(log->Contains("LearningPathRoomController width: "));
     ASSERT_TRUE(std::filesystem::exists(folder / "room.png"));
     watch.ExpectAllShown();
+    watch.ExpectAllTextsRead();
     // The room's keys are round pictures: back, and the map's blue key with its map.
     if (const auto shot = engine::testing::LoadPicture(folder / "room.png")) {
         ExpectRoundBackKeyOnScreen(*shot);
@@ -228,6 +229,7 @@ TEST_F(LearningPathRunTest, TheMapsRoomRowStaysInItsViewBesideThePanel)
     Launch("LearningPathMap");
     Play("until PlayButton 1200\nwait 60\nshot " + (shots / "learning-path-map.png").string() + "\n");
     ASSERT_TRUE(std::filesystem::exists(shots / "learning-path-map.png"));
+    EXPECT_TRUE(engine::testing::TextsReadNow("learning-path-map.png"));
     auto frame = engine::SoftwareRenderer::Get().RenderFrame();
     ASSERT_TRUE(frame);
     auto* map = engine::SceneObject::FindObjectOfType<LearningPathMapController>();

@@ -246,6 +246,7 @@ TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePo
     shownKeys.Check("main-menu-downloading");
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "main-menu-downloading.png"));
+    EXPECT_TRUE(engine::testing::TextsReadNow("main-menu-downloading"));
     EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), tile->_loadingPanel->GetSceneObject()));
 
     // The rest arrives: the game, and still one "start_game"; the session, the new labels cleared
@@ -391,6 +392,7 @@ TEST_F(MainMenuRunTest, ATapWithTheContentServerGoneFadesTheRingOutAndKeepsTheMe
     EXPECT_EQ(words->GetText(), "No internet connection");
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "main-menu-server-down.png"));
+    EXPECT_TRUE(engine::testing::TextsReadNow("main-menu-server-down"));
     auto frame = engine::RenderTexture::ScreenBuffer();
     ASSERT_TRUE(frame);
     auto noticeRect = engine::testing::ScreenRectOf(tile->_offlineNotice.Get());
@@ -491,6 +493,7 @@ TEST_F(MainMenuRunTest, RowTitlePicturesStayInTheirBandAndTheHeaderShowsTheSignI
     EXPECT_TRUE(picture && picture->GetSprite()) << "a picture, not an empty frame";
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "main-menu-header.png"));
+    EXPECT_TRUE(engine::testing::TextsReadNow("main-menu-header"));
 }
 
 // The script runs from the test's own folder, so its shots land there and no other run of the
@@ -512,6 +515,7 @@ TEST_F(MainMenuRunTest, TheMenuScriptShootsTheMenuAndOpensTheTappedGame)
         << "the script did not end: " << (launcher->Player() ? launcher->Player()->Failure() : "no player");
     EXPECT_EQ(*launcher->ExitStatus(), 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
+    watch.ExpectAllTextsRead();
     EXPECT_EQ(GameScenesLoaded(), 1);
     EXPECT_EQ(StartedGames().size(), 1u);
     const auto shots = engine::testing::BinaryDir() / "screenshots";

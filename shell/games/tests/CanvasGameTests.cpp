@@ -427,6 +427,7 @@ TEST_F(CanvasGameTest, ARoomOneFinishShowsTheBarAndAReplayShowsAnEndAnimation)
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "canvas-games-progress.png"));
+    EXPECT_TRUE(engine::testing::TextsReadNow("canvas-games-progress"));
     EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/GameEnd/ProgressReward/Bar"));
     EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/GameEnd/ProgressReward/GiftIcon"));
     // The child's pin (a picture even before a profile has one) and the gift stand clear of the bar.
@@ -452,6 +453,7 @@ TEST_F(CanvasGameTest, ARoomOneFinishShowsTheBarAndAReplayShowsAnEndAnimation)
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "canvas-games-end.png"));
+    EXPECT_TRUE(engine::testing::TextsReadNow("canvas-games-end"));
     EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), canvas->CurrentAnimationEndGame()));
     // The end's star and the way on and back are drawn pictures, not flat shapes.
     auto* shownStar = canvas->CurrentAnimationEndGame()->GetComponent<engine::Image>()

@@ -398,6 +398,54 @@ TEST_F(MainMenuSceneTest, LearningPathTileMirrorsARunningLoadAndSwallowsTaps)
     EXPECT_EQ(categories->selected, (std::vector<SubCategoryIDs>{SubCategoryIDs::P1}));
 }
 
+// While the learning path comes down its tile waits under the half-dark veil: it cannot be
+// pressed, so its title under the veil is not a text to read yet, and the veil alone darkens its
+// picture (no greyed, see-through tint of a key that cannot be pressed). Once loaded the tile is a
+// key again, its title measured and read on the clear picture.
+TEST_F(MainMenuSceneTest, ALoadingLearningPathTileWaitsUnderItsVeilThenReadsAsAKey)
+{
+    engine::InstallRenderHooks();
+    ASSERT_GT(PackedTexts::Load(), 0);
+    pathLoader->loading = true;
+    OpenMenu();
+    AnswerIconsWithTheirPictures();
+    Step(40); // the veil's fade
+    PackView* path = nullptr;
+    for (auto* pack : engine::SceneObject::FindObjectsOfType<PackView>())
+        if (pack->GetPackInfo().Page.TypeCategory == TypeRoom::LearningPath && pack->GetSceneObject()->ActiveInHierarchy())
+            path = pack;
+    ASSERT_TRUE(path && path->_titleText && path->_loadingFade);
+    EXPECT_NEAR(path->_loadingFade->Alpha(), 1.0f, 1e-3f);
+    const auto rect = engine::testing::ScreenRectOf(path->GetSceneObject(), false);
+    ASSERT_TRUE(rect);
+    // A spot of the picture between its emoji and its title.
+    const int x = rect->x + rect->width / 8, y = rect->y + rect->height / 2;
+    auto titleMeasured = [&](const std::vector<engine::testing::TextMeasure>& measures) {
+        return std::any_of(measures.begin(), measures.end(),
+                           [&](const auto& m) { return m.text == path->_titleText->GetText() && m.path.find("PackView") != std::string::npos; });
+    };
+    ASSERT_TRUE(engine::SoftwareRenderer::Get().RenderFrame());
+    EXPECT_FALSE(path->_button->IsInteractable()) << "the waiting tile cannot be pressed";
+    const auto veiled = engine::RenderTexture::ScreenBuffer()->Texel(x, y);
+    auto measures = engine::testing::MeasureTextsNow();
+    EXPECT_FALSE(titleMeasured(measures)) << "the title under the veil is measured as a text to read";
+    EXPECT_TRUE(engine::testing::TextsRead(measures, "the menu with the learning path loading"));
+
+    pathLoader->loading = false;
+    pathLoader->finished.Raise(true);
+    Step(40);
+    ASSERT_TRUE(engine::SoftwareRenderer::Get().RenderFrame());
+    EXPECT_TRUE(path->_button->IsInteractable());
+    const auto clear = engine::RenderTexture::ScreenBuffer()->Texel(x, y);
+    // The veil is black at half strength over the picture as it is drawn once loaded.
+    for (auto [under, over] : {std::pair{clear.r, veiled.r}, std::pair{clear.g, veiled.g}, std::pair{clear.b, veiled.b}}) {
+        EXPECT_NEAR(int(over), int(under) / 2, 4) << "the veil over the picture's own colours";
+    }
+    measures = engine::testing::MeasureTextsNow();
+    EXPECT_TRUE(titleMeasured(measures));
+    EXPECT_TRUE(engine::testing::TextsRead(measures, "the menu with the learning path loaded"));
+}
+
 // A row moved inside the list, not by a scroll, is judged where it now is: what the bands keep
 // of a row follows the row.
 TEST_F(MainMenuSceneTest, ARowMovedInsideTheListIsJudgedWhereItNowIs)
@@ -493,6 +541,7 @@ TEST_F(MainMenuSceneTest, ARowOffScreenRestsAndBackOnScreenShowsTheTilesOfWhereI
     ASSERT_TRUE(screen);
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "main-menu-row-back-at-its-end.png"));
+    EXPECT_TRUE(engine::testing::TextsReadNow("main-menu-row-back-at-its-end"));
     for (const auto& pair : row.games->VisibleViews()) {
         if (pair.Index == last) {
             EXPECT_TRUE(engine::testing::Shows(*screen, pair.View->GetSceneObject())) << "the last tile";
@@ -731,6 +780,7 @@ TEST_F(MainMenuSceneTest, DrawsTheMenuWithADownloadHalfDone)
     ASSERT_TRUE(screen);
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "main-menu.png"));
+    EXPECT_TRUE(engine::testing::TextsReadNow("main-menu"));
     ExpectHalfRingOverTheIcon(*screen, tile);
     EXPECT_TRUE(engine::testing::Shows(*screen, tile->GetSceneObject()));
     EXPECT_EQ(TestSupport::ShownKeys(), std::vector<std::string>{}) << "every label shows its text";
