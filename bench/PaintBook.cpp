@@ -15,7 +15,9 @@
 // - first_frame_ms: the frame the book's page is made in (its objects and surfaces);
 // - save_longest_ms (the save): from the frame of the save's tap to the play's end;
 // - played_longest_ms and played_p95_ms: every frame of the play after the book's first frame.
-// VELMORA_BENCH_FRAMES=1 lists every frame over 16 ms.
+// VELMORA_BENCH_FRAMES=1 lists every frame over 16 ms with its start on the steady clock (the
+// kernel's monotonic clock): `perf record -k CLOCK_MONOTONIC` then `perf report --time
+// <start>,<start + length>` shows what one long frame spent its time on.
 #include "app/cli/Launcher.h"
 
 #include "GameContents/kits/paint_book/ColoringPage.h"
@@ -55,6 +57,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Play {
     std::vector<double> frames; // seconds
+    std::vector<double> starts; // each frame's start on the steady clock, seconds
     size_t first = 0;           // the frame the book's scene is made in (1-based; 0: never)
     size_t saved = 0;           // the frame of the save's tap
     size_t shown = 0;           // the frame the saved picture is first on the screen
@@ -142,6 +145,7 @@ Play PlayOnce(const std::string& id, const fs::path& data)
         engine.Step(1.0f / 60);
         const auto end = Clock::now();
         play.frames.push_back(std::chrono::duration<double>(end - start).count());
+        play.starts.push_back(std::chrono::duration<double>(start.time_since_epoch()).count());
         next += period;
         if (next < end - period) next = end; // a long frame does not make the next ones race
         std::this_thread::sleep_until(next);
@@ -159,8 +163,9 @@ Play PlayOnce(const std::string& id, const fs::path& data)
     if (std::getenv("VELMORA_BENCH_FRAMES"))
         for (size_t i = 0; i < play.frames.size(); ++i)
             if (play.frames[i] > 0.016)
-                std::fprintf(stderr, "%s frame %zu: %.1f ms (book from %zu, saved at %zu, shown at %zu)\n", id.c_str(),
-                             i + 1, play.frames[i] * 1e3, play.first, play.saved, play.shown);
+                std::fprintf(stderr, "%s frame %zu: %.1f ms (book from %zu, saved at %zu, shown at %zu) at %.6f s\n",
+                             id.c_str(), i + 1, play.frames[i] * 1e3, play.first, play.saved, play.shown,
+                             play.starts[i]);
     launcher.Finish();
     return play;
 }
