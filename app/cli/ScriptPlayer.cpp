@@ -84,7 +84,7 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
         return waitFor(Wait::Object, command.frames);
     }
     case Kind::Tap:
-        if (!PointOf(command.target, from)) return false;
+        if (!PointOf(command.target, from, true)) return false;
         TapAt(from);
         return waitFor(Wait::Delivery);
     case Kind::Drag:
@@ -103,7 +103,7 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
         return waitFor(Wait::Delivery);
     case Kind::Type:
         // A tap selects the field; the text follows key by key once the tap is through.
-        if (!PointOf(command.target, from)) return false;
+        if (!PointOf(command.target, from, true)) return false;
         TapAt(from);
         _typing = true;
         return waitFor(Wait::Delivery);
@@ -166,7 +166,7 @@ bool ScriptPlayer::Fail(const std::string& why)
     return false;
 }
 
-bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point)
+bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point, bool tapped)
 {
     if (target.IsPoint()) {
         point = target.point;
@@ -174,6 +174,12 @@ bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point)
     }
     ObjectView view = ScreenObjects::Inspect(target.objectName);
     if (!view.hasPoint) return Fail(view.why);
+    // A tap that would press nothing stops the script here, naming what is in its way, rather
+    // than as a later wait for what the tap was to bring.
+    if (tapped) {
+        if (std::string misses = ScreenObjects::WhyATapMisses(view); !misses.empty())
+            return Fail("a tap on \"" + target.objectName + "\" would not reach it: " + misses);
+    }
     point = view.point;
     return true;
 }

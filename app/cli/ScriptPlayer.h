@@ -18,7 +18,8 @@ namespace Velmora::Cli {
 // (frames, an object, input still being delivered), and goes on at the end of a later frame.
 // Input goes through the InputSimulator, so the next frames see it as a user's. Each command
 // is logged as it starts, without the text that `type` types. A line that does not parse, a
-// missing object or an `until` that runs out stops the player as failed, at that line.
+// missing object, a tap on an object that the tap would not reach (covered, off the screen, a
+// control switched off) or an `until` that runs out stops the player as failed, at that line.
 class ScriptPlayer {
 public:
     static constexpr int kFailureStatus = 2;
@@ -56,7 +57,9 @@ private:
     bool Run(const ScriptCommand& command);
     bool WaitOver();
     bool Fail(const std::string& why);
-    bool PointOf(const ScriptTarget& target, engine::Vector2& point);
+    // The screen point of a target; with `tapped`, false (failed) as well when a tap there would
+    // not reach the named object.
+    bool PointOf(const ScriptTarget& target, engine::Vector2& point, bool tapped = false);
     void TapAt(engine::Vector2 point) const;
     void DragAlong(engine::Vector2 from, engine::Vector2 to, int steps) const;
     bool Shot(const ScriptCommand& command);
