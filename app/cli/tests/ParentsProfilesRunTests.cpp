@@ -44,7 +44,8 @@ until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 600
 wait 60
 tap SideMenuProfiles
 until Canvas/Tabs/TabProfiles/ProfilesMain 300
-wait 120
+until Canvas/Tabs/TabProfiles/ProfilesMain/Users/User(Clone) 600
+wait 60
 )";
 
 class ParentsProfilesRunTest : public engine::test::EngineTest {
