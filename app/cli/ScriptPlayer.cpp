@@ -138,8 +138,10 @@ bool ScriptPlayer::WaitOver()
     case Wait::Object: {
         ObjectView view = ScreenObjects::Inspect(_current->target.objectName);
         if (view.ready) return true;
-        // The bound is game time: frames spent while a server answers do not count against it.
-        if (engine::RequestsInFlight() == 0 && --_framesLeft <= 0)
+        // The bound is game time: frames spent while this machine answers (a test's own server,
+        // a file) do not count against it. A request to an outside host does not hold the count:
+        // it may take seconds to fail, and a game sends one after another.
+        if (engine::LocalRequestsInFlight() == 0 && --_framesLeft <= 0)
             Fail("\"" + _current->target.objectName + "\" was not there within " + std::to_string(_current->frames) +
                  " frames: " + view.why);
         return false;
