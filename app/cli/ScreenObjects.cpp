@@ -153,12 +153,10 @@ SceneObject* ScreenObjects::CoveringObject(const SceneObject* object, engine::Ve
 
 std::string ScreenObjects::WhyATapMisses(const ObjectView& view)
 {
-    if (!view.object) return view.why;
-    const SceneObject* object = view.object;
-    const std::string name = "\"" + object->Name() + "\"";
-    if (!view.hasPoint) return view.why;
+    if (!view.object || !view.hasPoint) return view.why;
+    const std::string name = "\"" + view.object->Name() + "\"";
     if (std::string off = OffScreen(name, view.point); !off.empty()) return off;
-    if (SceneObject* cover = CoveringObject(object, view.point))
+    if (SceneObject* cover = CoveringObject(view.object, view.point))
         return name + " is covered by \"" + PathOf(cover) + "\"";
     // The click goes to the first object at or above it that takes clicks: a control that is
     // switched off there (or under a group that allows no interaction) presses nothing.
@@ -170,7 +168,7 @@ std::string ScreenObjects::WhyATapMisses(const ObjectView& view)
         auto* control = dynamic_cast<engine::Selectable*>(taker);
         if (!control || control->IsInteractable()) return {};
     }
-    if (handler == object) return name + " is not interactable";
+    if (handler == view.object) return name + " is not interactable";
     return name + " lies on \"" + PathOf(handler) + "\", which is not interactable";
 }
 

@@ -178,7 +178,7 @@ bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point, b
     if (!view.hasPoint) return Fail(view.why);
     // A tap that would press nothing stops the script here, naming what is in its way, rather
     // than as a later wait for what the tap was to bring.
-    if (tapped) {
+    if (tapped && _tapsChecked) {
         if (std::string misses = ScreenObjects::WhyATapMisses(view); !misses.empty())
             return Fail("a tap on \"" + target.objectName + "\" would not reach it: " + misses);
     }

@@ -19,7 +19,8 @@ namespace Velmora::Cli {
 // Input goes through the InputSimulator, so the next frames see it as a user's. Each command
 // is logged as it starts, without the text that `type` types. A line that does not parse, a
 // missing object, a tap on an object that the tap would not reach (covered, off the screen, a
-// control switched off) or an `until` that runs out stops the player as failed, at that line.
+// control switched off; unless taps go unchecked, as a game's fixture taps) or an `until` that
+// runs out stops the player as failed, at that line.
 class ScriptPlayer {
 public:
     static constexpr int kFailureStatus = 2;
@@ -45,6 +46,11 @@ public:
     // When on, taps, drags and wheel turns are sent as the window's mouse at the points of the window that
     // show them (WindowInput), the road a person's mouse takes; else straight to the screen.
     void SetThroughWindow(bool on) { _throughWindow = on; }
+
+    // On (as it starts), a tap on an object that the tap would not reach fails the script at its
+    // line; off, the tap goes to whatever lies at the object's point, as a child's would (a
+    // game's fixture taps a balloon over its slot, a lock's keys past the code that opens it).
+    void SetTapsChecked(bool on) { _tapsChecked = on; }
 
     // Which scene a `seed` is set again for as it loads: the next one, or with this the next one
     // it accepts (down the menu road, the game's own scene rather than the menus on the way).
@@ -75,6 +81,7 @@ private:
     std::string _failure;
     int _hook = 0;
     bool _throughWindow = false;
+    bool _tapsChecked = true;
 
     Wait _wait = Wait::None;
     int _framesLeft = 0;

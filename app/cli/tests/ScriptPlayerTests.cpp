@@ -388,11 +388,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A tap on a named object that would not reach it stops the script at its line, naming what is
 // in the way, and presses nothing; one that reaches it (through its own label, too) presses it.
+// With taps unchecked (a game's fixture) every tap goes to whatever lies at the object's point.
 struct TapCase {
     const char* name;
     std::function<void(test::UiTest&, SceneObject* canvas, SceneObject* button)> arrange;
     const char* target;
     const char* why; // empty: the tap reaches the button
+    bool checked = true;
+    int presses = 1; // when the script plays on
 };
 void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
@@ -409,11 +412,11 @@ TEST_P(TapReachTest, ATapThatWouldNotReachItsTargetFailsAtOnce)
     MakeRect("Label", button, {}, {200, 100})->AddComponent<Text>()->SetRaycastTarget(false);
     c.arrange(*this, canvas, button);
     Step();
-    Play(std::string("tap ") + c.target + "\nwait 3\n");
+    Play(std::string("tap ") + c.target + "\nwait 3\n").SetTapsChecked(c.checked);
     const int frames = PlayOut();
     if (std::string(c.why).empty()) {
         EXPECT_EQ(player->GetState(), ScriptPlayer::State::Finished) << player->Failure();
-        EXPECT_EQ(presses, 1);
+        EXPECT_EQ(presses, c.presses);
         return;
     }
     EXPECT_EQ(frames, 1) << "it stops at the end of the frame the tap starts in";
@@ -456,7 +459,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "Press", "\"Press\" is not interactable"},
         TapCase{"ItsLabelOnASwitchedOffButton",
                 [](auto&, auto*, SceneObject* b) { b->GetComponent<Button>()->SetInteractable(false); }, "Label",
-                "\"Label\" lies on \"Canvas/Press\", which is not interactable"}),
+                "\"Label\" lies on \"Canvas/Press\", which is not interactable"},
+        TapCase{"UncheckedACoveredTapGoesToTheCover",
+                [](auto&, SceneObject* canvas, auto*) { Rect("Veil", canvas, {50, 0}, {300, 200})->AddComponent<Image>(); },
+                "Press", "", false, 0},
+        TapCase{"UncheckedASwitchedOffButtonPressesNothing",
+                [](auto&, auto*, SceneObject* b) { b->GetComponent<Button>()->SetInteractable(false); }, "Press", "",
+                false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptPlayerTest, AWorldObjectIsReadyUntilTheInterfaceCoversIt)
