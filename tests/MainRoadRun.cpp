@@ -98,13 +98,14 @@ void MainRoadRun::Play(const std::string& lines, int maxFrames)
         << "line " << player->Line() << ": " << player->Failure() << " (scene " << ActiveScene() << ")";
 }
 
-void MainRoadRun::PlayFile(const std::filesystem::path& script, int maxFrames)
+void MainRoadRun::PlayFile(const std::filesystem::path& script, int maxFrames, bool tapsChecked)
 {
     std::string why;
     auto loaded = Cli::InputScript::Load(script, why);
     ASSERT_TRUE(loaded) << why;
     player = std::make_unique<Cli::ScriptPlayer>(std::move(*loaded), folder);
     player->SetThroughWindow(pointerThroughWindow);
+    player->SetTapsChecked(tapsChecked);
     StepUntil([&] { return !player->IsPlaying(); }, maxFrames);
     ASSERT_EQ(player->GetState(), Cli::ScriptPlayer::State::Finished)
         << script.filename() << " line " << player->Line() << ": " << player->Failure();

@@ -53,7 +53,8 @@ protected:
     // Plays input-script lines to their end; false (with a failure noted) when they fail. With
     // `pointerThroughWindow` their taps and drags go as the window's mouse (WindowInput).
     void Play(const std::string& lines, int maxFrames = 60000);
-    void PlayFile(const std::filesystem::path& script, int maxFrames = 60000);
+    // `tapsChecked` off for a game's fixture, as the launcher plays one (ScriptPlayer::SetTapsChecked).
+    void PlayFile(const std::filesystem::path& script, int maxFrames = 60000, bool tapsChecked = true);
     // A tap at the screen centre of an interface object.
     void TapOn(engine::SceneObject* object);
     // Writes build/main-road/NAME.png through the software renderer and checks that the object

@@ -102,7 +102,7 @@ protected:
     }
     void PlayTheGameToItsEnd()
     {
-        PlayFile(engine::testing::SourceDir() / "content/games" / kGame / "play.input", 3000);
+        PlayFile(engine::testing::SourceDir() / "content/games" / kGame / "play.input", 3000, false);
         ASSERT_FALSE(HasFatalFailure());
         auto* canvas = engine::SceneObject::FindObjectOfType<InGame::UICanvasGame>();
         ASSERT_TRUE(canvas);

@@ -225,6 +225,9 @@ bool Launcher::Start(std::string& why)
         _player = std::make_unique<ScriptPlayer>(std::move(*script), _folder);
         // In a window the script's pointer takes the window's road, as the mouse does.
         _player->SetThroughWindow(_options.window);
+        // A game's fixture taps as a child does, whatever lies there: a balloon over its slot, a
+        // lock's keys past the code that opens it, the end panel over the pieces.
+        if (!_options.game.empty() || !_options.play.empty()) _player->SetTapsChecked(false);
         // Down the menu road a script's seed is the game's deal, as it is for a game opened by
         // itself: the game's scene is the one that loads under the in-game canvas.
         if (!_options.play.empty())

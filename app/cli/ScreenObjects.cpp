@@ -9,8 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Selectable.h"
 
 #include <algorithm>
 #include <sstream>
@@ -43,6 +45,15 @@ std::vector<int> HierarchyPath(const Transform* t)
 bool DrawnBefore(const SceneObject* a, const SceneObject* b)
 {
     return HierarchyPath(a->GetTransform()) < HierarchyPath(b->GetTransform());
+}
+
+std::string OffScreen(const std::string& name, engine::Vector2 point)
+{
+    const float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+    if (point.x >= 0 && point.y >= 0 && point.x <= w && point.y <= h) return {};
+    std::ostringstream out;
+    out << name << " has its centre off the screen, at " << point.x << "," << point.y;
+    return out.str();
 }
 
 std::string Percent(float alpha)
@@ -99,11 +110,8 @@ ObjectView ScreenObjects::Inspect(SceneObject* object)
         view.why = name + " is drawn at " + Percent(alpha) + " alpha";
         return view;
     }
-    const float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
-    if (view.point.x < 0 || view.point.y < 0 || view.point.x > w || view.point.y > h) {
-        std::ostringstream out;
-        out << name << " has its centre off the screen, at " << view.point.x << "," << view.point.y;
-        view.why = out.str();
+    if (std::string off = OffScreen(name, view.point); !off.empty()) {
+        view.why = std::move(off);
         return view;
     }
     if (SceneObject* cover = CoveringObject(object, view.point)) {
@@ -141,6 +149,35 @@ SceneObject* ScreenObjects::CoveringObject(const SceneObject* object, engine::Ve
         return obj;
     }
     return nullptr;
+}
+
+std::string ScreenObjects::WhyATapMisses(const ObjectView& view)
+{
+    if (!view.object || !view.hasPoint) return view.why;
+    const std::string name = "\"" + view.object->Name() + "\"";
+    if (std::string off = OffScreen(name, view.point); !off.empty()) return off;
+    if (SceneObject* cover = CoveringObject(view.object, view.point))
+        return name + " is covered by \"" + PathOf(cover) + "\"";
+    // The click goes to the first object at or above it that takes clicks: a control that is
+    // switched off there (or under a group that allows no interaction) presses nothing.
+    SceneObject* handler = engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(view.object);
+    if (!handler) return {};
+    std::vector<engine::IPointerClickHandler*> takers;
+    engine::ExecuteEvents::GetEventList(handler, takers);
+    for (auto* taker : takers) {
+        auto* control = dynamic_cast<engine::Selectable*>(taker);
+        if (!control || control->IsInteractable()) return {};
+    }
+    if (handler == view.object) return name + " is not interactable";
+    return name + " lies on \"" + PathOf(handler) + "\", which is not interactable";
+}
+
+std::string ScreenObjects::PathOf(const SceneObject* object)
+{
+    std::string path;
+    for (const Transform* t = object->GetTransform(); t; t = t->Parent())
+        path = t->GetSceneObject()->Name() + (path.empty() ? "" : "/" + path);
+    return path;
 }
 
 } // namespace Velmora::Cli

@@ -35,6 +35,12 @@ public:
     // What the front-most pointer hit at `point` is when it is neither the object nor one of
     // its parents or children nor drawn behind it in the object's own canvas; else null.
     static engine::SceneObject* CoveringObject(const engine::SceneObject* object, engine::Vector2 point);
+    // Why a tap at the centre of the object `view` shows would not reach it: its centre off the
+    // screen, something in front of it there, or the control that would take the click (it or
+    // one it lies on) not interactable. Empty when it would.
+    static std::string WhyATapMisses(const ObjectView& view);
+    // "Canvas/Panel/Button": the object's names from its root.
+    static std::string PathOf(const engine::SceneObject* object);
 };
 
 } // namespace Velmora::Cli

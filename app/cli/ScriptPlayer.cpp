@@ -84,7 +84,7 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
         return waitFor(Wait::Object, command.frames);
     }
     case Kind::Tap:
-        if (!PointOf(command.target, from)) return false;
+        if (!PointOf(command.target, from, true)) return false;
         TapAt(from);
         return waitFor(Wait::Delivery);
     case Kind::Drag:
@@ -103,7 +103,7 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
         return waitFor(Wait::Delivery);
     case Kind::Type:
         // A tap selects the field; the text follows key by key once the tap is through.
-        if (!PointOf(command.target, from)) return false;
+        if (!PointOf(command.target, from, true)) return false;
         TapAt(from);
         _typing = true;
         return waitFor(Wait::Delivery);
@@ -138,8 +138,10 @@ bool ScriptPlayer::WaitOver()
     case Wait::Object: {
         ObjectView view = ScreenObjects::Inspect(_current->target.objectName);
         if (view.ready) return true;
-        // The bound is game time: frames spent while a server answers do not count against it.
-        if (engine::RequestsInFlight() == 0 && --_framesLeft <= 0)
+        // The bound is game time: frames spent while this machine answers (a test's own server,
+        // a file) do not count against it. A request to an outside host does not hold the count:
+        // it may take seconds to fail, and a game sends one after another.
+        if (engine::LocalRequestsInFlight() == 0 && --_framesLeft <= 0)
             Fail("\"" + _current->target.objectName + "\" was not there within " + std::to_string(_current->frames) +
                  " frames: " + view.why);
         return false;
@@ -166,7 +168,7 @@ bool ScriptPlayer::Fail(const std::string& why)
     return false;
 }
 
-bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point)
+bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point, bool tapped)
 {
     if (target.IsPoint()) {
         point = target.point;
@@ -174,6 +176,12 @@ bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point)
     }
     ObjectView view = ScreenObjects::Inspect(target.objectName);
     if (!view.hasPoint) return Fail(view.why);
+    // A tap that would press nothing stops the script here, naming what is in its way, rather
+    // than as a later wait for what the tap was to bring.
+    if (tapped && _tapsChecked) {
+        if (std::string misses = ScreenObjects::WhyATapMisses(view); !misses.empty())
+            return Fail("a tap on \"" + target.objectName + "\" would not reach it: " + misses);
+    }
     point = view.point;
     return true;
 }

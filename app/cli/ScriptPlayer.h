@@ -18,7 +18,9 @@ namespace Velmora::Cli {
 // (frames, an object, input still being delivered), and goes on at the end of a later frame.
 // Input goes through the InputSimulator, so the next frames see it as a user's. Each command
 // is logged as it starts, without the text that `type` types. A line that does not parse, a
-// missing object or an `until` that runs out stops the player as failed, at that line.
+// missing object, a tap on an object that the tap would not reach (covered, off the screen, a
+// control switched off; unless taps go unchecked, as a game's fixture taps) or an `until` that
+// runs out stops the player as failed, at that line.
 class ScriptPlayer {
 public:
     static constexpr int kFailureStatus = 2;
@@ -45,6 +47,11 @@ public:
     // show them (WindowInput), the road a person's mouse takes; else straight to the screen.
     void SetThroughWindow(bool on) { _throughWindow = on; }
 
+    // On (as it starts), a tap on an object that the tap would not reach fails the script at its
+    // line; off, the tap goes to whatever lies at the object's point, as a child's would (a
+    // game's fixture taps a balloon over its slot, a lock's keys past the code that opens it).
+    void SetTapsChecked(bool on) { _tapsChecked = on; }
+
     // Which scene a `seed` is set again for as it loads: the next one, or with this the next one
     // it accepts (down the menu road, the game's own scene rather than the menus on the way).
     void SetSeededScenes(std::function<bool(const engine::Scene&)> which) { _seededScenes = std::move(which); }
@@ -56,7 +63,9 @@ private:
     bool Run(const ScriptCommand& command);
     bool WaitOver();
     bool Fail(const std::string& why);
-    bool PointOf(const ScriptTarget& target, engine::Vector2& point);
+    // The screen point of a target; with `tapped`, false (failed) as well when a tap there would
+    // not reach the named object.
+    bool PointOf(const ScriptTarget& target, engine::Vector2& point, bool tapped = false);
     void TapAt(engine::Vector2 point) const;
     void DragAlong(engine::Vector2 from, engine::Vector2 to, int steps) const;
     bool Shot(const ScriptCommand& command);
@@ -72,6 +81,7 @@ private:
     std::string _failure;
     int _hook = 0;
     bool _throughWindow = false;
+    bool _tapsChecked = true;
 
     Wait _wait = Wait::None;
     int _framesLeft = 0;

@@ -191,6 +191,7 @@ TEST_F(FindAMatchSampleTest, BothModulesGamesPlayInOneRunWithTheirStateApart)
     auto script = InputScript::Load(Fixture("find_a_match_second"), why);
     ASSERT_TRUE(script) << why;
     ScriptPlayer player(std::move(*script), engine::testing::BinaryDir());
+    player.SetTapsChecked(false); // a game's fixture, as the launcher plays one
     bool secondHinted = false;
     for (int i = 0; i < 2400 && player.IsPlaying(); ++i) {
         Step();

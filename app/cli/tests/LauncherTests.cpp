@@ -74,13 +74,13 @@ protected:
         return launcher->Start(why);
     }
     // Steps until the run would end; its exit status, if it ended.
+    // Steps until the run would end; its exit status, if it ended within `maxFrames` frames of
+    // game time (frames stepped while a file or this machine answers a request are not counted).
     std::optional<int> RunOut(int maxFrames = 3000)
     {
-        for (int i = 0; i < maxFrames; ++i) {
-            Step();
-            if (auto status = launcher->ExitStatus()) return status;
-        }
-        return std::nullopt;
+        std::optional<int> status;
+        StepUntil([&] { return (status = launcher->ExitStatus()).has_value(); }, maxFrames);
+        return status;
     }
     std::shared_ptr<AppSettings> Settings()
     {
@@ -121,11 +121,17 @@ TEST_F(LauncherTest, PlayTakesTheMenuRoadAndASecondRunDownloadsNothing)
         ASSERT_TRUE(Launch({"--play", "fakes_1"}, script)) << why;
         MenuRoad* road = launcher->Play();
         EXPECT_EQ(RunOut(8000), 0) << launcher->Player()->Failure();
+        // Back in the menu once the session check after the finish has its answer, which takes
+        // real time, not the script's frames.
+        auto& container = engine::di::ProjectContext::Get().GetContainer();
+        EXPECT_TRUE(StepUntil([&] {
+            return ActiveScene() == road->MenuScene() && !container.Resolve<IScreenBlocker>()->IsOn() &&
+                   !container.Resolve<IGameLoader>()->IsGameLoaded();
+        }));
         EXPECT_EQ(launcher->Play()->GetState(), MenuRoad::State::Playing);
         EXPECT_EQ(g_finishes, 1);
         EXPECT_EQ(ActiveScene(), road->MenuScene());
         EXPECT_EQ(engine::SceneObject::Find("CanvasGames"), nullptr) << "the canvas went with the game";
-        auto& container = engine::di::ProjectContext::Get().GetContainer();
         EXPECT_FALSE(container.Resolve<IScreenBlocker>()->IsOn());
         EXPECT_FALSE(container.Resolve<IGameLoader>()->IsGameLoaded());
         EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: fakes_1"), run);

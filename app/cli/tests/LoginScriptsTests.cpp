@@ -130,13 +130,13 @@ protected:
         args.push_back(server->BaseUrl());
         return StartLauncher(launcher, args, engine::testing::SourceDir(), script);
     }
+    // Steps until the run ends, at most `maxFrames` frames of game time: frames stepped while
+    // the devserver answers are not counted.
     std::optional<int> RunOut(int maxFrames = 6000)
     {
-        for (int i = 0; i < maxFrames; ++i) {
-            Step();
-            if (auto status = launcher->ExitStatus()) return status;
-        }
-        return std::nullopt;
+        std::optional<int> status;
+        StepUntil([&] { return (status = launcher->ExitStatus()).has_value(); }, maxFrames);
+        return status;
     }
     bool Shown(const std::string& screen)
     {
@@ -298,9 +298,10 @@ TEST_F(LoginRunTest, TheDevserverScriptWaitsForASlowSignInAnswer)
         return false;
     };
     std::optional<int> status;
+    // The sign-in is held for 600 frames, then answered; the run's bound counts game time only.
     int heldFor = 0;
-    for (int i = 0; i < 20000 && !status; ++i) {
-        Step();
+    for (int counted = 0; counted < 20000 && !status;) {
+        if (StepCounted()) ++counted;
         if (heldFor >= 0 && signInSent() && ++heldFor == 600) {
             server->ClearFaults();
             heldFor = -1;
@@ -827,6 +828,8 @@ TEST_F(SignUpDriverTest, RegistrationGatesItsSendButtonAnswersATakenAddressAndLe
     // Skipping forgets the registration, signs the new account out and leaves for the menu.
     controller->SkipAndGoToMainMenu();
     ASSERT_TRUE(StepUntil([] { return LoginActiveScene() == "MainMenu"; }, 600));
+    // The sign-out is a request of its own: the wait is for the devserver to have it.
+    EXPECT_TRUE(StepUntil([&] { return Requests("/v1.2/users/logout") > 0; }, 600));
     Step(90);
     EXPECT_EQ(StoredStep(), -1);
     EXPECT_EQ(Requests("/v1.2/users/logout"), 1u);

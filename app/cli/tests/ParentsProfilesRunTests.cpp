@@ -4,6 +4,7 @@
 #include "shell/testing/ShownKeysCheck.h"
 
 #include "shell/catalogue/AvatarDatabase.h"
+#include "shell/parents/profiles/TabProfilesMain.h"
 #include "shell/parents/profiles/TabProfilesSelectAvatar.h"
 #include "shell/parents/profiles/UIViewUser.h"
 
@@ -44,7 +45,8 @@ until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 600
 wait 60
 tap SideMenuProfiles
 until Canvas/Tabs/TabProfiles/ProfilesMain 300
-wait 120
+until Canvas/Tabs/TabProfiles/ProfilesMain/Users/User(Clone) 600
+wait 60
 )";
 
 class ParentsProfilesRunTest : public engine::test::EngineTest {
@@ -66,9 +68,9 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Plays `script` (named `name` in the test's folder) in `velmora --scene ForParents` against
-    // the devserver, to its end.
-    void Play(const std::string& name, const std::string& script)
+    // Starts `velmora --scene ForParents` against the devserver playing `script` (named `name`
+    // in the test's folder).
+    void Start(const std::string& name, const std::string& script)
     {
         const auto path = engine::testing::BinaryDir() / name;
         ASSERT_TRUE(engine::Files::WriteAtomic(path, script));
@@ -78,6 +80,11 @@ protected:
         launcher = std::make_unique<Launcher>(command, engine::testing::SourceDir());
         std::string why;
         ASSERT_TRUE(launcher->Start(why)) << why;
+    }
+    // Plays `script` as Start does, to its end.
+    void Play(const std::string& name, const std::string& script)
+    {
+        ASSERT_NO_FATAL_FAILURE(Start(name, script));
         std::optional<int> status;
         // Game time only: frames stepped while the devserver answers are not counted.
         engine::test::StepUntilServed(*engine, [&] { return (status = launcher->ExitStatus()).has_value(); }, 6000);
@@ -183,6 +190,43 @@ TEST_F(ParentsProfilesRunTest, TheSampleChildsItemDrawsItsAvatarPicture)
         EXPECT_TRUE(corner.r > 235 && corner.g > 235 && corner.b > 235) << "the page shows at the round key's corner";
     }
     EXPECT_GT(adds, 0) << "a signed-in account with room for more children shows an add button";
+}
+
+// The child's statistics come in an answer of their own, slow on a loaded machine: the profile's
+// shot waits for them, so with the answer held back for 600 frames (five times the old fixed
+// wait) the script still ends on the child's topics, the loading cover gone.
+TEST_F(ParentsProfilesRunTest, TheProfileShotWaitsForASlowStatisticsAnswer)
+{
+    velmora::devserver::Fault stall;
+    stall.method = "GET";
+    stall.path = "profiles/stats";
+    stall.kind = velmora::devserver::FaultKind::Stall;
+    server->AddFault(stall);
+    ASSERT_NO_FATAL_FAILURE(Start("parents-profile-slow-stats.input",
+                                  std::string(SignInToProfiles) + "shot build/screenshots/parents-profile-slow-stats.png\n"));
+    auto statsAsked = [&] {
+        for (const auto& request : server->Requests())
+            if (request.target == "/v1.2/profiles/stats") return true;
+        return false;
+    };
+    std::optional<int> status;
+    int heldFor = 0;
+    for (int counted = 0; counted < 20000 && !status;) {
+        if (StepCounted()) ++counted;
+        if (heldFor >= 0 && statsAsked() && ++heldFor == 600) {
+            server->ClearFaults();
+            heldFor = -1;
+        }
+        status = launcher->ExitStatus();
+    }
+    EXPECT_EQ(heldFor, -1) << "the statistics were held back";
+    ASSERT_EQ(status, 0) << launcher->Player()->Failure();
+    auto* main = engine::SceneObject::FindObjectOfType<Parents::TabProfilesMain>();
+    ASSERT_TRUE(main && main->_blockerLoading);
+    EXPECT_FALSE(main->_blockerLoading->ActiveSelf()) << "the shot waited for the statistics";
+    ASSERT_FALSE(main->_topicsItems.empty());
+    ASSERT_TRUE(main->_topicsItems[0] && main->_topicsItems[0]->nameLable);
+    EXPECT_NE(main->_topicsItems[0]->nameLable->GetText(), "...") << "the topics are filled in";
 }
 
 // The avatar choice the edit screen opens: every avatar of the list stands on the screen at

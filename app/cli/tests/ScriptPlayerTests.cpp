@@ -386,6 +386,88 @@ INSTANTIATE_TEST_SUITE_P(
                   false, "off the screen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A tap on a named object that would not reach it stops the script at its line, naming what is
+// in the way, and presses nothing; one that reaches it (through its own label, too) presses it.
+// With taps unchecked (a game's fixture) every tap goes to whatever lies at the object's point.
+struct TapCase {
+    const char* name;
+    std::function<void(test::UiTest&, SceneObject* canvas, SceneObject* button)> arrange;
+    const char* target;
+    const char* why; // empty: the tap reaches the button
+    bool checked = true;
+    int presses = 1; // when the script plays on
+};
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
+class TapReachTest : public ScriptPlayerTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapReachTest, ATapThatWouldNotReachItsTargetFailsAtOnce)
+{
+    const auto& c = GetParam();
+    MakeEventSystem();
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* button = MakeImage("Press", canvas, {0, 0}, {200, 100});
+    int presses = 0;
+    button->AddComponent<Button>()->OnClick().AddListener([&] { ++presses; });
+    MakeRect("Label", button, {}, {200, 100})->AddComponent<Text>()->SetRaycastTarget(false);
+    c.arrange(*this, canvas, button);
+    Step();
+    Play(std::string("tap ") + c.target + "\nwait 3\n").SetTapsChecked(c.checked);
+    const int frames = PlayOut();
+    if (std::string(c.why).empty()) {
+        EXPECT_EQ(player->GetState(), ScriptPlayer::State::Finished) << player->Failure();
+        EXPECT_EQ(presses, c.presses);
+        return;
+    }
+    EXPECT_EQ(frames, 1) << "it stops at the end of the frame the tap starts in";
+    EXPECT_EQ(player->GetState(), ScriptPlayer::State::Failed);
+    EXPECT_EQ(player->Line(), 1);
+    EXPECT_THAT(player->Failure(), HasSubstr(std::string("a tap on \"") + c.target + "\" would not reach it: " + c.why));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Input script line 1: " + player->Failure()));
+    Step(5);
+    EXPECT_EQ(presses, 0) << "nothing was pressed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapReachTest,
+    ::testing::Values(
+        TapCase{"Plain", [](auto&, auto*, auto*) {}, "Press", ""},
+        TapCase{"ThroughItsLabel", [](auto&, auto*, auto*) {}, "Label", ""},
+        TapCase{"CoveredByALaterSibling",
+                [](auto&, SceneObject* canvas, auto*) { Rect("Veil", canvas, {50, 0}, {300, 200})->AddComponent<Image>(); },
+                "Press", "\"Press\" is covered by \"Canvas/Veil\""},
+        TapCase{"CoveredByAnInvisibleBlocker",
+                [](auto&, SceneObject* canvas, auto*) {
+                    Rect("Blocker", canvas, {}, {1000, 800})->AddComponent<Image>()->SetColor({0, 0, 0, 0});
+                },
+                "Press", "\"Press\" is covered by \"Canvas/Blocker\""},
+        TapCase{"CoveredByACanvasInFront",
+                [](test::UiTest&, auto*, auto*) {
+                    SceneObject* top = SceneObject::CreateWith<RectTransform>("Top");
+                    top->AddComponent<Canvas>()->SetSortingOrder(5);
+                    top->AddComponent<GraphicRaycaster>();
+                    Rect("Popup", top, {}, {400, 400})->AddComponent<Image>();
+                },
+                "Press", "\"Press\" is covered by \"Top/Popup\""},
+        TapCase{"OffTheScreen",
+                [](auto&, auto*, SceneObject* b) { static_cast<RectTransform*>(b->GetTransform())->SetAnchoredPosition({900, 0}); },
+                "Press", "\"Press\" has its centre off the screen"},
+        TapCase{"SwitchedOff", [](auto&, auto*, SceneObject* b) { b->GetComponent<Button>()->SetInteractable(false); },
+                "Press", "\"Press\" is not interactable"},
+        TapCase{"UnderAGroupThatAllowsNoInteraction",
+                [](auto&, SceneObject* canvas, auto*) { canvas->AddComponent<CanvasGroup>()->SetInteractable(false); },
+                "Press", "\"Press\" is not interactable"},
+        TapCase{"ItsLabelOnASwitchedOffButton",
+                [](auto&, auto*, SceneObject* b) { b->GetComponent<Button>()->SetInteractable(false); }, "Label",
+                "\"Label\" lies on \"Canvas/Press\", which is not interactable"},
+        TapCase{"UncheckedACoveredTapGoesToTheCover",
+                [](auto&, SceneObject* canvas, auto*) { Rect("Veil", canvas, {50, 0}, {300, 200})->AddComponent<Image>(); },
+                "Press", "", false, 0},
+        TapCase{"UncheckedASwitchedOffButtonPressesNothing",
+                [](auto&, auto*, SceneObject* b) { b->GetComponent<Button>()->SetInteractable(false); }, "Press", "",
+                false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ScriptPlayerTest, AWorldObjectIsReadyUntilTheInterfaceCoversIt)
 {
     test::MakeMainCamera({0, 0, -10}, 5);

@@ -459,10 +459,7 @@ TEST_F(ShelfScreensTest, TheInputScriptOpensTheStorePageAndReportsTheClick)
     watch.Watch("shelf-menu-3-opened.png", "BigBannerGetNow");
     ASSERT_TRUE(Launch(kLandscapePhone, "Menu", "scripts/inputs/shelf-menu.input"));
     std::optional<int> status;
-    for (int i = 0; i < 20000 && !status; ++i) {
-        Step();
-        status = launcher->ExitStatus();
-    }
+    StepUntil([&] { return (status = launcher->ExitStatus()).has_value(); }, 20000);
     EXPECT_EQ(status, 0) << launcher->Player()->Failure();
     EXPECT_TRUE(log->Contains("Application.OpenURL: market://details?id=" + ShelfData::apps.front()->bundleId));
     for (const char* file : files) EXPECT_TRUE(std::filesystem::exists(shots / file)) << file;
