@@ -280,6 +280,8 @@ TEST_F(MainRoadTest, MainRoadWithTheDevserverFailingTheSignInKeepsTheLocalProgre
             EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Error reading JSON at 'data'"));
         }
         Shot(std::string("fault-sign-in-") + refusal.name, told ? "Native Dialog/Panel" : "MaintenancePanel(Clone)");
+        // The dialog's or the panel's words read; the parents' page under the dimmer is not read.
+        EXPECT_TRUE(engine::testing::TextsReadNow(std::string("fault-sign-in-") + refusal.name));
         if (told) Play("answer 0\nwait 30\n");
         EXPECT_FALSE(Service<IUserAccountService>()->IsLoggedIn());
         EXPECT_EQ(engine::SceneObject::Find("Canvas/Tabs/TabAccount/AccountMain/LogoutButton"), nullptr);

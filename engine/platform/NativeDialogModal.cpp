@@ -24,7 +24,7 @@ constexpr Color kButton{0.9f, 0.92f, 0.96f, 1};
 constexpr Color kDivider{0.7f, 0.72f, 0.76f, 1};
 constexpr Color kTitleText{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kMessageText{0.25f, 0.25f, 0.28f, 1};
-constexpr Color kButtonText{0.1f, 0.4f, 0.85f, 1};
+constexpr Color kButtonText{0.08f, 0.36f, 0.78f, 1};
 
 RectTransform* RectOf(SceneObject* obj) { return static_cast<RectTransform*>(obj->GetTransform()); }
 

@@ -11,10 +11,12 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -286,6 +288,34 @@ float InkContrast(const Texture& frame, int x0, int y0, int x1, int y1, uint32_t
     return 1;
 }
 
+// Whether a layer that takes touches, drawn in front of the text, covers the middle of its
+// letters (a dialog's dimmer, a panel over it): a pointer there reaches that layer first. The
+// text is made a target of the pointer for the look, so its place among the hits says what lies
+// in front of it; a text no pointer can reach at all (its canvas takes no touches) is taken as
+// uncovered. Only a layer that is drawn counts: an invisible catcher of touches hides nothing.
+bool CoveredByALayer(Text* text, Vector2 middle)
+{
+    const bool wasTarget = text->RaycastTarget();
+    text->SetRaycastTarget(true);
+    PointerEventData pointer(EventSystem::Current());
+    pointer.position = middle;
+    std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll(pointer, hits);
+    text->SetRaycastTarget(wasTarget);
+    const Transform* own = text->GetTransform();
+    bool covered = false;
+    for (const RaycastResult& hit : hits) { // front first
+        const SceneObject* object = hit.sceneObject.Get();
+        if (!object) continue;
+        const Transform* t = object->GetTransform();
+        if (t == own || t->IsChildOf(own) || own->IsChildOf(t)) return covered;
+        if (covered) continue;
+        for (auto* graphic : object->GetComponents<Graphic>())
+            if (graphic->Enabled() && graphic->DrawColor().a * graphic->InheritedAlpha() >= 0.05f) covered = true;
+    }
+    return false; // the pointer never reaches the text: nothing tells what lies in front of it
+}
+
 } // namespace
 
 ::testing::AssertionResult Reads(const Texture& frame, RectInt where, float ratio, const std::string& what)
@@ -340,6 +370,8 @@ std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio, float l
             if (auto* control = t->GetSceneObject()->GetComponent<Selectable>(); control && control->IsActiveAndEnabled())
                 inactive = !control->IsInteractable();
         if (inactive) continue;
+        // Behind a dialog's dimmer: not what a parent reads while the dialog is up.
+        if (CoveredByALayer(text, {(x0 + x1) / 2, (y0 + y1) / 2})) continue;
         const int lines = std::max(1, int(text->Layout().lines.size()));
         TextMeasure m;
         std::string path;

@@ -46,8 +46,9 @@ std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren
 // The same for the object of this name that is active now, on the last frame drawn.
 ::testing::AssertionResult ReadsNow(const std::string& objectName, float ratio = 3.0f);
 // Every text shown now (active, drawn near opaque, its letters inside the frame and its list's
-// view, not the caption of a control that cannot be pressed) reads on the
-// last frame drawn: its letters' box, a few pixels around it for the ground, measured as Reads
+// view, not the caption of a control that cannot be pressed, not covered in its middle by a
+// drawn layer that takes touches in front of it, as a dialog's dimmer) reads on the last frame
+// drawn: its letters' box, a few pixels around it for the ground, measured as Reads
 // does. Letters `largePixels` high or more on the screen (large titles) need `largeRatio`, the
 // rest `ratio`. Where the fails go, the shot's name and each text's measure.
 struct TextMeasure {

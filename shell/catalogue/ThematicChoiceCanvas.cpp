@@ -96,8 +96,8 @@ ThematicController* ThematicChoiceCanvas::Build()
     popup->_headerTitleLocalize = header->GetSceneObject()->AddComponent<engine::Localize>();
     auto* bottom = Label(panel, "Bottom", "Dress the menus in snow?", 44, 0.42f, 0.66f);
     popup->_bottomTextLocalize = bottom->GetSceneObject()->AddComponent<engine::Localize>();
-    popup->_acceptButton = Button(panel, "Accept", "Yes", {-230, -220}, {380, 130}, Color(0.3f, 0.7f, 0.45f));
-    popup->_declineButton = Button(panel, "Decline", "No", {230, -220}, {380, 130}, Color(0.85f, 0.45f, 0.4f));
+    popup->_acceptButton = Button(panel, "Accept", "Yes", {-230, -220}, {380, 130}, Color(0.18f, 0.5f, 0.3f));
+    popup->_declineButton = Button(panel, "Decline", "No", {230, -220}, {380, 130}, Color(0.74f, 0.32f, 0.28f));
     // The shell's round close picture; a grey "X" key where it is missing.
     popup->_closeButton = Button(panel, "ThematicPopUpClose", "X", {490, 300}, {100, 100}, Color(0.45f, 0.5f, 0.62f));
     if (PelloMi::UiNodes::SetPicture(popup->_closeButton->GetSceneObject()->GetComponent<engine::Image>(),

@@ -184,7 +184,7 @@ void AllGamesScenes::BuildSearch(engine::Scene&)
     // An empty field says what it is for.
     auto* hint = SceneBuild::Label("Placeholder", fieldImage->GetTransform(), {860, 90}, 40);
     hint->SetAlignment(engine::TextAnchor::MiddleLeft);
-    hint->SetColor(engine::Color(0.55f, 0.58f, 0.66f));
+    hint->SetColor(engine::Color(0.41f, 0.43f, 0.5f));
     hint->SetText(SearchHint);
     field->SetPlaceholder(hint);
     field->OnEndEdit().AddListener(controller, &AllGameScreenController::OnInputEndSearch);

@@ -307,6 +307,7 @@ TEST_F(LearningPathRunTest, ThePlanetMenuShowsItsCarousel)
     Play("until ScrollView_rect 1200\nwait 90\nshot " + (shots / "planet-main-menu.png").string() + "\n");
     EXPECT_TRUE(std::filesystem::exists(shots / "planet-main-menu.png"));
     EXPECT_TRUE(engine::testing::ShowsNow("ScrollView_rect"));
+    EXPECT_TRUE(engine::testing::TextsReadNow("planet-main-menu.png"));
     auto* rect = engine::SceneObject::Find("ScrollView_rect");
     ASSERT_TRUE(rect);
     EXPECT_GE(rect->GetTransform()->ChildCount(), 3);
@@ -365,6 +366,7 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
     Play("wait " + std::to_string(GetParam().frames) + "\nshot " + (shots / GetParam().shot).string() + "\n");
     EXPECT_TRUE(std::filesystem::exists(shots / GetParam().shot));
     EXPECT_TRUE(engine::testing::ShowsNow(GetParam().about));
+    EXPECT_TRUE(engine::testing::TextsReadNow(GetParam().shot));
     if (const char* name = GetParam().picture) {
         auto* image = PictureOn(name);
         ASSERT_TRUE(image) << "no " << name << " shows a packed picture";

@@ -840,6 +840,14 @@ TEST_F(MainMenuSceneTest, TheSeasonalOfferShowsOverTheDrawnMenu)
             colours.insert(uint32_t(c.r >> 3) << 10 | uint32_t(c.g >> 3) << 5 | uint32_t(c.b >> 3));
         }
     EXPECT_GT(colours.size(), 8u) << "the menu is drawn beside the dialog, not a flat backdrop";
+    // The offer's words and keys read on their grounds; the menu behind its dimmer is not read.
+    const auto measures = engine::testing::MeasureTexts(*screen);
+    const std::string offer = std::string(ThematicChoiceCanvas::Name) + "/";
+    for (const char* key : {"Panel/Accept/Label", "Panel/Decline/Label", "Panel/Header", "Panel/Bottom"})
+        EXPECT_TRUE(std::any_of(measures.begin(), measures.end(), [&](const auto& m) { return m.path == offer + key; }))
+            << key << " is measured";
+    for (const auto& m : measures) EXPECT_EQ(m.path.rfind(offer, 0), 0u) << m.path << " is behind the dimmer";
+    EXPECT_TRUE(engine::testing::TextsRead(measures, "thematic-offer.png"));
     PelloMi::ThematicPopUp::s_shown = false;
 }
 
