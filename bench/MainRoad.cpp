@@ -302,8 +302,11 @@ void BM_GameOpeningDrawn(benchmark::State& state)
     Longest figures;
     for (auto _ : state) {
         const DrawnRoad road = Drive({"--play", "find_a_match_drag"}, ThenFrames(&ApplePlaced, 120), 6000);
-        const size_t game = road.Find("MainMenu", road.Find("MainMenu", 0), false);
-        if (!road.finished || game >= road.frames.size()) {
+        // The road opens the menu twice (the intro's, then the menu road's): the game's frames
+        // follow the last of it.
+        const auto menu = std::find(road.scenes.rbegin(), road.scenes.rend(), "MainMenu");
+        const size_t game = size_t(road.scenes.rend() - menu);
+        if (!road.finished || menu == road.scenes.rend() || game >= road.frames.size()) {
             state.SkipWithError("the game did not open");
             return;
         }
