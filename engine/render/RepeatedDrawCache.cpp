@@ -421,8 +421,7 @@ void RepeatedDrawCache::KeepBatch(uint64_t signature, const Color32* pixels, siz
         // the new one's pixels without new memory to touch.
         for (auto it = _batches.begin(); it != _batches.end(); ++it) {
             if (it == at || it->second.lastUsed >= _frame || it->second.pixels.capacity() < count) continue;
-            _bytes -= it->second.pixels.size() * sizeof(Color32);
-            kept.pixels = std::move(it->second.pixels);
+            kept.pixels = std::move(it->second.pixels); // its bytes are taken off below
             _batches.erase(it);
             break;
         }

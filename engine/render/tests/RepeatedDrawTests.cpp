@@ -351,7 +351,7 @@ TEST(RepeatedDrawTest, ABatchThatComesAgainIsCopiedWholeUntilADrawChanges)
     WorkerPool bands(engine, 3);
     RepeatedDrawCache cache;
     const size_t screenBytes = size_t(kW) * kH * sizeof(Color32);
-    auto frame = [&](float x, bool covered) {
+    auto frame = [&](float x, bool covered, int quads = 20) {
         Texture2D want(kW, kH), got(kW, kH);
         FillRandom(want, 11);
         FillRandom(got, covered ? uint32_t(next(1000)) : 11u); // under a covering batch, anything
@@ -365,7 +365,7 @@ TEST(RepeatedDrawTest, ABatchThatComesAgainIsCopiedWholeUntilADrawChanges)
             r->DrawQuad(all.data(), under);
             RasterState over;
             over.texture = clear.get();
-            for (int i = 0; i < 20; ++i) {
+            for (int i = 0; i < quads; ++i) {
                 const std::vector<RasterVertex> q = Quad(x + float(i % 5) * 25, 20 + float(i / 5) * 25, 14, float(i) * 7,
                                                          Color(1, 1, 1, 0.7f));
                 r->DrawQuad(q.data(), over);
@@ -381,6 +381,12 @@ TEST(RepeatedDrawTest, ABatchThatComesAgainIsCopiedWholeUntilADrawChanges)
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame(20, true)) << "frame " << i;
     EXPECT_EQ(cache.Batches(), 1u) << "the batch is kept whole";
     EXPECT_GE(cache.Bytes(), screenBytes);
+    // One draw fewer, the rest kept: the new batch is kept at once, in the storage of the one
+    // before, and counted once.
+    const size_t before = cache.Bytes();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(frame(20, true, 19)) << "a draw fewer, frame " << i;
+    EXPECT_EQ(cache.Batches(), 1u);
+    EXPECT_GT(cache.Bytes(), before - screenBytes / 2) << "a small draw fewer kept, the batch's screen as before";
     EXPECT_TRUE(frame(23, true)) << "the draws moved";
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(frame(23, true)) << "moved, frame " << i;
     // Over a target it does not cover, what lay under it would show: drawn each time.
