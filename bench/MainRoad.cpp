@@ -9,9 +9,15 @@
 //   touches (first_frame_ms: that first frame);
 // - BM_GameOpeningDrawn: a game chosen from the menu (--play), from its scene's first frame until
 //   120 frames after its pieces are there (first_frame_ms: that first frame);
+// - BM_BackFromGameDrawn: a game opened from a pack's category scene, its back button tapped, the
+//   category scene again and its back button, until 120 frames after the main menu takes touches
+//   again (first_frame_ms: the frame that sees the game's back tapped);
 // Each also counts its frames over 33 ms (over_33ms).
 #include "app/cli/Launcher.h"
+#include "app/cli/ScreenObjects.h"
 
+#include "shell/category/CategoryScene.h"
+#include "shell/gameitem/UIGameItem.h"
 #include "shell/mainmenu/PackView.h"
 #include "shell/services/ScreenBlocker.h"
 
@@ -22,6 +28,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestServer.h"
@@ -294,8 +302,11 @@ void BM_GameOpeningDrawn(benchmark::State& state)
     Longest figures;
     for (auto _ : state) {
         const DrawnRoad road = Drive({"--play", "find_a_match_drag"}, ThenFrames(&ApplePlaced, 120), 6000);
-        const size_t game = road.Find("MainMenu", road.Find("MainMenu", 0), false);
-        if (!road.finished || game >= road.frames.size()) {
+        // The road opens the menu twice (the intro's, then the menu road's): the game's frames
+        // follow the last of it.
+        const auto menu = std::find(road.scenes.rbegin(), road.scenes.rend(), "MainMenu");
+        const size_t game = size_t(road.scenes.rend() - menu);
+        if (!road.finished || menu == road.scenes.rend() || game >= road.frames.size()) {
             state.SkipWithError("the game did not open");
             return;
         }
@@ -305,6 +316,123 @@ void BM_GameOpeningDrawn(benchmark::State& state)
 }
 BENCHMARK(BM_GameOpeningDrawn)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The first of `objects` on the screen that a tap reaches and `fits`.
+engine::SceneObject* Tappable(const std::vector<engine::SceneObject*>& objects,
+                              const std::function<bool(engine::SceneObject*)>& fits = nullptr)
+{
+    for (auto* object : objects)
+        if ((!fits || fits(object)) && Cli::ScreenObjects::Inspect(object).ready) return object;
+    return nullptr;
+}
+
+template <class T>
+std::vector<engine::SceneObject*> ObjectsWith()
+{
+    std::vector<engine::SceneObject*> objects;
+    for (auto* component : engine::SceneObject::FindObjectsOfType<T>()) objects.push_back(component->GetSceneObject());
+    return objects;
+}
+
+bool Tap(engine::SceneObject* object)
+{
+    engine::Vector2 point;
+    if (!object || !engine::InputSimulator::ScreenPointOf(object, point)) return false;
+    engine::InputSimulator::Tap(point);
+    return true;
+}
+
+bool InScene(const std::string& name)
+{
+    auto* scene = engine::SceneManager::GetActiveScene();
+    return scene && scene->Name() == name;
+}
+
+// A child's road into a game through a pack and back: from the menu a pack's tile opens the
+// category scene, whose first tile opens its game; 120 frames after the game's back button
+// shows, the child taps it (`backTapped`: the frame that sees the tap), the category scene opens
+// again and, 30 frames after its back button shows, that is tapped too, until 120 frames after
+// the main menu takes touches again.
+struct PackRoad {
+    enum Stage { Menu, Category, Game, CategoryAgain, MenuAgain, Done } stage = Menu;
+    size_t since = 0; // the frame the stage's object was first seen ready
+    size_t backTapped = 0;
+
+    bool operator()(const DrawnRoad& road)
+    {
+        const size_t frame = road.frames.size();
+        // `ready` once held for `frames` frames: true when it is time to act.
+        auto after = [&](bool ready, size_t frames) {
+            if (!ready) {
+                since = 0;
+                return false;
+            }
+            if (!since) since = frame;
+            return frame >= since + frames;
+        };
+        switch (stage) {
+        case Menu: {
+            auto* pack = RoadWorld::MenuInteractive() ? Tappable(ObjectsWith<Navigation::MainMenu::PackView>(), [](engine::SceneObject* object) {
+                auto* view = object->GetComponent<Navigation::MainMenu::PackView>();
+                return view && view->GetPackInfo().Page.TypeCategory == TypeRoom::None;
+            })
+                                                      : nullptr;
+            if (after(pack != nullptr, 30) && Tap(pack)) Next(Category);
+            // The packs' rows lie below the first screen: the child turns the wheel down.
+            if (!pack && RoadWorld::MenuInteractive() && frame % 10 == 0) {
+                engine::InputSimulator::MouseMove({engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f});
+                engine::InputSimulator::MouseScroll({0, -2});
+            }
+            break;
+        }
+        case Category: {
+            auto* tile = InScene(CategoryScene::Name) ? Tappable(ObjectsWith<UIGameItem>()) : nullptr;
+            if (after(tile != nullptr, 30) && Tap(tile)) Next(Game);
+            break;
+        }
+        case Game: {
+            auto* back = InScene(CategoryScene::Name) ? nullptr : Tappable(Cli::ScreenObjects::Named("BackButton"), [](engine::SceneObject* object) {
+                return object->GetTransform()->Root()->GetSceneObject()->Name() == "CanvasGames";
+            });
+            if (after(back != nullptr, 120) && Tap(back)) {
+                backTapped = frame;
+                Next(CategoryAgain);
+            }
+            break;
+        }
+        case CategoryAgain: {
+            auto* back = InScene(CategoryScene::Name) ? Tappable(Cli::ScreenObjects::Named("BackButton")) : nullptr;
+            if (after(back != nullptr, 30) && Tap(back)) Next(MenuAgain);
+            break;
+        }
+        case MenuAgain:
+            if (after(RoadWorld::MenuInteractive(), 120)) Next(Done);
+            break;
+        default: break;
+        }
+        return stage == Done;
+    }
+    void Next(Stage next)
+    {
+        stage = next;
+        since = 0;
+    }
+};
+
+void BM_BackFromGameDrawn(benchmark::State& state)
+{
+    Longest figures;
+    for (auto _ : state) {
+        auto pack = std::make_shared<PackRoad>();
+        const DrawnRoad road = Drive({}, [pack](const DrawnRoad& road) { return (*pack)(road); }, 12000);
+        if (!road.finished || road.Find(CategoryScene::Name, pack->backTapped) >= road.frames.size()) {
+            state.SkipWithError("the road from a pack's game back to the main menu did not end");
+            return;
+        }
+        figures.Add(road, pack->backTapped);
+    }
+    figures.Report(state);
+}
+BENCHMARK(BM_BackFromGameDrawn)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -293,9 +293,15 @@ RepeatedDrawCache::Lookup RepeatedDrawCache::Find(const RasterVertex* v, int cou
     const bool again = !fresh && seen->second == _frame - 1;
     seen->second = _frame;
     if (!again || _bytes >= kBudgetBytes) return {};
+    const RectInt area = Area(v, count, state, width, height);
+    // Captures past the frame's pixels wait for a later frame (the draw is drawn as it is
+    // meanwhile), so a screen that is all new is kept over a few frames, not all in one.
+    const size_t pixels = size_t(area.width) * size_t(area.height);
+    if (_capturedPixels > 0 && _capturedPixels + pixels > _capturePixelsPerFrame) return {};
+    _capturedPixels += pixels;
     _pending.hash = hash;
     _pending.key = _key;
-    _pending.area = Area(v, count, state, width, height);
+    _pending.area = area;
     _pendingWidth = width;
     return {nullptr, true};
 }
@@ -345,13 +351,17 @@ const KeptDraw* RepeatedDrawCache::Build(const Pending& pending, const std::vect
     entry._hash = pending.hash;
     entry._lastUsed = _frame;
     const RectInt& a = pending.area;
+    // The spans first, then their pixels copied into storage of their exact size.
+    std::vector<KeptDraw::Span>& spans = _spanScratch;
+    spans.clear();
+    uint32_t count = 0;
     for (int y = a.y; y < a.y + a.height; ++y) {
         const Color32* row = scratch.data() + size_t(y) * size_t(_pendingWidth);
         const int end = a.x + a.width;
         auto add = [&](int from, int to, bool covers) {
             if (to <= from) return;
-            entry._spans.push_back({y, from, to - from, uint32_t(entry._pixels.size()), covers});
-            entry._pixels.insert(entry._pixels.end(), row + from, row + to);
+            spans.push_back({y, from, to - from, count, covers});
+            count += uint32_t(to - from);
         };
         for (int x = a.x; x < end;) {
             if (row[x].a == 0) { // leaves the target as it is
@@ -376,8 +386,11 @@ const KeptDraw* RepeatedDrawCache::Build(const Pending& pending, const std::vect
             add(blendFrom, x, false);
         }
     }
-    entry._pixels.shrink_to_fit();
-    entry._spans.shrink_to_fit();
+    entry._spans.assign(spans.begin(), spans.end());
+    entry._pixels.resize(count);
+    for (const KeptDraw::Span& sp : spans)
+        std::memcpy(static_cast<void*>(entry._pixels.data() + sp.offset),
+                    scratch.data() + size_t(sp.y) * size_t(_pendingWidth) + size_t(sp.x), size_t(sp.count) * sizeof(Color32));
     // The key starts with the target's width and height.
     const size_t targetPixels = size_t(pending.key[0]) * size_t(pending.key[1]);
     entry._coversTarget = entry._pixels.size() == targetPixels &&
@@ -401,7 +414,18 @@ const std::vector<Color32>* RepeatedDrawCache::FindBatch(uint64_t signature)
 void RepeatedDrawCache::KeepBatch(uint64_t signature, const Color32* pixels, size_t count)
 {
     if (_bytes + count * sizeof(Color32) > kBudgetBytes) return;
-    KeptBatch& kept = _batches[signature];
+    auto [at, fresh] = _batches.try_emplace(signature);
+    KeptBatch& kept = at->second;
+    if (fresh) {
+        // A batch not drawn in this frame goes at its end: its storage, written before, takes
+        // the new one's pixels without new memory to touch.
+        for (auto it = _batches.begin(); it != _batches.end(); ++it) {
+            if (it == at || it->second.lastUsed >= _frame || it->second.pixels.capacity() < count) continue;
+            kept.pixels = std::move(it->second.pixels); // its bytes are taken off below
+            _batches.erase(it);
+            break;
+        }
+    }
     _bytes -= kept.pixels.size() * sizeof(Color32);
     kept.pixels.assign(pixels, pixels + count);
     kept.lastUsed = _frame;
@@ -427,6 +451,7 @@ void RepeatedDrawCache::EndFrame()
         }
     }
     std::erase_if(_candidates, [this](const auto& c) { return c.second < _frame; });
+    _capturedPixels = 0;
     // Textures not drawn in this frame are forgotten (one that comes back is hashed again).
     std::erase_if(_textureHashes, [this](const auto& t) { return t.second.frame < _frame; });
     ++_frame;

@@ -47,9 +47,18 @@ class RepeatedDrawCache {
 public:
     // Pixel data the cache may hold; past it, new draws are not kept until old ones go.
     static constexpr size_t kBudgetBytes = size_t(48) << 20;
+    // The pixels of the draws one frame captures (about a 1920 x 1080 screen).
+    static constexpr size_t kCapturePixelsPerFrame = size_t(1) << 21;
+
+    explicit RepeatedDrawCache(size_t capturePixelsPerFrame = kCapturePixelsPerFrame)
+        : _capturePixelsPerFrame(capturePixelsPerFrame)
+    {
+    }
 
     // What is known of a draw: its kept pixels, or that it was seen in the frame before and is
-    // to be captured now, or neither. `stencilHistory` stands for what the stencil it tests
+    // to be captured now, or neither. The draws one frame captures cover up to
+    // `capturePixelsPerFrame` pixels (its first capture is always taken); a draw past that is
+    // drawn as it is and captured in a later frame. `stencilHistory` stands for what the stencil it tests
     // holds (StencilHistory of the writes before it).
     struct Lookup {
         const KeptDraw* entry = nullptr;
@@ -122,6 +131,9 @@ private:
     std::vector<Pending> _deferred;
     std::vector<Color32> _deferredScratch;
     std::vector<KeptDraw::Span> _coverageScratch;
+    std::vector<KeptDraw::Span> _spanScratch;
+    size_t _capturePixelsPerFrame;
+    size_t _capturedPixels = 0; // the areas of this frame's captures
     struct KeptBatch {
         std::vector<Color32> pixels;
         int lastUsed = 0;

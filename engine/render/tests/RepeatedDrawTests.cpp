@@ -130,6 +130,52 @@ TEST(RepeatedDrawTest, KeptDrawsGiveThePixelsOfDrawingAnew)
     }
 }
 
+// A screen that is all new at once (a scene's first frames) is kept over a few frames: a frame
+// captures draws up to its pixels (here the target's), the draws past them are drawn as they are
+// and kept in a later frame, and every frame gives the pixels of drawing anew.
+TEST(RepeatedDrawTest, AFrameKeepsUpToTheTargetsPixelsAndTheRestLater)
+{
+    Engine engine;
+    test_random::Ints next{5};
+    auto texture = RandomTexture(next, 16, 16, true);
+    std::vector<Case> cases;
+    for (int i = 0; i < 12; ++i) {
+        Case c{"tile " + std::to_string(i), Quad(25 + float(i % 4) * 37, 22 + float(i / 4) * 38, 24, float(i) * 5,
+                                                 Color(1, 1, 1, 0.9f)),
+               {}};
+        c.state.texture = texture.get();
+        cases.push_back(std::move(c));
+    }
+    for (int threads : {0, 3}) {
+        std::unique_ptr<WorkerPool> bands = threads ? std::make_unique<WorkerPool>(engine, threads) : nullptr;
+        RepeatedDrawCache cache(size_t(kW) * kH);
+        std::vector<size_t> kept;
+        for (int frame = 0; frame < 5; ++frame) {
+            Texture2D want(kW, kH), got(kW, kH);
+            FillRandom(want, uint32_t(frame + 1));
+            FillRandom(got, uint32_t(frame + 1));
+            Rasterizer direct(want), drawn(got, bands.get(), &cache);
+            if (threads) drawn.BeginBatch();
+            for (const Case& c : cases) {
+                Draw(direct, c);
+                Draw(drawn, c);
+            }
+            drawn.Flush();
+            cache.EndFrame();
+            for (int p = 0; p < kW * kH; ++p)
+                ASSERT_EQ(got.Data()[p], want.Data()[p])
+                    << threads << " workers, frame " << frame << ", pixel " << p % kW << "," << p / kW;
+            kept.push_back(cache.Entries());
+        }
+        // Each tile's area is about a sixth of the target's.
+        EXPECT_EQ(kept[0], 0u) << threads << " workers: seen once, nothing kept";
+        EXPECT_GT(kept[1], 0u) << threads << " workers";
+        EXPECT_LT(kept[1], cases.size()) << threads << " workers: more than the target's pixels wait";
+        EXPECT_GT(kept[2], kept[1]) << threads << " workers: more kept in the next frame";
+        EXPECT_EQ(kept[4], cases.size()) << threads << " workers: all kept within a few frames";
+    }
+}
+
 // A texture's pixels written by any road (here straight into its texels, with no upload) are
 // drawn the next frame, and a draw that moves or goes is no longer kept.
 TEST(RepeatedDrawTest, ChangedPixelsAndMovedDrawsAreDrawnAnew)
@@ -305,7 +351,7 @@ TEST(RepeatedDrawTest, ABatchThatComesAgainIsCopiedWholeUntilADrawChanges)
     WorkerPool bands(engine, 3);
     RepeatedDrawCache cache;
     const size_t screenBytes = size_t(kW) * kH * sizeof(Color32);
-    auto frame = [&](float x, bool covered) {
+    auto frame = [&](float x, bool covered, int quads = 20) {
         Texture2D want(kW, kH), got(kW, kH);
         FillRandom(want, 11);
         FillRandom(got, covered ? uint32_t(next(1000)) : 11u); // under a covering batch, anything
@@ -319,7 +365,7 @@ TEST(RepeatedDrawTest, ABatchThatComesAgainIsCopiedWholeUntilADrawChanges)
             r->DrawQuad(all.data(), under);
             RasterState over;
             over.texture = clear.get();
-            for (int i = 0; i < 20; ++i) {
+            for (int i = 0; i < quads; ++i) {
                 const std::vector<RasterVertex> q = Quad(x + float(i % 5) * 25, 20 + float(i / 5) * 25, 14, float(i) * 7,
                                                          Color(1, 1, 1, 0.7f));
                 r->DrawQuad(q.data(), over);
@@ -335,6 +381,12 @@ TEST(RepeatedDrawTest, ABatchThatComesAgainIsCopiedWholeUntilADrawChanges)
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame(20, true)) << "frame " << i;
     EXPECT_EQ(cache.Batches(), 1u) << "the batch is kept whole";
     EXPECT_GE(cache.Bytes(), screenBytes);
+    // One draw fewer, the rest kept: the new batch is kept at once, in the storage of the one
+    // before, and counted once.
+    const size_t before = cache.Bytes();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(frame(20, true, 19)) << "a draw fewer, frame " << i;
+    EXPECT_EQ(cache.Batches(), 1u);
+    EXPECT_GT(cache.Bytes(), before - screenBytes / 2) << "a small draw fewer kept, the batch's screen as before";
     EXPECT_TRUE(frame(23, true)) << "the draws moved";
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(frame(23, true)) << "moved, frame " << i;
     // Over a target it does not cover, what lay under it would show: drawn each time.
