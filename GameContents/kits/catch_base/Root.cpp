@@ -26,11 +26,11 @@ engine::Task<> Root::PlayClip(std::shared_ptr<CatchModule> module, engine::Audio
     if (needOffMegafone) GameEventManager::TriggerHideIconMegafone();
 }
 
+void Root::Awake() { RandomCollectionExtension::Reseed(); }
+
 template class BasicRoot<Stage, Settings>;
 
 namespace detail {
-
-void ReseedPicks() { RandomCollectionExtension::Reseed(); }
 
 void StartTransport(RigboneProvider* transport)
 {

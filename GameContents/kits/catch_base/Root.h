@@ -22,14 +22,11 @@ void PlayMusic(const engine::AudioClipPtr& music);
 // Reports the game's end to the shell once the stage's game has ended well; an error is logged.
 engine::Routine AwaitGame(engine::Task<> game);
 void NoStage();
-// Reseeds the catch games' shared pick generator from the engine's random source.
-void ReseedPicks();
 } // namespace detail
 
-// A catch scene's entry over the stage and settings it plays: reseeds the shared pick generator
-// as the scene wakes (so that an input script's `seed` replays the game whatever games ran
-// before it), starts the transport, the background, the music and the stage, and reports the
-// game's end to the shell. The race plays its own stage and settings through it.
+// A catch scene's entry over the stage and settings it plays: starts the transport, the
+// background, the music and the stage, and reports the game's end to the shell. The race plays
+// its own stage and settings through it.
 template <class StageT, class SettingsT>
 class BasicRoot : public engine::Behaviour {
 public:
@@ -52,7 +49,6 @@ public:
     }
 
 protected:
-    void Awake() override { detail::ReseedPicks(); }
     void Start() override
     {
         detail::StartTransport(transport.Get());
@@ -63,7 +59,7 @@ protected:
     }
 };
 
-// The catch kit's own scene entry.
+// The catch kit's own scene entry: the shared random source reseeded as the scene wakes.
 class Root : public BasicRoot<Stage, Settings> {
 public:
     // The module this root belongs to (set by the module's registration).
@@ -73,6 +69,9 @@ public:
     // clip or while the module's last voice still plays (unless the module's form lets voices
     // overlap), else after the clip's length; hides the megaphone at the end when asked.
     static engine::Task<> PlayClip(std::shared_ptr<CatchModule> module, engine::AudioClipPtr clip, bool needOffMegafone);
+
+protected:
+    void Awake() override;
 };
 
 // Made where the stage is complete (Root.cpp).

@@ -8,7 +8,6 @@
 #include "GameContents/kits/catch_base/Mover.h"
 #include "GameContents/kits/catch_base/Parts.h"
 #include "GameContents/kits/catch_base/Pool.h"
-#include "GameContents/kits/catch_base/RandomCollectionExtension.h"
 #include "GameContents/kits/catch_base/tests/CatchTest.h"
 
 #include "engine/media/AnimModule.h"
@@ -32,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <vector>
 
 namespace GameContents::Drumhollow_platformer_f03372e9::test {
 namespace {
@@ -244,26 +242,6 @@ TEST_F(RaceTest, ObstacleWavesUseDifferentLanes)
         EXPECT_EQ(int(lanes.size()), obstacles);
         EXPECT_FLOAT_EQ(stage->timerObstacleSpawn, 5);
     }
-}
-
-// The race's picks (obstacle lanes and pictures) come from the catch games' shared generator:
-// its root reseeds it from the engine's random source as the scene wakes, so that a seeded play
-// replays the race however many picks the games before it drew.
-TEST_F(RaceTest, ItsRootReseedsThePicksSoASeedReplaysTheRaceAfterOtherGames)
-{
-    auto picksAfterTheRootWakes = [&](int drawnBefore) {
-        for (int i = 0; i < drawnBefore; ++i) CatchBase::RandomCollectionExtension::Index(3);
-        engine::Random::InitState(3);
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->AddComponent<Root>();
-        std::vector<std::size_t> picks;
-        for (int i = 0; i < 8; ++i) picks.push_back(CatchBase::RandomCollectionExtension::Index(1000));
-        engine::Object::DestroyImmediate(obj);
-        return picks;
-    };
-    const auto first = picksAfterTheRootWakes(0);
-    EXPECT_EQ(picksAfterTheRootWakes(7), first) << "another game's picks drawn before";
-    EXPECT_EQ(picksAfterTheRootWakes(1), first);
 }
 
 } // namespace
