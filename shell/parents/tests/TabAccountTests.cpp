@@ -19,6 +19,8 @@
 #include "shell/parents/account/TabAccountResetPasswordEmail.h"
 #include "shell/parents/account/TabAccountResetPasswordPassword.h"
 #include "shell/screens/ScreenManager.h"
+#include "shell/installers/AppSettingsInstaller.h"
+#include "shell/services/ScreenBlocker.h"
 #include "shell/services/dialogs/NativeDialogUtils.h"
 #include "shell/startup/RegisterShell.h"
 
@@ -366,6 +368,31 @@ TEST_F(TabAccountTest, ATakenAddressAnsweredWithSignInSignsInWithTheSameFields)
     engine::NativeDialogs::Answer(0);
     ASSERT_TRUE(Soon([&] { return On(main) && account->IsLoggedIn(); }));
     EXPECT_EQ(signIn->_passwordField->Text(), "");
+}
+
+// The app's screen blocker is a behaviour on a scene object kept across scene loads; quitting
+// while a failed sign-in waits on its alert destroys that object before the sign-in ends. The
+// sign-in's block request then lets the gone blocker be.
+TEST_F(TabAccountTest, ASignInWaitingOnItsAlertOutlivesTheScreenBlockerObject)
+{
+    OnOtherDevice("create", "d1");
+    Build();
+    auto* blockerObj = Installers::AppSettingsInstaller::BuildDefaultScreenBlocker();
+    auto* sceneBlocker = blockerObj->GetComponent<ScreenBlocker>();
+    ASSERT_NE(sceneBlocker, nullptr);
+    signIn->_screenBlocker = std::shared_ptr<IScreenBlocker>(std::shared_ptr<void>(), sceneBlocker);
+    Type(signIn->_emailField.Get(), kEmail);
+    Type(signIn->_passwordField.Get(), "Wrong-pass9");
+    Press(signIn->_loginButton.Get());
+    ASSERT_TRUE(NextAlert()) << "the refused sign-in waits on its alert";
+    EXPECT_TRUE(sceneBlocker->IsOn()) << "blocked while it waits";
+
+    engine::Object::DestroyImmediate(blockerObj);
+    signIn->_screenBlocker = blocker;
+    engine::NativeDialogs::Answer(0);
+    Step(3);
+    EXPECT_FALSE(account->IsLoggedIn());
+    EXPECT_TRUE(On(signIn));
 }
 
 // The device list failing: shown only while the tab is on view, 5030 without a dialog.
