@@ -2,6 +2,7 @@
 
 #include "engine/core/BackgroundWrites.h"
 #include "engine/core/ContentFaults.h"
+#include "engine/core/FrameEnds.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -279,6 +280,7 @@ void Engine::Step(float dt)
     ProcessDestroyQueue();
     ProcessSceneOps();
     CompactBehaviours();
+    if (auto* ends = FindService<FrameEnds>()) ends->last = FrameEnds::Clock::now();
     _inFrame = false;
 }
 

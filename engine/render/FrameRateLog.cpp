@@ -13,8 +13,10 @@ bool FrameRateLog::Wanted()
     return v && std::strcmp(v, "1") == 0;
 }
 
-std::string FrameRateLog::FrameShown(Clock::time_point at)
+std::string FrameRateLog::FrameEnded(Clock::time_point at)
 {
+    if (!_inFrame || at < _started) return {};
+    _inFrame = false;
     if (!_counting) {
         // The first frame opens the first second.
         _counting = true;

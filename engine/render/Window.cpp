@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameEnds.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/KeyCode.h"
@@ -195,14 +196,16 @@ struct WindowState {
         }
         SDL_UnlockSurface(surface);
         SDL_UpdateWindowSurface(window);
-        LogShown();
     }
 
-    void LogShown()
+    // At a frame's start: the last one, ended after its scene loads and destruction, is counted.
+    void CountFrame()
     {
-        if (!fps) return;
-        std::string line = fps->FrameShown(FrameRateLog::Clock::now());
-        if (!line.empty()) Log::Info(line);
+        if (auto* ends = engine.FindService<FrameEnds>()) {
+            std::string line = fps->FrameEnded(ends->last);
+            if (!line.empty()) Log::Info(line);
+        }
+        fps->FrameStarted(FrameRateLog::Clock::now());
     }
 
     // The frame's texture in its box of the renderer's output, over black bars.
@@ -234,7 +237,6 @@ struct WindowState {
         if (SDL_UpdateTexture(texture, nullptr, frame.Data(), frame.Width() * int(sizeof(Color32))) != 0) return;
         if (!DrawTexture()) return;
         SDL_RenderPresent(renderer);
-        LogShown();
     }
 
     // The last frame, read back as the window shows it (rows from the top).
@@ -300,7 +302,7 @@ struct WindowState {
 
     void Pump()
     {
-        if (fps) fps->FrameStarted(FrameRateLog::Clock::now());
+        if (fps) CountFrame();
         TakeWindowSize();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -420,7 +422,10 @@ bool Window::Open(const std::string& title, int width, int height)
     s.followed = {Screen::Width(), Screen::Height()};
     s.TakeWindowSize();
     SDL_StartTextInput();
-    if (FrameRateLog::Wanted()) s.fps = std::make_unique<FrameRateLog>();
+    if (FrameRateLog::Wanted()) {
+        s.fps = std::make_unique<FrameRateLog>();
+        s.engine.Service<FrameEnds>();
+    }
     auto& renderer = SoftwareRenderer::Get();
     renderer.SetRenderEveryFrame(true);
     s.frameListener = renderer.AddFrameListener([&s](RenderTexture& frame) { s.Present(frame); });

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameEnds.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -357,6 +358,35 @@ TEST_F(LifecycleTest, SceneLoadsReplaceObjectsButKeepDontDestroyOnLoad)
     EXPECT_NE(SceneObject::Find("Keeper"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Two");
     EXPECT_THAT(loaded, ElementsAre("One", "Two"));
+}
+
+// What measures whole frames (a window's frame rate line) takes their end after the scene loads
+// and destruction that follow the drawing: a scene built at a frame's end is that frame's work.
+TEST_F(LifecycleTest, FrameEndsComeAfterTheFramesSceneLoadsAndDestruction)
+{
+    using Clock = FrameEnds::Clock;
+    Clock::time_point built{}, destroyed{};
+    struct Noted : Behaviour {
+        Clock::time_point* at = nullptr;
+        void OnDestroy() override { *at = Clock::now(); }
+    };
+    engine->GetRegistry().RegisterScene("Level", [&](Scene&) {
+        Make("InLevel");
+        built = Clock::now();
+    });
+    auto& ends = engine->Service<FrameEnds>();
+    auto* doomed = Make("Doomed")->GetSceneObject()->AddComponent<Noted>();
+    doomed->at = &destroyed;
+    Object::Destroy(doomed->GetSceneObject());
+    SceneManager::LoadScene("Level");
+    Step();
+    ASSERT_NE(built, Clock::time_point{}) << "the scene was built in the frame";
+    ASSERT_NE(destroyed, Clock::time_point{}) << "the object was destroyed in the frame";
+    EXPECT_GE(ends.last, built);
+    EXPECT_GE(ends.last, destroyed);
+    const auto first = ends.last;
+    Step();
+    EXPECT_GT(ends.last, first) << "each frame's end is taken";
 }
 
 TEST_F(LifecycleTest, AsyncSceneLoadReportsProgressAndHonoursActivation)
