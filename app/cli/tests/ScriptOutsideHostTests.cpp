@@ -6,61 +6,12 @@
 #include "engine/net/RequestsInFlight.h"
 #include "engine/net/WebRequest.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SlowLookups.h"
 #include "engine/testing/TestServer.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <dlfcn.h>
-#include <map>
-#include <mutex>
-#include <netdb.h>
 #include <string>
-#include <string_view>
-
-// Name lookups of hosts under ".slow-lookup.test" hang in the lookup until the test lets them
-// go; every other name is looked up as usual. (A definition here is the one libcurl's resolver
-// thread calls.)
-namespace {
-
-struct SlowLookups {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::map<std::string, bool> started, released;
-};
-
-SlowLookups& Lookups()
-{
-    // Never destroyed: a lookup let go may still be returning while the process exits.
-    static auto* lookups = new SlowLookups;
-    return *lookups;
-}
-
-bool IsSlowHost(const char* node)
-{
-    static constexpr std::string_view suffix = ".slow-lookup.test";
-    std::string_view name = node ? node : "";
-    return name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
-}
-
-} // namespace
-
-extern "C" int getaddrinfo(const char* node, const char* service, const struct addrinfo* hints, struct addrinfo** res)
-{
-    if (IsSlowHost(node)) {
-        auto& l = Lookups();
-        std::unique_lock lock(l.mutex);
-        l.started[node] = true;
-        l.changed.notify_all();
-        // Bounded, so that a run where nothing lets it go still ends.
-        l.changed.wait_for(lock, std::chrono::seconds(20), [&] { return l.released[node]; });
-        return EAI_NONAME;
-    }
-    using Real = int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
-    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "getaddrinfo"));
-    return real ? real(node, service, hints, res) : EAI_FAIL;
-}
 
 namespace Velmora::Cli {
 namespace {
@@ -69,12 +20,7 @@ class ScriptOutsideHostTest : public engine::test::EngineTest {
 protected:
     void TearDown() override
     {
-        {
-            auto& l = Lookups();
-            std::lock_guard lock(l.mutex);
-            for (auto& [host, started] : l.started) l.released[host] = true;
-        }
-        Lookups().changed.notify_all();
+        engine::test::ReleaseAllLookups();
         EngineTest::TearDown();
     }
     // Steps until the player stops, at most `most` frames; the frames it took.
@@ -94,12 +40,7 @@ TEST_F(ScriptOutsideHostTest, AnUntilRunsOutWhileOnlyAnOutsideHostIsAwaited)
     const std::string host = "stats.slow-lookup.test";
     auto outside = engine::WebRequest::Post("http://" + host + "/events", "{}", "application/json");
     outside->SendWebRequest();
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            std::lock_guard lock(Lookups().mutex);
-            return Lookups().started[host];
-        },
-        2'000'000));
+    ASSERT_TRUE(StepUntil([&] { return engine::test::LookupStarted(host); }, 2'000'000));
     ASSERT_EQ(engine::RequestsInFlight(), 1);
     ASSERT_EQ(engine::LocalRequestsInFlight(), 0);
 

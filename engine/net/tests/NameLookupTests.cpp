@@ -2,62 +2,12 @@
 #include "engine/net/WebRequest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ServedWait.h"
+#include "engine/testing/SlowLookups.h"
 #include "engine/testing/TestServer.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <cstring>
-#include <dlfcn.h>
-#include <map>
-#include <mutex>
-#include <netdb.h>
 #include <string>
-
-// Name lookups of hosts under ".slow-lookup.test" hang in the lookup until the test lets them
-// go; every other name is looked up as usual. (A definition here is the one libcurl's resolver
-// thread calls.)
-namespace {
-
-struct SlowLookups {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::map<std::string, bool> started, released, returned;
-};
-
-SlowLookups& Lookups()
-{
-    // Never destroyed: a lookup let go may still be returning while the process exits.
-    static auto* lookups = new SlowLookups;
-    return *lookups;
-}
-
-bool IsSlowHost(const char* node)
-{
-    static constexpr std::string_view suffix = ".slow-lookup.test";
-    std::string_view name = node ? node : "";
-    return name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
-}
-
-} // namespace
-
-extern "C" int getaddrinfo(const char* node, const char* service, const struct addrinfo* hints, struct addrinfo** res)
-{
-    if (IsSlowHost(node)) {
-        auto& l = Lookups();
-        std::unique_lock lock(l.mutex);
-        l.started[node] = true;
-        l.changed.notify_all();
-        // Bounded, so that a run where nothing lets it go still ends.
-        l.changed.wait_for(lock, std::chrono::seconds(20), [&] { return l.released[node]; });
-        l.returned[node] = true;
-        return EAI_NONAME;
-    }
-    using Real = int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
-    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "getaddrinfo"));
-    return real ? real(node, service, hints, res) : EAI_FAIL;
-}
 
 namespace engine::test {
 namespace {
@@ -73,12 +23,7 @@ TEST_F(NameLookupTest, EndingARequestDoesNotWaitForItsNameLookup)
         auto& l = Lookups();
         auto request = WebRequest::Get("http://" + host + "/bundle");
         request->SendWebRequest();
-        ASSERT_TRUE(StepUntil(
-            [&] {
-                std::lock_guard lock(l.mutex);
-                return l.started[host];
-            },
-            2'000'000))
+        ASSERT_TRUE(StepUntil([&] { return LookupStarted(host); }, 2'000'000))
             << host;
         if (atExit) engine.reset();
         else request->Abort();
@@ -102,12 +47,7 @@ TEST_F(NameLookupTest, AServedWaitCountsFramesWhileOnlyAnOutsideHostIsAwaited)
     const std::string host = "stats.slow-lookup.test";
     auto outside = WebRequest::Post("http://" + host + "/events", "{}", "application/json");
     outside->SendWebRequest();
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            std::lock_guard lock(l.mutex);
-            return l.started[host];
-        },
-        2'000'000));
+    ASSERT_TRUE(StepUntil([&] { return LookupStarted(host); }, 2'000'000));
     EXPECT_EQ(RequestsInFlight(), 1);
     EXPECT_EQ(LocalRequestsInFlight(), 0);
     int frames = 0;
