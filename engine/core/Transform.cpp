@@ -5,9 +5,28 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
+
+namespace {
+
+// A world point in `space`'s own terms. Scaled to nothing on an axis, every place on it is the
+// space's own, so the point takes that axis' origin: a plate growing from nothing shows the piece
+// put on it where it was put (no inverse of its matrix exists).
+Vector3 PointIn(const Transform& space, Vector3 p)
+{
+    constexpr float kNothing = 1e-6f;
+    const Vector3 s = space.LossyScale();
+    if (std::fabs(s.x) > kNothing && std::fabs(s.y) > kNothing && std::fabs(s.z) > kNothing)
+        return space.WorldToLocalMatrix().MultiplyPoint(p);
+    const Vector3 turned = Quaternion::Inverse(space.Rotation()) * (p - space.Position());
+    auto unscaled = [](float v, float scale) { return std::fabs(scale) > kNothing ? v / scale : 0.0f; };
+    return {unscaled(turned.x, s.x), unscaled(turned.y, s.y), unscaled(turned.z, s.z)};
+}
+
+} // namespace
 
 Transform::~Transform()
 {
@@ -102,7 +121,7 @@ Vector3 Transform::Position() const
 
 void Transform::SetPosition(Vector3 p)
 {
-    SetLocalPosition(_parent ? _parent->WorldToLocalMatrix().MultiplyPoint(p) : p);
+    SetLocalPosition(_parent ? PointIn(*_parent, p) : p);
 }
 
 Quaternion Transform::Rotation() const
@@ -183,7 +202,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         _localScale = {div(lossy.x, parentScale.x), div(lossy.y, parentScale.y), div(lossy.z, parentScale.z)};
         _localRotation = parent ? (Quaternion::Inverse(parent->Rotation()) * rot).Normalized() : rot;
-        _localPosition = parent ? parent->WorldToLocalMatrix().MultiplyPoint(pos) : pos;
+        _localPosition = parent ? PointIn(*parent, pos) : pos;
         NotifyChanged();
     } else {
         AttachTo(parent);

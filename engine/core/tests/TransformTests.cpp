@@ -48,6 +48,29 @@ TEST_F(TransformTest, SetParentKeepsWorldPositionOrNot)
     ExpectNear(b->Position(), {-4, -4, 0});
 }
 
+// A plate that grows from nothing gets its piece put on it while it is still unseen: the piece is
+// where it was put once the plate has grown, not as far away as the plate's place.
+TEST_F(TransformTest, APlaceGivenUnderAParentScaledToNothingIsThereOnceItGrows)
+{
+    auto* plate = SceneObject::Create("Plate")->GetTransform();
+    plate->SetPosition({620, 40, 0});
+    plate->SetLocalScale({0, 0, 1});
+    plate->SetLocalEulerAngles({0, 0, 90});
+    auto* put = SceneObject::Create("Put", plate)->GetTransform();
+    put->SetPosition({620, 40, 0});
+    auto* moved = SceneObject::Create("Moved")->GetTransform();
+    moved->SetPosition({620, 40, 0});
+    moved->SetParent(plate, true);
+    ExpectNear(put->LocalPosition(), {0, 0, 0});
+    ExpectNear(moved->LocalPosition(), {0, 0, 0});
+    put->SetPosition({700, 90, 5});
+    ExpectNear(put->LocalPosition(), {0, 0, 5}); // only the axis not scaled to nothing moves
+    put->SetPosition({620, 40, 0});
+    plate->SetLocalScale({1, 1, 1});
+    ExpectNear(put->Position(), {620, 40, 0});
+    ExpectNear(moved->Position(), {620, 40, 0});
+}
+
 TEST_F(TransformTest, SiblingIndexAndCycles)
 {
     auto* p = SceneObject::Create("P")->GetTransform();
