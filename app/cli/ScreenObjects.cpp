@@ -1,6 +1,7 @@
 #include "app/cli/ScreenObjects.h"
 
 #include "engine/anim/SkeletonComponent.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
@@ -157,7 +158,7 @@ std::string ScreenObjects::WhyATapMisses(const ObjectView& view)
     const std::string name = "\"" + view.object->Name() + "\"";
     if (std::string off = OffScreen(name, view.point); !off.empty()) return off;
     if (SceneObject* cover = CoveringObject(view.object, view.point))
-        return name + " is covered by \"" + PathOf(cover) + "\"";
+        return name + " is covered by \"" + engine::ObjectPath(cover) + "\"";
     // The click goes to the first object at or above it that takes clicks: a control that is
     // switched off there (or under a group that allows no interaction) presses nothing.
     SceneObject* handler = engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(view.object);
@@ -169,15 +170,7 @@ std::string ScreenObjects::WhyATapMisses(const ObjectView& view)
         if (!control || control->IsInteractable()) return {};
     }
     if (handler == view.object) return name + " is not interactable";
-    return name + " lies on \"" + PathOf(handler) + "\", which is not interactable";
-}
-
-std::string ScreenObjects::PathOf(const SceneObject* object)
-{
-    std::string path;
-    for (const Transform* t = object->GetTransform(); t; t = t->Parent())
-        path = t->GetSceneObject()->Name() + (path.empty() ? "" : "/" + path);
-    return path;
+    return name + " lies on \"" + engine::ObjectPath(handler) + "\", which is not interactable";
 }
 
 } // namespace Velmora::Cli

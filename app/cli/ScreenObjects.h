@@ -39,8 +39,6 @@ public:
     // screen, something in front of it there, or the control that would take the click (it or
     // one it lies on) not interactable. Empty when it would.
     static std::string WhyATapMisses(const ObjectView& view);
-    // "Canvas/Panel/Button": the object's names from its root.
-    static std::string PathOf(const engine::SceneObject* object);
 };
 
 } // namespace Velmora::Cli

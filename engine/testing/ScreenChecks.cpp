@@ -3,6 +3,7 @@
 #include "engine/core/Contrast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -374,10 +375,7 @@ std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio, float l
         if (CoveredByALayer(text, {(x0 + x1) / 2, (y0 + y1) / 2})) continue;
         const int lines = std::max(1, int(text->Layout().lines.size()));
         TextMeasure m;
-        std::string path;
-        for (const Transform* t = text->GetTransform(); t; t = t->Parent())
-            path = t->GetSceneObject()->Name() + (path.empty() ? "" : "/" + path);
-        m.path = path;
+        m.path = ObjectPath(text->GetSceneObject());
         m.text = plain.substr(0, 40);
         m.pixels = int((y1 - y0) / float(lines));
         m.figure = m.pixels >= largePixels ? largeRatio : ratio;

@@ -5,6 +5,7 @@
 // asked (Check) and at every "shot" line of an input script, the moments a test looks at a
 // screen.
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -53,12 +54,7 @@ inline bool LooksLikeKey(std::string_view text)
 }
 
 // "Scene/Root/Child/Label" of an object.
-inline std::string ObjectPath(const engine::SceneObject* object)
-{
-    std::string path;
-    for (auto* t = object->GetTransform(); t; t = t->Parent()) path = "/" + t->GetSceneObject()->Name() + path;
-    return path;
-}
+inline std::string ObjectPath(const engine::SceneObject* object) { return "/" + engine::ObjectPath(object); }
 
 // Every active, enabled label of every loaded scene.
 inline std::vector<engine::Text*> ShownLabels()
@@ -82,7 +78,7 @@ inline std::vector<std::string> ShownKeys()
     std::vector<std::string> found;
     for (auto* label : ShownLabels())
         if (LooksLikeKey(label->PlainText()))
-            found.push_back(ObjectPath(label->GetSceneObject()) + ": \"" + label->PlainText() + "\"");
+            found.push_back(TestSupport::ObjectPath(label->GetSceneObject()) + ": \"" + label->PlainText() + "\"");
     return found;
 }
 
