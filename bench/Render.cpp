@@ -5,7 +5,8 @@
 // software renderer on a surface of the same size (the same textures, alpha-blended, scaled
 // with its linear filter, turned) and by pixman (its bilinear filter, composited over); a
 // main-menu kind of canvas (sliced panels, 60 masked icons,
-// 40 lines of text, a fading group). "Time" is wall time, "CPU" the main thread's. The workers
+// 40 lines of text, a fading group); a video's canvas (a 1280 x 720 picture drawn over the
+// whole screen, new every second frame as a 30 fps clip on a 60 Hz screen, a bar and two keys). "Time" is wall time, "CPU" the main thread's. The workers
 // are as many as the process's CPU affinity allows: under `taskset -c N` a frame is one core's.
 // SDL2 and pixman draw on one thread: scripts/bench compares the engine with them only in its
 // one-core run.
@@ -24,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -351,6 +353,46 @@ void BM_RenderFrameMenuCanvas(benchmark::State& state)
     frame.Run(state);
 }
 BENCHMARK(BM_RenderFrameMenuCanvas)->Unit(benchmark::kMillisecond);
+
+// A video playing: its picture, 1280 x 720 scaled over the screen, is new every second frame
+// and shown again in the frame between, under a bar with two keys. A picture shown in two
+// frames in a row is kept; its capture, a screen of texels, goes to the band workers. One
+// iteration is two frames (a new picture and the same again); writing the picture is left out.
+void BM_RenderFrameVideoCanvas(benchmark::State& state)
+{
+    Frame frame;
+    auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto picture = std::make_shared<engine::Texture2D>(1280, 720);
+    auto* video = Ui("Video", canvas, {0, 0}, {float(kWidth), float(kHeight)})->AddComponent<engine::RawImage>();
+    video->SetTexture(picture);
+    auto keySprite = Disc(engine::Color(0.95f, 0.95f, 0.95f, 1), 64, {24, 24, 24, 24});
+    auto* bar = SlicedPanel(canvas, {0, -480}, {1600, 90}, keySprite)->GetSceneObject();
+    SlicedPanel(bar, {-700, 0}, {80, 80}, keySprite);
+    SlicedPanel(bar, {700, 0}, {80, 80}, keySprite);
+    auto& renderer = engine::SoftwareRenderer::Get();
+    uint8_t shade = 0;
+    auto nextPicture = [&] {
+        shade = uint8_t(shade + 37);
+        engine::Color32* texels = picture->Data();
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x)
+                texels[size_t(y) * 1280 + size_t(x)] = engine::Color32(uint8_t(x + shade), uint8_t(y), shade, 255);
+    };
+    for (int i = 0; i < 4; ++i) {
+        nextPicture();
+        benchmark::DoNotOptimize(renderer.RenderFrame());
+        benchmark::DoNotOptimize(renderer.RenderFrame());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        nextPicture();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(renderer.RenderFrame());
+        benchmark::DoNotOptimize(renderer.RenderFrame());
+    }
+}
+BENCHMARK(BM_RenderFrameVideoCanvas)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

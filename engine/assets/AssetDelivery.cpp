@@ -1,5 +1,6 @@
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/ContentBase.h"
+#include "engine/assets/DocumentModel.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/AssetDecoders.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/TexturesAhead.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ContentFaults.h"
@@ -1056,6 +1058,47 @@ bool DecodesAsPicture(const std::string& entry, const AssetDecoders::Type& type)
             return std::find(type.extensions.begin(), type.extensions.end(), ending) != type.extensions.end();
     return false;
 }
+
+struct PictureLocation {
+    std::shared_ptr<ResourceLocation> location;
+    std::type_index type; // what a load by its key decodes it as
+};
+
+// The pictures in bundles that the keys name, at the location a load by key takes; a loose
+// file is kept by nothing, so it is left out.
+std::vector<PictureLocation> PicturesNamed(const AssetDeliveryState& state, const std::vector<std::string>& keys)
+{
+    AssetTypes::EnsureBuiltIns();
+    std::vector<PictureLocation> pictures;
+    for (auto& key : keys) {
+        for (auto& location : LocateIn(state, key, {})) {
+            if (location->IsBundle()) continue;
+            AssetDecoders::Type known{typeid(void), {}, {}, {}};
+            if (!AssetDecoders::FindByName(location->ResourceType, &known) ||
+                !DecodesAsPicture(location->InternalId, known))
+                break;
+            if (std::any_of(location->Dependencies.begin(), location->Dependencies.end(),
+                            [](const std::shared_ptr<ResourceLocation>& d) { return d->IsBundle(); }))
+                pictures.push_back({location, known.type});
+            break;
+        }
+    }
+    return pictures;
+}
+
+// The textures a scene's document names, started on the workers from the scene's own bundles
+// (those not kept there already); the scene's build waits for them.
+std::shared_ptr<TexturesAhead> StartTexturesOf(const AssetDeliveryState& state, const SceneDocument& document,
+                                               const std::vector<std::shared_ptr<BundleEntry>>& entries)
+{
+    std::vector<TexturesAhead::Picture> wanted;
+    for (auto& picture : PicturesNamed(state, detail::AssetKeysOf(document.Model()))) {
+        const std::string& entry = picture.location->InternalId;
+        auto bundle = BundleHolding(entries, entry);
+        if (bundle && !bundle->HasLoadedAssetOfType(picture.type, entry)) wanted.push_back({bundle, entry});
+    }
+    return TexturesAhead::Start(wanted, Engine::Current().Service<WorkerPool>());
+}
 } // namespace
 
 AsyncOperationHandleVoid AssetDelivery::PreloadTexturesAsync(const Prefab& prefab)
@@ -1068,30 +1111,10 @@ AsyncOperationHandleVoid AssetDelivery::PreloadTexturesAsync(const std::vector<s
     auto state = StateOrNull();
     auto op = NewOperation<NoResult>("PreloadTexturesAsync(" + name + ")");
     if (!state) return FailLater(nullptr, op, "no engine is running");
-    AssetTypes::EnsureBuiltIns();
-    struct Picture {
-        std::shared_ptr<ResourceLocation> location;
-        std::type_index type;
-    };
-    std::vector<Picture> pictures;
+    auto pictures = PicturesNamed(*state, keys);
     std::vector<std::shared_ptr<ResourceLocation>> bundles;
     std::set<std::string> seen;
-    for (auto& key : keys) {
-        // The location a load by key takes; a loose file is kept by nothing, so it is left alone.
-        for (auto& location : LocateIn(*state, key, {})) {
-            if (location->IsBundle()) continue;
-            AssetDecoders::Type known{typeid(void), {}, {}, {}};
-            if (!AssetDecoders::FindByName(location->ResourceType, &known) ||
-                !DecodesAsPicture(location->InternalId, known))
-                break;
-            if (std::any_of(location->Dependencies.begin(), location->Dependencies.end(),
-                            [](const std::shared_ptr<ResourceLocation>& d) { return d->IsBundle(); })) {
-                CollectBundles(location, bundles, seen);
-                pictures.push_back({location, known.type});
-            }
-            break;
-        }
-    }
+    for (auto& picture : pictures) CollectBundles(picture.location, bundles, seen);
     if (pictures.empty()) {
         state->Later([op] { op->Finish(true); });
         return AsyncOperationHandleVoid(op);
@@ -1240,8 +1263,10 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
         std::string why;
         auto document = SceneDocument::Parse(*text, &why, location->InternalId);
         if (!document || !document->Validate(Engine::Current().GetRegistry(), &why)) return fail(why);
-        auto builder = [document, record](Scene& scene) {
+        auto ahead = StartTexturesOf(*s, *document, entries);
+        auto builder = [document, record, ahead](Scene& scene) {
             record->scene = &scene;
+            TexturesAhead::Lend lend(ahead.get());
             std::string failure;
             if (!document->Instantiate(nullptr, nullptr, nullptr, &failure)) throw SceneBuildFailure(failure);
         };
@@ -1249,6 +1274,7 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
         if (!load) return fail("the scene load could not start");
         load->SetAllowSceneActivation(activateOnLoad);
         load->SetPriority(priority);
+        if (ahead->Count() > 0) load->BuildWhen([ahead] { return ahead->Done(); });
         record->operation = load;
         s->scenes.push_back(record);
         std::weak_ptr<detail::OperationState<SceneInstance>> weakOp = op;

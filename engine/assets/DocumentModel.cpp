@@ -8,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -320,6 +321,32 @@ Json ModelToJson(const DocModel& model)
     if (!model.name.empty()) doc["name"] = model.name;
     doc["objects"] = std::move(objects);
     return doc;
+}
+
+namespace {
+void CollectAssetKeys(const Json& value, std::vector<std::string>& keys)
+{
+    if (value.is_object()) {
+        if (auto asset = value.find("asset"); asset != value.end() && asset->is_string() && value.size() == 1) {
+            auto key = asset->get<std::string>();
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+            return;
+        }
+        for (auto& [name, inner] : value.items()) CollectAssetKeys(inner, keys);
+    } else if (value.is_array()) {
+        for (auto& inner : value) CollectAssetKeys(inner, keys);
+    }
+}
+} // namespace
+
+std::vector<std::string> AssetKeysOf(const DocModel& model)
+{
+    std::vector<std::string> keys;
+    for (auto& object : model.objects) {
+        CollectAssetKeys(object.transformFields, keys);
+        for (auto& component : object.components) CollectAssetKeys(component.fields, keys);
+    }
+    return keys;
 }
 
 bool ValidateModel(const DocModel& model, const Registry& registry, std::string& error)

@@ -51,6 +51,10 @@ struct DocModel {
 // Field values are moved out of `document`.
 bool ParseModel(Json& document, DocModel& model, std::string& error);
 Json ModelToJson(const DocModel& model);
+// The keys of the assets its objects' fields name ({"asset": "<key>"}), each once, in document
+// order: what building it will load, for a loader to prepare first. Prefabs it names as
+// instances are not looked into.
+std::vector<std::string> AssetKeysOf(const DocModel& model);
 
 // Checks component and transform types before anything is created.
 bool ValidateModel(const DocModel& model, const Registry& registry, std::string& error);

@@ -7,7 +7,6 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 
-#include <algorithm>
 
 namespace engine {
 
@@ -79,31 +78,7 @@ SceneObject* Prefab::Instantiate(Vector3 position, Quaternion rotation, Transfor
 
 std::string Prefab::ToJson() const { return detail::ModelToJson(*_model).dump(2); }
 
-namespace {
-void CollectAssetKeys(const detail::Json& value, std::vector<std::string>& keys)
-{
-    if (value.is_object()) {
-        if (auto asset = value.find("asset"); asset != value.end() && asset->is_string() && value.size() == 1) {
-            auto key = asset->get<std::string>();
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
-            return;
-        }
-        for (auto& [name, inner] : value.items()) CollectAssetKeys(inner, keys);
-    } else if (value.is_array()) {
-        for (auto& inner : value) CollectAssetKeys(inner, keys);
-    }
-}
-} // namespace
-
-std::vector<std::string> Prefab::AssetKeys() const
-{
-    std::vector<std::string> keys;
-    for (auto& object : _model->objects) {
-        CollectAssetKeys(object.transformFields, keys);
-        for (auto& component : object.components) CollectAssetKeys(component.fields, keys);
-    }
-    return keys;
-}
+std::vector<std::string> Prefab::AssetKeys() const { return detail::AssetKeysOf(*_model); }
 
 bool Prefab::RootHasComponent(const std::string& componentType) const
 {

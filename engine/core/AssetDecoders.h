@@ -16,6 +16,9 @@ struct AssetSource {
     std::string name;
     // Loads an asset named relative to this one's folder ("hero.png"); null with `error` set.
     std::function<std::shared_ptr<void>(std::type_index type, const std::string& relative, std::string& error)> load;
+    // The entry's texture (a Texture2D) already made from these bytes on a worker, for a scene
+    // about to be built: a decoder that makes a texture of a picture takes it instead.
+    std::shared_ptr<void> textureAhead = {};
 
     // The name without folder and extensions ("hero").
     std::string BaseName() const;

@@ -57,10 +57,12 @@ void Engine::ProcessSceneOps()
     // Operations complete in order; a load held back by its activation switch holds the rest.
     while (!_sceneOps.empty()) {
         auto& op = *_sceneOps.front();
+        const bool ready = op.unload || op.operation->ReadyToBuild();
         if (op.queuedFrame == Time::FrameCount()) {
-            if (!op.unload) op.operation->_progress = 0.9f;
+            if (!op.unload && ready) op.operation->_progress = 0.9f;
             break;
         }
+        if (!ready) break;
         if (!op.unload && !op.operation->AllowSceneActivation()) {
             op.operation->_progress = 0.9f;
             break;

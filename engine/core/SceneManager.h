@@ -24,6 +24,10 @@ public:
     void SetAllowSceneActivation(bool allow) { _allowActivation = allow; }
     int Priority() const { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
+    // Holds a load's build until `ready` says what the build needs is in (its pictures,
+    // decoded on the workers); the progress stays under 0.9 meanwhile. Later loads wait too.
+    void BuildWhen(std::function<bool()> ready) { _ready = std::move(ready); }
+    bool ReadyToBuild() const { return !_ready || _ready(); }
     // Failure text when the load could not happen (unknown scene, builder error).
     const std::string& Error() const { return _error; }
     void OnCompleted(std::function<void(AsyncOperation&)> callback);
@@ -36,6 +40,7 @@ private:
     bool _done = false;
     bool _allowActivation = true;
     int _priority = 0;
+    std::function<bool()> _ready;
     std::string _error;
     std::vector<std::function<void(AsyncOperation&)>> _completed;
 };

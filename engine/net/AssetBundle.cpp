@@ -276,6 +276,10 @@ std::shared_ptr<void> AssetBundle::Decode(std::type_index type, const std::strin
                                        (inner.empty() ? "" : ": " + inner);
                            return asset;
                        }};
+    if (auto ahead = _texturesAhead.find(entry); ahead != _texturesAhead.end()) {
+        source.textureAhead = std::move(ahead->second);
+        _texturesAhead.erase(ahead);
+    }
     std::string error;
     auto asset = AssetDecoders::Decode(type, *bytes, source, error);
     if (!asset && reason) *reason = error;
@@ -323,6 +327,11 @@ std::shared_ptr<void> AssetBundle::LoadAssetOfType(std::type_index type, const s
     return object;
 }
 
+void AssetBundle::KeepTextureAhead(const std::string& entry, std::shared_ptr<void> texture)
+{
+    if (_loaded && texture && Contains(entry)) _texturesAhead[entry] = std::move(texture);
+}
+
 bool AssetBundle::HasLoadedAssetOfType(std::type_index type, const std::string& entry) const
 {
     return _loaded && _objects.count(std::make_pair(type, entry)) > 0;
@@ -356,6 +365,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects)
     auto listeners = std::move(_unloadListeners);
     _unloadListeners.clear();
     if (unloadAllLoadedObjects) _objects.clear();
+    _texturesAhead.clear();
     _archive.reset();
     for (auto& [id, listener] : listeners) listener(unloadAllLoadedObjects);
 }

@@ -616,12 +616,16 @@ bool Rasterizer::DrawKept(const RasterVertex* v, int count, const RasterState& s
     if (!byteTarget || !RepeatedDrawCache::Keepable(v, count, state)) return false;
     const bool testsStencil = state.stencil.buffer && state.stencil.func != StencilState::Func::Always;
     RepeatedDrawCache::Lookup found = _repeated->Find(v, count, state, _width, _height, testsStencil ? _stencilHistory : 0);
-    if (found.capture && testsStencil && _batching) {
-        // The stencil it tests is what the recorded draws before it will leave: captured by the
-        // bands as they draw it.
-        if (_repeated->DeferCapture() < 0) return false;
+    // Captured by the bands as they draw the batch: a stencil it tests is what the recorded
+    // draws before it will leave, and a large capture (a video's picture, kept whenever it
+    // shows for two frames) is too much work for this thread alone.
+    const bool banded = found.capture && _batching &&
+                        (testsStencil || _repeated->PendingIsLarge());
+    if (banded && _repeated->DeferCapture() >= 0) {
         Record(v[0], v[1], v[2], count == 4 ? &v[3] : nullptr, state);
         _commands.back().capture = true;
+    } else if (banded && testsStencil) {
+        return false; // shares pixels with another of the batch's: tried next frame
     } else if (found.capture) {
         // The tinted texels alone, as opaque drawing writes them, into a cleared copy of the target.
         RasterState opaque = state;

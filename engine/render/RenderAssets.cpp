@@ -57,6 +57,7 @@ bool Numbers(const Json& value, float* out, size_t count)
 
 std::shared_ptr<Texture2D> DecodeTexture(const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error)
 {
+    if (source.textureAhead) return std::static_pointer_cast<Texture2D>(source.textureAhead);
     auto texture = std::make_shared<Texture2D>(2, 2);
     if (!texture->LoadImage(bytes)) {
         error = "\"" + source.name + "\" is not a picture";

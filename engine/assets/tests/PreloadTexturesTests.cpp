@@ -1,6 +1,7 @@
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/SceneObject.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Transform.h"
 #include "engine/net/AssetBundle.h"
@@ -40,16 +41,34 @@ const char* kCatBlueprint = R"({"name": "cat", "objects": [
 
 const std::type_index kPictureType = typeid(Sprite);
 
-class PreloadTexturesTest : public EngineTest {
+class PicturesAheadTest : public EngineTest {
 protected:
-    void SetUp() override
+    // The engine with its renderer's types, and a bundle holding two pictures and a broken one.
+    BundledContent Pictures(const std::string& bundle)
     {
         EngineTest::SetUp();
         RegisterRender(engine->GetRegistry());
-        BundledContent content(dataDir / "content" / "pictures.bundle");
+        BundledContent content(dataDir / "content" / bundle);
         content.Add("cat.png", "Sprite", "Game/cat.png", PngOf(64, 32, Color(1, 0, 0, 1)));
         content.Add("ground.png", "Sprite", "Game/ground.png", PngOf(16, 8, Color(0, 1, 0, 1)));
         content.Add("broken.png", "Sprite", "Game/broken.png", "not a picture");
+        return content;
+    }
+    // Frames with the worker pool held: the end-of-frame wait for the pool is off meanwhile.
+    void StepHeld(int frames)
+    {
+        const bool settle = settleWritesEachFrame;
+        settleWritesEachFrame = false;
+        Step(frames);
+        settleWritesEachFrame = settle;
+    }
+};
+
+class PreloadTexturesTest : public PicturesAheadTest {
+protected:
+    void SetUp() override
+    {
+        BundledContent content = Pictures("pictures.bundle");
         content.Add("notes", "TextAsset", "Game/notes.txt", "hello");
         content.Add("cat", "Prefab", "Game/cat.prefab.json", kCatBlueprint);
         ASSERT_TRUE(content.Register("pictures"));
@@ -64,14 +83,6 @@ protected:
         bundle.reset();
         if (prefab.IsValid()) prefab.Release();
         EngineTest::TearDown();
-    }
-    // Frames with the worker pool held: the end-of-frame wait for the pool is off meanwhile.
-    void StepHeld(int frames)
-    {
-        const bool settle = settleWritesEachFrame;
-        settleWritesEachFrame = false;
-        Step(frames);
-        settleWritesEachFrame = settle;
     }
     bool Kept(const std::string& entry) const { return bundle->HasLoadedAssetOfType(kPictureType, entry); }
 
@@ -201,6 +212,106 @@ TEST_F(PreloadTexturesTest, WhatIsNoPictureOrDoesNotDecodeIsLeftToItsLoad)
     EXPECT_FALSE(AssetDelivery::LoadAssetNow(kPictureType, "broken.png", &why));
     EXPECT_NE(why.find("cannot be used"), std::string::npos) << why;
     preload.Release();
+}
+
+// ---- a scene's pictures, made on the workers before its build
+
+std::string SpritesScene(const std::vector<std::pair<std::string, std::string>>& spriteObjects)
+{
+    std::string objects;
+    for (auto& [name, picture] : spriteObjects)
+        objects += std::string(objects.empty() ? "" : ",") + R"({"id": ")" + name + R"(", "name": ")" + name +
+                   R"(", "components": [{"type": "SpriteRenderer", "fields": {"_sprite": {"asset": ")" + picture +
+                   R"("}}}]})";
+    return R"({"name": "level", "objects": [)" + objects + "]}";
+}
+
+class SceneTexturesAheadTest : public PicturesAheadTest {
+protected:
+    void SetUp() override
+    {
+        BundledContent content = Pictures("level.bundle");
+        content.Add("level", "Scene", "Game/level.scene.json", SpritesScene({{"cat", "cat.png"}, {"ground", "ground.png"}}));
+        content.Add("plain", "Scene", "Game/plain.scene.json", R"({"name": "plain", "objects": [{"name": "cat"}]})");
+        content.Add("faulty", "Scene", "Game/faulty.scene.json", SpritesScene({{"cat", "cat.png"}, {"bad", "broken.png"}}));
+        ASSERT_TRUE(content.Register("level"));
+    }
+    static bool Kept(const std::string& entry)
+    {
+        auto bundle = AssetBundle::FindLoaded("level.bundle");
+        return bundle && bundle->HasLoadedAssetOfType(typeid(Sprite), entry);
+    }
+    // Frames from the load's call to the frame whose end built it.
+    int FramesToBuild(const std::string& key)
+    {
+        auto handle = AssetDelivery::LoadSceneAsync(key, LoadSceneMode::Single);
+        int frames = 0;
+        while (!SceneObject::Find("cat") && frames < 100) {
+            Step();
+            ++frames;
+        }
+        EXPECT_TRUE(StepUntil([&] { return handle.IsDone(); }, 10));
+        handle.Release();
+        Step(2);
+        return frames;
+    }
+};
+
+// The scene's pictures are made on the workers: with them held, frames go on, nothing is decoded
+// on the frame thread and the scene is not built; once they are free it is, with the pictures.
+TEST_F(SceneTexturesAheadTest, ASceneIsBuiltOnceTheWorkersHaveMadeItsPictures)
+{
+    auto& pool = engine->Service<WorkerPool>();
+    AsyncOperationHandle<SceneInstance> handle;
+    {
+        HeldPool held(pool);
+        handle = AssetDelivery::LoadSceneAsync("level", LoadSceneMode::Single);
+        StepHeld(30);
+        EXPECT_FALSE(SceneObject::Find("cat")) << "the build waits for the pictures";
+        EXPECT_FALSE(handle.IsDone());
+        EXPECT_FALSE(Kept("Game/cat.png") || Kept("Game/ground.png")) << "no decoding on the frame thread";
+    }
+    ASSERT_TRUE(StepUntil([&] { return handle.IsDone(); }, 10));
+    ASSERT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << handle.OperationException();
+    auto* cat = SceneObject::Find("cat");
+    ASSERT_TRUE(cat);
+    auto sprite = cat->GetComponent<SpriteRenderer>()->GetSprite();
+    ASSERT_TRUE(sprite && sprite->GetTexture());
+    EXPECT_EQ(sprite->GetTexture()->Width(), 64);
+    EXPECT_EQ(sprite->GetTexture()->Height(), 32);
+    EXPECT_EQ(Color32(sprite->GetTexture()->GetPixel(3, 3)), Color32(255, 0, 0, 255));
+    auto ground = SceneObject::Find("ground")->GetComponent<SpriteRenderer>()->GetSprite();
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(Color32(ground->GetTexture()->GetPixel(1, 1)), Color32(0, 255, 0, 255));
+    EXPECT_TRUE(Kept("Game/cat.png")) << "kept by the bundle as a load keeps it";
+
+    // A texture made ahead serves one load: the picture loaded as a texture of its own now is
+    // not the sprite's, as before.
+    auto texture = std::static_pointer_cast<Texture2D>(AssetDelivery::LoadAssetNow(typeid(Texture2D), "cat.png"));
+    ASSERT_TRUE(texture);
+    EXPECT_NE(texture, sprite->GetTexture());
+    EXPECT_EQ(texture->Width(), 64);
+    handle.Release();
+}
+
+// While each frame waits for the workers (as the tests and an unpaced run do), a scene with
+// pictures is built in the same frame as one without: the fixtures' frames do not move.
+TEST_F(SceneTexturesAheadTest, AsFramesWaitForTheWorkersAScenesPicturesAddNoFrame)
+{
+    const int plain = FramesToBuild("plain");
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(FramesToBuild("level"), plain);
+}
+
+// A picture that does not decode is left to the build, which fails the scene with its reason.
+TEST_F(SceneTexturesAheadTest, APictureThatDoesNotDecodeFailsTheBuildAsBefore)
+{
+    auto handle = AssetDelivery::LoadSceneAsync("faulty", LoadSceneMode::Single);
+    ASSERT_TRUE(StepUntil([&] { return handle.IsDone(); }, 20));
+    EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
+    EXPECT_NE(handle.OperationException().find("broken.png"), std::string::npos) << handle.OperationException();
+    EXPECT_FALSE(SceneObject::Find("cat")) << "a scene that failed to build is taken away";
+    handle.Release();
 }
 
 } // namespace

@@ -176,6 +176,45 @@ TEST(RepeatedDrawTest, AFrameKeepsUpToTheTargetsPixelsAndTheRestLater)
     }
 }
 
+// A video's picture over the whole target, new every second frame as a 30 fps clip shows on a
+// 60 Hz screen: kept whenever it shows twice (its capture drawn by the bands), and every frame,
+// the one that captures it, the one that draws it kept and the one with a new picture, has the
+// pixels of drawing it anew, under a small draw over it.
+TEST(RepeatedDrawTest, APictureNewEverySecondFrameIsRightInEveryFrame)
+{
+    Engine engine;
+    test_random::Ints next{11};
+    auto picture = RandomTexture(next, 64, 48, true);
+    auto dot = RandomTexture(next, 8, 8, false);
+    for (int threads : {0, 3}) {
+        std::unique_ptr<WorkerPool> bands = threads ? std::make_unique<WorkerPool>(engine, threads) : nullptr;
+        RepeatedDrawCache cache(size_t(kW) * kH);
+        for (int frame = 0; frame < 9; ++frame) {
+            if (frame % 2 == 0)
+                for (int p = 0; p < 64 * 48; ++p) picture->Data()[p] = Color32(uint8_t(next(256)), uint8_t(next(256)), uint8_t(frame * 20), 255);
+            Texture2D want(kW, kH), got(kW, kH);
+            FillRandom(want, uint32_t(frame + 1));
+            FillRandom(got, uint32_t(frame + 1));
+            Rasterizer direct(want), drawn(got, bands.get(), &cache);
+            drawn.BeginBatch();
+            const std::vector<Case> cases = {{"picture", Quad(kW / 2.0f, kH / 2.0f, kW / 2.0f + 1, 0, Color::White()), {}},
+                                             {"dot", Quad(40, 40, 10, 0, Color(1, 1, 1, 0.8f)), {}}};
+            for (const Case& c : cases) {
+                Case drawnCase = c;
+                drawnCase.state.texture = c.what == "picture" ? picture.get() : dot.get();
+                Draw(direct, drawnCase);
+                Draw(drawn, drawnCase);
+            }
+            drawn.Flush();
+            cache.EndFrame();
+            for (int p = 0; p < kW * kH; ++p)
+                ASSERT_EQ(got.Data()[p], want.Data()[p])
+                    << threads << " workers, frame " << frame << ", pixel " << p % kW << "," << p / kW;
+        }
+        EXPECT_GT(cache.Entries(), 0u) << threads << " workers: the picture shown twice is kept";
+    }
+}
+
 // A texture's pixels written by any road (here straight into its texels, with no upload) are
 // drawn the next frame, and a draw that moves or goes is no longer kept.
 TEST(RepeatedDrawTest, ChangedPixelsAndMovedDrawsAreDrawnAnew)

@@ -1,0 +1,53 @@
+#pragma once
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AssetBundle;
+class WorkerPool;
+
+// The textures a scene's document names, made from their pictures on the workers before the
+// scene is built. A game's scene names tens of pictures; decoded in the frame that builds it,
+// they held that one frame for a tenth of a second and more. The load's build waits for Done,
+// then Lend hands the textures to their bundles, where the build's own loads take them.
+class TexturesAhead {
+public:
+    struct Picture {
+        std::shared_ptr<AssetBundle> bundle;
+        std::string entry;
+    };
+
+    // Reads each picture's bytes here, on the frame thread (a bundle's archive has no lock),
+    // and decodes them on `pool`. A picture that cannot be read or decoded is left out: the
+    // build then loads it itself and says what is wrong with it.
+    static std::shared_ptr<TexturesAhead> Start(const std::vector<Picture>& pictures, WorkerPool& pool);
+
+    // Every decode has ended, made or not.
+    bool Done() const { return _pending.load() == 0; }
+    size_t Count() const { return _pictures.size(); }
+
+    // For the build's time: the bundles hold the textures made, and drop any the build did
+    // not take when it ends (by a failure too).
+    class Lend {
+    public:
+        explicit Lend(TexturesAhead* ahead);
+        ~Lend();
+        Lend(const Lend&) = delete;
+        Lend& operator=(const Lend&) = delete;
+
+    private:
+        TexturesAhead* _ahead;
+    };
+
+private:
+    std::vector<Picture> _pictures;
+    std::mutex _mutex;
+    std::vector<std::shared_ptr<void>> _made; // one per picture, null until made
+    std::atomic<int> _pending{0};
+};
+
+} // namespace engine
