@@ -618,10 +618,11 @@ bool Rasterizer::DrawKept(const RasterVertex* v, int count, const RasterState& s
     RepeatedDrawCache::Lookup found = _repeated->Find(v, count, state, _width, _height, testsStencil ? _stencilHistory : 0);
     // Captured by the bands as they draw the batch: a stencil it tests is what the recorded
     // draws before it will leave, and a large capture (a video's picture, kept whenever it
-    // shows for two frames) is too much work for this thread alone. Without band workers a
-    // large one is captured at once: drawn twice by one thread, it would cost more.
+    // shows for two frames; an eighth of the target or more) is too much work for this thread
+    // alone. Without band workers a large one is captured at once: drawn twice by one thread,
+    // it would cost more.
     const bool banded = found.capture && _batching &&
-                        (testsStencil || (_bands && _repeated->PendingIsLarge()));
+                        (testsStencil || (_bands && _repeated->PendingPixels() * 8 >= size_t(_width) * size_t(_height)));
     if (banded && _repeated->DeferCapture() >= 0) {
         Record(v[0], v[1], v[2], count == 4 ? &v[3] : nullptr, state);
         _commands.back().capture = true;

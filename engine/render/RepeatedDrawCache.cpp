@@ -303,7 +303,6 @@ RepeatedDrawCache::Lookup RepeatedDrawCache::Find(const RasterVertex* v, int cou
     _pending.key = _key;
     _pending.area = area;
     _pendingWidth = width;
-    _pendingHeight = height;
     return {nullptr, true};
 }
 

@@ -76,9 +76,6 @@ public:
     int DeferCapture();
     // The pixels of the draw Find asked to capture last.
     size_t PendingPixels() const { return size_t(_pending.area.width) * size_t(_pending.area.height); }
-    // Whether a capture of the draw Find asked to capture last is large enough for the bands to
-    // draw (DeferCapture): an eighth of the target's pixels or more.
-    bool PendingIsLarge() const { return PendingPixels() * 8 >= size_t(_pendingWidth) * size_t(_pendingHeight); }
     Color32* DeferredPixels() { return _deferredScratch.data(); }
     void EndDeferred();
 
@@ -132,7 +129,7 @@ private:
     std::vector<uint32_t> _key;
     std::vector<Color32> _scratch;
     Pending _pending; // the draw found last
-    int _pendingWidth = 0, _pendingHeight = 0;
+    int _pendingWidth = 0;
     std::vector<Pending> _deferred;
     std::vector<Color32> _deferredScratch;
     std::vector<KeptDraw::Span> _coverageScratch;
