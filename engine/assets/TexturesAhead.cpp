@@ -12,24 +12,23 @@ namespace engine {
 std::shared_ptr<TexturesAhead> TexturesAhead::Start(const std::vector<Picture>& pictures, WorkerPool& pool)
 {
     auto ahead = std::make_shared<TexturesAhead>();
-    std::vector<std::pair<size_t, std::vector<uint8_t>>> work;
     for (auto& picture : pictures) {
         if (!picture.bundle) continue;
         auto bytes = picture.bundle->ReadBytes(picture.entry);
         if (!bytes) continue;
-        work.emplace_back(ahead->_pictures.size(), std::move(*bytes));
         ahead->_pictures.push_back(picture);
+        ahead->_made.push_back({std::move(*bytes), nullptr});
     }
-    ahead->_made.resize(ahead->_pictures.size());
-    ahead->_pending = int(work.size());
-    for (auto& [index, bytes] : work) {
-        // Each picture its own job, so the workers share them out.
-        pool.Enqueue([ahead, index = index, entry = ahead->_pictures[index].entry, bytes = std::move(bytes)] {
+    ahead->_pending = int(ahead->_pictures.size());
+    for (size_t index = 0; index < ahead->_pictures.size(); ++index) {
+        // Each picture its own job, so the workers share them out. The bytes are only read
+        // until the texture is in, and go to the bundle with it, so the build reads none again.
+        pool.Enqueue([ahead, index, entry = ahead->_pictures[index].entry] {
             std::string why;
-            auto texture = AssetDecoders::Decode(typeid(Texture2D), bytes, AssetSource{entry, {}}, why);
+            auto texture = AssetDecoders::Decode(typeid(Texture2D), ahead->_made[index].bytes, AssetSource{entry, {}}, why);
             {
                 std::lock_guard lock(ahead->_mutex);
-                ahead->_made[index] = std::move(texture);
+                ahead->_made[index].texture = std::move(texture);
             }
             --ahead->_pending;
         });
@@ -42,7 +41,9 @@ TexturesAhead::Lend::Lend(TexturesAhead* ahead) : _ahead(ahead)
     if (!_ahead) return;
     std::lock_guard lock(_ahead->_mutex);
     for (size_t i = 0; i < _ahead->_pictures.size(); ++i)
-        if (_ahead->_made[i]) _ahead->_pictures[i].bundle->KeepTextureAhead(_ahead->_pictures[i].entry, _ahead->_made[i]);
+        if (auto& made = _ahead->_made[i]; made.texture)
+            _ahead->_pictures[i].bundle->KeepTextureAhead(_ahead->_pictures[i].entry, std::move(made.bytes),
+                                                          std::move(made.texture));
 }
 
 TexturesAhead::Lend::~Lend()
@@ -51,7 +52,7 @@ TexturesAhead::Lend::~Lend()
     std::lock_guard lock(_ahead->_mutex);
     for (auto& picture : _ahead->_pictures) picture.bundle->DropTexturesAhead();
     // Made for this build only: what it did not take is not kept.
-    for (auto& made : _ahead->_made) made.reset();
+    _ahead->_made.clear();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,7 +47,12 @@ public:
 private:
     std::vector<Picture> _pictures;
     std::mutex _mutex;
-    std::vector<std::shared_ptr<void>> _made; // one per picture, null until made
+    // One per picture: its bytes, then also its texture once made (null when it failed).
+    struct Made {
+        std::vector<uint8_t> bytes;
+        std::shared_ptr<void> texture;
+    };
+    std::vector<Made> _made;
     std::atomic<int> _pending{0};
 };
 

@@ -260,7 +260,15 @@ std::optional<std::string> AssetBundle::ReadText(const std::string& entry) const
 
 std::shared_ptr<void> AssetBundle::Decode(std::type_index type, const std::string& entry, std::string* reason)
 {
-    auto bytes = ReadBytes(entry);
+    std::optional<std::vector<uint8_t>> bytes;
+    std::shared_ptr<void> textureAhead;
+    if (auto ahead = _texturesAhead.find(entry); ahead != _texturesAhead.end()) {
+        bytes = std::move(ahead->second.bytes);
+        textureAhead = std::move(ahead->second.texture);
+        _texturesAhead.erase(ahead);
+    } else {
+        bytes = ReadBytes(entry);
+    }
     if (!bytes) {
         if (reason) *reason = "the entry cannot be read";
         return nullptr;
@@ -276,10 +284,7 @@ std::shared_ptr<void> AssetBundle::Decode(std::type_index type, const std::strin
                                        (inner.empty() ? "" : ": " + inner);
                            return asset;
                        }};
-    if (auto ahead = _texturesAhead.find(entry); ahead != _texturesAhead.end()) {
-        source.textureAhead = std::move(ahead->second);
-        _texturesAhead.erase(ahead);
-    }
+    source.textureAhead = std::move(textureAhead);
     std::string error;
     auto asset = AssetDecoders::Decode(type, *bytes, source, error);
     if (!asset && reason) *reason = error;
@@ -327,9 +332,9 @@ std::shared_ptr<void> AssetBundle::LoadAssetOfType(std::type_index type, const s
     return object;
 }
 
-void AssetBundle::KeepTextureAhead(const std::string& entry, std::shared_ptr<void> texture)
+void AssetBundle::KeepTextureAhead(const std::string& entry, std::vector<uint8_t> bytes, std::shared_ptr<void> texture)
 {
-    if (_loaded && texture && Contains(entry)) _texturesAhead[entry] = std::move(texture);
+    if (_loaded && texture && Contains(entry)) _texturesAhead[entry] = {std::move(bytes), std::move(texture)};
 }
 
 bool AssetBundle::HasLoadedAssetOfType(std::type_index type, const std::string& entry) const

@@ -80,10 +80,11 @@ public:
     // already stays and is returned. Null (nothing kept) for an unloaded bundle or an entry it
     // does not hold. On the frame thread only, as every load: the keeping has no lock.
     std::shared_ptr<void> KeepAssetOfType(std::type_index type, const std::string& entry, std::shared_ptr<void> object);
-    // A picture entry's texture made from its bytes off the frame thread for a build about to
-    // run (a scene's): the entry's next decode that makes a texture takes it instead of
-    // decoding, once; the rest goes with DropTexturesAhead. Frame thread only, as the keeping.
-    void KeepTextureAhead(const std::string& entry, std::shared_ptr<void> texture);
+    // A picture entry's texture made from its bytes (read here before) off the frame thread for
+    // a build about to run (a scene's): the entry's next decode takes the bytes instead of
+    // reading them again and, where it makes a texture, the texture instead of decoding, once;
+    // the rest goes with DropTexturesAhead. Frame thread only, as the keeping.
+    void KeepTextureAhead(const std::string& entry, std::vector<uint8_t> bytes, std::shared_ptr<void> texture);
     void DropTexturesAhead() { _texturesAhead.clear(); }
 
     template <class T>
@@ -115,7 +116,11 @@ private:
     std::unique_ptr<Archive> _archive;
     bool _loaded = false;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> _objects;
-    std::map<std::string, std::shared_ptr<void>> _texturesAhead;
+    struct TextureAhead {
+        std::vector<uint8_t> bytes;
+        std::shared_ptr<void> texture;
+    };
+    std::map<std::string, TextureAhead> _texturesAhead;
     std::vector<std::pair<int, std::function<void(bool)>>> _unloadListeners;
     int _nextListener = 1;
 };
