@@ -363,6 +363,11 @@ TEST_F(LantorixSampleTest, TheArcheologyFixtureDigsTheFourFindsAndPlacesThemToOn
             ASSERT_TRUE(place);
             EXPECT_TRUE(engine::testing::Shows(screen, "PlaceGem"));
             EXPECT_LT(place->x + place->width, column[0].x);
+            // The tray holds its whole column: every find lies on the bar's panel, below the
+            // replay key and above the screen's bottom.
+            const auto panel = engine::testing::ScreenRectOf(engine::SceneObject::Find("Bones/SideBar/Panel"));
+            ASSERT_TRUE(panel);
+            for (const auto& find : column) EXPECT_TRUE(engine::testing::Inside(find, *panel, "a find in the tray"));
         }
     });
     if (HasFatalFailure()) return;
