@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <sys/file.h>
 #include <thread>
 #include <cstdio>
@@ -406,6 +407,82 @@ std::optional<std::string> Read(const std::filesystem::path& path)
     ss << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return ss.str();
+}
+
+namespace {
+
+std::string KindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no file";
+}
+
+} // namespace
+
+StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::string_view owner)
+{
+    StoredText result;
+    auto refuse = [&](const std::string& reason) {
+        KeepAside(path, owner, reason);
+        result.outcome = StoredText::Outcome::Refused;
+        return result;
+    };
+    auto notRegular = [&](mode_t mode) { return refuse("not a regular file but " + KindOf(mode)); };
+    auto overCap = [&] { return refuse("larger than " + std::to_string(cap) + " bytes"); };
+    // Its kind is known before it is opened: opening a pipe waits for a writer, a device may act.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        struct stat link {};
+        if (errno == ENOENT && ::lstat(path.c_str(), &link) != 0) return result;
+        if (errno == ENOENT || errno == ELOOP) return refuse("a link that leads to no file");
+        result.outcome = StoredText::Outcome::Unreadable;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) return notRegular(st.st_mode);
+    if (std::uint64_t(st.st_size) > cap) return overCap();
+    // Without waiting all the same, in case something else was put there since.
+    const Operations& os = Current();
+    const int fd = os.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        result.outcome = StoredText::Outcome::Unreadable;
+        return result;
+    }
+    struct Closed {
+        const Operations& os;
+        int fd;
+        ~Closed() { os.close(fd); }
+    } closed{os, fd};
+    if (::fstat(fd, &st) != 0) {
+        result.outcome = StoredText::Outcome::Unreadable;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) return notRegular(st.st_mode);
+    // Up to one byte past the cap, to tell a file that grew past it since.
+    std::string text(std::min<std::size_t>(std::size_t(st.st_size), cap) + 1, '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == text.size()) {
+            if (done > cap) return overCap();
+            text.resize(std::min(cap + 1, done * 2));
+        }
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.outcome = StoredText::Outcome::Unreadable;
+            return result;
+        }
+        if (n == 0) break;
+        done += std::size_t(n);
+    }
+    if (done > cap) return overCap();
+    text.resize(done);
+    result.outcome = StoredText::Outcome::Read;
+    result.text = std::move(text);
+    return result;
 }
 
 bool IsPlainFileName(std::string_view name)

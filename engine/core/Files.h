@@ -73,8 +73,28 @@ bool CloseFile(int fd);
 // The whole file, or nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-// The system calls the writers above go through. Tests replace them to make a write fail
-// part-way or to see the order of the calls; everything else keeps the host's.
+// A file the app keeps for itself (progress, preferences, secrets, schedules, caches), as
+// ReadStored found it.
+struct StoredText {
+    enum class Outcome {
+        Read,       // `text` holds the whole file
+        Missing,    // nothing stands there
+        Refused,    // no regular file or over the cap: kept aside, logged
+        Unreadable, // a regular file that cannot be opened or read (left where it is)
+    };
+    Outcome outcome = Outcome::Missing;
+    std::string text;
+    bool IsRead() const { return outcome == Outcome::Read; }
+};
+// Reads a stored file without ever waiting on what stands in its place: anything but a regular
+// file (or a link to one), such as a named pipe, a device or a folder, and a file of more than
+// `cap` bytes is refused and kept aside as a damaged file is (KeepAside, `owner` naming the
+// caller in its line), so the caller starts as with a damaged file. Nothing past the cap is read.
+StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::string_view owner);
+
+// The system calls the writers above (and ReadStored's open and close) go through. Tests
+// replace them to make a write or a read fail part-way or to see the order of the calls;
+// everything else keeps the host's.
 struct Operations {
     std::function<int(const char* path, int flags, mode_t mode)> open;
     std::function<ssize_t(int fd, const void* data, std::size_t size)> write;

@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <map>
 #include <string>
@@ -371,4 +374,66 @@ TEST_F(FilesTest, AnAtomicWriteHoldsItsTemporaryLockedUntilItIsInPlace)
     ASSERT_GE(fd, 0);
     EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock ends with the write";
     ::close(fd);
+}
+
+// A stored file is read without waiting on what stands in its place and never past its cap:
+// anything but a regular file (or a link to one) and a file over the cap is refused with one
+// line and kept aside, as a damaged file is.
+TEST_F(FilesTest, AStoredFileThatIsNoRegularFileOrOverItsCapIsRefusedAndKeptAside)
+{
+    LogCapture log;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        Files::StoredText::Outcome outcome;
+        std::string reason; // in the refusal's line
+        std::string text;   // what is read
+    };
+    using Outcome = Files::StoredText::Outcome;
+    const Case cases[] = {
+        {"a regular file", [](const fs::path& p) { Files::WriteAtomic(p, "{saved}"); }, Outcome::Read, "", "{saved}"},
+        {"a link to a regular file",
+         [this](const fs::path& p) {
+             Files::WriteAtomic(dir / "real.json", "{linked}");
+             fs::create_symlink(dir / "real.json", p);
+         },
+         Outcome::Read, "", "{linked}"},
+        {"a file at the cap", [](const fs::path& p) { Files::WriteAtomic(p, std::string(64, 'x')); }, Outcome::Read, "",
+         std::string(64, 'x')},
+        {"nothing", [](const fs::path&) {}, Outcome::Missing, "", ""},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, Outcome::Refused,
+         "not a regular file but a named pipe", ""},
+        {"a character device",
+         [](const fs::path& p) {
+             if (::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) fs::create_symlink("/dev/null", p);
+         },
+         Outcome::Refused, "not a regular file but a character device", ""},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, Outcome::Refused,
+         "not a regular file but a character device", ""},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, Outcome::Refused,
+         "not a regular file but a folder", ""},
+        {"a file over the cap", [](const fs::path& p) { Files::WriteAtomic(p, std::string(65, 'x')); }, Outcome::Refused,
+         "larger than 64 bytes", ""},
+        {"a link that leads nowhere", [this](const fs::path& p) { fs::create_symlink(dir / "gone.json", p); },
+         Outcome::Refused, "a link that leads to no file", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(target);
+        log.Clear();
+        const auto stored = Files::ReadStored(target, 64, "Test");
+        EXPECT_EQ(stored.outcome, c.outcome);
+        EXPECT_EQ(stored.text, c.text);
+        const auto aside = fs::path(target.string() + ".damaged-1");
+        if (c.outcome != Outcome::Refused) {
+            EXPECT_FALSE(log.Contains(LogLevel::Error, "Test:"));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+            continue;
+        }
+        EXPECT_EQ(log.Count("Test: damaged file " + target.string() + " (" + c.reason + "); starting empty"), 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << "kept aside";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "so the next write makes a file there";
+    }
 }
