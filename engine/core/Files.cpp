@@ -160,17 +160,20 @@ std::string LockName(const std::filesystem::path& path) { return path.filename()
 
 } // namespace
 
+// What a merged record may hold: its stores cap what they read far below this.
+constexpr std::size_t MergedRecordCap = std::size_t(64) << 20;
+
 bool WriteMerged(const std::filesystem::path& path, const Compose& compose)
 {
-    std::error_code ec;
     bool locked = false;
     // A folder where the lock cannot be made cannot take the record either: the write says so.
     const int lock = TakeFileLock(path, locked);
     if (lock >= 0 && !locked)
         Log::Warning("Files: " + LockName(path) + " is held too long by another writer; " + path.filename().string() +
                      " is written without it");
+    // Read as every stored file is: a pipe put in the record's place holds no writer up.
     std::optional<std::string> onDisk;
-    if (std::filesystem::exists(path, ec)) onDisk = Read(path);
+    if (auto stored = ReadStored(path, MergedRecordCap, "Files"); stored.IsRead()) onDisk = std::move(stored.text);
     bool ok = true;
     if (auto text = compose(onDisk)) ok = WriteAtomicImpl(path, *text, nullptr);
     if (lock >= 0) ::close(lock); // and with it the lock

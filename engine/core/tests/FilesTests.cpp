@@ -437,3 +437,18 @@ TEST_F(FilesTest, AStoredFileThatIsNoRegularFileOrOverItsCapIsRefusedAndKeptAsid
         EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "so the next write makes a file there";
     }
 }
+
+// A merged write reads the record it folds into as a store reads it: a pipe put in the record's
+// place holds no writer up, and the write still lands.
+TEST_F(FilesTest, AMergedWriteOverAPipeInTheRecordsPlaceNeitherWaitsNorFails)
+{
+    ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+    std::vector<std::optional<std::string>> seen;
+    EXPECT_TRUE(Files::WriteMerged(target, [&](const std::optional<std::string>& onDisk) {
+        seen.push_back(onDisk);
+        return std::optional<std::string>("{merged}");
+    }));
+    EXPECT_THAT(seen, ElementsAre(std::nullopt));
+    EXPECT_EQ(Files::Read(target), "{merged}");
+    EXPECT_TRUE(fs::is_fifo(fs::path(target.string() + ".damaged-1"))) << "the pipe is kept aside";
+}
