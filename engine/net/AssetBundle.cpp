@@ -128,7 +128,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
     if (name.empty()) name = path.filename().string();
     // Bundles live in caches beside the app's other files: one that is no regular file, or is
     // larger than any game's content, is refused rather than read to its end.
-    auto content = Files::ReadStored(path, std::size_t(2) << 30, "AssetBundle");
+    auto content = Files::ReadStored(path, MaxFileBytes, "AssetBundle");
     if (!content.IsRead()) {
         Log::Error("AssetBundle: cannot read " + path.string());
         return nullptr;
