@@ -439,9 +439,10 @@ StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::s
     // Its kind is known before it is opened: opening a pipe waits for a writer, a device may act.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
+        const int error = errno;
         struct stat link {};
-        if (errno == ENOENT && ::lstat(path.c_str(), &link) != 0) return result;
-        if (errno == ENOENT || errno == ELOOP) return refuse("a link that leads to no file");
+        if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) return result;
+        if (error == ENOENT || error == ELOOP) return refuse("a link that leads to no file");
         result.outcome = StoredText::Outcome::Unreadable;
         return result;
     }
