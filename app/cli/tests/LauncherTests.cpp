@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
@@ -24,9 +25,13 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace Velmora::Cli {
 namespace {
@@ -233,6 +238,58 @@ TEST_F(LauncherTest, ADamagedLocalSaveFileIsKeptAside)
     ASSERT_TRUE(aside);
     EXPECT_EQ(*aside, "{\"_profiles\": [ no");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
+}
+
+// What stands in a data file's place and is no regular file holds no start up, nor does a file
+// far larger than any record of its kind fill the memory: each is refused with one line and
+// kept aside as a damaged file is, and the app comes up as it does beside a damaged file.
+TEST_F(LauncherTest, ADataFileThatIsNoFileOrPastItsCapIsRefusedAndTheMenuOpens)
+{
+    namespace fs = std::filesystem;
+    const std::vector<std::string> files = {"localdata.json", "userdata.json", engine::Preferences::FileName,
+                                            engine::LocalNotifications::FileName};
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "not a regular file but a named pipe"},
+        {"a character device",
+         [](const fs::path& p) {
+             if (::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) fs::create_symlink("/dev/null", p);
+         },
+         "not a regular file but a character device"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "not a regular file but a character device"},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "not a regular file but a folder"},
+        {"a file of 3 GB", // sparse: it takes no room on the disk
+         [](const fs::path& p) {
+             ASSERT_TRUE(engine::Files::WriteAtomic(p, "{}"));
+             fs::resize_file(p, std::uintmax_t(3) << 30);
+         },
+         "larger than "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        launcher.reset();
+        RestartEngine();
+        const auto data = engine::Application::PersistentDataPath();
+        fs::remove_all(data);
+        fs::create_directories(data);
+        for (const auto& file : files) c.make(data / file);
+        log->Clear();
+        ASSERT_TRUE(Launch({"--scene", "Menu"})) << why;
+        EXPECT_TRUE(StepUntil([] { return ActiveScene() == "MainMenu"; }, 1200));
+        for (const auto& file : files) {
+            SCOPED_TRACE(file);
+            EXPECT_EQ(log->Count("damaged file " + (data / file).string() + " (" + c.reason), 1);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(data / (file + ".damaged-1")))) << "kept aside";
+        }
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "User profile data save file not found"));
+    }
 }
 
 TEST_F(LauncherTest, AGameTheListDoesNotNameIsRefusedAtStart)
