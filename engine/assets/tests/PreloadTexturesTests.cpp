@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Transform.h"
+#include "engine/image/ImageDecoder.h"
 #include "engine/net/AssetBundle.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Sprite.h"
@@ -311,6 +312,37 @@ TEST_F(SceneTexturesAheadTest, APictureThatDoesNotDecodeFailsTheBuildAsBefore)
     EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
     EXPECT_NE(handle.OperationException().find("broken.png"), std::string::npos) << handle.OperationException();
     EXPECT_FALSE(SceneObject::Find("cat")) << "a scene that failed to build is taken away";
+    handle.Release();
+}
+
+
+// The build takes the textures the workers made: the frame thread decodes none of those pictures
+// again. Decoding is refused once the workers are done, and the scene is still built with them.
+TEST_F(SceneTexturesAheadTest, TheBuildDecodesNoPictureTheWorkersMade)
+{
+    auto& pool = engine->Service<WorkerPool>();
+    AsyncOperationHandle<SceneInstance> handle;
+    {
+        HeldPool held(pool);
+        handle = AssetDelivery::LoadSceneAsync("level", LoadSceneMode::Single);
+        StepHeld(30);
+    }
+    pool.WaitIdle();
+    ASSERT_FALSE(SceneObject::Find("cat")) << "built after the workers made the pictures";
+    const ImageLimits limits = ImageDecoder::GetLimits();
+    ImageDecoder::SetLimits({1, 1}); // from here on every picture is refused
+    const bool done = StepUntil([&] { return handle.IsDone(); }, 10);
+    ImageDecoder::SetLimits(limits);
+    ASSERT_TRUE(done);
+    ASSERT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << handle.OperationException();
+    for (const auto& [name, width] : {std::pair<std::string, int>{"cat", 64}, {"ground", 16}}) {
+        auto* object = SceneObject::Find(name);
+        ASSERT_TRUE(object) << name;
+        auto sprite = object->GetComponent<SpriteRenderer>()->GetSprite();
+        ASSERT_TRUE(sprite && sprite->GetTexture()) << name;
+        EXPECT_EQ(sprite->GetTexture()->Width(), width) << name;
+    }
+    EXPECT_FALSE(log->Contains("is not a picture"));
     handle.Release();
 }
 
