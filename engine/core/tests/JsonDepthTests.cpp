@@ -45,7 +45,9 @@ TEST(JsonDepth, ADocumentOfExactlyTheCapIsTakenAndOneByteMoreRefused)
         SCOPED_TRACE(c.size);
         const std::string why = DocumentTooLarge(c.size, "scene");
         EXPECT_EQ(!why.empty(), c.refused) << why;
-        if (c.refused) EXPECT_NE(why.find("the scene is " + std::to_string(c.size) + " bytes"), std::string::npos) << why;
+        if (c.refused) {
+            EXPECT_NE(why.find("the scene is " + std::to_string(c.size) + " bytes"), std::string::npos) << why;
+        }
         const std::string text(c.size, ' ');
         EXPECT_EQ(!DocumentRefused(text).empty(), c.refused);
     }

@@ -91,7 +91,9 @@ TEST_F(MergedWriteLockTest, ALockHeldTooLongIsWaitedForABoundedTimeAndSaid)
     ::close(other);
     EXPECT_TRUE(ended) << "the write waits for the lock without a bound";
     EXPECT_TRUE(write.get());
-    if (ended) EXPECT_GE(waited, std::chrono::milliseconds(Files::MergeLockWaitMs)) << "it waits the whole bound first";
+    if (ended) {
+        EXPECT_GE(waited, std::chrono::milliseconds(Files::MergeLockWaitMs)) << "it waits the whole bound first";
+    }
     EXPECT_EQ(Files::Read(file), "old+new");
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "Files: record.txt.lock is held too long by another writer; record.txt is written without it"));
