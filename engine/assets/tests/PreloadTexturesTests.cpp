@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <typeindex>
 
 namespace engine::test {
@@ -242,6 +243,17 @@ protected:
         auto bundle = AssetBundle::FindLoaded("level.bundle");
         return bundle && bundle->HasLoadedAssetOfType(typeid(Sprite), entry);
     }
+    // The scene's load stepped 30 frames with the workers held; `meanwhile` looks at it before
+    // they are let go.
+    AsyncOperationHandle<SceneInstance> LoadWithTheWorkersHeld(
+        const std::string& key, const std::function<void(AsyncOperationHandle<SceneInstance>&)>& meanwhile = {})
+    {
+        HeldPool held(engine->Service<WorkerPool>());
+        auto handle = AssetDelivery::LoadSceneAsync(key, LoadSceneMode::Single);
+        StepHeld(30);
+        if (meanwhile) meanwhile(handle);
+        return handle;
+    }
     // Frames from the load's call to the frame whose end built it.
     int FramesToBuild(const std::string& key)
     {
@@ -262,16 +274,11 @@ protected:
 // on the frame thread and the scene is not built; once they are free it is, with the pictures.
 TEST_F(SceneTexturesAheadTest, ASceneIsBuiltOnceTheWorkersHaveMadeItsPictures)
 {
-    auto& pool = engine->Service<WorkerPool>();
-    AsyncOperationHandle<SceneInstance> handle;
-    {
-        HeldPool held(pool);
-        handle = AssetDelivery::LoadSceneAsync("level", LoadSceneMode::Single);
-        StepHeld(30);
+    auto handle = LoadWithTheWorkersHeld("level", [](AsyncOperationHandle<SceneInstance>& loading) {
         EXPECT_FALSE(SceneObject::Find("cat")) << "the build waits for the pictures";
-        EXPECT_FALSE(handle.IsDone());
+        EXPECT_FALSE(loading.IsDone());
         EXPECT_FALSE(Kept("Game/cat.png") || Kept("Game/ground.png")) << "no decoding on the frame thread";
-    }
+    });
     ASSERT_TRUE(StepUntil([&] { return handle.IsDone(); }, 10));
     ASSERT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << handle.OperationException();
     auto* cat = SceneObject::Find("cat");
@@ -320,14 +327,8 @@ TEST_F(SceneTexturesAheadTest, APictureThatDoesNotDecodeFailsTheBuildAsBefore)
 // again. Decoding is refused once the workers are done, and the scene is still built with them.
 TEST_F(SceneTexturesAheadTest, TheBuildDecodesNoPictureTheWorkersMade)
 {
-    auto& pool = engine->Service<WorkerPool>();
-    AsyncOperationHandle<SceneInstance> handle;
-    {
-        HeldPool held(pool);
-        handle = AssetDelivery::LoadSceneAsync("level", LoadSceneMode::Single);
-        StepHeld(30);
-    }
-    pool.WaitIdle();
+    auto handle = LoadWithTheWorkersHeld("level");
+    engine->Service<WorkerPool>().WaitIdle();
     ASSERT_FALSE(SceneObject::Find("cat")) << "built after the workers made the pictures";
     const ImageLimits limits = ImageDecoder::GetLimits();
     ImageDecoder::SetLimits({1, 1}); // from here on every picture is refused
