@@ -13,28 +13,18 @@
 namespace engine {
 namespace {
 
-class BackgroundWritesOrderTest : public ::testing::Test {
-protected:
-    void SetUp() override { folder = test::MakeTempDir("background-writes-order"); }
-    void TearDown() override
-    {
-        BackgroundWrites::WaitAll();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::filesystem::path folder;
-};
+using BackgroundWritesOrderTest = test::EngineTest;
 
 // A whole content asked for after a merge of the same file holds everything: the merge still
 // waiting is dropped with the content it came before, never applied over the newer content.
 TEST_F(BackgroundWritesOrderTest, AWholeWriteAfterAWaitingMergeIsWhatTheFileHolds)
 {
-    const auto file = folder / "record.json";
+    const auto file = dataDir / "record.json";
     ASSERT_TRUE(Files::WriteAtomic(file, "old"));
     // The writer thread held in an earlier write's callback until both are queued.
     std::promise<void> release;
     auto hold = release.get_future().share();
-    BackgroundWrites::Write(folder / "first.json", "1", [hold](bool) { hold.wait(); });
+    BackgroundWrites::Write(dataDir / "first.json", "1", [hold](bool) { hold.wait(); });
     std::atomic<int> mergeDone{0};
     BackgroundWrites::WriteMerged(
         file, [](const std::optional<std::string>& onDisk) { return std::optional<std::string>(onDisk.value_or("") + "+merged"); },
@@ -44,6 +34,7 @@ TEST_F(BackgroundWritesOrderTest, AWholeWriteAfterAWaitingMergeIsWhatTheFileHold
     BackgroundWrites::Wait(file);
     EXPECT_EQ(Files::Read(file), "whole");
     EXPECT_EQ(mergeDone.load(), 1) << "the dropped merge hears the outcome of the write that replaced it";
+    BackgroundWrites::WaitAll(); // before the folder goes
 }
 
 } // namespace

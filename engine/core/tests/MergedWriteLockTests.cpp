@@ -1,7 +1,6 @@
 // The lock of a merged write: one writer at a time reads and replaces the record, and a lock that
 // another writer keeps too long is waited for a bounded time only.
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -21,28 +20,14 @@
 namespace engine {
 namespace {
 
-class MergedWriteLockTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder = test::MakeTempDir("merged-write-lock");
-        file = folder / "record.txt";
-        lockFile = file;
-        lockFile += ".lock";
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::filesystem::path folder, file, lockFile;
-};
+using MergedWriteLockTest = test::EngineTest;
 
 // Two writers of one record at once, each reading it, waiting for the other and adding its mark:
 // the lock lets only one read until the other has written, so neither mark is lost. (The wait is
 // the writers' own, bounded: under the lock the second never comes while the first composes.)
 TEST_F(MergedWriteLockTest, TwoMergedWritesAtOnceKeepBothMarks)
 {
+    const auto file = dataDir / "record.txt";
     std::mutex mutex;
     std::condition_variable changed;
     int composing = 0;
@@ -74,11 +59,13 @@ TEST_F(MergedWriteLockTest, TwoMergedWritesAtOnceKeepBothMarks)
 // MergeLockWaitMs only: then the record is written without the lock, and the log says so.
 TEST_F(MergedWriteLockTest, ALockHeldTooLongIsWaitedForABoundedTimeAndSaid)
 {
+    const auto file = dataDir / "record.txt";
+    auto lockFile = file;
+    lockFile += ".lock";
     ASSERT_TRUE(Files::WriteAtomic(file, "old"));
     const int other = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
-    LogCapture log;
     const auto start = std::chrono::steady_clock::now();
     auto write = std::async(std::launch::async, [&] {
         return Files::WriteMerged(file, [](const std::optional<std::string>& onDisk) {
@@ -95,7 +82,7 @@ TEST_F(MergedWriteLockTest, ALockHeldTooLongIsWaitedForABoundedTimeAndSaid)
         EXPECT_GE(waited, std::chrono::milliseconds(Files::MergeLockWaitMs)) << "it waits the whole bound first";
     }
     EXPECT_EQ(Files::Read(file), "old+new");
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+    EXPECT_TRUE(log->Contains(LogLevel::Warning,
                              "Files: record.txt.lock is held too long by another writer; record.txt is written without it"));
 }
 
