@@ -76,7 +76,6 @@ TEST_F(ShelfPictureTest, PicturesAtTheSideCapAreRefusedByTheirHeaderBeforeAnyPix
     EXPECT_EQ(screen.Left(), ShelfPictureBudget::kScreenBytes - 256 * 256 * 4);
 }
 
-
 // A name from the shelf's list reads a file in the shelf folder only: a name that climbs out of it
 // or goes into a folder is refused with its line on every road that reads shelf pictures, though
 // the file it names is there.

@@ -322,7 +322,6 @@ TEST_F(SceneTexturesAheadTest, APictureThatDoesNotDecodeFailsTheBuildAsBefore)
     handle.Release();
 }
 
-
 // The build takes the textures the workers made: the frame thread decodes none of those pictures
 // again. Decoding is refused once the workers are done, and the scene is still built with them.
 TEST_F(SceneTexturesAheadTest, TheBuildDecodesNoPictureTheWorkersMade)

@@ -433,7 +433,6 @@ TEST(RepeatedDrawTest, ABatchThatComesAgainIsCopiedWholeUntilADrawChanges)
     EXPECT_EQ(cache.Batches(), 0u);
 }
 
-
 // Two batches of one size kept in one frame (a render texture of the screen's size and the
 // screen): the second takes no storage of the first, so both stay kept and each target shows its
 // own batch's pixels in the frames after.

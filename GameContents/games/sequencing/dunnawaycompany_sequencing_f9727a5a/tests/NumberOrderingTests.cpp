@@ -279,7 +279,6 @@ TEST_F(NumberOrderingTest, TheIdleHandPointsFromACardToItsFirstSlotAndRepeats)
     EXPECT_NEAR((six->GetTransform()->LocalPosition() - home).Magnitude(), 0.0f, 1e-3f);
 }
 
-
 using ::engine::testing::PrintTo; // cases print by their fields
 
 // A round may hold the number 0 (its card shows the digit 0): it plays as any other, with its
