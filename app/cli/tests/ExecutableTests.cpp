@@ -12,9 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,22 +117,6 @@ TEST_F(ExecutableTest, AnUnwritableDataFolderIsSaidOnceAndTheAppRunsOn)
     Tests::Unlock(folder);
 }
 
-// Marks a folder immutable (or, with false, no longer): nobody, not even root, makes, renames or
-// removes a file in it. False when the file system does not let this process do it.
-bool SetImmutable(const fs::path& folder, bool immutable)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-}
-
 // A data folder that cannot be written still holds the child: the run reads what is saved
 // there, says once that its progress cannot be saved, and the onboarded guest opens the main
 // menu with her profile, not the welcome screen.
@@ -144,10 +126,13 @@ TEST_F(ExecutableTest, AnUnwritableDataFolderIsReadAndItsGuestKept)
     ASSERT_EQ(Run("--input " + Quote(guest.string()) + " --frames 6000"), 0) << output;
     ASSERT_THAT(output, HasSubstr("Scene loaded: MainMenu"));
     const auto data = folder / "data";
-    if (!SetImmutable(data, true)) GTEST_SKIP() << "this file system cannot make a folder immutable here";
+    if (!Tests::SetImmutable(data, true))
+        GTEST_SKIP() << "cannot run here: a folder that refuses even root's writes is an immutable one, and making it so "
+                        "needs CAP_LINUX_IMMUTABLE on a file system that keeps the flag: "
+                        "this process has not both";
     struct Unlock {
         fs::path data;
-        ~Unlock() { SetImmutable(data, false); }
+        ~Unlock() { Tests::SetImmutable(data, false); }
     } unlock{data};
     ASSERT_FALSE(engine::Files::WriteAtomic(data / "probe", "x")) << "the folder refuses writes";
     ASSERT_TRUE(engine::Files::WriteAtomic(folder / "menu.txt", "until MainMenuCanvas/MainScreen/Groups 1200\nwait 30\n"));

@@ -187,6 +187,34 @@ TEST_F(LauncherTest, ADataFolderThatCannotBeUsedIsSaidAtTheStart)
     EXPECT_TRUE(std::filesystem::is_directory(folder / "fresh/data"));
 }
 
+// A run on a folder it cannot write reads all that is saved there: files in folders too (a paint
+// book's pictures), byte for byte, are in the run's own folder; the caches fetched again when
+// missing are not copied.
+TEST_F(LauncherTest, ARunOnAnUnwritableFolderHasWhatIsSavedInItsFoldersToo)
+{
+    const auto data = folder / "data";
+    const char bytes[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR-a-page"; // NUL bytes in it too
+    const std::string picture(bytes, sizeof bytes - 1);
+    const std::string nested = "paint_book/velmora_paint/page-1.png";
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / nested, picture));
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "notes.json", "{}"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "BundleCache" / "a.bundle", "fetched"));
+    if (!Tests::LockInPlace(data))
+        GTEST_SKIP() << "cannot run here: the folder's permissions do not hold for this process and it cannot make it immutable";
+    struct Unlock {
+        std::filesystem::path data;
+        ~Unlock() { Tests::UnlockInPlace(data); }
+    } unlock{data};
+    std::string none;
+    ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", "data"}), folder, none));
+    const auto own = engine::Application::PersistentDataPath();
+    ASSERT_NE(own, data);
+    EXPECT_EQ(engine::Files::Read(own / nested), picture);
+    EXPECT_EQ(engine::Files::Read(own / "notes.json"), "{}");
+    EXPECT_FALSE(std::filesystem::exists(own / "BundleCache" / "a.bundle"));
+    EXPECT_FALSE(log->Contains("as far as it can")) << "the whole folder copied";
+}
+
 // A start writes its files (preferences, the notification schedule, the bundle cache's
 // records, the child's progress) atomically and durably, but forces none of them to the disk on the frame thread: a
 // busy disk must not hold up a frame.
