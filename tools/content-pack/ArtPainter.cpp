@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -215,7 +215,7 @@ public:
         const engine::Color32* cover = std::as_const(letters).Data();
         const engine::Color32* canvas = std::as_const(_canvas).Data();
         const int W = _width * kScale, H = _height * kScale;
-        std::map<uint32_t, float> byGround;
+        std::set<uint32_t> grounds;
         int inked = 0, clear = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -227,16 +227,16 @@ public:
                     ++clear;
                     continue;
                 }
-                byGround.emplace(uint32_t(g.r) << 16 | uint32_t(g.g) << 8 | g.b, 0.0f);
+                grounds.insert(uint32_t(g.r) << 16 | uint32_t(g.g) << 8 | g.b);
             }
         if (inked > 0) measure.onClear = float(clear) / float(inked);
-        if (byGround.empty()) return measure;
+        if (grounds.empty()) return measure;
         measure.lowest = 1e9f;
-        for (auto& [key, contrast] : byGround) {
+        for (const uint32_t key : grounds) {
             const Color ground(float(key >> 16) / 255, float((key >> 8) & 255) / 255, float(key & 255) / 255);
             const Color inkColour(color.r * color.a + ground.r * (1 - color.a), color.g * color.a + ground.g * (1 - color.a),
                                   color.b * color.a + ground.b * (1 - color.a));
-            contrast = engine::ContrastRatio(inkColour, ground);
+            const float contrast = engine::ContrastRatio(inkColour, ground);
             measure.lowest = std::min(measure.lowest, contrast);
             measure.highest = std::max(measure.highest, contrast);
         }
