@@ -508,5 +508,39 @@ TEST_F(PackedCatalogueTest, EveryShownTileShowsWhatItsTitleOrItsArtNamesAndNoTwo
     EXPECT_EQ(icons["counting_drag_number_13"].value("reason", ""), "title: apples");
 }
 
+// Tiles of one page that differ only by their colour are not told apart: no two tiles of a page
+// show one picture (the packer's record names each: the emoji of a made icon, what a game's own
+// icon paints), and no shown game's picture was picked by its number, whatever the record says
+// of how far the choice fell back.
+TEST_F(PackedCatalogueTest, NoTwoTilesOfAPageShowOnePictureAndNoneIsPickedByNumber)
+{
+    auto record = engine::Files::Read(engine::testing::BinaryDir() / "icon-choices.json");
+    ASSERT_TRUE(record) << "the packer's record of the icons";
+    const auto icons = nlohmann::json::parse(*record, nullptr, false).value("icons", nlohmann::json::object());
+    int pages = 0;
+    for (const auto& page : bars->Pages()) {
+        const std::string pack = ToString(page.SubCategory);
+        SCOPED_TRACE(pack + " " + page.Title);
+        std::map<std::string, std::string> shownBy;
+        for (const auto& entry : page.GameDatas) {
+            const auto& choice = icons.value(entry.gameId, nlohmann::json::object());
+            const std::string picture = choice.value("picture", "");
+            EXPECT_EQ(choice.value("page", ""), pack) << entry.gameId << ": chosen for its page";
+            EXPECT_NE(choice.value("fallback", ""), "by number") << entry.gameId << ": " << picture << " by its number";
+            if (picture.empty()) continue; // a picture of its own, painted by hand
+            const auto [other, fresh] = shownBy.emplace(picture, entry.gameId);
+            EXPECT_TRUE(fresh) << entry.gameId << " and " << other->second << " both show " << picture;
+        }
+        pages += !page.GameDatas.empty();
+    }
+    EXPECT_GT(pages, 40);
+    // The tiles a parent once met alike or off their game.
+    EXPECT_NE(icons["drawing_outlines"].value("picture", ""), "books");
+    std::set<std::string> fish;
+    for (const char* id : {"sort_by_color_app_audio", "sort_by_color_fish_feed", "sort_by_color_quick_repeat"})
+        fish.insert(icons[id].value("picture", ""));
+    EXPECT_EQ(fish.size(), 3u) << "three fish games, three pictures";
+}
+
 } // namespace
 } // namespace Velmora
