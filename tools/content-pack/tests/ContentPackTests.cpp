@@ -210,6 +210,44 @@ TEST(ArtPainter, ThePicturesWordsAndSymbolsReadOnTheirGround)
     }
 }
 
+// A word on a game's own tile stands inside the card it is written on (the last rect painted
+// under its middle), clear of the card's edge, rather than running into the frame around it.
+TEST(ArtPainter, TheWordsOfTheSamplesOwnTilesStandInsideTheirCards)
+{
+    int words = 0;
+    for (const auto& entry : fs::directory_iterator(engine::testing::SourceDir() / "content" / "games")) {
+        const auto game = nlohmann::json::parse(engine::Files::Read(entry.path() / "game.json").value_or(""), nullptr, false);
+        if (!game.is_object() || !game.contains("icon") || !game["icon"].get<std::string>().ends_with(".art.json")) continue;
+        const auto art = nlohmann::json::parse(*engine::Files::Read(entry.path() / game["icon"].get<std::string>()));
+        const float side = float(std::max(art["width"].get<int>(), art["height"].get<int>()));
+        for (size_t i = 0; i < art["shapes"].size(); ++i) {
+            const auto& text = art["shapes"][i];
+            if (!text.contains("text")) continue;
+            SCOPED_TRACE(entry.path().filename().string() + ": \"" + text["text"].get<std::string>() + "\"");
+            ++words;
+            auto alone = art;
+            alone.erase("gradient");
+            alone["shapes"] = nlohmann::json::array({text});
+            const auto [left, right, top, bottom] = InkBox(alone.dump());
+            const float cx = (left + right) / 2.0f, cy = (top + bottom) / 2.0f, margin = side / 50;
+            const nlohmann::json* card = nullptr;
+            for (size_t j = 0; j < i; ++j) {
+                const auto& r = art["shapes"][j];
+                if (r.contains("rect") && cx >= r["rect"][0].get<float>() && cx <= r["rect"][0].get<float>() + r["rect"][2].get<float>() &&
+                    cy >= r["rect"][1].get<float>() && cy <= r["rect"][1].get<float>() + r["rect"][3].get<float>())
+                    card = &r["rect"];
+            }
+            if (!card) continue; // written on the picture itself
+            const auto& r = *card;
+            EXPECT_GE(left, r[0].get<float>() + margin);
+            EXPECT_LE(right, r[0].get<float>() + r[2].get<float>() - margin);
+            EXPECT_GE(top, r[1].get<float>() + margin);
+            EXPECT_LE(bottom, r[1].get<float>() + r[3].get<float>() - margin) << "runs into the card's edge";
+        }
+    }
+    EXPECT_GT(words, 0);
+}
+
 TEST(VideoArt, TheSampleClipIsTheDescribedMp4AndTheSameBytesEachTime)
 {
     auto text = engine::Files::Read(engine::testing::SourceDir() / "content/games/videos_player/Video/clip.video.json");
