@@ -210,6 +210,44 @@ TEST(ArtPainter, ThePicturesWordsAndSymbolsReadOnTheirGround)
     }
 }
 
+// A word on a game's own tile stands inside the card it is written on (the last rect painted
+// under its middle), clear of the card's edge, rather than running into the frame around it.
+TEST(ArtPainter, TheWordsOfTheSamplesOwnTilesStandInsideTheirCards)
+{
+    int words = 0;
+    for (const auto& entry : fs::directory_iterator(engine::testing::SourceDir() / "content" / "games")) {
+        const auto game = nlohmann::json::parse(engine::Files::Read(entry.path() / "game.json").value_or(""), nullptr, false);
+        if (!game.is_object() || !game.contains("icon") || !game["icon"].get<std::string>().ends_with(".art.json")) continue;
+        const auto art = nlohmann::json::parse(*engine::Files::Read(entry.path() / game["icon"].get<std::string>()));
+        const float side = float(std::max(art["width"].get<int>(), art["height"].get<int>()));
+        for (size_t i = 0; i < art["shapes"].size(); ++i) {
+            const auto& text = art["shapes"][i];
+            if (!text.contains("text")) continue;
+            SCOPED_TRACE(entry.path().filename().string() + ": \"" + text["text"].get<std::string>() + "\"");
+            ++words;
+            auto alone = art;
+            alone.erase("gradient");
+            alone["shapes"] = nlohmann::json::array({text});
+            const auto [left, right, top, bottom] = InkBox(alone.dump());
+            const float cx = (left + right) / 2.0f, cy = (top + bottom) / 2.0f, margin = side / 50;
+            const nlohmann::json* card = nullptr;
+            for (size_t j = 0; j < i; ++j) {
+                const auto& r = art["shapes"][j];
+                if (r.contains("rect") && cx >= r["rect"][0].get<float>() && cx <= r["rect"][0].get<float>() + r["rect"][2].get<float>() &&
+                    cy >= r["rect"][1].get<float>() && cy <= r["rect"][1].get<float>() + r["rect"][3].get<float>())
+                    card = &r["rect"];
+            }
+            if (!card) continue; // written on the picture itself
+            const auto& r = *card;
+            EXPECT_GE(left, r[0].get<float>() + margin);
+            EXPECT_LE(right, r[0].get<float>() + r[2].get<float>() - margin);
+            EXPECT_GE(top, r[1].get<float>() + margin);
+            EXPECT_LE(bottom, r[1].get<float>() + r[3].get<float>() - margin) << "runs into the card's edge";
+        }
+    }
+    EXPECT_GT(words, 0);
+}
+
 TEST(VideoArt, TheSampleClipIsTheDescribedMp4AndTheSameBytesEachTime)
 {
     auto text = engine::Files::Read(engine::testing::SourceDir() / "content/games/videos_player/Video/clip.video.json");
@@ -503,6 +541,56 @@ TEST(GameIconsChoice, TwoGamesOfOneThingShowItOnTilesOfTheirOwn)
     EXPECT_EQ(second.picture, "pizza");
     EXPECT_NE(tileOf(first), tileOf(second));
     EXPECT_NO_THROW(icons.Choose("pizza_3", "cooking", "Pizza")) << "the colours run out: one comes again";
+}
+
+// Tiles of one page that differ only by their colour are not told apart: there a later game
+// takes the next picture of its own (its title's other words, its art's other things, in
+// that order) and the choice says how far it fell back and what it passed over.
+TEST(GameIconsChoice, OnOnePageALaterGameTakesItsOwnNextPicture)
+{
+    GameIcons icons(nlohmann::json::parse(R"({"words": {"colours": "rainbow"}, "mechanics": {"sort": ["star", "balloon"]}})"), "t");
+    const std::vector<OwnPicture> fish{{"fish", "Textures/fish0.art.json"}, {"tropical_fish", "Textures/fish1.art.json"}};
+    icons.Shown("S2", "gift");
+    struct Case {
+        const char* page;
+        const char* title;
+        std::vector<OwnPicture> own;
+        const char* picture;
+        const char* reason;
+        const char* fallback;
+        std::vector<std::string> passedOver;
+    };
+    const Case cases[] = {
+        {"S2", "Colour fish", fish, "fish", "title: fish", "", {}},
+        {"S2", "Feed fish by colour", fish, "tropical_fish", "art: Textures/fish1.art.json", "also painted", {"fish"}},
+        // Game 3 takes the list's picture of its number; game 5's is the same, shown: the next.
+        {"S2", "Fish by colour", fish, "star", "mechanic: sort", "by number", {"fish", "tropical_fish"}},
+        {"S3", "Big fish", fish, "fish", "title: fish", "", {}}, // another page
+        {"S2", "Fish and more fish", fish, "balloon", "mechanic: sort", "by number", {"fish", "tropical_fish"}},
+        {"", "Fish", fish, "fish", "title: fish", "", {}},       // no page: a second fish of its own colour
+        {"S2", "Sort", fish, "fish", "", "", {}},                // see below: the page holds every picture
+        {"S3", "Whack", {{"mouse", "Skeletons/mole.art.json"}, {"tree", "Textures/background.art.json"}}, "mouse",
+         "art: Skeletons/mole.art.json", "most painted", {}},
+        {"S3", "Whack again", {{"mouse", "Skeletons/mole.art.json"}, {"tree", "Textures/background.art.json"}}, "tree",
+         "art: Textures/background.art.json", "also painted", {"mouse"}},
+        // An own icon's picture counts as shown; the title's next word comes before the art.
+        {"S2", "Gifts in colours", {{"not_an_emoji", "a.art.json"}, {"gift", "Textures/gift.art.json"}}, "rainbow",
+         "title: colours", "", {"gift"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto choice = icons.Choose("sort_" + std::to_string(++n), "sort", c.title, c.own, c.page);
+        if (*c.reason == 0) {
+            EXPECT_EQ(choice.fallback, "by number") << "with every own and listed picture taken, the number picks";
+            continue;
+        }
+        EXPECT_EQ(choice.picture, c.picture);
+        EXPECT_EQ(nlohmann::json::parse(choice.art)["shapes"][1]["emoji"], c.picture);
+        EXPECT_EQ(choice.reason, c.reason);
+        EXPECT_EQ(choice.fallback, c.fallback);
+        EXPECT_EQ(choice.passedOver, c.passedOver);
+    }
 }
 
 TEST_F(PackGamesListTest, IconsAreTheMechanicsEmojiOverARoundedTileEachOneOfItsKindTheSameOnEveryPack)
