@@ -248,6 +248,82 @@ TEST(ArtPainter, TheWordsOfTheSamplesOwnTilesStandInsideTheirCards)
     EXPECT_GT(words, 0);
 }
 
+// The Math samples' numbers lie on a disc (their outline picture, laid over the same square):
+// every number's ink, "10" too, stays clear of the disc's rim by a twelfth of its radius. Their
+// minus is the minus sign, the plus's bar: as long, as thick and at the same height, not a small
+// hyphen beside a large plus, in the sign's picture and in every sum a picture writes.
+TEST(ArtPainter, TheMathSamplesNumbersFitTheirDiscsAndTheirMinusIsThePlussBar)
+{
+    const auto games = engine::testing::SourceDir() / "content/games";
+    auto paint = [](const fs::path& file) {
+        const auto json = engine::Files::Read(file);
+        EXPECT_TRUE(json) << file;
+        return Decode(PaintArt(json ? *json : std::string(R"({"width": 1, "height": 1, "shapes": []})"), file.string()));
+    };
+    struct Ink {
+        int left, right, top, bottom, count;
+    };
+    auto inkOf = [](const std::unique_ptr<engine::Texture2D>& art) {
+        Ink ink{art->Width(), -1, art->Height(), -1, 0};
+        for (int y = 0; y < art->Height(); ++y)
+            for (int x = 0; x < art->Width(); ++x)
+                if (At(art, x, y).a > 100) {
+                    ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                    ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+                    ++ink.count;
+                }
+        return ink;
+    };
+    int samples = 0;
+    for (const auto& entry : fs::directory_iterator(games)) {
+        const auto name = entry.path().filename().string();
+        if (name.rfind("math_", 0) != 0) continue;
+        SCOPED_TRACE(name);
+        ++samples;
+        const auto textures = entry.path() / "Textures";
+        if (fs::exists(textures / "outline.art.json")) {
+            const auto disc = paint(textures / "outline.art.json");
+            const Ink d = inkOf(disc);
+            const float cx = (d.left + d.right + 1) / 2.0f, cy = (d.top + d.bottom + 1) / 2.0f;
+            const float radius = (d.right - d.left + 1) / 2.0f, room = radius * 11 / 12;
+            for (int n = 0; n <= 10; ++n) {
+                const auto file = textures / ("digit" + std::to_string(n) + ".art.json");
+                if (!fs::exists(file)) continue;
+                const auto digit = paint(file);
+                ASSERT_EQ(digit->Width(), disc->Width());
+                ASSERT_EQ(digit->Height(), disc->Height());
+                float farthest = 0;
+                for (int y = 0; y < digit->Height(); ++y)
+                    for (int x = 0; x < digit->Width(); ++x)
+                        if (At(digit, x, y).a > 100) farthest = std::max(farthest, std::hypot(x + 0.5f - cx, y + 0.5f - cy));
+                EXPECT_LE(farthest, room) << n << ": the number reaches this far from its disc's middle, of a radius of " << radius;
+            }
+        }
+        for (const auto& art : fs::directory_iterator(textures)) {
+            const auto json = nlohmann::json::parse(*engine::Files::Read(art.path()));
+            for (const auto& shape : json.value("shapes", nlohmann::json::array()))
+                if (shape.contains("text"))
+                    EXPECT_EQ(shape["text"].get<std::string>().find('-'), std::string::npos)
+                        << art.path().filename() << " writes a hyphen for a minus";
+        }
+        const auto plus = paint(textures / "sign_plus.art.json"), minus = paint(textures / "sign_minus.art.json");
+        const Ink p = inkOf(plus), m = inkOf(minus);
+        ASSERT_GT(p.count, 0);
+        ASSERT_GT(m.count, 0);
+        // The plus's bar: its inked rows across the middle of its left arm.
+        int barTop = -1, barBottom = -1;
+        for (int y = p.top; y <= p.bottom; ++y)
+            if (At(plus, p.left + (p.right - p.left) / 8, y).a > 100) barTop = barTop < 0 ? y : barTop, barBottom = y;
+        ASSERT_GE(barTop, 0);
+        const int plusWidth = p.right - p.left + 1, minusWidth = m.right - m.left + 1;
+        const int bar = barBottom - barTop + 1, minusThick = m.bottom - m.top + 1;
+        EXPECT_NEAR(minusWidth, plusWidth, plusWidth / 10) << "the minus as long as the plus is wide";
+        EXPECT_NEAR(minusThick, bar, std::max(1, bar / 4)) << "the minus as thick as the plus's bar";
+        EXPECT_NEAR(m.top + m.bottom, barTop + barBottom, 3) << "the minus at the height of the plus's bar";
+    }
+    EXPECT_GT(samples, 0);
+}
+
 TEST(VideoArt, TheSampleClipIsTheDescribedMp4AndTheSameBytesEachTime)
 {
     auto text = engine::Files::Read(engine::testing::SourceDir() / "content/games/videos_player/Video/clip.video.json");
