@@ -510,8 +510,9 @@ TEST_F(ForParentsSceneTest, EveryTabsTextsReadOnTheirGroundOnTheShots)
         Tap(entry);
         Step(60);
         const auto measures = sweep(std::string("parents-sweep-") + entry + ".png", entry);
-        if (std::string(entry) == "SideMenuDownloads")
+        if (std::string(entry) == "SideMenuDownloads") {
             EXPECT_TRUE(measured(measures, "DeleteAllButton/Text")) << "\"Delete all\" is among the words read";
+        }
     }
     // The side menu's own keys, each on its key's colour, are among them.
     const auto measures = engine::testing::MeasureTextsNow();
