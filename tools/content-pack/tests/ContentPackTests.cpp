@@ -301,10 +301,12 @@ TEST(ArtPainter, TheMathSamplesNumbersFitTheirDiscsAndTheirMinusIsThePlussBar)
         }
         for (const auto& art : fs::directory_iterator(textures)) {
             const auto json = nlohmann::json::parse(*engine::Files::Read(art.path()));
-            for (const auto& shape : json.value("shapes", nlohmann::json::array()))
-                if (shape.contains("text"))
+            for (const auto& shape : json.value("shapes", nlohmann::json::array())) {
+                if (shape.contains("text")) {
                     EXPECT_EQ(shape["text"].get<std::string>().find('-'), std::string::npos)
                         << art.path().filename() << " writes a hyphen for a minus";
+                }
+            }
         }
         const auto plus = paint(textures / "sign_plus.art.json"), minus = paint(textures / "sign_minus.art.json");
         const Ink p = inkOf(plus), m = inkOf(minus);
