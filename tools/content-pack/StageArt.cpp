@@ -121,14 +121,22 @@ std::vector<KeyPlace> KeyPlacesOf(std::string_view canvasTemplate, const std::st
 std::vector<PlaceOnPicture> PlacesOnPicture(const std::vector<KeyPlace>& places, float width, float height)
 {
     std::vector<PlaceOnPicture> out;
+    const auto take = [&](const std::string& key, float left, float top, float right, float bottom) {
+        auto it = std::find_if(out.begin(), out.end(), [&](const PlaceOnPicture& p) { return p.key == key; });
+        if (it == out.end()) {
+            out.push_back({key, left, top, right, bottom});
+            return;
+        }
+        it->left = std::min(it->left, left), it->top = std::min(it->top, top);
+        it->right = std::max(it->right, right), it->bottom = std::max(it->bottom, bottom);
+    };
     for (const auto& p : places) {
         const float W = float(p.screenWidth), H = float(p.screenHeight);
-        out.push_back({p.key, p.left * width / W, p.top * height / H, p.right * width / W, p.bottom * height / H});
+        take(p.key, p.left * width / W, p.top * height / H, p.right * width / W, p.bottom * height / H);
         // Covering: scaled to the larger share, the overflow cut evenly at both sides.
         const float scale = std::max(W / width, H / height);
         const float offX = (width * scale - W) / 2, offY = (height * scale - H) / 2;
-        out.push_back({p.key, (p.left + offX) / scale, (p.top + offY) / scale, (p.right + offX) / scale,
-                       (p.bottom + offY) / scale});
+        take(p.key, (p.left + offX) / scale, (p.top + offY) / scale, (p.right + offX) / scale, (p.bottom + offY) / scale);
     }
     return out;
 }

@@ -19,9 +19,9 @@ std::vector<KeyPlace> KeyPlacesOf(std::string_view canvasTemplate, const std::st
 // (none when the content has no in-game canvas).
 std::vector<KeyPlace> KeyPlacesIn(const std::filesystem::path& contentDir);
 
-// A key's place on a stage picture of `width` x `height`, in its pixels from the top left: the
-// picture laid over the screen stretched to it, or covering it about its middle (cut at two
-// edges) as a backdrop of another shape is; each place once for each way.
+// A key's place on a stage picture of `width` x `height`, in its pixels from the top left, on
+// any of the screens: the picture laid over the screen stretched to it, covering it about its
+// middle (cut at two edges) as a backdrop of another shape is, or anything between.
 struct PlaceOnPicture {
     std::string key;
     float left, top, right, bottom;
