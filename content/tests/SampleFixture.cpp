@@ -455,10 +455,13 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool
         const auto& rect = picture.rect;
         if (30 * std::min(rect.width, rect.height) < h) continue;
         const auto& row = rows[rowOf(picture)];
+        const bool strip = picture.object->GetTransform()->Parent() && row.first >= 3 && row.second;
         const bool isScenery = 4L * rect.width * rect.height >= long(w) * h || 50 * rect.width >= 49 * w ||
-                               50 * rect.height >= 49 * h || !engine::testing::Inside(rect, screen) ||
-                               (picture.object->GetTransform()->Parent() && row.first >= 3 && row.second);
-        if (isScenery == scenery && engine::testing::Overlap(rect, screen)) out.push_back(picture);
+                               50 * rect.height >= 49 * h || !engine::testing::Inside(rect, screen) || strip;
+        if (isScenery == scenery && engine::testing::Overlap(rect, screen)) {
+            out.push_back(picture);
+            out.back().strip = strip;
+        }
     }
     return out;
 }
@@ -524,13 +527,15 @@ int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectIn
     } else {
         return PixelsDrawnIn(scenery, where);
     }
-    const int x0 = std::max(where.x, 0), x1 = std::min(where.x + where.width, engine::Screen::Width());
+    int x0 = std::max(where.x, 0), x1 = std::min(where.x + where.width, engine::Screen::Width());
+    if (scenery.strip) x0 = std::max(x0, scenery.rect.x), x1 = std::min(x1, scenery.rect.x + scenery.rect.width);
     const int y0 = std::max(where.y, 0), y1 = std::min(where.y + where.height, engine::Screen::Height());
     int things = 0;
     std::vector<engine::Color32> row;
     for (int y = y0; y < y1; ++y) {
         row.clear();
         for (int x = x0; x < x1; ++x) row.push_back(paintedAt(x, y));
+        if (row.empty()) continue;
         const auto alike = [&](const engine::Color32& a) {
             const engine::Color32& b = row.front();
             return std::abs(a.a - b.a) <= 12 && (a.a <= 12 || (std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 &&

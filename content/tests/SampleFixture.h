@@ -120,6 +120,7 @@ protected:
         const engine::SceneObject* object;
         engine::Behaviour* drawn;
         engine::RectInt rect;
+        bool strip = false; // one of a row of scenery laid on past the screen's edge
     };
     // Every picture of the game's own content a child is to see now (a caught star, a card, a
     // shelf, a piece, a target, a host): an enabled image or sprite renderer of the game (not the
@@ -137,7 +138,8 @@ protected:
     // How many pixels inside `where` a picture of the scenery paints with a thing rather than a
     // fill, from its own texels, whatever lies over it: a row of the place is fill when the
     // picture paints it all in one colour (a sky, the ground, a band's edge across it); every
-    // painted pixel of another row counts (a sun, a tree, a board's corner).
+    // painted pixel of another row counts (a sun, a tree, a board's corner). A strip's picture
+    // answers for its own part of the row only: the next one of the row paints the rest.
     static int ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where);
 
     // How many pixels inside `where` the picture itself draws, with the shell's canvas left
