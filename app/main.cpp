@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StopSignals.h"
 #include "engine/input/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Window.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // SIGTERM, SIGINT and SIGHUP end the run as the window's close does, the saves written.
+    engine::StopSignals::Install();
     engine::Engine engine;
     std::error_code ec;
     const std::filesystem::path workingFolder = std::filesystem::current_path(ec);

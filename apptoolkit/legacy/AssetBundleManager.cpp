@@ -132,15 +132,16 @@ void AssetBundleManager::OnRequestCompleted(const engine::WebRequest& request)
         return;
     }
     const fs::path stored = engine::Application::PersistentDataPath() / ChecksumFileName;
-    std::error_code ec;
     engine::Files::RemoveTemporaries(stored);
-    if (!fs::exists(stored, ec)) {
+    // A line per bundle: far below this.
+    auto previousText = engine::Files::ReadStored(stored, std::size_t(4) << 20, "AssetBundleManager");
+    if (previousText.outcome == engine::Files::StoredText::Outcome::Missing ||
+        previousText.outcome == engine::Files::StoredText::Outcome::Refused) {
         if (!engine::Files::WriteAtomic(stored, text)) engine::Log::Error("AssetBundleManager: cannot write " + stored.string());
         return;
     }
     std::vector<Data> previous;
-    auto previousText = engine::Files::Read(stored);
-    const bool previousParses = previousText && ParseChecksums(*previousText, previous);
+    const bool previousParses = previousText.IsRead() && ParseChecksums(previousText.text, previous);
     if (!engine::Files::WriteAtomic(stored, text)) {
         engine::Log::Error("AssetBundleManager: cannot write " + stored.string());
         return;

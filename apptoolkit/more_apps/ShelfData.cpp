@@ -1,6 +1,7 @@
 #include "apptoolkit/more_apps/ShelfData.h"
 
 #include "apptoolkit/more_apps/ShelfConfig.h"
+#include "apptoolkit/more_apps/ShelfPicture.h"
 
 #include "apptoolkit/platform/Context.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
@@ -203,12 +204,13 @@ engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
             engine::Log::Info("Retrying: DownloadMetadataJson() from DownloadMetadataJson");
         }
     }
-    std::optional<std::string> text = engine::Files::Read(file);
-    if (!text) {
+    // A list of apps with their texts: a few kilobytes.
+    auto document = engine::Files::ReadStored(file, std::size_t(4) << 20, "Shelf");
+    if (!document.IsRead()) {
         engine::Log::Error(fileName + ": Error: the content document cannot be read");
         co_return;
     }
-    if (!ProcessContent(*text)) co_return;
+    if (!ProcessContent(document.text)) co_return;
     // Kept after a good load only, so one server change means one download, not one per start.
     engine::Preferences::SetString(SHELF_HASH, md5);
 
@@ -289,14 +291,9 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
         engine::Log::Info("Retrying: DownloadImageAndSave(" + textureName + ") from DownloadImageAndSave");
     }
     if (!isBadge) co_return;
-    std::optional<std::string> bytes = engine::Files::Read(file);
-    auto texture = std::make_shared<engine::Texture2D>(2, 2);
-    if (!bytes || !texture->LoadImage(bytes->data(), bytes->size())) {
-        engine::Log::Error("Error while downloading texture: the badge is no picture");
-        co_return;
-    }
-    badgeSprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(texture->Width()), float(texture->Height())),
-                                         {0.5f, 0.5f}, 100.0f);
+    // Kept for the run, so weighed as every shelf picture is before a pixel is decoded (a refusal
+    // is said there).
+    badgeSprite = LoadShelfBadge(textureName);
 }
 
 bool ShelfData::Superseded(int chain) const

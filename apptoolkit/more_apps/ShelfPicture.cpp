@@ -1,5 +1,7 @@
 #include "apptoolkit/more_apps/ShelfPicture.h"
 
+#include "apptoolkit/more_apps/ShelfData.h"
+
 #include "apptoolkit/storage/AppStorage.h"
 
 #include "engine/core/Application.h"
@@ -9,19 +11,39 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace PelloMi::MoreApps {
 
+namespace {
+
+std::int64_t DecodedBytes(const engine::Texture2D& texture)
+{
+    return std::int64_t(texture.Width()) * std::int64_t(texture.Height()) * 4;
+}
+
+// What the badge kept for the run takes of every screen.
+std::int64_t BadgeBytes()
+{
+    const auto& badge = ShelfData::badgeSprite;
+    return badge && badge->GetTexture() ? DecodedBytes(*badge->GetTexture()) : 0;
+}
+
+} // namespace
+
+std::int64_t ShelfPictureBudget::Left() const { return std::max<std::int64_t>(0, _left - BadgeBytes()); }
+
 bool ShelfPictureBudget::Take(const std::string& fileName, int width, int height)
 {
     const std::int64_t bytes = std::int64_t(width) * std::int64_t(height) * 4;
-    if (bytes > _left) {
+    const std::int64_t left = Left();
+    if (bytes > left) {
         engine::Log::Warning("Shelf picture refused: \"" + fileName + "\" (" + std::to_string(width) + " x " +
                              std::to_string(height) + ") would take the screen's pictures past " +
-                             std::to_string(_total >> 20) + " MB (" + std::to_string(_left >> 20) + " MB left)");
+                             std::to_string(_total >> 20) + " MB (" + std::to_string(left >> 20) + " MB left)");
         return false;
     }
     _left -= bytes;
@@ -45,16 +67,14 @@ bool PlainName(const std::string& fileName)
 // The file's bytes, weighed against the budget by their header; null when absent or refused.
 std::optional<std::string> Admitted(const std::string& fileName, ShelfPictureBudget& budget)
 {
-    const auto file = ShelfFile(fileName);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    auto bytes = engine::Files::Read(file);
-    if (!bytes) return std::nullopt;
+    // A file larger than a whole screen's pictures once decoded holds none the screen can show.
+    auto stored = engine::Files::ReadStored(ShelfFile(fileName), std::size_t(ShelfPictureBudget::kScreenBytes), "Shelf");
+    if (!stored.IsRead()) return std::nullopt;
     int width = 0, height = 0;
-    if (engine::ImageDecoder::ReadSize(bytes->data(), bytes->size(), width, height) &&
+    if (engine::ImageDecoder::ReadSize(stored.text.data(), stored.text.size(), width, height) &&
         !budget.Take(fileName, width, height))
         return std::nullopt;
-    return bytes;
+    return std::move(stored.text);
 }
 
 } // namespace
@@ -78,6 +98,14 @@ std::shared_ptr<engine::Sprite> LoadShelfPicture(const std::string& fileName, Sh
     }
     return engine::Sprite::Create(texture, engine::Rect(0, 0, float(texture->Width()), float(texture->Height())),
                                   {0.5f, 0.5f}, 100.0f);
+}
+
+std::shared_ptr<engine::Sprite> LoadShelfBadge(const std::string& fileName)
+{
+    // The badge it replaces is gone first: it takes no share of the new one's budget.
+    ShelfData::badgeSprite = nullptr;
+    ShelfPictureBudget screen;
+    return LoadShelfPicture(fileName, screen);
 }
 
 } // namespace PelloMi::MoreApps

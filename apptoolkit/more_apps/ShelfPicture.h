@@ -12,7 +12,8 @@ namespace PelloMi::MoreApps {
 // What the pictures of one shelf screen may take once decoded (four bytes a pixel). A picture
 // may be up to 8,192 pixels a side, and a screen shows a banner and a row of icons; 64 MB holds a
 // 4,096 x 2,048 banner and eight 1,024 x 1,024 icons, far more than any shelf document asks for,
-// while six pictures at the side cap would take 768 MB.
+// while six pictures at the side cap would take 768 MB. The badge, kept for the whole run and
+// shown beside every screen's pictures, takes its share of each screen's budget.
 class ShelfPictureBudget {
 public:
     static constexpr std::int64_t kScreenBytes = std::int64_t(64) << 20;
@@ -24,7 +25,8 @@ public:
     bool Take(const std::string& fileName, int width, int height);
     // The screen is filled anew: its earlier pictures are gone.
     void Reset() { _left = _total; }
-    std::int64_t Left() const { return _left; }
+    // What is left for the screen's own pictures, beside the badge.
+    std::int64_t Left() const;
 
 private:
     std::int64_t _total;
@@ -37,6 +39,10 @@ private:
 // header, before any pixel is decoded). The names come from the server's documents, so only
 // plain names become paths.
 std::shared_ptr<engine::Sprite> LoadShelfPicture(const std::string& fileName, ShelfPictureBudget& budget);
+
+// The badge picture of the shelf folder, for the whole run: read and weighed as any picture
+// (a whole screen's budget, the same line when it does not fit); null when refused.
+std::shared_ptr<engine::Sprite> LoadShelfBadge(const std::string& fileName);
 
 // Whether the picture of the shelf folder named `fileName` fits what is left of `budget` (taking
 // it if so), judged by its header alone; a file whose header cannot be read is left to its

@@ -33,6 +33,8 @@ constexpr int kDigitPixels = 96;
 constexpr engine::Color kPanelColor{1.0f, 0.98f, 0.93f, 1.0f};
 constexpr engine::Color kKeyColor{0.27f, 0.55f, 0.85f, 1.0f};
 constexpr engine::Color kInkColor{0.2f, 0.25f, 0.35f, 1.0f};
+// The clear key's orange, deep enough for its white "<" to read.
+constexpr engine::Color kClearKeyColor{0.65f, 0.36f, 0.06f, 1.0f};
 
 using PelloMi::UiNodes::Fill;
 using PelloMi::UiNodes::Node;
@@ -152,7 +154,7 @@ ParentalGateMath* ParentalGateBuilder::Build()
     gate->closeButton = GateButton("Close", panel, {90, 90}, {385, 305}, engine::Color(0.85f, 0.3f, 0.3f, 1), "", 44);
     if (!PelloMi::UiNodes::SetPicture(gate->closeButton->GetSceneObject()->GetComponent<engine::Image>(), PelloMi::UiNodes::ClosePicture))
         GateLabel(gate->closeButton->GetSceneObject(), "X", 44, engine::Color::White());
-    auto* clear = GateButton("Clear", panel, {110, 80}, {350, 185}, engine::Color(0.95f, 0.6f, 0.2f, 1), "<", 48);
+    auto* clear = GateButton("Clear", panel, {110, 80}, {350, 185}, kClearKeyColor, "<", 48);
     clear->GetSceneObject()->AddComponent<engine::CanvasGroup>();
     gate->clearAnswerButton = clear;
 

@@ -16,6 +16,11 @@ namespace PelloMi {
 namespace {
 std::optional<std::string> g_cdnDomain;
 
+// The parents' pages' data documents and pictures the toolkit keeps; a picture file past the
+// cap would decode past what any screen shows.
+constexpr std::size_t JsonFileCap = std::size_t(16) << 20;
+constexpr std::size_t PictureFileCap = std::size_t(64) << 20;
+
 std::string Lower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -78,9 +83,13 @@ std::optional<std::string> AppStorage::LoadJSON(AppSection section, const std::s
     engine::Files::TakeNewerTemporary(path, [](std::string_view text) {
         return engine::JsonDepthWithin(text) && nlohmann::json::accept(text.begin(), text.end());
     }, "AppStorage");
-    auto text = engine::Files::Read(path);
-    if (!text) engine::Log::Error("NO such a file: " + path);
-    return text;
+    auto stored = engine::Files::ReadStored(path, JsonFileCap, "AppStorage");
+    if (stored.outcome == engine::Files::StoredText::Outcome::Refused) return std::nullopt; // kept aside, said
+    if (!stored.IsRead()) {
+        engine::Log::Error("NO such a file: " + path);
+        return std::nullopt;
+    }
+    return std::move(stored.text);
 }
 
 bool AppStorage::SaveTexture2D(AppSection section, const std::string& fileName, const engine::Texture2D& texture)
@@ -101,16 +110,18 @@ std::shared_ptr<engine::Texture2D> AppStorage::LoadTexture2D(AppSection section,
         return nullptr;
     }
     engine::Files::RemoveTemporaries(path);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return nullptr;
-    auto bytes = engine::Files::Read(path);
-    if (!bytes) {
+    auto stored = engine::Files::ReadStored(path, PictureFileCap, "AppStorage");
+    if (stored.outcome == engine::Files::StoredText::Outcome::Missing ||
+        stored.outcome == engine::Files::StoredText::Outcome::Refused)
+        return nullptr;
+    if (!stored.IsRead()) {
         engine::Log::Error("AppStorage: could not read " + path);
         return nullptr;
     }
+    const std::string& bytes = stored.text;
     auto texture = std::make_shared<engine::Texture2D>(2, 2);
     // A damaged or foreign file is treated as nothing stored, so the caller downloads it again.
-    if (!texture->LoadImage(bytes->data(), bytes->size())) {
+    if (!texture->LoadImage(bytes.data(), bytes.size())) {
         engine::Log::Error("AppStorage: " + path + " holds no picture that can be read");
         return nullptr;
     }

@@ -2,6 +2,7 @@
 // and the rotation of its apps by their scores, stepped by the frame loop.
 #include "apptoolkit/more_apps/ShelfData.h"
 #include "apptoolkit/more_apps/ShelfLayout.h"
+#include "apptoolkit/more_apps/ShelfPicture.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "apptoolkit/tests/UiKitTestSupport.h"
 #include "engine/core/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestServer.h"
@@ -80,7 +82,8 @@ protected:
                 res.status = 404;
                 return;
             }
-            res.set_content(pngBytes, "image/png");
+            auto served = pictures.find(name);
+            res.set_content(served != pictures.end() ? served->second : pngBytes, "image/png");
         });
         server.Start();
         PelloMi::ServiceAddresses::SetHost(server.Url(""));
@@ -144,6 +147,7 @@ protected:
     std::condition_variable released;
     std::string missingPicture;
     std::string pngBytes;
+    std::map<std::string, std::string> pictures; // served in place of the small picture
 };
 
 TEST_F(ShelfDataTest, AFirstRunDownloadsEverythingAndShowsTheAppsNotInstalledFirst)
@@ -379,6 +383,49 @@ TEST_F(ShelfDataTest, OfflineTheMetadataIsAskedEveryTwoSecondsThenLoads)
     EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded) << "nothing reaches the shelf offline";
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     ASSERT_TRUE(StepUntilReady());
+}
+
+// The badge stays for the whole run beside every screen's pictures: it is weighed by its header
+// against a screen's budget like them (refused with their line past it), and what it keeps is
+// not left to a screen's own pictures.
+TEST_F(ShelfDataTest, TheBadgeIsWeighedAgainstTheShelfsPictureBudget)
+{
+    using PelloMi::MoreApps::ShelfPictureBudget;
+    struct Case {
+        const char* name;
+        int width, height;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a badge of 128 MB once decoded", 8192, 4096, false},
+        {"a badge of 16 MB", 2048, 2048, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        engine::Texture2D badge(c.width, c.height);
+        badge.Fill(engine::Color(0.9f, 0.3f, 0.1f, 1));
+        const auto png = badge.EncodeToPNG();
+        {
+            std::lock_guard lock(mutex);
+            pictures["badge.png"] = std::string(png.begin(), png.end());
+        }
+        std::filesystem::remove(engine::Application::PersistentDataPath() / "shelf" / "badge.png");
+        log->Clear();
+        StartShelf();
+        ASSERT_TRUE(StepUntilReady());
+        const std::string refused = "Shelf picture refused: \"badge.png\" (" + std::to_string(c.width) + " x " +
+                                    std::to_string(c.height) + ") would take the screen's pictures past 64 MB";
+        EXPECT_EQ(log->Count(refused), c.kept ? 0 : 1);
+        if (!c.kept) {
+            EXPECT_EQ(ShelfData::badgeSprite, nullptr);
+            EXPECT_EQ(ShelfPictureBudget().Left(), ShelfPictureBudget::kScreenBytes);
+            continue;
+        }
+        ASSERT_NE(ShelfData::badgeSprite, nullptr);
+        EXPECT_EQ(ShelfData::badgeSprite->GetTexture()->Width(), c.width);
+        EXPECT_EQ(ShelfPictureBudget().Left(), ShelfPictureBudget::kScreenBytes - std::int64_t(c.width) * c.height * 4);
+    }
 }
 
 TEST_F(ShelfDataTest, DocumentNamesThatAreNoPlainFileNamesNeverBecomePaths)

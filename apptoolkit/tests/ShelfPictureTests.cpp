@@ -76,5 +76,25 @@ TEST_F(ShelfPictureTest, PicturesAtTheSideCapAreRefusedByTheirHeaderBeforeAnyPix
     EXPECT_EQ(screen.Left(), ShelfPictureBudget::kScreenBytes - 256 * 256 * 4);
 }
 
+// A name from the shelf's list reads a file in the shelf folder only: a name that climbs out of it
+// or goes into a folder is refused with its line on every road that reads shelf pictures, though
+// the file it names is there.
+TEST_F(ShelfPictureTest, ANameThatIsNoPlainFileNameIsRefusedOnEveryRoad)
+{
+    Write("a/b.png", 16, 16);
+    Write("../x.png", 16, 16);
+    ASSERT_TRUE(std::filesystem::exists(engine::Application::PersistentDataPath() / "x.png"));
+    for (const std::string name : {"../x.png", "a/b.png"}) {
+        SCOPED_TRACE(name);
+        const std::string line = "Shelf picture refused: \"" + name + "\" is no plain file name";
+        ShelfPictureBudget screen;
+        EXPECT_FALSE(LoadShelfPicture(name, screen));
+        EXPECT_EQ(log->Count(line), 1);
+        EXPECT_FALSE(AdmitShelfPicture(name, screen)) << "the parents' shelf tile's road";
+        EXPECT_EQ(log->Count(line), 2);
+        EXPECT_EQ(screen.Left(), ShelfPictureBudget::kScreenBytes);
+    }
+}
+
 } // namespace
 } // namespace PelloMi::MoreApps::test

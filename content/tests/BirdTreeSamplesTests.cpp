@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velmora::Cli::test {
@@ -77,6 +78,11 @@ TEST_F(BirdTreeSampleTest, TheFixtureScoresFallsRestartsFallsAgainAndLeavesByThe
             const auto& screen = Shoot("tap_bird_tree-popup.png");
             for (const char* name : {"Panel", "PopupScore", "PopupBest", "BackBtn", "RestartBtn"})
                 EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+            // The result card's words, "Back" and "Again" on their keys among them, read.
+            const auto texts = engine::testing::MeasureTexts(screen);
+            for (const char* key : {"BackBtn/BackLabel", "RestartBtn/RestartLabel"})
+                EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& m) { return m.path.ends_with(key); })) << key;
+            EXPECT_TRUE(engine::testing::TextsRead(texts, "tap_bird_tree-popup.png"));
             EXPECT_EQ(popup->scoreText->GetText(), "3");
             EXPECT_EQ(popup->bestText->GetText(), "BEST 4") << "the first play's best stays";
             EXPECT_FALSE(buttons->ButtonsActive());

@@ -134,6 +134,15 @@ TEST_F(CakeFactorySampleTest, TheCakeFixtureMakesOneTwoTierCakeAndBeginsTheNextW
         ASSERT_TRUE(upper && lower);
         // Screen rectangles count from the bottom.
         EXPECT_GT(upper->y, lower->y + lower->height / 2) << "the upper tier stands above the lower";
+        // The fruit machine's three colour keys stand clear above the cake's top, its upper
+        // tier and cream in sight under them.
+        auto top = engine::testing::ScreenRectOf(engine::SceneObject::Find("RightTierCream"));
+        ASSERT_TRUE(top);
+        for (const char* key : {"FruitButton0", "FruitButton1", "FruitButton2"}) {
+            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(key));
+            ASSERT_TRUE(rect) << key;
+            EXPECT_GT(rect->y, top->y + top->height) << key << " stands above the cake";
+        }
         EXPECT_TRUE(game->Listening()) << "the repetition press is heard while the cake is made";
     });
     EXPECT_EQ(status, 0) << launcher->Player()->Failure();

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -55,6 +56,32 @@ void ExpectTheStall()
     EXPECT_GT(wicker * 3, basket->width * basket->height) << "the basket's woven front";
 }
 
+// The thirteen apples to count, each hanging on one of the two branches (the branch runs
+// through it, the apple within the branch's length) and none lying over the basket.
+void ExpectApplesOnTheBranches()
+{
+    const auto basket = engine::testing::ScreenRectOf(engine::SceneObject::Find("Basket"), false);
+    ASSERT_TRUE(basket);
+    std::vector<engine::RectInt> branches;
+    for (const char* name : {"Shelf", "LowerBranch"}) {
+        const auto branch = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
+        ASSERT_TRUE(branch) << name;
+        branches.push_back(*branch);
+    }
+    for (int i = 0; i < 13; ++i) {
+        const std::string name = "Fruit" + std::to_string(i);
+        const auto apple = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
+        ASSERT_TRUE(apple) << name;
+        const bool hangs = std::any_of(branches.begin(), branches.end(), [&](const engine::RectInt& branch) {
+            const int middle = branch.y + branch.height / 2;
+            return apple->x >= branch.x && apple->x + apple->width <= branch.x + branch.width && apple->y < middle &&
+                   apple->y + apple->height > middle;
+        });
+        EXPECT_TRUE(hangs) << name << " hangs on a branch";
+        EXPECT_FALSE(engine::testing::Overlap(*apple, *basket)) << name << " lies over the basket";
+    }
+}
+
 // Whether every fruit of task `task` (Fruit<task>_0...) now lies in the shown basket.
 bool TaskFruitInTheBasket(int task)
 {
@@ -85,7 +112,10 @@ TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
 {
     // A frame mid-play: what the child counts, on the screen.
     const bool stall = std::string(GetParam()) == "counting_drag_number_tasks";
-    const MidPlayShot shot{std::string(GetParam()) + ".png", Counted(GetParam()), stall ? ExpectTheStall : std::function<void()>{}};
+    std::function<void()> then;
+    if (stall) then = ExpectTheStall;
+    if (std::string(GetParam()) == "counting_drag_number_13") then = ExpectApplesOnTheBranches;
+    const MidPlayShot shot{std::string(GetParam()) + ".png", Counted(GetParam()), then};
     // Each task's counted fruit jumps into the basket.
     bool landed[4] = {false, false, false, false};
     // The balloons' pump lever stays on the screen however far it is pressed.

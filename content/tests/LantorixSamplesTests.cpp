@@ -136,38 +136,102 @@ TEST_F(LantorixSampleTest, TheBeeFixtureCatchesTwentyFlowersToOneFinish)
 
 TEST_F(LantorixSampleTest, TheBeeFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("alchemy_bee", 14000); }
 
+// The pipes: a shot of the first round mid-play, the tap beside the chain's first piece and the
+// flower beside its last; and in every round, once each piece stands at the angle it is accepted
+// at, a shot of the water's way: the wet pipe runs unbroken from the tap's side through piece
+// after piece to the flower's, so the answer is the pipe that looks connected.
 TEST_F(LantorixSampleTest, ThePipesFixtureTurnsThreeRoundsOfPipesToOneFinish)
 {
     using GameContents::LantorixKit::Pipe;
     using GameContents::LantorixKit::PipeParent;
+    const engine::Color32 wet{0x2F, 0x8B, 0xEA, 0xFF}, dry{0x8A, 0x8F, 0x98, 0xFF}, board{0xE8, 0xD9, 0xC0, 0xFF};
+    // A piece, next to others like it, is seen by its board and its pipe (dry or wet).
+    auto showsPiece = [&](const engine::Texture& frame, engine::RectInt r) {
+        const int area = r.width * r.height;
+        return PixelsNear(frame, r, board, 20) > area * 3 / 10 &&
+               PixelsNear(frame, r, wet, 20) + PixelsNear(frame, r, dry, 20) > area / 8;
+    };
+    auto expectShown = [&](const engine::Texture& frame, const engine::SceneObject* object, engine::RectInt r) {
+        if (object->GetComponent<Pipe>()) EXPECT_TRUE(showsPiece(frame, r)) << object->Name() << " shows its board and pipe";
+        else EXPECT_TRUE(engine::testing::Shows(frame, object));
+    };
+    auto centre = [](engine::RectInt r) { return engine::Vector2{r.x + r.width * 0.5f, r.y + r.height * 0.5f}; };
+    // Whether two pictures of one size stand side by side, edge to edge.
+    auto besideEachOther = [&](engine::RectInt a, engine::RectInt b) {
+        const auto d = centre(b) - centre(a);
+        const float along = std::max(std::abs(d.x), std::abs(d.y)), across = std::min(std::abs(d.x), std::abs(d.y));
+        return across < 4 && std::abs(along - float(a.width)) < 6;
+    };
+    // The pixels of the way from `from` towards `to` that are not wet pipe (`part` of it).
+    auto dryOnTheWay = [&](const engine::Texture& frame, engine::Vector2 from, engine::Vector2 to, float part) {
+        int dry = 0;
+        for (int k = 0; k <= 40; ++k) {
+            const auto p = from + (to - from) * (part * float(k) / 40);
+            dry += PixelsNear(frame, {int(p.x), int(p.y), 1, 1}, wet, 40) == 0;
+        }
+        return dry;
+    };
+    auto chainOf = [](int round) {
+        std::vector<engine::SceneObject*> chain{engine::SceneObject::Find("Tap" + std::to_string(round))};
+        for (char piece = 'A'; piece <= 'D'; ++piece)
+            if (auto* p = engine::SceneObject::Find("Pipe" + std::to_string(round) + piece)) chain.push_back(p);
+        chain.push_back(engine::SceneObject::Find("Flower" + std::to_string(round)));
+        return chain;
+    };
     bool shot = false;
     int still = 0;
+    std::set<int> watered;
     PlayFixture("mix_pipes", false, nullptr, 9000, [&] {
         auto* main = engine::SceneObject::FindObjectOfType<GameContents::LantorixManagement_mix_200d0d45::MainScenario>();
-        auto* a = engine::SceneObject::Find("Pipe1A");
-        if (shot || !main || main->iteration != 0 || !a) return;
-        auto rect = engine::testing::ScreenRectOf(a);
-        if (!rect || rect->y < 300 || rect->y > 600 || ++still < 200) return;
+        if (!main) return;
+        for (int round = 1; round <= 3; ++round) {
+            auto* first = engine::SceneObject::Find("Pipe" + std::to_string(round) + "A");
+            auto* pipes = first ? first->GetComponent<Pipe>()->_parent.Get() : nullptr;
+            if (watered.count(round) || !pipes || !pipes->Finishing()) continue;
+            if (std::any_of(pipes->childPipes.begin(), pipes->childPipes.end(), [](const auto& p) { return p->isBusy; })) continue;
+            watered.insert(round);
+            const auto& screen = Shoot("mix_pipes-round" + std::to_string(round) + "-water.png");
+            const auto chain = chainOf(round);
+            std::vector<engine::RectInt> rects;
+            for (auto* object : chain) {
+                ASSERT_NE(object, nullptr);
+                rects.push_back(*engine::testing::ScreenRectOf(object, false));
+                expectShown(screen, object, rects.back());
+            }
+            for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+                SCOPED_TRACE(chain[k]->Name() + " to " + chain[k + 1]->Name());
+                EXPECT_TRUE(besideEachOther(rects[k], rects[k + 1])) << "edge to edge";
+                if (k == 0) // from the first piece's middle to its edge at the tap
+                    EXPECT_EQ(dryOnTheWay(screen, centre(rects[1]), centre(rects[0]), 0.48f), 0);
+                else if (k + 2 == chain.size()) // from the last piece's middle to its edge at the flower
+                    EXPECT_EQ(dryOnTheWay(screen, centre(rects[k]), centre(rects[k + 1]), 0.48f), 0);
+                else
+                    EXPECT_EQ(dryOnTheWay(screen, centre(rects[k]), centre(rects[k + 1]), 1.0f), 0) << "one pipe";
+            }
+        }
+        if (shot || main->iteration != 0 || !main->rounds[0]->isGameStarted || ++still < 200) return;
         shot = true;
         const auto& screen = Shoot("mix_pipes-round.png");
-        // The first round's three pieces in a row between the tap on the left and the flower on
-        // the right, the droplet below on the left.
-        std::vector<engine::RectInt> row;
-        for (const char* name : {"Tap1", "Pipe1A", "Pipe1B", "Pipe1C", "Flower1"}) {
-            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
-            auto r = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
-            ASSERT_TRUE(r) << name;
-            row.push_back(*r);
+        // The first round mid-play: its pieces between the tap and the flower, each of the two
+        // beside an end of the chain, the droplet below on the left.
+        const auto chain = chainOf(1);
+        ASSERT_EQ(chain.size(), 5u);
+        std::vector<engine::RectInt> rects;
+        for (auto* object : chain) {
+            ASSERT_NE(object, nullptr);
+            rects.push_back(*engine::testing::ScreenRectOf(object, false));
+            expectShown(screen, object, rects.back());
         }
-        for (std::size_t i = 1; i < row.size(); ++i) {
-            EXPECT_GT(row[i].x, row[i - 1].x) << "left to right";
-            EXPECT_NEAR(row[i].y + row[i].height / 2, row[0].y + row[0].height / 2, 4) << "at one height";
-        }
+        EXPECT_TRUE(besideEachOther(rects[0], rects[1])) << "the tap beside the first piece";
+        EXPECT_TRUE(besideEachOther(rects[3], rects[4])) << "the flower beside the last piece";
         EXPECT_TRUE(engine::testing::Shows(screen, "Droplet"));
-        EXPECT_LT(engine::testing::ScreenRectOf(engine::SceneObject::Find("Droplet"))->y, row[0].y);
+        auto droplet = engine::testing::ScreenRectOf(engine::SceneObject::Find("Droplet"));
+        ASSERT_TRUE(droplet);
+        for (const auto& r : rects) EXPECT_LT(droplet->x + droplet->width, r.x) << "the droplet left of the pipes";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
+    EXPECT_EQ(watered, (std::set<int>{1, 2, 3})) << "a shot of the water's way in every round";
     auto* main = engine::SceneObject::FindObjectOfType<GameContents::LantorixManagement_mix_200d0d45::MainScenario>();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->iteration, 3);
@@ -363,6 +427,11 @@ TEST_F(LantorixSampleTest, TheArcheologyFixtureDigsTheFourFindsAndPlacesThemToOn
             ASSERT_TRUE(place);
             EXPECT_TRUE(engine::testing::Shows(screen, "PlaceGem"));
             EXPECT_LT(place->x + place->width, column[0].x);
+            // The tray holds its whole column: every find lies on the bar's panel, below the
+            // replay key and above the screen's bottom.
+            const auto panel = engine::testing::ScreenRectOf(engine::SceneObject::Find("Bones/SideBar/Panel"));
+            ASSERT_TRUE(panel);
+            for (const auto& find : column) EXPECT_TRUE(engine::testing::Inside(find, *panel, "a find in the tray"));
         }
     });
     if (HasFatalFailure()) return;

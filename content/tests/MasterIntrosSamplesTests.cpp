@@ -187,18 +187,55 @@ TEST_F(MasterIntrosSampleTest, TheBoxesFixturePlaysDownTheMenuRoad) { PlayDownTh
 // The shelves: two iterations, each misplaced item dragged onto its shelf (a first try on a shelf
 // of a third colour, and one let go over a twin of its colour, shaking home); shot in the first
 // iteration after the first swap home, with the three shelf fronts, every item and its shelf's
-// colour drawn; one finish.
+// colour drawn, and as the second iteration's play begins, its three shelves each of a colour of
+// its own; one finish. In no frame does the board look sorted (every item on a shelf of its own
+// picture) while the game waits for more.
 TEST_F(MasterIntrosSampleTest, TheShelvesFixtureSortsTwoIterationsHomeToOneFinish)
 {
     using Shelves = GameContents::VashmereCompany_sort_by_color_9e22d6e9::ShelfsGameController;
     const std::string id = "sort_by_color_shelves";
-    bool shot = false;
-    int most = 0;
+    auto pictureOf = [](const engine::Behaviour* item) {
+        auto* image = item ? item->GetSceneObject()->GetComponent<engine::Image>() : nullptr;
+        return image ? image->GetSprite() : nullptr;
+    };
+    bool shot = false, secondShot = false;
+    int most = 0, looksSortedWaiting = 0;
     PlayFixture(id, false, nullptr, 10000, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<Shelves>();
         if (!game) return;
         most = std::max(most, game->ActiveIteration());
-        if (shot || game->ActiveIteration() != 1 || !game->InputOpen()) return;
+        if (!game->InputOpen() || game->ActiveIteration() > 2) return;
+        bool looksSorted = true;
+        for (const auto& shelf : game->_shelfs)
+            for (const auto& slot : shelf.slots) {
+                auto* occupant = game->FindItemOnSlot(slot.Get());
+                looksSorted = looksSorted && occupant && pictureOf(occupant) == pictureOf(shelf.itemTemplate->item.Get());
+            }
+        looksSortedWaiting += looksSorted && !game->IsItemsOnPlaces();
+        if (!secondShot && game->ActiveIteration() == 2) {
+            secondShot = true;
+            const auto& screen = Shoot(id + "-second.png");
+            // Three colours, three pictures: no shelf, nor its items, can be taken for another's.
+            std::vector<engine::Color32> fronts;
+            for (const auto& shelf : game->_shelfs) {
+                EXPECT_TRUE(engine::testing::Shows(screen, shelf.imageFront->GetSceneObject()));
+                const auto r = *engine::testing::ScreenRectOf(shelf.imageFront->GetSceneObject(), false);
+                fronts.push_back(screen.Texel(r.x + r.width / 2, r.y + r.height / 4)); // the front's rail
+                for (const auto& other : game->_shelfs) {
+                    if (&other == &shelf) continue;
+                    EXPECT_NE(shelf.itemTemplate->shelfSprite.get(), other.itemTemplate->shelfSprite.get()) << "two shelves of one colour";
+                    EXPECT_NE(pictureOf(shelf.itemTemplate->item.Get()).get(), pictureOf(other.itemTemplate->item.Get()).get())
+                        << "two shelves of one picture";
+                }
+            }
+            for (std::size_t a = 0; a < fronts.size(); ++a)
+                for (std::size_t b = a + 1; b < fronts.size(); ++b)
+                    EXPECT_GT(std::abs(fronts[a].r - fronts[b].r) + std::abs(fronts[a].g - fronts[b].g) +
+                                  std::abs(fronts[a].b - fronts[b].b),
+                              90)
+                        << "shelves " << a << " and " << b << " told apart by colour";
+        }
+        if (shot || game->ActiveIteration() != 1) return;
         // After the first swap home: the item on the first slot of the top shelf is of that shelf.
         auto* first = game->FindItemOnSlot(game->_shelfs[0].slots[0].Get());
         if (!first || game->HomeShelfOf(first) != &game->_shelfs[0] || !first->IsInstalled()) return;
@@ -216,6 +253,8 @@ TEST_F(MasterIntrosSampleTest, TheShelvesFixtureSortsTwoIterationsHomeToOneFinis
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(secondShot);
+    EXPECT_EQ(looksSortedWaiting, 0) << "frames the board looked sorted and the game waited";
     EXPECT_EQ(most, 3) << "two iterations won";
     EXPECT_EQ(log->Count("Hit UI object: "), 1) << "the drop over a twin";
     EXPECT_EQ(log->Count("ShelfsGameController: "), 0);

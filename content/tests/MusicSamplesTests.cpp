@@ -106,6 +106,16 @@ TEST_F(MusicSampleTest, TheKaraokeSongLightsItsWordsAndFinishesWhenTheMusicEnds)
             auto b = engine::testing::ScreenRectOf(cloud);
             ASSERT_TRUE(a && b);
             EXPECT_LT(a->x + a->width, b->x + 1) << "the words of a line side by side";
+            // The count-in ball came to rest over the first word, clear above its letters.
+            auto* marker = engine::SceneObject::Find("CountIn");
+            auto* picture = marker ? marker->GetComponentInChildren<engine::Image>() : nullptr;
+            ASSERT_NE(picture, nullptr);
+            auto ball = engine::testing::ScreenRectOf(picture->GetSceneObject(), false);
+            ASSERT_TRUE(ball);
+            EXPECT_TRUE(engine::testing::Shows(screen, *ball, "the ball"));
+            EXPECT_GE(ball->y, a->y + a->height) << "the ball lies on the letters of \"Little\"";
+            const int middle = ball->x + ball->width / 2;
+            EXPECT_TRUE(middle > a->x && middle < a->x + a->width) << "the ball stands over \"Little\"";
         });
     });
     EXPECT_TRUE(shot) << "the second word never lit";

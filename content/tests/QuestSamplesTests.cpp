@@ -452,6 +452,12 @@ TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThr
         EXPECT_LT(dragon->x, gan->x) << "the dragon stands left of its cannon";
         EXPECT_LT(gan->x + gan->width, pink->x) << "and the targets wait to the right";
         EXPECT_GT(pink->y, gan->y) << "above it";
+        // The ball that shows the colour to shoot waits beside the cannon, clear of the play key.
+        auto ammo = engine::testing::ScreenRectOf(engine::SceneObject::Find("Ammo"));
+        auto play = engine::testing::ScreenRectOf(engine::SceneObject::Find("Megafon"));
+        ASSERT_TRUE(ammo && play);
+        EXPECT_FALSE(engine::testing::Overlap(*ammo, *play)) << "the ball covers the play key";
+        EXPECT_FALSE(engine::testing::Overlap(*ammo, *gan)) << "nor the cannon";
     });
     Dragons::Events236::OnTask_1_Go236.RemoveListener(go);
     Dragons::Events236::OnQuest_2_Home.RemoveListener(home);

@@ -1,5 +1,6 @@
 // The numbers-on-a-shelf sample, played by its own fixture to one finish: under the in-game canvas,
-// with a shot of the row with a red card on a wrong place, and down the menu road.
+// with shots of the shelf the child starts from and of the row with a red card on a wrong place,
+// and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_2a0b93b5/GameController.h"
@@ -11,6 +12,8 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <vector>
+
 namespace Velmora::Cli::test {
 namespace {
 
@@ -21,11 +24,37 @@ class ShelfNumbersSampleTest : public SampleFixtureTest {};
 TEST_F(ShelfNumbersSampleTest, ItsFixturePlacesEveryCardToOneFinish)
 {
     const std::string id = "fill_the_row_2a0b93b5";
-    bool shot = false;
-    int red = 0;
+    bool shot = false, shelfShot = false;
+    int red = 0, still = 0;
+    std::vector<engine::Vector3> last;
     PlayFixture(id, false, nullptr, 3600, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<Shelf>();
         if (!game || shot || game->_imageNumbers.size() < 6) return;
+        if (!shelfShot && !game->_isIntro && !game->_dragItem && game->PlacedCount() == 3) {
+            // The shelf as the child finds it once the three first cards have flown: every card
+            // left stands on a place of its own, none hidden under another.
+            std::vector<engine::Vector3> now;
+            for (auto& card : game->_tempNumbers) now.push_back(card->GetTransform()->Position());
+            still = now == last ? still + 1 : 0;
+            last = now;
+            if (still < 10) return;
+            shelfShot = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                       "fill_the_row_2a0b93b5-shelf.png"));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            ASSERT_EQ(game->_tempNumbers.size(), 7u);
+            std::vector<engine::RectInt> cards;
+            for (auto& card : game->_tempNumbers) {
+                SCOPED_TRACE(card->Name());
+                EXPECT_TRUE(engine::testing::Shows(screen, card.Get()));
+                auto rect = engine::testing::ScreenRectOf(card.Get());
+                ASSERT_TRUE(rect);
+                for (const auto& other : cards) EXPECT_FALSE(engine::testing::Overlap(*rect, other)) << "two cards on one place";
+                cards.push_back(*rect);
+            }
+            return;
+        }
         // The 3 lies red on the place of the 6, the three first cards on theirs, six on the shelf.
         auto* six = game->_imageNumbers[5]->GetTransform();
         if (six->ChildCount() < 3 || game->_dragItem || ++red < 30) return;
@@ -56,6 +85,7 @@ TEST_F(ShelfNumbersSampleTest, ItsFixturePlacesEveryCardToOneFinish)
         }
     });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(shelfShot);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(log->Contains("Wrong!"));
     EXPECT_TRUE(log->Contains("Placed1"));

@@ -1526,6 +1526,27 @@ TEST_F(GiftSampleTest, ThreeGiftsAreUnwrappedAndOpenedToShowThreeToysToOneFinish
             }
         EXPECT_GT(boxColours.size(), 24u) << "the box is drawn as a picture";
         EXPECT_FALSE(gift->CurrentRibbon()->GetSceneObject()->ActiveSelf()) << "the ribbon is off";
+        // The backdrop paints nothing but its sky under the sound and replay keys: with the
+        // shell's canvas off, each row of a key's place is one colour.
+        auto* shellObject = engine::SceneObject::Find("CanvasGames");
+        ASSERT_NE(shellObject, nullptr);
+        auto* shell = shellObject->GetComponent<engine::Canvas>();
+        ASSERT_NE(shell, nullptr);
+        shell->SetEnabled(false);
+        const auto& bare = *engine::SoftwareRenderer::Get().RenderFrame();
+        int keys = 0;
+        for (const auto& [name, place] : CanvasButtons()) {
+            if (name == "BackButton") continue;
+            ++keys;
+            int painted = 0;
+            for (int y = place.y; y < place.y + place.height; ++y)
+                for (int x = place.x; x < place.x + place.width; ++x)
+                    painted += !NearColour(bare.Texel(x, y), bare.Texel(place.x, y));
+            EXPECT_LT(50 * painted, place.width * place.height) << name << " stands on " << painted << " painted pixels";
+        }
+        shell->SetEnabled(true);
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_EQ(keys, 2) << "the sound and replay keys are up";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);

@@ -304,6 +304,24 @@ TEST_F(TappableSampleTest, TheDressUpFixtureDressesItsOneDollInFiveStagesToOneFi
         shot = true;
         EXPECT_FALSE(doll->basicHair->Enabled()) << "the worn hair covers the doll's own";
         TakeShot("tap_dress_up-midway.png", shows);
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        // The worn hat and crown sit on the head: the doll's two eyes (dark dots 20 units
+        // across, 140 of its 760 units from its top) still show under them.
+        const auto body = engine::testing::ScreenRectOf(doll->GetSceneObject(), false);
+        ASSERT_TRUE(body);
+        const int eyes = PixelsNear(frame, PartOf(*body, 0.35f, 0.165f, 0.65f, 0.205f), {0x3E, 0x27, 0x23, 255}, 16);
+        EXPECT_GT(eyes, 400) << "the doll's eyes show under what it wears";
+        // Each of the three tops stands on the wardrobe's panel: its colour shows in a strip
+        // just above the piece and just below it.
+        for (int i = 6; i < 9; ++i) {
+            const auto piece = engine::testing::ScreenRectOf(shows[size_t(i - 5)], false);
+            ASSERT_TRUE(piece);
+            for (const int y : {piece->y + piece->height + 8, piece->y - 20}) {
+                const engine::RectInt strip{piece->x + piece->width / 4, y, piece->width / 2, 12};
+                EXPECT_GT(10 * PixelsNear(frame, strip, {0xA1, 0x88, 0x7F, 255}), 9 * strip.width * strip.height)
+                    << shows[size_t(i - 5)]->Name() << " runs past the wardrobe's panel at y " << y;
+            }
+        }
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);

@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -51,6 +53,7 @@ TEST_P(ThirdGroupSampleTest, ItsFixturePlaysItToOneFinish)
     // What the games do between the frames, seen frame by frame.
     int blockerRaises = 0, maxHintTargets = 0, framesOnTheLayer = 0;
     bool blockerWasUp = false, wrongPictureShook = false, layerClearedAtTheEnd = false;
+    std::string ringUnderTheOwl;
     auto eachFrame = [&] {
         const bool up = Active("Blocker");
         if (up && !blockerWasUp) ++blockerRaises;
@@ -60,6 +63,15 @@ TEST_P(ThirdGroupSampleTest, ItsFixturePlaysItToOneFinish)
                 maxHintTargets = std::max(maxHintTargets, int(piece->Context().hints.Targets().size()));
         }
         if (id == "find_a_match_cloud_sort") {
+            // The owl host stands clear of every target ring that has risen into its place.
+            const auto owl = Active("Owl") ? RectOf("Owl") : std::nullopt;
+            for (const char* ring : {"RedHole", "BlueHole", "GreenHole", "YellowHole", "PurpleHole"}) {
+                auto* hole = engine::SceneObject::Find(ring);
+                if (!owl || !ringUnderTheOwl.empty() || !hole || !hole->ActiveInHierarchy() ||
+                    hole->GetTransform()->LocalScale().x < 0.99f)
+                    continue;
+                if (auto rect = RectOf(ring); rect && engine::testing::Overlap(*owl, *rect)) ringUnderTheOwl = ring;
+            }
             if (auto* layer = engine::SceneObject::Find("DragLayer")) {
                 if (layer->GetTransform()->ChildCount() > 0) ++framesOnTheLayer;
                 layerClearedAtTheEnd = framesOnTheLayer > 0 && layer->GetTransform()->ChildCount() == 0;
@@ -126,6 +138,7 @@ TEST_P(ThirdGroupSampleTest, ItsFixturePlaysItToOneFinish)
         EXPECT_FALSE(blockerWasUp) << "the blocker is down at the end";
     }
     if (id == "find_a_match_cloud_sort") {
+        EXPECT_EQ(ringUnderTheOwl, "") << "the owl covers a target ring";
         EXPECT_GT(framesOnTheLayer, 5) << "the held pieces rode the drag layer";
         EXPECT_TRUE(layerClearedAtTheEnd);
         EXPECT_GE(blockerRaises, 5) << "each release and the stage's end raise the blocker";

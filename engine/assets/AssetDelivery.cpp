@@ -562,9 +562,11 @@ void StartBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const std
     if (std::string copy = LocalCopyOf(*state, location.InternalId); !copy.empty()) {
         // Stored already by the content cache: read, not downloaded again, unless it is damaged.
         state->Later([state, entry, copy, crc] {
-            auto content = Files::Read(copy);
+            // As the bundle cache reads its bundles: no pipe or device, nothing past any game's content.
+            auto stored = Files::ReadStored(copy, AssetBundle::MaxFileBytes, "AssetDelivery");
+            const bool content = stored.IsRead();
             std::vector<uint8_t> bytes;
-            if (content) bytes.assign(content->begin(), content->end());
+            if (content) bytes.assign(stored.text.begin(), stored.text.end());
             if (content && (!crc || AssetBundle::ComputeCrc(bytes) == crc) && AssetBundle::IsValidArchive(bytes)) {
                 FinishBundleLoad(state, entry, AssetBundle::LoadFromMemory(std::move(bytes), entry->name), std::string());
                 return;

@@ -13,7 +13,8 @@ namespace engine {
 // renamed) done on a writer thread, so that the thread that asks (the frame thread) never
 // waits for a busy disk. Writes to one file keep their order; content still waiting for a
 // file is replaced by newer content for it. Everything waiting is written before the process
-// ends; asked for after that, a write is done at once. Process-wide.
+// ends by its exit or a stop signal (StopSignals; a kill drops it); asked for after that, a write
+// is done at once. Process-wide.
 class BackgroundWrites {
 public:
     // Runs on the writer thread once the content is on the disk (true) or could not be

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StopSignals.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -235,6 +236,8 @@ void Engine::Step(float dt)
     }
     Time::BeginFrame(dt);
 
+    // The host's stop signal quits as the window's close does, in the input of a frame.
+    if (StopSignals::TakeStop()) Application::Quit();
     RunPhase(FramePhase::Input);
     RunPhase(FramePhase::EventSystem);
 

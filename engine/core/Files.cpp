@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <sys/file.h>
 #include <thread>
 #include <cstdio>
@@ -45,11 +47,14 @@ bool WriteAll(int fd, std::string_view content)
 // Creates (or empties) `path` with `mode`, writes everything and, when `durable`, forces it to
 // the disk.
 bool WriteWhole(const std::filesystem::path& path, std::string_view content, mode_t mode, bool exactMode,
-                bool durable = true)
+                bool durable = true, int* held = nullptr)
 {
     const Operations& os = Current();
     int fd = os.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return false;
+    // A lock on the file, kept by a second descriptor after this one is closed (best effort: a
+    // descriptor a test made up takes none).
+    if (held && ::flock(fd, LOCK_EX | LOCK_NB) == 0) *held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     // The umask may have cleared bits; set exactly what was asked before any byte is written.
     if (exactMode && ::fchmod(fd, mode) != 0) {
         os.close(fd);
@@ -70,9 +75,13 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
     auto tmp = path;
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : mode_t(0644);
-    bool ok = WriteWhole(tmp, content, mode, permissions != nullptr, durable);
+    // Held from the temporary's first byte to its rename: another process's clean-up sees it
+    // is being written (TakeNewerTemporary, RemoveTemporaries).
+    int held = -1;
+    bool ok = WriteWhole(tmp, content, mode, permissions != nullptr, durable, &held);
     if (ok && Current().rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) std::filesystem::remove(tmp, ec);
+    if (held >= 0) ::close(held);
     return ok;
 }
 
@@ -124,28 +133,47 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content, st
     return WriteAtomicImpl(path, content, &permissions);
 }
 
-bool WriteMerged(const std::filesystem::path& path, const Compose& compose)
+namespace {
+
+// The lock beside `path` ("<name>.lock") that every merged write and clean-up of it takes,
+// waited for MergeLockWaitMs at most. The descriptor (-1 when the lock file cannot be made)
+// holds the lock while it is open; `locked` says whether it was got.
+int TakeFileLock(const std::filesystem::path& path, bool& locked)
 {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     auto lockPath = path;
     lockPath += ".lock";
-    // A folder where the lock cannot be made cannot take the record either: the write says so.
     const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    bool locked = false;
-    if (lock >= 0) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(MergeLockWaitMs);
-        while (!(locked = ::flock(lock, LOCK_EX | LOCK_NB) == 0)) {
-            if (errno != EWOULDBLOCK && errno != EINTR) break;
-            if (std::chrono::steady_clock::now() >= until) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        if (!locked)
-            Log::Warning("Files: " + lockPath.filename().string() + " is held too long by another writer; " +
-                         path.filename().string() + " is written without it");
+    locked = false;
+    if (lock < 0) return -1;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(MergeLockWaitMs);
+    while (!(locked = ::flock(lock, LOCK_EX | LOCK_NB) == 0)) {
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= until) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    return lock;
+}
+
+std::string LockName(const std::filesystem::path& path) { return path.filename().string() + ".lock"; }
+
+} // namespace
+
+// What a merged record may hold: its stores cap what they read far below this.
+constexpr std::size_t MergedRecordCap = std::size_t(64) << 20;
+
+bool WriteMerged(const std::filesystem::path& path, const Compose& compose)
+{
+    bool locked = false;
+    // A folder where the lock cannot be made cannot take the record either: the write says so.
+    const int lock = TakeFileLock(path, locked);
+    if (lock >= 0 && !locked)
+        Log::Warning("Files: " + LockName(path) + " is held too long by another writer; " + path.filename().string() +
+                     " is written without it");
+    // Read as every stored file is: a pipe put in the record's place holds no writer up.
     std::optional<std::string> onDisk;
-    if (std::filesystem::exists(path, ec)) onDisk = Read(path);
+    if (auto stored = ReadStored(path, MergedRecordCap, "Files"); stored.IsRead()) onDisk = std::move(stored.text);
     bool ok = true;
     if (auto text = compose(onDisk)) ok = WriteAtomicImpl(path, *text, nullptr);
     if (lock >= 0) ::close(lock); // and with it the lock
@@ -179,16 +207,59 @@ bool WipeFile(const std::filesystem::path& path)
 
 namespace {
 
-// The temporary files WriteAtomic named after `path` ("<name>.tmp<pid>-<n>") that writers of
-// other processes left; this process's own may still be in use.
-std::vector<std::filesystem::path> LeftTemporaries(const std::filesystem::path& path)
+// Whether the process `pid` still has the file open (as `st`); unknown (no such listing, or
+// not ours to read) counts as yes.
+bool HasOpen(long pid, const struct stat& st)
+{
+    std::error_code ec;
+    const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    std::filesystem::directory_iterator it(fds, ec), end;
+    if (ec) return true;
+    for (; it != end; it.increment(ec)) {
+        if (ec) return true;
+        struct stat open {};
+        if (::stat(it->path().c_str(), &open) == 0 && open.st_dev == st.st_dev && open.st_ino == st.st_ino) return true;
+    }
+    return false;
+}
+
+// A temporary of another process, opened and locked: the lock shows that its writer is gone
+// (or never wrote it), and is held while the caller takes or removes it.
+struct Abandoned {
+    std::filesystem::path path;
+    int fd = -1;
+};
+
+// Whether the temporary `file` of process `pid` was left by a writer that is gone; if so it
+// comes back open and locked. A writer holds a lock on its temporary from its first byte to its
+// rename (WriteAtomic), which works across processes whatever their pids. For the moment between
+// its creation and that lock, the pid in its name decides: a process by that number that is
+// gone cannot be writing it; one that is alive is taken for its writer only while it holds the
+// file open, since a pid can be reused by an unrelated process once its writer is gone.
+std::optional<Abandoned> LockAbandoned(const std::filesystem::path& file, long pid)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    bool gone = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (gone && (::kill(pid_t(pid), 0) == 0 || errno == EPERM)) gone = !HasOpen(pid, st);
+    if (!gone) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return Abandoned{file, fd};
+}
+
+// The temporary files WriteAtomic named after `path` ("<name>.tmp<pid>-<n>") by other
+// processes, with the pid in each name; this process's own may still be in use.
+std::vector<std::pair<std::filesystem::path, long>> OthersTemporaries(const std::filesystem::path& path)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const std::string prefix = path.filename().string() + ".tmp";
     const std::string own = prefix + std::to_string(::getpid()) + "-";
-    std::vector<fs::path> found;
+    std::vector<std::pair<fs::path, long>> found;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name.rfind(own, 0) == 0) continue;
@@ -198,20 +269,41 @@ std::vector<std::filesystem::path> LeftTemporaries(const std::filesystem::path& 
         auto digits = [](std::string_view s) {
             return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
         };
-        if (dash == std::string_view::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1))) continue;
+        if (dash == std::string_view::npos || dash > 9 || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1)))
+            continue;
         std::error_code one;
         if (!fs::is_regular_file(fs::symlink_status(it->path(), one))) continue;
-        found.push_back(it->path());
+        found.emplace_back(it->path(), std::stol(std::string(tail.substr(0, dash))));
     }
     return found;
 }
+
+// Those of them that no live writer holds, each open and locked (closed by the caller).
+std::vector<Abandoned> LeftTemporaries(const std::filesystem::path& path)
+{
+    std::vector<Abandoned> left;
+    for (const auto& [file, pid] : OthersTemporaries(path))
+        if (auto abandoned = LockAbandoned(file, pid)) left.push_back(std::move(*abandoned));
+    return left;
+}
+
+// Closes the temporaries' descriptors, and with them their locks, once they are dealt with.
+struct Release {
+    std::vector<Abandoned>& temporaries;
+    ~Release()
+    {
+        for (auto& t : temporaries) ::close(t.fd);
+    }
+};
 
 } // namespace
 
 int RemoveTemporaries(const std::filesystem::path& path, bool wipe)
 {
     int removed = 0;
-    for (const auto& temporary : LeftTemporaries(path)) {
+    auto temporaries = LeftTemporaries(path);
+    Release release{temporaries};
+    for (const auto& [temporary, fd] : temporaries) {
         std::error_code one;
         if (wipe) WipeFile(temporary);
         if (std::filesystem::remove(temporary, one)) ++removed;
@@ -223,7 +315,25 @@ bool TakeNewerTemporary(const std::filesystem::path& path, const std::function<b
                         std::string_view owner)
 {
     namespace fs = std::filesystem;
+    if (OthersTemporaries(path).empty()) return false;
+    // Under the merged writes' lock: a record taken here is what the next merge folds into.
+    bool locked = false;
+    const int lock = TakeFileLock(path, locked);
+    struct Unlock {
+        int fd;
+        ~Unlock()
+        {
+            if (fd >= 0) ::close(fd);
+        }
+    } unlock{lock};
+    const std::string who(owner);
+    if (!locked) {
+        Log::Warning(who + ": " + LockName(path) + " is held too long by another writer; the cut-off writes beside " +
+                     path.filename().string() + " are left for the next start");
+        return false;
+    }
     auto temporaries = LeftTemporaries(path);
+    Release release{temporaries};
     if (temporaries.empty()) return false;
     std::error_code ec;
     const bool present = fs::exists(path, ec);
@@ -232,11 +342,10 @@ bool TakeNewerTemporary(const std::filesystem::path& path, const std::function<b
     std::vector<std::pair<fs::file_time_type, fs::path>> byTime;
     for (auto& temporary : temporaries) {
         std::error_code one;
-        auto time = fs::last_write_time(temporary, one);
-        byTime.emplace_back(one ? fs::file_time_type::min() : time, std::move(temporary));
+        auto time = fs::last_write_time(temporary.path, one);
+        byTime.emplace_back(one ? fs::file_time_type::min() : time, temporary.path);
     }
     std::sort(byTime.begin(), byTime.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    const std::string who(owner);
     bool taken = false;
     for (const auto& [time, temporary] : byTime) {
         if (!taken && whole && (!present || time >= fileTime)) {
@@ -301,6 +410,83 @@ std::optional<std::string> Read(const std::filesystem::path& path)
     ss << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return ss.str();
+}
+
+namespace {
+
+std::string KindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no file";
+}
+
+} // namespace
+
+StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::string_view owner)
+{
+    StoredText result;
+    auto refuse = [&](const std::string& reason) {
+        KeepAside(path, owner, reason);
+        result.outcome = StoredText::Outcome::Refused;
+        return result;
+    };
+    auto notRegular = [&](mode_t mode) { return refuse("not a regular file but " + KindOf(mode)); };
+    auto overCap = [&] { return refuse("larger than " + std::to_string(cap) + " bytes"); };
+    // Its kind is known before it is opened: opening a pipe waits for a writer, a device may act.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) return result;
+        if (error == ENOENT || error == ELOOP) return refuse("a link that leads to no file");
+        result.outcome = StoredText::Outcome::Unreadable;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) return notRegular(st.st_mode);
+    if (std::uint64_t(st.st_size) > cap) return overCap();
+    // Without waiting all the same, in case something else was put there since.
+    const Operations& os = Current();
+    const int fd = os.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        result.outcome = StoredText::Outcome::Unreadable;
+        return result;
+    }
+    struct Closed {
+        const Operations& os;
+        int fd;
+        ~Closed() { os.close(fd); }
+    } closed{os, fd};
+    if (::fstat(fd, &st) != 0) {
+        result.outcome = StoredText::Outcome::Unreadable;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) return notRegular(st.st_mode);
+    // Up to one byte past the cap, to tell a file that grew past it since.
+    std::string text(std::min<std::size_t>(std::size_t(st.st_size), cap) + 1, '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == text.size()) {
+            if (done > cap) return overCap();
+            text.resize(std::min(cap + 1, done * 2));
+        }
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.outcome = StoredText::Outcome::Unreadable;
+            return result;
+        }
+        if (n == 0) break;
+        done += std::size_t(n);
+    }
+    if (done > cap) return overCap();
+    text.resize(done);
+    result.outcome = StoredText::Outcome::Read;
+    result.text = std::move(text);
+    return result;
 }
 
 bool IsPlainFileName(std::string_view name)

@@ -32,16 +32,19 @@ bool WriteMerged(const std::filesystem::path& path, const Compose& compose);
 bool WriteReplacing(const std::filesystem::path& path, std::string_view content);
 
 // Removes what killed writers of `path` left beside it: the temporary files WriteAtomic names
-// after it, except those of this process (which may still be in use). With `wipe`, each is
-// overwritten with zeros and forced to the disk before it goes (for secrets). Returns how
-// many were removed. Stores call it when they open their file.
+// after it, except those of this process and of any other process still writing them. With
+// `wipe`, each is overwritten with zeros and forced to the disk before it goes (for secrets).
+// Returns how many were removed. Stores call it when they open their file.
 int RemoveTemporaries(const std::filesystem::path& path, bool wipe = false);
 // What a writer killed after its temporary file was written but before the rename left: the
-// newest temporary of `path` (of another process) that is not older than `path`, or stands
-// where `path` is missing, and that `whole` accepts as a complete record, is moved over `path`;
-// every other temporary is removed, as is every one when `whole` is empty (content that cannot
-// be checked). `owner` names the caller in the log lines. True when a temporary was taken.
-// Stores whose records can be checked call it when they open their file.
+// newest temporary of `path` (of a process that is gone) that is not older than `path`, or
+// stands where `path` is missing, and that `whole` accepts as a complete record, is moved over
+// `path`; every other abandoned temporary is removed, as is every one when `whole` is empty
+// (content that cannot be checked). A live process's temporary is never touched. Runs under the
+// lock WriteMerged takes, so no merged write of `path` reads or replaces it meanwhile; when that
+// lock is held too long the temporaries are left for the next start. `owner` names the caller
+// in the log lines. True when a temporary was taken. Stores whose records can be checked call
+// it when they open their file.
 bool TakeNewerTemporary(const std::filesystem::path& path, const std::function<bool(std::string_view)>& whole,
                         std::string_view owner);
 // Overwrites a regular file in place with zeros, forced to the disk; false on any failure.
@@ -70,8 +73,28 @@ bool CloseFile(int fd);
 // The whole file, or nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-// The system calls the writers above go through. Tests replace them to make a write fail
-// part-way or to see the order of the calls; everything else keeps the host's.
+// A file the app keeps for itself (progress, preferences, secrets, schedules, caches), as
+// ReadStored found it.
+struct StoredText {
+    enum class Outcome {
+        Read,       // `text` holds the whole file
+        Missing,    // nothing stands there
+        Refused,    // no regular file or over the cap: kept aside, logged
+        Unreadable, // a regular file that cannot be opened or read (left where it is)
+    };
+    Outcome outcome = Outcome::Missing;
+    std::string text;
+    bool IsRead() const { return outcome == Outcome::Read; }
+};
+// Reads a stored file without ever waiting on what stands in its place: anything but a regular
+// file (or a link to one), such as a named pipe, a device or a folder, and a file of more than
+// `cap` bytes is refused and kept aside as a damaged file is (KeepAside, `owner` naming the
+// caller in its line), so the caller starts as with a damaged file. Nothing past the cap is read.
+StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::string_view owner);
+
+// The system calls the writers above (and ReadStored's open and close) go through. Tests
+// replace them to make a write or a read fail part-way or to see the order of the calls;
+// everything else keeps the host's.
 struct Operations {
     std::function<int(const char* path, int flags, mode_t mode)> open;
     std::function<ssize_t(int fd, const void* data, std::size_t size)> write;

@@ -126,13 +126,15 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<Archive> archive,
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, uint32_t crc, std::string name)
 {
     if (name.empty()) name = path.filename().string();
-    auto content = Files::Read(path);
-    if (!content) {
+    // Bundles live in caches beside the app's other files: one that is no regular file, or is
+    // larger than any game's content, is refused rather than read to its end.
+    auto content = Files::ReadStored(path, MaxFileBytes, "AssetBundle");
+    if (!content.IsRead()) {
         Log::Error("AssetBundle: cannot read " + path.string());
         return nullptr;
     }
     auto archive = std::make_unique<Archive>();
-    archive->bytes.assign(content->begin(), content->end());
+    archive->bytes.assign(content.text.begin(), content.text.end());
     if (crc && Crc32(archive->bytes.data(), archive->bytes.size()) != crc) {
         Log::Error("AssetBundle: CRC mismatch for \"" + name + "\"");
         return nullptr;

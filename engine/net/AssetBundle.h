@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,10 @@ public:
     ~AssetBundle();
     AssetBundle(const AssetBundle&) = delete;
     AssetBundle& operator=(const AssetBundle&) = delete;
+
+    // What a bundle file kept on this machine may hold: past any game's content, it is refused
+    // rather than read (Files::ReadStored).
+    static constexpr std::size_t MaxFileBytes = std::size_t(2) << 30;
 
     // Null (with a log line) when the archive is unreadable, its CRC-32 differs from a non-zero
     // `crc`, or a bundle of the same name is loaded. `name` defaults to the file name.

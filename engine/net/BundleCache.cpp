@@ -121,8 +121,10 @@ const std::vector<fs::path>& RecordedFolders(BundleCacheState& state)
     if (state.recordRead) return state.recordedFolders;
     state.recordRead = true;
     BackgroundWrites::Wait(FoldersRecord());
-    const auto text = Files::Read(FoldersRecord());
-    if (!text) return state.recordedFolders;
+    // A line per cache folder.
+    const auto stored = Files::ReadStored(FoldersRecord(), std::size_t(1) << 20, "BundleCache");
+    if (!stored.IsRead()) return state.recordedFolders;
+    const std::string* text = &stored.text;
     size_t start = 0;
     while (start < text->size()) {
         size_t end = text->find('\n', start);

@@ -9,13 +9,14 @@
 namespace engine::platform_detail {
 
 std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, std::string_view owner, bool quoteContent,
-                                           bool* unreadable)
+                                           bool* unreadable, std::size_t cap)
 {
     if (unreadable) *unreadable = false;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) return std::nullopt;
-    // A folder in the file's place reads as nothing rather than failing: it cannot be read either.
-    auto text = std::filesystem::is_directory(path, ec) ? std::nullopt : Files::Read(path);
+    auto stored = Files::ReadStored(path, cap, owner);
+    if (stored.outcome == Files::StoredText::Outcome::Missing || stored.outcome == Files::StoredText::Outcome::Refused)
+        return std::nullopt;
+    std::optional<std::string> text;
+    if (stored.IsRead()) text = std::move(stored.text);
     if (!text) {
         if (unreadable) {
             // Not damaged: what it holds may be fine once it can be read again.

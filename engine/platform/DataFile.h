@@ -3,6 +3,7 @@
 // persistent data folder. Internal to engine_platform.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -14,9 +15,13 @@ namespace engine::platform_detail {
 // nothing. `owner` names the service in the log lines. For a file of secrets, `quoteContent`
 // false keeps the parser's message (which quotes what it read) out of the log.
 // A file that exists but cannot be read (permissions) is only reported and left where it is;
-// `unreadable` (when given) tells the caller so, which then must not write over it.
+// `unreadable` (when given) tells the caller so, which then must not write over it. What is no
+// regular file, or holds more than `cap` bytes, is refused and kept aside (Files::ReadStored).
+// A service's own document (a schedule, a few secrets) takes kilobytes.
+inline constexpr std::size_t DocumentCap = std::size_t(4) << 20;
 std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, std::string_view owner,
-                                           bool quoteContent = true, bool* unreadable = nullptr);
+                                           bool quoteContent = true, bool* unreadable = nullptr,
+                                           std::size_t cap = DocumentCap);
 
 // The document as text; text that is not valid UTF-8 is replaced rather than thrown on.
 std::string Dump(const nlohmann::json& document);

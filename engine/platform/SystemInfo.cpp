@@ -70,16 +70,16 @@ std::string SystemInfo::DeviceUniqueIdentifier()
     if (!s.id.empty() && s.idFolder == folder) return s.id;
     const auto path = folder / DeviceIdFileName;
     Files::RemoveTemporaries(path);
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) {
-        auto text = Files::Read(path);
-        std::string id = text ? Trim(*text) : std::string();
+    // One id and a line end; anything larger is no id of ours.
+    auto stored = Files::ReadStored(path, 4096, "SystemInfo");
+    if (stored.outcome == Files::StoredText::Outcome::Read || stored.outcome == Files::StoredText::Outcome::Unreadable) {
+        std::string id = stored.IsRead() ? Trim(stored.text) : std::string();
         if (IsDeviceId(id)) {
             s.id = id;
             s.idFolder = folder;
             return s.id;
         }
-        Files::KeepAside(path, "SystemInfo", text ? "not a device id" : "unreadable");
+        Files::KeepAside(path, "SystemInfo", stored.IsRead() ? "not a device id" : "unreadable");
     }
     s.id = NewDeviceId();
     s.idFolder = folder;

@@ -20,6 +20,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int FormatVersion = 1;
+// Keys of settings, flags, scores and short texts: a few hundred of them take kilobytes.
+constexpr std::size_t StoreFileCap = std::size_t(4) << 20;
 
 std::string ToHex(std::string_view bytes)
 {
@@ -189,12 +191,13 @@ void PreferencesStore::Load() const
         std::lock_guard written(_written->mutex);
         _written->values.clear();
     }
-    bool present = std::filesystem::exists(_path, ec) || std::filesystem::is_symlink(_path, ec);
-    if (!present) return; // first run
+    auto stored = Files::ReadStored(_path, StoreFileCap, "Preferences");
+    if (stored.outcome == Files::StoredText::Outcome::Missing) return; // first run
+    if (stored.outcome == Files::StoredText::Outcome::Refused) return; // kept aside, said
     std::string reason;
-    if (auto text = Files::Read(_path)) {
+    if (stored.IsRead()) {
         try {
-            _values = ParseStore(*text);
+            _values = ParseStore(stored.text);
             std::lock_guard written(_written->mutex);
             _written->values = _values;
             return;

@@ -6,6 +6,7 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
@@ -333,7 +335,42 @@ bool CoveredByALayer(Text* text, Vector2 middle)
                                          << ", under " << ratio << ":1, in " << Describe(where);
 }
 
-std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio, float largeRatio, int largePixels)
+bool IsLargeText(float points, bool bold) { return points >= 18.0f || (bold && points >= 14.0f); }
+
+float PointsOnScreen(float pixels)
+{
+    const float dpi = Screen::Dpi();
+    return pixels * 72.0f / (dpi > 0 ? dpi : 96.0f);
+}
+
+namespace {
+
+// The smallest font the text draws with, in screen pixels, and whether all of it is bold.
+std::pair<float, bool> FontOnScreen(Text* text, Canvas* canvas)
+{
+    float size = float(text->EffectiveFontSize());
+    bool bold = text->GetFontStyle() == Text::FontStyle::Bold || text->GetFontStyle() == Text::FontStyle::BoldAndItalic;
+    if (text->SupportRichText()) {
+        float smallest = 1e9f;
+        bool allBold = true, any = false;
+        for (const RichTextRun& run : text->Document().runs) {
+            if (run.text.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+            any = true;
+            smallest = std::min(smallest, run.size > 0 ? run.size : size);
+            allBold = allBold && (run.bold || bold);
+        }
+        if (any) size = smallest, bold = allBold;
+    }
+    // The canvas's units to the screen's pixels, as the text's own transform scales them.
+    const Transform* t = text->GetTransform();
+    const Vector2 a = RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), t->TransformPoint({0, 0, 0}));
+    const Vector2 b = RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), t->TransformPoint({0, size, 0}));
+    return {std::hypot(b.x - a.x, b.y - a.y), bold};
+}
+
+} // namespace
+
+std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio, float largeRatio)
 {
     std::vector<TextMeasure> measures;
     const int w = frame.Width(), h = frame.Height();
@@ -373,12 +410,14 @@ std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio, float l
         if (inactive) continue;
         // Behind a dialog's dimmer: not what a parent reads while the dialog is up.
         if (CoveredByALayer(text, {(x0 + x1) / 2, (y0 + y1) / 2})) continue;
-        const int lines = std::max(1, int(text->Layout().lines.size()));
         TextMeasure m;
         m.path = ObjectPath(text->GetSceneObject());
         m.text = plain.substr(0, 40);
-        m.pixels = int((y1 - y0) / float(lines));
-        m.figure = m.pixels >= largePixels ? largeRatio : ratio;
+        const auto [pixels, bold] = FontOnScreen(text, canvas);
+        m.pixels = int(std::lround(pixels));
+        m.points = PointsOnScreen(pixels);
+        m.bold = bold;
+        m.figure = IsLargeText(m.points, bold) ? largeRatio : ratio;
         // The ground right around the letters: a few pixels past their box.
         const int pad = 3;
         m.contrast = InkContrast(frame, std::max(0, int(x0) - pad), std::max(0, int(y0) - pad), std::min(w, int(x1) + pad),
@@ -388,11 +427,11 @@ std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio, float l
     return measures;
 }
 
-std::vector<TextMeasure> MeasureTextsNow(float ratio, float largeRatio, int largePixels)
+std::vector<TextMeasure> MeasureTextsNow(float ratio, float largeRatio)
 {
     auto frame = RenderTexture::ScreenBuffer();
     if (!frame) return {};
-    return MeasureTexts(*frame, ratio, largeRatio, largePixels);
+    return MeasureTexts(*frame, ratio, largeRatio);
 }
 
 ::testing::AssertionResult TextsRead(const std::vector<TextMeasure>& measures, const std::string& shot)
@@ -402,16 +441,16 @@ std::vector<TextMeasure> MeasureTextsNow(float ratio, float largeRatio, int larg
     for (const auto& m : measures) {
         if (m.contrast >= m.figure) continue;
         all = false;
-        fails << "\n  " << m.path << " \"" << m.text << "\" (" << m.pixels << " px): " << m.contrast << ":1, under "
-              << m.figure << ":1";
+        fails << "\n  " << m.path << " \"" << m.text << "\" (" << m.pixels << " px, " << m.points << " pt"
+              << (m.bold ? " bold" : "") << "): " << m.contrast << ":1, under " << m.figure << ":1";
     }
     if (all) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << shot << ": texts under their figure:" << fails.str();
 }
 
-::testing::AssertionResult TextsReadNow(const std::string& shot, float ratio, float largeRatio, int largePixels)
+::testing::AssertionResult TextsReadNow(const std::string& shot, float ratio, float largeRatio)
 {
-    return TextsRead(MeasureTextsNow(ratio, largeRatio, largePixels), shot);
+    return TextsRead(MeasureTextsNow(ratio, largeRatio), shot);
 }
 
 ::testing::AssertionResult ReadsNow(const std::string& objectName, float ratio)

@@ -49,21 +49,27 @@ std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren
 // view, not the caption of a control that cannot be pressed, not covered in its middle by a
 // drawn layer that takes touches in front of it, as a dialog's dimmer) reads on the last frame
 // drawn: its letters' box, a few pixels around it for the ground, measured as Reads
-// does. Letters `largePixels` high or more on the screen (large titles) need `largeRatio`, the
-// rest `ratio`. Where the fails go, the shot's name and each text's measure.
+// does. Large text (see IsLargeText) needs `largeRatio`, the rest `ratio`. Where the fails go,
+// the shot's name and each text's measure.
 struct TextMeasure {
     std::string path;   // the text's object, from its root
     std::string text;   // what it says
-    int pixels = 0;     // its letters' height on the screen
+    int pixels = 0;     // its font's size on the screen
+    float points = 0;   // the same in points at the screen's density
+    bool bold = false;
     float figure = 0;   // what it must reach
     float contrast = 1; // what its ink reaches from its ground
 };
-std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio = 4.5f, float largeRatio = 3.0f, int largePixels = 60);
-std::vector<TextMeasure> MeasureTextsNow(float ratio = 4.5f, float largeRatio = 3.0f, int largePixels = 60);
+// Large text as a reader's eye meets it: 18 points, or 14 points bold, at the screen's density
+// (a point is dpi / 72 pixels).
+bool IsLargeText(float points, bool bold);
+// A font `pixels` high on the screen, in points at its density (Screen::Dpi; 96 where unknown).
+float PointsOnScreen(float pixels);
+std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio = 4.5f, float largeRatio = 3.0f);
+std::vector<TextMeasure> MeasureTextsNow(float ratio = 4.5f, float largeRatio = 3.0f);
 // Every measured text reaches its figure; the failure lists those that do not.
 ::testing::AssertionResult TextsRead(const std::vector<TextMeasure>& measures, const std::string& shot);
-::testing::AssertionResult TextsReadNow(const std::string& shot, float ratio = 4.5f, float largeRatio = 3.0f,
-                                        int largePixels = 60);
+::testing::AssertionResult TextsReadNow(const std::string& shot, float ratio = 4.5f, float largeRatio = 3.0f);
 // Layout checks on screen rects: whether two share a pixel, and whether one lies inside another.
 bool Overlap(RectInt a, RectInt b);
 ::testing::AssertionResult Inside(RectInt inner, RectInt outer, const std::string& what = "the rect");

@@ -75,8 +75,10 @@ void CategoryScene::Build(engine::Scene&)
     back->GetSceneObject()->AddComponent<engine::Image>()->SetSprite(PackedArt::Sprite(BackPicture));
     controller->_backButton = back->GetSceneObject()->AddComponent<engine::Button>();
 
-    // The tiles in rows across the screen, as many to a row as its width holds.
-    auto* area = CategoryRect("Games", rootRect, {0, 0}, {1, 1}, {0, -60}, {-120, -120});
+    // The tiles in rows across the screen, as many to a row as its width holds; the list ends
+    // above the screen's bottom, so a row it cuts while it scrolls is cut by its own edge.
+    auto* area = CategoryRect("Games", rootRect, {0, 0}, {1, 1}, {0, (ListMargin - ListTop) / 2},
+                              {-2 * ListSides, -(ListTop + ListMargin)});
     auto* list = area->GetSceneObject()->AddComponent<engine::RecycledScrollList>();
     auto* viewport = CategoryRect("Viewport", area, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     viewport->GetSceneObject()->AddComponent<engine::RectMask2D>();
@@ -90,8 +92,8 @@ void CategoryScene::Build(engine::Scene&)
     list->SetVertical(true);
     list->SetCellSize({TileSize, TileSize});
     list->SetCellsAcross(0);
-    list->SetSpacing(30);
-    list->SetPadding(30, 30);
+    list->SetSpacing(TileSpacing);
+    list->SetPadding(ListPadding, ListPadding);
     list->SetExtraCells(1);
     auto* cell = GameItemTemplate::Build(area, {TileSize, TileSize}, PackedArt::Sprite("catalogue/kinds/default"));
     cell->GetSceneObject()->SetName("UIGameItem");

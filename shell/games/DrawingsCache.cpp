@@ -88,9 +88,10 @@ engine::Task<std::optional<std::vector<uint8_t>>> DrawingsCache::TryToLoadTextur
     if (!fs::is_regular_file(picture, ec)) co_return std::nullopt;
     engine::Log::Info("Exists");
     auto read = [picture]() -> std::optional<std::vector<uint8_t>> {
-        auto text = engine::Files::Read(picture);
-        if (!text) return std::nullopt;
-        return std::vector<uint8_t>(text->begin(), text->end());
+        // A painted page is one screen-sized picture.
+        auto stored = engine::Files::ReadStored(picture, std::size_t(64) << 20, "DrawingsCache");
+        if (!stored.IsRead()) return std::nullopt;
+        return std::vector<uint8_t>(stored.text.begin(), stored.text.end());
     };
     co_return co_await engine::Engine::Current().Service<engine::WorkerPool>().Run(std::move(read));
 }

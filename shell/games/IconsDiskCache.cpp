@@ -80,11 +80,10 @@ engine::Task<std::optional<std::vector<uint8_t>>> IconsDiskCache::LoadTexture(st
     }
     auto path = GetFilePath(gameId);
     auto work = [path]() -> std::vector<uint8_t> {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open " + path.string());
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) throw std::runtime_error("cannot read " + path.string());
-        return bytes;
+        // An icon is a small picture; a larger file is none of ours.
+        auto stored = engine::Files::ReadStored(path, std::size_t(16) << 20, "IconsDiskCache");
+        if (!stored.IsRead()) throw std::runtime_error("cannot read " + path.string());
+        return std::vector<uint8_t>(stored.text.begin(), stored.text.end());
     };
     try {
         co_return co_await IconsDiskCacheWorkers().Run(std::move(work));

@@ -28,6 +28,9 @@ namespace Velmora::GameLoader {
 
 namespace fs = std::filesystem;
 
+// A game's content catalog names its bundles and assets: kilobytes to a few megabytes.
+constexpr std::size_t CatalogCap = std::size_t(64) << 20;
+
 namespace localcache {
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
@@ -188,13 +191,15 @@ bool LocalGameCacheService::IsAllFilesValid(const std::string& gameId)
     const GameData* game = FindGame(gameId);
     if (!game) return false;
     const std::string catalogPath = GetCatalogPath(*game, _localCachePath);
+    auto stored = engine::Files::ReadStored(catalogPath, CatalogCap, "[LocalGameCacheService]");
+    if (stored.outcome == engine::Files::StoredText::Outcome::Missing ||
+        stored.outcome == engine::Files::StoredText::Outcome::Refused)
+        return false;
     std::error_code ec;
-    if (!fs::is_regular_file(catalogPath, ec)) return false;
-    auto text = engine::Files::Read(catalogPath);
     std::vector<std::string> ids;
     try {
-        if (!text) throw std::runtime_error("it cannot be read");
-        ids = InternalIds(*text);
+        if (!stored.IsRead()) throw std::runtime_error("it cannot be read");
+        ids = InternalIds(stored.text);
     } catch (const std::exception& e) {
         // Fetched again rather than failing every load.
         engine::Log::Error("[LocalGameCacheService] the cached catalog " + catalogPath + " is unusable: " + e.what());
@@ -301,9 +306,9 @@ engine::Task<bool> LocalGameCacheService::RunDownload(GameData game, engine::Can
 
     const fs::path catalogFile = *localCatalog;
     auto readWork = [catalogFile]() {
-        auto text = engine::Files::Read(catalogFile);
-        if (!text) throw std::runtime_error("the stored catalog cannot be read");
-        return *text;
+        auto stored = engine::Files::ReadStored(catalogFile, CatalogCap, "[LocalGameCacheService]");
+        if (!stored.IsRead()) throw std::runtime_error("the stored catalog cannot be read");
+        return std::move(stored.text);
     };
     token.ThrowIfCancellationRequested();
     auto readTask = Workers().Run(std::move(readWork));
@@ -468,7 +473,8 @@ engine::Task<bool> LocalGameCacheService::IsUpdateRequired(std::string localCata
         engine::Log::Info("[LocalGameCacheService] " + hashPath + " has no hash");
         co_return true;
     }
-    auto localHash = engine::Files::Read(hashPath).value_or("");
+    // A hash is one short line.
+    auto localHash = engine::Files::ReadStored(hashPath, 4096, "[LocalGameCacheService]").text;
     if (!_internetManager->IsInternetWorking()) {
         engine::Log::Error("No connection. Can't check server hashes");
         co_return false;

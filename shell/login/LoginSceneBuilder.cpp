@@ -140,7 +140,7 @@ UIInputViewModel* MakeField(SceneObject* parent, const std::string& name, const 
     RectOf(error)->SetAll({0, 0}, {1, 0}, {0.5f, 1}, {0, -4}, {0, 35});
     auto* group = error->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
-    auto* line = Label(error, "Line", "", 30, 0, 0, 1, 1, Color(254 / 255.0f, 51 / 255.0f, 70 / 255.0f));
+    auto* line = Label(error, "Line", "", 30, 0, 0, 1, 1, Color(UIInputViewModel::ErrorColor));
     line->SetAlignment(engine::TextAnchor::UpperLeft);
     auto* view = o->AddComponent<UIInputViewModel>();
     view->inputField = field;

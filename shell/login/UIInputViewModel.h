@@ -29,7 +29,9 @@ public:
     engine::Ref<engine::InputField> inputField;
     InputState State = InputState::Normal;
     engine::Ref<engine::RectangleShape> _rectangle;
-    engine::Color32 _colorError{254, 51, 70, 255};
+    // The error line's red, dark enough for its small letters to read on a light page.
+    static constexpr engine::Color32 ErrorColor{200, 16, 36, 255};
+    engine::Color32 _colorError = ErrorColor;
     engine::Color32 _colorNormal{56, 56, 56, 255};
     engine::Color32 _editingColor{56, 56, 56, 255};
     engine::Ref<engine::Image> _frame;

@@ -91,8 +91,7 @@ void BuildDownloadsTab(SceneObject* tab)
     L::Fill(unselect, engine::Color(1, 1, 1, 0), true);
     downloads->buttonUnSelectAll = unselect->AddComponent<engine::Button>();
     downloads->sizeCachedLable = L::Label(tab, "SizeCached", "Mb: 0", 36, {400, 60}, {-500, 330});
-    downloads->buttonDeleteAll = L::Button("DeleteAllButton", tab, "Delete all", {320, 80}, {520, 330},
-                                           engine::Color(0.85f, 0.35f, 0.35f, 1));
+    downloads->buttonDeleteAll = L::Button("DeleteAllButton", tab, "Delete all", {320, 80}, {520, 330}, L::Warning);
     auto* container = L::Node("Games", tab, {1300, 560}, {0, -60});
     downloads->gamesConteiner = container->GetTransform();
     // The videos one under another, from the top.

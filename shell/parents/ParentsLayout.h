@@ -22,6 +22,10 @@ struct ParentsLayout {
     static constexpr engine::Color Ink{0.18f, 0.24f, 0.36f, 1.0f};
     static constexpr engine::Color Accent{0.19f, 0.45f, 0.73f, 1.0f};
     static constexpr engine::Color Panel{1.0f, 1.0f, 1.0f, 1.0f};
+    // Keys under white captions, dark enough for them to read: a quiet one (back, edit, sign
+    // out) and one that deletes.
+    static constexpr engine::Color Quiet{0.36f, 0.4f, 0.52f, 1.0f};
+    static constexpr engine::Color Warning{0.75f, 0.2f, 0.2f, 1.0f};
 
     // The scene's camera (clearing to `background`) and, unless one runs, its event system.
     static void CameraAndEvents(engine::Color background);

@@ -341,10 +341,10 @@ SceneObject* ParentsPageTemplates::Downloads(SceneObject* holder)
     itemImage->SetPreserveAspect(true);
     item->AddComponent<engine::Button>()->SetTargetGraphic(itemImage);
     auto* bin = L::Node("Bin", item, {88, 88}, {0, 0});
-    L::Fill(bin, engine::Color(0.85f, 0.3f, 0.3f, 1));
+    L::Fill(bin, L::Warning);
     L::Label(bin, "Mark", "X", 48, {88, 88}, {0, 0}, engine::Color::White());
     filler->_itemContainer = items->GetTransform();
-    auto* deleteAll = FlowButton(page, "DeleteAllButton", "Delete all", 320, 84, engine::Color(0.85f, 0.35f, 0.35f, 1));
+    auto* deleteAll = FlowButton(page, "DeleteAllButton", "Delete all", 320, 84, L::Warning);
     filler->_deleteButton = deleteAll->GetSceneObject();
     return page;
 }

@@ -121,4 +121,49 @@ TEST_F(TextsReadCheckTest, TextsUnderADialogsDimmerAreLeftOutAndTheOthersMeasure
     EXPECT_NE(Find(engine::testing::MeasureTexts(*frame), "Under the dimmer"), nullptr);
 }
 
+// Large text is 18 points, or 14 points bold, at the screen's density: a grey that stands 3.5:1
+// from white passes as large text and fails as small, by the font's size on the screen in
+// points, whatever the letters' box.
+TEST_F(TextsReadCheckTest, LargeTextIsEighteenPointsOrFourteenBoldAtTheScreensDensity)
+{
+    struct Case {
+        float dpi;
+        int pixels;
+        bool bold;
+        float points;
+        bool large;
+    } cases[] = {
+        {160, 40, false, 18.0f, true},  {160, 38, false, 17.1f, false}, {160, 32, true, 14.4f, true},
+        {160, 30, true, 13.5f, false},  {320, 64, false, 14.4f, false}, {320, 64, true, 14.4f, true},
+        {96, 24, false, 18.0f, true},   {96, 22, false, 16.5f, false},  {264, 48, false, 13.1f, false},
+    };
+    const Color grey{0.53f, 0.53f, 0.53f, 1}; // 3.5:1 on white
+    auto* page = Canvas("Page", 0);
+    Block("Ground", page, {0, 0}, {800, 600}, Color{1, 1, 1, 1});
+    auto* rect = Place("Words", page, {40, 200}, {700, 200});
+    auto* text = rect->GetSceneObject()->AddComponent<engine::Text>();
+    text->SetText("Delete all");
+    text->SetColor(grey);
+    text->SetRaycastTarget(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pixels) + " px" + (c.bold ? " bold" : "") + " at " + std::to_string(int(c.dpi)) + " dpi");
+        engine::Screen::SetDpi(c.dpi);
+        text->SetFontSize(c.pixels);
+        text->SetFontStyle(c.bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
+        Step(2);
+        auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(frame);
+        const auto measures = engine::testing::MeasureTexts(*frame);
+        const auto* m = Find(measures, "Delete all");
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->pixels, c.pixels);
+        EXPECT_NEAR(m->points, c.points, 0.06f);
+        EXPECT_EQ(m->bold, c.bold);
+        EXPECT_GT(m->contrast, 3.0f);
+        EXPECT_LT(m->contrast, 4.5f);
+        EXPECT_EQ(m->figure, c.large ? 3.0f : 4.5f);
+        EXPECT_EQ(bool(engine::testing::TextsRead(measures, "the page")), c.large);
+    }
+}
+
 } // namespace

@@ -53,6 +53,10 @@ bool Blank(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
+// A save file holds per-room game lists, a few profiles and one cached completion per account:
+// years of play take well under a megabyte.
+constexpr std::size_t SaveFileCap = std::size_t(16) << 20;
+
 // Reads one save file; nothing when it is missing or damaged (kept aside, logged).
 template <class T, class Read>
 std::optional<T> LoadSaveFile(const char* name, Read read)
@@ -69,16 +73,15 @@ std::optional<T> LoadSaveFile(const char* name, Read read)
             return false;
         }
     }, "SaveUserData");
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::nullopt;
-    auto text = engine::Files::Read(path);
-    if (!text) {
+    auto stored = engine::Files::ReadStored(path, SaveFileCap, "SaveUserData");
+    if (stored.outcome == engine::Files::StoredText::Outcome::Unreadable) {
         engine::Log::Error("SaveUserData: cannot read " + path.string());
         engine::Files::KeepAside(path, "SaveUserData", "unreadable");
         return std::nullopt;
     }
+    if (!stored.IsRead()) return std::nullopt;
     try {
-        T data = read(*text);
+        T data = read(stored.text);
         data.currentLearningRoomId = RoomOfStory(data.currentStoryId);
         return data;
     } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 #include "tools/content-pack/Parallel.h"
 
 #include "engine/core/Color.h"
+#include "engine/core/Contrast.h"
 #include "engine/render/Font.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture2D.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -67,9 +69,9 @@ void Silhouette(engine::DecodedImage& picture, Color colour)
 
 class Painter {
 public:
-    Painter(int width, int height, std::string where)
+    Painter(int width, int height, std::string where, std::vector<ArtText>* texts)
         : _width(width), _height(height), _where(std::move(where)), _canvas(width * kScale, height * kScale),
-          _raster(_canvas)
+          _raster(_canvas), _texts(texts)
     {
         _raster.Clear(Color::Clear());
     }
@@ -148,8 +150,9 @@ public:
 
     // At a baseline, or with `centred` the glyphs' box centred on (cx, y). With an `outline`,
     // the glyphs grown by that many pixels on every side, the same letters' stroke round them.
+    // A `shadow` is not read on its own either: the same words laid over it are.
     void Text(const std::string& text, float cx, float baseline, float size, float fit, bool bold, bool centred, Color color,
-              float outline = 0)
+              float outline = 0, bool shadow = false)
     {
         auto font = bold ? engine::Font::Load(kBoldFont) : nullptr;
         if (!font) font = engine::Font::Default();
@@ -173,6 +176,8 @@ public:
             pen = {std::round(point.x - (ink.XMin() + ink.XMax()) / 2), std::round(point.y - (ink.YMin() + ink.YMax()) / 2)};
         }
         if (outline <= 0) {
+            // A stroke (an outline) is not read on its own: the letters laid over it are.
+            if (_texts && !shadow) _texts->push_back(Measure(*font, text, pen, size, bold, color));
             font->DrawLine(_raster, text, pen, size * kScale, color, {});
             return;
         }
@@ -190,6 +195,52 @@ public:
             }
         }
         font->DrawLine(_raster, text, pen, size * kScale, color, {});
+    }
+
+    // How letters drawn at `pen` stand on the canvas as it is before them: the ground under
+    // every pixel they cover nearly whole, against the text's colour laid over it.
+    ArtText Measure(engine::Font& font, const std::string& text, Vector2 pen, float size, bool bold, Color color)
+    {
+        ArtText measure{text, size, bold};
+        const float pixels = size * kScale;
+        const engine::Rect ink = font.InkBounds(text, pixels);
+        const int x0 = int(std::floor(pen.x + ink.XMin())) - 1, y0 = int(std::floor(pen.y + ink.YMin())) - 1;
+        const int w = int(std::ceil(ink.width)) + 3, h = int(std::ceil(ink.height)) + 3;
+        if (ink.width <= 0 || ink.height <= 0) return measure;
+        // The letters alone, white on clear: their coverage in alpha.
+        engine::Texture2D letters(w, h);
+        engine::Rasterizer raster(letters);
+        raster.Clear(Color::Clear());
+        font.DrawLine(raster, text, {pen.x - float(x0), pen.y - float(y0)}, pixels, Color::White(), {});
+        const engine::Color32* cover = std::as_const(letters).Data();
+        const engine::Color32* canvas = std::as_const(_canvas).Data();
+        const int W = _width * kScale, H = _height * kScale;
+        std::set<uint32_t> grounds;
+        int inked = 0, clear = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int cx = x0 + x, cy = y0 + y;
+                if (cover[size_t(y) * size_t(w) + size_t(x)].a < 230 || cx < 0 || cy < 0 || cx >= W || cy >= H) continue;
+                ++inked;
+                const engine::Color32 g = canvas[size_t(cy) * size_t(W) + size_t(cx)];
+                if (g.a < 250) { // see-through: the ground is what the picture lies on
+                    ++clear;
+                    continue;
+                }
+                grounds.insert(uint32_t(g.r) << 16 | uint32_t(g.g) << 8 | g.b);
+            }
+        if (inked > 0) measure.onClear = float(clear) / float(inked);
+        if (grounds.empty()) return measure;
+        measure.lowest = 1e9f;
+        for (const uint32_t key : grounds) {
+            const Color ground(float(key >> 16) / 255, float((key >> 8) & 255) / 255, float(key & 255) / 255);
+            const Color inkColour(color.r * color.a + ground.r * (1 - color.a), color.g * color.a + ground.g * (1 - color.a),
+                                  color.b * color.a + ground.b * (1 - color.a));
+            const float contrast = engine::ContrastRatio(inkColour, ground);
+            measure.lowest = std::min(measure.lowest, contrast);
+            measure.highest = std::max(measure.highest, contrast);
+        }
+        return measure;
     }
 
     // A picture of the emoji font, centred at (cx, cy), `size` pixels square; with a tint, its
@@ -261,6 +312,7 @@ private:
     std::string _where;
     engine::Texture2D _canvas;
     engine::Rasterizer _raster;
+    std::vector<ArtText>* _texts;
 };
 
 int Side(const Json& art, const char* key, const std::string& where)
@@ -273,7 +325,7 @@ int Side(const Json& art, const char* key, const std::string& where)
 
 } // namespace
 
-std::string PaintArt(std::string_view text, const std::string& where)
+std::string PaintArt(std::string_view text, const std::string& where, std::vector<ArtText>* texts)
 {
     Json art = Json::parse(text.begin(), text.end(), nullptr, false);
     if (art.is_discarded() || !art.is_object()) throw std::runtime_error(where + " is not a JSON object");
@@ -282,12 +334,29 @@ std::string PaintArt(std::string_view text, const std::string& where)
     // picture itself twice over while it is encoded.
     static MemoryBudget canvases(size_t(160) << 20);
     const auto hold = canvases.Take(size_t(width) * size_t(height) * 4 * (kScale * kScale + 2));
-    Painter painter(width, height, where);
+    Painter painter(width, height, where, texts);
     if (art.contains("gradient")) {
         auto& g = art["gradient"];
         painter.Gradient(painter.ColorOf(g, "top"), painter.ColorOf(g, "bottom"));
     }
-    for (auto& shape : art.value("shapes", Json::array())) {
+    const Json shapes = art.value("shapes", Json::array());
+    // A text laid again over itself a few pixels off: the first is the second's shadow.
+    auto shadowed = [&](size_t i) {
+        if (i + 1 >= shapes.size() || !shapes[i + 1].is_object()) return false;
+        const Json &under = shapes[i], &over = shapes[i + 1];
+        if (over.value("text", Json()) != under["text"] || over.value("size", 32.0f) != under.value("size", 32.0f)) return false;
+        const char* key = under.contains("centre") ? "centre" : "at";
+        if (!over.contains(key) || !over[key].is_array() || !under[key].is_array() || over[key].size() != 2 || under[key].size() != 2)
+            return false;
+        const float reach = under.value("size", 32.0f) / 8;
+        for (size_t k = 0; k < 2; ++k)
+            if (!over[key][k].is_number() || !under[key][k].is_number() ||
+                std::abs(over[key][k].get<float>() - under[key][k].get<float>()) > reach)
+                return false;
+        return true;
+    };
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const Json& shape = shapes[i];
         if (shape.is_object() && shape.contains("emoji")) {
             if (!shape["emoji"].is_string()) painter.Fail("\"emoji\" must be a name such as \"apple\"");
             auto at = painter.Numbers(shape.value("at", Json()), 2, "at");
@@ -322,7 +391,7 @@ std::string PaintArt(std::string_view text, const std::string& where)
             const float outline = shape.value("outline", 0.0f);
             if (!(outline >= 0 && outline <= 64)) painter.Fail("\"outline\" of a text must lie in 0..64 pixels");
             painter.Text(shape["text"], at[0], at[1], shape.value("size", 32.0f), shape.value("fit", 0.0f),
-                         shape.value("bold", false), centred, color, outline);
+                         shape.value("bold", false), centred, color, outline, shadowed(i));
         } else {
             painter.Fail("a shape is a circle, rect, polygon, text or emoji: " + shape.dump());
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::tools {
 
@@ -24,6 +25,18 @@ namespace velmora::tools {
 // the picture stays clear.
 // Coordinates are pixels from the top left. Shapes are painted in order, smoothed by
 // painting at twice the size. Throws std::runtime_error with the reason for a bad description.
-std::string PaintArt(std::string_view json, const std::string& where);
+// With `texts`, each text painted (an outline's stroke aside) as it stands on what was painted
+// before it, so a picture's words can be checked for reading.
+struct ArtText {
+    std::string text;
+    float size = 0; // its letters' size in picture pixels
+    bool bold = false;
+    // The contrast of its colour with the ground under its letters, the least and the most
+    // over them; both 0 where the letters stand on clear pixels only.
+    float lowest = 0, highest = 0;
+    // Its letters' share that stands on clear pixels, where whatever the picture is laid on shows.
+    float onClear = 0;
+};
+std::string PaintArt(std::string_view json, const std::string& where, std::vector<ArtText>* texts = nullptr);
 
 } // namespace velmora::tools

@@ -376,8 +376,10 @@ struct ListedGame {
     std::string mechanic;
     std::string cdn;
     bool hasIcon = false;
-    // For a game with an icon of its own: its file, relative to the game's folder.
+    // For a game with an icon of its own: its file, relative to the game's folder, and what it
+    // paints (IconPicture).
     std::string iconFile;
+    std::string iconPicture;
     // For a game without an icon: the pictures its own art shows most, first the most seen.
     std::vector<OwnPicture> ownEmoji;
     // Kept for the placeholder only, whose bundles other games carry; every other game's bytes
@@ -436,6 +438,15 @@ GameFolder ReadGameFolder(const fs::path& gameDir)
     return f;
 }
 
+// The shapes an art file paints; none for a file that is no art.
+Json ArtShapes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const Json art = Json::parse(in, nullptr, false);
+    if (!art.is_object() || !art.contains("shapes") || !art["shapes"].is_array()) return Json::array();
+    return art["shapes"];
+}
+
 // The emoji a game's own art files paint, the most painted (then the largest) first, each with
 // the first file (in name order) that paints it: what the child plays with, for an icon of its
 // own. Hints and backdrops (the pointing hand, sparkles, ticks, the sun and clouds) are left out.
@@ -456,10 +467,7 @@ std::vector<OwnPicture> OwnEmoji(const fs::path& dir)
     };
     std::map<std::string, Seen> seen;
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        const Json art = Json::parse(in, nullptr, false);
-        if (!art.is_object() || !art.contains("shapes") || !art["shapes"].is_array()) continue;
-        for (const auto& shape : art["shapes"]) {
+        for (const auto& shape : ArtShapes(path)) {
             if (!shape.is_object() || !shape.contains("emoji") || !shape["emoji"].is_string()) continue;
             const std::string emoji = shape["emoji"].get<std::string>();
             if (aside.count(emoji)) continue;
@@ -477,6 +485,25 @@ std::vector<OwnPicture> OwnEmoji(const fs::path& dir)
     std::vector<OwnPicture> names;
     for (auto& [name, s] : ranked) names.push_back({name, s.file});
     return names;
+}
+
+// What a game's own painted icon shows, to tell it from the other tiles of its page: its emoji
+// and texts in the order painted, each once ("dragon+apple", "apple+\"+\""); empty for a PNG
+// or an icon of shapes alone.
+std::string IconPicture(const fs::path& file)
+{
+    if (!file.filename().string().ends_with(".art.json")) return {};
+    std::vector<std::string> parts;
+    for (const auto& shape : ArtShapes(file)) {
+        if (!shape.is_object()) continue;
+        std::string part;
+        if (shape.contains("emoji") && shape["emoji"].is_string()) part = shape["emoji"].get<std::string>();
+        else if (shape.contains("text") && shape["text"].is_string()) part = Json(shape["text"]).dump();
+        if (!part.empty() && std::find(parts.begin(), parts.end(), part) == parts.end()) parts.push_back(part);
+    }
+    std::string picture;
+    for (const auto& part : parts) picture += (picture.empty() ? "" : "+") + part;
+    return picture;
 }
 
 // A game's own icon as the tile shows it: square, a picture of another shape letterboxed into
@@ -517,6 +544,7 @@ ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const 
     auto bundles = BuildBundles(game, folder.dir, where, &keyPlaces);
     WriteGameContent(options, gameFolder, gameId, bundles);
     ListedGame packed{gameId, folder.mechanic, folder.cdn, hasIcon, iconFile,
+                      hasIcon ? IconPicture(folder.dir / iconFile) : std::string(),
                       hasIcon ? std::vector<OwnPicture>() : OwnEmoji(folder.dir), {}};
     if (gameId == keepBundles) packed.bundles = std::move(bundles);
     return packed;
@@ -741,7 +769,7 @@ bool PackContent(const PackOptions& options, std::string& error)
 
         // A listed game without content still gets an icon, so the menus show every game of
         // the list; with a placeholder named, it also carries the placeholder's bundles under
-        // its own id and folder, so that it opens. The icons are chosen in the list's order (a
+        // its own id and folder, so that it opens. The icons are chosen one after another (a
         // tile colour another icon of the same emoji has is passed over), then painted side by side.
         const ListedGame* placeholder = nullptr;
         if (!placeholderId.empty()) {
@@ -769,24 +797,55 @@ bool PackContent(const PackOptions& options, std::string& error)
         Json shownTitles = Json::object();
         if (auto found = catalogue.find("Localization/games.en.json"); found != catalogue.end())
             shownTitles = Json::parse(found->second).value("strings", Json::object());
+        // The page each shown game's tile stands on, and the games in the order the pages show
+        // them, then the rest: on a page, a later tile gives way to an earlier one's picture.
+        std::map<std::string, std::string> pageOf;
+        std::vector<size_t> order;
+        if (auto found = catalogue.find("GamesBarDatabase.asset"); found != catalogue.end()) {
+            std::map<std::string, size_t> indexOf;
+            for (size_t i = 0; i < packedList.size(); ++i) indexOf[packedList[i]["gameId"].get<std::string>()] = i;
+            const Json bars = Json::parse(found->second);
+            for (const auto& bar : bars["fields"]["_categoryBars"])
+                for (const auto& page : bar["Pages"])
+                    for (const auto& entry : page["GameDatas"]) {
+                        const std::string gameId = entry["gameId"].get<std::string>();
+                        if (pageOf.emplace(gameId, page["SubCategory"].get<std::string>()).second) order.push_back(indexOf.at(gameId));
+                    }
+        }
+        for (size_t i = 0; i < packedList.size(); ++i)
+            if (!pageOf.count(packedList[i]["gameId"].get<std::string>())) order.push_back(i);
+        auto pageOfGame = [&](const std::string& gameId) {
+            auto found = pageOf.find(gameId);
+            return found == pageOf.end() ? std::string() : found->second;
+        };
+        // A game's own icon is its page's before any icon is chosen.
+        for (const auto& game : packedGamesList)
+            if (game.hasIcon) icons.Shown(pageOfGame(game.gameId), game.iconPicture);
         std::vector<ListedWork> work;
         Json record = Json::object();
         int withoutContent = 0;
-        for (size_t i = 0; i < packedList.size(); ++i) {
+        for (size_t i : order) {
             const Json& g = packedList[i];
             const std::string gameId = g["gameId"], mechanic = g["mechanic"], cdn = g["cdn"];
             const std::string title = shownTitles.value("game." + gameId, GameTitle(catalogueGames[i], ""));
+            const std::string page = pageOfGame(gameId);
             auto packed = packedGames.find(gameId);
             ListedWork job{gameId, options.serverDir / (cdn + mechanic) / gameId, false, {}};
             if (packed == packedGames.end() && placeholder) job.placeholderContent = true;
             else if (packed == packedGames.end()) ++withoutContent;
+            Json& entry = record[gameId] = {{"title", title}};
+            if (!page.empty()) entry["page"] = page;
             if (packed == packedGames.end() || !packed->second->hasIcon) {
                 auto choice = icons.Choose(gameId, mechanic, title,
-                                           packed == packedGames.end() ? std::vector<OwnPicture>() : packed->second->ownEmoji);
+                                           packed == packedGames.end() ? std::vector<OwnPicture>() : packed->second->ownEmoji, page);
                 job.iconArt = std::move(choice.art);
-                record[gameId] = {{"title", title}, {"picture", choice.picture}, {"reason", choice.reason}};
+                entry["picture"] = choice.picture;
+                entry["reason"] = choice.reason;
+                if (!choice.fallback.empty()) entry["fallback"] = choice.fallback;
+                if (!choice.passedOver.empty()) entry["passedOver"] = choice.passedOver;
             } else {
-                record[gameId] = {{"title", title}, {"picture", ""}, {"reason", "icon: " + packed->second->iconFile}};
+                entry["picture"] = packed->second->iconPicture;
+                entry["reason"] = "icon: " + packed->second->iconFile;
             }
             if (job.placeholderContent || !job.iconArt.empty()) work.push_back(std::move(job));
         }

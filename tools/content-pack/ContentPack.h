@@ -16,9 +16,10 @@ struct PackOptions {
     // Receives content/maker/ (the maker's service documents and pictures); empty: "maker"
     // beside the content server folder.
     std::filesystem::path makerDir = {};
-    // Receives the record of every listed game's icon: {"icons": {"<gameId>": {"title", "picture",
-    // "reason"}}}, the reason "title: <word>", "art: <file>", "icon: <file>" (its own) or what
-    // else chose it; empty: "icon-choices.json" beside the content server folder.
+    // Receives the record of every listed game's icon: {"icons": {"<gameId>": {"title", "page",
+    // "picture", "reason", "fallback", "passedOver"}}}, the reason "title: <word>", "art: <file>",
+    // "icon: <file>" (its own) or what else chose it, the fallback and the passed-over pictures as
+    // IconChoice has them; empty: "icon-choices.json" beside the content server folder.
     std::filesystem::path iconRecord = {};
     std::vector<std::string> platforms{"Android", "StandaloneLinux64"};
     // Threads that pack side by side; 0: one per core the process may use.

@@ -115,31 +115,57 @@ std::string GameIcons::EmojiOfWord(const std::string& word) const
     return {};
 }
 
-IconChoice GameIcons::Choose(const std::string& gameId, const std::string& mechanic, const std::string& title,
-                             const std::vector<OwnPicture>& own)
+void GameIcons::Shown(const std::string& page, const std::string& picture)
 {
-    // What the title names, else what the game's own art shows most, else the mechanic's.
+    if (!page.empty() && !picture.empty()) _onPage[page].insert(picture);
+}
+
+IconChoice GameIcons::Choose(const std::string& gameId, const std::string& mechanic, const std::string& title,
+                             const std::vector<OwnPicture>& own, const std::string& page)
+{
+    // What the title names, else what the game's own art shows (the most painted first), else
+    // the mechanic's by the game's number: on a page, the first of them no tile there shows.
     IconChoice choice;
+    std::vector<IconChoice> candidates;
+    auto offer = [&](const std::string& picture, std::string reason, const char* fallback) {
+        for (const auto& c : candidates)
+            if (c.picture == picture) return;
+        candidates.push_back({{}, picture, std::move(reason), fallback, {}});
+    };
     for (const auto& word : TitleWords(title))
-        if (auto emoji = EmojiOfWord(word); !emoji.empty()) {
-            choice.picture = emoji;
-            choice.reason = "title: " + word;
+        if (auto emoji = EmojiOfWord(word); !emoji.empty()) offer(emoji, "title: " + word, "");
+    bool mostPainted = true;
+    for (const auto& picture : own)
+        if (EmojiCodepoint(picture.emoji)) {
+            offer(picture.emoji, "art: " + picture.file, mostPainted ? "most painted" : "also painted");
+            mostPainted = false;
+        }
+    std::set<std::string>* onPage = page.empty() ? nullptr : &_onPage[page];
+    auto free = [&](const std::string& picture) { return !onPage || !onPage->count(picture); };
+    std::vector<std::string> passedOver;
+    for (auto& c : candidates) {
+        if (free(c.picture)) {
+            choice = std::move(c);
             break;
         }
-    if (choice.picture.empty())
-        for (const auto& picture : own)
-            if (EmojiCodepoint(picture.emoji)) {
-                choice.picture = picture.emoji;
-                choice.reason = "art: " + picture.file;
-                break;
-            }
+        passedOver.push_back(c.picture);
+    }
+    choice.passedOver = std::move(passedOver);
     const uint64_t n = Number(gameId);
     if (choice.picture.empty()) {
         auto found = _mechanics.find(mechanic);
         const auto& names = found == _mechanics.end() ? _default : found->second;
-        choice.picture = names[n % names.size()];
+        size_t pick = n % names.size();
+        for (size_t step = 0; step < names.size(); ++step)
+            if (free(names[(n % names.size() + step) % names.size()])) {
+                pick = (n % names.size() + step) % names.size();
+                break;
+            }
+        choice.picture = names[pick];
         choice.reason = found == _mechanics.end() ? "default" : "mechanic: " + mechanic;
+        choice.fallback = "by number";
     }
+    if (onPage) onPage->insert(choice.picture);
     // Two games that show one thing differ by their tile colour, while the colours last.
     const size_t tileCount = _tiles.size(), start = (Hash(mechanic) + n) % tileCount;
     const std::string* tile = &_tiles[start];

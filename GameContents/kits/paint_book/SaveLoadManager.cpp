@@ -68,9 +68,11 @@ PictureRead ReadScreenPicture(const fs::path& file, bool nonReadable)
 // missing.
 std::shared_ptr<engine::Texture2D> DecodeOwn(const fs::path& file, bool markNonReadable)
 {
-    const auto bytes = engine::Files::Read(file);
+    // A painted page is one screen-sized picture.
+    const auto stored = engine::Files::ReadStored(file, std::size_t(64) << 20, "SaveLoadManager");
+    if (stored.outcome == engine::Files::StoredText::Outcome::Refused) return nullptr; // kept aside, said
     auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGB24, false);
-    if (bytes && texture->LoadImage(bytes->data(), bytes->size(), markNonReadable)) return texture;
+    if (stored.IsRead() && texture->LoadImage(stored.text.data(), stored.text.size(), markNonReadable)) return texture;
     engine::Log::Warning("[SaveLoadManager] " + file.string() + " is no picture; it is read as missing");
     engine::Files::KeepAside(file, "SaveLoadManager", "not a picture");
     return nullptr;

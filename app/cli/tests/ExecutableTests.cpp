@@ -3,17 +3,22 @@
 #include "app/cli/tests/UnwritableFolder.h"
 
 #include "engine/core/Files.h"
+#include "engine/testing/ChildProgram.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <sstream>
+#include <thread>
 
 namespace Velmora::Cli {
 namespace {
@@ -112,22 +117,6 @@ TEST_F(ExecutableTest, AnUnwritableDataFolderIsSaidOnceAndTheAppRunsOn)
     Tests::Unlock(folder);
 }
 
-// Marks a folder immutable (or, with false, no longer): nobody, not even root, makes, renames or
-// removes a file in it. False when the file system does not let this process do it.
-bool SetImmutable(const fs::path& folder, bool immutable)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-}
-
 // A data folder that cannot be written still holds the child: the run reads what is saved
 // there, says once that its progress cannot be saved, and the onboarded guest opens the main
 // menu with her profile, not the welcome screen.
@@ -137,10 +126,13 @@ TEST_F(ExecutableTest, AnUnwritableDataFolderIsReadAndItsGuestKept)
     ASSERT_EQ(Run("--input " + Quote(guest.string()) + " --frames 6000"), 0) << output;
     ASSERT_THAT(output, HasSubstr("Scene loaded: MainMenu"));
     const auto data = folder / "data";
-    if (!SetImmutable(data, true)) GTEST_SKIP() << "this file system cannot make a folder immutable here";
+    if (!Tests::SetImmutable(data, true))
+        GTEST_SKIP() << "cannot run here: a folder that refuses even root's writes is an immutable one, and making it so "
+                        "needs CAP_LINUX_IMMUTABLE on a file system that keeps the flag: "
+                        "this process has not both";
     struct Unlock {
         fs::path data;
-        ~Unlock() { SetImmutable(data, false); }
+        ~Unlock() { Tests::SetImmutable(data, false); }
     } unlock{data};
     ASSERT_FALSE(engine::Files::WriteAtomic(data / "probe", "x")) << "the folder refuses writes";
     ASSERT_TRUE(engine::Files::WriteAtomic(folder / "menu.txt", "until MainMenuCanvas/MainScreen/Groups 1200\nwait 30\n"));
@@ -153,6 +145,73 @@ TEST_F(ExecutableTest, AnUnwritableDataFolderIsReadAndItsGuestKept)
     EXPECT_EQ(said, 1) << output;
     EXPECT_THAT(output, HasSubstr("[error] Data folder " + data.string() + " cannot be used ("));
     EXPECT_THAT(output, ::testing::Not(HasSubstr("Local data save file not found"))) << "the guest's file is read";
+}
+
+// The finished games the play recorded in a data folder's "localdata.json" (its completion record).
+std::vector<std::string> RecordedPlays(const fs::path& data)
+{
+    const auto text = engine::Files::Read(data / "localdata.json");
+    if (!text) return {};
+    const auto record = nlohmann::json::parse(*text, nullptr, false);
+    if (!record.is_object() || !record.contains("_completeData")) return {};
+    return record["_completeData"].value("games", std::vector<std::string>{});
+}
+
+// The app played as a person plays it (paced, no --frames) through a short game's fixture, sent
+// `signal` the moment the game's finish line is printed. Meanwhile this test holds the lock of
+// the app's "localdata.json", as a second app on the folder would, so the finished game's write
+// is still waiting for it (up to Files::MergeLockWaitMs) when the signal comes.
+struct StopAtTheFinish {
+    int signal = 0;
+    fs::path data;
+    bool finished = false;
+    std::optional<int> status;
+    std::string output;
+
+    void Run()
+    {
+        const auto fixture = engine::testing::SourceDir() / "content/games/toolkit_steps/play.input";
+        const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
+        engine::testing::ChildProgram app(
+            {exe.string(), "--data", data.string(), "--play", "toolkit_steps", "--input", fixture.string()}, true);
+        int lock = -1;
+        if (app.ReadUntil("[GamesService] is loaded: True")) {
+            lock = ::open((data / "localdata.json.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (lock >= 0) ::flock(lock, LOCK_EX);
+            finished = app.ReadUntil("UICanvasGame.OnFinish:").has_value();
+            if (finished) app.Signal(signal);
+        }
+        status = app.Wait();
+        if (lock >= 0) ::close(lock);
+        output = app.Output();
+    }
+};
+
+// A polite stop (a log-out or shut-down, kill, Ctrl-C, a terminal closed) at a game's finish
+// ends the app as the window's close does: its frame loop stops, the game just played is written
+// before it ends, and it exits 0.
+TEST_F(ExecutableTest, AStopSignalAtAGamesFinishKeepsThePlayAndExitsZero)
+{
+    std::vector<StopAtTheFinish> runs;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        runs.emplace_back();
+        runs.back().signal = signal;
+        runs.back().data = folder / ("data-" + std::to_string(signal));
+    }
+    // Side by side: each is a paced run of some seconds.
+    std::vector<std::thread> threads;
+    for (auto& run : runs) threads.emplace_back([&run] { run.Run(); });
+    for (auto& thread : threads) thread.join();
+    for (const auto& run : runs) {
+        SCOPED_TRACE(::strsignal(run.signal));
+        ASSERT_TRUE(run.finished) << "the game did not finish:\n" << run.output;
+        ASSERT_TRUE(run.status) << "the app did not end:\n" << run.output;
+        EXPECT_TRUE(WIFEXITED(*run.status) && WEXITSTATUS(*run.status) == 0)
+            << (WIFSIGNALED(*run.status) ? "ended by its signal" : "exit status " + std::to_string(WEXITSTATUS(*run.status)))
+            << "\n" << run.output;
+        EXPECT_THAT(run.output, HasSubstr(std::string("Stopping on SIG") + ::sigabbrev_np(run.signal)));
+        EXPECT_THAT(RecordedPlays(run.data), ::testing::Contains("toolkit_steps")) << "the finished play is lost";
+    }
 }
 
 TEST_F(ExecutableTest, HelpAndTheReadmeListEveryOption)

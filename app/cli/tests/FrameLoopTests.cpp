@@ -4,6 +4,7 @@
 #include "app/cli/ScriptPlayer.h"
 
 #include "engine/async/WorkerPool.h"
+#include "engine/core/Application.h"
 #include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/SceneObject.h"
@@ -19,7 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace Velmora::Cli {
@@ -113,6 +117,91 @@ TEST_F(FrameLoopTest, AScriptsUntilForAHeldAnswerSeesTheAnswerNotTheRunsFramesRu
     EXPECT_EQ(player.GetState(), ScriptPlayer::State::Finished) << player.Failure();
     EXPECT_TRUE(request->IsDone());
     EXPECT_GT(stepped, 40) << "the run went on while the answer was held";
+}
+
+// A request to this machine that never ends (a server that hangs, no time-out) does not hold a
+// --frames run for ever: past kMostUncounted uncounted frames the frames count again and the run
+// ends with its own. (The frame rate is raised so that the bound's frames pass in little time.)
+TEST_F(FrameLoopTest, ARunWhoseLocalRequestNeverEndsEndsAfterTheBound)
+{
+    // The answer waits until the test has ended, however it ends.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    engine::test::TestServer server;
+    server.server.Get("/forever", [gate](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock lock(gate->mutex);
+        gate->opened.wait(lock, [&] { return gate->open; });
+        res.set_content("late", "text/plain");
+    });
+    struct Opening {
+        std::shared_ptr<Gate> gate;
+        ~Opening()
+        {
+            {
+                std::lock_guard lock(gate->mutex);
+                gate->open = true;
+            }
+            gate->opened.notify_all();
+        }
+    } opening{gate};
+    server.Start();
+    struct Timeouts {
+        float total = engine::WebRequest::DefaultTimeoutSeconds, idle = engine::WebRequest::DefaultIdleTimeoutSeconds;
+        ~Timeouts()
+        {
+            engine::WebRequest::DefaultTimeoutSeconds = total;
+            engine::WebRequest::DefaultIdleTimeoutSeconds = idle;
+        }
+    } timeouts;
+    engine::WebRequest::DefaultTimeoutSeconds = 0;
+    engine::WebRequest::DefaultIdleTimeoutSeconds = 0;
+    engine::Application::SetTargetFrameRate(1'000'000);
+    auto request = engine::WebRequest::Get(server.Url("/forever"));
+    request->SendWebRequest();
+
+    CommandLine options;
+    options.frames = 5;
+    FrameLoop loop(*engine, options);
+    ASSERT_FALSE(loop.Paced());
+    int stepped = 0;
+    const int counting = engine->AddPhaseCallback(engine::FramePhase::EndOfFrame, [&] { ++stepped; });
+    // A loop without the bound is stopped here instead of hanging the test.
+    loop.Run([&] { return stepped > 3 * FrameLoop::kMostUncounted; });
+    engine->RemovePhaseCallback(counting);
+    EXPECT_FALSE(request->IsDone()) << "the request was held throughout";
+    EXPECT_EQ(stepped, FrameLoop::kMostUncounted + 5) << "the bound's uncounted frames, then the run's five";
+    request->Abort();
+}
+
+// An unpaced run keeps the frame rate while a request is in flight (the frames a script spends
+// waiting for a server are that server's real time) and races through its frames when none is.
+TEST_F(FrameLoopTest, AnUnpacedRunKeepsTheFrameRateOnlyWhileARequestIsInFlight)
+{
+    engine::test::TestServer server;
+    server.Start();
+    CommandLine options;
+    options.frames = 1000;
+    const auto period = std::chrono::microseconds(1000000 / 60);
+    {
+        FrameLoop loop(*engine, options);
+        ASSERT_FALSE(loop.Paced());
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 60; ++i) loop.Step();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 30 * period) << "sixty frames with nothing in flight";
+    }
+    auto request = engine::WebRequest::Get(server.Url("/hang"));
+    request->SendWebRequest();
+    const auto start = std::chrono::steady_clock::now();
+    FrameLoop loop(*engine, options);
+    for (int i = 0; i < 6; ++i) loop.Step();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 6 * period) << "six frames with a request in flight";
+    EXPECT_FALSE(request->IsDone());
+    server.Release();
+    request->Abort();
 }
 
 } // namespace

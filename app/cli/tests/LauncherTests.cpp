@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
@@ -24,9 +25,13 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace Velmora::Cli {
 namespace {
@@ -182,6 +187,34 @@ TEST_F(LauncherTest, ADataFolderThatCannotBeUsedIsSaidAtTheStart)
     EXPECT_TRUE(std::filesystem::is_directory(folder / "fresh/data"));
 }
 
+// A run on a folder it cannot write reads all that is saved there: files in folders too (a paint
+// book's pictures), byte for byte, are in the run's own folder; the caches fetched again when
+// missing are not copied.
+TEST_F(LauncherTest, ARunOnAnUnwritableFolderHasWhatIsSavedInItsFoldersToo)
+{
+    const auto data = folder / "data";
+    const char bytes[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR-a-page"; // NUL bytes in it too
+    const std::string picture(bytes, sizeof bytes - 1);
+    const std::string nested = "paint_book/velmora_paint/page-1.png";
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / nested, picture));
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "notes.json", "{}"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "BundleCache" / "a.bundle", "fetched"));
+    if (!Tests::LockInPlace(data))
+        GTEST_SKIP() << "cannot run here: the folder's permissions do not hold for this process and it cannot make it immutable";
+    struct Unlock {
+        std::filesystem::path data;
+        ~Unlock() { Tests::UnlockInPlace(data); }
+    } unlock{data};
+    std::string none;
+    ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", "data"}), folder, none));
+    const auto own = engine::Application::PersistentDataPath();
+    ASSERT_NE(own, data);
+    EXPECT_EQ(engine::Files::Read(own / nested), picture);
+    EXPECT_EQ(engine::Files::Read(own / "notes.json"), "{}");
+    EXPECT_FALSE(std::filesystem::exists(own / "BundleCache" / "a.bundle"));
+    EXPECT_FALSE(log->Contains("as far as it can")) << "the whole folder copied";
+}
+
 // A start writes its files (preferences, the notification schedule, the bundle cache's
 // records, the child's progress) atomically and durably, but forces none of them to the disk on the frame thread: a
 // busy disk must not hold up a frame.
@@ -233,6 +266,58 @@ TEST_F(LauncherTest, ADamagedLocalSaveFileIsKeptAside)
     ASSERT_TRUE(aside);
     EXPECT_EQ(*aside, "{\"_profiles\": [ no");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
+}
+
+// What stands in a data file's place and is no regular file holds no start up, nor does a file
+// far larger than any record of its kind fill the memory: each is refused with one line and
+// kept aside as a damaged file is, and the app comes up as it does beside a damaged file.
+TEST_F(LauncherTest, ADataFileThatIsNoFileOrPastItsCapIsRefusedAndTheMenuOpens)
+{
+    namespace fs = std::filesystem;
+    const std::vector<std::string> files = {"localdata.json", "userdata.json", engine::Preferences::FileName,
+                                            engine::LocalNotifications::FileName};
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "not a regular file but a named pipe"},
+        {"a character device",
+         [](const fs::path& p) {
+             if (::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) fs::create_symlink("/dev/null", p);
+         },
+         "not a regular file but a character device"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "not a regular file but a character device"},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "not a regular file but a folder"},
+        {"a file of 3 GB", // sparse: it takes no room on the disk
+         [](const fs::path& p) {
+             ASSERT_TRUE(engine::Files::WriteAtomic(p, "{}"));
+             fs::resize_file(p, std::uintmax_t(3) << 30);
+         },
+         "larger than "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        launcher.reset();
+        RestartEngine();
+        const auto data = engine::Application::PersistentDataPath();
+        fs::remove_all(data);
+        fs::create_directories(data);
+        for (const auto& file : files) c.make(data / file);
+        log->Clear();
+        ASSERT_TRUE(Launch({"--scene", "Menu"})) << why;
+        EXPECT_TRUE(StepUntil([] { return ActiveScene() == "MainMenu"; }, 1200));
+        for (const auto& file : files) {
+            SCOPED_TRACE(file);
+            EXPECT_EQ(log->Count("damaged file " + (data / file).string() + " (" + c.reason), 1);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(data / (file + ".damaged-1")))) << "kept aside";
+        }
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "User profile data save file not found"));
+    }
 }
 
 TEST_F(LauncherTest, AGameTheListDoesNotNameIsRefusedAtStart)

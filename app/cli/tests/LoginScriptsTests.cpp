@@ -439,6 +439,13 @@ shot build/screenshots/login-sign-in-errors.png)");
     ASSERT_TRUE(emailError && passwordError);
     EXPECT_EQ(emailError->GetText(), "Please enter a valid e-mail address");
     EXPECT_EQ(passwordError->GetText(), "Password must contain at least 6 characters");
+    // The red lines read on the page, as every word of the shot does.
+    const auto measures = engine::testing::MeasureTextsNow();
+    for (const char* line : {"LoginScreen/Email/Error/Line", "LoginScreen/Password/Error/Line"})
+        EXPECT_TRUE(std::any_of(measures.begin(), measures.end(),
+                                [&](const auto& m) { return m.path.ends_with(line); }))
+            << line << " is among the words read";
+    EXPECT_TRUE(engine::testing::TextsRead(measures, "login-sign-in-errors.png"));
     for (const auto& request : server->Requests())
         EXPECT_NE(request.target, "/v1.2/users/login") << "nothing is sent";
     // Back: the welcome screen again, and its scene is opened again.

@@ -242,6 +242,9 @@ TEST_F(ParentsPagesRunTest, TheDownloadsPageDeletesTheDownloadThroughTheHost)
     ASSERT_TRUE(Shown("Bin"));
     Shot("parents-pages-downloads-armed.png", "Bin");
     EXPECT_TRUE(engine::testing::ShowsNow(second)) << "the other game's icon";
+    // "Delete all" and the bin's mark, on a tablet's dense screen, read as a parent's small text.
+    EXPECT_TRUE(engine::testing::ShowsNow("DeleteAllButton"));
+    EXPECT_TRUE(engine::testing::TextsReadNow("parents-pages-downloads-armed.png"));
     ASSERT_TRUE(engine::InputSimulator::TapOn(first));
     EXPECT_TRUE(StepUntil([&] { return !engine::SceneObject::Find(first); }, 600));
     std::string stored;

@@ -278,5 +278,39 @@ shot build/screenshots/parents-profile-avatar-picker.png
     EXPECT_GE(shown.size(), 6u);
 }
 
+// The profiles tab with the child's "Edit", the edit screen and the avatar choice, each with its
+// "Back": every word on the three shots reads on its ground.
+TEST_F(ParentsProfilesRunTest, TheProfilesScreensWordsReadOnTheirGround)
+{
+    const std::string screens = "Canvas/Tabs/TabProfiles/";
+    engine::testing::ShotWatch watch;
+    watch.Watch({{"parents-profiles-read-main.png", screens + "ProfilesMain"},
+                 {"parents-profiles-read-edit.png", screens + "ProfilesEdit"},
+                 {"parents-profiles-read-avatars.png", screens + "ProfilesSelectAvatar"}});
+    ASSERT_NO_FATAL_FAILURE(Play("parents-profiles-read.input", std::string(SignInToProfiles) + R"(until EditButton 300
+wait 30
+shot build/screenshots/parents-profiles-read-main.png
+tap EditButton
+until Canvas/Tabs/TabProfiles/ProfilesEdit 300
+wait 60
+shot build/screenshots/parents-profiles-read-edit.png
+tap Canvas/Tabs/TabProfiles/ProfilesEdit/ChangeAvatarButton
+until Canvas/Tabs/TabProfiles/ProfilesSelectAvatar 300
+wait 90
+shot build/screenshots/parents-profiles-read-avatars.png
+)"));
+    watch.ExpectAllShown();
+    watch.ExpectAllTextsRead();
+    const std::pair<const char*, const char*> keys[] = {{"parents-profiles-read-main.png", "/EditButton/Text"},
+                                                        {"parents-profiles-read-edit.png", "/ProfilesEdit/BackButton/Text"},
+                                                        {"parents-profiles-read-avatars.png", "/ProfilesSelectAvatar/BackButton/Text"}};
+    for (const auto& [file, key] : keys) {
+        const auto& texts = watch.Texts(file);
+        const std::string part = key;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& m) { return m.path.find(part) != std::string::npos; }))
+            << file << ": " << key << " is among the words read";
+    }
+}
+
 } // namespace
 } // namespace Velmora::Cli

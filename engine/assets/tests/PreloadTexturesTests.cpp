@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Transform.h"
+#include "engine/image/ImageDecoder.h"
 #include "engine/net/AssetBundle.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Sprite.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <typeindex>
 
 namespace engine::test {
@@ -241,6 +243,17 @@ protected:
         auto bundle = AssetBundle::FindLoaded("level.bundle");
         return bundle && bundle->HasLoadedAssetOfType(typeid(Sprite), entry);
     }
+    // The scene's load stepped 30 frames with the workers held; `meanwhile` looks at it before
+    // they are let go.
+    AsyncOperationHandle<SceneInstance> LoadWithTheWorkersHeld(
+        const std::string& key, const std::function<void(AsyncOperationHandle<SceneInstance>&)>& meanwhile = {})
+    {
+        HeldPool held(engine->Service<WorkerPool>());
+        auto handle = AssetDelivery::LoadSceneAsync(key, LoadSceneMode::Single);
+        StepHeld(30);
+        if (meanwhile) meanwhile(handle);
+        return handle;
+    }
     // Frames from the load's call to the frame whose end built it.
     int FramesToBuild(const std::string& key)
     {
@@ -261,16 +274,11 @@ protected:
 // on the frame thread and the scene is not built; once they are free it is, with the pictures.
 TEST_F(SceneTexturesAheadTest, ASceneIsBuiltOnceTheWorkersHaveMadeItsPictures)
 {
-    auto& pool = engine->Service<WorkerPool>();
-    AsyncOperationHandle<SceneInstance> handle;
-    {
-        HeldPool held(pool);
-        handle = AssetDelivery::LoadSceneAsync("level", LoadSceneMode::Single);
-        StepHeld(30);
+    auto handle = LoadWithTheWorkersHeld("level", [](AsyncOperationHandle<SceneInstance>& loading) {
         EXPECT_FALSE(SceneObject::Find("cat")) << "the build waits for the pictures";
-        EXPECT_FALSE(handle.IsDone());
+        EXPECT_FALSE(loading.IsDone());
         EXPECT_FALSE(Kept("Game/cat.png") || Kept("Game/ground.png")) << "no decoding on the frame thread";
-    }
+    });
     ASSERT_TRUE(StepUntil([&] { return handle.IsDone(); }, 10));
     ASSERT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << handle.OperationException();
     auto* cat = SceneObject::Find("cat");
@@ -311,6 +319,30 @@ TEST_F(SceneTexturesAheadTest, APictureThatDoesNotDecodeFailsTheBuildAsBefore)
     EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
     EXPECT_NE(handle.OperationException().find("broken.png"), std::string::npos) << handle.OperationException();
     EXPECT_FALSE(SceneObject::Find("cat")) << "a scene that failed to build is taken away";
+    handle.Release();
+}
+
+// The build takes the textures the workers made: the frame thread decodes none of those pictures
+// again. Decoding is refused once the workers are done, and the scene is still built with them.
+TEST_F(SceneTexturesAheadTest, TheBuildDecodesNoPictureTheWorkersMade)
+{
+    auto handle = LoadWithTheWorkersHeld("level");
+    engine->Service<WorkerPool>().WaitIdle();
+    ASSERT_FALSE(SceneObject::Find("cat")) << "built after the workers made the pictures";
+    const ImageLimits limits = ImageDecoder::GetLimits();
+    ImageDecoder::SetLimits({1, 1}); // from here on every picture is refused
+    const bool done = StepUntil([&] { return handle.IsDone(); }, 10);
+    ImageDecoder::SetLimits(limits);
+    ASSERT_TRUE(done);
+    ASSERT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << handle.OperationException();
+    for (const auto& [name, width] : {std::pair<std::string, int>{"cat", 64}, {"ground", 16}}) {
+        auto* object = SceneObject::Find(name);
+        ASSERT_TRUE(object) << name;
+        auto sprite = object->GetComponent<SpriteRenderer>()->GetSprite();
+        ASSERT_TRUE(sprite && sprite->GetTexture()) << name;
+        EXPECT_EQ(sprite->GetTexture()->Width(), width) << name;
+    }
+    EXPECT_FALSE(log->Contains("is not a picture"));
     handle.Release();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -8,6 +9,11 @@
 #include <chrono>
 #include <optional>
 #include <unistd.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -199,15 +205,17 @@ TEST_F(FilesTest, AWriteKilledBeforeItsRenameIsTakenWhenItsRecordIsWhole)
         bool taken;
     };
     const std::string own = std::to_string(::getpid());
+    // Another process's temporaries are dealt with under the lock the merged writes take.
+    const std::vector<std::string> cleaned = {"settings.json", "settings.json.lock"};
     const Case cases[] = {
-        {"a whole newer record is taken", "{old}", {{"{new}", -2s}}, true, "{new}", {"settings.json"}, true},
-        {"a record of the same time is taken", "{old}", {{"{new}", 0s}}, true, "{new}", {"settings.json"}, true},
-        {"a cut-off newer record goes", "{old}", {{"{ne", -2s}}, true, "{old}", {"settings.json"}, false},
-        {"an older whole record goes", "{old}", {{"{older}", 5s}}, true, "{old}", {"settings.json"}, false},
-        {"a record where the file is missing is taken", std::nullopt, {{"{first}", 0s}}, true, "{first}", {"settings.json"}, true},
+        {"a whole newer record is taken", "{old}", {{"{new}", -2s}}, true, "{new}", cleaned, true},
+        {"a record of the same time is taken", "{old}", {{"{new}", 0s}}, true, "{new}", cleaned, true},
+        {"a cut-off newer record goes", "{old}", {{"{ne", -2s}}, true, "{old}", cleaned, false},
+        {"an older whole record goes", "{old}", {{"{older}", 5s}}, true, "{old}", cleaned, false},
+        {"a record where the file is missing is taken", std::nullopt, {{"{first}", 0s}}, true, "{first}", cleaned, true},
         {"of two, the newest whole one is taken", "{old}", {{"{one}", -2s}, {"{two}", -4s}, {"{thr", -6s}}, true, "{two}",
-         {"settings.json"}, true},
-        {"without a check every one goes", "{old}", {{"{new}", -2s}}, false, "{old}", {"settings.json"}, false},
+         cleaned, true},
+        {"without a check every one goes", "{old}", {{"{new}", -2s}}, false, "{old}", cleaned, false},
         {"this process's own is left alone", "{old}", {{"{mine}", -2s, true}}, true, "{old}",
          {"settings.json", "settings.json.tmp" + own + "-7"}, false},
     };
@@ -232,4 +240,215 @@ TEST_F(FilesTest, AWriteKilledBeforeItsRenameIsTakenWhenItsRecordIsWhole)
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, c.names);
     }
+}
+
+namespace {
+
+// A process of its own that holds a file the way a writer of another app would, until told to
+// end. Made by fork; the child makes only system calls.
+class Holder {
+public:
+    enum class Hold { OpenAndLocked, OpenOnly, Nothing };
+
+    explicit Holder(Hold hold)
+    {
+        int toChild[2], fromChild[2];
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::close(toChild[1]);
+            ::close(fromChild[0]);
+            static char path[4096];
+            ssize_t n = ::read(toChild[0], path, sizeof path - 1);
+            if (n <= 0) ::_exit(1);
+            path[n] = '\0';
+            if (hold != Hold::Nothing) {
+                int fd = ::open(path, O_RDWR);
+                if (fd < 0 || (hold == Hold::OpenAndLocked && ::flock(fd, LOCK_EX) != 0)) ::_exit(1);
+            }
+            char ready = 'r';
+            if (::write(fromChild[1], &ready, 1) != 1) ::_exit(1);
+            char end;
+            while (::read(toChild[0], &end, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        _to = toChild[1];
+        _from = fromChild[0];
+    }
+    ~Holder() { End(); }
+
+    pid_t Pid() const { return _pid; }
+    // Hands the child the file to hold and waits until it holds it.
+    bool Take(const fs::path& file)
+    {
+        const std::string path = file.string();
+        char ready = 0;
+        return _pid > 0 && ::write(_to, path.data(), path.size()) == ssize_t(path.size()) && ::read(_from, &ready, 1) == 1 &&
+               ready == 'r';
+    }
+    // Ends the child and reaps it: its pid is then no live process.
+    void End()
+    {
+        if (_to >= 0) ::close(_to);
+        if (_from >= 0) ::close(_from);
+        _to = _from = -1;
+        if (_pid > 0) ::waitpid(_pid, nullptr, 0);
+        _pid = -1;
+    }
+
+private:
+    pid_t _pid = -1;
+    int _to = -1, _from = -1;
+};
+
+} // namespace
+
+// Two apps on one data folder: what one app is still writing (its temporary, named after its
+// pid) is never removed or taken by the other's start; once its writer is gone it is.
+TEST_F(FilesTest, ALiveWritersTemporaryFileSurvivesAnotherStoresStart)
+{
+    const auto whole = [](std::string_view text) { return !text.empty() && text.back() == '}'; };
+    struct Case {
+        const char* name;
+        Holder::Hold hold;
+        bool live; // the child's pid is in the temporary's name
+    };
+    const Case cases[] = {
+        {"held open and locked, as a writer holds it", Holder::Hold::OpenAndLocked, true},
+        {"held open before its lock is taken", Holder::Hold::OpenOnly, true},
+        {"named after a live process that does not hold it (a pid used again)", Holder::Hold::Nothing, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_TRUE(Files::WriteAtomic(target, "{old}"));
+        Holder holder(c.hold);
+        ASSERT_GT(holder.Pid(), 0);
+        const fs::path temporary = target.string() + ".tmp" + std::to_string(holder.Pid()) + "-0";
+        ASSERT_TRUE(Files::WriteDurably(temporary, "{new"));
+        ASSERT_TRUE(holder.Take(temporary));
+        fs::last_write_time(temporary, fs::last_write_time(target) + std::chrono::seconds(2));
+
+        EXPECT_EQ(Files::RemoveTemporaries(target), c.live ? 0 : 1);
+        EXPECT_FALSE(Files::TakeNewerTemporary(target, whole, "Test"));
+        EXPECT_EQ(fs::exists(temporary), c.live);
+        EXPECT_EQ(Files::Read(target), "{old}");
+        if (!c.live) continue;
+
+        // The writer finishes its record; until it is gone, nothing of it is touched.
+        ASSERT_TRUE(Files::WriteDurably(temporary, "{new}"));
+        EXPECT_FALSE(Files::TakeNewerTemporary(target, whole, "Test"));
+        EXPECT_EQ(Files::Read(target), "{old}");
+        // Killed before its rename: the next start takes its whole record as before.
+        holder.End();
+        fs::last_write_time(temporary, fs::last_write_time(target) + std::chrono::seconds(2));
+        EXPECT_TRUE(Files::TakeNewerTemporary(target, whole, "Test"));
+        EXPECT_EQ(Files::Read(target), "{new}");
+        EXPECT_FALSE(fs::exists(temporary));
+    }
+}
+
+// What a writer of this app holds while it writes: its temporary is locked from before its first
+// byte to its rename, and nothing is left locked after.
+TEST_F(FilesTest, AnAtomicWriteHoldsItsTemporaryLockedUntilItIsInPlace)
+{
+    std::vector<std::string> seen;
+    auto ops = Files::SystemOperations();
+    auto real = ops;
+    ops.rename = [&, real](const char* from, const char* to) {
+        const int fd = ::open(from, O_RDONLY);
+        seen.push_back(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK ? "locked" : "free");
+        if (fd >= 0) ::close(fd);
+        return real.rename(from, to);
+    };
+    {
+        Files::ScopedOperations watched(ops);
+        ASSERT_TRUE(Files::WriteAtomic(target, "{one}"));
+    }
+    EXPECT_THAT(seen, ElementsAre("locked"));
+    const int fd = ::open(target.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock ends with the write";
+    ::close(fd);
+}
+
+// A stored file is read without waiting on what stands in its place and never past its cap:
+// anything but a regular file (or a link to one) and a file over the cap is refused with one
+// line and kept aside, as a damaged file is.
+TEST_F(FilesTest, AStoredFileThatIsNoRegularFileOrOverItsCapIsRefusedAndKeptAside)
+{
+    LogCapture log;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        Files::StoredText::Outcome outcome;
+        std::string reason; // in the refusal's line
+        std::string text;   // what is read
+    };
+    using Outcome = Files::StoredText::Outcome;
+    const Case cases[] = {
+        {"a regular file", [](const fs::path& p) { Files::WriteAtomic(p, "{saved}"); }, Outcome::Read, "", "{saved}"},
+        {"a link to a regular file",
+         [this](const fs::path& p) {
+             Files::WriteAtomic(dir / "real.json", "{linked}");
+             fs::create_symlink(dir / "real.json", p);
+         },
+         Outcome::Read, "", "{linked}"},
+        {"a file at the cap", [](const fs::path& p) { Files::WriteAtomic(p, std::string(64, 'x')); }, Outcome::Read, "",
+         std::string(64, 'x')},
+        {"nothing", [](const fs::path&) {}, Outcome::Missing, "", ""},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, Outcome::Refused,
+         "not a regular file but a named pipe", ""},
+        {"a character device",
+         [](const fs::path& p) {
+             if (::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) fs::create_symlink("/dev/null", p);
+         },
+         Outcome::Refused, "not a regular file but a character device", ""},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, Outcome::Refused,
+         "not a regular file but a character device", ""},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, Outcome::Refused,
+         "not a regular file but a folder", ""},
+        {"a file over the cap", [](const fs::path& p) { Files::WriteAtomic(p, std::string(65, 'x')); }, Outcome::Refused,
+         "larger than 64 bytes", ""},
+        {"a link that leads nowhere", [this](const fs::path& p) { fs::create_symlink(dir / "gone.json", p); },
+         Outcome::Refused, "a link that leads to no file", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(target);
+        log.Clear();
+        const auto stored = Files::ReadStored(target, 64, "Test");
+        EXPECT_EQ(stored.outcome, c.outcome);
+        EXPECT_EQ(stored.text, c.text);
+        const auto aside = fs::path(target.string() + ".damaged-1");
+        if (c.outcome != Outcome::Refused) {
+            EXPECT_FALSE(log.Contains(LogLevel::Error, "Test:"));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+            continue;
+        }
+        EXPECT_EQ(log.Count("Test: damaged file " + target.string() + " (" + c.reason + "); starting empty"), 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << "kept aside";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "so the next write makes a file there";
+    }
+}
+
+// A merged write reads the record it folds into as a store reads it: a pipe put in the record's
+// place holds no writer up, and the write still lands.
+TEST_F(FilesTest, AMergedWriteOverAPipeInTheRecordsPlaceNeitherWaitsNorFails)
+{
+    ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+    std::vector<std::optional<std::string>> seen;
+    EXPECT_TRUE(Files::WriteMerged(target, [&](const std::optional<std::string>& onDisk) {
+        seen.push_back(onDisk);
+        return std::optional<std::string>("{merged}");
+    }));
+    EXPECT_THAT(seen, ElementsAre(std::nullopt));
+    EXPECT_EQ(Files::Read(target), "{merged}");
+    EXPECT_TRUE(fs::is_fifo(fs::path(target.string() + ".damaged-1"))) << "the pipe is kept aside";
 }

@@ -32,5 +32,26 @@ TEST(JsonDepth, CountsNestingOutsideStringsWithoutRecursing)
     EXPECT_FALSE(JsonDepthWithin(std::string(257, '[') + std::string(257, ']')));
 }
 
+// The cap is what a document may weigh: one of exactly that many bytes is taken, one byte more
+// refused with its size, by the weighing alone and by the check every reader asks first.
+TEST(JsonDepth, ADocumentOfExactlyTheCapIsTakenAndOneByteMoreRefused)
+{
+    struct Case {
+        size_t size;
+        bool refused;
+    };
+    for (const Case& c : {Case{0, false}, Case{kMaxDocumentBytes - 1, false}, Case{kMaxDocumentBytes, false},
+                          Case{kMaxDocumentBytes + 1, true}}) {
+        SCOPED_TRACE(c.size);
+        const std::string why = DocumentTooLarge(c.size, "scene");
+        EXPECT_EQ(!why.empty(), c.refused) << why;
+        if (c.refused) {
+            EXPECT_NE(why.find("the scene is " + std::to_string(c.size) + " bytes"), std::string::npos) << why;
+        }
+        const std::string text(c.size, ' ');
+        EXPECT_EQ(!DocumentRefused(text).empty(), c.refused);
+    }
+}
+
 } // namespace
 } // namespace engine

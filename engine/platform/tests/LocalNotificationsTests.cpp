@@ -1,8 +1,12 @@
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/testing/EngineTest.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <fcntl.h>
 
 using namespace engine;
 using namespace std::chrono;
@@ -277,18 +281,29 @@ TEST_F(LocalNotificationsTest, RecordsWithNumbersOutOfRangeAreDroppedAndTheRestK
 
 TEST_F(LocalNotificationsTest, AFileThatCannotBeReadIsReportedAndLeftAlone)
 {
-    // Tests may run as root, for whom no permission bit stops a read: a folder in the file's
-    // place cannot be read either.
+    // Tests may run as root, for whom no permission bit stops a read: the open is refused as
+    // the system refuses it for a file of another user.
     const auto path = dataDir / LocalNotifications::FileName;
     RestartEngine();
-    std::filesystem::create_directories(path / "inside");
+    const std::string kept = R"({"format": 1, "nextId": 3, "channels": [], "scheduled": [], "displayed": []})";
+    ASSERT_TRUE(Files::WriteAtomic(path, kept));
+    auto ops = Files::SystemOperations();
+    ops.open = [real = ops.open, path](const char* file, int flags, mode_t mode) {
+        if (path == file && (flags & O_ACCMODE) == O_RDONLY) {
+            errno = EACCES;
+            return -1;
+        }
+        return real(file, flags, mode);
+    };
+    Files::ScopedOperations denied(ops);
     log->Clear();
     Attach();
     EXPECT_TRUE(log->Contains(LogLevel::Error, "LocalNotifications: cannot read " + path.string() + "; it is left as it is"));
     EXPECT_FALSE(log->Contains(LogLevel::Error, "damaged file"));
     N().RegisterNotificationChannel(Channel());
     EXPECT_TRUE(log->Contains(LogLevel::Error, "could not be read; it is not replaced"));
-    EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+    engine::BackgroundWrites::WaitAll();
+    EXPECT_EQ(Files::Read(path), kept);
     auto aside = path;
     aside += ".damaged-1";
     EXPECT_FALSE(std::filesystem::exists(aside));

@@ -433,5 +433,52 @@ TEST(RepeatedDrawTest, ABatchThatComesAgainIsCopiedWholeUntilADrawChanges)
     EXPECT_EQ(cache.Batches(), 0u);
 }
 
+// Two batches of one size kept in one frame (a render texture of the screen's size and the
+// screen): the second takes no storage of the first, so both stay kept and each target shows its
+// own batch's pixels in the frames after.
+TEST(RepeatedDrawTest, TwoBatchesOfOneSizeKeptInOneFrameEachKeepTheirOwnPixels)
+{
+    Engine engine;
+    test_random::Ints next{21};
+    std::shared_ptr<Texture2D> backdrops[2];
+    for (int b = 0; b < 2; ++b) {
+        backdrops[b] = std::make_shared<Texture2D>(4, 4);
+        for (int p = 0; p < 16; ++p) backdrops[b]->Data()[p] = Color32(uint8_t(40 * p), uint8_t(90 + 100 * b), 200, 255);
+    }
+    auto clear = RandomTexture(next, 9, 7, false);
+    WorkerPool bands(engine, 3);
+    RepeatedDrawCache cache;
+    auto draw = [&](Rasterizer& r, int batch) {
+        RasterState under;
+        under.texture = backdrops[batch].get();
+        const std::vector<RasterVertex> all = Quad(kW / 2.0f, kH / 2.0f, kW, 0, Color::White());
+        r.DrawQuad(all.data(), under);
+        RasterState over;
+        over.texture = clear.get();
+        for (int i = 0; i < 6; ++i) {
+            const std::vector<RasterVertex> q =
+                Quad(30 + float(i) * 20, 40 + float(batch) * 30, 12, float(i * 9 + batch * 30), Color(1, 1, 1, 0.6f));
+            r.DrawQuad(q.data(), over);
+        }
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        for (int batch : {0, 1}) {
+            Texture2D want(kW, kH), got(kW, kH);
+            FillRandom(want, 11);
+            FillRandom(got, uint32_t(next(1000))); // under a covering batch, anything
+            Rasterizer direct(want), kept(got, &bands, &cache);
+            kept.BeginBatch();
+            draw(direct, batch);
+            draw(kept, batch);
+            kept.Flush();
+            int differing = 0;
+            for (int p = 0; p < kW * kH; ++p) differing += got.Data()[p] != want.Data()[p];
+            EXPECT_EQ(differing, 0) << "batch " << batch << ", frame " << frame;
+        }
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Batches(), 2u) << "both batches kept whole, neither in the other's storage";
+}
+
 } // namespace
 } // namespace engine

@@ -162,7 +162,9 @@ TEST_F(VideoTest, AClipCutAfterItsHeaderPlaysWhatItHas)
     std::vector<uint8_t> cut(whole.begin(), whole.begin() + std::ptrdiff_t(whole.size() * 3 / 4));
     std::string error;
     auto made = VideoClip::FromMemory("cut", cut, error);
-    if (!made) GTEST_SKIP() << "refused whole: " << error;
+    if (!made)
+        GTEST_SKIP() << "cannot run here: this FFmpeg refuses the Matroska clip cut after its header as a whole (" << error
+                     << "), so there is no cut clip to play";
     auto* player = SceneObject::Create("Video")->AddComponent<VideoPlayer>();
     player->SetClip(made);
     Step(200);

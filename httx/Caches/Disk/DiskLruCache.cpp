@@ -18,6 +18,10 @@ namespace Httx::Caches::Disk {
 
 namespace {
 
+// Journal lines are compacted every few thousand operations; this is far past that.
+constexpr std::size_t JournalCap = std::size_t(64) << 20;
+
+
 bool IsLegalKey(const std::string& key)
 {
     if (key.empty() || key.size() > 120) return false;
@@ -96,10 +100,10 @@ std::shared_ptr<DiskLruCache> DiskLruCache::Open(const fs::path& directory, std:
 
 bool DiskLruCache::ReadJournal()
 {
-    std::ifstream in(_journalFile, std::ios::binary);
-    if (!in) throw IOException("cannot read " + _journalFile.string());
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw IOException("cannot read " + _journalFile.string());
+    // A record line per operation, compacted well before this.
+    auto stored = engine::Files::ReadStored(_journalFile, JournalCap, "[Httx] disk cache");
+    if (!stored.IsRead()) throw IOException("cannot read " + _journalFile.string());
+    const std::string content = std::move(stored.text);
 
     std::string_view rest(content);
     auto nextLine = [&](std::string_view& line) {
@@ -260,6 +264,12 @@ std::shared_ptr<Snapshot> DiskLruCache::Get(const std::string& key)
     std::vector<fs::path> files;
     for (int i = 0; i < _valueCount; ++i) {
         auto file = entry->CleanFileAt(i);
+        // A pipe or a device in a value's place would hold the read up, or never end it.
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) {
+            if (fs::exists(fs::symlink_status(file, ec))) engine::Files::KeepAside(file, "[Httx] disk cache", "not a regular file");
+            return nullptr;
+        }
         auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
         if (!*stream) return nullptr; // the streams opened so far close with the vector
         streams.push_back(std::move(stream));

@@ -24,15 +24,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/testing/CaseNames.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Velmora {
@@ -506,6 +509,98 @@ TEST_F(PackedCatalogueTest, EveryShownTileShowsWhatItsTitleOrItsArtNamesAndNoTwo
     EXPECT_EQ(icons["tap_pizza"].value("picture", ""), "pizza");
     EXPECT_EQ(icons["cooking_burger"].value("picture", ""), "hamburger");
     EXPECT_EQ(icons["counting_drag_number_13"].value("reason", ""), "title: apples");
+}
+
+// Tiles of one page that differ only by their colour are not told apart: no two tiles of a page
+// show one picture (the packer's record names each: the emoji of a made icon, what a game's own
+// icon paints), and no shown game's picture was picked by its number, whatever the record says
+// of how far the choice fell back.
+TEST_F(PackedCatalogueTest, NoTwoTilesOfAPageShowOnePictureAndNoneIsPickedByNumber)
+{
+    auto record = engine::Files::Read(engine::testing::BinaryDir() / "icon-choices.json");
+    ASSERT_TRUE(record) << "the packer's record of the icons";
+    const auto icons = nlohmann::json::parse(*record, nullptr, false).value("icons", nlohmann::json::object());
+    int pages = 0;
+    for (const auto& page : bars->Pages()) {
+        const std::string pack = ToString(page.SubCategory);
+        SCOPED_TRACE(pack + " " + page.Title);
+        std::map<std::string, std::string> shownBy;
+        for (const auto& entry : page.GameDatas) {
+            const auto& choice = icons.value(entry.gameId, nlohmann::json::object());
+            const std::string picture = choice.value("picture", "");
+            EXPECT_EQ(choice.value("page", ""), pack) << entry.gameId << ": chosen for its page";
+            EXPECT_NE(choice.value("fallback", ""), "by number") << entry.gameId << ": " << picture << " by its number";
+            if (picture.empty()) continue; // a picture of its own, painted by hand
+            const auto [other, fresh] = shownBy.emplace(picture, entry.gameId);
+            EXPECT_TRUE(fresh) << entry.gameId << " and " << other->second << " both show " << picture;
+        }
+        pages += !page.GameDatas.empty();
+    }
+    EXPECT_GT(pages, 40);
+    // The tiles a parent once met alike or off their game.
+    EXPECT_NE(icons["drawing_outlines"].value("picture", ""), "books");
+    std::set<std::string> fish;
+    for (const char* id : {"sort_by_color_app_audio", "sort_by_color_fish_feed", "sort_by_color_quick_repeat"})
+        fish.insert(icons[id].value("picture", ""));
+    EXPECT_EQ(fish.size(), 3u) << "three fish games, three pictures";
+}
+
+// A tile's picture as an eye tells it from another's: on a grid over the tile, each cell where
+// something stands out from the tile's own ground, with that thing's mean colour there.
+std::vector<std::optional<engine::Color32>> LookOf(const engine::Texture2D& tile)
+{
+    constexpr int kGrid = 24;
+    const int w = tile.Width(), h = tile.Height();
+    const auto pixels = tile.GetPixels32(); // rows from the bottom
+    auto distance = [](engine::Color32 a, engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    const engine::Color32 ground = pixels[size_t(h / 2) * size_t(w) + size_t(w / 16)]; // inside the tile's left edge
+    std::vector<std::optional<engine::Color32>> cells(kGrid * kGrid);
+    for (int cy = 0; cy < kGrid; ++cy)
+        for (int cx = 0; cx < kGrid; ++cx) {
+            int all = 0, inked = 0, r = 0, g = 0, b = 0;
+            for (int y = cy * h / kGrid; y < (cy + 1) * h / kGrid; ++y)
+                for (int x = cx * w / kGrid; x < (cx + 1) * w / kGrid; ++x) {
+                    const auto p = pixels[size_t(y) * size_t(w) + size_t(x)];
+                    ++all;
+                    if (p.a < 128 || distance(p, ground) < 48) continue;
+                    ++inked, r += p.r, g += p.g, b += p.b;
+                }
+            if (inked * 3 >= all && inked > 0)
+                cells[size_t(cy * kGrid + cx)] = engine::Color32(uint8_t(r / inked), uint8_t(g / inked), uint8_t(b / inked));
+        }
+    return cells;
+}
+
+// Of the cells where either tile shows something, the share where both show it in one colour.
+double Alike(const std::vector<std::optional<engine::Color32>>& a, const std::vector<std::optional<engine::Color32>>& b)
+{
+    int either = 0, both = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!a[i] && !b[i]) continue;
+        ++either;
+        if (a[i] && b[i] && std::abs(a[i]->r - b[i]->r) + std::abs(a[i]->g - b[i]->g) + std::abs(a[i]->b - b[i]->b) < 72) ++both;
+    }
+    return either ? double(both) / either : 1.0;
+}
+
+// The same, judged on the tiles' pictures as the page shows them: two tiles of one page whose
+// things stand in one place in one colour (a fish on a yellow tile and a fish on a blue one) are
+// one picture to a child.
+TEST_F(PackedCatalogueTest, NoTwoTilesOfAPageLookAlikeButForTheirGround)
+{
+    const fs::path server = engine::testing::BinaryDir() / "content-server";
+    for (const auto& page : bars->Pages()) {
+        SCOPED_TRACE(page.Title);
+        std::vector<std::pair<std::string, std::vector<std::optional<engine::Color32>>>> looks;
+        for (const auto& entry : page.GameDatas) {
+            const auto tile = engine::testing::LoadPicture(server / games.GetGameData(entry.gameId).icon.substr(1));
+            ASSERT_TRUE(tile) << entry.gameId;
+            looks.emplace_back(entry.gameId, LookOf(*tile));
+        }
+        for (size_t i = 0; i < looks.size(); ++i)
+            for (size_t j = i + 1; j < looks.size(); ++j)
+                EXPECT_LT(Alike(looks[i].second, looks[j].second), 0.9) << looks[i].first << " and " << looks[j].first << " look alike";
+    }
 }
 
 } // namespace

@@ -34,9 +34,6 @@ using engine::SceneObject;
 using L = ParentsLayout;
 using Login::UIInputViewModel;
 
-const engine::Color kQuietButton(0.36f, 0.4f, 0.52f, 1);
-const engine::Color kWarningButton(0.75f, 0.2f, 0.2f, 1);
-
 template <class TScreen>
 TScreen* AccountPanel(const char* name, SceneObject* tab, TabAccount* account)
 {
@@ -57,7 +54,7 @@ UIInputViewModel* AccountField(const std::string& name, SceneObject* parent, con
     auto* error = L::Node("Error", obj, {700, 35}, {0, -60});
     auto* group = error->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
-    auto* line = L::Label(error, "Line", "", 26, {700, 35}, {0, 0}, engine::Color(254 / 255.0f, 51 / 255.0f, 70 / 255.0f, 1));
+    auto* line = L::Label(error, "Line", "", 26, {700, 35}, {0, 0}, engine::Color(UIInputViewModel::ErrorColor));
     line->SetAlignment(engine::TextAnchor::UpperLeft);
     auto* view = obj->AddComponent<UIInputViewModel>();
     view->inputField = field;
@@ -85,8 +82,8 @@ void BuildMain(SceneObject* tabObj, TabAccount* tab)
     main->_emailLable = L::Label(o, "Email", "", 40, {1200, 60}, {0, 320});
     main->_buttonChangeEmail = L::Button("ChangeEmailButton", o, "Change e-mail", {360, 80}, {-390, 210});
     main->_buttonChangePassword = L::Button("ChangePasswordButton", o, "Change password", {360, 80}, {0, 210});
-    main->_buttonDeleteAccount = L::Button("DeleteAccountButton", o, "Delete account", {360, 80}, {390, 210}, kWarningButton);
-    main->_buttonLogout = L::Button("LogoutButton", o, "Sign out", {360, 80}, {0, 100}, kQuietButton);
+    main->_buttonDeleteAccount = L::Button("DeleteAccountButton", o, "Delete account", {360, 80}, {390, 210}, L::Warning);
+    main->_buttonLogout = L::Button("LogoutButton", o, "Sign out", {360, 80}, {0, 100}, L::Quiet);
     L::Label(o, "DevicesTitle", "Devices", 36, {1000, 50}, {0, 20});
 
     auto* devices = L::Node("Devices", o, {1000, 420}, {0, -230});
@@ -121,7 +118,7 @@ void BuildLoginRegister(SceneObject* tabObj, TabAccount* tab)
     screen->_loginButton = L::Button("LoginButton", o, "Sign In", {330, 90}, {-180, -60});
     screen->_registerButton =
         L::Button("RegisterButton", o, "Register", {330, 90}, {180, -60}, engine::Color(0.12f, 0.5f, 0.27f, 1));
-    screen->_resetPasswordButton = L::Button("ResetPasswordButton", o, "Forgot password?", {420, 70}, {0, -180}, kQuietButton);
+    screen->_resetPasswordButton = L::Button("ResetPasswordButton", o, "Forgot password?", {420, 70}, {0, -180}, L::Quiet);
     ReturnThrough({screen->_emailField.Get(), screen->_passwordField.Get()}, screen->_loginButton.Get());
     tab->_loginRegisterTab = screen;
 }
@@ -131,7 +128,7 @@ void BackAndAction(TScreen* screen, engine::Ref<engine::Button>& back, engine::R
                    const std::string& prefix, const std::string& caption, engine::Color color = L::Accent)
 {
     auto* o = screen->GetSceneObject();
-    back = L::Button(prefix + "Back", o, "Back", {300, 90}, {-180, -300}, kQuietButton);
+    back = L::Button(prefix + "Back", o, "Back", {300, 90}, {-180, -300}, L::Quiet);
     action = L::Button(prefix + "Save", o, caption, {300, 90}, {180, -300}, color);
 }
 
@@ -174,7 +171,7 @@ void BuildChanges(SceneObject* tabObj, TabAccount* tab)
              {0, 320});
     deletion->_inputFieldPassword = AccountField("DeletePasswordField", o, "Password", {0, 190}, true);
     BackAndAction(deletion, deletion->_buttonBack, deletion->_buttonDeleteAccount, "DeleteAccount", "Delete",
-                  kWarningButton);
+                  L::Warning);
     tab->_deleteAccountTab = deletion;
 }
 
@@ -193,7 +190,7 @@ void BuildReset(SceneObject* tabObj, TabAccount* tab)
     L::Label(o, "Caption", "Type the code from the e-mail", 36, {1000, 60}, {0, 320});
     code->_codeField = AccountField("ResetCodeField", o, "Code", {0, 190});
     code->_timerText = L::Label(o, "Timer", "01:00", 34, {300, 60}, {0, 70});
-    code->_retryButton = L::Button("ResetCodeRetry", o, "Send again", {300, 80}, {0, 70}, kQuietButton);
+    code->_retryButton = L::Button("ResetCodeRetry", o, "Send again", {300, 80}, {0, 70}, L::Quiet);
     code->_retryButton->GetSceneObject()->SetActive(false);
     BackAndAction(code, code->_backButton, code->_submitButton, "ResetCode", "Next");
     ReturnThrough({code->_codeField.Get()}, code->_submitButton.Get());

@@ -110,7 +110,7 @@ void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
     view->toggle = toggle;
     // The name under the selection mark, inside the item.
     view->name = L::Label(item, "Name", "", 30, {260, 40}, {0, -97});
-    L::Button("EditButton", item, "Edit", {80, 50}, {110, 85}, engine::Color(0.45f, 0.5f, 0.62f, 1));
+    L::Button("EditButton", item, "Edit", {80, 50}, {110, 85}, L::Quiet);
     item->SetActive(false);
     main->userBlueprint = view;
 
@@ -190,7 +190,7 @@ void BuildProfileForm(Screen* screen, TabProfiles* profiles, const char* title)
     pick->OnClick().AddListener([ref] {
         if (auto* s = ref.Get()) s->OnDatePicker();
     });
-    screen->_buttonBack = L::Button("BackButton", obj, "Back", {260, 90}, {-180, -280}, engine::Color(0.6f, 0.65f, 0.75f, 1));
+    screen->_buttonBack = L::Button("BackButton", obj, "Back", {260, 90}, {-180, -280}, L::Quiet);
     screen->_buttonSave = L::Button("SaveButton", obj, "Save", {260, 90}, {180, -280});
     Login::ReturnKeys::Press(screen->_nameInput.Get(), screen->_buttonSave.Get());
 }
@@ -211,7 +211,7 @@ void BuildEditScreen(SceneObject* tab, TabProfiles* profiles)
     edit->canvasGroup = group;
     BuildProfileForm(edit, profiles, "Edit profile");
     edit->_buttonDelete = L::Button("DeleteButton", group->GetSceneObject(), "Delete profile", {320, 80}, {480, -280},
-                                    engine::Color(0.85f, 0.35f, 0.35f, 1));
+                                    L::Warning);
     profiles->_editProfile = edit;
 }
 
@@ -242,7 +242,7 @@ void BuildAvatarScreen(SceneObject* tab, TabProfiles* profiles)
     view->toggle = toggle;
     item->SetActive(false);
     select->avatarBlueprint = view;
-    select->_buttonBack = L::Button("BackButton", obj, "Back", {260, 90}, {-180, -280}, engine::Color(0.6f, 0.65f, 0.75f, 1));
+    select->_buttonBack = L::Button("BackButton", obj, "Back", {260, 90}, {-180, -280}, L::Quiet);
     select->_buttonSave = L::Button("SaveButton", obj, "Choose", {260, 90}, {180, -280});
     profiles->_selectAvatar = select;
 }

@@ -44,6 +44,7 @@
 #include "engine/testing/TreePaths.h"
 #include "tools/devserver/MakerServicesForTests.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -484,21 +485,33 @@ TEST_F(ForParentsSceneTest, TheAccountAndShelfTabsWordsReadOnTheirGroundOnTheSho
 }
 
 // Every word on every tab's shot, the side menu's keys among them, and on the parental gate
-// stands from the ground right around its letters: 4.5:1, 3:1 for large titles.
+// stands from the ground right around its letters: 4.5:1, 3:1 for large titles. The downloads
+// tab lists two videos, so its "Delete all" shows.
 TEST_F(ForParentsSceneTest, EveryTabsTextsReadOnTheirGroundOnTheShots)
 {
-    Open();
+    DownloadsGamesData stored;
+    stored.data["videos_1"] = {"video_a_scenes_all.bundle", "common_videos.bundle"};
+    stored.data["videos_player"] = {"video_b_scenes_all.bundle", "common_videos.bundle"};
+    LaunchAddresses::Current().cdnUrl = "file://" + (engine::testing::BinaryDir() / "content-server").string();
+    ASSERT_TRUE(OpenDownloads(stored, {"video_a_scenes_all.bundle", "video_b_scenes_all.bundle", "common_videos.bundle"}, 1));
+    auto measured = [](const std::vector<engine::testing::TextMeasure>& measures, const std::string& path) {
+        return std::any_of(measures.begin(), measures.end(),
+                           [&](const engine::testing::TextMeasure& m) { return m.path.find(path) != std::string::npos; });
+    };
     auto sweep = [&](const std::string& shot, const std::string& about) {
         Shot(shot, about);
         const auto measures = engine::testing::MeasureTextsNow();
         EXPECT_GT(measures.size(), 2u) << shot;
-        EXPECT_TRUE(engine::testing::TextsReadNow(shot));
+        EXPECT_TRUE(engine::testing::TextsRead(measures, shot));
+        return measures;
     };
     for (const char* entry : {"SideMenuAccount", "SideMenuProfiles", "SideMenuDownloads", "SideMenuSettings", "SideMenuHelp",
                               "SideMenuShelf"}) {
         Tap(entry);
         Step(60);
-        sweep(std::string("parents-sweep-") + entry + ".png", entry);
+        const auto measures = sweep(std::string("parents-sweep-") + entry + ".png", entry);
+        if (std::string(entry) == "SideMenuDownloads")
+            EXPECT_TRUE(measured(measures, "DeleteAllButton/Text")) << "\"Delete all\" is among the words read";
     }
     // The side menu's own keys, each on its key's colour, are among them.
     const auto measures = engine::testing::MeasureTextsNow();
@@ -509,7 +522,10 @@ TEST_F(ForParentsSceneTest, EveryTabsTextsReadOnTheirGroundOnTheShots)
         });
         ASSERT_NE(key, measures.end()) << entry;
         EXPECT_GE(key->contrast, 4.5f) << entry;
-        EXPECT_EQ(key->figure, 4.5f) << entry << " is text a parent reads";
+        // 38 pixels at 160 dpi, 17 points: small, but for the chosen entry's bold title.
+        const bool chosen = std::string(entry) == "SideMenuShelf";
+        EXPECT_EQ(key->bold, chosen) << entry;
+        EXPECT_EQ(key->figure, chosen ? 3.0f : 4.5f) << entry << " is text a parent reads";
     }
     // The parental gate, over the help tab.
     Tap("SideMenuHelp");
@@ -531,6 +547,18 @@ TEST_F(ForParentsSceneTest, EveryTabsTextsReadOnTheirGroundOnTheShots)
         if (m.path.rfind(root, 0) == 0) onTheGate.push_back(m);
     EXPECT_FALSE(onTheGate.empty()) << "the gate's words";
     EXPECT_TRUE(engine::testing::TextsRead(onTheGate, "parents-sweep-gate.png"));
+    // A digit typed, the clear key comes in with its "<".
+    engine::InputSimulator::KeyPress(engine::KeyCode(int(engine::KeyCode::Alpha0) + gate->mathController->_answer() / 10));
+    auto* clearGroup = gate->clearAnswerButton->GetSceneObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(clearGroup);
+    ASSERT_TRUE(StepUntil([clearGroup] { return clearGroup->Alpha() >= 1.0f; }, 120));
+    Step(30);
+    Shot("parents-sweep-gate-typed.png", "Clear");
+    onTheGate.clear();
+    for (const auto& m : engine::testing::MeasureTextsNow())
+        if (m.path.rfind(root, 0) == 0) onTheGate.push_back(m);
+    EXPECT_TRUE(measured(onTheGate, "/Clear/Text")) << "the clear key's \"<\" is among the words read";
+    EXPECT_TRUE(engine::testing::TextsRead(onTheGate, "parents-sweep-gate-typed.png"));
 }
 
 TEST_F(ForParentsSceneTest, TheExitButtonLeavesForTheMainMenu)

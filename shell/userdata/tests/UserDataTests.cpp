@@ -784,6 +784,37 @@ TEST_F(FinishRoadTest, TwoAppsOnOneDataFolderKeepEachOthersFinishedGames)
     EXPECT_FALSE(log->Contains("could not write"));
 }
 
+// Two apps started on a save file that holds a finished game each read it as their base: what
+// they loaded is no change of theirs, so each write adds its own new game and the saved one
+// stays once.
+TEST_F(FinishRoadTest, TwoAppsStartedOnASavedGameKeepItOnceAndBothNewOnes)
+{
+    games->gameId = "tap_eggs";
+    store->OnFinish(profile, {profile});
+    Step();
+    std::shared_ptr<FakeGames> played[2] = {std::make_shared<FakeGames>(), std::make_shared<FakeGames>()};
+    std::shared_ptr<SaveUserData> apps[2];
+    for (int i = 0; i < 2; ++i) {
+        apps[i] = std::make_shared<SaveUserData>(gamesApi, account, rooms, blocker, internet, maintenance, played[i]);
+        apps[i]->Load(nullptr, {});
+        apps[i]->currentTypeRoom = TypeRoom::KidsZone;
+        apps[i]->SetCurrentRoomId("pack_a");
+    }
+    const char* newGames[2] = {"fill_the_row", "count_the_ducks"};
+    for (int i = 0; i < 2; ++i) {
+        played[i]->gameId = newGames[i];
+        apps[i]->OnFinish(profile, {profile});
+        Step();
+    }
+
+    SaveUserData fresh(gamesApi, account, rooms, blocker, internet, maintenance, games);
+    fresh.Load(nullptr, {});
+    const auto& record = fresh.GetLocalData().completeData;
+    ASSERT_TRUE(record.games);
+    EXPECT_EQ(*record.games, (std::vector<std::string>{"tap_eggs", "fill_the_row", "count_the_ducks"}));
+    for (const char* game : {"tap_eggs", "fill_the_row", "count_the_ducks"}) EXPECT_TRUE(fresh.CheckSaveGame("pack_a", game)) << game;
+}
+
 // What a set removes stays removed when the other app, which never changed it, writes next;
 // what the other app changed since stays changed.
 TEST_F(UserDataTest, AWriteFoldsInOnlyWhatTheOtherAppChanged)

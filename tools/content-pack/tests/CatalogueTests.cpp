@@ -248,6 +248,55 @@ TEST_F(PackCatalogueTest, TheListAndTheTablesAssetsComeFromTheContentFolders)
     EXPECT_THAT(error, HasSubstr("a second source"));
 }
 
+// Three games of one page whose art paints the same fish, one of them with an icon of its own:
+// the own icon keeps its fish, the others take their art's next things in the page's order, and
+// the record says for each how its picture was chosen.
+TEST_F(PackCatalogueTest, NoTwoTilesOfAPageShowOnePictureAndTheRecordSaysHowEachWasChosen)
+{
+    const std::string art = R"({"width": 8, "height": 8, "shapes": [{"emoji": "fish"}, {"emoji": "fish"}, {"emoji": "crab"}]})";
+    for (const char* id : {"tap_a", "tap_b", "tap_c"})
+        ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / id / "Textures" / "sea.art.json", art));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "tap_a" / "icon.art.json",
+                                           R"({"width": 8, "height": 8, "shapes": [{"rect": [0, 0, 8, 8], "color": "#FFFFFF"},
+                                               {"emoji": "fish", "at": [4, 4], "size": 8}]})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "tap_a" / "game.json",
+                                           R"({"gameId": "tap_a", "mechanic": "tap", "cdn": "", "icon": "icon.art.json", "bundles": []})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "tap_c" / "game.json",
+                                           R"({"gameId": "tap_c", "mechanic": "tap", "cdn": "", "bundles": []})"));
+    ASSERT_TRUE(Pack()) << error;
+    const auto record = Json::parse(*engine::Files::Read(dataDir / "icon-choices.json"))["icons"];
+    struct Case {
+        const char* id;
+        const char* picture;
+        const char* reason;
+        const char* fallback;
+        Json passedOver;
+    } cases[] = {
+        {"tap_a", "fish", "icon: icon.art.json", nullptr, nullptr},
+        {"tap_b", "crab", "art: Textures/sea.art.json", "also painted", Json::array({"fish"})},
+        {"tap_c", "star", "default", "by number", Json::array({"fish", "crab"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto& entry = record[c.id];
+        EXPECT_EQ(entry.value("page", ""), "P2");
+        EXPECT_EQ(entry.value("picture", ""), c.picture);
+        EXPECT_EQ(entry.value("reason", ""), c.reason);
+        EXPECT_EQ(entry.value("fallback", Json()), c.fallback ? Json(c.fallback) : Json());
+        EXPECT_EQ(entry.value("passedOver", Json()), c.passedOver);
+    }
+    EXPECT_FALSE(record["fake_1"].contains("page")) << "shown on no page";
+
+    // Without its own icon, the page's first game shows its art's most painted thing, and the
+    // record says that the choice fell back to it.
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "tap_a" / "game.json",
+                                           R"({"gameId": "tap_a", "mechanic": "tap", "cdn": "", "bundles": []})"));
+    ASSERT_TRUE(Pack()) << error;
+    const auto again = Json::parse(*engine::Files::Read(dataDir / "icon-choices.json"))["icons"]["tap_a"];
+    EXPECT_EQ(again.value("picture", ""), "fish");
+    EXPECT_EQ(again.value("fallback", ""), "most painted");
+}
+
 TEST_F(PackCatalogueTest, AHandMadeAssetOrAPlayObjectNamingAGameNoMenuShowsIsRefused)
 {
     for (const char* id : {"fake_1", "tap_z"}) {

@@ -210,6 +210,120 @@ TEST(ArtPainter, ThePicturesWordsAndSymbolsReadOnTheirGround)
     }
 }
 
+// A word on a game's own tile stands inside the card it is written on (the last rect painted
+// under its middle), clear of the card's edge, rather than running into the frame around it.
+TEST(ArtPainter, TheWordsOfTheSamplesOwnTilesStandInsideTheirCards)
+{
+    int words = 0;
+    for (const auto& entry : fs::directory_iterator(engine::testing::SourceDir() / "content" / "games")) {
+        const auto game = nlohmann::json::parse(engine::Files::Read(entry.path() / "game.json").value_or(""), nullptr, false);
+        if (!game.is_object() || !game.contains("icon") || !game["icon"].get<std::string>().ends_with(".art.json")) continue;
+        const auto art = nlohmann::json::parse(*engine::Files::Read(entry.path() / game["icon"].get<std::string>()));
+        const float side = float(std::max(art["width"].get<int>(), art["height"].get<int>()));
+        for (size_t i = 0; i < art["shapes"].size(); ++i) {
+            const auto& text = art["shapes"][i];
+            if (!text.contains("text")) continue;
+            SCOPED_TRACE(entry.path().filename().string() + ": \"" + text["text"].get<std::string>() + "\"");
+            ++words;
+            auto alone = art;
+            alone.erase("gradient");
+            alone["shapes"] = nlohmann::json::array({text});
+            const auto [left, right, top, bottom] = InkBox(alone.dump());
+            const float cx = (left + right) / 2.0f, cy = (top + bottom) / 2.0f, margin = side / 50;
+            const nlohmann::json* card = nullptr;
+            for (size_t j = 0; j < i; ++j) {
+                const auto& r = art["shapes"][j];
+                if (r.contains("rect") && cx >= r["rect"][0].get<float>() && cx <= r["rect"][0].get<float>() + r["rect"][2].get<float>() &&
+                    cy >= r["rect"][1].get<float>() && cy <= r["rect"][1].get<float>() + r["rect"][3].get<float>())
+                    card = &r["rect"];
+            }
+            if (!card) continue; // written on the picture itself
+            const auto& r = *card;
+            EXPECT_GE(left, r[0].get<float>() + margin);
+            EXPECT_LE(right, r[0].get<float>() + r[2].get<float>() - margin);
+            EXPECT_GE(top, r[1].get<float>() + margin);
+            EXPECT_LE(bottom, r[1].get<float>() + r[3].get<float>() - margin) << "runs into the card's edge";
+        }
+    }
+    EXPECT_GT(words, 0);
+}
+
+// The Math samples' numbers lie on a disc (their outline picture, laid over the same square):
+// every number's ink, "10" too, stays clear of the disc's rim by a twelfth of its radius. Their
+// minus is the minus sign, the plus's bar: as long, as thick and at the same height, not a small
+// hyphen beside a large plus, in the sign's picture and in every sum a picture writes.
+TEST(ArtPainter, TheMathSamplesNumbersFitTheirDiscsAndTheirMinusIsThePlussBar)
+{
+    const auto games = engine::testing::SourceDir() / "content/games";
+    auto paint = [](const fs::path& file) {
+        const auto json = engine::Files::Read(file);
+        EXPECT_TRUE(json) << file;
+        return Decode(PaintArt(json ? *json : std::string(R"({"width": 1, "height": 1, "shapes": []})"), file.string()));
+    };
+    struct Ink {
+        int left, right, top, bottom, count;
+    };
+    auto inkOf = [](const std::unique_ptr<engine::Texture2D>& art) {
+        Ink ink{art->Width(), -1, art->Height(), -1, 0};
+        for (int y = 0; y < art->Height(); ++y)
+            for (int x = 0; x < art->Width(); ++x)
+                if (At(art, x, y).a > 100) {
+                    ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                    ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+                    ++ink.count;
+                }
+        return ink;
+    };
+    int samples = 0;
+    for (const auto& entry : fs::directory_iterator(games)) {
+        const auto name = entry.path().filename().string();
+        if (name.rfind("math_", 0) != 0) continue;
+        SCOPED_TRACE(name);
+        ++samples;
+        const auto textures = entry.path() / "Textures";
+        if (fs::exists(textures / "outline.art.json")) {
+            const auto disc = paint(textures / "outline.art.json");
+            const Ink d = inkOf(disc);
+            const float cx = (d.left + d.right + 1) / 2.0f, cy = (d.top + d.bottom + 1) / 2.0f;
+            const float radius = (d.right - d.left + 1) / 2.0f, room = radius * 11 / 12;
+            for (int n = 0; n <= 10; ++n) {
+                const auto file = textures / ("digit" + std::to_string(n) + ".art.json");
+                if (!fs::exists(file)) continue;
+                const auto digit = paint(file);
+                ASSERT_EQ(digit->Width(), disc->Width());
+                ASSERT_EQ(digit->Height(), disc->Height());
+                float farthest = 0;
+                for (int y = 0; y < digit->Height(); ++y)
+                    for (int x = 0; x < digit->Width(); ++x)
+                        if (At(digit, x, y).a > 100) farthest = std::max(farthest, std::hypot(x + 0.5f - cx, y + 0.5f - cy));
+                EXPECT_LE(farthest, room) << n << ": the number reaches this far from its disc's middle, of a radius of " << radius;
+            }
+        }
+        for (const auto& art : fs::directory_iterator(textures)) {
+            const auto json = nlohmann::json::parse(*engine::Files::Read(art.path()));
+            for (const auto& shape : json.value("shapes", nlohmann::json::array()))
+                if (shape.contains("text"))
+                    EXPECT_EQ(shape["text"].get<std::string>().find('-'), std::string::npos)
+                        << art.path().filename() << " writes a hyphen for a minus";
+        }
+        const auto plus = paint(textures / "sign_plus.art.json"), minus = paint(textures / "sign_minus.art.json");
+        const Ink p = inkOf(plus), m = inkOf(minus);
+        ASSERT_GT(p.count, 0);
+        ASSERT_GT(m.count, 0);
+        // The plus's bar: its inked rows across the middle of its left arm.
+        int barTop = -1, barBottom = -1;
+        for (int y = p.top; y <= p.bottom; ++y)
+            if (At(plus, p.left + (p.right - p.left) / 8, y).a > 100) barTop = barTop < 0 ? y : barTop, barBottom = y;
+        ASSERT_GE(barTop, 0);
+        const int plusWidth = p.right - p.left + 1, minusWidth = m.right - m.left + 1;
+        const int bar = barBottom - barTop + 1, minusThick = m.bottom - m.top + 1;
+        EXPECT_NEAR(minusWidth, plusWidth, plusWidth / 10) << "the minus as long as the plus is wide";
+        EXPECT_NEAR(minusThick, bar, std::max(1, bar / 4)) << "the minus as thick as the plus's bar";
+        EXPECT_NEAR(m.top + m.bottom, barTop + barBottom, 3) << "the minus at the height of the plus's bar";
+    }
+    EXPECT_GT(samples, 0);
+}
+
 TEST(VideoArt, TheSampleClipIsTheDescribedMp4AndTheSameBytesEachTime)
 {
     auto text = engine::Files::Read(engine::testing::SourceDir() / "content/games/videos_player/Video/clip.video.json");
@@ -503,6 +617,56 @@ TEST(GameIconsChoice, TwoGamesOfOneThingShowItOnTilesOfTheirOwn)
     EXPECT_EQ(second.picture, "pizza");
     EXPECT_NE(tileOf(first), tileOf(second));
     EXPECT_NO_THROW(icons.Choose("pizza_3", "cooking", "Pizza")) << "the colours run out: one comes again";
+}
+
+// Tiles of one page that differ only by their colour are not told apart: there a later game
+// takes the next picture of its own (its title's other words, its art's other things, in
+// that order) and the choice says how far it fell back and what it passed over.
+TEST(GameIconsChoice, OnOnePageALaterGameTakesItsOwnNextPicture)
+{
+    GameIcons icons(nlohmann::json::parse(R"({"words": {"colours": "rainbow"}, "mechanics": {"sort": ["star", "balloon"]}})"), "t");
+    const std::vector<OwnPicture> fish{{"fish", "Textures/fish0.art.json"}, {"tropical_fish", "Textures/fish1.art.json"}};
+    icons.Shown("S2", "gift");
+    struct Case {
+        const char* page;
+        const char* title;
+        std::vector<OwnPicture> own;
+        const char* picture;
+        const char* reason;
+        const char* fallback;
+        std::vector<std::string> passedOver;
+    };
+    const Case cases[] = {
+        {"S2", "Colour fish", fish, "fish", "title: fish", "", {}},
+        {"S2", "Feed fish by colour", fish, "tropical_fish", "art: Textures/fish1.art.json", "also painted", {"fish"}},
+        // Game 3 takes the list's picture of its number; game 5's is the same, shown: the next.
+        {"S2", "Fish by colour", fish, "star", "mechanic: sort", "by number", {"fish", "tropical_fish"}},
+        {"S3", "Big fish", fish, "fish", "title: fish", "", {}}, // another page
+        {"S2", "Fish and more fish", fish, "balloon", "mechanic: sort", "by number", {"fish", "tropical_fish"}},
+        {"", "Fish", fish, "fish", "title: fish", "", {}},       // no page: a second fish of its own colour
+        {"S2", "Sort", fish, "fish", "", "", {}},                // see below: the page holds every picture
+        {"S3", "Whack", {{"mouse", "Skeletons/mole.art.json"}, {"tree", "Textures/background.art.json"}}, "mouse",
+         "art: Skeletons/mole.art.json", "most painted", {}},
+        {"S3", "Whack again", {{"mouse", "Skeletons/mole.art.json"}, {"tree", "Textures/background.art.json"}}, "tree",
+         "art: Textures/background.art.json", "also painted", {"mouse"}},
+        // An own icon's picture counts as shown; the title's next word comes before the art.
+        {"S2", "Gifts in colours", {{"not_an_emoji", "a.art.json"}, {"gift", "Textures/gift.art.json"}}, "rainbow",
+         "title: colours", "", {"gift"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto choice = icons.Choose("sort_" + std::to_string(++n), "sort", c.title, c.own, c.page);
+        if (*c.reason == 0) {
+            EXPECT_EQ(choice.fallback, "by number") << "with every own and listed picture taken, the number picks";
+            continue;
+        }
+        EXPECT_EQ(choice.picture, c.picture);
+        EXPECT_EQ(nlohmann::json::parse(choice.art)["shapes"][1]["emoji"], c.picture);
+        EXPECT_EQ(choice.reason, c.reason);
+        EXPECT_EQ(choice.fallback, c.fallback);
+        EXPECT_EQ(choice.passedOver, c.passedOver);
+    }
 }
 
 TEST_F(PackGamesListTest, IconsAreTheMechanicsEmojiOverARoundedTileEachOneOfItsKindTheSameOnEveryPack)

@@ -63,9 +63,12 @@ void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(li
 void GameController::ReArrangeList()
 {
     for (auto& tween : tweeners) tween.Kill();
+    // Cards past the last slot wait on it; a shelf with a slot for every card the child is left
+    // to place shows each on its own.
+    const size_t last = _shelfPositions.empty() ? 0 : _shelfPositions.size() - 1;
     for (size_t k = 0; k < _tempNumbers.size(); ++k) {
         engine::SceneObject* card = _tempNumbers[k].Get();
-        const size_t slot = std::min<size_t>(k, 5);
+        const size_t slot = std::min(k, last);
         if (!card || slot >= _shelfPositions.size() || !_shelfPositions[slot]) continue;
         const engine::Vector3 to = _shelfPositions[slot]->Position();
         if (_isFirstRun) card->GetTransform()->SetPosition(to);

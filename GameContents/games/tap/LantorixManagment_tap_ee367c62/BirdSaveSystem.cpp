@@ -43,13 +43,14 @@ std::filesystem::path Path()
 std::optional<PlayerData> LoadPlayer()
 {
     auto path = Path();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    // One score record takes a few bytes.
+    auto stored = engine::Files::ReadStored(path, 4096, "BirdSaveSystem");
+    if (stored.outcome == engine::Files::StoredText::Outcome::Missing) {
         engine::Log::Error("file not founded");
         return std::nullopt;
     }
-    auto bytes = engine::Files::Read(path);
-    auto score = bytes ? ScoreOf(*bytes) : std::nullopt;
+    if (stored.outcome == engine::Files::StoredText::Outcome::Refused) return std::nullopt; // kept aside, said
+    auto score = stored.IsRead() ? ScoreOf(stored.text) : std::nullopt;
     if (!score) {
         engine::Log::Warning("BirdSaveSystem: " + path.string() + " holds no best score record; the next save replaces it");
         return std::nullopt;

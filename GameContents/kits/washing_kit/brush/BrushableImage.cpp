@@ -61,49 +61,84 @@ bool BrushableImage::IsPixelToBeCompleted(bool& changed, engine::Color current, 
     return true;
 }
 
-void BrushableImage::SetBrush(const std::vector<PixelPoint>& affectingPixels, engine::Vector3 worldPos,
-                              ImageBrush& imageBrush)
+bool BrushableImage::AnchorOf(engine::Vector3 worldPos, const engine::Texture2D& tex, int& x0, int& y0) const
 {
-    if (!_listenToInput || !_textureInfo || !_myImage) return;
-    const auto& tex = _textureInfo->Tex();
-    if (!tex) return;
     auto local = GetTransform()->InverseTransformPoint({worldPos.x, worldPos.y, 0});
     auto* rt = dynamic_cast<engine::RectTransform*>(_myImage->GetTransform());
-    if (!rt) return;
+    if (!rt) return false;
     auto rect = rt->GetRect();
-    float fx = std::floor(((1 - local.x / rect.x) * 0.5f) * float(tex->Width()));
-    float fy = std::floor(((1 - local.y / rect.y) * 0.5f) * float(tex->Height()));
+    float fx = std::floor(((1 - local.x / rect.x) * 0.5f) * float(tex.Width()));
+    float fy = std::floor(((1 - local.y / rect.y) * 0.5f) * float(tex.Height()));
     // A pivot on the left or bottom edge divides by zero: no pixel can be named, so no stamp.
     if (!std::isfinite(fx) || !std::isfinite(fy) || std::fabs(fx) > 1e8f || std::fabs(fy) > 1e8f) {
         engine::Log::Warning("BrushableImage " + GetSceneObject()->Name() + ": stamp skipped, no pixel under the brush");
-        return;
+        return false;
     }
-    int x0 = int(fx);
-    int y0 = int(fy);
-    if (affectingPixels.empty()) {
-        tex->Apply();
-        return;
-    }
+    x0 = int(fx);
+    y0 = int(fy);
+    return true;
+}
+
+bool BrushableImage::Stamp(const std::vector<PixelPoint>& affectingPixels, int x0, int y0, engine::Texture2D& tex,
+                           ImageBrush& imageBrush)
+{
     const auto& original = _textureInfo->OriginalPixels;
     bool anyCounted = false;
     for (const auto& point : affectingPixels) {
         int x = x0 + point.x;
         int y = y0 + point.y;
-        if (!CoordsInTextureRange(x, y, *tex)) continue;
+        if (!CoordsInTextureRange(x, y, tex)) continue;
         float a = imageBrush.GetPixelBilinearAt(point).a;
         if (a < brushAlphaThreshold) continue;
-        size_t index = size_t(x) + size_t(y) * size_t(tex->Width());
+        size_t index = size_t(x) + size_t(y) * size_t(tex.Width());
         if (index >= original.size()) continue;
-        auto current = tex->GetPixel(x, y);
+        auto current = tex.GetPixel(x, y);
         auto source = original[index];
         bool counted = false;
         if (_counted) IsPixelToBeCompleted(counted, current, source, engine::Color(source.r, source.g, source.b, a));
         anyCounted = anyCounted || counted;
         if (_brushMode == BrushMode::Paint) {
-            if (current.a < a) tex->SetPixel(x, y, engine::Color(source.r, source.g, source.b, std::min(source.a, a)));
+            if (current.a < a) tex.SetPixel(x, y, engine::Color(source.r, source.g, source.b, std::min(source.a, a)));
         } else if (current.a > 0) {
-            tex->SetPixel(x, y, engine::Color(source.r, source.g, source.b, 0));
+            tex.SetPixel(x, y, engine::Color(source.r, source.g, source.b, 0));
         }
+    }
+    return anyCounted;
+}
+
+void BrushableImage::SetBrush(const std::vector<PixelPoint>& affectingPixels, engine::Vector3 worldPos,
+                              ImageBrush& imageBrush)
+{
+    SetBrushAlong(affectingPixels, worldPos, worldPos, imageBrush);
+}
+
+void BrushableImage::SetBrushAlong(const std::vector<PixelPoint>& affectingPixels, engine::Vector3 fromPos,
+                                   engine::Vector3 toPos, ImageBrush& imageBrush)
+{
+    if (!_listenToInput || !_textureInfo || !_myImage) return;
+    const auto& tex = _textureInfo->Tex();
+    if (!tex) return;
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    if (!AnchorOf(fromPos, *tex, fromX, fromY) || !AnchorOf(toPos, *tex, toX, toY)) return;
+    if (affectingPixels.empty()) {
+        tex->Apply();
+        return;
+    }
+    // Stamps a quarter of the brush apart overlap, so the way between two frames is covered.
+    int extentX = 0, extentY = 0;
+    for (const auto& point : affectingPixels) {
+        extentX = std::max(extentX, point.x + 1);
+        extentY = std::max(extentY, point.y + 1);
+    }
+    const int step = std::max(1, std::min(extentX, extentY) / 4);
+    const int dx = toX - fromX, dy = toY - fromY;
+    const int stamps = std::max(1, (std::max(std::abs(dx), std::abs(dy)) + step - 1) / step);
+    bool anyCounted = false;
+    // The start was stamped in the frame before.
+    for (int k = 1; k <= stamps; ++k) {
+        const int x0 = fromX + int(std::lround(float(dx) * float(k) / float(stamps)));
+        const int y0 = fromY + int(std::lround(float(dy) * float(k) / float(stamps)));
+        anyCounted = Stamp(affectingPixels, x0, y0, *tex, imageBrush) || anyCounted;
     }
     tex->Apply();
     if (anyCounted) OnRatioChanged.Raise(completedRatio);

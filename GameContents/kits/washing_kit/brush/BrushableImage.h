@@ -49,6 +49,10 @@ public:
 
     // One stamp of the brush's points with brush pixel (0, 0) on the pixel under `worldPos`.
     void SetBrush(const std::vector<PixelPoint>& affectingPixels, engine::Vector3 worldPos, ImageBrush& imageBrush);
+    // Stamps all along the way from `fromPos` to `toPos` (the brush's places in two frames), close
+    // enough that a quick stroke leaves no gaps; one upload and at most one ratio event.
+    void SetBrushAlong(const std::vector<PixelPoint>& affectingPixels, engine::Vector3 fromPos, engine::Vector3 toPos,
+                       ImageBrush& imageBrush);
     void Fade(float val, float from, float time, std::function<void()> finishCallback = {});
     // Brings every pixel back up to its source alpha over half a second (the car's layers).
     void ColorAllToMaxAlpha(std::function<void()> finishCallback = {});
@@ -62,6 +66,10 @@ protected:
 
 private:
     engine::Routine InitializeCrtn();
+    // The texture pixel under `worldPos` (brush pixel (0, 0) lands there); false when none can be named.
+    bool AnchorOf(engine::Vector3 worldPos, const engine::Texture2D& tex, int& x0, int& y0) const;
+    // Writes one stamp at the anchor; true when a pixel counted.
+    bool Stamp(const std::vector<PixelPoint>& affectingPixels, int x0, int y0, engine::Texture2D& tex, ImageBrush& imageBrush);
     engine::Routine ColorAllToMaxAlphaCrtn(std::function<void()> finishCallback);
 
     bool _listenToInput = false;

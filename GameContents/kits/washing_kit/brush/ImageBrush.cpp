@@ -26,12 +26,21 @@ void ImageBrush::BuildStamp()
 
 void ImageBrush::Update()
 {
-    if (_isInited && engine::Input::GetMouseButton(0)) UseBrush();
+    if (!_isInited || !engine::Input::GetMouseButton(0)) {
+        _stroking = false;
+        return;
+    }
+    UseBrush();
 }
 
 void ImageBrush::UseBrush()
 {
-    if (_brushableImage) _brushableImage->SetBrush(_affectingPixels, GetTransform()->Position(), *this);
+    const engine::Vector3 at = GetTransform()->Position();
+    // A quick stroke moves the instrument far between two frames: the way between is wiped too.
+    const engine::Vector3 from = _stroking ? _lastPosition : at;
+    _stroking = true;
+    _lastPosition = at;
+    if (_brushableImage) _brushableImage->SetBrushAlong(_affectingPixels, from, at, *this);
 }
 
 std::shared_ptr<engine::Texture2D> ImageBrush::GetTexture() const

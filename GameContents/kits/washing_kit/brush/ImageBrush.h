@@ -11,7 +11,7 @@
 namespace GameContents::WashingKit {
 
 // The shape of an instrument stamped into one brushable image every frame the pointer is held,
-// wherever it is held.
+// wherever it is held, all along the way the instrument went since the frame before.
 class ImageBrush : public engine::Behaviour {
 public:
     engine::Ref<TextureInfo> _myTextureInfo;
@@ -42,6 +42,9 @@ private:
 
     std::vector<PixelPoint> _affectingPixels;
     bool _isInited = false;
+    // Where the last stamp of the press under way was made.
+    bool _stroking = false;
+    engine::Vector3 _lastPosition{};
 };
 
 } // namespace GameContents::WashingKit

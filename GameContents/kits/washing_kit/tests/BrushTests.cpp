@@ -14,13 +14,14 @@ namespace {
 
 using Mode = BrushableImage::BrushMode;
 
-// An 8 x 8 target at the world origin (one world unit a pixel) and a brush that stamps it.
+// An 8 x 8 target (or `width` wide) at the world origin (one world unit a pixel) and a brush
+// that stamps it.
 class BrushTest : public WashingTest {
 protected:
     void Build(Mode mode, bool makeWhite, const std::function<engine::Color(int, int)>& source,
-               const std::function<engine::Color(int, int)>& brushShape, int brushSize)
+               const std::function<engine::Color(int, int)>& brushShape, int brushSize, int width = 8)
     {
-        auto* image = MakeImage("Soap", MakeTexture(8, 8, source));
+        auto* image = MakeImage("Soap", MakeTexture(width, 8, source));
         info = MakeTextureInfo(image, makeWhite);
         target = image->GetSceneObject()->AddComponent<BrushableImage>();
         target->_textureInfo = info;
@@ -36,8 +37,12 @@ protected:
         brush->_brushableImage = target;
         brush->BuildStamp();
     }
-    // A stamp whose anchor is pixel (x, y).
-    void StampAt(int x, int y) { target->SetBrush(brush->AffectingPixels(), {float(x) - 4 + 0.5f, float(y) - 4 + 0.5f, 0}, *brush); }
+    // The world point over pixel (x, y), and a stamp whose anchor it is.
+    engine::Vector3 Over(int x, int y) const
+    {
+        return {float(x) - float(info->Tex()->Width()) / 2 + 0.5f, float(y) - 4 + 0.5f, 0};
+    }
+    void StampAt(int x, int y) { target->SetBrush(brush->AffectingPixels(), Over(x, y), *brush); }
     float AlphaAt(int x, int y) const { return info->Tex()->GetPixel(x, y).a; }
 
     TextureInfo* info = nullptr;
@@ -214,6 +219,42 @@ TEST_F(BrushTest, TheBrushStampsEveryFrameThePointerIsHeldAnywhere)
     EXPECT_GT(info->Tex()->Version(), after) << "a stamp that changes nothing still uploads";
     engine::InputSimulator::MouseUp();
     Step();
+}
+
+// A quick stroke carries the sponge far between two frames: held, it wipes all the way it went;
+// let go and pressed again elsewhere, it leaves what lies between.
+TEST_F(BrushTest, AStrokeWipesAllTheWayBetweenTwoFramesButANewPressStartsAfresh)
+{
+    struct Case {
+        const char* name;
+        bool releasedBetween;
+    };
+    for (Case c : {Case{"one stroke", false}, Case{"two presses", true}}) {
+        SCOPED_TRACE(c.name);
+        Build(Mode::Erase, false, Opaque, Opaque, 4, 64);
+        target->SetListenToInput(true);
+        engine::InputSimulator::MouseMove({5, 5});
+        brush->GetTransform()->SetPosition(Over(2, 2));
+        engine::InputSimulator::MouseDown();
+        Step();
+        if (c.releasedBetween) {
+            engine::InputSimulator::MouseUp();
+            Step();
+        }
+        brush->GetTransform()->SetPosition(Over(50, 2));
+        if (c.releasedBetween) engine::InputSimulator::MouseDown();
+        Step();
+        engine::InputSimulator::MouseUp();
+        Step();
+        for (int x : {2, 5, 50, 53}) EXPECT_EQ(AlphaAt(x, 3), 0.0f) << "under a stamp: " << x;
+        int left = 0;
+        for (int x = 6; x < 50; ++x)
+            for (int y = 2; y < 6; ++y) left += AlphaAt(x, y) > 0 ? 1 : 0;
+        EXPECT_EQ(left, c.releasedBetween ? 44 * 4 : 0) << "the way between";
+        EXPECT_EQ(target->completedRelevantPixCount, c.releasedBetween ? 32 : 52 * 4);
+        EXPECT_EQ(AlphaAt(30, 1), 1.0f) << "nothing beside the way";
+        EXPECT_EQ(AlphaAt(30, 6), 1.0f);
+    }
 }
 
 TEST_F(BrushTest, FullAlphaComesBackOverHalfASecond)

@@ -46,7 +46,7 @@ protected:
 
 
     // Ten targets in a row at y = -2, their cards in the editor's order 1, 10, 5 then the rest.
-    void MakeScene()
+    void MakeScene(int slots = 6)
     {
         MakeView();
         MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "cardMoveSound", "shelfSound"}, 0.2f);
@@ -55,9 +55,9 @@ protected:
         auto* shelf = engine::SceneObject::Create("Shelf");
         shelf->GetTransform()->SetPosition({0, 8, 0});
         controller->_shelf = shelf;
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < slots; ++k) {
             auto* slot = engine::SceneObject::Create(std::to_string(k), shelf->GetTransform());
-            slot->GetTransform()->SetLocalPosition({-6.25f + 2.5f * float(k), 0, 0});
+            slot->GetTransform()->SetLocalPosition({-6.25f + 12.5f / float(slots - 1) * float(k), 0, 0});
             controller->_shelfPositions.emplace_back(slot->GetTransform());
         }
         auto* masks = engine::SceneObject::Create("Masks");
@@ -125,7 +125,7 @@ TEST_F(ShelfNumbersTest, TheIntroductionFliesThreeCardsAndTheChildPlacesTheRestT
     }
     EXPECT_EQ(controller->_tempNumbers.size(), 7u);
     EXPECT_NEAR(controller->_shelf->GetTransform()->Position().y, 3.668f, 1e-3f);
-    // Seven on the shelf: the sixth and seventh share the last slot.
+    // Seven on the shelf of six slots: the sixth and seventh share the last slot.
     EXPECT_LT(Near(controller->_tempNumbers[6]->GetTransform()->Position(), controller->_shelfPositions[5]->Position()), 1e-3f);
     EXPECT_LT(Near(controller->_tempNumbers[5]->GetTransform()->Position(), controller->_shelfPositions[5]->Position()), 1e-3f);
     EXPECT_EQ(log->Count("Correct!"), 3);
@@ -142,6 +142,42 @@ TEST_F(ShelfNumbersTest, TheIntroductionFliesThreeCardsAndTheChildPlacesTheRestT
     Step(Frames(2));
     EXPECT_EQ(finishes, 1);
 }
+
+// The cards past the last slot wait on it; a shelf of seven slots or more gives each of the seven
+// the child places its own, before and after a pick.
+struct ShelfSlots {
+    int slots;
+    int sharingLast; // cards on the last slot once the introduction is over
+};
+
+class ShelfSlotsTest : public ShelfNumbersTest, public ::testing::WithParamInterface<ShelfSlots> {};
+
+TEST_P(ShelfSlotsTest, CardsPastTheLastSlotWaitOnItAndTheRestStandEachOnItsOwn)
+{
+    const ShelfSlots c = GetParam();
+    MakeScene(c.slots);
+    Start();
+    ASSERT_TRUE(ReachPlay());
+    auto onSlot = [&](size_t slot) {
+        int n = 0;
+        for (auto& card : controller->_tempNumbers)
+            n += Near(card->GetTransform()->Position(), controller->_shelfPositions[slot]->Position()) < 1e-3f;
+        return n;
+    };
+    ASSERT_EQ(controller->_tempNumbers.size(), 7u);
+    const size_t last = size_t(c.slots - 1);
+    EXPECT_EQ(onSlot(last), c.sharingLast);
+    for (size_t k = 0; k < std::min<size_t>(last, 7); ++k) EXPECT_EQ(onSlot(k), 1) << k;
+    // A card carried off and dropped far goes back; the rest close up and make room again.
+    Carry(controller->_tempNumbers[1].Get(), {0, 0, 0});
+    Step(Frames(1.5f));
+    EXPECT_EQ(controller->_tempNumbers.size(), 7u);
+    for (size_t k = 0; k < std::min<size_t>(last, 7); ++k) EXPECT_EQ(onSlot(k), 1) << k;
+    EXPECT_EQ(onSlot(last), c.sharingLast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shelves, ShelfSlotsTest, ::testing::Values(ShelfSlots{6, 2}, ShelfSlots{7, 1}, ShelfSlots{9, 0}),
+                         [](const auto& info) { return std::to_string(info.param.slots) + "Slots"; });
 
 TEST_F(ShelfNumbersTest, AWrongCardStaysRedUntilAnotherPushesItBackToTheShelfsFront)
 {

@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/CaseNames.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -277,6 +278,38 @@ TEST_F(NumberOrderingTest, TheIdleHandPointsFromACardToItsFirstSlotAndRepeats)
     Step(31);
     EXPECT_NEAR((six->GetTransform()->LocalPosition() - home).Magnitude(), 0.0f, 1e-3f);
 }
+
+using ::engine::testing::PrintTo; // cases print by their fields
+
+// A round may hold the number 0 (its card shows the digit 0): it plays as any other, with its
+// hint and music; only a number below 0, which no card can show, is refused as damaged.
+struct NumbersCase {
+    std::string name;
+    std::vector<int> numbers;
+    bool plays;
+};
+
+class NumbersOfARoundTest : public NumberOrderingTest, public ::testing::WithParamInterface<NumbersCase> {};
+
+TEST_P(NumbersOfARoundTest, ZeroPlaysAndOnlyANumberBelowZeroIsRefused)
+{
+    const NumbersCase& c = GetParam();
+    Build({c.numbers});
+    settings->_commonSettings->_bgMusic = Clip("music", 5.0f);
+    Begin();
+    const bool refused = log->Contains("is below 0: no card can show it");
+    EXPECT_EQ(refused, !c.plays);
+    EXPECT_EQ(game->HintHand() != nullptr, c.plays) << "the hint is made when the round plays";
+    EXPECT_EQ(game->MusicId() >= 0, c.plays) << "the music starts when the round plays";
+    if (!c.plays) return;
+    UntilPlayable();
+    for (int number : c.numbers) EXPECT_TRUE(CardOf(number)) << "a card for " << number;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, NumbersOfARoundTest,
+                         ::testing::Values(NumbersCase{"zero_first", {0, 1, 2}, true}, NumbersCase{"zero_last", {5, 0}, true},
+                                           NumbersCase{"below_zero", {2, -1}, false}),
+                         engine::testing::NamedBy(&NumbersCase::name));
 
 } // namespace
 } // namespace GameContents::dunnawaycompany_sequencing_f9727a5a::test

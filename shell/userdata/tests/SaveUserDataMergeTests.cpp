@@ -1,0 +1,68 @@
+// The fold of two apps' save files: what each changed since the base stays, what neither
+// changed comes from the disk.
+#include "shell/userdata/SaveUserDataMerge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmora {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+LocalData WithRoom(const Ids& games)
+{
+    LocalData data;
+    data.games.push_back({"pack_a", games});
+    return data;
+}
+
+// A room's games as a set: the disk's, less what this app removed, and what this app added; an
+// id the other app removed stays removed, even though this app still holds it unchanged.
+TEST(SaveUserDataMergeTest, ARoomsGamesKeepWhatEitherAppAddedOrRemoved)
+{
+    struct Case {
+        const char* what;
+        Ids base, mine, onDisk, merged;
+    };
+    const Case cases[] = {
+        {"the other removed one", {"a", "b"}, {"a", "b"}, {"a"}, {"a"}},
+        {"this one removed one", {"a", "b"}, {"a"}, {"a", "b"}, {"a"}},
+        {"each added one", {"a"}, {"a", "c"}, {"a", "d"}, {"a", "d", "c"}},
+        {"the other removed one and this one added one", {"a", "b"}, {"a", "b", "c"}, {"b"}, {"b", "c"}},
+        {"both added the same", {}, {"a"}, {"a"}, {"a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LocalData merged = SaveUserDataMerge::Merge(WithRoom(c.base), WithRoom(c.mine), WithRoom(c.onDisk));
+        ASSERT_EQ(merged.games.size(), 1u);
+        EXPECT_EQ(merged.games[0].games, c.merged);
+    }
+}
+
+// A story's completed-games count only grows: where both apps changed it, the larger stands,
+// whichever app holds it; where one did, that one's.
+TEST(SaveUserDataMergeTest, AStorysCompletedGamesTakeTheLargerOfTwoChanges)
+{
+    struct Case {
+        int base, mine, onDisk, merged;
+    };
+    for (const Case& c : {Case{1, 2, 3, 3}, Case{1, 3, 2, 3}, Case{1, 1, 3, 3}, Case{1, 2, 1, 2}, Case{0, 0, 0, 0}}) {
+        SCOPED_TRACE("base " + std::to_string(c.base) + ", this app " + std::to_string(c.mine) + ", disk " +
+                     std::to_string(c.onDisk));
+        auto record = [](int completed) {
+            LocalData data;
+            data.completeData.stories = std::vector<StoryData>{{7, completed}};
+            return data;
+        };
+        const LocalData merged = SaveUserDataMerge::Merge(record(c.base), record(c.mine), record(c.onDisk));
+        ASSERT_TRUE(merged.completeData.stories);
+        ASSERT_EQ(merged.completeData.stories->size(), 1u);
+        EXPECT_EQ(merged.completeData.stories->front().completedGames, c.merged);
+    }
+}
+
+} // namespace
+} // namespace Velmora
