@@ -1,6 +1,6 @@
 // The shots' check of what lies under the in-game canvas's buttons, on a stage built by hand: a
-// picture of the game's own content counts, the stage's scenery does not, and only what a
-// picture itself draws under a button makes it covered.
+// picture of the game's own content counts, the stage's scenery counts but for its fill, and
+// only what a picture itself draws under a button makes it covered.
 #include "content/tests/SampleFixture.h"
 
 #include "engine/anim/SkeletonAtlas.h"
@@ -26,14 +26,15 @@ protected:
 
     // A picture of `size` whose texture is opaque only inside its middle `opaqueShare` (a ring
     // of see-through margin around it).
-    engine::Image* Picture(const std::string& name, engine::Vector2 centre, engine::Vector2 size, float opaqueShare = 1)
+    engine::Image* Picture(const std::string& name, engine::Vector2 centre, engine::Vector2 size, float opaqueShare = 1,
+                           engine::Color colour = {0.8f, 0.2f, 0.2f, 1})
     {
         auto texture = std::make_shared<engine::Texture2D>(20, 20);
         const int margin = int(std::lround(20 * (1 - opaqueShare) / 2));
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) {
                 const bool inside = x >= margin && x < 20 - margin && y >= margin && y < 20 - margin;
-                texture->SetPixel(x, y, inside ? engine::Color{0.8f, 0.2f, 0.2f, 1} : engine::Color{0, 0, 0, 0});
+                texture->SetPixel(x, y, inside ? colour : engine::Color{0, 0, 0, 0});
             }
         texture->Apply();
         // Positions from the screen's bottom left, as the shots' rects are.
@@ -54,24 +55,60 @@ protected:
     engine::Transform* stage = nullptr;
 };
 
-TEST_F(CoveredPicturesTest, TheGamesOwnPicturesCountAndTheStagesSceneryDoesNot)
+TEST_F(CoveredPicturesTest, TheGamesOwnPicturesAndTheScenerysThingsCountAndItsFillDoesNot)
 {
-    Picture("Backdrop", {960, 540}, {1920, 1080});
-    Picture("Band", {960, 1020}, {1920, 120});
-    Picture("Sun", {40, 1040}, {200, 200}); // runs past the top left corner
-    Picture("Dot", {110, 970}, {24, 24});   // too small to make out
-    Picture("Card", {150, 930}, {140, 140});
-    Picture("Shelf", {960, 980}, {1780, 160}); // wide, but inset from the screen's edges
-    // A strip of clouds laid on past the right edge, one of them in the top left corner.
+    Picture("Backdrop", {960, 540}, {1920, 1080}, 1, {0.6f, 0.8f, 1, 1});
+    Picture("Band", {960, 1020}, {1920, 120}, 1, {0.5f, 0.8f, 0.4f, 1});
+    auto* sun = Picture("Sun", {40, 1040}, {200, 200}, 1, {1, 0.9f, 0.2f, 1}); // runs past the top left corner
+    Picture("Dot", {110, 970}, {24, 24});                                        // too small to make out
+    // Wide, but inset from the screen's edges.
+    auto* shelf = Picture("Shelf", {960, 980}, {1780, 160}, 1, {0.5f, 0.3f, 0.1f, 1});
+    auto* card = Picture("Card", {150, 930}, {140, 140});
+    // A strip of clouds laid on past the right edge, one of them in the top left corner; each
+    // drawn with a clear margin round it, as a cloud is.
     auto* sky = engine::test::UiRect("Sky", stage, {0, 0}, {10, 10});
     for (float x : {150.0f, 900.0f, 1800.0f}) {
-        auto* cloud = Picture("Cloud", {x, 950}, {260, 160});
+        auto* cloud = Picture("Cloud", {x, 950}, {260, 160}, 0.5f, engine::Color::White());
         cloud->GetTransform()->SetParent(sky, true);
     }
     Step();
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Card", "Shelf"}));
-    // Two of them alone, both on the screen, are things to see.
+    std::vector<std::string> scenery;
+    for (const auto& picture : SceneryPictures()) scenery.push_back(picture.object->Name());
+    std::sort(scenery.begin(), scenery.end());
+    EXPECT_EQ(scenery, (std::vector<std::string>{"Backdrop", "Band", "Cloud", "Cloud", "Cloud", "Sun"}));
+
+    // Under the back button: the card and the shelf, the sun and the cloud painted there; the
+    // backdrop and the band, one colour across the button, are its fill.
+    const auto said = [&] {
+        ::testing::TestPartResultArray results;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            ExpectClearOfCanvasButtons("probe.png");
+        }
+        std::vector<std::string> named;
+        for (int i = 0; i < results.size(); ++i) {
+            const std::string message = results.GetTestPartResult(i).message();
+            for (const char* name : {"Backdrop", "Band", "Sun", "Cloud", "Card", "Shelf", "Dot"})
+                if (message.find(std::string("Stage/") + name + " at") != std::string::npos ||
+                    message.find(std::string("Stage/Sky/") + name + " at") != std::string::npos)
+                    named.push_back(name);
+        }
+        std::sort(named.begin(), named.end());
+        named.erase(std::unique(named.begin(), named.end()), named.end());
+        return named;
+    };
+    EXPECT_EQ(said(), (std::vector<std::string>{"Card", "Cloud", "Shelf", "Sun"}));
+    for (auto* picture : {card, shelf, sun}) picture->GetSceneObject()->SetActive(false);
+    sky->GetChild(0)->GetSceneObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(said(), std::vector<std::string>{});
+
+    // Two clouds alone, both on the screen, are things to see.
     engine::Object::Destroy(sky->GetChild(2)->GetSceneObject());
+    sky->GetChild(0)->GetSceneObject()->SetActive(true);
+    for (auto* picture : {card, shelf}) picture->GetSceneObject()->SetActive(true);
     Step();
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Card", "Cloud", "Cloud", "Shelf"}));
 }

@@ -194,8 +194,8 @@ TEST_F(MasterLessonsSampleTest, TheLetterCardsFixtureChoosesThreeLettersToOneFin
         ASSERT_TRUE(page);
         int i = 0;
         for (const auto& colour : {apple, ball, cat}) {
-            // Each picture's box in the 960 x 540 page: 48 wide from x 560, 74 apart, y 76 to 124.
-            const float left = 560.0f + 74.0f * float(i++);
+            // Each picture's box in the 960 x 540 page: 48 wide from x 468, 74 apart, y 76 to 124.
+            const float left = 468.0f + 74.0f * float(i++);
             const auto picture = PartOf(*page, left / 960, 76.0f / 540, (left + 48) / 960, 124.0f / 540);
             EXPECT_GE(PixelsNear(screen, picture, colour), 150) << "the poster's picture " << i;
         }

@@ -72,9 +72,9 @@ TEST_F(PresentedLessonsSampleTest, TheLettersFixtureSpellsBothWordsToOneFinish)
         int i = 0;
         for (const auto& colour : {engine::Color32{0xFC, 0x54, 0x14}, engine::Color32{0x44, 0x4C, 0x4C},
                                    engine::Color32{0xFC, 0xC4, 0x24}}) {
-            // Each picture's box in the 1024 x 576 page: 52 wide from x 86, 68 apart, y 144 to 196.
-            const float left = 86.0f + 68.0f * float(i++);
-            const auto picture = PartOf(*page, left / 1024, 144.0f / 576, (left + 52) / 1024, 196.0f / 576);
+            // Each picture's box in the 1024 x 576 page: 52 wide from x 71, 68 apart, y 262 to 314.
+            const float left = 71.0f + 68.0f * float(i++);
+            const auto picture = PartOf(*page, left / 1024, 262.0f / 576, (left + 52) / 1024, 314.0f / 576);
             EXPECT_GE(PixelsNear(screen, picture, colour), 150) << "the blackboard's picture " << i;
         }
     };

@@ -370,38 +370,53 @@ std::optional<engine::RectInt> DrawnRectOf(const engine::SkeletonDriver& skeleto
     return engine::RectInt{left, bottom, int(std::ceil(x1)) - left, int(std::ceil(y1)) - bottom};
 }
 
-// The drawn rect of a skeleton character: one the interface draws in its canvas, or one in the
-// world through the main camera.
-std::optional<engine::RectInt> SkeletonRectOf(const engine::SceneObject* object, engine::Behaviour*& drawn)
+// A skeleton character drawn now: one the interface draws in its canvas, or one in the world
+// through the main camera, with the way from its own coordinates to the screen's pixels.
+struct DrawnSkeleton {
+    const engine::SkeletonDriver* skeleton;
+    engine::Behaviour* drawn;
+    std::function<engine::Vector2(engine::Vector2)> toScreen;
+};
+std::optional<DrawnSkeleton> DrawnSkeletonOf(const engine::SceneObject* object)
 {
     if (auto* graphic = object->GetComponent<engine::SkeletonGraphic>();
         graphic && graphic->IsDrawn() && graphic->IsValid() && graphic->DrawColor().a > 0.05f) {
         engine::Canvas* canvas = engine::Canvas::CanvasOf(graphic->GetTransform());
         if (!canvas) return std::nullopt;
-        drawn = graphic;
         const engine::Transform* transform = graphic->GetTransform();
-        return DrawnRectOf(*graphic, [&](engine::Vector2 p) {
-            return engine::RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(),
-                                                                    transform->TransformPoint({p.x, p.y, 0}));
-        });
+        return DrawnSkeleton{graphic, graphic, [canvas, transform](engine::Vector2 p) {
+                                 return engine::RectTransformUtility::WorldToScreenPoint(
+                                     canvas->EventCamera(), transform->TransformPoint({p.x, p.y, 0}));
+                             }};
     }
     if (auto* world = object->GetComponent<engine::SkeletonComponent>();
         world && world->IsActiveAndEnabled() && world->IsValid() && world->Color().a > 0.05f) {
         const engine::Camera* camera = engine::Camera::Main();
         if (!camera) return std::nullopt;
-        drawn = world;
         const engine::Transform* transform = world->GetTransform();
-        return DrawnRectOf(*world, [&](engine::Vector2 p) {
-            const engine::Vector3 s = camera->WorldToScreenPoint(transform->TransformPoint({p.x, p.y, 0}));
-            return engine::Vector2{s.x, s.y};
-        });
+        return DrawnSkeleton{world, world, [camera, transform](engine::Vector2 p) {
+                                 const engine::Vector3 s = camera->WorldToScreenPoint(transform->TransformPoint({p.x, p.y, 0}));
+                                 return engine::Vector2{s.x, s.y};
+                             }};
     }
     return std::nullopt;
 }
 
+std::optional<engine::RectInt> SkeletonRectOf(const engine::SceneObject* object, engine::Behaviour*& drawn)
+{
+    const auto skeleton = DrawnSkeletonOf(object);
+    if (!skeleton) return std::nullopt;
+    drawn = skeleton->drawn;
+    return DrawnRectOf(*skeleton->skeleton, skeleton->toScreen);
+}
+
 } // namespace
 
-std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures()
+std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures() { return PicturesNow(false); }
+
+std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::SceneryPictures() { return PicturesNow(true); }
+
+std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool scenery)
 {
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     const engine::RectInt screen{0, 0, w, h};
@@ -439,14 +454,97 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures()
     for (const auto& picture : drawnNow) {
         const auto& rect = picture.rect;
         if (30 * std::min(rect.width, rect.height) < h) continue;
-        if (4L * rect.width * rect.height >= long(w) * h) continue;
-        if (50 * rect.width >= 49 * w || 50 * rect.height >= 49 * h) continue;
-        if (!engine::testing::Inside(rect, screen)) continue;
         const auto& row = rows[rowOf(picture)];
-        if (picture.object->GetTransform()->Parent() && row.first >= 3 && row.second) continue;
-        out.push_back(picture);
+        const bool strip = picture.object->GetTransform()->Parent() && row.first >= 3 && row.second;
+        const bool isScenery = 4L * rect.width * rect.height >= long(w) * h || 50 * rect.width >= 49 * w ||
+                               50 * rect.height >= 49 * h || !engine::testing::Inside(rect, screen) || strip;
+        if (isScenery == scenery && engine::testing::Overlap(rect, screen)) {
+            out.push_back(picture);
+            out.back().strip = strip;
+        }
     }
     return out;
+}
+
+int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where)
+{
+    // What the picture paints at a screen pixel (clear where it paints nothing).
+    std::function<engine::Color32(int, int)> paintedAt;
+    const auto texelOf = [](const engine::Sprite& sprite, float s, float t, float alpha) {
+        const engine::Texture2D& texture = *sprite.GetTexture();
+        const engine::Rect texels = sprite.TextureRect();
+        const int tx = std::clamp(int(texels.x + s * texels.width), 0, texture.Width() - 1);
+        const int ty = std::clamp(int(texels.y + t * texels.height), 0, texture.Height() - 1);
+        const engine::Color32 c = texture.Texel(tx, ty);
+        return engine::Color32(c.r, c.g, c.b, uint8_t(std::lround(c.a * std::clamp(alpha, 0.0f, 1.0f))));
+    };
+    const engine::Sprite* sprite = nullptr;
+    float alpha = 1;
+    if (auto* image = dynamic_cast<const engine::Image*>(scenery.drawn)) sprite = image->GetSprite().get(), alpha = image->DrawColor().a;
+    else if (auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(scenery.drawn))
+        sprite = renderer->GetSprite().get(), alpha = renderer->GetColor().a;
+    if (sprite && sprite->GetTexture()) {
+        // Its sprite stretched over its rect.
+        const engine::RectInt r = scenery.rect;
+        paintedAt = [&, r](int x, int y) {
+            if (x < r.x || y < r.y || x >= r.x + r.width || y >= r.y + r.height) return engine::Color32(0, 0, 0, 0);
+            return texelOf(*sprite, (float(x - r.x) + 0.5f) / float(r.width), (float(y - r.y) + 0.5f) / float(r.height), alpha);
+        };
+    } else if (const auto skeleton = DrawnSkeletonOf(scenery.object)) {
+        // Each attachment's region laid on the screen as its bone places it; the last drawn on top.
+        struct Laid {
+            const engine::Sprite* sprite;
+            engine::Vector2 origin, u, v;
+            float alpha;
+        };
+        std::vector<Laid> laid;
+        std::vector<engine::SkeletonDrawItem> items;
+        skeleton->skeleton->GetDrawItems(items);
+        const engine::SkeletonAtlas* atlas = skeleton->skeleton->Atlas().get();
+        for (const auto& item : items) {
+            const engine::Sprite* region = atlas ? atlas->Find(item.region) : nullptr;
+            if (!region || !region->GetTexture()) continue;
+            const float w = item.width > 0 ? item.width : region->GetRect().width;
+            const float h = item.height > 0 ? item.height : region->GetRect().height;
+            const auto at = [&](float x, float y) {
+                return skeleton->toScreen({item.a * x + item.b * y + item.tx, item.c * x + item.d * y + item.ty});
+            };
+            const engine::Vector2 origin = at(-w / 2, -h / 2);
+            laid.push_back({region, origin, at(w / 2, -h / 2) - origin, at(-w / 2, h / 2) - origin, item.color.a});
+        }
+        paintedAt = [&, laid](int x, int y) {
+            for (auto it = laid.rbegin(); it != laid.rend(); ++it) {
+                const engine::Vector2 p{float(x) + 0.5f - it->origin.x, float(y) + 0.5f - it->origin.y};
+                const float det = it->u.x * it->v.y - it->u.y * it->v.x;
+                if (std::abs(det) < 1e-6f) continue;
+                const float s = (p.x * it->v.y - p.y * it->v.x) / det, t = (it->u.x * p.y - it->u.y * p.x) / det;
+                if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+                const engine::Color32 c = texelOf(*it->sprite, s, t, it->alpha);
+                if (c.a > 12) return c;
+            }
+            return engine::Color32(0, 0, 0, 0);
+        };
+    } else {
+        return PixelsDrawnIn(scenery, where);
+    }
+    int x0 = std::max(where.x, 0), x1 = std::min(where.x + where.width, engine::Screen::Width());
+    if (scenery.strip) x0 = std::max(x0, scenery.rect.x), x1 = std::min(x1, scenery.rect.x + scenery.rect.width);
+    const int y0 = std::max(where.y, 0), y1 = std::min(where.y + where.height, engine::Screen::Height());
+    int things = 0;
+    std::vector<engine::Color32> row;
+    for (int y = y0; y < y1; ++y) {
+        row.clear();
+        for (int x = x0; x < x1; ++x) row.push_back(paintedAt(x, y));
+        if (row.empty()) continue;
+        const auto alike = [&](const engine::Color32& a) {
+            const engine::Color32& b = row.front();
+            return std::abs(a.a - b.a) <= 12 && (a.a <= 12 || (std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 &&
+                                                               std::abs(a.b - b.b) <= 12));
+        };
+        if (std::all_of(row.begin(), row.end(), alike)) continue;
+        things += int(std::count_if(row.begin(), row.end(), [](const engine::Color32& c) { return c.a > 12; }));
+    }
+    return things;
 }
 
 int SampleFixtureTest::PixelsDrawnIn(const ShownPicture& picture, engine::RectInt where)
@@ -496,6 +594,15 @@ void SampleFixtureTest::ExpectClearOfCanvasButtons(const std::string& shot)
                 << shot << ": " << PathOfObject(picture.object) << " at (" << picture.rect.x << "," << picture.rect.y
                 << " " << picture.rect.width << "x" << picture.rect.height << ") draws " << drawn
                 << " pixels under the in-game canvas's " << button;
+        }
+    for (const auto& scenery : SceneryPictures())
+        for (const auto& [button, place] : buttons) {
+            if (!engine::testing::Overlap(scenery.rect, place)) continue;
+            const int painted = ThingPixelsIn(scenery, place);
+            EXPECT_LT(50 * painted, place.width * place.height)
+                << shot << ": the scenery " << PathOfObject(scenery.object) << " at (" << scenery.rect.x << ","
+                << scenery.rect.y << " " << scenery.rect.width << "x" << scenery.rect.height << ") paints a thing of "
+                << painted << " pixels under the in-game canvas's " << button;
         }
 }
 

@@ -120,6 +120,7 @@ protected:
         const engine::SceneObject* object;
         engine::Behaviour* drawn;
         engine::RectInt rect;
+        bool strip = false; // one of a row of scenery laid on past the screen's edge
     };
     // Every picture of the game's own content a child is to see now (a caught star, a card, a
     // shelf, a piece, a target, a host): an enabled image or sprite renderer of the game (not the
@@ -131,6 +132,15 @@ protected:
     // of three or more alike ones (one parent, one size) laid on past the screen's edge (clouds,
     // trees that scroll by).
     static std::vector<ShownPicture> ShownPictures();
+    // The stage's scenery ShownPictures leaves out, of a size a child makes out, on the screen.
+    static std::vector<ShownPicture> SceneryPictures();
+
+    // How many pixels inside `where` a picture of the scenery paints with a thing rather than a
+    // fill, from its own texels, whatever lies over it: a row of the place is fill when the
+    // picture paints it all in one colour (a sky, the ground, a band's edge across it); every
+    // painted pixel of another row counts (a sun, a tree, a board's corner). A strip's picture
+    // answers for its own part of the row only: the next one of the row paints the rest.
+    static int ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where);
 
     // How many pixels inside `where` the picture itself draws, with the shell's canvas left
     // out of the frame: its frame against the frame without it, so its see-through margins and
@@ -148,7 +158,8 @@ protected:
     static std::string PathOfObject(const engine::SceneObject* object);
 
     // No thing a child plays with lies under the canvas's back, repeat or megaphone button, and no
-    // picture a child is to see draws a fair part of itself there (a fiftieth of the button).
+    // picture a child is to see, nor a thing the scenery paints, draws a fair part of itself
+    // there (a fiftieth of the button); the scenery's fill may run under them.
     static void ExpectClearOfCanvasButtons(const std::string& shot);
 
     // Opens the sample with its fixture (or the given script) as the player's script, before the
@@ -218,6 +229,8 @@ protected:
     static CornerButtons& ButtonsInUse();
 
 private:
+    // The pictures drawn now of a size a child makes out: the game's own, or the scenery's.
+    static std::vector<ShownPicture> PicturesNow(bool scenery);
     static void RepeatShown() { ButtonsInUse().repeat = true; }
     static void MegafonShown() { ButtonsInUse().megafon = true; }
     static void BackShown(float) { ButtonsInUse().backHidden = false; }

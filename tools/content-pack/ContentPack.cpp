@@ -3,6 +3,7 @@
 #include "tools/content-pack/Catalogue.h"
 #include "tools/content-pack/GameIcons.h"
 #include "tools/content-pack/Parallel.h"
+#include "tools/content-pack/StageArt.h"
 #include "tools/content-pack/VideoArt.h"
 
 #include "engine/core/Files.h"
@@ -156,8 +157,9 @@ std::string ToneToWav(const fs::path& path)
     return wav;
 }
 
-// The bytes an entry file is packed as.
-std::string EntryBytes(const fs::path& file)
+// The bytes an entry file is packed as; a game's stage picture laid clear of the in-game keys'
+// `places` when given.
+std::string EntryBytes(const fs::path& file, const std::vector<KeyPlace>* places = nullptr)
 {
     auto name = file.filename().string();
     if (name.ends_with(".ppm")) return PpmToPng(file);
@@ -171,7 +173,8 @@ std::string EntryBytes(const fs::path& file)
     }
     if (name.ends_with(".art.json")) {
         try {
-            return PaintArt(ReadText(file), file.string());
+            const std::string art = ReadText(file);
+            return PaintArt(places ? StageClearOfKeys(art, *places, file.string()) : art, file.string());
         } catch (const std::runtime_error& e) {
             throw Fail{e.what()};
         }
@@ -275,7 +278,8 @@ struct BuiltBundle {
 
 // The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",
 // "type", "keys"}]}), their entry files read from `dir`.
-std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where)
+std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where,
+                                      const std::vector<KeyPlace>* keyPlaces = nullptr)
 {
     std::vector<BuiltBundle> bundles;
     std::set<std::string> names, addresses;
@@ -291,7 +295,7 @@ std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, c
         for (auto& e : b.at("entries")) {
             std::string address = Field(e, "address", where);
             if (!addresses.insert(address).second) throw Fail{where + ": address \"" + address + "\" used twice"};
-            files.emplace_back(address, EntryBytes(dir / Field(e, "file", where)));
+            files.emplace_back(address, EntryBytes(dir / Field(e, "file", where), keyPlaces));
             Json keys = e.value("keys", Json::array());
             built.entries.push_back({{"address", address}, {"type", Field(e, "type", where)}, {"keys", keys}});
         }
@@ -535,7 +539,9 @@ ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const 
     const std::string iconFile = hasIcon ? Field(game, "icon", where) : std::string();
     if (hasIcon) Write(gameFolder / (gameId + ".png"), SquareIcon(EntryBytes(folder.dir / iconFile), where + ": \"icon\""));
 
-    auto bundles = BuildBundles(game, folder.dir, where);
+    // A game plays under the in-game canvas: its stage keeps the keys' corners clear.
+    const auto keyPlaces = KeyPlacesIn(options.contentDir);
+    auto bundles = BuildBundles(game, folder.dir, where, &keyPlaces);
     WriteGameContent(options, gameFolder, gameId, bundles);
     ListedGame packed{gameId, folder.mechanic, folder.cdn, hasIcon, iconFile,
                       hasIcon ? IconPicture(folder.dir / iconFile) : std::string(),

@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora::tools {
+
+// Where the in-game canvas's keys (back, repeat, megaphone) stand: each key's rect on every
+// landscape screen a game is shown on (a phone's 16:9 and 20:9, a tablet's 4:3; a portrait
+// device turns to landscape for a game), as the canvas template lays it, in pixels from the
+// screen's top left, with a little room round the key's face.
+struct KeyPlace {
+    std::string key;
+    int screenWidth, screenHeight;
+    float left, top, right, bottom;
+};
+std::vector<KeyPlace> KeyPlacesOf(std::string_view canvasTemplate, const std::string& where);
+// The places of the template the packer reads: resources/CanvasGames.prefab.json of the content
+// (none when the content has no in-game canvas).
+std::vector<KeyPlace> KeyPlacesIn(const std::filesystem::path& contentDir);
+
+// A key's place on a stage picture of `width` x `height`, in its pixels from the top left, on
+// any of the screens: the picture laid over the screen stretched to it, covering it about its
+// middle (cut at two edges) as a backdrop of another shape is, or anything between.
+struct PlaceOnPicture {
+    std::string key;
+    float left, top, right, bottom;
+};
+std::vector<PlaceOnPicture> PlacesOnPicture(const std::vector<KeyPlace>& places, float width, float height);
+
+// A game's picture the stage is painted on: painted all over (a gradient, or in the screen's
+// 16:9 a first rect, square to its corners, that covers it) in about a screen's shape (5:4 to
+// 21:9).
+bool IsStagePicture(std::string_view art);
+
+// A stage picture's description with its things laid clear of the keys' places: a thing (a
+// shape, or shapes that touch, such as a tree's trunk and crown) that reaches into a place is
+// moved the shortest way out of every place (down, or in from the side), inside the picture.
+// The fill stays: the gradient, and bands from edge to edge of the picture (a sky, the
+// ground). Another description comes back unchanged. Throws std::runtime_error when a thing
+// has no room outside the places.
+std::string StageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where);
+
+} // namespace velmora::tools

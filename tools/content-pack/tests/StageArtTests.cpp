@@ -1,0 +1,203 @@
+// A game's stage picture keeps the in-game keys' corners clear: the packer lays its things
+// outside the keys' places, and what every packed stage shows there is its fill.
+#include "tools/content-pack/ArtPainter.h"
+#include "tools/content-pack/StageArt.h"
+
+#include "engine/net/AssetBundle.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace velmora::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<KeyPlace> TheAppsKeyPlaces() { return KeyPlacesIn(engine::testing::SourceDir() / "content"); }
+
+// The rows of a key's place on a painted picture that are not one colour across it.
+int RowsWithAThing(const engine::Texture2D& picture, const PlaceOnPicture& place)
+{
+    const int w = picture.Width(), h = picture.Height();
+    const int left = std::max(0, int(std::floor(place.left))), right = std::min(w, int(std::ceil(place.right)));
+    const int top = std::max(0, int(std::floor(place.top))), bottom = std::min(h, int(std::ceil(place.bottom)));
+    int rows = 0;
+    for (int y = top; y < bottom; ++y) {
+        const engine::Color32 first = picture.Texel(left, h - 1 - y);
+        for (int x = left; x < right; ++x) {
+            const engine::Color32 p = picture.Texel(x, h - 1 - y);
+            if (std::abs(p.r - first.r) > 12 || std::abs(p.g - first.g) > 12 || std::abs(p.b - first.b) > 12 ||
+                std::abs(p.a - first.a) > 12) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+int RowsWithAThing(const std::string& png, const std::vector<KeyPlace>& places)
+{
+    engine::Texture2D picture(1, 1);
+    EXPECT_TRUE(picture.LoadImage(png.data(), png.size()));
+    int rows = 0;
+    for (const auto& place : PlacesOnPicture(places, float(picture.Width()), float(picture.Height())))
+        rows += RowsWithAThing(picture, place);
+    return rows;
+}
+
+// The keys' faces on a phone's 16:9 and 20:9 and a tablet's 4:3, as the template lays them
+// (its units scaled by the screen's width and height, half each), with a finger's room.
+TEST(StageArt, TheKeysPlacesAreTheTemplatesKeysOnEveryLandscapeScreen)
+{
+    const auto places = TheAppsKeyPlaces();
+    ASSERT_EQ(places.size(), 9u);
+    struct Case {
+        const char* key;
+        int w, h;
+        float left, top, right, bottom; // the key's face from the screen's top left
+    };
+    const float phone = std::sqrt(2400.0f / 1920), tablet = std::sqrt(2048.0f / 1920 * 1536.0f / 1080);
+    for (const Case& c : {Case{"BackButton", 1920, 1080, 35, 35, 185, 185}, Case{"RepetitionButton", 1920, 1080, 1735, 35, 1885, 185},
+                          Case{"IconMegafon", 1920, 1080, 1580, 50, 1700, 170},
+                          Case{"BackButton", 2400, 1080, 35 * phone, 35 * phone, 185 * phone, 185 * phone},
+                          Case{"IconMegafon", 2048, 1536, 2048 - 340 * tablet, 50 * tablet, 2048 - 220 * tablet, 170 * tablet}}) {
+        SCOPED_TRACE(std::string(c.key) + " on " + std::to_string(c.w) + "x" + std::to_string(c.h));
+        const auto place = std::find_if(places.begin(), places.end(), [&](const KeyPlace& p) {
+            return p.key == c.key && p.screenWidth == c.w && p.screenHeight == c.h;
+        });
+        ASSERT_NE(place, places.end());
+        const float room = 0.01f * float(c.w) + 1;
+        for (const auto& [got, face, outward] : {std::tuple{place->left, c.left, -1.0f}, std::tuple{place->top, c.top, -1.0f},
+                                                 std::tuple{place->right, c.right, 1.0f}, std::tuple{place->bottom, c.bottom, 1.0f}}) {
+            EXPECT_GE((got - face) * outward, -0.5f) << "the place holds the key's face";
+            EXPECT_LE((got - face) * outward, room) << "and little more";
+        }
+    }
+}
+
+TEST(StageArt, AThingUnderAKeyMovesTheShortestWayOutAndTheFillStays)
+{
+    const auto places = TheAppsKeyPlaces();
+    const Json art = {
+        {"width", 480},
+        {"height", 270},
+        {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+        {"shapes",
+         {{{"rect", {0, 0, 480, 30}}, {"color", "#FFFFFF"}},           // a band across the top: fill
+          {{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}},         // under the repeat key
+          {{"rect", {34, 60, 12, 40}}, {"color", "#795548"}},          // a tree's trunk under the back key,
+          {{"circle", {40, 50, 20}}, {"color", "#43A047"}},            // and its crown, touching it
+          {{"emoji", "flower"}, {"at", {250, 250}}, {"size", 24}}}}};  // clear of them
+    const Json laid = Json::parse(StageClearOfKeys(art.dump(), places, "test"));
+    const auto& shapes = laid["shapes"];
+    EXPECT_EQ(shapes[0], art["shapes"][0]) << "the band stays";
+    EXPECT_EQ(shapes[4], art["shapes"][4]) << "the flower stays";
+    // The sun goes straight down, just below the keys' places, rather than past the megaphone.
+    float keysBottom = 0;
+    for (const auto& place : PlacesOnPicture(places, 480, 270)) keysBottom = std::max(keysBottom, place.bottom);
+    EXPECT_EQ(shapes[1]["at"][0].get<float>(), 440);
+    EXPECT_GE(shapes[1]["at"][1].get<float>() - 25, keysBottom + 1);
+    EXPECT_LE(shapes[1]["at"][1].get<float>() - 25, keysBottom + 2);
+    // The tree moves whole: trunk and crown by the same way.
+    const float dx = shapes[2]["rect"][0].get<float>() - 34, dy = shapes[2]["rect"][1].get<float>() - 60;
+    EXPECT_TRUE(dx != 0 || dy != 0);
+    EXPECT_EQ(shapes[3]["circle"][0].get<float>() - 40, dx);
+    EXPECT_EQ(shapes[3]["circle"][1].get<float>() - 50, dy);
+
+    // Painted, the keys' places show the sky and the band alone; as written, things lay there.
+    EXPECT_EQ(RowsWithAThing(PaintArt(laid.dump(), "test"), places), 0);
+    EXPECT_GT(RowsWithAThing(PaintArt(art.dump(), "test"), places), 0);
+
+    // A picture that is no stage (a card, a sprite with no sky) is packed as written.
+    Json card = art;
+    card["width"] = 270;
+    EXPECT_EQ(Json::parse(StageClearOfKeys(card.dump(), places, "card")), card);
+    Json sprite = art;
+    sprite.erase("gradient");
+    EXPECT_EQ(Json::parse(StageClearOfKeys(sprite.dump(), places, "sprite")), sprite);
+    // A 16:9 picture painted over whole by its first shape is a stage.
+    Json painted = sprite;
+    painted["shapes"].insert(painted["shapes"].begin(), Json{{"rect", {0, 0, 480, 270}}, {"color", "#FFF3E0"}});
+    EXPECT_EQ(Json::parse(StageClearOfKeys(painted.dump(), places, "painted"))["shapes"][2], shapes[1]);
+}
+
+TEST(StageArt, AThingWithNoRoomOutsideTheKeysIsRefusedWithWhereItLies)
+{
+    const Json art = {{"width", 480},
+                      {"height", 270},
+                      {"gradient", {{"top", "#FFFFFF"}, {"bottom", "#000000"}}},
+                      {"shapes", {{{"rect", {20, 10, 440, 250}}, {"color", "#5D4037"}}}}};
+    try {
+        StageClearOfKeys(art.dump(), TheAppsKeyPlaces(), "board.art.json");
+        ADD_FAILURE() << "a board over the whole stage was packed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("board.art.json: a thing at (20,10)"), std::string::npos) << e.what();
+    }
+}
+
+class PackedStagesTest : public engine::test::EngineTest {};
+
+// Every game's stage picture, as the build packed it into the content server's bundles.
+TEST_F(PackedStagesTest, EveryPackedStagePictureShowsOnlyItsFillUnderTheKeys)
+{
+    const fs::path content = engine::testing::SourceDir() / "content";
+    const fs::path server = engine::testing::BinaryDir() / "content-server";
+    const auto places = TheAppsKeyPlaces();
+    int stages = 0;
+    std::vector<fs::path> games;
+    for (const auto& entry : fs::directory_iterator(content / "games"))
+        if (fs::exists(entry.path() / "game.json")) games.push_back(entry.path());
+    std::sort(games.begin(), games.end());
+    for (const auto& dir : games) {
+        const Json game = Json::parse(Read(dir / "game.json"));
+        const fs::path folder = server / (game.value("cdn", "") + game["mechanic"].get<std::string>()) /
+                                game["gameId"].get<std::string>() / "StandaloneLinux64";
+        for (const auto& bundle : game["bundles"]) {
+            std::shared_ptr<engine::AssetBundle> packed;
+            for (const auto& entry : bundle["entries"]) {
+                const std::string file = entry["file"];
+                if (!file.ends_with(".art.json") || !IsStagePicture(Read(dir / file))) continue;
+                const std::string where = dir.filename().string() + "/" + file;
+                if (!packed) packed = engine::AssetBundle::LoadFromFile(folder / bundle["name"].get<std::string>());
+                ASSERT_TRUE(packed) << where << ": its bundle is not packed";
+                const auto bytes = packed->ReadBytes(entry["address"]);
+                ASSERT_TRUE(bytes) << where;
+                engine::Texture2D picture(1, 1);
+                ASSERT_TRUE(picture.LoadImage(bytes->data(), bytes->size())) << where;
+                ++stages;
+                for (const auto& place : PlacesOnPicture(places, float(picture.Width()), float(picture.Height())))
+                    EXPECT_EQ(RowsWithAThing(picture, place), 0)
+                        << where << " paints a thing under the " << place.key << " (" << int(place.left) << ","
+                        << int(place.top) << " to " << int(place.right) << "," << int(place.bottom) << ")";
+            }
+            if (packed) packed->Unload(true);
+        }
+    }
+    EXPECT_GT(stages, 100) << "the samples' stage pictures were found";
+}
+
+} // namespace
+} // namespace velmora::tools
