@@ -528,7 +528,9 @@ std::string SquareIcon(const std::string& png, const std::string& where)
 }
 
 // One content folder packed; its bundles kept in the answer only when `keepBundles`.
-ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const std::string& keepBundles)
+// `keyPlaces`: where the in-game canvas's keys stand, the same for every game of the pack.
+ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const std::string& keepBundles,
+                    const std::vector<KeyPlace>& keyPlaces)
 {
     const Json& game = folder.game;
     const std::string& where = folder.where;
@@ -540,7 +542,6 @@ ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const 
     if (hasIcon) Write(gameFolder / (gameId + ".png"), SquareIcon(EntryBytes(folder.dir / iconFile), where + ": \"icon\""));
 
     // A game plays under the in-game canvas: its stage keeps the keys' corners clear.
-    const auto keyPlaces = KeyPlacesIn(options.contentDir);
     auto bundles = BuildBundles(game, folder.dir, where, &keyPlaces);
     WriteGameContent(options, gameFolder, gameId, bundles);
     ListedGame packed{gameId, folder.mechanic, folder.cdn, hasIcon, iconFile,
@@ -751,10 +752,11 @@ bool PackContent(const PackOptions& options, std::string& error)
             FolderFiles(options.contentDir / "maker",
                         options.makerDir.empty() ? options.serverDir.parent_path() / "maker" : options.makerDir);
         std::vector<ListedGame> packedGamesList(folders.size());
+        const auto keyPlaces = KeyPlacesIn(options.contentDir);
         const size_t mainCatalog = folders.size(), firstFile = mainCatalog + 1;
         ParallelFor(firstFile + resourceFiles.size() + makerFiles.size(), options.threads, [&](size_t i) {
             if (i < mainCatalog) {
-                packedGamesList[i] = PackGame(options, folders[i], placeholderId);
+                packedGamesList[i] = PackGame(options, folders[i], placeholderId, keyPlaces);
             } else if (i == mainCatalog) {
                 PackMainCatalog(options);
             } else {
