@@ -16,6 +16,19 @@ namespace engine {
 // fraction is zero.
 enum class WholeFractions : bool { Refused, Accepted };
 
+// `d` as a T when it is a whole number in T's range; none for a fraction, an infinity, a NaN or a
+// number beyond T.
+template <std::integral T>
+std::optional<T> WholeNumberIn(double d)
+{
+    if (!std::isfinite(d) || d != std::trunc(d)) return std::nullopt;
+    // Both bounds are powers of two and so exact in a double; the upper one is just past T's range.
+    const double above = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double lowest = std::is_signed_v<T> ? -above : 0.0;
+    if (d < lowest || d >= above) return std::nullopt;
+    return T(d);
+}
+
 // The whole number `value` holds when it lies in T's range; none for anything else (a text, a
 // fraction, a number beyond T). `value` is a nlohmann JSON value (a template, so that this header
 // stays light).
@@ -33,13 +46,7 @@ std::optional<T> JsonInteger(const Json& value, WholeFractions fractions = Whole
         return T(i);
     }
     if (!value.is_number_float() || fractions == WholeFractions::Refused) return std::nullopt;
-    const double d = value.template get<double>();
-    if (!std::isfinite(d) || d != std::trunc(d)) return std::nullopt;
-    // Both bounds are powers of two and so exact in a double; the upper one is just past T's range.
-    const double above = std::ldexp(1.0, std::numeric_limits<T>::digits);
-    const double lowest = std::is_signed_v<T> ? -above : 0.0;
-    if (d < lowest || d >= above) return std::nullopt;
-    return T(d);
+    return WholeNumberIn<T>(value.template get<double>());
 }
 
 // The whole number under `key` of the JSON object `object`: `fallback` when the key is missing,
