@@ -35,7 +35,8 @@ std::vector<TopicProgress> TopicProgress::Count(const Profile& profile, GamesBar
                                                 const std::function<int(const CategoryPage&)>& completedOfPage)
 {
     const auto& pages = bars.Pages();
-    for (const auto& [key, games] : ReadPackGamesText(profile.packGames)) {
+    for (const auto& entry : ReadPackGamesText(profile.packGames)) {
+        const std::string& key = entry.first;
         const bool known = std::any_of(pages.begin(), pages.end(), [&](const CategoryPage& p) { return ToString(p.SubCategory) == key; });
         if (!known) engine::Log::Error("Game ID not found: " + TopicLowered(key));
     }
