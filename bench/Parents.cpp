@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -103,7 +104,15 @@ void BM_ProfileTopicCounts(benchmark::State& state)
         packs[names[i]].push_back("game" + std::to_string(i) + "_" + std::to_string(g % 100));
     }
     profile.SetPackGames(packs);
-    for (auto _ : state) benchmark::DoNotOptimize(Parents::TopicProgress::Count(profile, bars, topics));
+    // The store's answer per page, as the menus count it: the page's games that were played.
+    std::set<std::string> played;
+    for (const auto& [room, games] : packs) played.insert(games.begin(), games.end());
+    auto completedOfPage = [&played](const CategoryPage& page) {
+        int done = 0;
+        for (const auto& game : page.GameDatas) done += int(played.count(game.gameId));
+        return done;
+    };
+    for (auto _ : state) benchmark::DoNotOptimize(Parents::TopicProgress::Count(profile, bars, topics, 0, completedOfPage));
 }
 BENCHMARK(BM_ProfileTopicCounts)->Unit(benchmark::kMicrosecond);
 

@@ -16,7 +16,13 @@ velmora_fuzz::Seeds CatalogSeeds()
              R"("m_Locations":[{"internalId":0,"provider":0,"type":0,"primaryKey":"game_scenes.bundle",)"
              R"("data":{"bundleName":"game_scenes.bundle","hash":"0123456789abcdef0123456789abcdef","crc":1,"bundleSize":10}},)"
              R"({"internalId":1,"provider":1,"type":1,"dependencies":[0]},{"internalId":2,"provider":2,"type":2,"dependencies":[0]}],)"
-             R"("m_Keys":[{"key":"Main.kern","locations":[1]},{"key":"notes","locations":[2]}]})"}};
+             R"("m_Keys":[{"key":"Main.kern","locations":[1]},{"key":"notes","locations":[2]}]})"},
+            // Bundle numbers beyond their range: a checksum as a huge fraction, a negative size.
+            {"catalog-numbers.json",
+             R"({"m_InternalIds":["x.bundle"],"m_ProviderIds":["AssetBundleProvider"],"m_ResourceTypes":["AssetBundle"],)"
+             R"("m_Locations":[{"internalId":0,"provider":0,"type":0,)"
+             R"("data":{"bundleName":"x.bundle","crc":4.1418e+59,"bundleSize":-1}}],)"
+             R"("m_Keys":[{"key":"x","locations":[0]}]})"}};
 }
 
 } // namespace

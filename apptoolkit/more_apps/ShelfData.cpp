@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/WebRequest.h"
@@ -38,7 +39,7 @@ std::string TextOf(const Json& object, const char* name)
 int IntOf(const Json& object, const char* name)
 {
     auto it = object.find(name);
-    return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
+    return it != object.end() ? engine::JsonInteger<int>(*it).value_or(0) : 0;
 }
 
 ShelfData::Item ReadItem(const Json& entry)

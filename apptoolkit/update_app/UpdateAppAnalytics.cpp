@@ -4,6 +4,7 @@
 #include "apptoolkit/native/MyNativeBindings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/storage/Preferences.h"
 
 #include <nlohmann/json.hpp>
@@ -103,7 +104,8 @@ UpdateAppAnalyticsData UpdateAppAnalytics::LoadPreviousVersionData() const
     if (!document.is_object()) return record;
     if (auto it = document.find("UpdateAccept"); it != document.end() && it->is_boolean()) record.UpdateAccept = it->get<bool>();
     if (auto it = document.find("AppVersion"); it != document.end() && it->is_string()) record.AppVersion = it->get<std::string>();
-    if (auto it = document.find("VersionCode"); it != document.end() && it->is_number_integer()) record.VersionCode = it->get<int>();
+    if (auto it = document.find("VersionCode"); it != document.end())
+        if (auto code = engine::JsonInteger<int>(*it)) record.VersionCode = *code;
     if (auto it = document.find("UpdateType"); it != document.end() && it->is_string()) record.UpdateType = it->get<std::string>();
     return record;
 }

@@ -3,10 +3,12 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/JsonDepth.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 
 namespace engine::detail {
@@ -52,7 +54,10 @@ inline float JsonFloat(const Json& j, const char* key, float fallback)
 inline int JsonInt(const Json& j, const char* key, int fallback)
 {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? int(it->get<double>()) : fallback;
+    if (it == j.end() || !it->is_number()) return fallback;
+    // A fraction counts by its whole part; a number beyond an int's range is no int at all.
+    if (it->is_number_float()) return WholeNumberIn<int>(std::trunc(it->get<double>())).value_or(fallback);
+    return JsonInteger<int>(*it).value_or(fallback);
 }
 inline bool JsonBool(const Json& j, const char* key, bool fallback)
 {

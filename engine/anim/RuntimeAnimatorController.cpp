@@ -103,7 +103,7 @@ std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(s
                 if (d->is_boolean()) param.defaultBool = d->get<bool>();
                 else if (d->is_number()) {
                     param.defaultFloat = d->get<float>();
-                    param.defaultInt = int(d->get<double>());
+                    param.defaultInt = detail::JsonInt(p, "default", 0);
                     param.defaultBool = param.defaultFloat != 0;
                 }
             }

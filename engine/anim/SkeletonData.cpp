@@ -495,7 +495,7 @@ private:
             int offset = detail::JsonInt(o, "offset", 0);
             if (slot < original) Fail("draw order of animation '" + anim + "' is not in slot order");
             while (original != slot) unchanged.push_back(original++);
-            int to = original + offset;
+            const int64_t to = int64_t(original) + offset;
             if (to < 0 || to >= n || order[size_t(to)] != -1) Fail("draw order of animation '" + anim + "' is invalid");
             order[size_t(to)] = original++;
         }

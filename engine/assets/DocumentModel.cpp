@@ -3,6 +3,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -142,11 +143,19 @@ bool ParseModel(Json& document, DocModel& model, std::string& error)
         std::optional<std::string> id, parent, prefab;
         if (!Optional(o, "id", id, &Json::is_string, error, where) ||
             !Optional(o, "tag", obj.tag, &Json::is_string, error, where) ||
-            !Optional(o, "layer", obj.layer, &Json::is_number_integer, error, where) ||
             !Optional(o, "active", obj.active, &Json::is_boolean, error, where) ||
             !Optional(o, "parent", parent, &Json::is_string, error, where) ||
             !Optional(o, "prefab", prefab, &Json::is_string, error, where))
             return false;
+        // A layer is one of the 32 a layer mask holds (masks shift by it).
+        if (auto layer = o.find("layer"); layer != o.end() && !layer->is_null()) {
+            auto number = JsonInteger<int>(*layer);
+            if (!number || *number < 0 || *number > 31) {
+                error = where + ": \"layer\" must be a whole number from 0 to 31, not " + layer->dump();
+                return false;
+            }
+            obj.layer = *number;
+        }
         obj.id = id ? *id : "#" + std::to_string(i);
         if (obj.id.empty() || model.objectIds.count(obj.id) || model.componentIds.count(obj.id)) {
             error = where + ": the id \"" + obj.id + "\" is empty or used twice";

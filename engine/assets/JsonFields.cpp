@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/JsonDepth.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -82,16 +83,14 @@ void JsonFieldReader::Visit(const char* name, int64_t& value)
 {
     const Json* v = Lookup(name);
     if (!v) return;
-    if (v->is_number_unsigned() && v->get<uint64_t>() > uint64_t(INT64_MAX))
-        return _context.Fail(PathOf(name), "the number " + v->dump() + " is too large for a whole-number field");
-    if (v->is_number_integer()) {
-        value = v->get<int64_t>();
+    // A whole number written with a fraction part ("3.0") counts, within the range of whole numbers.
+    if (auto whole = JsonInteger<int64_t>(*v, WholeFractions::Accepted)) {
+        value = *whole;
         return;
     }
-    // A whole number written with a fraction part ("3.0"), within the range of whole numbers.
-    const double d = v->is_number_float() ? v->get<double>() : 0.5;
-    if (d >= -9.2e18 && d <= 9.2e18 && d == double(int64_t(d))) value = int64_t(d);
-    else _context.Fail(PathOf(name), v->is_number() ? "expected a whole number, not " + v->dump() : "expected a whole number");
+    if (v->is_number_unsigned())
+        return _context.Fail(PathOf(name), "the number " + v->dump() + " is too large for a whole-number field");
+    _context.Fail(PathOf(name), v->is_number() ? "expected a whole number, not " + v->dump() : "expected a whole number");
 }
 
 void JsonFieldReader::Visit(const char* name, double& value)

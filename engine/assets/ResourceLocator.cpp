@@ -1,6 +1,7 @@
 #include "engine/assets/ResourceLocator.h"
 
 #include "engine/core/JsonDepth.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/assets/AssetDelivery.h"
 
 #include <nlohmann/json.hpp>
@@ -122,12 +123,18 @@ std::shared_ptr<ResourceLocator> ResourceLocator::Parse(std::string_view text, c
             try {
                 options->BundleName = data->value("bundleName", std::string());
                 options->Hash = data->value("hash", std::string());
-                options->Crc = data->value("crc", uint32_t(0));
-                options->BundleSize = data->value("bundleSize", int64_t(0));
             } catch (const Json::exception&) {
                 return fail(where + ": bad bundle data");
             }
-            if (options->BundleSize < 0) return fail(where + ": negative bundle size");
+            // A checksum and a size are whole numbers of their own range; anything else would
+            // convert into some other number (or none defined at all).
+            auto crc = JsonIntegerMember<uint32_t>(*data, "crc", 0);
+            if (!crc) return fail(where + ": \"crc\" must be a whole number from 0 to 4294967295, not " + data->at("crc").dump());
+            auto size = JsonIntegerMember<int64_t>(*data, "bundleSize", 0);
+            if (!size || *size < 0)
+                return fail(where + ": \"bundleSize\" must be a whole number of bytes, not " + data->at("bundleSize").dump());
+            options->Crc = *crc;
+            options->BundleSize = *size;
             loc->Data = std::move(options);
         }
         all.push_back(std::move(loc));

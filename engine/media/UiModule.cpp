@@ -6,6 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/BaseInput.h"
+#include "engine/ui/Accordion.h"
+#include "engine/ui/AnchorOverride.h"
 #include "engine/ui/ArcShape.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -59,6 +61,9 @@ void RegisterUi(Registry& r)
     r.RegisterComponent<Button>("Button");
     r.RegisterComponent<Toggle>("Toggle");
     r.RegisterComponent<ToggleGroup>("ToggleGroup");
+    r.RegisterComponent<Accordion>("Accordion");
+    r.RegisterComponent<AccordionItem>("AccordionItem");
+    r.RegisterComponent<AnchorOverride>("AnchorOverride");
     r.RegisterComponent<Slider>("Slider");
     r.RegisterComponent<ScrollRect>("ScrollRect");
     r.RegisterComponent<ScrollSnap>("ScrollSnap");

@@ -5,6 +5,7 @@
 #include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/JsonDepth.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFile.h"
 
@@ -61,18 +62,9 @@ std::int64_t Number(const json& o, const char* name, std::int64_t low, std::int6
 {
     auto it = o.find(name);
     if (it == o.end()) throw Damaged(std::string("missing ") + name);
-    std::int64_t value = 0;
-    if (it->is_number_unsigned()) {
-        auto u = it->get<std::uint64_t>();
-        if (u > std::uint64_t(high)) throw Damaged(std::string("bad ") + name);
-        value = std::int64_t(u);
-    } else if (it->is_number_integer()) {
-        value = it->get<std::int64_t>();
-    } else {
-        throw Damaged(std::string("bad ") + name);
-    }
-    if (value < low || value > high) throw Damaged(std::string("bad ") + name);
-    return value;
+    auto value = JsonInteger<std::int64_t>(*it);
+    if (!value || *value < low || *value > high) throw Damaged(std::string("bad ") + name);
+    return *value;
 }
 
 // Ids leave room for the ones still to come; times stay inside what the clock can hold with a repeat
@@ -120,8 +112,9 @@ NotificationChannel ChannelFromJson(const json& o)
     c.enableVibration = Field<bool>(o, "enableVibration");
     const json& pattern = JsonArrayField(o, "vibrationPattern");
     for (const json& step : pattern) {
-        if (!step.is_number_integer()) throw Damaged("bad vibrationPattern");
-        c.vibrationPattern.push_back(step.get<std::int64_t>());
+        auto ms = JsonInteger<std::int64_t>(step);
+        if (!ms) throw Damaged("bad vibrationPattern");
+        c.vibrationPattern.push_back(*ms);
     }
     int visibility = int(Number(o, "lockScreenVisibility", -1, 1));
     if (visibility < -1 || visibility > 1) throw Damaged("bad lockScreenVisibility");

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFile.h"
 
@@ -60,7 +61,7 @@ void SecretStore::EnsureLoaded() const
     std::string problem;
     auto format = doc->find("format");
     auto secrets = doc->find("secrets");
-    if (format == doc->end() || !format->is_number_integer() || format->get<int>() != SecretsFormatVersion) problem = "unknown format";
+    if (format == doc->end() || JsonInteger<int>(*format) != SecretsFormatVersion) problem = "unknown format";
     else if (secrets == doc->end() || !secrets->is_object()) problem = "no secrets";
     std::map<std::string, std::string> values;
     if (problem.empty()) {

@@ -1,6 +1,7 @@
 #include "engine/storage/PreferencesStore.h"
 
 #include "engine/core/JsonDepth.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/Utf8.h"
@@ -104,16 +105,9 @@ float FloatFromJson(const json& v)
 
 std::int32_t IntFromJson(const json& v)
 {
-    if (v.is_number_unsigned()) {
-        auto u = v.get<std::uint64_t>();
-        if (u > std::uint64_t(std::numeric_limits<std::int32_t>::max())) throw Damaged("int out of range");
-        return static_cast<std::int32_t>(u);
-    }
     if (!v.is_number_integer()) throw Damaged("int is not a whole number");
-    auto i = v.get<std::int64_t>();
-    if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
-        throw Damaged("int out of range");
-    return static_cast<std::int32_t>(i);
+    if (auto i = JsonInteger<std::int32_t>(v)) return *i;
+    throw Damaged("int out of range");
 }
 
 // The entries of a store file's text; throws (Damaged or the parser's error) when it is not one.

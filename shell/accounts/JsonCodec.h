@@ -12,9 +12,11 @@
 #include "shell/accounts/OrderedMap.h"
 
 #include "engine/core/JsonDepth.h"
+#include "engine/core/JsonInteger.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -211,22 +213,15 @@ void FromJson(const Value& json, T& out, const std::string& path)
         out = json.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
         if (json.is_null()) return;
-        if (json.is_number_integer()) {
-            // Unsigned values above the signed range fail as out of range.
-            if (json.is_number_unsigned() && json.get<std::uint64_t>() > std::uint64_t(INT64_MAX))
-                detail::Fail(path, json, "an integer in range");
-            auto v = json.get<std::int64_t>();
-            if (v < std::int64_t(std::numeric_limits<T>::min()) || v > std::int64_t(std::numeric_limits<T>::max()))
-                detail::Fail(path, json, "an integer in range");
-            out = T(v);
-        } else if (json.is_number_float() && json.get<double>() == double(std::int64_t(json.get<double>()))) {
-            auto v = std::int64_t(json.get<double>());
-            if (v < std::int64_t(std::numeric_limits<T>::min()) || v > std::int64_t(std::numeric_limits<T>::max()))
-                detail::Fail(path, json, "an integer in range");
-            out = T(v);
-        } else {
-            detail::Fail(path, json, "an integer");
+        // A whole number written with a fraction part ("3.0") reads as that number.
+        if (auto v = engine::JsonInteger<T>(json, engine::WholeFractions::Accepted)) {
+            out = *v;
+            return;
         }
+        const bool whole = json.is_number_integer() ||
+                           (json.is_number_float() && std::isfinite(json.get<double>()) &&
+                            json.get<double>() == std::trunc(json.get<double>()));
+        detail::Fail(path, json, whole ? "an integer in range" : "an integer");
     } else {
         static_assert(std::is_floating_point_v<T>, "no JSON form for this member type");
         if (json.is_null()) return;

@@ -1,5 +1,6 @@
 #include "shell/accounts/LocalStorageService.h"
 
+#include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SecretStore.h"
 #include "engine/storage/Preferences.h"
@@ -31,14 +32,8 @@ std::optional<bool> DecodeBool(const std::string& text)
 std::optional<std::int64_t> DecodeInteger(const std::string& text, std::int64_t min, std::int64_t max)
 {
     auto json = ParseLocalStorageValue(text);
-    if (json.is_number_unsigned()) {
-        auto value = json.get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(max)) return std::nullopt;
-        return static_cast<std::int64_t>(value);
-    }
-    if (!json.is_number_integer()) return std::nullopt;
-    auto value = json.get<std::int64_t>();
-    if (value < min || value > max) return std::nullopt;
+    auto value = engine::JsonInteger<std::int64_t>(json);
+    if (!value || *value < min || *value > max) return std::nullopt;
     return value;
 }
 

@@ -43,6 +43,7 @@ engine::Task<> OnboardingService::StartUp()
     _isOnboardingCompleted = completed;
     const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     if (!_profile) {
+        _madeUp = true;
         _profile = std::make_shared<Profile>();
         _profile->uuid = s_defaultUuid;
         _profile->name = s_defaultName;
@@ -50,7 +51,10 @@ engine::Task<> OnboardingService::StartUp()
         _profile->avatar = s_defaultAvatar;
     }
     if (!_saveUserData->IsOnboardingProfileIsNull()) {
-        if (auto stored = _saveUserData->GetOnboardingProfile()) _profile = std::make_shared<Profile>(*stored);
+        if (auto stored = _saveUserData->GetOnboardingProfile()) {
+            _profile = std::make_shared<Profile>(*stored);
+            _madeUp = false;
+        }
     }
     // The device's own list may hold this profile already (read from the same save file): that
     // object is the onboarding profile then, so the list never holds it twice.
@@ -77,6 +81,17 @@ void OnboardingService::ApplyProfile()
 {
     // A child's name stays out of the log, as in the REST lines.
     engine::Log::Info(std::string("[OnboardingService] apply profile ") + Rest::RestLogMasking::Stripped);
+    if (_madeUp) {
+        // A default nobody chose is not saved as the device's child: the save file may hold a
+        // child of an account (signed in on an earlier run, not yet again on this one), and the
+        // made-up one would take its place there at the next start. It stands in for the display
+        // only while the device has no child at all.
+        if (!_userAccountService->IsLoggedIn() && _userProfilesService->Profiles().empty()) {
+            _userProfilesService->AddProfile(_profile);
+            _userProfilesService->SelectProfile(_profile->uuid.value_or(""));
+        }
+        return;
+    }
     if (!_userAccountService->IsLoggedIn()) {
         const auto& profiles = _userProfilesService->Profiles();
         if (std::find(profiles.begin(), profiles.end(), _profile) == profiles.end())
@@ -126,6 +141,8 @@ void OnboardingService::PreviousStep()
 
 void OnboardingService::Complete()
 {
+    // Through the questions (or a sign-in made from them) the profile is the parent's choice.
+    _madeUp = false;
     StoreCompleted(true);
     ApplyProfile();
     _onCompleted.Raise();

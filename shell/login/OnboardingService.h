@@ -78,6 +78,9 @@ private:
 
     std::shared_ptr<Profile> _profile;
     bool _isOnboardingCompleted = false;
+    // The profile is the default made at start-up, not one the store held or the questions
+    // filled in: it is shown, never saved.
+    bool _madeUp = false;
     bool _isInitialized = false;
     bool _listening = false;
     static constexpr std::array<OnboardingStateId, 4> _steps{OnboardingStateId::Age, OnboardingStateId::Topics,

@@ -82,11 +82,7 @@ std::string PacksGroupPresenter::CompletedText(const CategoryPage& page, const G
     case TypeRoom::LearningPath:
         completed = _saveUserData->CheckPassedLearningPatch(_userProfilesService ? _userProfilesService->Current() : nullptr);
         break;
-    case TypeRoom::None: {
-        const std::string room = ToString(pageData.SubCategory);
-        for (const auto& entry : page.GameDatas) completed += _saveUserData->CheckSaveGame(room, entry.gameId);
-        break;
-    }
+    case TypeRoom::None: completed = _saveUserData->CountCompletedPageGames(page); break;
     default: break;
     }
     return std::to_string(completed) + "/" + std::to_string(page.GameDatas.size());

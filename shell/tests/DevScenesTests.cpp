@@ -1,5 +1,7 @@
 #include "shell/startup/devscenes/Candy.h"
 #include "shell/startup/devscenes/RandomSiblingOrder.h"
+#include "shell/startup/devscenes/SetAsAnchorTarget.h"
+#include "shell/startup/devscenes/Test.h"
 #include "shell/startup/devscenes/TestLoadAllGame.h"
 #include "shell/startup/devscenes/ThrowSimulation.h"
 
@@ -11,6 +13,10 @@
 #include "engine/di/Container.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Accordion.h"
+#include "engine/ui/AnchorOverride.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +98,96 @@ TEST_F(DevScenesTest, SiblingOrderIsShuffledAndFallsBackToSelf)
     std::set<engine::Transform*> after;
     for (int i = 0; i < shuffler->GetTransform()->ChildCount(); ++i) after.insert(shuffler->GetTransform()->GetChild(i));
     EXPECT_EQ(after, children);
+}
+
+TEST_F(DevScenesTest, OpeningAnAccordionsFoldLogsItsNumberFromOne)
+{
+    auto* object = engine::SceneObject::CreateWith<engine::RectTransform>("Accordion");
+    auto* accordion = object->AddComponent<engine::Accordion>();
+    std::vector<engine::AccordionItem*> items;
+    for (int i = 0; i < 3; ++i) {
+        auto* header = engine::SceneObject::CreateWith<engine::RectTransform>("Label" + std::to_string(i + 1), object->GetTransform());
+        auto* item = header->AddComponent<engine::AccordionItem>();
+        item->toggle = header->AddComponent<engine::Toggle>();
+        item->content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", header->GetTransform());
+        item->content->SetActive(false);
+        accordion->AddItem(item);
+        items.push_back(item);
+    }
+    object->AddComponent<Velmora::DevScenes::Test>(); // finds the accordion on its own object
+    Step();
+
+    // The third fold's header switched on: it opens, the others stay shut, and its number is logged.
+    items[2]->toggle->SetIsOn(true);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "You selected Label3"));
+    EXPECT_EQ(accordion->SelectedIndex(), 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[size_t(i)]->IsExpanded(), i == 2) << i;
+        EXPECT_EQ(items[size_t(i)]->content->ActiveSelf(), i == 2) << i;
+        EXPECT_EQ(items[size_t(i)]->toggle->IsOn(), i == 2) << i;
+    }
+    // Another fold closes the open one.
+    items[0]->toggle->SetIsOn(true);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "You selected Label1"));
+    EXPECT_FALSE(items[2]->IsExpanded());
+    EXPECT_FALSE(items[2]->toggle->IsOn());
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Info, "You selected Label0"));
+}
+
+TEST_F(DevScenesTest, ANewAnchorTargetMovesTheAnchoredRectangleOntoIt)
+{
+    auto rect = [](const char* name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max) {
+        auto* t = static_cast<engine::RectTransform*>(engine::SceneObject::CreateWith<engine::RectTransform>(name, parent)->GetTransform());
+        t->SetAll(min, max, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        return t;
+    };
+    auto* root = engine::SceneObject::CreateWith<engine::RectTransform>("Root")->GetTransform();
+    static_cast<engine::RectTransform*>(root)->SetSizeDelta({1000, 500});
+    auto* left = rect("Left", root, {0, 0}, {0.25f, 0.5f});
+    auto* right = rect("Right", root, {0.5f, 0.5f}, {1, 1});
+    auto* other = rect("Other", root, {0.25f, 0}, {0.5f, 0.25f});
+    // Deeper down, the anchored object sees the targets through its own parent.
+    auto* holder = rect("Holder", root, {0, 0}, {1, 1});
+    auto* moved = rect("Moved", holder, {0.4f, 0.4f}, {0.6f, 0.6f});
+    auto* anchors = moved->GetSceneObject()->AddComponent<engine::AnchorOverride>();
+    engine::AnchorSet first{"first", {{left}, {other}}};
+    engine::AnchorSet second{"second", {{other}}};
+    anchors->AnchorSets() = {first, second};
+    auto* setter = engine::SceneObject::Create("Setter")->AddComponent<SetAsAnchorTarget>();
+    setter->affectedObject = anchors;
+    Step();
+    auto corners = [](engine::RectTransform* t) { return t->WorldCorners(); };
+    auto near = [](const std::array<engine::Vector3, 4>& a, const std::array<engine::Vector3, 4>& b) {
+        for (size_t i = 0; i < 4; ++i)
+            if (engine::Vector3::Distance(a[i], b[i]) > 0.01f) return false;
+        return true;
+    };
+    // The first set spans both its targets: from the left one's lower left to the other's right edge.
+    EXPECT_NEAR(moved->AnchorMin().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(moved->AnchorMax().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(moved->AnchorMax().y, 0.5f, 1e-4f);
+
+    // The first reference of the current set now follows the right rectangle; the second stays.
+    setter->SetTarget(right);
+    Step();
+    EXPECT_EQ(anchors->AnchorSets()[0].references[0].target.Get(), right);
+    EXPECT_EQ(anchors->AnchorSets()[0].references[1].target.Get(), other);
+    EXPECT_EQ(anchors->AnchorSets()[1].references[0].target.Get(), other) << "another set is left alone";
+    EXPECT_NEAR(moved->AnchorMin().x, 0.25f, 1e-4f);
+    EXPECT_NEAR(moved->AnchorMin().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(moved->AnchorMax().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(moved->AnchorMax().y, 1.0f, 1e-4f);
+
+    // With the second set current, the target changes in that set and the rectangle lies on it.
+    anchors->SetCurrentIndex(1);
+    setter->SetTarget(left);
+    Step();
+    EXPECT_EQ(anchors->AnchorSets()[1].references[0].target.Get(), left);
+    EXPECT_TRUE(near(corners(moved), corners(left)));
+    // The layout keeps following the target when it moves.
+    left->SetAll({0.75f, 0.75f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Step();
+    EXPECT_TRUE(near(corners(moved), corners(left)));
 }
 
 // ---------------------------------------------------------------- listing every game

@@ -3,6 +3,7 @@
 #include "shell/userdata/ICurrentGame.h"
 #include "shell/userdata/SaveUserDataMerge.h"
 #include "shell/userdata/IUserAccountService.h"
+#include "shell/catalogue/CategoryBar.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/accounts/JsonCodec.h"
@@ -282,6 +283,14 @@ void SaveUserData::SetSaveGame(const std::string& roomId, const std::string& gam
         room->games.push_back(id);
     }
     Write(data);
+}
+
+int SaveUserData::CountCompletedPageGames(const CategoryPage& page) const
+{
+    const std::string room = ToString(page.SubCategory);
+    int count = 0;
+    for (const auto& entry : page.GameDatas) count += CheckSaveGame(room, entry.gameId);
+    return count;
 }
 
 int SaveUserData::GetCountCompletedStoryGames(const std::string& roomId,

@@ -20,6 +20,7 @@ class Container;
 
 namespace Velmora {
 
+struct CategoryPage;
 struct GameDataRoomLearning;
 class IApiGamesService;
 class ICurrentGame;
@@ -93,6 +94,9 @@ public:
     // Records the game in the room; writes the active file only when the list changed.
     void SetSaveGame(const std::string& roomId, const std::string& gameId);
     int GetCountCompletedStoryGames(const std::string& roomId, const std::vector<GameDataRoomLearning>& games) const;
+    // How many of a menu page's games are completed in the page's room (its sub-category's
+    // name): the one count of a page that the menus and the parents' area show.
+    int CountCompletedPageGames(const CategoryPage& page) const;
     // The sum of the profile's completed story games; 0 without a profile.
     int CheckPassedLearningPatch(const std::shared_ptr<Profile>& profile) const;
     // True (still new) unless false was stored for the profile and key.

@@ -41,5 +41,28 @@ TEST(AnimationDocuments, JsonThatIsNoObjectIsRefusedWithTheReadersLine)
     }
 }
 
+// A whole number of a document is taken by its whole part while it fits an int; one beyond an
+// int's range (whose conversion is undefined) reads as the field's default.
+TEST(AnimationDocuments, WholeNumbersBeyondAnIntReadAsTheirDefault)
+{
+    struct Case {
+        const char* number;
+        int read;
+    };
+    const Case cases[] = {{"7", 7}, {"7.9", 7}, {"-3.5", -3}, {"1e30", 0}, {"-1e300", 0}, {"4294967297", 0}, {"2147483648.0", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        auto controller = RuntimeAnimatorController::FromJson(
+            std::string(R"({"parameters": [{"name": "count", "type": "Int", "default": )") + c.number + "}]}");
+        ASSERT_TRUE(controller);
+        ASSERT_EQ(controller->parameters.size(), 1u);
+        EXPECT_EQ(controller->parameters[0].defaultInt, c.read);
+        auto clip = AnimationClip::FromJson(std::string(R"({"events": [{"time": 0, "function": "Hit", "int": )") + c.number + "}]}");
+        ASSERT_TRUE(clip);
+        ASSERT_EQ(clip->Events().size(), 1u);
+        EXPECT_EQ(clip->Events()[0].intParameter, c.read);
+    }
+}
+
 } // namespace
 } // namespace engine

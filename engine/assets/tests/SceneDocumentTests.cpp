@@ -201,7 +201,11 @@ TEST_F(SceneDocumentTest, MalformedDocumentsFailClearlyAndLoadNothing)
         {R"({"objects": [{"components": [{"type": "Mover", "fields": {"_target": {"ref": "ghost"}}}]}]})", "unknown id"},
         {R"({"objects": [{"transform": {"position": [1, 2]}}]})", "position"},
         {R"({"objects": [{"components": [{"fields": {}}]}]})", "needs a \"type\""},
-        {R"({"objects": [{"layer": "x"}]})", "wrong type"},
+        {R"({"objects": [{"layer": "x"}]})", "\"layer\" must be a whole number from 0 to 31, not \"x\""},
+        // Beyond an int it wrapped round into some small layer; beyond 31 a mask shifted past its bits.
+        {R"({"objects": [{"layer": 4294967304}]})", "\"layer\" must be a whole number from 0 to 31, not 4294967304"},
+        {R"({"objects": [{"layer": 40}]})", "\"layer\" must be a whole number from 0 to 31, not 40"},
+        {R"({"objects": [{"layer": -1}]})", "\"layer\" must be a whole number from 0 to 31, not -1"},
     };
     for (auto& c : cases) {
         std::string error;

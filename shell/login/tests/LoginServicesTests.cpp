@@ -3,10 +3,12 @@
 
 #include "shell/accounts/ErrorCodes.h"
 #include "shell/accounts/JsonCodec.h"
+#include "shell/login/OnboardingService.h"
 
 #include "httx/Utils/Errors.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/di/Container.h"
 
 #include <cstring>
@@ -423,6 +425,38 @@ TEST_F(ResetPasswordServiceTest, ARefusedPasswordIsNoUpdate)
     EXPECT_EQ(reset->CurrentState(), ResetPasswordState::Email);
     reset->CancelAll();
     EXPECT_EQ(Failure(reset->RetryVerificationCode()), "Nothing to retry");
+}
+
+} // namespace
+
+namespace {
+
+// A folder signed in on an earlier run keeps the account's child through a start of the login
+// scene that signs nobody in (offline) and a later start that never asks (the parents' scene):
+// the default child the onboarding makes for its questions is never saved over it.
+TEST_F(LoginServicesTest, TheOnboardingsDefaultChildIsNeverSavedOverTheSavedOne)
+{
+    const auto file = engine::Application::PersistentDataPath() / "localdata.json";
+    ASSERT_TRUE(engine::Files::WriteAtomic(
+        file, R"({"_profileUuid": "m1", "_profiles": [{"uuid": "m1", "name": "Mia", "avatar": "avatar_2"}]})"));
+    userProfiles->Load();
+    auto onboarding = std::make_shared<Authorization::OnboardingService>(login, storage, userProfiles, account, save);
+    ASSERT_TRUE(Until([&] { return onboarding->IsInitialized(); }));
+    EXPECT_EQ(onboarding->GetProfile()->name, std::optional<std::string>("My Child")) << "still there for its questions";
+    onboarding.reset();
+
+    // The next start reads the folder again and saves the list, as a tab of the parents' scene does.
+    auto store = std::make_shared<SaveUserData>(games, account, nullptr, blocker, internet, maintenance,
+                                                std::shared_ptr<IGamesService>(gamesService));
+    auto again = std::make_shared<UserProfilesService>(profiles, account, store, internet, maintenance, storage);
+    again->Initialize();
+    again->Save();
+    const auto saved = Json::Parse(engine::Files::Read(file).value_or(""));
+    EXPECT_EQ(saved.value("_profileUuid", ""), "m1");
+    ASSERT_TRUE(saved.contains("_profiles"));
+    ASSERT_EQ(saved["_profiles"].size(), 1u) << saved.dump();
+    EXPECT_EQ(saved["_profiles"][0].value("name", ""), "Mia");
+    EXPECT_FALSE(saved.contains("_onboardingLocalProfile")) << saved.dump();
 }
 
 } // namespace

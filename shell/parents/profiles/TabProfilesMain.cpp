@@ -188,13 +188,22 @@ std::shared_ptr<Profile> TabProfilesMain::GetSelectProfile() const
 
 void TabProfilesMain::OnSelectProfile(std::string udid) { SelectProfileRoutine(std::move(udid)).Forget(); }
 
-void TabProfilesMain::ShowTopics(const Profile& profile)
+void TabProfilesMain::ShowTopics(const std::shared_ptr<Profile>& shown)
 {
-    if (!_gamesBarDatabase) return;
+    if (!_gamesBarDatabase || !shown) return;
+    const Profile& profile = *shown;
     std::vector<std::string> ids;
     for (const auto& ref : _topicsItems)
         if (auto* row = ref.Get()) ids.push_back(row->topicId);
-    const auto counts = TopicProgress::Count(profile, *_gamesBarDatabase, ids);
+    // The counts the child's menu shows: its finishes as the store holds them.
+    std::vector<TopicProgress> counts;
+    if (_saveUserData) {
+        const auto& save = *_saveUserData;
+        counts = TopicProgress::Count(profile, *_gamesBarDatabase, ids, save.CheckPassedLearningPatch(shown),
+                                      [&save](const CategoryPage& page) { return save.CountCompletedPageGames(page); });
+    } else {
+        counts = TopicProgress::Count(profile, *_gamesBarDatabase, ids, 0, [](const CategoryPage&) { return 0; });
+    }
     size_t i = 0;
     for (const auto& ref : _topicsItems) {
         auto* row = ref.Get();
@@ -267,7 +276,7 @@ engine::Task<> TabProfilesMain::SelectProfileRoutine(std::string udid)
     }
     auto* tab = self.Get();
     if (!tab) co_return;
-    if (shown) tab->ShowTopics(*shown);
+    if (shown) tab->ShowTopics(shown);
 
     const bool statsOk = stats && stats->success;
     if (!statsOk || !reloaded) {

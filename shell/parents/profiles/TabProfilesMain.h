@@ -90,8 +90,8 @@ public:
     std::shared_ptr<Profile> GetSelectProfile() const;
     void LoadIcon(const GameData& gameData, engine::Image* image);
     void InitTopics();
-    // Fills the topic rows from the profile's own record.
-    void ShowTopics(const Profile& profile);
+    // Fills the topic rows with the shown child's counts, as its menu shows them.
+    void ShowTopics(const std::shared_ptr<Profile>& shown);
 
     const char* TypeName() const override { return "TabProfilesMain"; }
     template <class V>

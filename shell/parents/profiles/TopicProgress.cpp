@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
-#include <set>
 
 namespace Velmora::Parents {
 
@@ -33,27 +31,14 @@ std::string TopicLowered(std::string text)
 } // namespace
 
 std::vector<TopicProgress> TopicProgress::Count(const Profile& profile, GamesBarDatabase& bars,
-                                                const std::vector<std::string>& topicIds)
+                                                const std::vector<std::string>& topicIds, int learningPathDone,
+                                                const std::function<int(const CategoryPage&)>& completedOfPage)
 {
     const auto& pages = bars.Pages();
-    int learningPath = 0;
-    for (const auto& story : profile.stories) learningPath += story.completedGames;
-
-    std::map<std::string, int> byTitle;
-    for (const auto& [key, games] : ReadPackGamesText(profile.packGames)) {
-        const CategoryPage* page = nullptr;
-        for (const auto& p : pages)
-            if (ToString(p.SubCategory) == key) {
-                page = &p;
-                break;
-            }
-        if (!page) {
-            engine::Log::Error("Game ID not found: " + TopicLowered(key));
-            continue;
-        }
-        const int count = page->IsLearningPath() ? bars.LearningPathGamesCount
-                                                 : int(std::set<std::string>(games.begin(), games.end()).size());
-        byTitle[page->Title] += count;
+    for (const auto& entry : ReadPackGamesText(profile.packGames)) {
+        const std::string& key = entry.first;
+        const bool known = std::any_of(pages.begin(), pages.end(), [&](const CategoryPage& p) { return ToString(p.SubCategory) == key; });
+        if (!known) engine::Log::Error("Game ID not found: " + TopicLowered(key));
     }
 
     std::vector<TopicProgress> rows;
@@ -62,12 +47,12 @@ std::vector<TopicProgress> TopicProgress::Count(const Profile& profile, GamesBar
         TopicProgress row;
         row.label = topicId;
         if (!row.label.empty()) row.label[0] = char(std::toupper(static_cast<unsigned char>(row.label[0])));
+        const auto* page = TopicPageByTitle(pages, topicId);
         if (row.label == TabProfilesMain::s_learningPathLabel)
-            row.done = learningPath;
-        else if (auto it = byTitle.find(topicId); it != byTitle.end())
-            row.done = it->second;
-        if (const auto* page = TopicPageByTitle(pages, topicId))
-            row.total = page->IsLearningPath() ? bars.LearningPathGamesCount : int(page->GameDatas.size());
+            row.done = learningPathDone;
+        else if (page)
+            row.done = page->IsLearningPath() ? learningPathDone : completedOfPage(*page);
+        if (page) row.total = page->IsLearningPath() ? bars.LearningPathGamesCount : int(page->GameDatas.size());
         if (row.total != 0) {
             const float share = float(row.done) / float(row.total);
             row.percent = int(share * 100.0f);

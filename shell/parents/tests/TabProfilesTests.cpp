@@ -345,10 +345,13 @@ TEST_F(TabProfilesTest, FavouritesOfEqualCountKeepTheServersOrder)
 
 TEST_F(TabProfilesTest, StoriesCountTheLearningPathRow)
 {
-    Profile profile;
-    profile.stories = {{1, 3}, {2, 4}};
-    profile.packGames = R"({"P1":["a"],"L2":["g1"]})";
-    auto rows = TopicProgress::Count(profile, *bars, {"learning Path", "numbers", "unknown"});
+    auto profile = std::make_shared<Profile>();
+    profile->stories = {{1, 3}, {2, 4}};
+    profile->packGames = R"({"P1":["a"],"L2":["g1"]})";
+    store->SetSaveGame("L2", "g1");
+    auto rows = TopicProgress::Count(*profile, *bars, {"learning Path", "numbers", "unknown"},
+                                     store->CheckPassedLearningPatch(profile),
+                                     [this](const CategoryPage& page) { return store->CountCompletedPageGames(page); });
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].label, "Learning Path");
     EXPECT_EQ(rows[0].done, 7);
@@ -357,6 +360,29 @@ TEST_F(TabProfilesTest, StoriesCountTheLearningPathRow)
     EXPECT_EQ(rows[1].percent, 33);
     EXPECT_EQ(rows[2].total, 0);
     EXPECT_EQ(rows[2].percent, 0);
+}
+
+// A child made on the device has its finishes on the device, not in its profile's pack lists:
+// the tab counts them as the child's menu does.
+TEST_F(TabProfilesTest, ADeviceChildsRowsCountWhatItsMenuCounts)
+{
+    ASSERT_TRUE(Await(service->CreateProfileAsync("Ada", "01/02/2019", "avatar_1")));
+    ASSERT_TRUE(service->Current());
+    EXPECT_TRUE(service->Current()->packGames.value_or("").empty());
+    // Two numbers games finished, one twice, as a finish records them.
+    for (const char* game : {"g1", "g2", "g1"}) store->SetSaveGame("L2", game);
+    Open();
+    auto* numbers = Topic("numbers");
+    ASSERT_TRUE(numbers);
+    const CategoryPage* page = nullptr;
+    for (const auto& each : bars->Pages())
+        if (each.Title == "numbers") page = &each;
+    ASSERT_TRUE(page);
+    const int menuCount = store->CountCompletedPageGames(*page);
+    EXPECT_EQ(menuCount, 2);
+    EXPECT_EQ(numbers->countLable->GetText(), std::to_string(menuCount) + "/3");
+    EXPECT_EQ(numbers->percentLable->GetText(), "66%");
+    EXPECT_EQ(Topic("shapes")->countLable->GetText(), "0/0");
 }
 
 TEST_F(TabProfilesTest, TappingAChildSelectsItAndOfflineChangesNothingOnTheServer)

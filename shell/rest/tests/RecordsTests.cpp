@@ -79,6 +79,20 @@ TEST(Records, ReadIgnoringUnknownKeysAndRefusingWrongTypes)
     EXPECT_EQ(d.lastActiveAt, 1767000000000);
 }
 
+TEST(Records, WholeNumbersReadOnlyWithinTheirMembersRange)
+{
+    // A whole number written with a fraction part reads as that number.
+    EXPECT_EQ(Json::Read<GenericResponse<std::string>>(R"({"status": 5030.0})").status, 5030);
+    EXPECT_EQ(Json::Read<Device>(R"({"lastActiveAt": 1.767e12})").lastActiveAt, 1767000000000);
+    // Beyond the member's range, or beyond any whole number's, is a wrong answer, not a number.
+    for (const char* text : {R"({"status": 1e30})", R"({"status": -1e300})", R"({"status": 4294967296})",
+                             R"({"status": 2147483648.0})", R"({"status": 18446744073709551615})", R"({"status": 1.5})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Json::Read<GenericResponse<std::string>>(text), Json::ReadError);
+    }
+    EXPECT_THROW(Json::Read<Device>(R"({"lastActiveAt": 9.3e18})"), Json::ReadError);
+}
+
 TEST(Records, PackGamesOfAProfileRaiseOnBadTextThoseOfACompletionDoNot)
 {
     Profile profile;

@@ -3,6 +3,8 @@
 #include "shell/startup/devscenes/Candy.h"
 #include "shell/startup/devscenes/Candy2.h"
 #include "shell/startup/devscenes/RandomSiblingOrder.h"
+#include "shell/startup/devscenes/SetAsAnchorTarget.h"
+#include "shell/startup/devscenes/Test.h"
 #include "shell/startup/devscenes/TestLoadAllGame.h"
 #include "shell/startup/devscenes/ThrowSimulation.h"
 
@@ -15,7 +17,8 @@ namespace Velmora::DevScenes {
 
 void RegisterDevScenes(engine::Registry& registry)
 {
-    VELMORA_REGISTER_COMPONENTS(registry, ThrowSimulation, Candy, Candy2, RandomSiblingOrder, TestLoadAllGame);
+    VELMORA_REGISTER_COMPONENTS(registry, ThrowSimulation, Candy, Candy2, Test, RandomSiblingOrder, SetAsAnchorTarget,
+                                TestLoadAllGame);
 }
 
 } // namespace Velmora::DevScenes
