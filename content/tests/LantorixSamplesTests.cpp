@@ -524,8 +524,9 @@ TEST_F(CharacterAssociationSampleTest, ItsFixturePicksThreeCharactersToOneFinish
             EXPECT_TRUE(engine::testing::Shows(screen, rain)) << "the rain drop of the last round";
             const auto drop = engine::testing::ScreenRectOf(rain);
             ASSERT_TRUE(drop);
-            for (const auto& [key, place] : CanvasButtons())
+            for (const auto& [key, place] : CanvasButtons()) {
                 EXPECT_FALSE(engine::testing::Overlap(*drop, place)) << "the rain drop lies under the " << key;
+            }
         }
         if (shot || !game || game->stage != 1 || game->busy || ++ready < 100) return;
         shot = true;
