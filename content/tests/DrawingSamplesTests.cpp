@@ -338,6 +338,14 @@ TEST_F(DrawingSampleTest, TheDrawingBoardDrawsClearsTwiceDrawsAgainAndSaves)
                 auto edge = frame.Texel(20, 200);
                 EXPECT_LT(int(edge.r), 200) << "the board's frame is on the blank board";
                 EXPECT_GT(int(edge.b), 180);
+                // Paint stays on the sheet: a stroke ran off it up onto the board, whose band
+                // above the sheet (between the side panels, left of the keys) shows the board's
+                // own colour alone.
+                const engine::Color32 board = frame.Texel(960, frame.Height() - 20);
+                int painted = 0;
+                for (int y = frame.Height() - 280; y < frame.Height() - 4; y += 4)
+                    for (int x = 200; x < 1560; x += 4) painted += !NearColour(frame.Texel(x, y), board);
+                EXPECT_EQ(painted, 0) << "paint on the board above the sheet";
             });
     });
     if (HasFatalFailure()) return;

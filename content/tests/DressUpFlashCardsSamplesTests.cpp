@@ -12,12 +12,15 @@
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_24750a89/NumbersGame.h"
 #include "GameContents/games/flash_cards/QuillonCompany_flash_cards_0b1a6174/ShapesGame.h"
 
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
 #include <functional>
@@ -262,6 +265,74 @@ TEST_F(DressUpPlayTest, TheTwoPerTurnFixtureTriesEveryDropAndDressesTheGirlToOne
     const int shakes = PlayDressing<GameContents::DressUpBase::AnimationItem>(
         play, [](GameContents::DressUpBase::AnimationItem& shake) { return shake._start; });
     EXPECT_EQ(shakes, 4) << "each piece refused once on the other place";
+}
+
+// The screen rect of what a skeleton drawn in a canvas shows in these slots (worn or not yet).
+std::optional<engine::RectInt> SlotsOnScreen(const engine::SkeletonGraphic& rig, const std::vector<const char*>& slots)
+{
+    auto* canvas = engine::Canvas::CanvasOf(rig.GetTransform());
+    if (!canvas) return std::nullopt;
+    std::vector<engine::SkeletonDrawItem> items;
+    rig.GetDrawItems(items);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& item : items) {
+        if (!item.slot || std::find(slots.begin(), slots.end(), item.slot->Name()) == slots.end()) continue;
+        static constexpr float kCorners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        for (const auto& corner : kCorners) {
+            const float x = corner[0] * item.width, y = corner[1] * item.height;
+            const auto p = engine::RectTransformUtility::WorldToScreenPoint(
+                canvas->EventCamera(), rig.GetTransform()->TransformPoint({item.a * x + item.b * y + item.tx, item.c * x + item.d * y + item.ty, 0}));
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    }
+    if (x1 <= x0) return std::nullopt;
+    return engine::RectInt{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
+// A piece is taken where the girl then wears it: the check collider of its own place lies on the
+// slots it shows (the gloves on her two hands, not beside her head); the fixture's drop of the
+// gloves on her hands is taken.
+TEST_F(DressUpPlayTest, EachTwoPerTurnPieceIsTakenWhereTheGirlWearsIt)
+{
+    using GameContents::DressUpBase::TouchControll;
+    const std::pair<const char*, std::vector<const char*>> worn[] = {{"Item_dress", {"wear_1_1"}},
+                                                                     {"Item_boots", {"wear_4_1", "wear_4_2"}},
+                                                                     {"Item_gloves", {"wear_2_1", "wear_2_2"}},
+                                                                     {"Item_bag", {"wear_3_1"}}};
+    int checked = 0;
+    bool glovesWorn = false;
+    PlayFixture("dress_up_8d747677", false, nullptr, 3000, [&] {
+        glovesWorn = glovesWorn || SlotAlpha("wear_2_1") > 0.99f;
+        auto* person = engine::SceneObject::Find("Person");
+        auto* rig = person ? person->GetComponent<engine::SkeletonGraphic>() : nullptr;
+        if (checked || !rig || !rig->GetSkeleton()) return;
+        for (auto* piece : engine::SceneObject::FindObjectsOfType<TouchControll>(true)) {
+            const auto& name = piece->GetSceneObject()->Name();
+            const auto* entry = std::find_if(std::begin(worn), std::end(worn), [&](const auto& w) { return name == w.first; });
+            ASSERT_NE(entry, std::end(worn)) << name;
+            ++checked;
+            auto* place = piece->_myCheckCollider.Get();
+            ASSERT_TRUE(place) << name;
+            auto* canvas = engine::Canvas::CanvasOf(place->GetTransform());
+            ASSERT_TRUE(canvas) << name;
+            const auto bounds = place->GetBounds();
+            const auto a = engine::RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), bounds.Min());
+            const auto b = engine::RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), bounds.Max());
+            const engine::RectInt taken{int(std::min(a.x, b.x)), int(std::min(a.y, b.y)), int(std::abs(b.x - a.x)),
+                                        int(std::abs(b.y - a.y))};
+            for (const char* slot : entry->second) {
+                const auto wears = SlotsOnScreen(*rig, {slot});
+                ASSERT_TRUE(wears) << name << ": " << slot;
+                EXPECT_TRUE(engine::testing::Overlap(taken, *wears))
+                    << name << " is taken at (" << taken.x << "," << taken.y << " " << taken.width << "x" << taken.height
+                    << ") but worn in " << slot << " at (" << wears->x << "," << wears->y << " " << wears->width << "x"
+                    << wears->height << ")";
+            }
+        }
+    });
+    EXPECT_EQ(checked, 4) << "the four pieces";
+    EXPECT_TRUE(glovesWorn) << "the gloves dropped on her hands are taken";
+    ExpectNoSecondFinish();
 }
 
 TEST_F(DressUpFlashCardsSampleTest, TheTwoPerTurnFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_8d747677", 12000); }

@@ -29,7 +29,11 @@ struct StageCase {
     std::vector<const char*> contents; // what must lie inside the stage then
     bool onTheRunner = true;           // the toolkit's runner plays it
     std::vector<const char*> pictures = {}; // things that are no squares: the stage shows at their corners
+    std::vector<const char*> onOpenScenery = {}; // things that stand clear of what the stage paints
 };
+
+// The shooters' bar runs along the top between the keys: the stall's awning hangs below it.
+const std::vector<const char*> kShooterClear = {"ProgressBar"};
 
 
 class GameStageTest : public SampleFixtureTest, public ::testing::WithParamInterface<StageCase> {};
@@ -59,6 +63,13 @@ TEST_P(GameStageTest, TheStageFillsTheViewAndHoldsWhatTheGameShows)
             EXPECT_TRUE(engine::testing::Inside(*rect, slack, name));
         }
         for (const char* name : c.pictures) ExpectClearCorner(name);
+        // Over the stage's open fill (its sky, its wall), not over a thing it paints.
+        for (const char* name : c.onOpenScenery) {
+            const auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
+            ASSERT_TRUE(rect) << name;
+            const int things = SceneryThingsIn(*rect);
+            EXPECT_LT(50 * things, rect->width * rect->height) << name << " lies over " << things << " painted pixels of the stage";
+        }
     };
     // The episode's stage is shot once its pictures have faded in.
     std::function<bool()> opaque;
@@ -76,8 +87,10 @@ using ::engine::testing::PrintTo; // cases print by their fields
 INSTANTIATE_TEST_SUITE_P(
     Samples, GameStageTest,
     ::testing::Values(StageCase{"find_a_match_drag", "Cat", {"Cat", "Dog"}},
-                      StageCase{"sort_by_color_shooter", "Gun", {"Gun", "Place0", "Place1", "Place2", "ProgressBar"}},
-                      StageCase{"find_a_match_shooter", "Gun", {"Gun", "Place0", "Place1", "Place2"}},
+                      StageCase{"sort_by_color_shooter", "Gun", {"Gun", "Place0", "Place1", "Place2", "ProgressBar"}, true, {}, kShooterClear},
+                      StageCase{"sort_by_color_shooter_hint", "Gun", {"Gun", "ProgressBar"}, true, {}, kShooterClear},
+                      StageCase{"find_a_match_shooter", "Gun", {"Gun", "Place0", "Place1", "Place2"}, true, {}, kShooterClear},
+                      StageCase{"find_a_match_carried_shooter", "Gun", {"Gun", "ProgressBar"}, true, {}, kShooterClear},
                       StageCase{"sort_by_color_maze", "Character", {"Walls", "Floors", "Goal", "Character", "FinishedPicture"}},
                       StageCase{"find_a_match_maze", "Character", {"Walls", "Floors", "Goal", "Character", "FinishedPicture"}},
                       StageCase{"find_a_match_fish_feed", "Fish00", {"Fish00", "Fish01", "Fish02"}},

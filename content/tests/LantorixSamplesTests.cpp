@@ -510,10 +510,24 @@ protected:
 
 TEST_F(CharacterAssociationSampleTest, ItsFixturePicksThreeCharactersToOneFinish)
 {
-    bool shot = false;
-    int ready = 0;
+    bool shot = false, rainShot = false;
+    int ready = 0, raining = 0;
     PlayFixture("association_30393576", false, nullptr, 9000, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<Game>();
+        // The last round's rain drop stands clear of the canvas's keys (every shot checks their
+        // places too), the megaphone's among them once the game has called it up.
+        if (!rainShot && game && game->stage == 3 && !game->busy && ButtonsInUse().megafon && ++raining >= 30) {
+            rainShot = true;
+            const auto& screen = Shoot("association_30393576-rain.png");
+            auto* rain = game->particleRain.Get(); // the backdrop of the round is named "Rain" too
+            ASSERT_TRUE(rain);
+            EXPECT_TRUE(engine::testing::Shows(screen, rain)) << "the rain drop of the last round";
+            const auto drop = engine::testing::ScreenRectOf(rain);
+            ASSERT_TRUE(drop);
+            for (const auto& [key, place] : CanvasButtons()) {
+                EXPECT_FALSE(engine::testing::Overlap(*drop, place)) << "the rain drop lies under the " << key;
+            }
+        }
         if (shot || !game || game->stage != 1 || game->busy || ++ready < 100) return;
         shot = true;
         const auto& screen = Shoot("association_30393576-round.png");
@@ -539,6 +553,7 @@ TEST_F(CharacterAssociationSampleTest, ItsFixturePicksThreeCharactersToOneFinish
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(rainShot);
     auto* game = engine::SceneObject::FindObjectOfType<Game>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->stage, 3);

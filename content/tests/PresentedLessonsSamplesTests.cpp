@@ -163,6 +163,15 @@ TEST_F(PresentedLessonsSampleTest, TheClockFixtureFindsEachAskedClockToOneFinish
         for (const char* name : {"ClockRig0", "ClockRig1", "ClockRig2", "Background"})
             EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
         for (const char* name : {"ClockRig0", "ClockRig1", "ClockRig2"}) expectHands(screen, name);
+        // Each on the open wall, not over the shelf, the window or a picture the room paints.
+        for (const char* name : {"Clock0", "Clock1", "Clock2"}) {
+            const auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
+            ASSERT_TRUE(rect) << name;
+            const int things = SceneryThingsIn(*rect);
+            EXPECT_LT(50 * things, rect->width * rect->height) << name << " at (" << rect->x << "," << rect->y << " "
+                                                               << rect->width << "x" << rect->height << ") stands over "
+                                                               << things << " painted pixels of the room";
+        }
         EXPECT_FALSE(engine::testing::Shows(screen, "MainClockRig")) << "faded away";
     });
     if (HasFatalFailure()) return;

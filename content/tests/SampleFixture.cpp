@@ -547,6 +547,14 @@ int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectIn
     return things;
 }
 
+int SampleFixtureTest::SceneryThingsIn(engine::RectInt where)
+{
+    int things = 0;
+    for (const auto& scenery : SceneryPictures())
+        if (engine::testing::Overlap(scenery.rect, where)) things += ThingPixelsIn(scenery, where);
+    return things;
+}
+
 int SampleFixtureTest::PixelsDrawnIn(const ShownPicture& picture, engine::RectInt where)
 {
     auto& renderer = engine::SoftwareRenderer::Get();

@@ -141,6 +141,9 @@ protected:
     // painted pixel of another row counts (a sun, a tree, a board's corner). A strip's picture
     // answers for its own part of the row only: the next one of the row paints the rest.
     static int ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where);
+    // The same over every picture of the scenery shown now: how much of `where` is painted with
+    // things (a shelf, a window, an awning) rather than open fill (a wall, the sky).
+    static int SceneryThingsIn(engine::RectInt where);
 
     // How many pixels inside `where` the picture itself draws, with the shell's canvas left
     // out of the frame: its frame against the frame without it, so its see-through margins and

@@ -155,10 +155,23 @@ TEST_P(SilhouetteRoundSampleTest, ItPlaysEveryPictureOnEverySilhouetteToOneFinis
     const std::string id = GetParam().id;
     bool shot = false;
     int settled = 0;
+    // A picture of the round grown in at its own slot.
+    auto inItsSlot = [](const Rounds& game, size_t i) {
+        const auto items = game.RoundItems();
+        auto* t = items[i]->GetTransform();
+        const auto at = t->Position(), slot = game._positions[i]->Position();
+        return std::abs(at.x - slot.x) < 1e-3f && std::abs(at.y - slot.y) < 1e-3f && t->LocalScale().x > 0.749f;
+    };
     PlayFixture(id, false, nullptr, 7200, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<Rounds>();
-        // The second round, its pictures grown into their slots.
-        if (!game || shot || game->_round != 1 || !game->MainItem() || ++settled < 100) return;
+        // The second round as it starts: its silhouette up and its pictures grown into their
+        // slots, before the child moves one.
+        if (!game || shot || game->_round != 1 || !game->MainItem() || game->MainItem()->GetTransform()->LocalScale().x < 0.76f)
+            return;
+        const auto pictures = game->RoundItems();
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (!inItsSlot(*game, i)) return;
+        if (++settled < 5) return;
         shot = true;
         engine::SoftwareRenderer::Get().RenderFrame();
         ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
@@ -166,7 +179,14 @@ TEST_P(SilhouetteRoundSampleTest, ItPlaysEveryPictureOnEverySilhouetteToOneFinis
         const auto& screen = *engine::RenderTexture::ScreenBuffer();
         EXPECT_TRUE(engine::testing::Shows(screen, game->MainItem())) << "the round's silhouette";
         EXPECT_EQ(game->MainItem()->Name(), GetParam().secondTarget);
-        for (auto& picture : game->RoundItems()) EXPECT_TRUE(engine::testing::Shows(screen, picture.Get())) << picture->Name();
+        const auto silhouette = engine::testing::ScreenRectOf(game->MainItem());
+        ASSERT_TRUE(silhouette);
+        for (auto& picture : pictures) {
+            EXPECT_TRUE(engine::testing::Shows(screen, picture.Get())) << picture->Name();
+            const auto rect = engine::testing::ScreenRectOf(picture.Get());
+            ASSERT_TRUE(rect) << picture->Name();
+            EXPECT_FALSE(engine::testing::Overlap(*rect, *silhouette)) << picture->Name() << " lies on the silhouette";
+        }
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
