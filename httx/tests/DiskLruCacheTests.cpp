@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <optional>
 #include <thread>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +84,41 @@ TEST_F(DiskLruCacheTest, WritesReadsAndJournalsOneEntry)
     EXPECT_EQ(snapshot->UnsafeUrl(), "file://" + fs::absolute(dir / "k1.0").string());
     EXPECT_EQ(Journal(), kHeader + "DIRTY k1\nCLEAN k1 5120\nREAD k1\n");
     EXPECT_EQ(cache->Size(), 5120);
+}
+
+// A pipe or a device in a cached value's place is refused (kept aside) before it is opened: the
+// read of a pipe would wait for a writer, that of a device never end. (The pipe has a writer
+// here, the test itself, so that a read that opens it fails the test instead of hanging it.)
+TEST_F(DiskLruCacheTest, APipeOrADeviceInAValuesPlaceIsRefusedUnopened)
+{
+    struct Case {
+        const char* name;
+        std::function<int(const fs::path&)> make; // gives a descriptor to close afterwards, or -1
+    };
+    const Case cases[] = {
+        {"a named pipe",
+         [](const fs::path& p) {
+             if (::mkfifo(p.c_str(), 0644) != 0) return -1;
+             return ::open(p.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+         }},
+        {"a link to a device", [](const fs::path& p) {
+             fs::create_symlink("/dev/zero", p);
+             return -1;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        auto cache = Open();
+        Put(*cache, "k1", "hello");
+        const auto value = dir / "k1.0";
+        fs::remove(value);
+        const int held = c.make(value);
+        EXPECT_EQ(cache->Get("k1"), nullptr);
+        if (held >= 0) ::close(held);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "k1.0.damaged-1"))) << "kept aside";
+        cache->Dispose();
+    }
 }
 
 TEST_F(DiskLruCacheTest, SurvivesAReopen)
