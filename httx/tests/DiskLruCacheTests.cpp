@@ -86,8 +86,9 @@ TEST_F(DiskLruCacheTest, WritesReadsAndJournalsOneEntry)
     EXPECT_EQ(cache->Size(), 5120);
 }
 
-// A pipe or a device in a cached value's place is refused (kept aside) before it is opened: the
-// read of a pipe would wait for a writer, that of a device never end. (The pipe has a writer
+// A pipe or a device in a cached value's place is refused (kept aside) before it is opened, by a
+// snapshot and by an editor: the read of a pipe would wait for a writer, that of a device never
+// end. (The pipe has a writer
 // here, the test itself, so that a read that opens it fails the test instead of hanging it.)
 TEST_F(DiskLruCacheTest, APipeOrADeviceInAValuesPlaceIsRefusedUnopened)
 {
@@ -113,10 +114,18 @@ TEST_F(DiskLruCacheTest, APipeOrADeviceInAValuesPlaceIsRefusedUnopened)
         Put(*cache, "k1", "hello");
         const auto value = dir / "k1.0";
         fs::remove(value);
-        const int held = c.make(value);
+        int held = c.make(value);
         EXPECT_EQ(cache->Get("k1"), nullptr);
         if (held >= 0) ::close(held);
         EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "k1.0.damaged-1"))) << "kept aside";
+        // An editor's read of the committed value is refused the same way.
+        held = c.make(value);
+        auto editor = cache->Edit("k1");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->ReaderInstanceAt(0), nullptr);
+        if (held >= 0) ::close(held);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "k1.0.damaged-2"))) << "kept aside";
+        editor->Abort();
         cache->Dispose();
     }
 }

@@ -252,6 +252,18 @@ void DiskLruCache::WriteJournalLine(const std::string& line)
     if (!engine::Files::AppendAll(_journalWriter, line + "\n")) throw IOException("failed to write " + _journalFile.string());
 }
 
+std::unique_ptr<std::ifstream> DiskLruCache::OpenValue(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        if (fs::exists(fs::symlink_status(file, ec))) engine::Files::KeepAside(file, "[Httx] disk cache", "not a regular file");
+        return nullptr;
+    }
+    auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
+    if (!*stream) return nullptr;
+    return stream;
+}
+
 std::shared_ptr<Snapshot> DiskLruCache::Get(const std::string& key)
 {
     std::lock_guard lock(_lock);
@@ -264,14 +276,8 @@ std::shared_ptr<Snapshot> DiskLruCache::Get(const std::string& key)
     std::vector<fs::path> files;
     for (int i = 0; i < _valueCount; ++i) {
         auto file = entry->CleanFileAt(i);
-        // A pipe or a device in a value's place would hold the read up, or never end it.
-        std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) {
-            if (fs::exists(fs::symlink_status(file, ec))) engine::Files::KeepAside(file, "[Httx] disk cache", "not a regular file");
-            return nullptr;
-        }
-        auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
-        if (!*stream) return nullptr; // the streams opened so far close with the vector
+        auto stream = OpenValue(file);
+        if (!stream) return nullptr; // the streams opened so far close with the vector
         streams.push_back(std::move(stream));
         files.push_back(file);
     }

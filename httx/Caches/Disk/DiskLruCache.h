@@ -97,6 +97,9 @@ private:
     void CloseJournalWriter();
     void WriteJournalLine(const std::string& line);
     static void DeleteIfExists(const std::filesystem::path& file);
+    // A value file opened for reading, or none: what is no regular file in its place (a pipe
+    // would hold the read up, a device never end it) is kept aside unopened.
+    static std::unique_ptr<std::ifstream> OpenValue(const std::filesystem::path& file);
     static void RenameTo(const std::filesystem::path& from, const std::filesystem::path& to, bool deleteDestination);
 
     // The one monitor: the journal, the entry table and the sizes change only under it.

@@ -69,9 +69,7 @@ std::unique_ptr<std::ifstream> Editor::ReaderInstanceAt(int index)
     std::lock_guard lock(_parent->_lock);
     if (_entry->_currentEditor != this) throw InvalidOperationException("editor is not current");
     if (!_entry->_readable) return nullptr;
-    auto stream = std::make_unique<std::ifstream>(_entry->CleanFileAt(index), std::ios::binary);
-    if (!*stream) return nullptr;
-    return stream;
+    return DiskLruCache::OpenValue(_entry->CleanFileAt(index));
 }
 
 std::optional<std::string> Editor::StringAt(int index)
