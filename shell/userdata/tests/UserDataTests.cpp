@@ -512,12 +512,14 @@ TEST_F(FinishRoadTest, AFinishKilledBeforeItsSaveFileIsRenamedIsKeptAtTheNextSta
             if (const auto name = entry.path().filename().string(); name.starts_with("localdata.json") && !name.ends_with(".lock"))
                 names.push_back(name);
         std::sort(names.begin(), names.end());
-        // The lock stays; a cut-off temporary is set aside, a whole one is in the file's place.
-        ASSERT_EQ(names.size(), whole ? 1u : 2u);
+        // The lock stays; a whole temporary is in the file's place, each cut-off one (the finish
+        // may have written the file more than once) is set aside.
+        ASSERT_FALSE(names.empty());
         EXPECT_EQ(names[0], "localdata.json");
-        if (!whole) {
-            EXPECT_TRUE(names[1].starts_with("localdata.json.tmp4194304-") && names[1].ends_with(".damaged-1")) << names[1];
-            std::filesystem::remove(engine::Application::PersistentDataPath() / names[1]);
+        EXPECT_EQ(names.size() == 1, whole) << testing::PrintToString(names);
+        for (size_t i = 1; i < names.size(); ++i) {
+            EXPECT_TRUE(names[i].starts_with("localdata.json.tmp4194304-") && names[i].ends_with(".damaged-1")) << names[i];
+            std::filesystem::remove(engine::Application::PersistentDataPath() / names[i]);
         }
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
                                   whole ? "SaveUserData: took localdata.json.tmp4194304-" : "SaveUserData: set aside localdata.json.tmp4194304-"));
