@@ -73,7 +73,8 @@ int OpenForAppend(const std::filesystem::path& path);
 bool AppendAll(int fd, std::string_view content);
 bool CloseFile(int fd);
 
-// The whole file, or nothing when it is missing or unreadable.
+// The whole file, or nothing when it is missing or unreadable. For content and the system's
+// files: a file the app stored itself is read through ReadStored, with its kind's cap.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 // A file the app keeps for itself (progress, preferences, secrets, schedules, caches), as
