@@ -19,7 +19,7 @@ std::optional<std::string> g_cdnDomain;
 // The parents' pages' data documents and pictures the toolkit keeps; a picture file past the
 // cap would decode past what any screen shows.
 constexpr std::size_t JsonFileCap = std::size_t(16) << 20;
-constexpr std::size_t PictureFileCap = std::size_t(64) << 20;
+constexpr std::size_t PictureFileCap = engine::Files::StoredPictureCap;
 
 std::string Lower(std::string s)
 {
@@ -80,8 +80,9 @@ std::optional<std::string> AppStorage::LoadJSON(AppSection section, const std::s
         return std::nullopt;
     }
     // A save killed between its temporary file and the rename: a whole JSON text is taken.
-    engine::Files::TakeNewerTemporary(path, [](std::string_view text) {
-        return engine::JsonDepthWithin(text) && nlohmann::json::accept(text.begin(), text.end());
+    engine::Files::TakeNewerTemporary(path, JsonFileCap, [](std::string_view text) {
+        return engine::JsonDepthWithin(text) && !engine::HasNulByte(text) &&
+               nlohmann::json::accept(text.begin(), text.end());
     }, "AppStorage");
     auto stored = engine::Files::ReadStored(path, JsonFileCap, "AppStorage");
     if (stored.outcome == engine::Files::StoredText::Outcome::Refused) return std::nullopt; // kept aside, said

@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/input/Screen.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <unistd.h>
 #include <map>
 
 namespace uikit_test {
@@ -202,6 +205,16 @@ TEST_F(HelpersTest, LoadPngNamesTheTextureAndRefusesWhatIsNoPicture)
     ASSERT_TRUE(engine::Files::WriteAtomic(broken, "this is not a picture"));
     EXPECT_EQ(ActionsUtils::LoadPNG(broken), nullptr);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "broken.png holds no picture"));
+
+    // Larger than any picture the app keeps (sparse: it costs no disk): refused by its size
+    // before a byte is read, and kept aside.
+    const auto oversized = (dataDir / "oversized.png").string();
+    ASSERT_TRUE(engine::Files::WriteAtomic(oversized, std::string(png.begin(), png.end())));
+    ASSERT_EQ(::truncate(oversized.c_str(), off_t(engine::Files::StoredPictureCap) + 1), 0);
+    EXPECT_EQ(ActionsUtils::LoadPNG(oversized), nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "damaged file " + oversized + " (larger than " +
+                                                           std::to_string(engine::Files::StoredPictureCap) + " bytes)"));
+    EXPECT_TRUE(std::filesystem::exists(oversized + ".damaged-1"));
 }
 
 // The permutations of (0, 1, 2) a shuffle gives over many runs, each about a sixth.

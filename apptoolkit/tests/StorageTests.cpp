@@ -2,6 +2,8 @@
 #include "apptoolkit/storage/AppStorage.h"
 #include "engine/core/Application.h"
 #include "engine/storage/Preferences.h"
+#include "engine/core/Files.h"
+#include "engine/testing/CutOffTemporaries.h"
 #include "engine/testing/EngineTest.h"
 
 #include <filesystem>
@@ -75,6 +77,25 @@ TEST_F(AppStorageTest, JsonFilesLiveInLowerCaseSectionFolders)
     EXPECT_TRUE(log->Contains("Json file created at: " + expected));
     EXPECT_EQ(AppStorage::LoadJSON(AppSection::Parental, "Data").value(), R"({"a":1})");
     EXPECT_EQ(AppStorage::GetPath(AppSection::Parental, "Photo_A", ".png"), (dataDir / "parental" / "photo_a.png").string());
+}
+
+// A save cut off between its temporary and the rename: only a whole JSON text within the cap
+// the store reads its files with replaces the file; any other is set aside and the file stays.
+TEST_F(AppStorageTest, ACutOffJsonSaveReplacesTheFileOnlyWhenItIsWholeWithinTheCap)
+{
+    const std::filesystem::path file = AppStorage::GetPath(AppSection::Parental, "Data", ".json");
+    for (const auto& c : engine::test::CutOffTemporaries(R"({"a":2})", std::size_t(16) << 20)) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(AppStorage::SaveJSON(AppSection::Parental, "Data", R"({"a":1})"));
+        engine::test::LeaveCutOffTemporary(c, file);
+        log->Clear();
+        EXPECT_EQ(AppStorage::LoadJSON(AppSection::Parental, "Data").value_or(""), c.taken ? R"({"a":2})" : R"({"a":1})");
+        const auto left = engine::test::DeadWritersTemporary(file);
+        EXPECT_FALSE(std::filesystem::exists(left));
+        EXPECT_EQ(std::filesystem::exists(left.string() + ".damaged-1"), !c.taken) << "set aside";
+        EXPECT_EQ(log->Contains(LogLevel::Warning, "AppStorage: set aside data.json.tmp4194304-0"), !c.taken);
+        std::filesystem::remove(left.string() + ".damaged-1");
+    }
 }
 
 TEST_F(AppStorageTest, FileNamesThatLeaveTheSectionFolderAreRefused)

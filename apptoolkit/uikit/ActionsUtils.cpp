@@ -285,8 +285,10 @@ std::shared_ptr<engine::Texture2D> ActionsUtils::LoadPNG(const std::string& file
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(filePath, ec)) return nullptr;
-    auto bytes = engine::Files::Read(filePath);
-    if (!bytes) return nullptr;
+    // As every stored picture is read: never past a picture's cap, without waiting on a pipe.
+    const auto stored = engine::Files::ReadStored(filePath, engine::Files::StoredPictureCap, "ActionsUtils.LoadPNG");
+    if (!stored.IsRead()) return nullptr;
+    const std::string* bytes = &stored.text;
     std::string name = filePath.substr(filePath.find_last_of('/') + 1);
     name = name.substr(0, name.find('.'));
     auto texture = std::make_shared<engine::Texture2D>(2, 2);

@@ -87,21 +87,32 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
 
 } // namespace
 
-bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::string_view reason)
+namespace {
+
+// Moves `path` to the first free "<name>.damaged-<n>"; the name it took, or none (`ec` says why).
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::error_code& ec)
 {
-    std::string prefix(owner);
-    Log::Error(prefix + ": damaged file " + path.string() + " (" + std::string(reason) + "); starting empty");
-    std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         auto aside = path;
         aside += ".damaged-" + std::to_string(n);
         if (std::filesystem::exists(aside, ec) || std::filesystem::is_symlink(aside, ec)) continue;
         std::filesystem::rename(path, aside, ec);
-        if (!ec) {
-            Log::Warning(prefix + ": damaged file kept as " + aside.string());
-            return true;
-        }
+        if (!ec) return aside;
         break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::string_view reason)
+{
+    std::string prefix(owner);
+    Log::Error(prefix + ": damaged file " + path.string() + " (" + std::string(reason) + "); starting empty");
+    std::error_code ec;
+    if (auto aside = MoveAside(path, ec)) {
+        Log::Warning(prefix + ": damaged file kept as " + aside->string());
+        return true;
     }
     Log::Error(prefix + ": could not keep the damaged file aside (" + ec.message() +
                "); it will be replaced on the next write: " + path.string());
@@ -116,6 +127,7 @@ Operations SystemOperations()
         [](int fd) { return ::fsync(fd); },
         [](int fd) { return ::close(fd); },
         [](const char* from, const char* to) { return std::rename(from, to); },
+        [](long pid) { return std::filesystem::path("/proc/" + std::to_string(pid) + "/fd"); },
     };
 }
 
@@ -212,7 +224,7 @@ namespace {
 bool HasOpen(long pid, const struct stat& st)
 {
     std::error_code ec;
-    const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    const std::filesystem::path fds = Current().openFiles(pid);
     std::filesystem::directory_iterator it(fds, ec), end;
     if (ec) return true;
     for (; it != end; it.increment(ec)) {
@@ -296,6 +308,15 @@ struct Release {
     }
 };
 
+// A stored file's text read through an open descriptor, never past `cap`: the one reader of
+// ReadStored and of the temporaries that may replace a stored file.
+struct Capped {
+    StoredText::Outcome outcome = StoredText::Outcome::Unreadable;
+    std::string text;
+    std::string reason; // why it is refused
+};
+Capped ReadOpen(int fd, std::size_t cap);
+
 } // namespace
 
 int RemoveTemporaries(const std::filesystem::path& path, bool wipe)
@@ -311,8 +332,8 @@ int RemoveTemporaries(const std::filesystem::path& path, bool wipe)
     return removed;
 }
 
-bool TakeNewerTemporary(const std::filesystem::path& path, const std::function<bool(std::string_view)>& whole,
-                        std::string_view owner)
+bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
+                        const std::function<bool(std::string_view)>& whole, std::string_view owner)
 {
     namespace fs = std::filesystem;
     if (OthersTemporaries(path).empty()) return false;
@@ -339,28 +360,43 @@ bool TakeNewerTemporary(const std::filesystem::path& path, const std::function<b
     const bool present = fs::exists(path, ec);
     const auto fileTime = present ? fs::last_write_time(path, ec) : fs::file_time_type::min();
     // Newest first: the last write that reached its temporary is the record to keep.
-    std::vector<std::pair<fs::file_time_type, fs::path>> byTime;
+    std::vector<std::pair<fs::file_time_type, const Abandoned*>> byTime;
     for (auto& temporary : temporaries) {
         std::error_code one;
         auto time = fs::last_write_time(temporary.path, one);
-        byTime.emplace_back(one ? fs::file_time_type::min() : time, temporary.path);
+        byTime.emplace_back(one ? fs::file_time_type::min() : time, &temporary);
     }
     std::sort(byTime.begin(), byTime.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     bool taken = false;
     for (const auto& [time, temporary] : byTime) {
+        const auto name = temporary->path.filename().string();
         if (!taken && whole && (!present || time >= fileTime)) {
-            auto content = Read(temporary);
-            if (content && whole(*content) && Rename(temporary, path)) {
-                Log::Warning(who + ": took " + temporary.filename().string() +
-                             ", a newer record whose write was cut off before it replaced " + path.filename().string());
-                taken = true;
+            // Read as the store reads the record, and judged as the store judges it: nothing
+            // replaces the record that the store would refuse once it is in place.
+            auto read = ReadOpen(temporary->fd, cap);
+            if (read.outcome == StoredText::Outcome::Read && !whole(read.text)) read.reason = "not a whole record";
+            else if (read.outcome == StoredText::Outcome::Unreadable) read.reason = "unreadable";
+            if (read.reason.empty()) {
+                if (Rename(temporary->path, path)) {
+                    Log::Warning(who + ": took " + name + ", a newer record whose write was cut off before it replaced " +
+                                 path.filename().string());
+                    taken = true;
+                    continue;
+                }
+                read.reason = "cannot be moved over the record";
+            }
+            std::error_code one;
+            const auto aside = MoveAside(temporary->path, one);
+            const std::string why = " (" + read.reason + "), a write that was cut off; " + path.filename().string() +
+                                    " is kept as it was";
+            if (aside) {
+                Log::Warning(who + ": set aside " + name + " as " + aside->filename().string() + why);
                 continue;
             }
+            Log::Warning(who + ": removed " + name + why + " (it could not be set aside: " + one.message() + ")");
         }
         std::error_code one;
-        if (fs::remove(temporary, one) && whole && !taken && (!present || time >= fileTime))
-            Log::Warning(who + ": removed " + temporary.filename().string() +
-                         ", a write that was cut off and cannot be checked whole");
+        fs::remove(temporary->path, one);
     }
     return taken;
 }
@@ -424,18 +460,56 @@ std::string KindOf(mode_t mode)
     return "no file";
 }
 
+std::string OverCap(std::size_t cap) { return "larger than " + std::to_string(cap) + " bytes"; }
+
+Capped ReadOpen(int fd, std::size_t cap)
+{
+    Capped result;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return result;
+    if (!S_ISREG(st.st_mode)) {
+        result.outcome = StoredText::Outcome::Refused;
+        result.reason = "not a regular file but " + KindOf(st.st_mode);
+        return result;
+    }
+    auto overCap = [&] {
+        result.outcome = StoredText::Outcome::Refused;
+        result.reason = OverCap(cap);
+        return result;
+    };
+    if (std::uint64_t(st.st_size) > cap) return overCap();
+    // Up to one byte past the cap, to tell a file that grew past it since.
+    std::string text(std::min<std::size_t>(std::size_t(st.st_size), cap) + 1, '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == text.size()) {
+            if (done > cap) return overCap();
+            text.resize(std::min(cap + 1, done * 2));
+        }
+        const ssize_t n = ::pread(fd, text.data() + done, text.size() - done, off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return result;
+        if (n == 0) break;
+        done += std::size_t(n);
+    }
+    if (done > cap) return overCap();
+    text.resize(done);
+    result.outcome = StoredText::Outcome::Read;
+    result.text = std::move(text);
+    return result;
+}
+
 } // namespace
 
-StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::string_view owner)
+StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::string_view owner, Refusal refusal)
 {
     StoredText result;
     auto refuse = [&](const std::string& reason) {
-        KeepAside(path, owner, reason);
+        if (refusal == Refusal::KeepAside) KeepAside(path, owner, reason);
+        else Log::Error(std::string(owner) + ": refused " + path.string() + " (" + reason + "); it is left where it is");
         result.outcome = StoredText::Outcome::Refused;
         return result;
     };
-    auto notRegular = [&](mode_t mode) { return refuse("not a regular file but " + KindOf(mode)); };
-    auto overCap = [&] { return refuse("larger than " + std::to_string(cap) + " bytes"); };
     // Its kind is known before it is opened: opening a pipe waits for a writer, a device may act.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -446,8 +520,8 @@ StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::s
         result.outcome = StoredText::Outcome::Unreadable;
         return result;
     }
-    if (!S_ISREG(st.st_mode)) return notRegular(st.st_mode);
-    if (std::uint64_t(st.st_size) > cap) return overCap();
+    if (!S_ISREG(st.st_mode)) return refuse("not a regular file but " + KindOf(st.st_mode));
+    if (std::uint64_t(st.st_size) > cap) return refuse(OverCap(cap));
     // Without waiting all the same, in case something else was put there since.
     const Operations& os = Current();
     const int fd = os.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
@@ -460,32 +534,10 @@ StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::s
         int fd;
         ~Closed() { os.close(fd); }
     } closed{os, fd};
-    if (::fstat(fd, &st) != 0) {
-        result.outcome = StoredText::Outcome::Unreadable;
-        return result;
-    }
-    if (!S_ISREG(st.st_mode)) return notRegular(st.st_mode);
-    // Up to one byte past the cap, to tell a file that grew past it since.
-    std::string text(std::min<std::size_t>(std::size_t(st.st_size), cap) + 1, '\0');
-    std::size_t done = 0;
-    for (;;) {
-        if (done == text.size()) {
-            if (done > cap) return overCap();
-            text.resize(std::min(cap + 1, done * 2));
-        }
-        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            result.outcome = StoredText::Outcome::Unreadable;
-            return result;
-        }
-        if (n == 0) break;
-        done += std::size_t(n);
-    }
-    if (done > cap) return overCap();
-    text.resize(done);
-    result.outcome = StoredText::Outcome::Read;
-    result.text = std::move(text);
+    auto read = ReadOpen(fd, cap);
+    if (read.outcome == StoredText::Outcome::Refused) return refuse(read.reason);
+    result.outcome = read.outcome;
+    result.text = std::move(read.text);
     return result;
 }
 

@@ -38,15 +38,18 @@ bool WriteReplacing(const std::filesystem::path& path, std::string_view content)
 int RemoveTemporaries(const std::filesystem::path& path, bool wipe = false);
 // What a writer killed after its temporary file was written but before the rename left: the
 // newest temporary of `path` (of a process that is gone) that is not older than `path`, or
-// stands where `path` is missing, and that `whole` accepts as a complete record, is moved over
-// `path`; every other abandoned temporary is removed, as is every one when `whole` is empty
-// (content that cannot be checked). A live process's temporary is never touched. Runs under the
-// lock WriteMerged takes, so no merged write of `path` reads or replaces it meanwhile; when that
-// lock is held too long the temporaries are left for the next start. `owner` names the caller
-// in the log lines. True when a temporary was taken. Stores whose records can be checked call
-// it when they open their file.
-bool TakeNewerTemporary(const std::filesystem::path& path, const std::function<bool(std::string_view)>& whole,
-                        std::string_view owner);
+// stands where `path` is missing, is read as the store reads `path` (ReadStored's reader, never
+// more than `cap` bytes) and moved over `path` only when `whole` accepts it, which must be the
+// rule the store applies when it loads `path`. One it refuses (over the cap, cut off, damaged)
+// is set aside as "<temporary>.damaged-<n>" with one line and `path` stays as it was; every
+// other abandoned temporary is removed, as is every one when `whole` is empty (content that
+// cannot be checked). A live process's temporary is never touched. Runs under the lock
+// WriteMerged takes, so no merged write of `path` reads or replaces it meanwhile; when that lock
+// is held too long the temporaries are left for the next start. `owner` names the caller in the
+// log lines. True when a temporary was taken. Stores whose records can be checked call it when
+// they open their file.
+bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
+                        const std::function<bool(std::string_view)>& whole, std::string_view owner);
 // Overwrites a regular file in place with zeros, forced to the disk; false on any failure.
 bool WipeFile(const std::filesystem::path& path);
 // Moves a damaged file aside as "<name>.damaged-<n>" (the first free n) so that no later write
@@ -70,7 +73,8 @@ int OpenForAppend(const std::filesystem::path& path);
 bool AppendAll(int fd, std::string_view content);
 bool CloseFile(int fd);
 
-// The whole file, or nothing when it is missing or unreadable.
+// The whole file, or nothing when it is missing or unreadable. For content and the system's
+// files: a file the app stored itself is read through ReadStored, with its kind's cap.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 // A file the app keeps for itself (progress, preferences, secrets, schedules, caches), as
@@ -90,7 +94,16 @@ struct StoredText {
 // file (or a link to one), such as a named pipe, a device or a folder, and a file of more than
 // `cap` bytes is refused and kept aside as a damaged file is (KeepAside, `owner` naming the
 // caller in its line), so the caller starts as with a damaged file. Nothing past the cap is read.
-StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::string_view owner);
+// Every read of a file the app stored itself goes through here, with the cap of its kind.
+// `Refusal::Leave` leaves a refused file where it is, with one line (a file the app must not
+// move, such as an older release's).
+enum class Refusal { KeepAside, Leave };
+StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::string_view owner,
+                      Refusal refusal = Refusal::KeepAside);
+
+// What a picture the app stored (a drawing, a painted page, an icon, a downloaded picture) may
+// weigh: a screen-sized PNG takes a few megabytes at most.
+inline constexpr std::size_t StoredPictureCap = std::size_t(64) << 20;
 
 // The system calls the writers above (and ReadStored's open and close) go through. Tests
 // replace them to make a write or a read fail part-way or to see the order of the calls;
@@ -101,6 +114,9 @@ struct Operations {
     std::function<int(int fd)> fsync;
     std::function<int(int fd)> close;
     std::function<int(const char* from, const char* to)> rename;
+    // The folder that lists the files process `pid` holds open ("/proc/<pid>/fd"), read by the
+    // clean-up of temporaries; one that cannot be listed counts as holding them.
+    std::function<std::filesystem::path(long pid)> openFiles;
 };
 
 // The host's calls.

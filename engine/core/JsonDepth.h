@@ -51,6 +51,11 @@ inline bool JsonDepthWithin(std::string_view text, int maxDepth = kMaxJsonDepth)
     return JsonDepth(text, maxDepth) <= maxDepth;
 }
 
+// A raw NUL byte: no JSON text holds one (inside a string it must be escaped), and the parser
+// takes it for the end of the text, so a record followed by zeros (a write the disk cut off,
+// padding) would read as whole. Every reader of stored JSON refuses a text with one.
+inline bool HasNulByte(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
 // Why a document read from content is refused before it is parsed (too large, or nested too
 // deep for the readers that walk it); empty when it may be parsed. Every reader of content
 // documents asks this first.

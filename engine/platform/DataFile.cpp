@@ -27,20 +27,26 @@ std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, st
         }
         return std::nullopt;
     }
-    if (!JsonDepthWithin(*text)) {
-        Files::KeepAside(path, owner, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    std::string why;
+    auto doc = ParseDocument(*text, &why, quoteContent);
+    if (!doc) Files::KeepAside(path, owner, why);
+    return doc;
+}
+
+std::optional<nlohmann::json> ParseDocument(std::string_view text, std::string* why, bool quoteContent)
+{
+    auto refuse = [&](std::string reason) -> std::optional<nlohmann::json> {
+        if (why) *why = std::move(reason);
         return std::nullopt;
-    }
+    };
+    if (!JsonDepthWithin(text)) return refuse("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    if (HasNulByte(text)) return refuse("holds a NUL byte");
     try {
-        auto doc = nlohmann::json::parse(*text);
-        if (!doc.is_object()) {
-            Files::KeepAside(path, owner, "not a JSON object");
-            return std::nullopt;
-        }
+        auto doc = nlohmann::json::parse(text);
+        if (!doc.is_object()) return refuse("not a JSON object");
         return doc;
     } catch (const nlohmann::json::exception& e) {
-        Files::KeepAside(path, owner, quoteContent ? e.what() : "not valid JSON");
-        return std::nullopt;
+        return refuse(quoteContent ? e.what() : "not valid JSON");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine::platform_detail {
@@ -22,6 +23,10 @@ inline constexpr std::size_t DocumentCap = std::size_t(4) << 20;
 std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, std::string_view owner,
                                            bool quoteContent = true, bool* unreadable = nullptr,
                                            std::size_t cap = DocumentCap);
+
+// The rule LoadDocument reads a document's text by: its JSON object, or nothing with why
+// (`quoteContent` as above). A temporary that may replace the file is judged by it too.
+std::optional<nlohmann::json> ParseDocument(std::string_view text, std::string* why = nullptr, bool quoteContent = true);
 
 // The document as text; text that is not valid UTF-8 is replaced rather than thrown on.
 std::string Dump(const nlohmann::json& document);

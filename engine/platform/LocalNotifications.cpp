@@ -188,51 +188,76 @@ void LocalNotifications::SetClock(Clock clock)
     _clock = clock ? std::move(clock) : Clock([] { return system_clock::now(); });
 }
 
-void LocalNotifications::Load()
+namespace {
+
+// What a schedule document holds, as Load takes it.
+struct Schedule {
+    int nextId = 1;
+    std::vector<NotificationChannel> channels;
+    std::vector<PostedNotification> scheduled, displayed;
+    std::optional<NotificationPermissionStatus> permission;
+};
+
+// The schedule of a document; throws Damaged when the document is not one. One bad record is
+// dropped (with a line when `report`); the others are kept.
+Schedule ReadSchedule(const json& doc, bool report)
 {
-    BackgroundWrites::Wait(_path); // a schedule still being written is what is read
-    // A save killed between its temporary file and the rename: a whole document is taken.
-    Files::TakeNewerTemporary(_path, [](std::string_view text) {
-        return JsonDepthWithin(text) && json::accept(text.begin(), text.end());
-    }, Owner);
-    auto doc = platform_detail::LoadDocument(_path, Owner, true, &_unreadable);
-    if (!doc) return;
-    // One bad record is dropped with a log line; the others are kept.
-    auto each = [](const json& list, const char* what, auto read) {
+    auto each = [report](const json& list, const char* what, auto read) {
         for (const auto& item : list) {
             try {
                 read(item);
             } catch (const Damaged& e) {
-                Log::Warning(std::string(Owner) + ": dropped a damaged " + what + " record (" + e.what() + ")");
+                if (report) Log::Warning(std::string(Owner) + ": dropped a damaged " + what + " record (" + e.what() + ")");
             }
         }
     };
+    if (Number(doc, "format", 0, 1000) != FormatVersion) throw Damaged("unknown format");
+    Schedule schedule;
     try {
-        if (Number(*doc, "format", 0, 1000) != FormatVersion) throw Damaged("unknown format");
-        int nextId = 1;
+        schedule.nextId = int(Number(doc, "nextId", 1, kMaxId));
+    } catch (const Damaged& e) {
+        if (report) Log::Warning(std::string(Owner) + ": " + e.what() + "; ids go on after the stored ones");
+    }
+    each(JsonArrayField(doc, "channels"), "channel", [&](const json& c) { schedule.channels.push_back(ChannelFromJson(c)); });
+    each(JsonArrayField(doc, "scheduled"), "scheduled", [&](const json& p) { schedule.scheduled.push_back(PostedFromJson(p)); });
+    each(JsonArrayField(doc, "displayed"), "displayed", [&](const json& p) { schedule.displayed.push_back(PostedFromJson(p)); });
+    if (doc.contains("permission")) {
+        schedule.permission = StatusFromName(Field<std::string>(doc, "permission"));
+        if (!schedule.permission) throw Damaged("bad permission");
+    }
+    // Ids must stay unique, whatever the counter says.
+    for (const auto* list : {&schedule.scheduled, &schedule.displayed})
+        for (const auto& p : *list) schedule.nextId = std::max(schedule.nextId, p.id + 1);
+    schedule.nextId = std::max(1, schedule.nextId);
+    return schedule;
+}
+
+} // namespace
+
+void LocalNotifications::Load()
+{
+    BackgroundWrites::Wait(_path); // a schedule still being written is what is read
+    // A save killed between its temporary file and the rename: a document that this load
+    // would take is taken.
+    Files::TakeNewerTemporary(_path, platform_detail::DocumentCap, [](std::string_view text) {
+        auto doc = platform_detail::ParseDocument(text);
+        if (!doc) return false;
         try {
-            nextId = int(Number(*doc, "nextId", 1, kMaxId));
-        } catch (const Damaged& e) {
-            Log::Warning(std::string(Owner) + ": " + e.what() + "; ids go on after the stored ones");
+            ReadSchedule(*doc, false);
+            return true;
+        } catch (const Damaged&) {
+            return false;
         }
-        std::vector<NotificationChannel> channels;
-        each(JsonArrayField(*doc, "channels"), "channel", [&](const json& c) { channels.push_back(ChannelFromJson(c)); });
-        std::vector<PostedNotification> scheduled, displayed;
-        each(JsonArrayField(*doc, "scheduled"), "scheduled", [&](const json& p) { scheduled.push_back(PostedFromJson(p)); });
-        each(JsonArrayField(*doc, "displayed"), "displayed", [&](const json& p) { displayed.push_back(PostedFromJson(p)); });
-        std::optional<NotificationPermissionStatus> permission;
-        if (doc->contains("permission")) {
-            permission = StatusFromName(Field<std::string>(*doc, "permission"));
-            if (!permission) throw Damaged("bad permission");
-        }
-        // Ids must stay unique, whatever the counter says.
-        for (const auto* list : {&scheduled, &displayed})
-            for (const auto& p : *list) nextId = std::max(nextId, p.id + 1);
-        _nextId = std::max(1, nextId);
-        _channels = std::move(channels);
-        _scheduled = std::move(scheduled);
-        _displayed = std::move(displayed);
-        _permission = permission;
+    }, Owner);
+    auto doc = platform_detail::LoadDocument(_path, Owner, true, &_unreadable);
+    if (!doc) return;
+    try {
+        auto schedule = ReadSchedule(*doc, true);
+        _nextId = schedule.nextId;
+        _channels = std::move(schedule.channels);
+        _scheduled = std::move(schedule.scheduled);
+        _displayed = std::move(schedule.displayed);
+        _permission = schedule.permission;
     } catch (const Damaged& e) {
         Files::KeepAside(_path, Owner, e.what());
     }

@@ -115,6 +115,7 @@ std::map<std::string, std::variant<std::int32_t, float, std::string>, std::less<
 {
     using Value = std::variant<std::int32_t, float, std::string>;
     if (!JsonDepthWithin(text)) throw Damaged("nested too deep");
+    if (HasNulByte(text)) throw Damaged("holds a NUL byte");
     json doc = json::parse(text);
     if (!doc.is_object()) throw Damaged("not an object");
     auto format = doc.find("format");
@@ -172,7 +173,7 @@ void PreferencesStore::Load() const
     auto folder = _path.parent_path();
     _folderExistedAtLoad = folder.empty() || std::filesystem::is_directory(folder, ec);
     // A save killed after its temporary file was written and before the rename is taken.
-    Files::TakeNewerTemporary(_path, [](std::string_view text) {
+    Files::TakeNewerTemporary(_path, StoreFileCap, [](std::string_view text) {
         try {
             ParseStore(text);
             return true;

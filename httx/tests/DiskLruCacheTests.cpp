@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <thread>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +86,141 @@ TEST_F(DiskLruCacheTest, WritesReadsAndJournalsOneEntry)
     EXPECT_EQ(snapshot->UnsafeUrl(), "file://" + fs::absolute(dir / "k1.0").string());
     EXPECT_EQ(Journal(), kHeader + "DIRTY k1\nCLEAN k1 5120\nREAD k1\n");
     EXPECT_EQ(cache->Size(), 5120);
+}
+
+// A pipe or a device in a cached value's place is refused (kept aside) before it is opened, by a
+// snapshot and by an editor: the read of a pipe would wait for a writer, that of a device never
+// end. (The pipe has a writer
+// here, the test itself, so that a read that opens it fails the test instead of hanging it.)
+TEST_F(DiskLruCacheTest, APipeOrADeviceInAValuesPlaceIsRefusedUnopened)
+{
+    struct Case {
+        const char* name;
+        std::function<int(const fs::path&)> make; // gives a descriptor to close afterwards, or -1
+    };
+    const Case cases[] = {
+        {"a named pipe",
+         [](const fs::path& p) {
+             if (::mkfifo(p.c_str(), 0644) != 0) return -1;
+             return ::open(p.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+         }},
+        {"a link to a device", [](const fs::path& p) {
+             fs::create_symlink("/dev/zero", p);
+             return -1;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        auto cache = Open();
+        Put(*cache, "k1", "hello");
+        const auto value = dir / "k1.0";
+        fs::remove(value);
+        int held = c.make(value);
+        EXPECT_EQ(cache->Get("k1"), nullptr);
+        if (held >= 0) ::close(held);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "k1.0.damaged-1"))) << "kept aside";
+        // An editor's read of the committed value is refused the same way.
+        held = c.make(value);
+        auto editor = cache->Edit("k1");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->ReaderInstanceAt(0), nullptr);
+        if (held >= 0) ::close(held);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "k1.0.damaged-2"))) << "kept aside";
+        editor->Abort();
+        cache->Dispose();
+    }
+}
+
+// A value file of another size than the journal records for it (grown by a disk fault or padding,
+// cut short), or larger than the whole cache may be, is damaged: a snapshot and an editor refuse
+// it unread with one line, and the snapshot drops the entry with its file as a miss.
+TEST_F(DiskLruCacheTest, AValueFileOfAnotherSizeThanItsRecordIsRefusedAsAMiss)
+{
+    constexpr std::int64_t kHuge = std::int64_t(3) << 30; // sparse: costs no disk
+    constexpr std::int64_t kMaxSize = 1 << 20;
+    struct Case {
+        const char* name;
+        std::int64_t recorded, size;
+        std::string damage; // empty: sound
+    };
+    const Case cases[] = {
+        {"grown past its record", 5, kHuge, "3221225472 bytes where the journal records 5"},
+        {"cut short", 5, 2, "2 bytes where the journal records 5"},
+        {"larger than the cache", kHuge, kHuge, "3221225472 bytes, more than the cache's 1048576"},
+        {"sound", 5, 5, ""},
+    };
+    const auto value = dir / "k1.0";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto open = [&] {
+            fs::remove_all(dir);
+            WriteJournal(kHeader + "CLEAN k1 " + std::to_string(c.recorded) + "\n");
+            WriteFile("k1.0", "hello");
+            EXPECT_EQ(::truncate(value.c_str(), off_t(c.size)), 0);
+            log.Clear();
+            return Open(kMaxSize);
+        };
+        const std::string line = "[Httx] disk cache: damaged file " + value.string() + " (" + c.damage + "); read as a miss";
+
+        auto cache = open();
+        auto snapshot = cache->Get("k1");
+        ASSERT_EQ(snapshot == nullptr, !c.damage.empty());
+        if (snapshot) {
+            EXPECT_EQ(snapshot->StringValue(), "hello");
+            EXPECT_EQ(log.Count("damaged file"), 0);
+        } else {
+            EXPECT_EQ(log.Count("damaged file"), 1);
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, line));
+            EXPECT_FALSE(fs::exists(value));
+            EXPECT_EQ(cache->EntryCount(), 0u);
+            EXPECT_EQ(cache->Size(), 0);
+            EXPECT_TRUE(Journal().ends_with("\nREMOVE k1\n")) << Journal();
+            cache->Dispose();
+            cache = Open(kMaxSize); // the journal replays to the same miss
+            EXPECT_EQ(cache->Get("k1"), nullptr);
+            EXPECT_EQ(cache->EntryCount(), 0u);
+        }
+        cache->Dispose();
+
+        // An editor's read of the committed value is refused the same way.
+        cache = open();
+        auto editor = cache->Edit("k1");
+        ASSERT_NE(editor, nullptr);
+        auto reader = editor->ReaderInstanceAt(0);
+        ASSERT_EQ(reader == nullptr, !c.damage.empty());
+        if (reader) {
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*reader), std::istreambuf_iterator<char>()), "hello");
+        } else {
+            EXPECT_EQ(log.Count("damaged file"), 1);
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, line));
+        }
+        editor->Abort();
+        cache->Dispose();
+    }
+}
+
+// A value file that grows after it was opened is read no further than its recorded length.
+TEST_F(DiskLruCacheTest, ReadersStopAtTheRecordedLengthOfAFileGrownSince)
+{
+    auto cache = Open();
+    Put(*cache, "k1", "hello");
+    auto forText = cache->Get("k1");
+    auto forBytes = cache->Get("k1");
+    ASSERT_NE(forText, nullptr);
+    ASSERT_NE(forBytes, nullptr);
+    auto editor = cache->Edit("k1");
+    ASSERT_NE(editor, nullptr);
+    auto reader = editor->ReaderInstanceAt(0);
+    ASSERT_NE(reader, nullptr);
+    {
+        std::ofstream grow(dir / "k1.0", std::ios::binary | std::ios::app);
+        grow << " and bytes written after the record";
+    }
+    EXPECT_EQ(forText->StringValue(), "hello");
+    EXPECT_EQ(AsTextView(forBytes->ByteValue()), "hello");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*reader), std::istreambuf_iterator<char>()), "hello");
+    editor->Abort();
 }
 
 TEST_F(DiskLruCacheTest, SurvivesAReopen)

@@ -234,6 +234,7 @@ void FromJson(const Value& json, T& out, const std::string& path)
 inline Value Parse(std::string_view text)
 {
     if (!engine::JsonDepthWithin(text)) throw ReadError("JSON nested too deeply");
+    if (engine::HasNulByte(text)) throw ReadError("The text is not JSON");
     Value json = Value::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) throw ReadError("The text is not JSON");
     return json;

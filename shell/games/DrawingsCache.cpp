@@ -89,7 +89,7 @@ engine::Task<std::optional<std::vector<uint8_t>>> DrawingsCache::TryToLoadTextur
     engine::Log::Info("Exists");
     auto read = [picture]() -> std::optional<std::vector<uint8_t>> {
         // A painted page is one screen-sized picture.
-        auto stored = engine::Files::ReadStored(picture, std::size_t(64) << 20, "DrawingsCache");
+        auto stored = engine::Files::ReadStored(picture, engine::Files::StoredPictureCap, "DrawingsCache");
         if (!stored.IsRead()) return std::nullopt;
         return std::vector<uint8_t>(stored.text.begin(), stored.text.end());
     };

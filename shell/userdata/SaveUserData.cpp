@@ -66,7 +66,8 @@ std::optional<T> LoadSaveFile(const char* name, Read read)
     // What is still being written is what is read.
     engine::BackgroundWrites::Wait(path);
     // A finish whose write was cut off between its temporary file and the rename is not lost.
-    engine::Files::TakeNewerTemporary(path, [&](std::string_view text) {
+    // Read with the file's cap and judged as the load below judges the file.
+    engine::Files::TakeNewerTemporary(path, SaveFileCap, [&](std::string_view text) {
         try {
             read(text);
             return true;

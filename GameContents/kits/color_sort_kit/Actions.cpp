@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Maths.h"
 #include "engine/core/Ref.h"
@@ -264,12 +265,14 @@ std::shared_ptr<engine::Texture2D> Actions::LoadPNG(const std::filesystem::path&
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(filePath, ec)) return nullptr;
-    std::ifstream in(filePath, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    // As every stored picture is read: never past a picture's cap, without waiting on a pipe.
+    const auto stored = engine::Files::ReadStored(filePath, engine::Files::StoredPictureCap, "[Actions] LoadPNG");
+    if (stored.outcome == engine::Files::StoredText::Outcome::Refused) return nullptr; // kept aside, said
+    if (!stored.IsRead()) {
         engine::Log::Warning("[Actions] LoadPNG: cannot read " + filePath.string());
         return nullptr;
     }
+    const std::vector<uint8_t> bytes(stored.text.begin(), stored.text.end());
     auto texture = std::make_shared<engine::Texture2D>(2, 2);
     if (!texture->LoadImage(bytes)) {
         engine::Log::Warning("[Actions] LoadPNG: " + filePath.string() + " is no picture");

@@ -69,7 +69,7 @@ PictureRead ReadScreenPicture(const fs::path& file, bool nonReadable)
 std::shared_ptr<engine::Texture2D> DecodeOwn(const fs::path& file, bool markNonReadable)
 {
     // A painted page is one screen-sized picture.
-    const auto stored = engine::Files::ReadStored(file, std::size_t(64) << 20, "SaveLoadManager");
+    const auto stored = engine::Files::ReadStored(file, engine::Files::StoredPictureCap, "SaveLoadManager");
     if (stored.outcome == engine::Files::StoredText::Outcome::Refused) return nullptr; // kept aside, said
     auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGB24, false);
     if (stored.IsRead() && texture->LoadImage(stored.text.data(), stored.text.size(), markNonReadable)) return texture;
@@ -353,9 +353,11 @@ PictureWrites SaveLoadManager::MoveOldCache(const std::string& item)
 void SaveLoadManager::UpdateMoweTexture(const fs::path& oldPath, const fs::path& newPath, int screenHeight)
 {
     if (!Exists(oldPath)) return;
-    const auto bytes = engine::Files::Read(oldPath);
+    // Never past a picture's cap; the older file stays where it is whatever it holds.
+    const auto bytes = engine::Files::ReadStored(oldPath, engine::Files::StoredPictureCap, "[SaveLoadManager]",
+                                                 engine::Files::Refusal::Leave);
     engine::Texture2D decoded(2, 2, engine::TextureFormat::RGB24, false);
-    if (!bytes || !decoded.LoadImage(bytes->data(), bytes->size())) {
+    if (!bytes.IsRead() || !decoded.LoadImage(bytes.text.data(), bytes.text.size())) {
         // The older release's files are never moved nor deleted; a broken one is only skipped.
         engine::Log::Warning("[SaveLoadManager] the old picture " + oldPath.string() + " is no picture");
         return;

@@ -213,16 +213,25 @@ TexturesUtilities::Texture2DPtr ReadBack(const engine::RenderTexture& source, bo
     return result;
 }
 
-// A file read and decoded (and, for Resized, scaled as Resize does, on a render texture of its
-// own), on whichever thread calls it; null (logged) when it cannot be read or decoded.
+// A file read as every stored file is (never past a picture's cap, without waiting on what
+// stands there) and decoded (and, for Resized, scaled as Resize does, on a render texture of its
+// own), on whichever thread calls it; null (logged) when it cannot be read or decoded. A file
+// refused by the read is kept aside under `owner`, or left where it is without one; `refused`
+// says so.
 TexturesUtilities::Texture2DPtr ReadPicture(const std::filesystem::path& fullPath, PictureFit fit, int width, int height,
-                                            bool isNotReadable, engine::TextureFormat format)
+                                            bool isNotReadable, engine::TextureFormat format,
+                                            const std::string& owner = {}, bool* refused = nullptr)
 {
-    const auto bytes = engine::Files::Read(fullPath);
-    if (!bytes) {
-        engine::Log::Warning("[TexturesUtilities] could not read " + fullPath.string());
+    const auto read = engine::Files::ReadStored(
+        fullPath, engine::Files::StoredPictureCap, owner.empty() ? std::string("[TexturesUtilities]") : owner,
+        owner.empty() ? engine::Files::Refusal::Leave : engine::Files::Refusal::KeepAside);
+    if (refused) *refused = read.outcome == engine::Files::StoredText::Outcome::Refused;
+    if (!read.IsRead()) {
+        if (read.outcome != engine::Files::StoredText::Outcome::Refused)
+            engine::Log::Warning("[TexturesUtilities] could not read " + fullPath.string());
         return nullptr;
     }
+    const std::string* bytes = &read.text;
     if (fit == PictureFit::AsStored) {
         auto stored = std::make_shared<engine::Texture2D>(1, 1, format, false);
         if (stored->LoadImage(bytes->data(), bytes->size(), isNotReadable)) return stored;
@@ -331,8 +340,10 @@ PictureWrites TexturesUtilities::AdoptInBackground(std::vector<Adoption> adoptio
 void TexturesUtilities::CopyOlderFile(const std::filesystem::path& from, const std::filesystem::path& to,
                                       const std::string& owner)
 {
-    const auto bytes = engine::Files::Read(from);
-    if (!bytes || !engine::Files::WriteAtomic(to, *bytes))
+    // The older file stays where it is, whatever it holds.
+    const auto bytes = engine::Files::ReadStored(from, engine::Files::StoredPictureCap, "[" + owner + "]",
+                                                 engine::Files::Refusal::Leave);
+    if (!bytes.IsRead() || !engine::Files::WriteAtomic(to, bytes.text))
         engine::Log::Error("[" + owner + "] could not copy " + from.string());
 }
 
@@ -348,8 +359,10 @@ PictureRead TexturesUtilities::LoadInBackground(std::filesystem::path fullPath, 
         WaitFor(WritesOf([&key](const std::string& file) { return file == key; }));
         std::error_code ec;
         const bool missing = !std::filesystem::is_regular_file(fullPath, ec);
-        auto picture = missing ? nullptr : ReadPicture(fullPath, fit, textureWidth, textureHeight, isNotReadable, format);
-        if (!missing && !picture && !owner.empty()) engine::Files::KeepAside(fullPath, owner, "not a picture");
+        bool refused = false; // and then kept aside already, or left
+        auto picture = missing ? nullptr
+                               : ReadPicture(fullPath, fit, textureWidth, textureHeight, isNotReadable, format, owner, &refused);
+        if (!missing && !picture && !refused && !owner.empty()) engine::Files::KeepAside(fullPath, owner, "not a picture");
         std::lock_guard lock(state->mutex);
         state->picture = std::move(picture);
         state->missing = missing;

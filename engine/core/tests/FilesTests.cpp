@@ -184,16 +184,23 @@ TEST_F(FilesTest, AnAtomicWriteThatFailsPartWayLeavesThePreviousFileWhole)
 } // namespace
 
 // A writer killed after its temporary file and before the rename leaves the temporary behind;
-// the next start takes it when it is whole and not older than the file, else removes it.
+// the next start takes it when it is whole, within the cap and not older than the file. A newer
+// one that is not is set aside and the file stays; an older one is removed.
 TEST_F(FilesTest, AWriteKilledBeforeItsRenameIsTakenWhenItsRecordIsWhole)
 {
     using namespace std::chrono_literals;
-    // Whole records here are the texts that end in "}".
-    const auto whole = [](std::string_view text) { return !text.empty() && text.back() == '}'; };
+    constexpr std::size_t cap = 64;
+    // Whole records here are the texts that end in "}"; the longest text the check is given.
+    std::size_t longest = 0;
+    const auto whole = [&longest](std::string_view text) {
+        longest = std::max(longest, text.size());
+        return !text.empty() && text.back() == '}';
+    };
     struct Left {
         std::string content;
         fs::file_time_type::duration age; // against the file's time (negative: newer)
         bool ownProcess = false;
+        off_t sparse = 0; // the size it is stretched to (a hole after the content)
     };
     struct Case {
         const char* name;
@@ -207,14 +214,26 @@ TEST_F(FilesTest, AWriteKilledBeforeItsRenameIsTakenWhenItsRecordIsWhole)
     const std::string own = std::to_string(::getpid());
     // Another process's temporaries are dealt with under the lock the merged writes take.
     const std::vector<std::string> cleaned = {"settings.json", "settings.json.lock"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), cleaned.begin(), cleaned.end());
+        std::sort(more.begin(), more.end());
+        return more;
+    };
     const Case cases[] = {
         {"a whole newer record is taken", "{old}", {{"{new}", -2s}}, true, "{new}", cleaned, true},
         {"a record of the same time is taken", "{old}", {{"{new}", 0s}}, true, "{new}", cleaned, true},
-        {"a cut-off newer record goes", "{old}", {{"{ne", -2s}}, true, "{old}", cleaned, false},
+        {"a record at the cap is taken", "{old}", {{std::string(cap - 1, 'n') + "}", -2s}}, true,
+         std::string(cap - 1, 'n') + "}", cleaned, true},
+        {"a cut-off newer record is set aside", "{old}", {{"{ne", -2s}}, true, "{old}",
+         with({"settings.json.tmp4194304-0.damaged-1"}), false},
+        {"a whole newer record over the cap is set aside", "{old}", {{std::string(cap, 'n') + "}", -2s}}, true, "{old}",
+         with({"settings.json.tmp4194304-0.damaged-1"}), false},
+        {"a newer 3 GB file is set aside unread", "{old}", {{"{new}", -2s, false, off_t(3) << 30}}, true, "{old}",
+         with({"settings.json.tmp4194304-0.damaged-1"}), false},
         {"an older whole record goes", "{old}", {{"{older}", 5s}}, true, "{old}", cleaned, false},
         {"a record where the file is missing is taken", std::nullopt, {{"{first}", 0s}}, true, "{first}", cleaned, true},
         {"of two, the newest whole one is taken", "{old}", {{"{one}", -2s}, {"{two}", -4s}, {"{thr", -6s}}, true, "{two}",
-         cleaned, true},
+         with({"settings.json.tmp4194304-2.damaged-1"}), true},
         {"without a check every one goes", "{old}", {{"{new}", -2s}}, false, "{old}", cleaned, false},
         {"this process's own is left alone", "{old}", {{"{mine}", -2s, true}}, true, "{old}",
          {"settings.json", "settings.json.tmp" + own + "-7"}, false},
@@ -231,14 +250,22 @@ TEST_F(FilesTest, AWriteKilledBeforeItsRenameIsTakenWhenItsRecordIsWhole)
         for (const auto& left : c.left) {
             const auto name = target.string() + ".tmp" + (left.ownProcess ? own + "-7" : "4194304-" + std::to_string(n++));
             ASSERT_TRUE(Files::WriteDurably(name, left.content));
+            if (left.sparse) {
+                ASSERT_EQ(::truncate(name.c_str(), left.sparse), 0);
+            }
             fs::last_write_time(name, base - left.age);
         }
-        const bool taken = Files::TakeNewerTemporary(target, c.checkable ? std::function<bool(std::string_view)>(whole) : nullptr, "Test");
+        longest = 0;
+        LogCapture log;
+        const bool taken = Files::TakeNewerTemporary(target, cap, c.checkable ? std::function<bool(std::string_view)>(whole) : nullptr, "Test");
         EXPECT_EQ(taken, c.taken);
+        EXPECT_LE(longest, cap) << "nothing past the cap is read";
         EXPECT_EQ(Files::Read(target).value_or(""), c.after);
         auto names = FolderNames();
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, c.names);
+        const auto asideNames = std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.ends_with(".damaged-1"); });
+        EXPECT_EQ(log.Count("Test: set aside"), int(asideNames)) << "one line each";
     }
 }
 
@@ -307,19 +334,27 @@ private:
 } // namespace
 
 // Two apps on one data folder: what one app is still writing (its temporary, named after its
-// pid) is never removed or taken by the other's start; once its writer is gone it is.
+// pid) is never removed or taken by the other's start; once its writer is gone it is. The lock
+// tells a live writer whatever its pid reads as here (another pid namespace), and a process
+// whose open files cannot be listed (another user's) is taken to hold its temporary.
 TEST_F(FilesTest, ALiveWritersTemporaryFileSurvivesAnotherStoresStart)
 {
     const auto whole = [](std::string_view text) { return !text.empty() && text.back() == '}'; };
     struct Case {
         const char* name;
         Holder::Hold hold;
-        bool live; // the child's pid is in the temporary's name
+        bool live; // it survives while the child lives
+        bool namedAfterHolder = true; // else after a pid no process has here
+        bool listable = true;         // the child's open files can be listed
     };
     const Case cases[] = {
         {"held open and locked, as a writer holds it", Holder::Hold::OpenAndLocked, true},
         {"held open before its lock is taken", Holder::Hold::OpenOnly, true},
         {"named after a live process that does not hold it (a pid used again)", Holder::Hold::Nothing, false},
+        {"locked by a writer whose pid is no process here (another pid namespace)", Holder::Hold::OpenAndLocked, true,
+         false},
+        {"held open before its lock by a writer whose open files cannot be listed (another user)",
+         Holder::Hold::OpenOnly, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,25 +363,29 @@ TEST_F(FilesTest, ALiveWritersTemporaryFileSurvivesAnotherStoresStart)
         ASSERT_TRUE(Files::WriteAtomic(target, "{old}"));
         Holder holder(c.hold);
         ASSERT_GT(holder.Pid(), 0);
-        const fs::path temporary = target.string() + ".tmp" + std::to_string(holder.Pid()) + "-0";
+        auto ops = Files::SystemOperations();
+        if (!c.listable) ops.openFiles = [this](long) { return dir / "no-listing"; };
+        Files::ScopedOperations listing(ops);
+        const fs::path temporary =
+            target.string() + ".tmp" + (c.namedAfterHolder ? std::to_string(holder.Pid()) : std::string("4194304")) + "-0";
         ASSERT_TRUE(Files::WriteDurably(temporary, "{new"));
         ASSERT_TRUE(holder.Take(temporary));
         fs::last_write_time(temporary, fs::last_write_time(target) + std::chrono::seconds(2));
 
         EXPECT_EQ(Files::RemoveTemporaries(target), c.live ? 0 : 1);
-        EXPECT_FALSE(Files::TakeNewerTemporary(target, whole, "Test"));
+        EXPECT_FALSE(Files::TakeNewerTemporary(target, 64, whole, "Test"));
         EXPECT_EQ(fs::exists(temporary), c.live);
         EXPECT_EQ(Files::Read(target), "{old}");
         if (!c.live) continue;
 
         // The writer finishes its record; until it is gone, nothing of it is touched.
         ASSERT_TRUE(Files::WriteDurably(temporary, "{new}"));
-        EXPECT_FALSE(Files::TakeNewerTemporary(target, whole, "Test"));
+        EXPECT_FALSE(Files::TakeNewerTemporary(target, 64, whole, "Test"));
         EXPECT_EQ(Files::Read(target), "{old}");
         // Killed before its rename: the next start takes its whole record as before.
         holder.End();
         fs::last_write_time(temporary, fs::last_write_time(target) + std::chrono::seconds(2));
-        EXPECT_TRUE(Files::TakeNewerTemporary(target, whole, "Test"));
+        EXPECT_TRUE(Files::TakeNewerTemporary(target, 64, whole, "Test"));
         EXPECT_EQ(Files::Read(target), "{new}");
         EXPECT_FALSE(fs::exists(temporary));
     }

@@ -86,5 +86,32 @@ TEST_F(MergedWriteLockTest, ALockHeldTooLongIsWaitedForABoundedTimeAndSaid)
                              "Files: record.txt.lock is held too long by another writer; record.txt is written without it"));
 }
 
+// A start that finds a cut-off write beside the record while another writer keeps the lock (it
+// is merging into the record) leaves it for the next start: taking it without the lock would
+// replace the record under the other writer's merge.
+TEST_F(MergedWriteLockTest, ACutOffWriteIsLeftWhileAnotherWriterHoldsTheLockTooLong)
+{
+    const auto file = dataDir / "record.txt";
+    auto lockFile = file;
+    lockFile += ".lock";
+    ASSERT_TRUE(Files::WriteAtomic(file, "{old}"));
+    const auto left = file.string() + ".tmp4194304-0";
+    ASSERT_TRUE(Files::WriteDurably(left, "{new}"));
+    std::filesystem::last_write_time(left, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+    const int other = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    const bool taken = Files::TakeNewerTemporary(file, 64, [](std::string_view) { return true; }, "Test");
+    ::close(other);
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(Files::Read(file), "{old}");
+    EXPECT_EQ(Files::Read(left), "{new}") << "left for the next start";
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "Test: record.txt.lock is held too long by another writer; the cut-off "
+                                                 "writes beside record.txt are left for the next start"));
+    // Once the lock is free, the next start takes it.
+    EXPECT_TRUE(Files::TakeNewerTemporary(file, 64, [](std::string_view) { return true; }, "Test"));
+    EXPECT_EQ(Files::Read(file), "{new}");
+}
+
 } // namespace
 } // namespace engine

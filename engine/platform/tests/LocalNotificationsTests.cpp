@@ -1,12 +1,16 @@
 #include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/testing/CutOffTemporaries.h"
 #include "engine/testing/EngineTest.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace engine;
 using namespace std::chrono;
@@ -317,6 +321,84 @@ TEST_F(LocalNotificationsTest, TextsThatAreNotUtf8DoNotBreakTheFile)
     Attach();
     ASSERT_EQ(N().Scheduled().size(), 1u);
     EXPECT_FALSE(log->Contains(LogLevel::Error, "damaged"));
+}
+
+// Something that is no schedule file in its place (a pipe, a device, a file over the cap) is
+// refused and kept aside like a damaged file, and the next change writes the schedule anew: the
+// service does not take it for a file it could not read and stop writing for good.
+TEST_F(LocalNotificationsTest, APipeDeviceOrOversizedFileInTheSchedulesPlaceIsKeptAsideAndWrittenOver)
+{
+    const auto path = dataDir / LocalNotifications::FileName;
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a device",
+         [&] {
+             if (::mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) std::filesystem::create_symlink("/dev/null", path);
+         }},
+        {"a schedule over the cap",
+         [&] {
+             const std::string doc = R"({"format": 1, "nextId": 1, "channels": [], "scheduled": [], "displayed": []})";
+             ASSERT_TRUE(Files::WriteAtomic(path, doc + std::string(platform_detail::DocumentCap, ' ')));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        c.make();
+        log->Clear();
+        Attach();
+        EXPECT_TRUE(log->Contains(LogLevel::Error, "LocalNotifications: damaged file " + path.string()));
+        auto aside = path;
+        aside += ".damaged-1";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside))) << "kept aside";
+        N().RegisterNotificationChannel(Channel());
+        EXPECT_GT(N().SendNotification(Reminder("fresh", 1h), "channel_id"), 0);
+        engine::BackgroundWrites::WaitAll();
+        EXPECT_FALSE(log->Contains(LogLevel::Error, "it is not replaced"));
+        EXPECT_NE(Files::Read(path).value_or("").find("fresh"), std::string::npos) << "the schedule is written again";
+    }
+}
+
+// A save cut off between its temporary and the rename: the next start takes the temporary only
+// when it reads it as it reads its schedule (within the cap, a whole schedule); any other is set
+// aside and the schedule that was there stays.
+TEST_F(LocalNotificationsTest, ACutOffSaveReplacesTheScheduleOnlyWhenItIsOneTheServiceWouldLoad)
+{
+    const auto path = dataDir / LocalNotifications::FileName;
+    N().RegisterNotificationChannel(Channel());
+    ASSERT_GT(N().SendNotification(Reminder("kept", 1h), "channel_id"), 0);
+    engine::BackgroundWrites::WaitAll();
+    const std::string kept = Files::Read(path).value_or("");
+    ASSERT_GT(N().SendNotification(Reminder("newer", 2h), "channel_id"), 0);
+    engine::BackgroundWrites::WaitAll();
+    const std::string newer = Files::Read(path).value_or("");
+    auto cases = test::CutOffTemporaries(newer, platform_detail::DocumentCap);
+    // JSON, but no schedule: the service would keep it aside once it stood in the file's place.
+    cases.push_back({"JSON that is no schedule", [](const std::filesystem::path& p) { Files::WriteDurably(p, "[1, 2]"); }, false});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        ASSERT_TRUE(Files::WriteAtomic(path, kept));
+        test::LeaveCutOffTemporary(c, path);
+        log->Clear();
+        Attach();
+        std::vector<std::string> texts;
+        for (const auto& p : N().Scheduled()) texts.push_back(p.notification.text);
+        const std::vector<std::string> expected = c.taken ? std::vector<std::string>{"kept", "newer"}
+                                                          : std::vector<std::string>{"kept"};
+        EXPECT_EQ(texts, expected);
+        EXPECT_FALSE(std::filesystem::exists(test::DeadWritersTemporary(path)));
+        EXPECT_EQ(std::filesystem::exists(test::DeadWritersTemporary(path).string() + ".damaged-1"), !c.taken) << "set aside";
+        EXPECT_EQ(log->Contains(LogLevel::Warning, "LocalNotifications: set aside notifications.json.tmp4194304-0"), !c.taken);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/testing/CutOffTemporaries.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -162,6 +163,36 @@ TEST_F(PreferencesStoreTest, ASaveKilledBeforeItsRenameIsTakenAtOpen)
     EXPECT_EQ(second.GetInt("DEV"), 2);
     EXPECT_EQ(second.GetString("DownloadsGames"), "{}");
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp424242-8"));
+}
+
+// A cut-off save beside the store's file replaces it only when the store would load it (read
+// within the store's cap, a whole store file); any other is set aside and the values stay.
+TEST_F(PreferencesStoreTest, ACutOffSaveReplacesTheValuesOnlyWhenItIsAStoreFileWithinTheCap)
+{
+    const auto newerFile = _folder / "newer" / "prefs.json";
+    {
+        PreferencesStore newer(newerFile);
+        newer.SetInt("DEV", 2);
+        ASSERT_TRUE(newer.Save());
+    }
+    const std::string newer = Files::Read(newerFile).value_or("");
+    for (const auto& c : test::CutOffTemporaries(newer, std::size_t(4) << 20)) {
+        SCOPED_TRACE(c.name);
+        {
+            PreferencesStore first(File());
+            first.SetInt("DEV", 1);
+            ASSERT_TRUE(first.Save());
+        }
+        test::LeaveCutOffTemporary(c, File());
+        LogCapture log;
+        PreferencesStore second(File());
+        EXPECT_EQ(second.GetInt("DEV"), c.taken ? 2 : 1);
+        EXPECT_FALSE(std::filesystem::exists(test::DeadWritersTemporary(File())));
+        EXPECT_EQ(std::filesystem::exists(test::DeadWritersTemporary(File()).string() + ".damaged-1"), !c.taken);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "Preferences: set aside prefs.json.tmp4194304-0"), !c.taken);
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "damaged file")) << "the store's file is not refused";
+        std::filesystem::remove(test::DeadWritersTemporary(File()).string() + ".damaged-1");
+    }
 }
 
 TEST_F(PreferencesStoreTest, UnsavedValuesAreWrittenWhenTheStoreIsDestroyed)

@@ -252,6 +252,28 @@ void DiskLruCache::WriteJournalLine(const std::string& line)
     if (!engine::Files::AppendAll(_journalWriter, line + "\n")) throw IOException("failed to write " + _journalFile.string());
 }
 
+DiskLruCache::OpenedValue DiskLruCache::OpenValue(const fs::path& file, std::int64_t length) const
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        if (fs::exists(fs::symlink_status(file, ec))) engine::Files::KeepAside(file, "[Httx] disk cache", "not a regular file");
+        return {};
+    }
+    auto opened = std::make_unique<std::filebuf>();
+    if (!opened->open(file, std::ios::in | std::ios::binary)) return {};
+    // The size of the file opened, whatever stands under its name by now.
+    const auto size = std::int64_t(opened->pubseekoff(0, std::ios::end, std::ios::in));
+    if (size < 0 || opened->pubseekpos(0, std::ios::in) != std::streampos(0)) return {};
+    std::string damage;
+    if (size != length) damage = std::to_string(size) + " bytes where the journal records " + std::to_string(length);
+    else if (size > _maxSize) damage = std::to_string(size) + " bytes, more than the cache's " + std::to_string(_maxSize);
+    if (!damage.empty()) {
+        engine::Log::Error("[Httx] disk cache: damaged file " + file.string() + " (" + damage + "); read as a miss");
+        return {nullptr, true};
+    }
+    return {std::make_unique<ValueReader>(std::move(opened), length), false};
+}
+
 std::shared_ptr<Snapshot> DiskLruCache::Get(const std::string& key)
 {
     std::lock_guard lock(_lock);
@@ -260,25 +282,26 @@ std::shared_ptr<Snapshot> DiskLruCache::Get(const std::string& key)
     std::shared_ptr<UnsafeEntry> entry;
     if (!_lruEntries.TryGetValue(key, entry) || !entry->_readable) return nullptr;
 
-    std::vector<std::unique_ptr<std::ifstream>> streams;
+    std::vector<std::unique_ptr<ValueReader>> readers;
     std::vector<fs::path> files;
     for (int i = 0; i < _valueCount; ++i) {
         auto file = entry->CleanFileAt(i);
-        // A pipe or a device in a value's place would hold the read up, or never end it.
-        std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) {
-            if (fs::exists(fs::symlink_status(file, ec))) engine::Files::KeepAside(file, "[Httx] disk cache", "not a regular file");
+        auto value = OpenValue(file, entry->_lengths[size_t(i)]);
+        if (value.damaged) {
+            // The entry goes, its files and journaled size with it; an entry being edited stays
+            // for its edit to replace.
+            readers.clear();
+            Remove(key);
             return nullptr;
         }
-        auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
-        if (!*stream) return nullptr; // the streams opened so far close with the vector
-        streams.push_back(std::move(stream));
+        if (!value.reader) return nullptr; // the readers opened so far close with the vector
+        readers.push_back(std::move(value.reader));
         files.push_back(file);
     }
     ++_redundantOpCount;
     WriteJournalLine(std::string(ReadFlag) + " " + key);
     if (JournalRebuildRequired()) Collect();
-    return std::make_shared<Snapshot>(key, entry->_sequenceNumber, std::move(streams), std::move(files), entry->_lengths,
+    return std::make_shared<Snapshot>(key, entry->_sequenceNumber, std::move(readers), std::move(files), entry->_lengths,
                                       weak_from_this());
 }
 

@@ -3,6 +3,7 @@
 #include "httx/Caches/Disk/Editor.h"
 #include "httx/Caches/Disk/Snapshot.h"
 #include "httx/Caches/Disk/UnsafeEntry.h"
+#include "httx/Caches/Disk/ValueReader.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -50,7 +51,9 @@ public:
     DiskLruCache(const DiskLruCache&) = delete;
     DiskLruCache& operator=(const DiskLruCache&) = delete;
 
-    // The readable entry's values, or none (absent, not readable, or a value file missing).
+    // The readable entry's values, or none (absent, not readable, or a value file missing or
+    // damaged: one whose size is not its journaled length or passes the cache's limit is
+    // dropped with its entry).
     std::shared_ptr<Snapshot> Get(const std::string& key);
     // An editor, or none when the entry is being edited (or, with a sequence number, was
     // committed again since or does not exist).
@@ -97,6 +100,15 @@ private:
     void CloseJournalWriter();
     void WriteJournalLine(const std::string& line);
     static void DeleteIfExists(const std::filesystem::path& file);
+    // A value file opened for reading up to its journaled `length`, or none: what is no regular
+    // file in its place (a pipe would hold the read up, a device never end it) is kept aside
+    // unopened; a file of another size than `length`, or larger than the cache may grow, is
+    // damaged (grown by a disk fault, cut short) and refused unread with one line.
+    struct OpenedValue {
+        std::unique_ptr<ValueReader> reader;
+        bool damaged = false;
+    };
+    OpenedValue OpenValue(const std::filesystem::path& file, std::int64_t length) const;
     static void RenameTo(const std::filesystem::path& from, const std::filesystem::path& to, bool deleteDestination);
 
     // The one monitor: the journal, the entry table and the sizes change only under it.

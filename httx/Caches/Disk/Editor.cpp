@@ -62,16 +62,14 @@ std::unique_ptr<std::ofstream> Editor::WriterInstanceAt(int index)
     return stream;
 }
 
-std::unique_ptr<std::ifstream> Editor::ReaderInstanceAt(int index)
+std::unique_ptr<std::istream> Editor::ReaderInstanceAt(int index)
 {
     CheckIndex(index);
     if (!_parent) throw InvalidOperationException("editor is not current");
     std::lock_guard lock(_parent->_lock);
     if (_entry->_currentEditor != this) throw InvalidOperationException("editor is not current");
     if (!_entry->_readable) return nullptr;
-    auto stream = std::make_unique<std::ifstream>(_entry->CleanFileAt(index), std::ios::binary);
-    if (!*stream) return nullptr;
-    return stream;
+    return _parent->OpenValue(_entry->CleanFileAt(index), _entry->_lengths[size_t(index)]).reader;
 }
 
 std::optional<std::string> Editor::StringAt(int index)

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <fstream>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,9 +26,9 @@ public:
     // The value's temporary file opened for writing: truncated by this editor's first open of
     // the value, appended to by later ones. None when it cannot be opened.
     std::unique_ptr<std::ofstream> WriterInstanceAt(int index);
-    // The committed value opened for reading; none when the entry is not readable or the file
-    // is missing.
-    std::unique_ptr<std::ifstream> ReaderInstanceAt(int index);
+    // The committed value opened for reading up to its length; none when the entry is not
+    // readable or the file is missing or damaged (the cache's Get drops such an entry).
+    std::unique_ptr<std::istream> ReaderInstanceAt(int index);
     std::optional<std::string> StringAt(int index);
     void PutAt(int index, std::string_view text);
     void PutAt(int index, std::span<const std::uint8_t> bytes);

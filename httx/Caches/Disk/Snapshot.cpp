@@ -6,7 +6,7 @@
 
 namespace Httx::Caches::Disk {
 
-Snapshot::Snapshot(std::string key, std::int64_t sequenceNumber, std::vector<std::unique_ptr<std::ifstream>> readStreams,
+Snapshot::Snapshot(std::string key, std::int64_t sequenceNumber, std::vector<std::unique_ptr<ValueReader>> readStreams,
                    std::vector<std::filesystem::path> files, std::vector<std::int64_t> lengths,
                    std::weak_ptr<DiskLruCache> parentRef)
     : _key(std::move(key)), _sequenceNumber(sequenceNumber), _readStreams(std::move(readStreams)), _files(std::move(files)),

@@ -1,9 +1,9 @@
 #pragma once
+#include "httx/Caches/Disk/ValueReader.h"
 #include "httx/Utils/Bytes.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +13,11 @@ namespace Httx::Caches::Disk {
 class DiskLruCache;
 class Editor;
 
-// The values of one entry as they were when it was read: open read streams and lengths.
+// The values of one entry as they were when it was read: open read streams and lengths. No
+// stream reads past its value's length, however long the file has grown since.
 class Snapshot {
 public:
-    Snapshot(std::string key, std::int64_t sequenceNumber, std::vector<std::unique_ptr<std::ifstream>> readStreams,
+    Snapshot(std::string key, std::int64_t sequenceNumber, std::vector<std::unique_ptr<ValueReader>> readStreams,
              std::vector<std::filesystem::path> files, std::vector<std::int64_t> lengths,
              std::weak_ptr<DiskLruCache> parentRef);
     ~Snapshot() { Dispose(); }
@@ -47,7 +48,7 @@ public:
 private:
     std::string _key;
     std::int64_t _sequenceNumber;
-    std::vector<std::unique_ptr<std::ifstream>> _readStreams;
+    std::vector<std::unique_ptr<ValueReader>> _readStreams;
     std::vector<std::filesystem::path> _files;
     std::vector<std::int64_t> _lengths;
     std::weak_ptr<DiskLruCache> _parentRef;

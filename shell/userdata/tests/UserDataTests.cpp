@@ -22,10 +22,12 @@
 #include "engine/storage/Preferences.h"
 #include "shell/services/dialogs/NativeDialogUtils.h"
 #include "shell/testing/SecretLogCheck.h"
+#include "engine/testing/CutOffTemporaries.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <filesystem>
@@ -509,9 +511,51 @@ TEST_F(FinishRoadTest, AFinishKilledBeforeItsSaveFileIsRenamedIsKeptAtTheNextSta
         for (const auto& entry : std::filesystem::directory_iterator(engine::Application::PersistentDataPath()))
             if (const auto name = entry.path().filename().string(); name.starts_with("localdata.json") && !name.ends_with(".lock"))
                 names.push_back(name);
-        EXPECT_EQ(names, std::vector<std::string>{"localdata.json"}) << "no temporary is left behind (the lock stays)";
+        std::sort(names.begin(), names.end());
+        // The lock stays; a whole temporary is in the file's place, each cut-off one (the finish
+        // may have written the file more than once) is set aside.
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names[0], "localdata.json");
+        EXPECT_EQ(names.size() == 1, whole) << testing::PrintToString(names);
+        for (size_t i = 1; i < names.size(); ++i) {
+            EXPECT_TRUE(names[i].starts_with("localdata.json.tmp4194304-") && names[i].ends_with(".damaged-1")) << names[i];
+            std::filesystem::remove(engine::Application::PersistentDataPath() / names[i]);
+        }
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
-                                  whole ? "SaveUserData: took localdata.json.tmp4194304-" : "cannot be checked whole"));
+                                  whole ? "SaveUserData: took localdata.json.tmp4194304-" : "SaveUserData: set aside localdata.json.tmp4194304-"));
+    }
+}
+
+// What a writer killed part-way may leave beside the save file (over the file's cap, a record
+// followed by zeros, a 3 GB file, a whole newer record): only a temporary the store would load
+// replaces the file; any other is set aside and the games saved before are all there.
+TEST_F(FinishRoadTest, ACutOffSaveFileReplacesTheSavedGamesOnlyWhenTheStoreWouldLoadIt)
+{
+    const auto file = engine::Application::PersistentDataPath() / "localdata.json";
+    store->SetCurrentRoomId("pack_a");
+    store->OnFinish(profile, {profile});
+    Step();
+    const std::string kept = ReadData("localdata.json");
+    games->gameId = "g2";
+    store->OnFinish(profile, {profile});
+    Step();
+    const std::string newer = ReadData("localdata.json");
+    ASSERT_NE(newer, kept);
+    for (const auto& c : engine::test::CutOffTemporaries(newer, std::size_t(16) << 20)) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine::Files::WriteAtomic(file, kept));
+        engine::test::LeaveCutOffTemporary(c, file);
+        log->Clear();
+        auto next = std::make_shared<SaveUserData>(gamesApi, account, rooms, blocker, internet, maintenance, games);
+        next->Load(nullptr, {});
+        EXPECT_TRUE(next->CheckSaveGame("pack_a", "g1")) << "the games saved before are there";
+        EXPECT_EQ(next->CheckSaveGame("pack_a", "g2"), c.taken);
+        const auto left = engine::test::DeadWritersTemporary(file);
+        EXPECT_FALSE(std::filesystem::exists(left));
+        EXPECT_EQ(std::filesystem::exists(left.string() + ".damaged-1"), !c.taken) << "set aside";
+        EXPECT_EQ(log->Contains(engine::LogLevel::Warning, "SaveUserData: set aside localdata.json.tmp4194304-0"), !c.taken);
+        EXPECT_FALSE(log->Contains("Local data save file not found"));
+        std::filesystem::remove(left.string() + ".damaged-1");
     }
 }
 

@@ -8,11 +8,14 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/RuntimeAnimatorController.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/render/Texture2D.h"
 
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <numeric>
 #include <set>
 
@@ -174,6 +177,14 @@ TEST_F(ActionsTest, LoadPNG)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Width(), 3);
     EXPECT_EQ(loaded->Height(), 2);
+    // Larger than any picture the app keeps (sparse: it costs no disk): refused by its size
+    // before a byte is read, and kept aside.
+    std::filesystem::copy_file(dataDir / "good.png", dataDir / "oversized.png");
+    ASSERT_EQ(::truncate((dataDir / "oversized.png").c_str(), off_t(engine::Files::StoredPictureCap) + 1), 0);
+    EXPECT_EQ(Actions::LoadPNG(dataDir / "oversized.png"), nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "damaged file " + (dataDir / "oversized.png").string() + " (larger than " +
+                                                           std::to_string(engine::Files::StoredPictureCap) + " bytes)"));
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "oversized.png.damaged-1"));
 }
 
 // The shuffles: one element stays; every order of three turns up; the random item stays in the

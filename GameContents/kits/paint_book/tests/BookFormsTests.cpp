@@ -34,6 +34,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "protocol/GameEventManager.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -1122,18 +1124,44 @@ TEST_F(StrokeGalleryTest, ASavedPictureOpensInEveryTileAndTheMaskTexelForTexelAs
     EXPECT_EQ(wrong, 0) << "the mask";
 }
 
-TEST_F(StrokeGalleryTest, APictureFileThatDoesNotDecodeOpensBlankAndIsKeptAside)
+// A painted page that does not decode, or that is larger than any picture the app writes (a
+// disk fault, padding), opens blank and is kept aside with the damaged-file line; the oversized
+// one is refused by its size, before a byte of it is read.
+TEST_F(StrokeGalleryTest, APictureFileThatDoesNotDecodeOrIsOversizedOpensBlankAndIsKeptAside)
 {
-    MakeScreen(ColoringPageBook(), "book");
-    auto* stage = MakeStrokeGallery();
-    ASSERT_TRUE(engine::Files::WriteAtomic(Folder("book") / "cat.png", "not a picture"));
-    Step(2);
-    Press(stage->goList[0].Get());
-    Step(int(MainStage::StageDelay(engine::SystemInfo::SystemMemorySize()) * 60) + 5);
-    SettleIn();
-    EXPECT_FALSE(fs::exists(Folder("book") / "cat.png"));
-    EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf());
-    EXPECT_FALSE(underlay->GetSprite());
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> write;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"no picture", [](const fs::path& p) { ASSERT_TRUE(engine::Files::WriteAtomic(p, "not a picture")); }, "not a picture"},
+        {"over a picture's cap (sparse: it costs no disk)",
+         [](const fs::path& p) {
+             ASSERT_TRUE(engine::Files::WriteAtomic(p, "\x89PNG"));
+             ASSERT_EQ(::truncate(p.c_str(), off_t(engine::Files::StoredPictureCap) + 1), 0);
+         },
+         "larger than " + std::to_string(engine::Files::StoredPictureCap) + " bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        const auto page = Folder("book") / "cat.png";
+        fs::remove(page.string() + ".damaged-1");
+        MakeScreen(ColoringPageBook(), "book");
+        auto* stage = MakeStrokeGallery();
+        c.write(page);
+        log->Clear();
+        Step(2);
+        Press(stage->goList[0].Get());
+        Step(int(MainStage::StageDelay(engine::SystemInfo::SystemMemorySize()) * 60) + 5);
+        SettleIn();
+        EXPECT_FALSE(fs::exists(page));
+        EXPECT_TRUE(fs::exists(page.string() + ".damaged-1")) << "kept aside";
+        EXPECT_EQ(log->Count("damaged file " + page.string() + " (" + c.reason + "); starting empty"), 1);
+        EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf());
+        EXPECT_FALSE(underlay->GetSprite()) << "the page opens blank";
+    }
 }
 
 // The scrolling gallery over the drawing screen: numbered tiles under a grid that starts a screen
