@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The CI run's closing summary (.ci/summary.sh), read from recorded test steps: a step's output
 # and its build folder's CTest logs give the skipped tests with the reason each gave and the
-# failed ones; a step that stopped before its tests is named with the lines that say why. The
-# window test's own skip, without a display, is read as the others.
+# failed ones; a step that stopped before its tests is named with the lines that say why, a
+# benchmark step with the programs that failed. The window test's own skip, without a display,
+# is read as the others.
 #   summary-test.sh <cmake>
 set -euo pipefail
 cmake=${1:-cmake}
@@ -40,6 +41,14 @@ ci: failed in build (checked):
 ci: build-rel (optimised) exited 1 before its tests ended:
 FAILED: httx/CMakeFiles/httx.dir/Unity/unity_3_cxx.cxx.o
 /ci/velmora/httx/Loggers/LogMasker.cpp:396:5: error: use of undeclared identifier 'exacts'
+SUMMARY
+
+# A benchmark step where one program skipped its rows with an error and another ran.
+skipped="" failed="" status=1 step_log=bench.log
+keep_failed_benchmarks build-rel
+expect "the benchmarks that failed" <<'SUMMARY'
+ci: the benchmarks of build-rel exited 1:
+== MathLessons FAILED (status 1)
 SUMMARY
 
 # The window test run where there is no display, framed as CTest keeps a test's output.
