@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/media/UiModule.h"
@@ -84,7 +85,7 @@ std::unique_ptr<engine::Engine> LessonEngine(benchmark::State& state)
     engine::AssetDelivery::ClearCachedPlaceholderValues();
     auto catalog = engine::AssetDelivery::LoadContentCatalogAsync(base + "/math/" + kGame + "/StandaloneLinux64/" +
                                                                   kGame + ".json");
-    engine->RunUntil([&] { return catalog.IsDone(); }, 600, kFrame);
+    engine::test::StepUntilServed(*engine, [&] { return catalog.IsDone(); }, 600, kFrame);
     if (catalog.Status() != engine::AsyncOperationStatus::Succeeded) {
         state.SkipWithError("the lesson's catalog did not load");
         return nullptr;
@@ -92,10 +93,12 @@ std::unique_ptr<engine::Engine> LessonEngine(benchmark::State& state)
     return engine;
 }
 
+// The scene's pictures are decoded on the workers before it is built: each frame of the wait ends
+// once they are done, as the tests' frames do, or its frames run out long before them.
 bool LoadLesson(engine::Engine& engine)
 {
     auto scene = engine::AssetDelivery::LoadSceneAsync(kKey, engine::LoadSceneMode::Single);
-    engine.RunUntil([&] { return scene.IsDone(); }, 600, kFrame);
+    engine::test::StepUntilServed(engine, [&] { return scene.IsDone(); }, 600, kFrame);
     return scene.Status() == engine::AsyncOperationStatus::Succeeded && Lesson();
 }
 

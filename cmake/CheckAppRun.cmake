@@ -1,13 +1,15 @@
 # Runs the app headless from an empty working folder, as a new user would start it with the
 # maker's services reachable (a devserver serving MAKER), and fails when it does not finish,
 # writes no screenshot or prints any error line. With -DWINDOW=ON it runs in a window, which
-# needs a display (xvfb-run in CI); without one it says "skipped".
+# needs a display (xvfb-run in CI); without one it skips, its reason said as GoogleTest says a
+# skip's (CI's summary reads it so), under the test's NAME.
 #   cmake -DAPP=<velmora> -DDEVSERVER=<velmora-devserver> -DMAKER=<folder> -DWORK=<folder> -DFRAMES=600
-#         [-DWINDOW=ON] -P CheckAppRun.cmake
+#         [-DWINDOW=ON -DNAME=<test name>] -P CheckAppRun.cmake
 set(window_args "")
 if(WINDOW)
   if(NOT DEFINED ENV{DISPLAY} AND NOT DEFINED ENV{WAYLAND_DISPLAY})
-    message("skipped: no display for a window (run it under xvfb-run -a)")
+    message("${CMAKE_CURRENT_LIST_FILE}:${CMAKE_CURRENT_LIST_LINE}: Skipped\n"
+            "no display for a window (run it under xvfb-run -a)\n[  SKIPPED ] ${NAME}")
     return()
   endif()
   set(window_args --window)

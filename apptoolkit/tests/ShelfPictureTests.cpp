@@ -2,6 +2,8 @@
 // are still refused, with a line, once a screen's pictures would pass its budget.
 #include "apptoolkit/more_apps/ShelfPicture.h"
 
+#include "apptoolkit/more_apps/ShelfData.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,12 @@ namespace {
 
 class ShelfPictureTest : public engine::test::EngineTest {
 protected:
+    // The badge is kept for the run: no test leaves its own to the next.
+    void TearDown() override
+    {
+        ShelfData::badgeSprite = nullptr;
+        EngineTest::TearDown();
+    }
     // A picture of one colour in the shelf folder.
     void Write(const std::string& name, int width, int height)
     {
@@ -74,6 +82,28 @@ TEST_F(ShelfPictureTest, PicturesAtTheSideCapAreRefusedByTheirHeaderBeforeAnyPix
     Write("icon.png", 256, 256);
     EXPECT_TRUE(AdmitShelfPicture("icon.png", screen));
     EXPECT_EQ(screen.Left(), ShelfPictureBudget::kScreenBytes - 256 * 256 * 4);
+}
+
+// The badge kept for the run is shown beside every screen's pictures: what it takes of a screen's
+// budget is not left to them, and a new badge is weighed without the old one it replaces.
+TEST_F(ShelfPictureTest, TheBadgeTakesItsShareOfEveryScreenButNotOfTheBadgeThatReplacesIt)
+{
+    // 40 MB once decoded: one fits a screen, two do not.
+    Write("badge.png", 4096, 2560);
+    ShelfData::badgeSprite = LoadShelfBadge("badge.png");
+    ASSERT_NE(ShelfData::badgeSprite, nullptr);
+    ShelfData::badgeSprite = LoadShelfBadge("badge.png");
+    ASSERT_NE(ShelfData::badgeSprite, nullptr) << "the old badge is gone before the new one is weighed";
+    EXPECT_EQ(Refusals(), 0);
+
+    // Beside the badge, one of the screen's 16 MB banners fits and the second is refused.
+    for (int i = 0; i < 2; ++i) Write("app" + std::to_string(i) + "-banner.png", 2048, 2048);
+    ShelfPictureBudget screen;
+    EXPECT_TRUE(LoadShelfPicture("app0-banner.png", screen));
+    EXPECT_FALSE(LoadShelfPicture("app1-banner.png", screen));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Shelf picture refused: \"app1-banner.png\" (2048 x 2048) would take "
+                                                         "the screen's pictures past 64 MB (8 MB left)"));
+    EXPECT_EQ(Refusals(), 1);
 }
 
 // A name from the shelf's list reads a file in the shelf folder only: a name that climbs out of it

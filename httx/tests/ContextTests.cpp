@@ -10,6 +10,7 @@
 #include "httx/Utils/IDisposable.h"
 
 #include "engine/core/Files.h"
+#include "engine/net/BundleCache.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -145,12 +146,19 @@ TEST_F(ContextTest, DestroyEndsTheCachesAndTheCurrentContext)
 {
     InitDefault(1);
     auto disk = Context::Instance()->DiskCache();
+    auto bundles = Context::Instance()->NativeCache();
+    ASSERT_NE(bundles, nullptr);
+    ASSERT_TRUE(bundles->IsValid());
     Context::Builder builder(*Context::Instance());
     builder.Destroy();
     EXPECT_EQ(Context::Instance(), nullptr);
     EXPECT_EQ(builder.DiskCache(), nullptr);
+    EXPECT_EQ(builder.NativeCache(), nullptr);
     EXPECT_NE(builder.Logger(), nullptr);
     EXPECT_FALSE(disk->IsOpen());
+    // The bundle cache's folder is no longer among the engine's.
+    EXPECT_FALSE(bundles->IsValid());
+    EXPECT_FALSE(engine::BundleCache::GetCacheByPath(Context::NativeCachePath()).Valid());
     auto task = Run(Text("http://127.0.0.1:1/x")->Get()->As<std::string>());
     EXPECT_THROW(task.Result(), InvalidOperationException);
 }

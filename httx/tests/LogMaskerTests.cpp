@@ -46,6 +46,9 @@ TEST(LogMaskerShapes, APlantedSecretNeverAppears)
         {"json string that is a form", [&] { return LogMasker::MaskBody(R"({"raw":"user[password]=)" + s + R"(&page=2"})", -1); }, "page=2"},
         {"json deeper than the parser goes", [&] { return LogMasker::MaskBody(deep, -1); }, "token"},
         {"form", [&] { return LogMasker::MaskBody("user=kid&password=" + s, -1); }, "user=kid"},
+        // Named for what it holds, its value of no telling shape.
+        {"json field authorization", [&] { return LogMasker::MaskBody(R"({"authorization":")" + s + R"(","user":"kid"})", -1); }, "kid"},
+        {"form field authorization", [&] { return LogMasker::MaskBody("authorization=" + s + "&page=2", -1); }, "page=2"},
         {"form bracketed", [&] { return LogMasker::MaskBody("user[name]=kid&user[password]=" + s, -1); }, "user[name]=kid"},
         {"form bracketed, escaped", [&] { return LogMasker::MaskBody("user%5Bpassword%5D=" + s + "&x=1", -1); }, "x=1"},
         {"form nested brackets", [&] { return LogMasker::MaskBody("a[b][client_secret]=" + s, -1); }, "a[b]"},

@@ -216,9 +216,23 @@ TEST_F(CharacterTest, ANewerOneShotSupersedesTheOlderReturnToIdle)
     c->Wrong();
     Step(40); // "tap" (0.5 s) completed: back to idle
     EXPECT_EQ(Playing(c), "idle");
-    Step(100);
+    Step(135); // 3 s after Fun: its wait was superseded too
     EXPECT_EQ(Playing(c), "idle");
-    Step(50); // 3 s after Wrong: the waiting animation
+    Step(15); // 3 s after Wrong: the waiting animation
+    EXPECT_EQ(Playing(c), "intro");
+
+    // A one-shot set by a listener of the older one's last event, in the update that completes
+    // the older one: that one's completion comes after and returns to idle no more.
+    auto* state = c->rigVisual->GetAnimationState();
+    bool funSet = false;
+    state->OnEvent().Add([&](engine::TrackEntry* entry, const engine::SkeletonEvent& e) {
+        if (funSet || entry->Animation()->Name() != "tap" || e.Name() != "step") return;
+        funSet = true;
+        c->Fun();
+    });
+    c->Wrong();
+    Step(40);
+    ASSERT_TRUE(funSet);
     EXPECT_EQ(Playing(c), "intro");
 }
 
@@ -227,9 +241,15 @@ TEST_F(CharacterTest, TapsDoNotOverlap)
     auto* c = Character();
     c->TapAnimation();
     EXPECT_FALSE(c->canTap);
+    Step(15);
+    auto* state = c->rigVisual->GetAnimationState();
+    const auto* playing = state->GetCurrent(0).get();
+    // A tap while one plays does not start it again.
     c->TapAnimation();
-    Step(40);
+    EXPECT_EQ(state->GetCurrent(0).get(), playing);
+    Step(25); // the first tap (0.5 s) ended
     EXPECT_TRUE(c->canTap);
+    EXPECT_EQ(Playing(c), "idle");
 }
 
 TEST_F(CharacterTest, ATappableSkeletonTapsOnTrackZeroAndReturnsToIdle)
