@@ -1,7 +1,9 @@
 // The washing samples, each played by its own fixture to one finish: the dog with shots of its
 // dirt before the shower, of the shower's running water and of its half-soaped coat, the car
 // with shots of its water and of its second wet layer half wiped; in both the shower leaves the
-// screen whenever it hides, and the shine is on at the end; both also down the menu road.
+// screen whenever it hides, and the shine is on at the end; both also down the menu road. The
+// car is also wiped by a hand's slow rows to its finish, and every scene's brushed layers take
+// only fully opaque brush points.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/washing_kit/brush/BrushableImage.h"

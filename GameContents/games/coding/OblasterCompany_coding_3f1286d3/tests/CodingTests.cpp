@@ -1,6 +1,7 @@
 // The coding module's pieces in the frame loop: the idle hand's timing and its two gestures, the
 // task voice on the repeat button, the world-space drag's landing, snap, shake and miss, the
-// canvas piece's taps, the animation units and the pipe game's counting and hint choices.
+// canvas piece's taps, the animation units, the road's checkpoint arrows and the pipe game's
+// counting and hint choices.
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/AnimationUnits.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/AnimationUnitsControllerAsync.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/CodingController.h"
