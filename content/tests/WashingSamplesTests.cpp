@@ -187,10 +187,10 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
     ExpectNoSecondFinish();
 }
 
-// A child wipes as a hand does, slowly, a few pixels a frame: the car's fixture up to the soap,
-// then the shampoo led in rows from the car's one end to the other and back, row under row; the
-// fixture on to the rag, which is wiped over the car the same way. Both layers reach their
-// shares and the car is brushed to its one finish.
+// A child wipes as a hand does, slowly, a few pixels a frame, in one press: the car's fixture up
+// to the soap, then the shampoo pressed and led in rows from the car's one end to the other and
+// back, row under row, and let go; the fixture on to the rag, which is wiped over the car the
+// same way. Both layers reach their shares and the car is brushed to its one finish.
 TEST_F(WashingSampleTest, TheCarsSoapAndWaterAreWipedByAHandsSlowRowsToOneFinish)
 {
     std::ifstream fixtureFile(engine::testing::SourceDir() / "content" / "games" / "washing_car" / "play.input");
@@ -203,21 +203,24 @@ TEST_F(WashingSampleTest, TheCarsSoapAndWaterAreWipedByAHandsSlowRowsToOneFinish
     auto point = [&](float x, float y) {
         return std::to_string(int(std::lround(w / 2 + x * scale))) + "," + std::to_string(int(std::lround(h / 2 + y * scale)));
     };
-    // The instrument from where it rests to the car's top left, then along each row and down to
-    // the next; each stroke starts where the last left the instrument. Its brush covers the car's
-    // 400 x 300 from these rows: 60 moves a row, about 4 of the scene's pixels a frame.
+    // One drag: pressed on the instrument, to the car's top left, along each row and down to the
+    // next, let go at the end of the last. Its brush covers the car's 400 x 300 from these rows.
+    // Every leg takes the same moves, so a row is cut into legs as long as a step down: 13 moves
+    // for 53 pixels or 54 or 55, about 4 of the scene's pixels a frame.
     auto rows = [&](const std::string& instrument) {
-        std::string out = "drag " + instrument + " " + point(-140, 54) + " 20\n";
-        float x = -140, y = 54;
+        constexpr float left = -140, right = 124;
+        constexpr int legsARow = 5;
+        std::string out = "drag " + instrument + " " + point(left, 54);
+        float x = left, y = 54;
         for (float next : {0.0f, -55.0f, -110.0f, 1e9f}) {
-            const float to = x < 0 ? 124 : -140;
-            out += "drag " + point(x, y) + " " + point(to, y) + " 60\n";
+            const float to = x < 0 ? right : left;
+            for (int leg = 1; leg <= legsARow; ++leg) out += " " + point(x + (to - x) * float(leg) / legsARow, y);
             x = to;
             if (next > 1e8f) break;
-            out += "drag " + point(x, y) + " " + point(x, next) + " 15\n";
+            out += " " + point(x, next);
             y = next;
         }
-        return out;
+        return out + " 13\n";
     };
     std::string script;
     size_t i = 0;
