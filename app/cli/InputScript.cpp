@@ -117,12 +117,22 @@ std::string Read(const std::string& source, const Line& line, ScriptCommand& com
         command.target = TargetOf(t[1]);
     } else if (name == "drag") {
         command.kind = Kind::Drag;
-        if (auto e = count(2, 3, "two object names or points x,y and at most a number of steps"); !e.empty()) return e;
+        if (args < 2)
+            return "drag takes two object names or points x,y, any points between them and at most a number of steps";
+        // Past two points, a bare number last (no comma, unquoted) is the steps of each leg.
+        size_t last = args;
+        float number = 0;
+        if (args > 2 && !t[args].quoted && t[args].text.find(',') == std::string::npos &&
+            Number(t[args].text, number, -std::numeric_limits<float>::max())) {
+            if (!Number(t[args].text, command.frames, 1))
+                return "drag takes a number of steps (1 or more), not \"" + t[args].text + "\"";
+            --last;
+        } else {
+            command.frames = InputScript::kDefaultDragSteps;
+        }
         command.target = TargetOf(t[1]);
-        command.to = TargetOf(t[2]);
-        command.frames = InputScript::kDefaultDragSteps;
-        if (args == 3 && !Number(t[3].text, command.frames, 1))
-            return "drag takes a number of steps (1 or more), not \"" + t[3].text + "\"";
+        for (size_t i = 2; i < last; ++i) command.via.push_back(TargetOf(t[i]));
+        command.to = TargetOf(t[last]);
     } else if (name == "scroll") {
         command.kind = Kind::Scroll;
         if (auto e = count(2, 2, "an object name or a point x,y and a number of wheel notches"); !e.empty()) return e;
@@ -193,13 +203,25 @@ std::string ScriptTarget::Describe() const
     return out.str();
 }
 
+std::vector<const ScriptTarget*> ScriptCommand::DragPoints() const
+{
+    std::vector<const ScriptTarget*> points{&target};
+    for (const ScriptTarget& point : via) points.push_back(&point);
+    points.push_back(&to);
+    return points;
+}
+
 std::string ScriptCommand::Describe() const
 {
     switch (kind) {
     case Kind::Wait: return "wait " + std::to_string(frames);
     case Kind::Until: return "until " + target.Describe() + " " + std::to_string(frames);
     case Kind::Tap: return "tap " + target.Describe();
-    case Kind::Drag: return "drag " + target.Describe() + " " + to.Describe() + " " + std::to_string(frames);
+    case Kind::Drag: {
+        std::string out = "drag";
+        for (const ScriptTarget* point : DragPoints()) out += " " + point->Describe();
+        return out + " " + std::to_string(frames);
+    }
     case Kind::Type: return "type " + target.Describe();
     case Kind::Scroll: {
         std::ostringstream out;

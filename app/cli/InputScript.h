@@ -28,6 +28,7 @@ struct ScriptCommand {
     int line = 0;
     int frames = 0;          // wait: frames; until, solve-gate: the most frames to wait; drag: steps
     ScriptTarget target;     // until, tap, drag (from), type, scroll
+    std::vector<ScriptTarget> via; // drag: the points it passes between `target` and `to`, in order
     ScriptTarget to;         // drag
     std::string text;        // type: the text (never logged); shot: the file; key: what it types
     engine::KeyCode key = engine::KeyCode::None;
@@ -37,6 +38,9 @@ struct ScriptCommand {
     int button = 0;          // answer
     uint32_t seed = 0;
     float notches = 0;       // scroll: wheel notches, up (away from the user) positive
+
+    // drag: every point it passes, from `target` through `via` to `to`.
+    std::vector<const ScriptTarget*> DragPoints() const;
 
     // The line as the log shows it: typed text left out.
     std::string Describe() const;

@@ -67,7 +67,7 @@ void ScriptPlayer::Advance()
 
 bool ScriptPlayer::Run(const ScriptCommand& command)
 {
-    engine::Vector2 from, to;
+    engine::Vector2 from;
     auto waitFor = [&](Wait wait, int frames = 0) {
         _current = &command;
         _wait = wait;
@@ -87,10 +87,15 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
         if (!PointOf(command.target, from, true)) return false;
         TapAt(from);
         return waitFor(Wait::Delivery);
-    case Kind::Drag:
-        if (!PointOf(command.target, from) || !PointOf(command.to, to)) return false;
-        DragAlong(from, to, command.frames);
+    case Kind::Drag: {
+        std::vector<engine::Vector2> points;
+        for (const ScriptTarget* target : command.DragPoints()) {
+            if (!PointOf(*target, from)) return false;
+            points.push_back(from);
+        }
+        DragThrough(points, command.frames);
         return waitFor(Wait::Delivery);
+    }
     case Kind::Scroll:
         // The mouse goes over the point, then the wheel turns there.
         if (!PointOf(command.target, from)) return false;
@@ -192,10 +197,10 @@ void ScriptPlayer::TapAt(engine::Vector2 point) const
     else InputSimulator::Tap(point);
 }
 
-void ScriptPlayer::DragAlong(engine::Vector2 from, engine::Vector2 to, int steps) const
+void ScriptPlayer::DragThrough(const std::vector<engine::Vector2>& points, int steps) const
 {
-    if (_throughWindow) engine::WindowInput::Drag(from, to, steps);
-    else InputSimulator::Drag(from, to, steps);
+    if (_throughWindow) engine::WindowInput::DragThrough(points, steps);
+    else InputSimulator::DragThrough(points, steps);
 }
 
 bool ScriptPlayer::Shot(const ScriptCommand& command)

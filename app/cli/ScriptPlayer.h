@@ -67,7 +67,8 @@ private:
     // not reach the named object.
     bool PointOf(const ScriptTarget& target, engine::Vector2& point, bool tapped = false);
     void TapAt(engine::Vector2 point) const;
-    void DragAlong(engine::Vector2 from, engine::Vector2 to, int steps) const;
+    // One press through every point, `steps` moves a leg.
+    void DragThrough(const std::vector<engine::Vector2>& points, int steps) const;
     bool Shot(const ScriptCommand& command);
     // solve-gate: taps the next digit of the shown gate's sum; false while there is more to do.
     bool GateSolved();

@@ -1,7 +1,9 @@
 // The washing samples, each played by its own fixture to one finish: the dog with shots of its
 // dirt before the shower, of the shower's running water and of its half-soaped coat, the car
 // with shots of its water and of its second wet layer half wiped; in both the shower leaves the
-// screen whenever it hides, and the shine is on at the end; both also down the menu road.
+// screen whenever it hides, and the shine is on at the end; both also down the menu road. The
+// car is also wiped by a hand's slow rows to its finish, and every scene's brushed layers take
+// only fully opaque brush points.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/kits/washing_kit/brush/BrushableImage.h"
@@ -15,12 +17,17 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <set>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 #include <utility>
 
 namespace Velmora::Cli::test {
@@ -178,6 +185,100 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
     EXPECT_EQ(log->Count("all dried"), 1);
     EXPECT_EQ(log->Count("all brushed"), 1);
     ExpectNoSecondFinish();
+}
+
+// A child wipes as a hand does, slowly, a few pixels a frame, in one press: the car's fixture up
+// to the soap, then the shampoo pressed and led in rows from the car's one end to the other and
+// back, row under row, and let go; the fixture on to the rag, which is wiped over the car the
+// same way. Both layers reach their shares and the car is brushed to its one finish.
+TEST_F(WashingSampleTest, TheCarsSoapAndWaterAreWipedByAHandsSlowRowsToOneFinish)
+{
+    std::ifstream fixtureFile(engine::testing::SourceDir() / "content" / "games" / "washing_car" / "play.input");
+    std::vector<std::string> fixture;
+    for (std::string line; std::getline(fixtureFile, line);) fixture.push_back(line);
+    ASSERT_FALSE(fixture.empty());
+    // A canvas point (the scene's 1000 x 800, grown to fit the screen) as a screen point.
+    const float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+    const float scale = std::min(w / 1000, h / 800);
+    auto point = [&](float x, float y) {
+        return std::to_string(int(std::lround(w / 2 + x * scale))) + "," + std::to_string(int(std::lround(h / 2 + y * scale)));
+    };
+    // One drag: pressed on the instrument, to the car's top left, along each row and down to the
+    // next, let go at the end of the last. Its brush covers the car's 400 x 300 from these rows.
+    // Every leg takes the same moves, so a row is cut into legs as long as a step down: 13 moves
+    // for 53 pixels or 54 or 55, about 4 of the scene's pixels a frame.
+    auto rows = [&](const std::string& instrument) {
+        constexpr float left = -140, right = 124;
+        constexpr int legsARow = 5;
+        std::string out = "drag " + instrument + " " + point(left, 54);
+        float x = left, y = 54;
+        for (float next : {0.0f, -55.0f, -110.0f, 1e9f}) {
+            const float to = x < 0 ? right : left;
+            for (int leg = 1; leg <= legsARow; ++leg) out += " " + point(x + (to - x) * float(leg) / legsARow, y);
+            x = to;
+            if (next > 1e8f) break;
+            out += " " + point(x, next);
+            y = next;
+        }
+        return out + " 13\n";
+    };
+    std::string script;
+    size_t i = 0;
+    auto copyUntil = [&](const std::string& prefix) {
+        for (; i < fixture.size() && fixture[i].rfind(prefix, 0) != 0; ++i) script += fixture[i] + "\n";
+    };
+    auto skipWhile = [&](const std::string& prefix) {
+        while (i < fixture.size() && fixture[i].rfind(prefix, 0) == 0) ++i;
+    };
+    copyUntil("drag Shampoo");
+    script += rows("Shampoo");
+    skipWhile("drag Shampoo");
+    copyUntil("drag Rag");
+    script += rows("Rag");
+    skipWhile("drag Rag");
+    for (; i < fixture.size(); ++i) script += fixture[i] + "\n";
+    const auto path = engine::testing::BinaryDir() / "washing_car-slow-rows.input";
+    std::ofstream(path) << script;
+    StartFixture("washing_car", path);
+    ASSERT_FALSE(HasFatalFailure());
+    float soap = 0, water = 0;
+    std::optional<int> status;
+    for (int frame = 0; frame < 9000 && !status; ++frame) {
+        StepSettled();
+        soap = std::max(soap, RatioOf("SoapIn"));
+        water = std::max(water, RatioOf("WetSecond"));
+        status = launcher->ExitStatus();
+    }
+    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " (the soap's share " << soap << ", the water's " << water << ")";
+    EXPECT_GT(soap, 0.9f) << "the soap's share";
+    EXPECT_GE(water, 0.9f) << "the second wet layer's share";
+    EXPECT_EQ(log->Count("all dried"), 1);
+    EXPECT_EQ(log->Count("all brushed"), 1);
+    EXPECT_EQ(FinishFrames().size(), 1u);
+}
+
+// A brush point under full alpha wipes or paints a pixel without counting it, and such a pixel
+// never counts after (wiped, it is clear; painted, it may stand at its own alpha): every layer
+// whose share a stage waits for, in every scene, takes only fully opaque brush points.
+TEST_F(WashingSampleTest, EveryBrushedLayerTakesOnlyFullyOpaqueBrushPoints)
+{
+    namespace fs = std::filesystem;
+    int layers = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(engine::testing::SourceDir() / "content" / "games")) {
+        if (entry.path().extension() != ".kern") continue;
+        std::ifstream in(entry.path());
+        const auto document = nlohmann::json::parse(in, nullptr, false);
+        if (document.is_discarded() || !document.contains("objects")) continue;
+        for (const auto& object : document["objects"])
+            for (const auto& component : object.value("components", nlohmann::json::array()))
+                if (component.value("type", "") == "WashingKit.BrushableImage") {
+                    ++layers;
+                    const auto fields = component.value("fields", nlohmann::json::object());
+                    EXPECT_GE(fields.value("brushAlphaThreshold", 0.0f), 1.0f)
+                        << entry.path().parent_path().filename().string() << " " << object.value("name", "");
+                }
+    }
+    EXPECT_GT(layers, 0) << "the washing scenes have brushed layers";
 }
 
 // Left alone with the shampoo, the hand traces the soap rows; left alone with the sponge, it

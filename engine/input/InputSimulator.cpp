@@ -111,14 +111,18 @@ void InputSimulator::Tap(Vector2 p, int fingerId)
     TouchUp(fingerId);
 }
 
-void InputSimulator::Drag(Vector2 from, Vector2 to, int steps, int fingerId)
+void InputSimulator::Drag(Vector2 from, Vector2 to, int steps, int fingerId) { DragThrough({from, to}, steps, fingerId); }
+
+void InputSimulator::DragThrough(const std::vector<Vector2>& points, int steps, int fingerId)
 {
+    if (points.empty()) return;
     steps = std::max(1, steps);
-    TouchDown(fingerId, from);
-    for (int i = 1; i <= steps; ++i) {
-        NextFrame();
-        TouchMove(fingerId, Vector2::LerpUnclamped(from, to, float(i) / float(steps)));
-    }
+    TouchDown(fingerId, points.front());
+    for (size_t leg = 1; leg < points.size(); ++leg)
+        for (int i = 1; i <= steps; ++i) {
+            NextFrame();
+            TouchMove(fingerId, Vector2::LerpUnclamped(points[leg - 1], points[leg], float(i) / float(steps)));
+        }
     NextFrame();
     TouchUp(fingerId);
 }

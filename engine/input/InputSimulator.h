@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -52,9 +53,11 @@ public:
     static void NextFrame(int frames = 1);
 
     // Sequences over several frames: a tap is down, break, up; a drag is down, `steps` moves
-    // (one a frame) and up.
+    // (one a frame) and up. A drag through points is one press at the first, `steps` moves along
+    // each leg to the next, and the release at the last.
     static void Tap(Vector2 screenPoint, int fingerId = 0);
     static void Drag(Vector2 from, Vector2 to, int steps = 5, int fingerId = 0);
+    static void DragThrough(const std::vector<Vector2>& points, int steps = 5, int fingerId = 0);
     static void Click(Vector2 screenPoint, int button = 0);
 
     // The screen point at the centre of a named object ("Canvas/Panel/Button" paths work):

@@ -104,19 +104,24 @@ void WindowInput::Tap(Vector2 screenPoint)
     MouseButtonUp(0, at);
 }
 
-void WindowInput::Drag(Vector2 from, Vector2 to, int steps)
+void WindowInput::Drag(Vector2 from, Vector2 to, int steps) { DragThrough({from, to}, steps); }
+
+void WindowInput::DragThrough(const std::vector<Vector2>& screenPoints, int steps)
 {
+    if (screenPoints.empty()) return;
     const Letterbox view = View();
-    const Vector2 start = view.ToWindow(from), end = view.ToWindow(to);
+    std::vector<Vector2> points;
+    for (Vector2 p : screenPoints) points.push_back(view.ToWindow(p));
     steps = std::max(1, steps);
-    MouseMove(start);
-    MouseButtonDown(0, start);
-    for (int i = 1; i <= steps; ++i) {
-        InputSimulator::NextFrame();
-        MouseMove(Vector2::LerpUnclamped(start, end, float(i) / float(steps)));
-    }
+    MouseMove(points.front());
+    MouseButtonDown(0, points.front());
+    for (size_t leg = 1; leg < points.size(); ++leg)
+        for (int i = 1; i <= steps; ++i) {
+            InputSimulator::NextFrame();
+            MouseMove(Vector2::LerpUnclamped(points[leg - 1], points[leg], float(i) / float(steps)));
+        }
     InputSimulator::NextFrame();
-    MouseButtonUp(0, end);
+    MouseButtonUp(0, points.back());
 }
 
 void WindowInput::Scroll(Vector2 screenPoint, Vector2 delta)

@@ -2,6 +2,8 @@
 #include "engine/core/Vector.h"
 #include "engine/input/Letterbox.h"
 
+#include <vector>
+
 namespace engine {
 
 // A desktop window's pointer, given in the window's own pixels (y down), brought to the screen
@@ -31,10 +33,11 @@ public:
 
     // A person's gestures at screen points, sent as the window's mouse at the window points
     // that show them, so they meet the letterbox as a real mouse does: a click of the left
-    // button (down, a frame break, up), a drag (down, one move a frame, up) and a wheel turn
-    // with the mouse over a point.
+    // button (down, a frame break, up), a drag (down, one move a frame, up; through points, one
+    // press with `steps` moves along each leg) and a wheel turn with the mouse over a point.
     static void Tap(Vector2 screenPoint);
     static void Drag(Vector2 from, Vector2 to, int steps = 5);
+    static void DragThrough(const std::vector<Vector2>& screenPoints, int steps = 5);
     static void Scroll(Vector2 screenPoint, Vector2 delta);
 };
 

@@ -115,6 +115,37 @@ TEST(InputScriptTest, DescribesALineWithoutTheTypedText)
     EXPECT_EQ(script.commands[1].Describe(), "drag \"Big Button\" 5,6 5");
 }
 
+// Any points between the first and the last; past two points, a bare number last is the steps
+// of each leg, and a quoted one a name.
+TEST(InputScriptTest, ADragPassesEveryPointBetweenItsEnds)
+{
+    struct Case {
+        const char* line;
+        std::vector<std::string> points; // as each describes itself
+        int steps;
+    };
+    const Case cases[] = {
+        {"drag Handle 1,2 \"Big Button\" 3,4 7", {"Handle", "1,2", "\"Big Button\"", "3,4"}, 7},
+        {"drag 1,2 3,4 5,6", {"1,2", "3,4", "5,6"}, InputScript::kDefaultDragSteps},
+        {"drag A B C D E", {"A", "B", "C", "D", "E"}, InputScript::kDefaultDragSteps},
+        {"drag A B \"9\"", {"A", "B", "9"}, InputScript::kDefaultDragSteps},
+        {"drag A B 9", {"A", "B"}, 9},
+        {"drag A 9", {"A", "9"}, InputScript::kDefaultDragSteps},
+    };
+    for (const auto& c : cases) {
+        auto script = InputScript::Parse(c.line);
+        ASSERT_TRUE(script.Ok()) << c.line << ": " << script.error;
+        ASSERT_EQ(script.commands.size(), 1u) << c.line;
+        const auto& command = script.commands[0];
+        std::vector<std::string> points;
+        for (const ScriptTarget* point : command.DragPoints()) points.push_back(point->Describe());
+        EXPECT_EQ(points, c.points) << c.line;
+        EXPECT_EQ(command.frames, c.steps) << c.line;
+    }
+    auto script = InputScript::Parse("drag Handle 1,2 \"Big Button\" 3,4 7");
+    EXPECT_EQ(script.commands[0].Describe(), "drag Handle 1,2 \"Big Button\" 3,4 7");
+}
+
 TEST(InputScriptTest, AQuotedPointIsAName)
 {
     auto script = InputScript::Parse("tap \"1,2\"\n");
@@ -152,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"tap\n", 1, "tap takes an object name or a point"},
                       BadLine{"drag Handle\n", 1, "drag takes two object names or points"},
                       BadLine{"drag A B 0\n", 1, "a number of steps (1 or more)"},
+                      BadLine{"drag A B C -2\n", 1, "a number of steps (1 or more), not \"-2\""},
+                      BadLine{"drag A B 2.5\n", 1, "a number of steps (1 or more), not \"2.5\""},
                       BadLine{"type Name\n", 1, "type takes an object name and a text"},
                       BadLine{"key\n", 1, "key takes a key name"},
                       BadLine{"key Hyper\n", 1, "no key is named \"Hyper\""},

@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/WindowInput.h"
 #include "engine/platform/NativeDialogs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -51,6 +53,21 @@ public:
                 downs += char('a' + (k - int(KeyCode::A)));
                 if (Input::GetKey(KeyCode::LeftShift)) ++shiftedDowns;
             }
+    }
+};
+
+// The first finger as the frames see it: its presses, its releases and where it was while down.
+class TouchRecorder : public Behaviour {
+public:
+    int presses = 0, releases = 0;
+    std::vector<Vector2> held;
+    void Update() override
+    {
+        if (Input::TouchCount() == 0) return;
+        const Touch& touch = Input::GetTouch(0);
+        if (touch.phase == TouchPhase::Began) ++presses;
+        if (touch.phase == TouchPhase::Ended) ++releases;
+        if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved) held.push_back(touch.position);
     }
 };
 
@@ -234,6 +251,44 @@ TEST_F(ScriptPlayerTest, TypeAndKeySendWhatAKeyboardSends)
     EXPECT_EQ(typed, "wasdM@");
     EXPECT_EQ(keys->downs, "wasdmx");
     EXPECT_EQ(keys->shiftedDowns, 1); // M (the @ is Shift with Alpha2)
+}
+
+// A wipe zig-zags under one press: down at the first point, STEPS moves along each leg, one a
+// frame, through every point in order, up at the last; straight to the screen or as the mouse of
+// a window at half the screen's size.
+TEST_F(ScriptPlayerTest, ADragThroughPointsIsOnePressAlongEachLegInTurn)
+{
+    BuildScreen();
+    Step();
+    Vector2 handle, goal;
+    ASSERT_TRUE(InputSimulator::ScreenPointOf("Handle", handle));
+    ASSERT_TRUE(InputSimulator::ScreenPointOf("Goal", goal));
+    const std::vector<Vector2> points{handle, {450, 600}, {550, 200}, goal};
+    const int steps = 4;
+    std::vector<Vector2> expected{points[0]};
+    for (size_t leg = 1; leg < points.size(); ++leg)
+        for (int i = 1; i <= steps; ++i)
+            expected.push_back(Vector2::LerpUnclamped(points[leg - 1], points[leg], float(i) / float(steps)));
+
+    for (bool throughWindow : {false, true}) {
+        SCOPED_TRACE(throughWindow ? "through the window" : "to the screen");
+        if (throughWindow) WindowInput::SetWindowSize({500, 400});
+        auto* touches = SceneObject::Create("Touches")->AddComponent<TouchRecorder>();
+        Play("drag Handle 450,600 550,200 Goal 4\n").SetThroughWindow(throughWindow);
+        PlayOut();
+        ASSERT_EQ(player->GetState(), ScriptPlayer::State::Finished) << player->Failure();
+        Step(2);
+        EXPECT_EQ(touches->presses, 1);
+        EXPECT_EQ(touches->releases, 1);
+        ASSERT_EQ(touches->held.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(touches->held[i].x, expected[i].x, 1.5f) << "frame " << i;
+            EXPECT_NEAR(touches->held[i].y, expected[i].y, 1.5f) << "frame " << i;
+        }
+        Object::Destroy(touches->GetSceneObject());
+        Step();
+    }
+    EXPECT_TRUE(log->Contains("Input script line 1: drag Handle 450,600 550,200 Goal 4"));
 }
 
 TEST_F(ScriptPlayerTest, WaitCountsFramesFromTheEndOfTheFrameItStartsIn)

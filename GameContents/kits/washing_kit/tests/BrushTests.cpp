@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace GameContents::WashingKit::test {
@@ -14,14 +15,14 @@ namespace {
 
 using Mode = BrushableImage::BrushMode;
 
-// An 8 x 8 target (or `width` wide) at the world origin (one world unit a pixel) and a brush
-// that stamps it.
+// An 8 x 8 target (or `width` x `height`) at the world origin (one world unit a pixel) and a
+// brush that stamps it.
 class BrushTest : public WashingTest {
 protected:
     void Build(Mode mode, bool makeWhite, const std::function<engine::Color(int, int)>& source,
-               const std::function<engine::Color(int, int)>& brushShape, int brushSize, int width = 8)
+               const std::function<engine::Color(int, int)>& brushShape, int brushSize, int width = 8, int height = 8)
     {
-        auto* image = MakeImage("Soap", MakeTexture(width, 8, source));
+        auto* image = MakeImage("Soap", MakeTexture(width, height, source));
         info = MakeTextureInfo(image, makeWhite);
         target = image->GetSceneObject()->AddComponent<BrushableImage>();
         target->_textureInfo = info;
@@ -40,7 +41,7 @@ protected:
     // The world point over pixel (x, y), and a stamp whose anchor it is.
     engine::Vector3 Over(int x, int y) const
     {
-        return {float(x) - float(info->Tex()->Width()) / 2 + 0.5f, float(y) - 4 + 0.5f, 0};
+        return {float(x) - float(info->Tex()->Width()) / 2 + 0.5f, float(y) - float(info->Tex()->Height()) / 2 + 0.5f, 0};
     }
     void StampAt(int x, int y) { target->SetBrush(brush->AffectingPixels(), Over(x, y), *brush); }
     float AlphaAt(int x, int y) const { return info->Tex()->GetPixel(x, y).a; }
@@ -254,6 +255,45 @@ TEST_F(BrushTest, AStrokeWipesAllTheWayBetweenTwoFramesButANewPressStartsAfresh)
         EXPECT_EQ(target->completedRelevantPixCount, c.releasedBetween ? 32 : 52 * 4);
         EXPECT_EQ(AlphaAt(30, 1), 1.0f) << "nothing beside the way";
         EXPECT_EQ(AlphaAt(30, 6), 1.0f);
+    }
+}
+
+// A round brush leaves scallops between stamps spaced too far apart: stamped a quarter of
+// itself apart, a quick stroke wipes an unbroken band along its row and along a diagonal.
+TEST_F(BrushTest, AQuickStrokeOfARoundBrushLeavesNoGapsAlongARowOrADiagonal)
+{
+    constexpr int kSize = 16;
+    auto disc = [](int x, int y) {
+        const float dx = float(x) + 0.5f - kSize / 2.0f, dy = float(y) + 0.5f - kSize / 2.0f;
+        return engine::Color(1, 1, 1, dx * dx + dy * dy <= kSize * kSize / 4.0f ? 1.0f : 0.0f);
+    };
+    struct Case {
+        const char* name;
+        int toX, toY;
+    };
+    for (Case c : {Case{"a row", 66, 2}, Case{"a diagonal", 66, 66}}) {
+        SCOPED_TRACE(c.name);
+        Build(Mode::Erase, false, Opaque, disc, kSize, 96, 96);
+        target->SetListenToInput(true);
+        engine::InputSimulator::MouseMove({5, 5});
+        brush->GetTransform()->SetPosition(Over(2, 2));
+        engine::InputSimulator::MouseDown();
+        Step();
+        brush->GetTransform()->SetPosition(Over(c.toX, c.toY));
+        Step();
+        engine::InputSimulator::MouseUp();
+        Step();
+        // The band the middle half of the brush sweeps, from the first stamp's centre to the last's.
+        int left = 0;
+        const float length = std::hypot(float(c.toX - 2), float(c.toY - 2));
+        const float ux = float(c.toX - 2) / length, uy = float(c.toY - 2) / length;
+        for (int x = 0; x < 96; ++x)
+            for (int y = 0; y < 96; ++y) {
+                const float px = float(x) + 0.5f - (2 + kSize / 2.0f), py = float(y) + 0.5f - (2 + kSize / 2.0f);
+                const float along = px * ux + py * uy, across = -px * uy + py * ux;
+                if (along >= 0 && along <= length && std::fabs(across) <= kSize / 4.0f) left += AlphaAt(x, y) > 0 ? 1 : 0;
+            }
+        EXPECT_EQ(left, 0) << "pixels left in the way the brush went";
     }
 }
 

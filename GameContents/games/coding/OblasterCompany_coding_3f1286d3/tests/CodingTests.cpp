@@ -1,11 +1,13 @@
 // The coding module's pieces in the frame loop: the idle hand's timing and its two gestures, the
 // task voice on the repeat button, the world-space drag's landing, snap, shake and miss, the
-// canvas piece's taps, the animation units and the pipe game's counting and hint choices.
+// canvas piece's taps, the animation units, the road's checkpoint arrows and the pipe game's
+// counting and hint choices.
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/AnimationUnits.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/AnimationUnitsControllerAsync.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/CodingController.h"
 #include "GameContents/kits/game_controller_base/DragAndDropSystem.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/HintController.h"
+#include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/RoadGameController.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/SnapGrid.h"
 #include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/TubeGame.h"
 
@@ -372,6 +374,71 @@ TEST_F(CodingTest, TheGridSnapsHalvesToTheEvenNeighbour)
     grid->GetTransform()->SetLocalPosition({-2.5f, 0.4f, 1.2f});
     grid->SnapToGrid();
     EXPECT_EQ(grid->GetTransform()->LocalPosition(), Vector3(-2, 0, 2));
+}
+
+// ---------------------------------------------------------------- the road game
+
+// A road of three tiles: the start, one checkpoint that turns the car up, and the finish; the
+// checkpoint's slot holds the arrow the child laid (or none).
+TEST_F(CodingTest, OnlyTheArrowOfTheCheckpointsDirectionLetsTheCarPassToTheFinish)
+{
+    using GameControllerKit::CheckpointType;
+    struct Case {
+        const char* name;
+        bool arrowLaid;
+        CheckpointType arrow;
+        bool finishes;
+    };
+    for (const Case& c : {Case{"the right arrow", true, CheckpointType::UpRed, true},
+                          Case{"an arrow of another direction", true, CheckpointType::DownBlue, false},
+                          Case{"another direction again", true, CheckpointType::RightYellow, false},
+                          Case{"no arrow", false, CheckpointType::None, false}}) {
+        SCOPED_TRACE(c.name);
+        CountFinishes();
+        auto* roadObj = SceneObject::Create("Road");
+        auto* road = roadObj->AddComponent<PathBuilderRoad>();
+        auto tile = [&](BlueprintTypeRoad direction, CheckpointType checkpoint) {
+            auto* t = SceneObject::Create("Tile")->AddComponent<RoadController>();
+            t->direction = direction;
+            t->checkpointType = checkpoint;
+            road->path.emplace_back(t);
+        };
+        tile(BlueprintTypeRoad::StartRight, CheckpointType::None);
+        tile(BlueprintTypeRoad::LeftUp, CheckpointType::UpRed);
+        tile(BlueprintTypeRoad::FinishUp, CheckpointType::None);
+        auto* slot = SceneObject::Create("Slot")->AddComponent<GameControllerKit::NumberDragCondition>();
+        slot->entityType = EntityType::Slot;
+        if (c.arrowLaid) {
+            auto* arrow = SceneObject::Create("Arrow")->AddComponent<GameControllerKit::NumberDragCondition>();
+            arrow->directionCheckpointType = c.arrow;
+            slot->itemInSlot = arrow;
+        }
+        road->slots.emplace_back(slot);
+        auto* carObj = SceneObject::Create("Car");
+        carObj->GetTransform()->SetParent(roadObj->GetTransform(), false);
+        road->car = carObj->AddComponent<CarRigboneAnimationController>();
+
+        auto* gameObj = SceneObject::Create("Game");
+        gameObj->SetActive(false);
+        auto* game = gameObj->AddComponent<RoadGameController>();
+        LevelContainer level;
+        level.PathBuilderRoad = road;
+        level.LevelUI = SceneObject::Create("LevelUI");
+        game->levels.push_back(level);
+        gameObj->SetActive(true);
+        Step(2);
+        game->PressGoButton(nullptr);
+        Step(180);
+        EXPECT_FALSE(game->Driving()) << "the drive has ended";
+        EXPECT_EQ(finishes, c.finishes ? 1 : 0);
+        if (!c.finishes) {
+            EXPECT_EQ(game->levels.size(), 1u) << "the level stays to be tried again";
+            EXPECT_EQ(carObj->GetTransform()->LocalPosition(), Vector3(0, 0, 0)) << "the car has crashed back to the start";
+        }
+        engine::Object::Destroy(gameObj);
+        engine::Object::Destroy(roadObj);
+        Step();
+    }
 }
 
 // ---------------------------------------------------------------- the pipe game
