@@ -113,6 +113,25 @@ TEST_F(CoveredPicturesTest, TheGamesOwnPicturesAndTheScenerysThingsCountAndItsFi
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Card", "Cloud", "Cloud", "Shelf"}));
 }
 
+// A shelf of the scenery from the screen's top to its bottom, in one flat colour: it paints every
+// row under the back button alike, as a sky does, and is a thing all the same.
+TEST_F(CoveredPicturesTest, AShelfOfTheSceneryCountsWholeWhateverItsColour)
+{
+    Picture("Backdrop", {960, 540}, {1920, 1080}, 1, {0.6f, 0.8f, 1, 1});
+    auto* shelf = Picture("Shelf", {120, 540}, {300, 1080}, 1, {0.55f, 0.43f, 0.39f, 1});
+    Step();
+    std::vector<std::string> scenery;
+    for (const auto& picture : SceneryPictures()) scenery.push_back(picture.object->Name());
+    std::sort(scenery.begin(), scenery.end());
+    ASSERT_EQ(scenery, (std::vector<std::string>{"Backdrop", "Shelf"}));
+    EXPECT_NONFATAL_FAILURE(ExpectClearOfCanvasButtons("probe.png"), "the scenery Stage/Shelf at");
+
+    // Its top lowered below the buttons, nothing is said.
+    shelf->GetSceneObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({120 - 960, -300});
+    Step();
+    ExpectClearOfCanvasButtons("probe.png");
+}
+
 TEST_F(CoveredPicturesTest, APictureIsCoveredByWhatItDrawsUnderAButtonNotByItsRect)
 {
     const auto buttons = CanvasButtons();

@@ -12,6 +12,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 namespace Velmora::Cli::test {
@@ -37,11 +40,13 @@ void SampleFixtureTest::SetUp()
                 EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/BackButton")) << shot << " shows the back button";
             }
         if (cornersChecked) ExpectClearOfCanvasButtons(shot);
+        ExpectMovedSceneryClearOfPieces(shot);
     });
 }
 
 void SampleFixtureTest::TearDown()
 {
+    CheckPiecesRecord();
     engine::Log::RemoveSink(_shotSink);
     GameEventManager::OnShowButtonRepetition().Remove(&RepeatShown);
     GameEventManager::OnShowIconMegafone().Remove(&MegafonShown);
@@ -61,7 +66,9 @@ bool SampleFixtureTest::StepSettled()
 {
     // The fixture's frames end once the work they handed off is done, and a frame while the
     // content server's answer is on its way does not count against a play's bound (EngineTest).
-    return StepCounted();
+    const bool counted = StepCounted();
+    if (!_sampleId.empty() && ++_pieceFrames % 2 == 0 && InAGame()) NotePieces();
+    return counted;
 }
 
 bool SampleFixtureTest::ShootWhenShown(const MidPlayShot& mid)
@@ -530,6 +537,8 @@ int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectIn
     int x0 = std::max(where.x, 0), x1 = std::min(where.x + where.width, engine::Screen::Width());
     if (scenery.strip) x0 = std::max(x0, scenery.rect.x), x1 = std::min(x1, scenery.rect.x + scenery.rect.width);
     const int y0 = std::max(where.y, 0), y1 = std::min(where.y + where.height, engine::Screen::Height());
+    // Only the stage's fill paints a row in one colour: a board, shelf, panel or tray counts whole.
+    const bool fill = scenery.strip || 50 * scenery.rect.width >= 49 * engine::Screen::Width();
     int things = 0;
     std::vector<engine::Color32> row;
     for (int y = y0; y < y1; ++y) {
@@ -541,7 +550,7 @@ int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectIn
             return std::abs(a.a - b.a) <= 12 && (a.a <= 12 || (std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 &&
                                                                std::abs(a.b - b.b) <= 12));
         };
-        if (std::all_of(row.begin(), row.end(), alike)) continue;
+        if (fill && std::all_of(row.begin(), row.end(), alike)) continue;
         things += int(std::count_if(row.begin(), row.end(), [](const engine::Color32& c) { return c.a > 12; }));
     }
     return things;
@@ -614,9 +623,199 @@ void SampleFixtureTest::ExpectClearOfCanvasButtons(const std::string& shot)
         }
 }
 
+namespace {
+
+engine::RectInt Hull(engine::RectInt a, engine::RectInt b)
+{
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+} // namespace
+
+void SampleFixtureTest::PlaySample(const std::string& id)
+{
+    if (id == _sampleId) return;
+    // The last sample's pieces answer to its own record.
+    CheckPiecesRecord();
+    _sampleId = id;
+    _piecesSeen = {};
+    _piecesNoted = false;
+    _lastPieceRects.clear();
+    _movedToldOnce.clear();
+    _movedBySprite.reset();
+}
+
+bool SampleFixtureTest::RecordingPieces()
+{
+    const char* recording = std::getenv("VELMORA_RECORD_PIECES");
+    return recording && std::string(recording) == "1";
+}
+
+const std::map<std::string, SampleFixtureTest::MovedOnPicture>& SampleFixtureTest::MovedScenery()
+{
+    namespace fs = std::filesystem;
+    if (!_movedBySprite) {
+        // The sample's stage pictures laid as the packer lays them: by the keys' places and the
+        // record of where its pieces stand it was packed with.
+        _movedBySprite.emplace();
+        const fs::path content = engine::testing::SourceDir() / "content";
+        const fs::path dir = content / "games" / _sampleId;
+        std::ifstream in(dir / "game.json");
+        const auto game = nlohmann::json::parse(in, nullptr, false);
+        if (game.is_discarded()) return *_movedBySprite;
+        const auto keys = velmora::tools::KeyPlacesIn(content);
+        const auto pieces = velmora::tools::PiecesGroundIn(dir);
+        for (const auto& bundle : game.value("bundles", nlohmann::json::array()))
+            for (const auto& entry : bundle.value("entries", nlohmann::json::array())) {
+                const std::string file = entry.value("file", "");
+                if (!file.ends_with(".art.json")) continue;
+                std::ifstream source(dir / file, std::ios::binary);
+                const std::string art((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+                if (!velmora::tools::IsStagePicture(art)) continue;
+                velmora::tools::LaidStage laid;
+                try {
+                    // Recording, as packed before there was a record.
+                    laid = velmora::tools::LayStageClearOfKeys(art, keys, file, pieces && !RecordingPieces() ? &*pieces : nullptr);
+                } catch (const std::runtime_error& e) {
+                    ADD_FAILURE() << e.what();
+                    continue;
+                }
+                if (laid.moved.empty()) continue;
+                const auto doc = nlohmann::json::parse(art);
+                (*_movedBySprite)[fs::path(entry.value("address", "")).stem().string()] = {doc["width"].get<float>(),
+                                                                                        doc["height"].get<float>(), laid.moved};
+            }
+    }
+    return *_movedBySprite;
+}
+
+std::vector<SampleFixtureTest::MovedThing> SampleFixtureTest::MovedSceneryNow()
+{
+    if (_sampleId.empty() || MovedScenery().empty()) return {};
+    std::vector<MovedThing> out;
+    for (const auto& scenery : PicturesNow(true)) {
+        const engine::Sprite* sprite = nullptr;
+        if (auto* image = dynamic_cast<const engine::Image*>(scenery.drawn)) sprite = image->GetSprite().get();
+        else if (auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(scenery.drawn)) sprite = renderer->GetSprite().get();
+        if (!sprite) continue;
+        const auto found = _movedBySprite->find(sprite->Name());
+        if (found == _movedBySprite->end()) continue;
+        // The picture stretched over its rect (screen rects count from the bottom).
+        const engine::RectInt r = scenery.rect;
+        const float sx = float(r.width) / found->second.width, sy = float(r.height) / found->second.height;
+        for (const auto& thing : found->second.moved) {
+            const int left = int(std::floor(float(r.x) + thing.left * sx)), right = int(std::ceil(float(r.x) + thing.right * sx));
+            const int bottom = int(std::floor(float(r.y + r.height) - thing.bottom * sy));
+            const int top = int(std::ceil(float(r.y + r.height) - thing.top * sy));
+            out.push_back({scenery.object, {left, bottom, right - left, top - bottom}});
+        }
+    }
+    return out;
+}
+
+bool SampleFixtureTest::MenuShows()
+{
+    auto* menu = engine::SceneObject::Find("MainMenuCanvas");
+    return menu && menu->ActiveInHierarchy();
+}
+
+void SampleFixtureTest::ExpectMovedSceneryClearOfPieces(const std::string& when)
+{
+    if (MenuShows()) return;
+    const auto moved = MovedSceneryNow();
+    if (moved.empty()) return;
+    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> pieces = InteractiveItems();
+    for (const auto& picture : ShownPictures()) pieces.emplace_back(picture.object, picture.rect);
+    for (const auto& thing : moved)
+        for (const auto& [piece, rect] : pieces) {
+            if (!engine::testing::Overlap(rect, thing.rect)) continue;
+            const std::string pair = PathOfObject(thing.scenery) + "|" + PathOfObject(piece);
+            if (!_movedToldOnce.insert(pair).second) continue;
+            ADD_FAILURE() << when << ": the packer moved a thing of the scenery " << PathOfObject(thing.scenery) << " to ("
+                          << thing.rect.x << "," << thing.rect.y << " " << thing.rect.width << "x" << thing.rect.height
+                          << "), under " << PathOfObject(piece) << " at (" << rect.x << "," << rect.y << " " << rect.width
+                          << "x" << rect.height << ")";
+        }
+}
+
+void SampleFixtureTest::NotePieces()
+{
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    // The record is of the 16:9 screen the samples are played on.
+    if (w * 9 != h * 16) return;
+    if (MenuShows()) return;
+    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> pieces = InteractiveItems();
+    for (const auto& picture : ShownPictures()) pieces.emplace_back(picture.object, picture.rect);
+    std::map<const engine::SceneObject*, engine::RectInt> now;
+    for (auto [object, rect] : pieces) {
+        auto& seen = now.try_emplace(object, rect).first->second;
+        seen = Hull(seen, rect);
+        // And the way it came since the last look: a piece dragged or flown past (not one put
+        // back in its pool far away, or dealt again from off the screen).
+        if (const auto last = _lastPieceRects.find(object); last != _lastPieceRects.end() &&
+                                                             3 * std::abs(last->second.x - rect.x) < w &&
+                                                             3 * std::abs(last->second.y - rect.y) < h)
+            rect = Hull(rect, last->second);
+        _piecesSeen.Take(float(rect.x) / float(w), float(h - rect.y - rect.height) / float(h),
+                         float(rect.x + rect.width) / float(w), float(h - rect.y) / float(h));
+        _piecesNoted = true;
+    }
+    _lastPieceRects = std::move(now);
+    ExpectMovedSceneryClearOfPieces("frame " + std::to_string(engine::Time::FrameCount()));
+}
+
+void SampleFixtureTest::CheckPiecesRecord()
+{
+    namespace fs = std::filesystem;
+    if (_sampleId.empty() || !_piecesNoted) return;
+    const fs::path dir = engine::testing::SourceDir() / "content" / "games" / _sampleId;
+    std::optional<velmora::tools::PiecesGround> record;
+    try {
+        record = velmora::tools::PiecesGroundIn(dir);
+    } catch (const std::runtime_error& e) {
+        ADD_FAILURE() << e.what();
+        return;
+    }
+    if (RecordingPieces()) {
+        if (!record && MovedScenery().empty()) return; // no stage thing to lay
+        velmora::tools::PiecesGround merged = record ? *record : velmora::tools::PiecesGround{};
+        for (int r = 0; r < merged.kRows; ++r)
+            for (int c = 0; c < merged.kColumns; ++c)
+                if (_piecesSeen.Taken(c, r)) merged.rows[size_t(r)][size_t(c)] = '#';
+        const fs::path file = dir / velmora::tools::PiecesGround::kPiecesFile, temporary = file.string() + ".tmp";
+        {
+            std::ofstream out(temporary, std::ios::binary);
+            out << merged.ToText();
+        }
+        fs::rename(temporary, file);
+        return;
+    }
+    if (!record) return;
+    // A cell's width of slack: another test's looks fall on other frames of a move.
+    const auto near = [&](int c, int r) {
+        for (int y = std::max(0, r - 1); y <= std::min(record->kRows - 1, r + 1); ++y)
+            for (int x = std::max(0, c - 1); x <= std::min(record->kColumns - 1, c + 1); ++x)
+                if (record->Taken(x, y)) return true;
+        return false;
+    };
+    int open = 0, column = -1, row = -1;
+    for (int r = 0; r < record->kRows; ++r)
+        for (int c = 0; c < record->kColumns; ++c)
+            if (_piecesSeen.Taken(c, r) && !near(c, r)) {
+                if (open++ == 0) column = c, row = r;
+            }
+    EXPECT_EQ(open, 0) << _sampleId << ": its pieces stood on " << open << " cells its " << velmora::tools::PiecesGround::kPiecesFile
+                       << " leaves open (the first at column " << column << ", row " << row
+                       << "), where the packer may lay scenery: play it again with VELMORA_RECORD_PIECES=1";
+}
+
 void SampleFixtureTest::StartFixture(const std::string& id, std::filesystem::path fixture)
 {
     namespace fs = std::filesystem;
+    PlaySample(id);
+    if (RecordingPieces() && MovedScenery().empty() && !velmora::tools::PiecesGroundIn(engine::testing::SourceDir() / "content" / "games" / id))
+        FAIL() << id << " needs no record of where its pieces stand";
     const fs::path server = engine::testing::BinaryDir() / "content-server";
     if (fixture.empty()) fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
     std::vector<std::string> args{"--input", fixture.string(), "--cdn-url", "file://" + server.string()};
@@ -720,6 +919,11 @@ std::optional<int> SampleFixtureTest::RunDownTheMenuRoad(const std::string& id, 
     namespace fs = std::filesystem;
     const fs::path server = engine::testing::BinaryDir() / "content-server";
     const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+    PlaySample(id);
+    if (RecordingPieces() && MovedScenery().empty() && !velmora::tools::PiecesGroundIn(fixture.parent_path())) {
+        ADD_FAILURE() << id << " needs no record of where its pieces stand";
+        return std::nullopt;
+    }
     // A data folder of its own: tests run side by side and must not share one game cache.
     CommandLine options = CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url",
                                               "file://" + server.string(), "--data", (folder / "data").string()});

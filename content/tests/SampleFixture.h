@@ -30,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "protocol/GameEventManager.h"
+#include "tools/content-pack/StageArt.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -42,6 +43,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -136,10 +139,12 @@ protected:
     static std::vector<ShownPicture> SceneryPictures();
 
     // How many pixels inside `where` a picture of the scenery paints with a thing rather than a
-    // fill, from its own texels, whatever lies over it: a row of the place is fill when the
-    // picture paints it all in one colour (a sky, the ground, a band's edge across it); every
-    // painted pixel of another row counts (a sun, a tree, a board's corner). A strip's picture
-    // answers for its own part of the row only: the next one of the row paints the rest.
+    // fill, from its own texels, whatever lies over it. Only the stage's fill is left out: of
+    // the backdrop, a band across the screen (a sky, the ground) or a strip of them, a row of
+    // the place it paints all in one colour (a band's edge across it); every painted pixel of
+    // another row counts (a sun, a tree, a board's corner). Every pixel a board, shelf, panel
+    // or tray paints counts, whatever its colour. A strip's picture answers for its own part of
+    // the row only: the next one of the row paints the rest.
     static int ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where);
     // The same over every picture of the scenery shown now: how much of `where` is painted with
     // things (a shelf, a window, an awning) rather than open fill (a wall, the sky).
@@ -164,6 +169,26 @@ protected:
     // picture a child is to see, nor a thing the scenery paints, draws a fair part of itself
     // there (a fiftieth of the button); the scenery's fill may run under them.
     static void ExpectClearOfCanvasButtons(const std::string& shot);
+
+    // A thing of the stage's picture the packer moved out from under the keys, on the screen now.
+    struct MovedThing {
+        const engine::SceneObject* scenery;
+        engine::RectInt rect;
+    };
+    // The things the packer moved on the scenery drawn now (from the sample's art sources, laid
+    // as the packer lays them), where they now lie on the screen.
+    std::vector<MovedThing> MovedSceneryNow();
+    // No piece, card, target or ring of the game (a picture it shows, a thing a child plays
+    // with) lies over a thing the packer moved: each was to land on open ground. Each pair is
+    // told once.
+    void ExpectMovedSceneryClearOfPieces(const std::string& when);
+    // Every few frames of a game: where its pieces stand now (and came through since the last
+    // look) joins the ground they take, and the moved scenery stays clear of them.
+    void NotePieces();
+    // At the end: with VELMORA_RECORD_PIECES=1, the ground the pieces took joins the sample's
+    // record (when the packer moves a thing of its stage, or it has one); else the pieces kept
+    // to the record the packer laid the stage by.
+    void CheckPiecesRecord();
 
     // Opens the sample with its fixture (or the given script) as the player's script, before the
     // first frame: down the menu road under the in-game canvas, as `velmora --play ID --input`
@@ -213,6 +238,26 @@ protected:
 
     // A game is on the screen: opened by itself, or under the shell's canvas down the menu road.
     bool InAGame() const;
+
+    std::string _sampleId; // the sample being played
+    velmora::tools::PiecesGround _piecesSeen;
+    bool _piecesNoted = false;
+    int _pieceFrames = 0;
+    std::map<const engine::SceneObject*, engine::RectInt> _lastPieceRects;
+    std::set<std::string> _movedToldOnce;
+    // Each stage picture's moved things by its sprite's name, with the picture's size.
+    struct MovedOnPicture {
+        float width = 0, height = 0;
+        std::vector<velmora::tools::PlaceOnPicture> moved;
+    };
+    std::optional<std::map<std::string, MovedOnPicture>> _movedBySprite;
+    const std::map<std::string, MovedOnPicture>& MovedScenery();
+    // VELMORA_RECORD_PIECES=1: the samples are played to record where their pieces stand.
+    static bool RecordingPieces();
+    // The sample played from now on: what was noted of another one answers to its record first.
+    void PlaySample(const std::string& id);
+    // While the menu still shows under the way into a game, its tiles are no game's pieces.
+    static bool MenuShows();
 
     int _shotSink = 0;
     int _shownFrames = 0;

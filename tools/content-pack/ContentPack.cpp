@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -157,9 +158,16 @@ std::string ToneToWav(const fs::path& path)
     return wav;
 }
 
-// The bytes an entry file is packed as; a game's stage picture laid clear of the in-game keys'
-// `places` when given.
-std::string EntryBytes(const fs::path& file, const std::vector<KeyPlace>* places = nullptr)
+// What a game's stage pictures are laid clear of: the in-game keys' places, and where the game's
+// pieces stand (its record, when it has one).
+struct StageSurround {
+    const std::vector<KeyPlace>& keys;
+    std::optional<PiecesGround> pieces;
+    fs::path piecesFile;
+};
+
+// The bytes an entry file is packed as; a game's stage picture laid clear of `stage` when given.
+std::string EntryBytes(const fs::path& file, const StageSurround* stage = nullptr)
 {
     auto name = file.filename().string();
     if (name.ends_with(".ppm")) return PpmToPng(file);
@@ -174,7 +182,14 @@ std::string EntryBytes(const fs::path& file, const std::vector<KeyPlace>* places
     if (name.ends_with(".art.json")) {
         try {
             const std::string art = ReadText(file);
-            return PaintArt(places ? StageClearOfKeys(art, *places, file.string()) : art, file.string());
+            if (!stage) return PaintArt(art, file.string());
+            const LaidStage laid = LayStageClearOfKeys(art, stage->keys, file.string(), stage->pieces ? &*stage->pieces : nullptr);
+            // Without the record a moved thing could land under a card or a target.
+            if (!laid.moved.empty() && !stage->pieces)
+                throw Fail{file.string() + ": a thing lies under the in-game keys, and " + stage->piecesFile.string() +
+                           " (where the game's pieces stand, which the sample tests write with VELMORA_RECORD_PIECES=1) "
+                           "is needed to lay it on open ground"};
+            return PaintArt(laid.art, file.string());
         } catch (const std::runtime_error& e) {
             throw Fail{e.what()};
         }
@@ -279,7 +294,7 @@ struct BuiltBundle {
 // The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",
 // "type", "keys"}]}), their entry files read from `dir`.
 std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where,
-                                      const std::vector<KeyPlace>* keyPlaces = nullptr)
+                                      const StageSurround* stage = nullptr)
 {
     std::vector<BuiltBundle> bundles;
     std::set<std::string> names, addresses;
@@ -295,7 +310,7 @@ std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, c
         for (auto& e : b.at("entries")) {
             std::string address = Field(e, "address", where);
             if (!addresses.insert(address).second) throw Fail{where + ": address \"" + address + "\" used twice"};
-            files.emplace_back(address, EntryBytes(dir / Field(e, "file", where), keyPlaces));
+            files.emplace_back(address, EntryBytes(dir / Field(e, "file", where), stage));
             Json keys = e.value("keys", Json::array());
             built.entries.push_back({{"address", address}, {"type", Field(e, "type", where)}, {"keys", keys}});
         }
@@ -542,7 +557,13 @@ ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const 
     if (hasIcon) Write(gameFolder / (gameId + ".png"), SquareIcon(EntryBytes(folder.dir / iconFile), where + ": \"icon\""));
 
     // A game plays under the in-game canvas: its stage keeps the keys' corners clear.
-    auto bundles = BuildBundles(game, folder.dir, where, &keyPlaces);
+    StageSurround stage{keyPlaces, std::nullopt, folder.dir / PiecesGround::kPiecesFile};
+    try {
+        stage.pieces = PiecesGroundIn(folder.dir);
+    } catch (const std::runtime_error& e) {
+        throw Fail{e.what()};
+    }
+    auto bundles = BuildBundles(game, folder.dir, where, &stage);
     WriteGameContent(options, gameFolder, gameId, bundles);
     ListedGame packed{gameId, folder.mechanic, folder.cdn, hasIcon, iconFile,
                       hasIcon ? IconPicture(folder.dir / iconFile) : std::string(),

@@ -169,14 +169,84 @@ bool IsStagePicture(std::string_view text)
            Number(shapes[0].value("radius", Json(0))) <= 0;
 }
 
+void PiecesGround::Take(float left, float top, float right, float bottom)
+{
+    const int c0 = std::clamp(int(std::floor(left * kColumns)), 0, kColumns), c1 = std::clamp(int(std::ceil(right * kColumns)), 0, kColumns);
+    const int r0 = std::clamp(int(std::floor(top * kRows)), 0, kRows), r1 = std::clamp(int(std::ceil(bottom * kRows)), 0, kRows);
+    for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c) rows[size_t(r)][size_t(c)] = '#';
+}
+
+std::vector<PlaceOnPicture> PiecesGround::OnPicture(float width, float height) const
+{
+    // A run of taken cells along a row is one box, named on its own so none is merged.
+    std::vector<KeyPlace> runs;
+    const float cw = 1920.0f / kColumns, ch = 1080.0f / kRows;
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns;) {
+            if (!Taken(c, r)) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < kColumns && Taken(end, r)) ++end;
+            runs.push_back({"piece" + std::to_string(runs.size()), 1920, 1080, float(c) * cw, float(r) * ch, float(end) * cw,
+                            float(r + 1) * ch});
+            c = end;
+        }
+    return PlacesOnPicture(runs, width, height);
+}
+
+std::string PiecesGround::ToText() const
+{
+    Json doc = {{"columns", kColumns}, {"rows", rows}};
+    return doc.dump(1) + "\n";
+}
+
+PiecesGround PiecesGroundOf(std::string_view text, const std::string& where)
+{
+    const Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+    PiecesGround ground;
+    const bool fits = doc.is_object() && doc.value("columns", Json()) == PiecesGround::kColumns && doc.contains("rows") &&
+                      doc["rows"].is_array() && doc["rows"].size() == size_t(PiecesGround::kRows) &&
+                      std::all_of(doc["rows"].begin(), doc["rows"].end(), [](const Json& row) {
+                          return row.is_string() && row.get<std::string>().size() == size_t(PiecesGround::kColumns) &&
+                                 row.get<std::string>().find_first_not_of(".#") == std::string::npos;
+                      });
+    if (!fits)
+        throw std::runtime_error(where + " is no grid of where the pieces stand (" + std::to_string(PiecesGround::kRows) + " rows of " +
+                                 std::to_string(PiecesGround::kColumns) + " '.' or '#')");
+    for (size_t r = 0; r < ground.rows.size(); ++r) ground.rows[r] = doc["rows"][r].get<std::string>();
+    return ground;
+}
+
+std::optional<PiecesGround> PiecesGroundIn(const std::filesystem::path& gameDir)
+{
+    const auto path = gameDir / PiecesGround::kPiecesFile;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return PiecesGroundOf(text.str(), path.string());
+}
+
 std::string StageClearOfKeys(std::string_view text, const std::vector<KeyPlace>& places, const std::string& where)
 {
-    if (!IsStagePicture(text)) return std::string(text);
+    return LayStageClearOfKeys(text, places, where).art;
+}
+
+LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>& places, const std::string& where,
+                              const PiecesGround* pieces)
+{
+    if (!IsStagePicture(text)) return {std::string(text), {}};
     Json art = Json::parse(text.begin(), text.end());
     const float w = art["width"].get<float>(), h = art["height"].get<float>();
-    if (!art.contains("shapes") || !art["shapes"].is_array()) return std::string(text);
-    std::vector<Box> keys;
+    if (!art.contains("shapes") || !art["shapes"].is_array()) return {std::string(text), {}};
+    std::vector<Box> keys, taken;
     for (const auto& p : PlacesOnPicture(places, w, h)) keys.push_back({p.left, p.top, p.right, p.bottom});
+    if (pieces)
+        for (const auto& p : pieces->OnPicture(w, h)) taken.push_back({p.left, p.top, p.right, p.bottom});
     Json& shapes = art["shapes"];
     // The things: shapes other than the fill, those that touch one another together.
     std::vector<size_t> owner(shapes.size());
@@ -201,13 +271,15 @@ std::string StageClearOfKeys(std::string_view text, const std::vector<KeyPlace>&
         if (!fresh) it->second = {std::min(it->second.left, boxes[i]->left), std::min(it->second.top, boxes[i]->top),
                                   std::max(it->second.right, boxes[i]->right), std::max(it->second.bottom, boxes[i]->bottom)};
     }
-    const auto clear = [&](const Box& b) {
-        return std::none_of(keys.begin(), keys.end(), [&](const Box& k) { return k.Meets(b); });
+    const auto meetsAny = [](const std::vector<Box>& places, const Box& b) {
+        return std::any_of(places.begin(), places.end(), [&](const Box& k) { return k.Meets(b); });
     };
+    LaidStage laid;
     for (const auto& [thing, box] : things) {
-        if (clear(box)) continue;
-        // The shortest way out: below a place, or beside it towards the middle; kept inside the
-        // picture as far as the thing was.
+        if (!meetsAny(keys, box)) continue;
+        // The nearest way out: below a place, or beside it towards the middle, exactly; else
+        // anywhere in the picture, in steps of two pixels. Kept inside the picture as far as
+        // the thing was.
         std::vector<std::pair<float, float>> ways;
         // A pixel beyond the place: a shape's smoothed edge reaches that far.
         for (const Box& k : keys) {
@@ -215,26 +287,34 @@ std::string StageClearOfKeys(std::string_view text, const std::vector<KeyPlace>&
             ways.emplace_back(k.right + 1 - box.left, 0.0f);
             ways.emplace_back(k.left - 1 - box.right, 0.0f);
         }
-        std::sort(ways.begin(), ways.end(), [](const auto& a, const auto& b) {
+        const Box inside{std::min(box.left, 0.0f), std::min(box.top, 0.0f), std::max(box.right, w), std::max(box.bottom, h)};
+        if (pieces)
+            for (float dy = std::ceil(inside.top - box.top); box.bottom + dy <= inside.bottom; dy += 2)
+                for (float dx = std::ceil(inside.left - box.left); box.right + dx <= inside.right; dx += 2) ways.emplace_back(dx, dy);
+        std::stable_sort(ways.begin(), ways.end(), [](const auto& a, const auto& b) {
             return std::abs(a.first) + std::abs(a.second) < std::abs(b.first) + std::abs(b.second);
         });
-        const Box inside{std::min(box.left, 0.0f), std::min(box.top, 0.0f), std::max(box.right, w), std::max(box.bottom, h)};
         std::optional<std::pair<float, float>> way;
         for (const auto& [dx, dy] : ways) {
             const Box moved{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
-            if (clear(moved) && moved.left >= inside.left && moved.right <= inside.right && moved.top >= inside.top &&
-                moved.bottom <= inside.bottom) {
+            const Box edge{moved.left - 1, moved.top - 1, moved.right + 1, moved.bottom + 1};
+            if (!meetsAny(keys, edge) && !meetsAny(taken, edge) && moved.left >= inside.left && moved.right <= inside.right &&
+                moved.top >= inside.top && moved.bottom <= inside.bottom) {
                 // Whole pixels, rounded away from the place.
                 way = {dx < 0 ? std::floor(dx) : std::ceil(dx), dy < 0 ? std::floor(dy) : std::ceil(dy)};
                 break;
             }
         }
-        if (!way) throw std::runtime_error(where + ": a thing at (" + std::to_string(int(box.left)) + "," + std::to_string(int(box.top)) +
-                                           ") lies under the in-game keys and has no room beside them");
+        if (!way)
+            throw std::runtime_error(where + ": a thing at (" + std::to_string(int(box.left)) + "," + std::to_string(int(box.top)) +
+                                     ") lies under the in-game keys and has no room beside them" +
+                                     (pieces ? " clear of where the game's pieces stand: lay it out by hand" : ""));
         for (size_t i = 0; i < shapes.size(); ++i)
             if (boxes[i] && root(i) == thing) Move(shapes[i], way->first, way->second);
+        laid.moved.push_back({"thing", box.left + way->first, box.top + way->second, box.right + way->first, box.bottom + way->second});
     }
-    return art.dump();
+    laid.art = art.dump();
+    return laid;
 }
 
 } // namespace velmora::tools

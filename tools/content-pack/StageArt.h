@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,41 @@ std::vector<PlaceOnPicture> PlacesOnPicture(const std::vector<KeyPlace>& places,
 // 21:9).
 bool IsStagePicture(std::string_view art);
 
+// Where a game's pieces stand and move while its fixture plays (its cards, pieces, targets, rings,
+// the hand that shows them), on the 16:9 screen the samples are played on: a grid of cells over
+// the screen from its top left, a cell taken when a piece covered some of it in some frame. The
+// sample tests record it (kPiecesFile in the game's folder) and hold the game to it; the packer
+// lays a stage's moved things clear of it.
+struct PiecesGround {
+    static constexpr int kColumns = 96, kRows = 54;
+    static constexpr const char* kPiecesFile = "pieces.json";
+    std::vector<std::string> rows = std::vector<std::string>(kRows, std::string(kColumns, '.')); // '#' taken
+    // Takes the cells a box covers, given in fractions of the screen from its top left.
+    void Take(float left, float top, float right, float bottom);
+    bool Taken(int column, int row) const { return rows[size_t(row)][size_t(column)] == '#'; }
+    // The taken cells as boxes on a stage picture of `width` x `height`, laid over the screen
+    // stretched to it or covering it (as PlacesOnPicture lays the keys).
+    std::vector<PlaceOnPicture> OnPicture(float width, float height) const;
+    std::string ToText() const;
+};
+// Throws std::runtime_error when `text` is no such grid.
+PiecesGround PiecesGroundOf(std::string_view text, const std::string& where);
+// The game folder's record; none when it has none.
+std::optional<PiecesGround> PiecesGroundIn(const std::filesystem::path& gameDir);
+
 // A stage picture's description with its things laid clear of the keys' places: a thing (a
 // shape, or shapes that touch, such as a tree's trunk and crown) that reaches into a place is
-// moved the shortest way out of every place (down, or in from the side), inside the picture.
-// The fill stays: the gradient, and bands from edge to edge of the picture (a sky, the
-// ground). Another description comes back unchanged. Throws std::runtime_error when a thing
-// has no room outside the places.
+// moved the nearest way out of every place (down, or in from the side), inside the picture, and
+// when the game's pieces are known, onto open ground: clear of every cell they take. The fill
+// stays: the gradient, and bands from edge to edge of the picture (a sky, the ground). Another
+// description comes back unchanged. Throws std::runtime_error when a thing has no room outside
+// the places (and the pieces' ground).
+struct LaidStage {
+    std::string art;
+    std::vector<PlaceOnPicture> moved; // each moved thing's box where it now lies
+};
+LaidStage LayStageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where,
+                              const PiecesGround* pieces = nullptr);
 std::string StageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where);
 
 } // namespace velmora::tools

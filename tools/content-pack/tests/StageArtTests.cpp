@@ -144,6 +144,98 @@ TEST(StageArt, AThingUnderAKeyMovesTheShortestWayOutAndTheFillStays)
     EXPECT_EQ(Json::parse(StageClearOfKeys(painted.dump(), places, "painted"))["shapes"][2], shapes[1]);
 }
 
+// A picture of another shape than the screen's is laid over it either stretched or covering it
+// (scaled to its larger share, cut evenly at two edges): a key's place on it spans both lays.
+TEST(StageArt, AKeysPlaceOnAPictureOfAnotherShapeSpansTheStretchedAndTheCoveringLay)
+{
+    // The back key's place on a phone's 16:9, in its pixels.
+    const std::vector<KeyPlace> back{{"BackButton", 1920, 1080, 16, 16, 204, 204}};
+    struct Case {
+        const char* shape;
+        float width, height;
+        float left, top, right, bottom; // worked out by hand
+    };
+    for (const Case& c : {Case{"4:3, cut at the top and bottom", 400, 300, 16 * 400 / 1920.0f, 16 * 300 / 1080.0f,
+                               204 * 400 / 1920.0f, (204 + 180) / 4.8f},
+                          Case{"20:9, cut at the sides", 600, 270, 16 * 600 / 1920.0f, 4, (204 + 240) / 4.0f, 51},
+                          Case{"16:9, both lays alike", 480, 270, 4, 4, 51, 51}}) {
+        SCOPED_TRACE(c.shape);
+        const auto places = PlacesOnPicture(back, c.width, c.height);
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_NEAR(places[0].left, c.left, 0.01f);
+        EXPECT_NEAR(places[0].top, c.top, 0.01f);
+        EXPECT_NEAR(places[0].right, c.right, 0.01f);
+        EXPECT_NEAR(places[0].bottom, c.bottom, 0.01f);
+    }
+}
+
+// Shapes that only touch are one thing: a trunk standing on its crown's lowest edge moves with it.
+TEST(StageArt, ShapesThatTouchAtAnEdgeMoveTogether)
+{
+    const Json art = {{"width", 480},
+                      {"height", 270},
+                      {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+                      {"shapes",
+                       {{{"circle", {40, 40, 20}}, {"color", "#43A047"}},          // a crown under the back key,
+                        {{"rect", {34, 60, 12, 40}}, {"color", "#795548"}}}}};     // its trunk from its bottom edge
+    const Json laid = Json::parse(StageClearOfKeys(art.dump(), TheAppsKeyPlaces(), "test"));
+    const float dx = laid["shapes"][0]["circle"][0].get<float>() - 40, dy = laid["shapes"][0]["circle"][1].get<float>() - 40;
+    EXPECT_TRUE(dx != 0 || dy != 0) << "the crown moves out";
+    EXPECT_EQ(laid["shapes"][1]["rect"][0].get<float>() - 34, dx) << "and its trunk with it";
+    EXPECT_EQ(laid["shapes"][1]["rect"][1].get<float>() - 60, dy);
+}
+
+// With the record of where the game's pieces stand, a moved thing lands on open ground: clear of
+// the keys and of every cell a piece took, as near as that is.
+TEST(StageArt, AMovedThingLandsClearOfWhereTheGamesPiecesStand)
+{
+    const auto places = TheAppsKeyPlaces();
+    const Json art = {{"width", 480},
+                      {"height", 270},
+                      {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+                      {"shapes", {{{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}}}}}; // under the repeat key
+    // A card stands right below the repeat key, where the sun would go down to, and a row of
+    // them runs across the middle.
+    PiecesGround pieces;
+    pieces.Take(0.8f, 0.18f, 1.0f, 0.45f);
+    pieces.Take(0.0f, 0.45f, 1.0f, 0.7f);
+    const LaidStage laid = LayStageClearOfKeys(art.dump(), places, "test", &pieces);
+    ASSERT_EQ(laid.moved.size(), 1u);
+    const auto& sun = laid.moved[0];
+    const float x = Json::parse(laid.art)["shapes"][0]["at"][0].get<float>(), y = Json::parse(laid.art)["shapes"][0]["at"][1].get<float>();
+    EXPECT_FLOAT_EQ(sun.left, x - 25);
+    EXPECT_FLOAT_EQ(sun.top, y - 25);
+    const auto meets = [&](const PlaceOnPicture& p) {
+        return p.left < sun.right && sun.left < p.right && p.top < sun.bottom && sun.top < p.bottom;
+    };
+    for (const auto& key : PlacesOnPicture(places, 480, 270)) EXPECT_FALSE(meets(key)) << key.key;
+    for (const auto& piece : pieces.OnPicture(480, 270)) EXPECT_FALSE(meets(piece)) << "a piece at " << piece.left << "," << piece.top;
+    EXPECT_GE(sun.left, 0);
+    EXPECT_LE(sun.right, 480);
+    EXPECT_LE(sun.bottom, 270);
+    // Without the record it goes straight down, onto the card's place.
+    const auto unknown = LayStageClearOfKeys(art.dump(), places, "test");
+    ASSERT_EQ(unknown.moved.size(), 1u);
+    EXPECT_EQ(unknown.moved[0].left, 415);
+
+    // With no open ground left, the picture is refused.
+    PiecesGround everywhere;
+    everywhere.Take(0, 0.1f, 1, 1);
+    EXPECT_THROW(LayStageClearOfKeys(art.dump(), places, "test", &everywhere), std::runtime_error);
+}
+
+TEST(StageArt, TheRecordOfWherePiecesStandReadsBackAndAMalformedOneIsRefused)
+{
+    PiecesGround ground;
+    ground.Take(0.5f, 0.5f, 0.52f, 0.53f);
+    const PiecesGround back = PiecesGroundOf(ground.ToText(), "pieces.json");
+    EXPECT_EQ(back.rows, ground.rows);
+    EXPECT_TRUE(back.Taken(48, 27));
+    EXPECT_FALSE(back.Taken(47, 27));
+    for (const char* text : {"", "{}", R"({"columns": 96, "rows": ["..."]})", "[1, 2]"})
+        EXPECT_THROW(PiecesGroundOf(text, "pieces.json"), std::runtime_error) << text;
+}
+
 TEST(StageArt, AThingWithNoRoomOutsideTheKeysIsRefusedWithWhereItLies)
 {
     const Json art = {{"width", 480},
