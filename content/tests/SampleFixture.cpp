@@ -1,6 +1,7 @@
 // The fixture's bodies, compiled once for the whole program rather than in each sample's file
 // (the canvas template's JSON reading alone cost a second of every one).
 #include "content/tests/SampleFixture.h"
+#include "content/tests/PictureTexts.h"
 
 #include "shell/games/LoadConfigGameDatabase.h"
 
@@ -27,7 +28,7 @@ void SampleFixtureTest::SetUp()
     GameEventManager::OnShowButtonBack().Add(&BackShown);
     GameEventManager::OnHideButtonBack().Add(&BackHidden);
     // Every shot of a game, however its test takes it, shows the canvas's back button while the
-    // canvas shows it, and keeps the canvas's corners clear.
+    // canvas shows it, its texts read, and it keeps the canvas's corners clear.
     _shotSink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
         static constexpr std::string_view kWritten = "Screenshot written: ";
         if (entry.message.rfind(kWritten, 0) != 0 || !InAGame()) return;
@@ -36,6 +37,12 @@ void SampleFixtureTest::SetUp()
             if (auto* group = back->GetComponent<engine::CanvasGroup>(); group && group->Alpha() >= 0.99f) {
                 EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/BackButton")) << shot << " shows the back button";
             }
+        // Every text the game shows, and every letter painted into its pictures, reads on what
+        // is drawn behind it in the shot.
+        EXPECT_TRUE(engine::testing::TextsReadNow(shot));
+        if (const auto frame = engine::RenderTexture::ScreenBuffer(); frame && !_sampleId.empty()) {
+            EXPECT_TRUE(PictureTextsRead(MeasurePictureTexts(*frame, _sampleId), shot));
+        }
         if (cornersChecked) ExpectClearOfCanvasButtons(shot);
     });
 }
@@ -611,6 +618,7 @@ void SampleFixtureTest::StartFixture(const std::string& id, std::filesystem::pat
     namespace fs = std::filesystem;
     const fs::path server = engine::testing::BinaryDir() / "content-server";
     if (fixture.empty()) fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+    _sampleId = id;
     std::vector<std::string> args{"--input", fixture.string(), "--cdn-url", "file://" + server.string()};
     fs::path folder = engine::testing::BinaryDir();
     if (byItself) {
@@ -712,6 +720,7 @@ std::optional<int> SampleFixtureTest::RunDownTheMenuRoad(const std::string& id, 
     namespace fs = std::filesystem;
     const fs::path server = engine::testing::BinaryDir() / "content-server";
     const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+    _sampleId = id;
     // A data folder of its own: tests run side by side and must not share one game cache.
     CommandLine options = CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url",
                                               "file://" + server.string(), "--data", (folder / "data").string()});

@@ -212,6 +212,7 @@ protected:
     bool InAGame() const;
 
     int _shotSink = 0;
+    std::string _sampleId; // the sample the fixture opened last
     int _shownFrames = 0;
     int _lineAtFinish = 0; // the fixture's line being played when the game finished
 
