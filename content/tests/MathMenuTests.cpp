@@ -2,6 +2,7 @@
 // its page, a tap on a lesson's tile downloads and opens the lesson under the in-game canvas,
 // and back leaves it for the page and then for the menu. And the pack pages as a child sees them.
 #include "app/cli/Launcher.h"
+#include "content/tests/PictureTexts.h"
 
 #include "shell/category/ContentSceneController.h"
 #include "shell/gameitem/UIGameItem.h"
@@ -111,6 +112,13 @@ TEST_P(MathMenuTest, ATileOfTheMathPageOpensTheLessonAndBackReturnsToTheMenu)
     EXPECT_TRUE(log->Contains("Scene loaded: Main"));
     EXPECT_TRUE(engine::SceneObject::Find("GameMain")) << "the lesson runs";
     Step(60);
+    // Its numbers, as the child meets them from the menu: each reads on its disc or card.
+    const std::string shot = id + "-from-the-menu.png";
+    ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / shot));
+    const auto& frame = *engine::RenderTexture::ScreenBuffer();
+    EXPECT_TRUE(engine::testing::TextsReadNow(shot));
+    const auto painted = Velmora::Cli::test::MeasurePictureTexts(frame, id);
+    EXPECT_TRUE(Velmora::Cli::test::PictureTextsRead(painted, shot));
 
     auto* canvas = engine::SceneObject::FindObjectOfType<InGame::UICanvasGame>();
     ASSERT_TRUE(canvas && canvas->_backButton);

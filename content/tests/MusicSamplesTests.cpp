@@ -95,7 +95,7 @@ TEST_F(MusicSampleTest, TheKaraokeSongLightsItsWordsAndFinishesWhenTheMusicEnds)
         auto* cloud = engine::SceneObject::Find("cloud ");
         auto* little = engine::SceneObject::Find("Little ");
         auto* label = cloud ? cloud->GetComponent<engine::Text>() : nullptr;
-        const bool ready = label && label->Color().a > 0.99f && label->Color().b > 0.85f && label->Color().r < 0.4f && little &&
+        const bool ready = label && label->Color().a > 0.99f && label->Color().b > 0.7f && label->Color().r < 0.4f && little &&
                            little->GetComponent<engine::Text>()->Color().a > 0.99f;
         ShootOnce(shot, "songs_karaoke-words.png", ready, [&](const engine::RenderTexture& screen) {
             EXPECT_TRUE(engine::testing::Shows(screen, cloud)) << "the lit word";

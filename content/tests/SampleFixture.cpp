@@ -1,6 +1,7 @@
 // The fixture's bodies, compiled once for the whole program rather than in each sample's file
 // (the canvas template's JSON reading alone cost a second of every one).
 #include "content/tests/SampleFixture.h"
+#include "content/tests/PictureTexts.h"
 
 #include "shell/games/LoadConfigGameDatabase.h"
 
@@ -30,7 +31,7 @@ void SampleFixtureTest::SetUp()
     GameEventManager::OnShowButtonBack().Add(&BackShown);
     GameEventManager::OnHideButtonBack().Add(&BackHidden);
     // Every shot of a game, however its test takes it, shows the canvas's back button while the
-    // canvas shows it, and keeps the canvas's corners clear.
+    // canvas shows it, its texts read, and it keeps the canvas's corners clear.
     _shotSink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
         static constexpr std::string_view kWritten = "Screenshot written: ";
         if (entry.message.rfind(kWritten, 0) != 0 || !InAGame()) return;
@@ -39,6 +40,12 @@ void SampleFixtureTest::SetUp()
             if (auto* group = back->GetComponent<engine::CanvasGroup>(); group && group->Alpha() >= 0.99f) {
                 EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/BackButton")) << shot << " shows the back button";
             }
+        // Every text the game shows, and every letter painted into its pictures, reads on what
+        // is drawn behind it in the shot.
+        EXPECT_TRUE(engine::testing::TextsReadNow(shot));
+        if (const auto frame = engine::RenderTexture::ScreenBuffer(); frame && !_sampleId.empty()) {
+            EXPECT_TRUE(PictureTextsRead(MeasurePictureTexts(*frame, _sampleId), shot));
+        }
         if (cornersChecked) ExpectClearOfCanvasButtons(shot);
         ExpectMovedSceneryClearOfPieces(shot);
     });

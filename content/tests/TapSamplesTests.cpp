@@ -1039,6 +1039,13 @@ TEST_F(BurstSampleTest, TheSpellFixtureSpellsThreeWordsToOneFinish)
             shows.push_back(button->GetSceneObject());
         }
         shot.Take("tap_spell-midway.png", shows);
+        // Every key's letter reads on its key, one already used and dimmed too.
+        for (auto& button : controller->tabButtons->ButtonLetters()) {
+            auto* letter = button->letterImage.Get();
+            const auto rect = letter ? engine::testing::ScreenRectOf(letter->GetSceneObject(), false) : std::nullopt;
+            ASSERT_TRUE(rect) << button->GetSceneObject()->Name();
+            EXPECT_TRUE(engine::testing::Reads(*engine::RenderTexture::ScreenBuffer(), *rect, 3.0f, button->GetSceneObject()->Name()));
+        }
         const auto& images = controller->round->Images();
         EXPECT_NEAR(images[0]->Color().a, 1, 0.05f);
         EXPECT_NEAR(images[3]->Color().a, 0.5f, 0.05f) << "still faint";

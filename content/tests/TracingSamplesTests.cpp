@@ -242,6 +242,15 @@ TEST_F(TracingSampleTest, TheWordsFixturePlaysItToOneFinish)
         const auto& frame = *engine::RenderTexture::ScreenBuffer();
         EXPECT_TRUE(engine::testing::Shows(frame, "Character_part0"));
         EXPECT_TRUE(engine::testing::Shows(frame, "Word"));
+        // The word's letters still to trace read on the stage: the word a child is writing.
+        auto* word = engine::SceneObject::Find("Word");
+        ASSERT_TRUE(word);
+        for (int i = 0; i < word->GetTransform()->ChildCount(); ++i) {
+            auto* letter = word->GetTransform()->GetChild(i)->GetSceneObject();
+            const auto rect = engine::testing::ScreenRectOf(letter);
+            ASSERT_TRUE(rect) << "letter " << i;
+            EXPECT_TRUE(engine::testing::Reads(frame, *rect, 3.0f, "the word's letter " + std::to_string(i)));
+        }
     };
     const MidPlayShot shot{"tracing_words-half-traced.png", "Character_part0", check};
     PlayFixture("tracing_words", false, &shot, 6000, [&] {

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -335,6 +336,13 @@ bool CoveredByALayer(Text* text, Vector2 middle)
                                          << ", under " << ratio << ":1, in " << Describe(where);
 }
 
+float InkContrastIn(const Texture& frame, RectInt where)
+{
+    const int x0 = std::max(0, where.x), y0 = std::max(0, where.y);
+    const int x1 = std::min(frame.Width(), where.x + where.width), y1 = std::min(frame.Height(), where.y + where.height);
+    return x1 > x0 && y1 > y0 ? InkContrast(frame, x0, y0, x1, y1) : 1.0f;
+}
+
 bool IsLargeText(float points, bool bold) { return points >= 18.0f || (bold && points >= 14.0f); }
 
 float PointsOnScreen(float pixels)
@@ -501,6 +509,17 @@ std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png)
     if (bytes.empty() || !texture->LoadImage(bytes)) return nullptr;
     return texture;
 }
+
+ShotTextsChecked::ShotTextsChecked()
+{
+    _logSink = Log::AddSink([](const LogEntry& entry) {
+        static constexpr std::string_view kWritten = "Screenshot written: ";
+        if (entry.message.rfind(kWritten, 0) != 0) return;
+        EXPECT_TRUE(TextsReadNow(std::filesystem::path(entry.message.substr(kWritten.size())).filename().string()));
+    });
+}
+
+ShotTextsChecked::~ShotTextsChecked() { Log::RemoveSink(_logSink); }
 
 ShotWatch::ShotWatch()
 {

@@ -43,6 +43,9 @@ std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren
 // Text that reads: inside `where`, at least a few dozen pixels stand `ratio` or more (in
 // luminance contrast) from the commonest colour there, the ground the text is written on.
 ::testing::AssertionResult Reads(const Texture& frame, RectInt where, float ratio = 3.0f, const std::string& what = "the text");
+// The contrast Reads measures inside `where`: what the ink's strongest few dozen pixels reach
+// from the commonest colour there.
+float InkContrastIn(const Texture& frame, RectInt where);
 // The same for the object of this name that is active now, on the last frame drawn.
 ::testing::AssertionResult ReadsNow(const std::string& objectName, float ratio = 3.0f);
 // Every text shown now (active, drawn near opaque, its letters inside the frame and its list's
@@ -80,6 +83,19 @@ bool Overlap(RectInt a, RectInt b);
                                          const std::function<bool(Color32)>& isDisc, const std::string& what = "the key");
 // A PNG file as a frame.
 std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png);
+
+// While it lives, every screenshot written (by a test, a script or the command line) shows only
+// texts that read on their ground (see TextsReadNow), or the test fails with the shot's name.
+class ShotTextsChecked {
+public:
+    ShotTextsChecked();
+    ~ShotTextsChecked();
+    ShotTextsChecked(const ShotTextsChecked&) = delete;
+    ShotTextsChecked& operator=(const ShotTextsChecked&) = delete;
+
+private:
+    int _logSink = 0;
+};
 
 // Keeps, for every screenshot written while it lives (by an input script, the command line or a
 // test), the frame and the screen rects of the objects named by Watch, taken as it was drawn.

@@ -152,7 +152,7 @@ public:
     // the glyphs grown by that many pixels on every side, the same letters' stroke round them.
     // A `shadow` is not read on its own either: the same words laid over it are.
     void Text(const std::string& text, float cx, float baseline, float size, float fit, bool bold, bool centred, Color color,
-              float outline = 0, bool shadow = false)
+              float outline = 0, bool shadow = false, bool guide = false)
     {
         auto font = bold ? engine::Font::Load(kBoldFont) : nullptr;
         if (!font) font = engine::Font::Default();
@@ -177,7 +177,10 @@ public:
         }
         if (outline <= 0) {
             // A stroke (an outline) is not read on its own: the letters laid over it are.
-            if (_texts && !shadow) _texts->push_back(Measure(*font, text, pen, size, bold, color));
+            if (_texts && !shadow) {
+                _texts->push_back(Measure(*font, text, pen, size, bold, color));
+                _texts->back().guide = guide;
+            }
             font->DrawLine(_raster, text, pen, size * kScale, color, {});
             return;
         }
@@ -207,6 +210,10 @@ public:
         const int x0 = int(std::floor(pen.x + ink.XMin())) - 1, y0 = int(std::floor(pen.y + ink.YMin())) - 1;
         const int w = int(std::ceil(ink.width)) + 3, h = int(std::ceil(ink.height)) + 3;
         if (ink.width <= 0 || ink.height <= 0) return measure;
+        measure.left = (pen.x + ink.XMin()) / kScale;
+        measure.top = float(_height) - (pen.y + ink.YMax()) / kScale;
+        measure.width = ink.width / kScale;
+        measure.height = ink.height / kScale;
         // The letters alone, white on clear: their coverage in alpha.
         engine::Texture2D letters(w, h);
         engine::Rasterizer raster(letters);
@@ -391,7 +398,7 @@ std::string PaintArt(std::string_view text, const std::string& where, std::vecto
             const float outline = shape.value("outline", 0.0f);
             if (!(outline >= 0 && outline <= 64)) painter.Fail("\"outline\" of a text must lie in 0..64 pixels");
             painter.Text(shape["text"], at[0], at[1], shape.value("size", 32.0f), shape.value("fit", 0.0f),
-                         shape.value("bold", false), centred, color, outline, shadowed(i));
+                         shape.value("bold", false), centred, color, outline, shadowed(i), shape.value("guide", false));
         } else {
             painter.Fail("a shape is a circle, rect, polygon, text or emoji: " + shape.dump());
         }

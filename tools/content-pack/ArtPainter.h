@@ -18,7 +18,8 @@ namespace velmora::tools {
 // ("silhouette": "#RRGGBBAA" in place of a tint paints the emoji's shape only, in that colour)
 // A text wider than its "fit" (optional) is drawn smaller, to that width, about the same middle.
 // A text's "outline" (optional, pixels) paints its letters grown by that much on every side: laid
-// under the same text, a stroke round it.
+// under the same text, a stroke round it. A text's "guide": true marks letters laid faint on
+// purpose (a place still to fill, a shape to trace over): not words to read yet.
 // An emoji is a picture of the colour emoji font chosen by name (tools/content-pack/EmojiNames.cpp
 // lists them), fitted into a size x size square about its centre; a tint keeps its shading and
 // replaces its hue; a silhouette paints its shape in that one colour. Where nothing is painted
@@ -36,6 +37,10 @@ struct ArtText {
     float lowest = 0, highest = 0;
     // Its letters' share that stands on clear pixels, where whatever the picture is laid on shows.
     float onClear = 0;
+    // Marked a guide: faint on purpose, a place still to fill rather than letters to read.
+    bool guide = false;
+    // Its letters' inked box in picture pixels, from the picture's top left.
+    float left = 0, top = 0, width = 0, height = 0;
 };
 std::string PaintArt(std::string_view json, const std::string& where, std::vector<ArtText>* texts = nullptr);
 

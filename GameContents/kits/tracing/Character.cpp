@@ -160,7 +160,8 @@ void Word::FillWithChars(const std::vector<std::shared_ptr<engine::Sprite>>& spr
         auto* rect = dynamic_cast<engine::RectTransform*>(letter->GetTransform());
         _offset -= (rect ? rect->SizeDelta().x : 0.0f) + 40;
         letter->GetTransform()->SetAsFirstSibling();
-        image->SetColor({0.35f, 0.35f, 0.35f, 0.4f});
+        // Grey until traced, but solid: the word is what the child reads while writing it.
+        image->SetColor({0.45f, 0.45f, 0.45f, 1.0f});
     }
     _offset *= -0.25f;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -70,50 +71,125 @@ TEST(ArtTexts, EachTextIsMeasuredOnWhatLiesUnderItsLetters)
     }
 }
 
+// Where a text's letters lie in its picture, from the top left, and a guide told from words.
+TEST(ArtTexts, EachTextKnowsItsLettersBoxAndWhetherItIsAGuide)
+{
+    const auto texts = TextsOf(R"({"width": 100, "height": 80, "shapes": [{"rect": [0, 0, 100, 80], "color": "#FFFFFF"},
+        {"text": "H", "centre": [30, 20], "size": 20, "color": "#000000"},
+        {"text": "H", "centre": [70, 60], "size": 20, "color": "#CCCCCC", "guide": true}]})",
+                               "two letters");
+    ASSERT_EQ(texts.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const float cx = i == 0 ? 30 : 70, cy = i == 0 ? 20 : 60;
+        EXPECT_NEAR(texts[i].left + texts[i].width / 2, cx, 1.0f);
+        EXPECT_NEAR(texts[i].top + texts[i].height / 2, cy, 1.0f);
+        EXPECT_NEAR(texts[i].height, 14.6f, 2.0f) << "an H stands about 0.73 of its size";
+    }
+    EXPECT_FALSE(texts[0].guide);
+    EXPECT_TRUE(texts[1].guide);
+}
+
+// A picture the app's own screens show, and the side of the tile it is shown on (0: shown at
+// its own size).
+struct ShellPicture {
+    fs::path path;
+    int tile = 0;
+};
+
+// The side of the menus' game tiles (the learning path's room list, the all-games list), and the
+// density of the densest screen they are shown on, a tablet's: a tile's letters are as small
+// there as anywhere.
+constexpr float kTileSide = 200, kTileDpi = 264;
+
+// A game's own menu tile: the picture its game.json names as its icon.
+std::string IconOf(const fs::path& game)
+{
+    const auto json = engine::Files::Read(game / "game.json");
+    if (!json) return {};
+    const auto description = nlohmann::json::parse(*json, nullptr, false);
+    const std::string icon = description.is_object() ? description.value("icon", std::string()) : std::string();
+    return icon.ends_with(".art.json") ? icon : std::string();
+}
+
 // The pictures the app's own screens show: the maker's (the parents' pages, the shelf), the
 // app's resources and each game's menu tile. A game's other pictures are shown by the game.
-std::vector<fs::path> ShellPictures(const fs::path& content)
+std::vector<ShellPicture> ShellPictures(const fs::path& content)
 {
-    std::vector<fs::path> pictures;
+    std::vector<ShellPicture> pictures;
     for (const char* folder : {"maker", "resources"})
         for (auto it = fs::recursive_directory_iterator(content / folder); it != fs::recursive_directory_iterator(); ++it)
-            if (it->is_regular_file() && it->path().filename().string().ends_with(".art.json")) pictures.push_back(it->path());
-    for (const auto& game : fs::directory_iterator(content / "games")) {
-        const auto json = engine::Files::Read(game.path() / "game.json");
-        if (!json) continue;
-        const auto description = nlohmann::json::parse(*json, nullptr, false);
-        const std::string icon = description.is_object() ? description.value("icon", std::string()) : std::string();
-        if (icon.ends_with(".art.json")) pictures.push_back(game.path() / icon);
-    }
+            if (it->is_regular_file() && it->path().filename().string().ends_with(".art.json")) pictures.push_back({it->path()});
+    for (const auto& game : fs::directory_iterator(content / "games"))
+        if (const std::string icon = IconOf(game.path()); !icon.empty()) pictures.push_back({game.path() / icon, int(kTileSide)});
     return pictures;
+}
+
+// The larger side of a described picture: a tile shows it fitted into its square.
+float PictureSide(const std::string& json)
+{
+    const auto art = nlohmann::json::parse(json, nullptr, false);
+    if (!art.is_object()) return 0;
+    return std::max(art.value("width", 0.0f), art.value("height", 0.0f));
 }
 
 // Every word and sign those pictures carry on a ground of their own reads on it under every
 // letter: 4.5:1, 3:1 for large text. The painter knows each text and what it laid first. A
 // picture has no density of its own: its pixels count as a page's (96 to the inch), so large
-// is 24 pixels, or 19 bold. Letters on clear pixels read on whatever the picture is laid on,
-// which the screens' own text check measures.
+// is 24 pixels, or 19 bold. A game's tile is judged as a tile shows it: its picture fitted into
+// the 200-pixel tile, at a tablet's density, where its letters are small text. Letters on clear
+// pixels read on whatever the picture is laid on, which the screens' own text check measures.
 TEST(ArtTexts, EveryShellPicturesTextReadsOnItsOwnGround)
 {
     const fs::path content = engine::testing::SourceDir() / "content";
     std::ostringstream fails;
     int measured = 0;
-    for (const fs::path& path : ShellPictures(content)) {
-        const auto json = engine::Files::Read(path);
-        ASSERT_TRUE(json) << path;
+    for (const ShellPicture& picture : ShellPictures(content)) {
+        const auto json = engine::Files::Read(picture.path);
+        ASSERT_TRUE(json) << picture.path;
         if (json->find("\"text\"") == std::string::npos) continue;
-        const std::string file = fs::relative(path, content).string();
+        const std::string file = fs::relative(picture.path, content).string();
+        const float side = PictureSide(*json);
         for (const ArtText& t : TextsOf(*json, file)) {
             if (t.onClear > 0.5f) continue;
             ++measured;
-            const float figure = engine::testing::IsLargeText(t.size * 72 / 96, t.bold) ? 3.0f : 4.5f;
+            const float points = picture.tile > 0 && side > 0 ? t.size * float(picture.tile) / side * 72 / kTileDpi : t.size * 72 / 96;
+            const float figure = engine::testing::IsLargeText(points, t.bold) ? 3.0f : 4.5f;
             if (t.lowest >= figure) continue;
-            fails << "\n  " << file << " \"" << t.text << "\" (" << t.size << " px" << (t.bold ? " bold" : "") << "): "
-                  << t.lowest << " to " << t.highest << ":1, under " << figure << ":1";
+            fails << "\n  " << file << (picture.tile > 0 ? " on its tile" : "") << " \"" << t.text << "\" (" << t.size << " px"
+                  << (t.bold ? " bold" : "") << ", " << points << " pt): " << t.lowest << " to " << t.highest << ":1, under "
+                  << figure << ":1";
         }
     }
     EXPECT_GT(measured, 10) << "the pictures with words";
     EXPECT_TRUE(fails.str().empty()) << "texts under their figure on their own ground:" << fails.str();
+}
+
+// Every letter and digit a game paints into its own pictures (a key's letter, a card's number,
+// a crate's count) reads on the ground the picture gives it under every letter, at 3:1: a
+// game's letters are large on its screen. A guide (a place still to fill, laid faint on
+// purpose) stands back as it is meant to; letters on clear pixels are the shots' to measure.
+TEST(ArtTexts, EveryGamePicturesTextReadsOnItsOwnGround)
+{
+    const fs::path content = engine::testing::SourceDir() / "content";
+    std::ostringstream fails;
+    int measured = 0;
+    for (const auto& game : fs::directory_iterator(content / "games"))
+        for (auto it = fs::recursive_directory_iterator(game.path()); it != fs::recursive_directory_iterator(); ++it) {
+            if (!it->is_regular_file() || !it->path().filename().string().ends_with(".art.json")) continue;
+            const auto json = engine::Files::Read(it->path());
+            ASSERT_TRUE(json) << it->path();
+            if (json->find("\"text\"") == std::string::npos) continue;
+            const std::string file = fs::relative(it->path(), content).string();
+            for (const ArtText& t : TextsOf(*json, file)) {
+                if (t.onClear > 0.5f || t.guide) continue;
+                ++measured;
+                if (t.lowest >= 3.0f) continue;
+                fails << "\n  " << file << " \"" << t.text << "\": " << t.lowest << " to " << t.highest << ":1, under 3:1";
+            }
+        }
+    EXPECT_GT(measured, 100) << "the games' pictures with letters";
+    EXPECT_TRUE(fails.str().empty()) << "letters under 3:1 on their own ground:" << fails.str();
 }
 
 } // namespace

@@ -176,7 +176,8 @@ engine::Routine PageController::PlayPage(Page* page)
                     word.played = true;
                     if (auto* label = Label(i, j)) {
                         engine::DOKill(label);
-                        engine::DOColor(label, engine::Color{0.3843138f, 0.509804f, 0.8745099f, 1}, 0.2f);
+                        // A sung word turns blue, deep enough to read on the pale sky.
+                        engine::DOColor(label, engine::Color{0.329f, 0.439f, 0.753f, 1}, 0.2f);
                     }
                 }
             }

@@ -84,7 +84,8 @@ void ButtonLetter::Right()
     auto sequence = engine::Sequence::Create();
     sequence.Append(engine::DOScale(image->GetTransform(), 1.2f, 0.1f))
         .Append(engine::DOScale(image->GetTransform(), 1.0f, 0.1f))
-        .Append(engine::DOFade(letterImage, 0.5f, 0.1f));
+        // Dimmed as used, but still a letter a child reads on its key.
+        .Append(engine::DOFade(letterImage, 0.8f, 0.1f));
     sequence.SetLink(GetSceneObject());
 }
 

@@ -27,6 +27,8 @@ protected:
         MathKit::Register(engine->GetRegistry());
     }
 
+    engine::testing::ShotTextsChecked textsChecked; // every shot's texts read
+
     // The lesson of the game `gameId` ("math_<8 hex>"), its scene loaded and one frame stepped.
     template <class Main>
     Main* LoadLesson(const std::string& gameId)

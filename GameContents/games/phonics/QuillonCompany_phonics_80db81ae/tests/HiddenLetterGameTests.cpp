@@ -26,6 +26,7 @@ using Phonics::LetterStill;
 
 class HiddenLetterGameTest : public LessonTemplate::test::PackedModuleTest<LetterGame, &Register> {
 protected:
+    engine::testing::ShotTextsChecked textsChecked; // every shot's texts read
     HiddenLetterGameTest() : PackedModuleTest("phonics", "QuillonCompany_phonics_80db81ae", "phonics_hidden_letter") {}
     bool WaitInPlay(LetterGame* game, int level, int frames = 1500)
     {

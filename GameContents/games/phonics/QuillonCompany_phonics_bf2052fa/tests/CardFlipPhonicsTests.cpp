@@ -27,6 +27,7 @@ using Phonics::LetterType;
 
 class CardFlipPhonicsTest : public LessonTemplate::test::PackedModuleTest<LetterGame, &Register> {
 protected:
+    engine::testing::ShotTextsChecked textsChecked; // every shot's texts read
     CardFlipPhonicsTest() : PackedModuleTest("phonics", "QuillonCompany_phonics_bf2052fa", "phonics_card_flip") {}
     bool WaitInPlay(LetterGame* game, int level, int frames = 1500)
     {

@@ -258,7 +258,7 @@ protected:
         if (row >= rows->ChildCount() || word >= rows->GetChild(row)->ChildCount()) return nullptr;
         return rows->GetChild(row)->GetChild(word)->GetSceneObject()->GetComponent<engine::Text>();
     }
-    static bool Lit(engine::Text* label) { return label && label->Color().b > 0.8f && label->Color().r < 0.5f; }
+    static bool Lit(engine::Text* label) { return label && label->Color().b > 0.7f && label->Color().r < 0.5f; }
 
     void Shown(float d) { backs.push_back({true, d}); }
     void Hidden(float d) { backs.push_back({false, d}); }

@@ -23,6 +23,7 @@ namespace {
 
 class SpellingGameTest : public LessonTemplate::test::PackedModuleTest<SpellingGame, &Register> {
 protected:
+    engine::testing::ShotTextsChecked textsChecked; // every shot's texts read
     SpellingGameTest() : PackedModuleTest("spelling", "QuillonCompany_spelling_021bf79f") {}
     bool WaitInPlay(SpellingGame* game, int word, int frames = 1500)
     {
