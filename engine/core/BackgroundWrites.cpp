@@ -199,4 +199,11 @@ void BackgroundWrites::WaitAll()
     w.idle.wait(lock, [&] { return w.files.empty(); });
 }
 
+bool BackgroundWrites::WaitAllFor(std::chrono::milliseconds bound)
+{
+    auto& w = TheWriter();
+    std::unique_lock lock(w.mutex);
+    return w.idle.wait_for(lock, bound, [&] { return w.files.empty(); });
+}
+
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/core/Files.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,8 +14,9 @@ namespace engine {
 // renamed) done on a writer thread, so that the thread that asks (the frame thread) never
 // waits for a busy disk. Writes to one file keep their order; content still waiting for a
 // file is replaced by newer content for it. Everything waiting is written before the process
-// ends by its exit or a stop signal (StopSignals; a kill drops it); asked for after that, a write
-// is done at once. Process-wide.
+// ends by its exit or a stop signal (StopSignals; a kill drops it), within the stop's bound (a
+// disk that does not answer past it ends the process with status 1); asked for after that, a
+// write is done at once. Process-wide.
 class BackgroundWrites {
 public:
     // Runs on the writer thread once the content is on the disk (true) or could not be
@@ -49,6 +51,9 @@ public:
     static void WaitUnder(const std::filesystem::path& folder);
     // Blocks until nothing is waiting or being written at all.
     static void WaitAll();
+    // As WaitAll, for `bound` at most: false when something was still waiting or being written
+    // then (a disk that does not answer).
+    static bool WaitAllFor(std::chrono::milliseconds bound);
 };
 
 } // namespace engine

@@ -16,8 +16,12 @@
 
 #include <csignal>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cxxabi.h>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -26,6 +30,16 @@ namespace engine {
 // search per behaviour and list.
 namespace {
 constexpr int kAllSlot = 0, kUnstartedSlot = 1, kFirstPhaseSlot = 2;
+
+// As a stop that passed its bound ends (StopSignals): the writer may be stuck, so nothing
+// after this waits for it.
+[[noreturn]] void EndWithWritesOverdue(int boundSeconds)
+{
+    Log::Error("The app did not end within " + std::to_string(boundSeconds) +
+               " s of its exit: it ends now, without the saves it had not yet written");
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
 
 // Grows with every change of the behaviour lists and of what else decides who a frame calls
 // besides the structure version: a behaviour started or awoken.
@@ -179,8 +193,12 @@ Engine::~Engine()
         RunPosted();
     }
     _phaseCallbacks.clear();
-    // The app's files written in the background are on the disk when it is gone.
-    BackgroundWrites::WaitAll();
+    // The app's files written in the background are on the disk when it is gone. After a stop
+    // signal the signal's bound holds; without one, a disk that does not answer (or a write that
+    // never ends) holds the end as long and no longer.
+    if (StopSignals::Received() != 0) BackgroundWrites::WaitAll();
+    else if (const int bound = StopSignals::BoundSeconds(); !BackgroundWrites::WaitAllFor(std::chrono::seconds(bound)))
+        EndWithWritesOverdue(bound);
     _ready->work.clear();
     g_current = nullptr;
 }

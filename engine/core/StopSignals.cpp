@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 namespace engine {
@@ -18,8 +19,12 @@ constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // Only lock-free atomics and the calls POSIX lists as async-signal-safe are used in the handlers.
 std::atomic<int> g_received{0};
 static_assert(std::atomic<int>::is_always_lock_free);
+// When the first came (monotonic nanoseconds), 0 until its handler has noted it.
+std::atomic<long long> g_receivedAt{0};
+static_assert(std::atomic<long long>::is_always_lock_free);
 std::atomic<bool> g_taken{false};
 unsigned g_bound = StopSignals::kBoundSeconds;
+long long g_sameStopNs = StopSignals::kSameStopMs * 1'000'000LL;
 char g_overdue[160];
 std::size_t g_overdueSize = 0;
 
@@ -34,13 +39,29 @@ void Say(const char* text, std::size_t size)
     }
 }
 
+long long MonotonicNs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::max(1LL, now.tv_sec * 1'000'000'000LL + now.tv_nsec);
+}
+
 extern "C" void OnStopSignal(int signal)
 {
     const int saved = errno;
+    const long long now = MonotonicNs();
     int none = 0;
     if (g_received.compare_exchange_strong(none, signal)) {
+        g_receivedAt.store(now);
         // The bound runs from the signal, so a frame thread that never gets to notice it is bounded too.
         ::alarm(g_bound);
+        errno = saved;
+        return;
+    }
+    // A signal to the process and then to its group, handled as the first is being noted (on
+    // another thread) or a moment after it: the same stop, whichever signal it is.
+    const long long first = g_receivedAt.load();
+    if (first == 0 || now - first < g_sameStopNs) {
         errno = saved;
         return;
     }
@@ -73,9 +94,10 @@ const char* NameOf(int signal)
 
 } // namespace
 
-void StopSignals::Install(int boundSeconds)
+void StopSignals::Install(int boundSeconds, int sameStopMs)
 {
     g_bound = unsigned(boundSeconds > 0 ? boundSeconds : 1);
+    g_sameStopNs = std::max(0, sameStopMs) * 1'000'000LL;
     const int size = std::snprintf(g_overdue, sizeof g_overdue,
                                    "[error] The app did not end within %u s of the stop signal: it ends now, "
                                    "without the saves it had not yet written\n",
@@ -98,6 +120,8 @@ void StopSignals::Install(int boundSeconds)
         ::sigaction(signal, &stop, nullptr);
     }
 }
+
+int StopSignals::BoundSeconds() { return int(g_bound); }
 
 int StopSignals::Received() { return g_received.load(); }
 

@@ -13,7 +13,7 @@ extern char** environ;
 
 namespace engine::testing {
 
-ChildProgram::ChildProgram(std::vector<std::string> args, bool withErrors)
+ChildProgram::ChildProgram(std::vector<std::string> args, bool withErrors, bool ownGroup)
 {
     int fds[2];
     if (args.empty() || ::pipe2(fds, O_CLOEXEC) != 0) return;
@@ -31,7 +31,12 @@ ChildProgram::ChildProgram(std::vector<std::string> args, bool withErrors)
     sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    if (ownGroup) {
+        posix_spawnattr_setpgroup(&attributes, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&attributes, flags);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -98,6 +103,11 @@ std::optional<std::string> ChildProgram::ReadUntil(std::string_view text, std::c
 void ChildProgram::Signal(int signal) const
 {
     if (_pid > 0) ::kill(_pid, signal);
+}
+
+void ChildProgram::SignalGroup(int signal) const
+{
+    if (_pid > 0) ::kill(-_pid, signal);
 }
 
 std::optional<int> ChildProgram::Wait(std::chrono::milliseconds bound)

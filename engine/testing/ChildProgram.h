@@ -16,8 +16,9 @@ public:
     static constexpr std::chrono::milliseconds kBound{std::chrono::minutes(5)};
 
     // Runs args[0] with the rest. Its standard output is on the pipe, and its standard error too
-    // with `withErrors` (else the error output goes to /dev/null).
-    explicit ChildProgram(std::vector<std::string> args, bool withErrors = false);
+    // with `withErrors` (else the error output goes to /dev/null). With `ownGroup` it leads a
+    // process group of its own, as a shell's job or a service does, which SignalGroup reaches.
+    explicit ChildProgram(std::vector<std::string> args, bool withErrors = false, bool ownGroup = false);
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;
@@ -29,6 +30,8 @@ public:
     // Reads lines until one holds `text`: that line; none as ReadLine.
     std::optional<std::string> ReadUntil(std::string_view text, std::chrono::milliseconds bound = kBound);
     void Signal(int signal) const;
+    // To its whole process group (one of its own: see `ownGroup`).
+    void SignalGroup(int signal) const;
     // Reads its output to the end and waits for it: its wait status (WIFEXITED, WTERMSIG...); none
     // when it did not end within `bound`, and it is killed.
     std::optional<int> Wait(std::chrono::milliseconds bound = kBound);

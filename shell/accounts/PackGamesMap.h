@@ -24,6 +24,12 @@ public:
         auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == roomId; });
         return it == _entries.end() ? nullptr : &it->second;
     }
+    // Adds a room the caller knows is not in the map yet, without looking for it: a map built
+    // from many rooms stays linear.
+    std::vector<std::string>& AppendNew(std::string roomId, std::vector<std::string> games)
+    {
+        return _entries.emplace_back(std::move(roomId), std::move(games)).second;
+    }
     const std::vector<std::string>* Find(const std::string& roomId) const
     {
         return const_cast<PackGamesMap*>(this)->Find(roomId);

@@ -3,7 +3,10 @@
 #include "shell/accounts/JsonCodec.h"
 
 #include <algorithm>
-#include <map>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Velmora::SaveUserDataMerge {
 
@@ -35,20 +38,40 @@ T Pick(const T& base, const T& mine, const T& onDisk)
     return Same(mine, base) ? onDisk : mine;
 }
 
-bool Has(const std::vector<std::string>& list, const std::string& id)
+// Every lookup below goes through a hash index: a record may hold a room of a hundred thousand
+// games (or as many rooms), and a search of the list per id made its merge quadratic.
+using IdSet = std::unordered_set<std::string_view>;
+using IdCounts = std::unordered_map<std::string_view, int>;
+
+IdCounts Counts(const std::vector<std::string>& list)
 {
-    return std::find(list.begin(), list.end(), id) != list.end();
+    IdCounts counts;
+    counts.reserve(list.size());
+    for (const auto& id : list) ++counts[id];
+    return counts;
+}
+
+int CountOf(const IdCounts& counts, std::string_view id)
+{
+    auto it = counts.find(id);
+    return it == counts.end() ? 0 : it->second;
 }
 
 // Lists without repeats: the disk's, less what this app removed, and what it added.
 std::vector<std::string> MergeSet(const std::vector<std::string>& base, const std::vector<std::string>& mine,
                                   const std::vector<std::string>& onDisk)
 {
+    const IdSet inBase(base.begin(), base.end()), inMine(mine.begin(), mine.end());
+    IdSet kept;
+    kept.reserve(onDisk.size() + mine.size());
     std::vector<std::string> merged;
+    auto keep = [&](const std::string& id) {
+        if (kept.insert(id).second) merged.push_back(id);
+    };
     for (const auto& id : onDisk)
-        if (!(Has(base, id) && !Has(mine, id)) && !Has(merged, id)) merged.push_back(id);
+        if (!(inBase.contains(id) && !inMine.contains(id))) keep(id);
     for (const auto& id : mine)
-        if (!Has(base, id) && !Has(merged, id)) merged.push_back(id);
+        if (!inBase.contains(id)) keep(id);
     return merged;
 }
 
@@ -57,48 +80,62 @@ std::vector<std::string> MergeSet(const std::vector<std::string>& base, const st
 std::vector<std::string> MergeCounted(const std::vector<std::string>& base, const std::vector<std::string>& mine,
                                       const std::vector<std::string>& onDisk)
 {
-    std::map<std::string, int> inBase, inMine;
-    for (const auto& id : base) ++inBase[id];
-    for (const auto& id : mine) ++inMine[id];
-    std::map<std::string, int> removed;
-    for (const auto& [id, count] : inBase) removed[id] = std::max(0, count - inMine[id]);
+    const IdCounts inBase = Counts(base), inMine = Counts(mine);
+    IdCounts removed;
+    for (const auto& [id, count] : inBase)
+        if (const int gone = count - CountOf(inMine, id); gone > 0) removed[id] = gone;
     std::vector<std::string> merged;
     for (const auto& id : onDisk) {
         auto it = removed.find(id);
         if (it != removed.end() && it->second > 0) --it->second;
         else merged.push_back(id);
     }
-    std::map<std::string, int> seen;
+    IdCounts seen;
     for (const auto& id : mine)
-        if (++seen[id] > inBase[id]) merged.push_back(id);
+        if (++seen[id] > CountOf(inBase, id)) merged.push_back(id);
     return merged;
 }
 
 // Lists of records, one per key: the disk's records, each merged with this app's of the same
 // key; those this app removed (and the other did not change) go, those it added come after.
+// A key held twice in a list stands for its first record there.
 template <class T, class Key, class MergeOne>
 std::vector<T> MergeKeyed(const std::vector<T>& base, const std::vector<T>& mine, const std::vector<T>& onDisk, Key key,
                           MergeOne mergeOne)
 {
-    auto find = [&](const std::vector<T>& list, const auto& k) -> const T* {
-        for (const auto& entry : list)
-            if (key(entry) == k) return &entry;
-        return nullptr;
+    using K = std::decay_t<std::invoke_result_t<Key&, const T&>>;
+    auto firsts = [&](const std::vector<T>& list) {
+        std::unordered_map<K, const T*> at;
+        at.reserve(list.size());
+        for (const auto& entry : list) at.emplace(key(entry), &entry);
+        return at;
+    };
+    const auto inBase = firsts(base), inMine = firsts(mine), inDisk = firsts(onDisk);
+    auto find = [](const std::unordered_map<K, const T*>& at, const K& k) -> const T* {
+        auto it = at.find(k);
+        return it == at.end() ? nullptr : it->second;
     };
     std::vector<T> merged;
+    std::unordered_set<K> inMerged;
+    auto add = [&](T entry) {
+        merged.push_back(std::move(entry));
+        inMerged.insert(key(merged.back()));
+    };
     for (const auto& disk : onDisk) {
-        if (find(merged, key(disk))) continue;
-        const T* was = find(base, key(disk));
-        const T* now = find(mine, key(disk));
-        if (now) merged.push_back(mergeOne(was, *now, disk));
-        else if (!was) merged.push_back(disk); // the other app's
+        const K k = key(disk);
+        if (inMerged.contains(k)) continue;
+        const T* was = find(inBase, k);
+        const T* now = find(inMine, k);
+        if (now) add(mergeOne(was, *now, disk));
+        else if (!was) add(disk); // the other app's
         // else this app removed it
     }
     for (const auto& now : mine) {
-        if (find(merged, key(now)) || find(onDisk, key(now))) continue;
-        const T* was = find(base, key(now));
+        const K k = key(now);
+        if (inMerged.contains(k) || inDisk.contains(k)) continue;
+        const T* was = find(inBase, k);
         if (was && Same(*was, now)) continue; // the other app removed it, this one left it
-        merged.push_back(now);
+        add(now);
     }
     return merged;
 }
@@ -155,15 +192,25 @@ CompleteData MergeRecord(const CompleteData& base, const CompleteData& mine, con
     if (Present(base.packGames, mine.packGames, onDisk.packGames)) {
         const auto was = ReadPackGamesText(base.packGames), now = ReadPackGamesText(mine.packGames),
                    disk = ReadPackGamesText(onDisk.packGames);
-        auto list = [](const PackGamesMap& map, const std::string& room) -> const std::vector<std::string>& {
-            const auto* found = map.Find(room);
-            return found ? *found : noGames;
+        // A map's rooms are unique: each room of the result is added once, without a search.
+        using Rooms = std::unordered_map<std::string_view, const std::vector<std::string>*>;
+        auto rooms = [](const PackGamesMap& map) {
+            Rooms at;
+            at.reserve(map.size());
+            for (const auto& [room, ids] : map) at.emplace(room, &ids);
+            return at;
+        };
+        const Rooms inWas = rooms(was), inNow = rooms(now), inDisk = rooms(disk);
+        auto list = [](const Rooms& at, const std::string& room) -> const std::vector<std::string>& {
+            auto it = at.find(room);
+            return it == at.end() ? noGames : *it->second;
         };
         PackGamesMap packs;
         for (const auto& [room, ids] : disk)
-            if (now.Contains(room) || !was.Contains(room)) packs[room] = MergeCounted(list(was, room), list(now, room), ids);
+            if (inNow.contains(room) || !inWas.contains(room))
+                packs.AppendNew(room, MergeCounted(list(inWas, room), list(inNow, room), ids));
         for (const auto& [room, ids] : now)
-            if (!packs.Contains(room) && !disk.Contains(room)) packs[room] = MergeCounted(list(was, room), ids, {});
+            if (!inDisk.contains(room)) packs.AppendNew(room, MergeCounted(list(inWas, room), ids, {}));
         merged.packGames = WritePackGamesText(packs);
     }
     return merged;

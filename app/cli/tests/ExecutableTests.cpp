@@ -164,6 +164,9 @@ std::vector<std::string> RecordedPlays(const fs::path& data)
 struct StopAtTheFinish {
     int signal = 0;
     fs::path data;
+    // The signal goes to the app's process group too, a moment after the app itself, as
+    // `timeout`, a shell's job control or a service manager send it.
+    bool andItsGroup = false;
     bool finished = false;
     std::optional<int> status;
     std::string output;
@@ -173,19 +176,39 @@ struct StopAtTheFinish {
         const auto fixture = engine::testing::SourceDir() / "content/games/toolkit_steps/play.input";
         const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
         engine::testing::ChildProgram app(
-            {exe.string(), "--data", data.string(), "--play", "toolkit_steps", "--input", fixture.string()}, true);
+            {exe.string(), "--data", data.string(), "--play", "toolkit_steps", "--input", fixture.string()}, true,
+            andItsGroup);
         int lock = -1;
         if (app.ReadUntil("[GamesService] is loaded: True")) {
             lock = ::open((data / "localdata.json.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
             if (lock >= 0) ::flock(lock, LOCK_EX);
             finished = app.ReadUntil("UICanvasGame.OnFinish:").has_value();
-            if (finished) app.Signal(signal);
+            if (finished) {
+                app.Signal(signal);
+                if (andItsGroup) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    app.SignalGroup(signal);
+                }
+            }
         }
         status = app.Wait();
         if (lock >= 0) ::close(lock);
         output = app.Output();
     }
 };
+
+// The run ended by itself with status 0, said it stopped on its signal, and kept the game it played.
+void ExpectThePlayKeptAndExitZero(const StopAtTheFinish& run)
+{
+    SCOPED_TRACE(::strsignal(run.signal));
+    ASSERT_TRUE(run.finished) << "the game did not finish:\n" << run.output;
+    ASSERT_TRUE(run.status) << "the app did not end:\n" << run.output;
+    EXPECT_TRUE(WIFEXITED(*run.status) && WEXITSTATUS(*run.status) == 0)
+        << (WIFSIGNALED(*run.status) ? "ended by its signal" : "exit status " + std::to_string(WEXITSTATUS(*run.status)))
+        << "\n" << run.output;
+    EXPECT_THAT(run.output, HasSubstr(std::string("Stopping on SIG") + ::sigabbrev_np(run.signal)));
+    EXPECT_THAT(RecordedPlays(run.data), ::testing::Contains("toolkit_steps")) << "the finished play is lost";
+}
 
 // A polite stop (a log-out or shut-down, kill, Ctrl-C, a terminal closed) at a game's finish
 // ends the app as the window's close does: its frame loop stops, the game just played is written
@@ -202,16 +225,20 @@ TEST_F(ExecutableTest, AStopSignalAtAGamesFinishKeepsThePlayAndExitsZero)
     std::vector<std::thread> threads;
     for (auto& run : runs) threads.emplace_back([&run] { run.Run(); });
     for (auto& thread : threads) thread.join();
-    for (const auto& run : runs) {
-        SCOPED_TRACE(::strsignal(run.signal));
-        ASSERT_TRUE(run.finished) << "the game did not finish:\n" << run.output;
-        ASSERT_TRUE(run.status) << "the app did not end:\n" << run.output;
-        EXPECT_TRUE(WIFEXITED(*run.status) && WEXITSTATUS(*run.status) == 0)
-            << (WIFSIGNALED(*run.status) ? "ended by its signal" : "exit status " + std::to_string(WEXITSTATUS(*run.status)))
-            << "\n" << run.output;
-        EXPECT_THAT(run.output, HasSubstr(std::string("Stopping on SIG") + ::sigabbrev_np(run.signal)));
-        EXPECT_THAT(RecordedPlays(run.data), ::testing::Contains("toolkit_steps")) << "the finished play is lost";
-    }
+    for (const auto& run : runs) ExpectThePlayKeptAndExitZero(run);
+}
+
+// One stop sent to the app and its process group (`timeout`, a shell's job control, a service
+// manager's group kill) reaches it twice: it is one stop, not a person's second "now".
+TEST_F(ExecutableTest, AStopSentToTheAppAndItsGroupIsOneStopAndExitsZero)
+{
+    StopAtTheFinish run;
+    run.signal = SIGTERM;
+    run.data = folder / "data";
+    run.andItsGroup = true;
+    run.Run();
+    ExpectThePlayKeptAndExitZero(run);
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("A second stop signal")));
 }
 
 TEST_F(ExecutableTest, HelpAndTheReadmeListEveryOption)

@@ -64,5 +64,44 @@ TEST(SaveUserDataMergeTest, AStorysCompletedGamesTakeTheLargerOfTwoChanges)
     }
 }
 
+// A save file of many rooms and a completion record of many stories merge room by room and
+// story by story, each in its place: what the other app removed goes, what either added comes
+// after, what this app changed in one stays changed.
+TEST(SaveUserDataMergeTest, ManyRoomsAndStoriesMergeEachInItsPlace)
+{
+    constexpr int kRooms = 110000;
+    auto room = [](int i) { return "room_" + std::to_string(i); };
+    LocalData base;
+    base.completeData.stories.emplace();
+    for (int i = 0; i < kRooms; ++i) {
+        base.games.push_back({room(i), {"g"}});
+        base.completeData.stories->push_back({i, 1});
+    }
+    LocalData mine = base, onDisk = base;
+    mine.games[3].games.push_back("m");
+    mine.games.push_back({"room_mine", {"m"}});
+    (*mine.completeData.stories)[5].completedGames = 2;
+    onDisk.games.erase(onDisk.games.begin() + 1);
+    onDisk.games.push_back({"room_disk", {"d"}});
+    onDisk.completeData.stories->push_back({kRooms, 1});
+
+    const LocalData merged = SaveUserDataMerge::Merge(base, mine, onDisk);
+    ASSERT_EQ(merged.games.size(), size_t(kRooms + 1));
+    EXPECT_EQ(merged.games[0].roomId, room(0));
+    EXPECT_EQ(merged.games[1].roomId, room(2)) << "the other app removed room 1";
+    EXPECT_EQ(merged.games[2].roomId, room(3));
+    EXPECT_EQ(merged.games[2].games, (Ids{"g", "m"}));
+    EXPECT_EQ(merged.games[kRooms - 2].roomId, room(kRooms - 1));
+    EXPECT_EQ(merged.games[kRooms - 1].roomId, "room_disk");
+    EXPECT_EQ(merged.games[kRooms].roomId, "room_mine");
+    ASSERT_TRUE(merged.completeData.stories);
+    const auto& stories = *merged.completeData.stories;
+    ASSERT_EQ(stories.size(), size_t(kRooms + 1));
+    EXPECT_EQ(stories[5].id, 5);
+    EXPECT_EQ(stories[5].completedGames, 2);
+    EXPECT_EQ(stories[6].completedGames, 1);
+    EXPECT_EQ(stories.back().id, kRooms);
+}
+
 } // namespace
 } // namespace Velmora

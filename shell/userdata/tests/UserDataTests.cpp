@@ -14,6 +14,7 @@
 #include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StopSignals.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
@@ -392,6 +393,35 @@ TEST_F(UserDataTest, ASavePastTheFileSizeLimitKeepsTheChangeInMemoryAndTheOldFil
         std::_Exit(inMemory && oldWhole && said == 1 ? 0 : 1);
     };
     EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "in memory 1, old file whole 1, said 1");
+}
+
+// A room of 110,000 finished games (a file well under its cap) is merged with what the file
+// holds in a moment: the engine's end, which waits for the write only as long as a stop
+// signal's bound, finds it written, every game in its place and the new one last. The bound is
+// one a checked build on a busy machine keeps, far below the minutes a merge that searched the
+// lists took. In a process of its own, since the end of the test's engine ends it.
+TEST_F(UserDataTest, ARoomOfAHundredThousandGamesIsWrittenBeforeTheEnginesEnd)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int kGames = 110000;
+    auto ids = nlohmann::json::array();
+    for (int i = 0; i < kGames; ++i) ids.push_back("game_" + std::to_string(i));
+    const auto path = engine::Application::PersistentDataPath() / "localdata.json";
+    nlohmann::json saved = {{"games", nlohmann::json::array({{{"games", ids}, {"roomId", "pack_a"}}})}};
+    ASSERT_TRUE(engine::Files::WriteAtomic(path, saved.dump(2)));
+    auto child = [&] {
+        engine::StopSignals::Install(30);
+        store->Load(nullptr, {});
+        store->SetSaveGame("pack_a", "one_more");
+        engine.reset();
+        auto written = nlohmann::json::parse(engine::Files::Read(path).value_or(""), nullptr, false);
+        auto games = ids;
+        games.push_back("one_more");
+        const bool kept = written.is_object() && written["games"][0]["games"] == games;
+        std::cerr << "written with every game in its place: " << kept << "\n";
+        std::_Exit(kept ? 0 : 1);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "written with every game in its place: 1");
 }
 
 TEST_F(UserDataTest, ClearAllDeletesTheJsonFilesAndForgetsTheSetsInMemory)
