@@ -9,6 +9,7 @@
 // read with `Json::ReadError`.
 #include "shell/accounts/GenericResponse.h"
 #include "shell/accounts/JsonFields.h"
+#include "shell/accounts/OrderedJson.h"
 #include "shell/accounts/OrderedMap.h"
 
 #include "engine/core/JsonDepth.h"
@@ -29,8 +30,6 @@
 #include <vector>
 
 namespace Velmora::Json {
-
-using Value = nlohmann::ordered_json;
 
 class ReadError : public std::runtime_error {
 public:
@@ -141,7 +140,7 @@ Value ToJson(const T& value, bool all)
         return value ? ToJson(*value, all) : Value();
     } else if constexpr (std::is_same_v<T, JsonObject>) {
         // Raw JSON kept as it came; text that is not JSON is shown as text.
-        Value json = Value::parse(value.text, nullptr, false);
+        Value json = ParseOrdered(value.text);
         return json.is_discarded() ? Value(value.text) : json;
     } else if constexpr (detail::Record<T>) {
         Value object = Value::object();
@@ -155,7 +154,8 @@ Value ToJson(const T& value, bool all)
         return array;
     } else if constexpr (detail::IsStringMap<T>::value) {
         Value object = Value::object();
-        for (const auto& [key, item] : value) object[key] = ToJson(item, all);
+        // A map's keys are unique.
+        for (const auto& [key, item] : value) AppendMember(object, key, ToJson(item, all));
         return object;
     } else {
         static_assert(std::is_same_v<T, std::string> || std::is_arithmetic_v<T>, "no JSON form for this member type");
@@ -235,7 +235,7 @@ inline Value Parse(std::string_view text)
 {
     if (!engine::JsonDepthWithin(text)) throw ReadError("JSON nested too deeply");
     if (engine::HasNulByte(text)) throw ReadError("The text is not JSON");
-    Value json = Value::parse(text.begin(), text.end(), nullptr, false);
+    Value json = ParseOrdered(text);
     if (json.is_discarded()) throw ReadError("The text is not JSON");
     return json;
 }

@@ -28,7 +28,8 @@ PackGamesMap ReadPackGames(const std::string& text)
 std::string WritePackGames(const PackGamesMap& map)
 {
     Json::Value json = Json::Value::object();
-    for (const auto& [room, games] : map) json[room] = Json::ToJson(games);
+    // A map's rooms are unique.
+    for (const auto& [room, games] : map) Json::AppendMember(json, room, Json::ToJson(games));
     return Json::Dump(json, false);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,43 +18,46 @@ public:
     std::vector<std::string>& operator[](const std::string& roomId)
     {
         if (auto* games = Find(roomId)) return *games;
+        _at.emplace(roomId, _entries.size());
         return _entries.emplace_back(roomId, std::vector<std::string>{}).second;
     }
+    // Rooms are found by an index, not a search: a map of very many rooms stays linear to build.
     std::vector<std::string>* Find(const std::string& roomId)
     {
-        auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == roomId; });
-        return it == _entries.end() ? nullptr : &it->second;
-    }
-    // Adds a room the caller knows is not in the map yet, without looking for it: a map built
-    // from many rooms stays linear.
-    std::vector<std::string>& AppendNew(std::string roomId, std::vector<std::string> games)
-    {
-        return _entries.emplace_back(std::move(roomId), std::move(games)).second;
+        auto it = _at.find(roomId);
+        return it == _at.end() ? nullptr : &_entries[it->second].second;
     }
     const std::vector<std::string>* Find(const std::string& roomId) const
     {
         return const_cast<PackGamesMap*>(this)->Find(roomId);
     }
-    bool Contains(const std::string& roomId) const { return Find(roomId) != nullptr; }
+    bool Contains(const std::string& roomId) const { return _at.contains(roomId); }
     bool Erase(const std::string& roomId)
     {
-        auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == roomId; });
-        if (it == _entries.end()) return false;
-        _entries.erase(it);
+        auto it = _at.find(roomId);
+        if (it == _at.end()) return false;
+        const size_t at = it->second;
+        _at.erase(it);
+        _entries.erase(_entries.begin() + std::ptrdiff_t(at));
+        for (size_t i = at; i < _entries.size(); ++i) _at[_entries[i].first] = i;
         return true;
     }
-    void Clear() { _entries.clear(); }
+    void Clear()
+    {
+        _entries.clear();
+        _at.clear();
+    }
 
     bool empty() const { return _entries.empty(); }
     size_t size() const { return _entries.size(); }
-    auto begin() { return _entries.begin(); }
-    auto end() { return _entries.end(); }
-    auto begin() const { return _entries.begin(); }
-    auto end() const { return _entries.end(); }
-    bool operator==(const PackGamesMap&) const = default;
+    // Only looking: a room's id keys the index.
+    auto begin() const { return _entries.cbegin(); }
+    auto end() const { return _entries.cend(); }
+    bool operator==(const PackGamesMap& other) const { return _entries == other._entries; }
 
 private:
     std::vector<Entry> _entries;
+    std::unordered_map<std::string, size_t> _at;
 };
 
 // The map of a `packGames` text; no text, or text that is not such a map, gives an empty map.

@@ -192,7 +192,6 @@ CompleteData MergeRecord(const CompleteData& base, const CompleteData& mine, con
     if (Present(base.packGames, mine.packGames, onDisk.packGames)) {
         const auto was = ReadPackGamesText(base.packGames), now = ReadPackGamesText(mine.packGames),
                    disk = ReadPackGamesText(onDisk.packGames);
-        // A map's rooms are unique: each room of the result is added once, without a search.
         using Rooms = std::unordered_map<std::string_view, const std::vector<std::string>*>;
         auto rooms = [](const PackGamesMap& map) {
             Rooms at;
@@ -208,9 +207,9 @@ CompleteData MergeRecord(const CompleteData& base, const CompleteData& mine, con
         PackGamesMap packs;
         for (const auto& [room, ids] : disk)
             if (inNow.contains(room) || !inWas.contains(room))
-                packs.AppendNew(room, MergeCounted(list(inWas, room), list(inNow, room), ids));
+                packs[room] = MergeCounted(list(inWas, room), list(inNow, room), ids);
         for (const auto& [room, ids] : now)
-            if (!inDisk.contains(room)) packs.AppendNew(room, MergeCounted(list(inWas, room), ids, {}));
+            if (!inDisk.contains(room)) packs[room] = MergeCounted(list(inWas, room), ids, {});
         merged.packGames = WritePackGamesText(packs);
     }
     return merged;

@@ -2,6 +2,7 @@
 #include "shell/accounts/AccountRequests.h"
 #include "shell/accounts/AccountResponses.h"
 #include "shell/accounts/CompleteData.h"
+#include "shell/accounts/Data.h"
 #include "shell/accounts/JsonCodec.h"
 #include "shell/accounts/LoginRegisterResponse.h"
 #include "shell/rest/ApiUtils.h"
@@ -51,6 +52,42 @@ TEST(Records, WriteIndentedLeavingOutNoneAndDefaults)
     data.stories.reset();
     data.currentStoryId = 3;
     EXPECT_EQ(data.ToString(), "{\n  \"currentStoryId\": 3\n}");
+}
+
+// A saved record may hold maps of a hundred thousand keys; each key is read and written once.
+TEST(Records, MapsOfVeryManyKeysReadAndWriteBackInOrder)
+{
+    constexpr int Rooms = 110000;
+    auto room = [](int i) { return "room" + std::to_string(Rooms - i); };
+    std::string text = "{";
+    for (int i = 0; i < Rooms; ++i) text += "\"" + room(i) + "\":[\"g" + std::to_string(i) + "\",\"x\"],";
+    // A repeated room keeps its place and takes the later list, as it always read.
+    text += "\"" + room(20) + "\":[\"again\"]}";
+    CompleteData data;
+    data.packGames = text;
+    const PackGamesMap packs = data.PackGames();
+    ASSERT_EQ(packs.size(), size_t(Rooms));
+    int i = 0;
+    for (const auto& [id, games] : packs) {
+        ASSERT_EQ(id, room(i));
+        const std::vector<std::string> expected = i == 20 ? std::vector<std::string>{"again"}
+                                                          : std::vector<std::string>{"g" + std::to_string(i), "x"};
+        ASSERT_EQ(games, expected) << id;
+        ++i;
+    }
+    ASSERT_NE(packs.Find(room(Rooms - 1)), nullptr);
+    EXPECT_EQ(packs.Find(room(Rooms - 1))->front(), "g" + std::to_string(Rooms - 1));
+    data.SetPackGames(packs);
+    std::string written = text.substr(0, text.rfind(",\"" + room(20) + "\":")) + "}";
+    const std::string twentieth = "\"" + room(20) + "\":[\"g20\",\"x\"]";
+    written.replace(written.find(twentieth), twentieth.size(), "\"" + room(20) + "\":[\"again\"]");
+    EXPECT_EQ(*data.packGames, written);
+    EXPECT_EQ(Json::Read<CompleteData>(Json::Write(data)).PackGames(), packs);
+
+    // A record's flag map: written in key order, read back whole.
+    DataSaveTutorial flags;
+    for (int k = 0; k < Rooms; ++k) flags.tutorials[room(k)] = k % 2 == 0;
+    EXPECT_EQ(Json::Read<DataSaveTutorial>(Json::Write(flags)).tutorials, flags.tutorials);
 }
 
 TEST(Records, ReadIgnoringUnknownKeysAndRefusingWrongTypes)
