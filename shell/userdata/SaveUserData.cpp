@@ -260,13 +260,19 @@ void SaveUserData::WriteAccount() { Write(_profileData); }
 
 // ---------------------------------------------------------------- progress
 
+namespace {
+bool RoomHolds(const DataSaveGame& room, const std::string& gameId)
+{
+    const std::string id = SaveUserDataLower(gameId);
+    return std::any_of(room.games.begin(), room.games.end(),
+                       [&](const std::string& stored) { return SaveUserDataSameId(stored, id); });
+}
+} // namespace
+
 bool SaveUserData::CheckSaveGame(const std::string& roomId, const std::string& gameId) const
 {
     const DataSaveGame* room = FindRoom(GetActiveData(), roomId);
-    if (!room) return false;
-    const std::string id = SaveUserDataLower(gameId);
-    return std::any_of(room->games.begin(), room->games.end(),
-                       [&](const std::string& stored) { return SaveUserDataSameId(stored, id); });
+    return room && RoomHolds(*room, gameId);
 }
 
 void SaveUserData::SetSaveGame(const std::string& roomId, const std::string& gameId)
@@ -288,9 +294,11 @@ void SaveUserData::SetSaveGame(const std::string& roomId, const std::string& gam
 
 int SaveUserData::CountCompletedPageGames(const CategoryPage& page) const
 {
-    const std::string room = ToString(page.SubCategory);
+    // The room is found once for the page, not once for each of its games.
+    const DataSaveGame* room = FindRoom(GetActiveData(), ToString(page.SubCategory));
+    if (!room) return 0;
     int count = 0;
-    for (const auto& entry : page.GameDatas) count += CheckSaveGame(room, entry.gameId);
+    for (const auto& entry : page.GameDatas) count += RoomHolds(*room, entry.gameId);
     return count;
 }
 
@@ -300,12 +308,7 @@ int SaveUserData::GetCountCompletedStoryGames(const std::string& roomId,
     const DataSaveGame* room = FindRoom(GetActiveData(), roomId);
     if (!room) return 0;
     int count = 0;
-    for (const auto& game : games) {
-        const std::string id = SaveUserDataLower(game.gameId);
-        if (std::any_of(room->games.begin(), room->games.end(),
-                        [&](const std::string& stored) { return SaveUserDataSameId(stored, id); }))
-            ++count;
-    }
+    for (const auto& game : games) count += RoomHolds(*room, game.gameId);
     return count;
 }
 

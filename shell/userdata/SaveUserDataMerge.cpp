@@ -192,24 +192,16 @@ CompleteData MergeRecord(const CompleteData& base, const CompleteData& mine, con
     if (Present(base.packGames, mine.packGames, onDisk.packGames)) {
         const auto was = ReadPackGamesText(base.packGames), now = ReadPackGamesText(mine.packGames),
                    disk = ReadPackGamesText(onDisk.packGames);
-        using Rooms = std::unordered_map<std::string_view, const std::vector<std::string>*>;
-        auto rooms = [](const PackGamesMap& map) {
-            Rooms at;
-            at.reserve(map.size());
-            for (const auto& [room, ids] : map) at.emplace(room, &ids);
-            return at;
-        };
-        const Rooms inWas = rooms(was), inNow = rooms(now), inDisk = rooms(disk);
-        auto list = [](const Rooms& at, const std::string& room) -> const std::vector<std::string>& {
-            auto it = at.find(room);
-            return it == at.end() ? noGames : *it->second;
+        // The maps index their rooms themselves.
+        auto list = [](const PackGamesMap& map, const std::string& room) -> const std::vector<std::string>& {
+            const auto* games = map.Find(room);
+            return games ? *games : noGames;
         };
         PackGamesMap packs;
         for (const auto& [room, ids] : disk)
-            if (inNow.contains(room) || !inWas.contains(room))
-                packs[room] = MergeCounted(list(inWas, room), list(inNow, room), ids);
+            if (now.Contains(room) || !was.Contains(room)) packs[room] = MergeCounted(list(was, room), list(now, room), ids);
         for (const auto& [room, ids] : now)
-            if (!inDisk.contains(room)) packs[room] = MergeCounted(list(inWas, room), ids, {});
+            if (!disk.Contains(room)) packs[room] = MergeCounted(list(was, room), ids, {});
         merged.packGames = WritePackGamesText(packs);
     }
     return merged;
