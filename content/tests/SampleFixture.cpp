@@ -7,6 +7,7 @@
 
 #include "engine/anim/SkeletonComponent.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Files.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -727,13 +728,20 @@ bool SampleFixtureTest::MenuShows()
     return menu && menu->ActiveInHierarchy();
 }
 
-void SampleFixtureTest::ExpectMovedSceneryClearOfPieces(const std::string& when)
+std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtureTest::PiecesNow()
+{
+    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> pieces = InteractiveItems();
+    for (const auto& picture : ShownPictures()) pieces.emplace_back(picture.object, picture.rect);
+    return pieces;
+}
+
+void SampleFixtureTest::ExpectMovedSceneryClearOfPieces(
+    const std::string& when, const std::vector<std::pair<const engine::SceneObject*, engine::RectInt>>* known)
 {
     if (MenuShows()) return;
     const auto moved = MovedSceneryNow();
     if (moved.empty()) return;
-    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> pieces = InteractiveItems();
-    for (const auto& picture : ShownPictures()) pieces.emplace_back(picture.object, picture.rect);
+    const auto pieces = known ? *known : PiecesNow();
     for (const auto& thing : moved)
         for (const auto& [piece, rect] : pieces) {
             if (!engine::testing::Overlap(rect, thing.rect)) continue;
@@ -752,8 +760,7 @@ void SampleFixtureTest::NotePieces()
     // The record is of the 16:9 screen the samples are played on.
     if (w * 9 != h * 16) return;
     if (MenuShows()) return;
-    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> pieces = InteractiveItems();
-    for (const auto& picture : ShownPictures()) pieces.emplace_back(picture.object, picture.rect);
+    const auto pieces = PiecesNow();
     std::map<const engine::SceneObject*, engine::RectInt> now;
     for (auto [object, rect] : pieces) {
         auto& seen = now.try_emplace(object, rect).first->second;
@@ -769,7 +776,7 @@ void SampleFixtureTest::NotePieces()
         _piecesNoted = true;
     }
     _lastPieceRects = std::move(now);
-    ExpectMovedSceneryClearOfPieces("frame " + std::to_string(engine::Time::FrameCount()));
+    ExpectMovedSceneryClearOfPieces("frame " + std::to_string(engine::Time::FrameCount()), &pieces);
 }
 
 void SampleFixtureTest::CheckPiecesRecord()
@@ -790,12 +797,8 @@ void SampleFixtureTest::CheckPiecesRecord()
         for (int r = 0; r < merged.kRows; ++r)
             for (int c = 0; c < merged.kColumns; ++c)
                 if (_piecesSeen.Taken(c, r)) merged.rows[size_t(r)][size_t(c)] = '#';
-        const fs::path file = dir / velmora::tools::PiecesGround::kPiecesFile, temporary = file.string() + ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::binary);
-            out << merged.ToText();
-        }
-        fs::rename(temporary, file);
+        const fs::path file = dir / velmora::tools::PiecesGround::kPiecesFile;
+        EXPECT_TRUE(engine::Files::WriteAtomic(file, merged.ToText())) << "cannot write " << file;
         return;
     }
     if (!record) return;

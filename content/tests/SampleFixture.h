@@ -181,7 +181,11 @@ protected:
     // No piece, card, target or ring of the game (a picture it shows, a thing a child plays
     // with) lies over a thing the packer moved: each was to land on open ground. Each pair is
     // told once.
-    void ExpectMovedSceneryClearOfPieces(const std::string& when);
+    // `known`: the pieces already gathered this frame, when the caller has them.
+    void ExpectMovedSceneryClearOfPieces(
+        const std::string& when, const std::vector<std::pair<const engine::SceneObject*, engine::RectInt>>* known = nullptr);
+    // Every playable item and shown picture of the game now.
+    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> PiecesNow();
     // Every few frames of a game: where its pieces stand now (and came through since the last
     // look) joins the ground they take, and the moved scenery stays clear of them.
     void NotePieces();
