@@ -48,7 +48,7 @@ void AccordionItem::OnToggleChanged(bool isOn)
         SetExpanded(false);
         return;
     }
-    if (auto* accordion = OwnerOf(*this)) accordion->ItemSwitchedOn(this);
+    if (auto* accordion = OwnerOf(*this)) accordion->Select(accordion->IndexOf(this));
     else SetExpanded(true);
 }
 
@@ -68,13 +68,6 @@ void Accordion::Select(int index)
         if (auto* item = _items[i].Get()) item->SetExpanded(inList && int(i) == index);
     _selected = inList ? index : -1;
     if (inList) _onItemSelected.Invoke(index);
-}
-
-void Accordion::ItemSwitchedOn(AccordionItem* item)
-{
-    const int index = IndexOf(item);
-    if (index < 0) item->SetExpanded(true);
-    else Select(index);
 }
 
 } // namespace engine

@@ -64,9 +64,6 @@ public:
     }
 
 private:
-    friend class AccordionItem;
-    void ItemSwitchedOn(AccordionItem* item);
-
     std::vector<Ref<AccordionItem>> _items;
     int _selected = -1;
     UIEvent<int> _onItemSelected;
