@@ -332,7 +332,8 @@ std::vector<std::string> StandingFaults(std::string_view drawnText, std::string_
         else if (on == "ground" && box->bottom > height + 1)
             faults.push_back(name(i) + " reaches past the picture's bottom");
         else if (on == "sky" && box->bottom > *ground + 1)
-            faults.push_back(name(i) + " of the sky reaches down to " + number(box->bottom) + ", below the ground at " + number(*ground));
+            faults.push_back(name(i) + " of the sky reaches down to " + number(box->bottom) + ", below the ground at " +
+                             number(*ground));
         else if (on == "sky") {
             for (const auto& [j, g] : onGround)
                 if (box->left < g.right && g.left < box->right && box->bottom > g.top + 1 && box->top < g.bottom)

@@ -262,10 +262,12 @@ TEST(StageArt, AGroupMovesWholeAlongTheGroundAndTheSkyStaysAboveIt)
                       {"ground", 140},
                       {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
                       {"shapes",
-                       {{{"rect", {10, 40, 150, 10}}, {"color", "#E53935"}, {"group", "stall"}},                 // an awning under the back key
-                        {{"rect", {12, 60, 6, 82}}, {"color", "#8D5A2B"}, {"group", "stall"}, {"on", "ground"}},  // its posts, apart from it
+                       {// an awning under the back key, and its posts apart from it
+                        {{"rect", {10, 40, 150, 10}}, {"color", "#E53935"}, {"group", "stall"}},
+                        {{"rect", {12, 60, 6, 82}}, {"color", "#8D5A2B"}, {"group", "stall"}, {"on", "ground"}},
                         {{"rect", {150, 60, 6, 82}}, {"color", "#8D5A2B"}, {"group", "stall"}, {"on", "ground"}},
-                        {{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}, {"on", "sky"}}}}};  // under the repeat key
+                        // a sun under the repeat key
+                        {{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}, {"on", "sky"}}}}};
     PiecesGround pieces;
     pieces.Take(0.55f, 0.3f, 0.75f, 1.0f); // the game's pieces right of the middle
     for (const PiecesGround* record : std::vector<const PiecesGround*>{nullptr, &pieces}) {
@@ -304,16 +306,22 @@ TEST(StageArt, AStageLaidWrongIsToldPartByPart)
         Json change;
         const char* fault;
     };
-    for (const Case& c : {Case{"the awning shrunk away from its post", 1, {{"rect", {210, 30, 75, 5}}, {"group", "stall"}}, "shape 2 (stall) is not laid with shape 1 as drawn"},
-                          Case{"the post short of the ground", 2, {{"rect", {200, 50, 6, 40}}, {"group", "stall"}, {"on", "ground"}}, "shape 2 (stall) ends at 90, above the ground at 140"},
-                          Case{"the sun on the grass", 4, {{"emoji", "sun"}, {"at", {100, 160}}, {"size", 40}, {"on", "sky"}}, "shape 4 of the sky reaches down to 180"},
-                          Case{"the sun on the tree", 4, {{"emoji", "sun"}, {"at", {420, 100}}, {"size", 40}, {"on", "sky"}}, "shape 4 of the sky lies on shape 3"}}) {
+    const std::vector<Case> cases{
+        {"the awning shrunk away from its post", 1, {{"rect", {210, 30, 75, 5}}, {"group", "stall"}},
+         "shape 2 (stall) is not laid with shape 1 as drawn"},
+        {"the post short of the ground", 2, {{"rect", {200, 50, 6, 40}}, {"group", "stall"}, {"on", "ground"}},
+         "shape 2 (stall) ends at 90, above the ground at 140"},
+        {"the sun on the grass", 4, {{"emoji", "sun"}, {"at", {100, 160}}, {"size", 40}, {"on", "sky"}},
+         "shape 4 of the sky reaches down to 180"},
+        {"the sun on the tree", 4, {{"emoji", "sun"}, {"at", {420, 100}}, {"size", 40}, {"on", "sky"}},
+         "shape 4 of the sky lies on shape 3"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Json laid = drawn;
         laid["shapes"][c.shape] = c.change;
         const auto faults = StandingFaults(drawn.dump(), laid.dump());
-        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(c.fault) != std::string::npos; }))
-            << ::testing::PrintToString(faults);
+        const auto told = [&](const std::string& f) { return f.find(c.fault) != std::string::npos; };
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), told)) << ::testing::PrintToString(faults);
     }
     Json groundless = drawn;
     groundless.erase("ground");
@@ -338,8 +346,10 @@ std::vector<SceneImage> ImagesOf(const Json& scene, const fs::path& gameDir)
         if (!object.is_object()) continue;
         std::string asset;
         for (const auto& component : object.value("components", Json::array()))
-            if (component.value("type", "") == "Image" && component.value("fields", Json::object()).value("_sprite", Json()).is_object())
-                asset = component["fields"]["_sprite"].value("asset", "");
+            if (component.value("type", "") == "Image") {
+                const Json fields = component.value("fields", Json::object());
+                if (fields.is_object() && fields.value("_sprite", Json()).is_object()) asset = fields["_sprite"].value("asset", "");
+            }
         if (!asset.ends_with(".png")) continue;
         const fs::path art = gameDir / fs::path(asset).lexically_relative(*fs::path(asset).begin()).replace_extension("art.json");
         if (!fs::exists(art)) continue;
