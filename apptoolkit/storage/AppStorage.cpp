@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 namespace PelloMi {
@@ -25,6 +27,42 @@ std::string Lower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
+}
+
+// Files this run may not read (permissions): left as they are, never written over; what the run
+// saves under their names is kept here until it ends, and read back from here.
+struct HeldFiles {
+    std::mutex mutex;
+    std::map<std::string, std::optional<std::string>> contents;
+};
+HeldFiles& Held()
+{
+    static HeldFiles held;
+    return held;
+}
+
+// True (with one line, the first time) when `path` is such a file; `bytes` gets what this run
+// saved under its name, if anything.
+bool HeldInMemory(const std::string& path, std::optional<std::string>* bytes = nullptr)
+{
+    auto& held = Held();
+    std::lock_guard lock(held.mutex);
+    auto it = held.contents.find(path);
+    if (it == held.contents.end()) {
+        if (!engine::Files::CannotBeRead(path)) return false;
+        it = held.contents.emplace(path, std::nullopt).first;
+        engine::Log::Error("AppStorage: cannot read " + path +
+                           "; it is left as it is and this run's copy is kept in memory only");
+    }
+    if (bytes) *bytes = it->second;
+    return true;
+}
+
+void HoldInMemory(const std::string& path, const std::string& bytes)
+{
+    auto& held = Held();
+    std::lock_guard lock(held.mutex);
+    held.contents[path] = bytes;
 }
 } // namespace
 
@@ -59,6 +97,10 @@ static bool WriteSectionFile(AppSection section, const std::string& fileName, co
         engine::Log::Error("AppStorage: refused file name: " + fileName);
         return false;
     }
+    if (HeldInMemory(path)) {
+        HoldInMemory(path, bytes);
+        return true;
+    }
     if (!engine::Files::WriteAtomic(path, bytes)) {
         engine::Log::Error("AppStorage: could not write " + path);
         return false;
@@ -79,6 +121,7 @@ std::optional<std::string> AppStorage::LoadJSON(AppSection section, const std::s
         engine::Log::Error("AppStorage: refused file name: " + fileName);
         return std::nullopt;
     }
+    if (std::optional<std::string> held; HeldInMemory(path, &held)) return held;
     // A save killed between its temporary file and the rename: a whole JSON text is taken.
     engine::Files::TakeNewerTemporary(path, JsonFileCap, [](std::string_view text) {
         return engine::JsonDepthWithin(text) && !engine::HasNulByte(text) &&
@@ -110,16 +153,22 @@ std::shared_ptr<engine::Texture2D> AppStorage::LoadTexture2D(AppSection section,
         engine::Log::Error("AppStorage: refused file name: " + fileName);
         return nullptr;
     }
-    engine::Files::RemoveTemporaries(path);
-    auto stored = engine::Files::ReadStored(path, PictureFileCap, "AppStorage");
-    if (stored.outcome == engine::Files::StoredText::Outcome::Missing ||
-        stored.outcome == engine::Files::StoredText::Outcome::Refused)
-        return nullptr;
-    if (!stored.IsRead()) {
-        engine::Log::Error("AppStorage: could not read " + path);
-        return nullptr;
+    std::optional<std::string> held;
+    const bool inMemory = HeldInMemory(path, &held);
+    if (inMemory && !held) return nullptr;
+    engine::Files::StoredText stored;
+    if (!inMemory) {
+        engine::Files::RemoveTemporaries(path);
+        stored = engine::Files::ReadStored(path, PictureFileCap, "AppStorage");
+        if (stored.outcome == engine::Files::StoredText::Outcome::Missing ||
+            stored.outcome == engine::Files::StoredText::Outcome::Refused)
+            return nullptr;
+        if (!stored.IsRead()) {
+            engine::Log::Error("AppStorage: could not read " + path);
+            return nullptr;
+        }
     }
-    const std::string& bytes = stored.text;
+    const std::string& bytes = inMemory ? *held : stored.text;
     auto texture = std::make_shared<engine::Texture2D>(2, 2);
     // A damaged or foreign file is treated as nothing stored, so the caller downloads it again.
     if (!texture->LoadImage(bytes.data(), bytes.size())) {

@@ -11,7 +11,9 @@ namespace engine { class Texture2D; }
 namespace PelloMi {
 
 // Whole JSON texts and PNG pictures as files in one folder per section under the persistent
-// data folder: <persistent>/<section lower case>/<file name lower case><extension>.
+// data folder: <persistent>/<section lower case>/<file name lower case><extension>. A file this
+// run may not read (permissions) is left as it is: what is saved under its name is kept in
+// memory until the run ends, and loaded from there.
 class AppStorage {
 public:
     static constexpr size_t MaxFileNameLength = 96;

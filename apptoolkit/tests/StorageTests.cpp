@@ -4,9 +4,12 @@
 #include "engine/storage/Preferences.h"
 #include "engine/core/Files.h"
 #include "engine/testing/CutOffTemporaries.h"
+#include "engine/testing/DeniedReads.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 
 #include <filesystem>
+#include <functional>
 
 using namespace PelloMi;
 using engine::LogLevel;
@@ -95,6 +98,51 @@ TEST_F(AppStorageTest, ACutOffJsonSaveReplacesTheFileOnlyWhenItIsWholeWithinTheC
         EXPECT_EQ(std::filesystem::exists(left.string() + ".damaged-1"), !c.taken) << "set aside";
         EXPECT_EQ(log->Contains(LogLevel::Warning, "AppStorage: set aside data.json.tmp4194304-0"), !c.taken);
         std::filesystem::remove(left.string() + ".damaged-1");
+    }
+}
+
+// A kept document or picture this run may not open is left as it is byte for byte, with one
+// line: what the run saves under its name (a fresh download) is kept in memory and read back
+// from there, and never written over the file.
+TEST_F(AppStorageTest, AFileThatCannotBeOpenedIsLeftAsItIsAndTheRunsCopyIsKeptInMemory)
+{
+    engine::Texture2D picture(2, 2);
+    const auto png = picture.EncodeToPNG();
+    struct Kind {
+        const char* name;
+        const char* extension;
+        std::function<bool(const std::string& file)> save;   // saves this run's copy
+        std::function<bool(const std::string& file)> loaded; // it reads back
+    };
+    const Kind kinds[] = {
+        {"a JSON document", ".json",
+         [](const std::string& file) { return AppStorage::SaveJSON(AppSection::Parental, file, R"({"fresh": true})"); },
+         [](const std::string& file) { return AppStorage::LoadJSON(AppSection::Parental, file) == R"({"fresh": true})"; }},
+        {"a picture", ".png",
+         [&](const std::string& file) { return AppStorage::SaveTexture2D(AppSection::Parental, file, picture); },
+         [](const std::string& file) { return AppStorage::LoadTexture2D(AppSection::Parental, file) != nullptr; }},
+    };
+    int n = 0;
+    for (const auto& kind : kinds) {
+        for (const auto& [error, code] : engine::test::DenialErrors()) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + error);
+            const std::string file = "kept" + std::to_string(n++);
+            const std::filesystem::path path = AppStorage::GetPath(AppSection::Parental, file, kind.extension);
+            const std::string record = kind.extension == std::string(".png") ? std::string(png.begin(), png.end())
+                                                                              : R"({"stored": "by an earlier run"})";
+            ASSERT_TRUE(engine::Files::WriteAtomic(path, record));
+            engine::Files::ScopedOperations denied(engine::test::DeniedReads(path, code));
+            log->Clear();
+            if (kind.extension == std::string(".json")) EXPECT_FALSE(AppStorage::LoadJSON(AppSection::Parental, file));
+            else EXPECT_FALSE(AppStorage::LoadTexture2D(AppSection::Parental, file));
+            EXPECT_TRUE(kind.save(file));
+            EXPECT_TRUE(kind.loaded(file)) << "the run's copy";
+            EXPECT_TRUE(kind.save(file));
+            EXPECT_EQ(log->Count(path.string()), 1) << "one line says it cannot be read";
+            EXPECT_TRUE(log->Contains(LogLevel::Error, "AppStorage: cannot read " + path.string() + "; it is left as it is"));
+            EXPECT_EQ(engine::test::BytesOf(path), record);
+            EXPECT_TRUE(engine::test::BesideRecord(path).empty());
+        }
     }
 }
 

@@ -185,7 +185,14 @@ bool WriteMerged(const std::filesystem::path& path, const Compose& compose)
                      " is written without it");
     // Read as every stored file is: a pipe put in the record's place holds no writer up.
     std::optional<std::string> onDisk;
-    if (auto stored = ReadStored(path, MergedRecordCap, "Files"); stored.IsRead()) onDisk = std::move(stored.text);
+    auto stored = ReadStored(path, MergedRecordCap, "Files");
+    if (stored.outcome == StoredText::Outcome::Unreadable) {
+        // What this run cannot read may be whole: it is not replaced by what knows nothing of it.
+        if (lock >= 0) ::close(lock);
+        Log::Error("Files: cannot read " + path.string() + "; it is not written over");
+        return false;
+    }
+    if (stored.IsRead()) onDisk = std::move(stored.text);
     bool ok = true;
     if (auto text = compose(onDisk)) ok = WriteAtomicImpl(path, *text, nullptr);
     if (lock >= 0) ::close(lock); // and with it the lock
@@ -337,6 +344,9 @@ bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
 {
     namespace fs = std::filesystem;
     if (OthersTemporaries(path).empty()) return false;
+    // A record this run may not read is no older record to replace: it and the writes left
+    // beside it are kept for a run that can read it.
+    if (CannotBeRead(path)) return false;
     // Under the merged writes' lock: a record taken here is what the next merge folds into.
     bool locked = false;
     const int lock = TakeFileLock(path, locked);
@@ -515,6 +525,8 @@ StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::s
     if (::stat(path.c_str(), &st) != 0) {
         const int error = errno;
         struct stat link {};
+        // Under a file that is no folder nothing can stand: missing, as under a folder without it.
+        if (error == ENOTDIR) return result;
         if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) return result;
         if (error == ENOENT || error == ELOOP) return refuse("a link that leads to no file");
         result.outcome = StoredText::Outcome::Unreadable;
@@ -539,6 +551,20 @@ StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::s
     result.outcome = read.outcome;
     result.text = std::move(read.text);
     return result;
+}
+
+bool CannotBeRead(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == EACCES || errno == EPERM;
+    if (!S_ISREG(st.st_mode)) return false;
+    const Operations& os = Current();
+    const int fd = os.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd >= 0) {
+        os.close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
 }
 
 bool IsPlainFileName(std::string_view name)

@@ -100,6 +100,10 @@ struct StoredText {
 enum class Refusal { KeepAside, Leave };
 StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::string_view owner,
                       Refusal refusal = Refusal::KeepAside);
+// True when a file stands at `path` that this process may not open (EACCES, EPERM): not
+// damaged, only closed to this run. A store that finds its record so leaves it as it is and keeps
+// its changes in memory; nothing is moved or written over it (TakeNewerTemporary, WriteMerged).
+bool CannotBeRead(const std::filesystem::path& path);
 
 // What a picture the app stored (a drawing, a painted page, an icon, a downloaded picture) may
 // weigh: a screen-sized PNG takes a few megabytes at most.

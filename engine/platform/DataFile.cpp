@@ -18,13 +18,10 @@ std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, st
     std::optional<std::string> text;
     if (stored.IsRead()) text = std::move(stored.text);
     if (!text) {
-        if (unreadable) {
-            // Not damaged: what it holds may be fine once it can be read again.
-            Log::Error(std::string(owner) + ": cannot read " + path.string() + "; it is left as it is");
-            *unreadable = true;
-        } else {
-            Files::KeepAside(path, owner, "unreadable");
-        }
+        // Not damaged: what it holds may be fine once it can be read again.
+        Log::Error(std::string(owner) + ": cannot read " + path.string() +
+                   "; it is left as it is and this run's changes are kept in memory only");
+        if (unreadable) *unreadable = true;
         return std::nullopt;
     }
     std::string why;

@@ -16,7 +16,8 @@ namespace engine::platform_detail {
 // nothing. `owner` names the service in the log lines. For a file of secrets, `quoteContent`
 // false keeps the parser's message (which quotes what it read) out of the log.
 // A file that exists but cannot be read (permissions) is only reported and left where it is;
-// `unreadable` (when given) tells the caller so, which then must not write over it. What is no
+// `unreadable` (when given) tells the caller so, which then keeps its changes in memory and
+// must not write over it. What is no
 // regular file, or holds more than `cap` bytes, is refused and kept aside (Files::ReadStored).
 // A service's own document (a schedule, a few secrets) takes kilobytes.
 inline constexpr std::size_t DocumentCap = std::size_t(4) << 20;

@@ -265,10 +265,8 @@ void LocalNotifications::Load()
 
 bool LocalNotifications::Save()
 {
-    if (_unreadable) {
-        Log::Error(std::string(Owner) + ": " + _path.string() + " could not be read; it is not replaced");
-        return false;
-    }
+    // Said once, at the load: the schedule lives in memory until the run ends.
+    if (_unreadable) return false;
     json doc = {{"format", FormatVersion}, {"nextId", _nextId}};
     json channels = json::array(), scheduled = json::array(), displayed = json::array();
     for (const auto& c : _channels) channels.push_back(ChannelToJson(c));

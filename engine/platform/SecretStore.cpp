@@ -56,7 +56,7 @@ void SecretStore::EnsureLoaded() const
                        " is readable by others and could not be narrowed: " + ec.message());
         else Log::Warning(std::string(SecretsOwner) + ": " + _path.string() + " was readable by others; narrowed to its owner");
     }
-    auto doc = platform_detail::LoadDocument(_path, SecretsOwner, false);
+    auto doc = platform_detail::LoadDocument(_path, SecretsOwner, false, &_unreadable);
     if (!doc) return;
     std::string problem;
     auto format = doc->find("format");
@@ -82,6 +82,8 @@ void SecretStore::EnsureLoaded() const
 
 bool SecretStore::Write(const std::map<std::string, std::string>& values)
 {
+    // A file this run cannot read is left as it is: the secrets live in memory until the run ends.
+    if (_unreadable) return true;
     json secrets = json::object();
     for (const auto& [key, value] : values) secrets[key] = value;
     json doc = {{"format", SecretsFormatVersion}, {"secrets", std::move(secrets)}};
@@ -149,7 +151,7 @@ bool SecretStore::Clear()
     RemoveDamagedCopies();
     std::error_code ec;
     if (_values.empty() && !fs::exists(_path, ec)) return true;
-    Files::WipeFile(_path);
+    if (!_unreadable) Files::WipeFile(_path); // what this run cannot read it does not know either
     _values.clear();
     if (Write({})) return true;
     fs::remove(_path, ec);

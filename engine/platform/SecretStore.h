@@ -13,7 +13,8 @@ class Engine;
 // The desktop's secret store: "secrets.json" in the persistent data folder, readable and
 // writable by its owner only (0600 from the moment it is created) and replaced atomically
 // on every change. A file found readable by others is narrowed to owner-only (and logged);
-// a damaged file is logged, kept aside (still owner-only) and the store starts empty. Log
+// a damaged file is logged, kept aside (still owner-only) and the store starts empty. One this
+// run may not read is left as it is (logged once) and the run's secrets live in memory. Log
 // lines name keys, never values. Thread-safe. An engine service: SecretStore::Instance().
 class SecretStore final : public ISecretStore {
 public:
@@ -42,6 +43,8 @@ private:
     std::filesystem::path _path;
     mutable std::mutex _mutex;
     mutable bool _loaded = false;
+    // The file could not be read (permissions): it is left as it is, changes stay in memory.
+    mutable bool _unreadable = false;
     mutable std::map<std::string, std::string> _values;
 };
 

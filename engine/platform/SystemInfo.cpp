@@ -72,14 +72,22 @@ std::string SystemInfo::DeviceUniqueIdentifier()
     Files::RemoveTemporaries(path);
     // One id and a line end; anything larger is no id of ours.
     auto stored = Files::ReadStored(path, 4096, "SystemInfo");
-    if (stored.outcome == Files::StoredText::Outcome::Read || stored.outcome == Files::StoredText::Outcome::Unreadable) {
-        std::string id = stored.IsRead() ? Trim(stored.text) : std::string();
+    if (stored.outcome == Files::StoredText::Outcome::Unreadable) {
+        // The id it holds is still this device's once it can be read again: it is not replaced.
+        s.id = NewDeviceId();
+        s.idFolder = folder;
+        Log::Error("SystemInfo: cannot read " + path.string() +
+                   "; it is left as it is and this run's device id is kept in memory only");
+        return s.id;
+    }
+    if (stored.IsRead()) {
+        std::string id = Trim(stored.text);
         if (IsDeviceId(id)) {
             s.id = id;
             s.idFolder = folder;
             return s.id;
         }
-        Files::KeepAside(path, "SystemInfo", stored.IsRead() ? "not a device id" : "unreadable");
+        Files::KeepAside(path, "SystemInfo", "not a device id");
     }
     s.id = NewDeviceId();
     s.idFolder = folder;

@@ -168,6 +168,7 @@ void PreferencesStore::Load() const
 {
     BackgroundWrites::Wait(_path); // what an earlier store still writes is what is read
     _loaded = true;
+    _unreadable = false;
     _values.clear();
     std::error_code ec;
     auto folder = _path.parent_path();
@@ -202,7 +203,11 @@ void PreferencesStore::Load() const
             reason = e.what();
         }
     } else {
-        reason = "cannot be read";
+        // Not damaged: it may be whole once it can be read again, so nothing is written over it.
+        _unreadable = true;
+        Log::Error("Preferences: cannot read " + _path.string() +
+                   "; it is left as it is and this run's values are kept in memory only");
+        return;
     }
     Log::Error("Preferences: store file is damaged, starting empty: " + _path.string());
     Files::KeepAside(_path, "Preferences", reason);
@@ -377,6 +382,7 @@ std::function<std::optional<std::string>(const std::optional<std::string>&)> Pre
 bool PreferencesStore::SaveLocked()
 {
     if (!_dirty && !*_writeFailed) return true;
+    if (_unreadable) return false; // kept in memory, as the load said
     if (!Encode(_values)) return false;
     BackgroundWrites::Wait(_path); // an older content still being written must not land after this one
     if (!Files::WriteMerged(_path, MergeInto(_values, _written))) {
@@ -396,6 +402,7 @@ bool PreferencesStore::SaveInBackground()
 {
     std::lock_guard lock(_mutex);
     if (!_dirty && !*_writeFailed) return true;
+    if (_unreadable) return true; // kept in memory, as the load said
     if (!Encode(_values)) return false;
     _dirty = false;
     *_writeFailed = false;

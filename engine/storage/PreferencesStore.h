@@ -82,6 +82,8 @@ private:
     mutable std::mutex _mutex;
     mutable bool _loaded = false;
     mutable bool _folderExistedAtLoad = false;
+    // The file could not be read (permissions): it is left as it is, the values stay in memory.
+    mutable bool _unreadable = false;
     mutable Values _values;
     std::shared_ptr<Written> _written = std::make_shared<Written>();
     bool _dirty = false;

@@ -58,9 +58,11 @@ bool Blank(const std::string& text)
 // years of play take well under a megabyte.
 constexpr std::size_t SaveFileCap = std::size_t(16) << 20;
 
-// Reads one save file; nothing when it is missing or damaged (kept aside, logged).
+// Reads one save file; nothing when it is missing or damaged (kept aside, logged). A file this
+// run may not read is not damaged: it is left as it is, said once (`unreadable` tells it was
+// so already), and `unreadable` set, so that nothing is written over it.
 template <class T, class Read>
-std::optional<T> LoadSaveFile(const char* name, Read read)
+std::optional<T> LoadSaveFile(const char* name, Read read, bool& unreadable)
 {
     const auto path = SaveUserDataPath(name);
     // What is still being written is what is read.
@@ -77,10 +79,13 @@ std::optional<T> LoadSaveFile(const char* name, Read read)
     }, "SaveUserData");
     auto stored = engine::Files::ReadStored(path, SaveFileCap, "SaveUserData");
     if (stored.outcome == engine::Files::StoredText::Outcome::Unreadable) {
-        engine::Log::Error("SaveUserData: cannot read " + path.string());
-        engine::Files::KeepAside(path, "SaveUserData", "unreadable");
+        if (!unreadable)
+            engine::Log::Error("SaveUserData: cannot read " + path.string() +
+                               "; it is left as it is and this run's changes to it are kept in memory only");
+        unreadable = true;
         return std::nullopt;
     }
+    unreadable = false;
     if (!stored.IsRead()) return std::nullopt;
     try {
         T data = read(stored.text);
@@ -224,6 +229,8 @@ engine::Files::Compose MergeInto(T mine, std::shared_ptr<SaveUserDataWritten> wr
 void SaveUserData::Write(const Data& data)
 {
     const bool local = &data == &_localData;
+    // A file this run cannot read stays as it is: the set lives in memory until the run ends.
+    if (local ? _localUnreadable : _accountUnreadable) return;
     const char* name = local ? LocalDataFile : UserDataFile;
     auto outcome = [name](bool written) {
         if (!written)
@@ -408,9 +415,12 @@ SaveUserData::LoadResult SaveUserData::Load(const std::shared_ptr<Profile>& prof
                                             const std::vector<std::shared_ptr<Profile>>& userProfiles)
 {
     LoadResult result;
-    auto local = LoadSaveFile<LocalData>(LocalDataFile, Json::Read<LocalData>);
+    const bool localWasUnreadable = _localUnreadable;
+    auto local = LoadSaveFile<LocalData>(LocalDataFile, Json::Read<LocalData>, _localUnreadable);
+    // Loaded again in a run that could not read it: what the run kept in memory stands for it.
+    if (!local && _localUnreadable && localWasUnreadable) local = _localData;
     if (!local) {
-        engine::Log::Warning("Local data save file not found");
+        if (!_localUnreadable) engine::Log::Warning("Local data save file not found");
         _localData = LocalData();
     } else {
         _localData = *local;
@@ -431,9 +441,11 @@ SaveUserData::LoadResult SaveUserData::Load(const std::shared_ptr<Profile>& prof
             _localData.completeData.packGames = WritePackGamesText(packs);
         }
     }
-    auto account = LoadSaveFile<ProfileData>(UserDataFile, Json::Read<ProfileData>);
+    const bool accountWasUnreadable = _accountUnreadable;
+    auto account = LoadSaveFile<ProfileData>(UserDataFile, Json::Read<ProfileData>, _accountUnreadable);
+    if (!account && _accountUnreadable && accountWasUnreadable) account = _profileData;
     if (!account) {
-        engine::Log::Warning("User profile data save file not found");
+        if (!_accountUnreadable) engine::Log::Warning("User profile data save file not found");
         _profileData = ProfileData();
     } else {
         _profileData = std::move(*account);
@@ -457,6 +469,7 @@ void SaveUserData::ClearAll()
         std::error_code error;
         std::filesystem::remove(SaveUserDataPath(name), error);
         if (error) engine::Log::Error(std::string("SaveUserData: could not delete ") + name + ".json: " + error.message());
+        else (std::string_view(name) == LocalDataFile ? _localUnreadable : _accountUnreadable) = false;
     }
     // Otherwise the next change would write everything back.
     _localData = LocalData();

@@ -187,6 +187,9 @@ private:
     ProfileData _profileData;
     // The last write of each file; none before the first.
     std::optional<engine::BackgroundWrites::Tracked> _localWrite, _accountWrite;
+    // The file of the set could not be read at load (permissions): it is left as it is and the
+    // set is kept in memory only.
+    bool _localUnreadable = false, _accountUnreadable = false;
     // What this store last read from or wrote to each file: another app on the same data folder
     // may write the files too, and what it changed since is folded in at each write.
     std::shared_ptr<SaveUserDataWritten> _written;

@@ -68,11 +68,18 @@ PictureRead ReadScreenPicture(const fs::path& file, bool nonReadable)
 // missing.
 std::shared_ptr<engine::Texture2D> DecodeOwn(const fs::path& file, bool markNonReadable)
 {
+    // One this run may not read is no damaged one: left as it is, this run's copy read instead.
+    std::optional<std::string> held;
+    const bool inMemory = TexturesUtilities::HeldPicture(file, &held);
+    if (inMemory && !held) return nullptr;
+    engine::Files::StoredText stored;
     // A painted page is one screen-sized picture.
-    const auto stored = engine::Files::ReadStored(file, engine::Files::StoredPictureCap, "SaveLoadManager");
+    if (!inMemory) stored = engine::Files::ReadStored(file, engine::Files::StoredPictureCap, "SaveLoadManager");
     if (stored.outcome == engine::Files::StoredText::Outcome::Refused) return nullptr; // kept aside, said
+    const std::string* bytes = inMemory ? &*held : stored.IsRead() ? &stored.text : nullptr;
     auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGB24, false);
-    if (stored.IsRead() && texture->LoadImage(stored.text.data(), stored.text.size(), markNonReadable)) return texture;
+    if (bytes && texture->LoadImage(bytes->data(), bytes->size(), markNonReadable)) return texture;
+    if (inMemory) return nullptr;
     engine::Log::Warning("[SaveLoadManager] " + file.string() + " is no picture; it is read as missing");
     engine::Files::KeepAside(file, "SaveLoadManager", "not a picture");
     return nullptr;

@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 namespace GameContents::PaintBook {
@@ -45,6 +46,24 @@ std::vector<std::shared_ptr<PictureWrites::State>> WritesOf(const std::function<
     for (const auto& [file, state] : pending.files)
         if (match(file)) found.push_back(state);
     return found;
+}
+
+// The pictures HeldPicture answers for, by Key, with what the run saved under each name.
+struct Held {
+    std::mutex mutex;
+    std::map<std::string, std::optional<std::string>> pictures;
+};
+Held& HeldPictures()
+{
+    static Held held;
+    return held;
+}
+
+void Hold(const std::filesystem::path& file, std::string png)
+{
+    auto& held = HeldPictures();
+    std::lock_guard lock(held.mutex);
+    held.pictures[Key(file)] = std::move(png);
 }
 
 void WaitFor(const std::vector<std::shared_ptr<PictureWrites::State>>& states)
@@ -132,6 +151,21 @@ TexturesUtilities::Texture2DPtr TexturesUtilities::CreateTextureFromRT(const Ren
     return result;
 }
 
+bool TexturesUtilities::HeldPicture(const std::filesystem::path& fullPath, std::optional<std::string>* png)
+{
+    auto& held = HeldPictures();
+    std::lock_guard lock(held.mutex);
+    auto it = held.pictures.find(Key(fullPath));
+    if (it == held.pictures.end()) {
+        if (!engine::Files::CannotBeRead(fullPath)) return false;
+        it = held.pictures.emplace(Key(fullPath), std::nullopt).first;
+        engine::Log::Error("[TexturesUtilities] cannot read " + fullPath.string() +
+                           "; it is left as it is and this run's picture is kept in memory only");
+    }
+    if (png) *png = it->second;
+    return true;
+}
+
 bool TexturesUtilities::PictureExists(const std::filesystem::path& fullPath)
 {
     const std::string key = Key(fullPath);
@@ -150,6 +184,10 @@ void TexturesUtilities::WaitWritesUnder(const std::filesystem::path& folder)
 bool TexturesUtilities::WritePng(const engine::Texture2D& texture, const std::filesystem::path& fullPath)
 {
     const auto png = texture.EncodeToPNG();
+    if (!png.empty() && HeldPicture(fullPath)) {
+        Hold(fullPath, std::string(png.begin(), png.end()));
+        return true;
+    }
     if (png.empty() || !engine::Files::WriteAtomic(fullPath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
         engine::Log::Error("[TexturesUtilities] could not write " + fullPath.string());
         return false;
@@ -222,16 +260,20 @@ TexturesUtilities::Texture2DPtr ReadPicture(const std::filesystem::path& fullPat
                                             bool isNotReadable, engine::TextureFormat format,
                                             const std::string& owner = {}, bool* refused = nullptr)
 {
-    const auto read = engine::Files::ReadStored(
-        fullPath, engine::Files::StoredPictureCap, owner.empty() ? std::string("[TexturesUtilities]") : owner,
-        owner.empty() ? engine::Files::Refusal::Leave : engine::Files::Refusal::KeepAside);
+    std::optional<std::string> held;
+    const bool inMemory = TexturesUtilities::HeldPicture(fullPath, &held);
+    engine::Files::StoredText read;
+    if (!inMemory)
+        read = engine::Files::ReadStored(
+            fullPath, engine::Files::StoredPictureCap, owner.empty() ? std::string("[TexturesUtilities]") : owner,
+            owner.empty() ? engine::Files::Refusal::Leave : engine::Files::Refusal::KeepAside);
     if (refused) *refused = read.outcome == engine::Files::StoredText::Outcome::Refused;
-    if (!read.IsRead()) {
-        if (read.outcome != engine::Files::StoredText::Outcome::Refused)
+    if (inMemory ? !held : !read.IsRead()) {
+        if (!inMemory && read.outcome != engine::Files::StoredText::Outcome::Refused)
             engine::Log::Warning("[TexturesUtilities] could not read " + fullPath.string());
         return nullptr;
     }
-    const std::string* bytes = &read.text;
+    const std::string* bytes = inMemory ? &*held : &read.text;
     if (fit == PictureFit::AsStored) {
         auto stored = std::make_shared<engine::Texture2D>(1, 1, format, false);
         if (stored->LoadImage(bytes->data(), bytes->size(), isNotReadable)) return stored;
@@ -343,6 +385,10 @@ void TexturesUtilities::CopyOlderFile(const std::filesystem::path& from, const s
     // The older file stays where it is, whatever it holds.
     const auto bytes = engine::Files::ReadStored(from, engine::Files::StoredPictureCap, "[" + owner + "]",
                                                  engine::Files::Refusal::Leave);
+    if (bytes.IsRead() && HeldPicture(to)) {
+        Hold(to, bytes.text);
+        return;
+    }
     if (!bytes.IsRead() || !engine::Files::WriteAtomic(to, bytes.text))
         engine::Log::Error("[" + owner + "] could not copy " + from.string());
 }
@@ -362,7 +408,8 @@ PictureRead TexturesUtilities::LoadInBackground(std::filesystem::path fullPath, 
         bool refused = false; // and then kept aside already, or left
         auto picture = missing ? nullptr
                                : ReadPicture(fullPath, fit, textureWidth, textureHeight, isNotReadable, format, owner, &refused);
-        if (!missing && !picture && !refused && !owner.empty()) engine::Files::KeepAside(fullPath, owner, "not a picture");
+        if (!missing && !picture && !refused && !owner.empty() && !HeldPicture(fullPath))
+            engine::Files::KeepAside(fullPath, owner, "not a picture");
         std::lock_guard lock(state->mutex);
         state->picture = std::move(picture);
         state->missing = missing;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,6 +125,10 @@ public:
                               const std::string& owner);
     // Whether a picture file is there (a folder of that name is not), or is being written.
     static bool PictureExists(const std::filesystem::path& fullPath);
+    // Whether `fullPath` is a picture this run may not read (permissions), said once: it is left
+    // as it is and never written over; what the run saves under its name is kept in memory and
+    // read back from there. `png` gets that (none before the run saved one).
+    static bool HeldPicture(const std::filesystem::path& fullPath, std::optional<std::string>* png = nullptr);
     // Blocks until no write begun here is under way for a file in `folder`: for teardown only.
     static void WaitWritesUnder(const std::filesystem::path& folder);
 

@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/testing/DeniedReads.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -490,4 +491,37 @@ TEST_F(FilesTest, AMergedWriteOverAPipeInTheRecordsPlaceNeitherWaitsNorFails)
     EXPECT_THAT(seen, ElementsAre(std::nullopt));
     EXPECT_EQ(Files::Read(target), "{merged}");
     EXPECT_TRUE(fs::is_fifo(fs::path(target.string() + ".damaged-1"))) << "the pipe is kept aside";
+}
+
+// A record this run may not open is not damaged: no temporary left beside it takes its place, no
+// merged write replaces it with what knows nothing of it, and it is not kept aside.
+TEST_F(FilesTest, ARecordThatCannotBeOpenedIsNeitherReplacedByATemporaryNorWrittenOver)
+{
+    const auto whole = [](std::string_view text) { return text.size() >= 2 && text.front() == '{' && text.back() == '}'; };
+    for (const auto& [name, error] : test::DenialErrors()) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_TRUE(Files::WriteAtomic(target, "{old}"));
+        const fs::path temporary = target.string() + ".tmp4194304-0";
+        ASSERT_TRUE(Files::WriteDurably(temporary, "{new}"));
+        fs::last_write_time(temporary, fs::last_write_time(target) + std::chrono::seconds(2));
+        Files::ScopedOperations denied(test::DeniedReads(target, error));
+        LogCapture log;
+
+        EXPECT_TRUE(Files::CannotBeRead(target));
+        EXPECT_EQ(Files::ReadStored(target, 64, "Test").outcome, Files::StoredText::Outcome::Unreadable);
+        EXPECT_FALSE(Files::TakeNewerTemporary(target, 64, whole, "Test"));
+        int composed = 0;
+        EXPECT_FALSE(Files::WriteMerged(target, [&](const std::optional<std::string>&) {
+            ++composed;
+            return std::optional<std::string>("{merged}");
+        }));
+        EXPECT_EQ(composed, 0);
+        EXPECT_EQ(test::BytesOf(target), "{old}");
+        EXPECT_THAT(test::BesideRecord(target), ElementsAre(temporary.filename().string()))
+            << "the temporary waits for a run that can read the record; nothing is kept aside";
+        EXPECT_EQ(log.Count("cannot read " + target.string()), 1);
+    }
+    EXPECT_FALSE(Files::CannotBeRead(dir / "nothing.json"));
 }

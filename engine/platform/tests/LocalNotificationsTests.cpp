@@ -305,7 +305,8 @@ TEST_F(LocalNotificationsTest, AFileThatCannotBeReadIsReportedAndLeftAlone)
     EXPECT_TRUE(log->Contains(LogLevel::Error, "LocalNotifications: cannot read " + path.string() + "; it is left as it is"));
     EXPECT_FALSE(log->Contains(LogLevel::Error, "damaged file"));
     N().RegisterNotificationChannel(Channel());
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "could not be read; it is not replaced"));
+    EXPECT_EQ(N().GetNotificationChannels().size(), 1u) << "kept in memory";
+    EXPECT_EQ(log->Count(path.string()), 1) << "and not said again at each change";
     engine::BackgroundWrites::WaitAll();
     EXPECT_EQ(Files::Read(path), kept);
     auto aside = path;

@@ -5,11 +5,13 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/testing/CutOffTemporaries.h"
+#include "engine/testing/DeniedReads.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <bit>
+#include <chrono>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -511,6 +513,58 @@ TEST_F(PreferencesStoreTest, ConcurrentCallersDoNotLoseValues)
     PreferencesStore store(File());
     for (int t = 0; t < kThreads; ++t)
         for (int i = 0; i < kKeys; ++i) ASSERT_EQ(store.GetInt(std::to_string(t) + "/" + std::to_string(i), -1), i);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+// A store file this run may not open is not damaged: it stays where it is byte for byte (with
+// the newer record a killed writer left beside it), one line says so, the run's values are kept
+// in memory, and no save, nor the one at the store's end, writes over it.
+TEST_F(PreferencesStoreTest, AFileThatCannotBeOpenedIsLeftAsItIsAndTheValuesAreKeptInMemory)
+{
+    for (const auto& [error, code] : test::DenialErrors()) {
+        SCOPED_TRACE(error);
+        std::filesystem::remove_all(_folder.Path());
+        std::filesystem::create_directories(_folder.Path());
+        std::string record, newer;
+        {
+            PreferencesStore earlier(File());
+            earlier.SetString("kept", "from an earlier run");
+            ASSERT_TRUE(earlier.Save());
+            record = *test::BytesOf(File());
+            earlier.SetString("kept", "cut off before its rename");
+            ASSERT_TRUE(earlier.Save());
+            newer = *test::BytesOf(File());
+        }
+        ASSERT_TRUE(Files::WriteAtomic(File(), record));
+        const auto temporary = test::DeadWritersTemporary(File());
+        ASSERT_TRUE(Files::WriteDurably(temporary, newer));
+        std::filesystem::last_write_time(temporary, std::filesystem::last_write_time(File()) + std::chrono::seconds(2));
+
+        Files::ScopedOperations denied(test::DeniedReads(File(), code));
+        LogCapture log;
+        {
+            PreferencesStore store(File());
+            EXPECT_FALSE(store.HasKey("kept"));
+            store.SetString("OnboardingCompleted", "true");
+            store.SetInt("IsFirstRun", 0);
+            EXPECT_EQ(store.GetString("OnboardingCompleted"), "true");
+            EXPECT_EQ(store.GetInt("IsFirstRun", 1), 0);
+            store.Save();
+            EXPECT_TRUE(store.SaveInBackground());
+            BackgroundWrites::WaitAll();
+            EXPECT_EQ(store.GetString("OnboardingCompleted"), "true") << "kept for the rest of the run";
+        } // and its end
+        BackgroundWrites::WaitAll();
+        EXPECT_EQ(log.Count(File().string()), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences: cannot read " + File().string() + "; it is left as it is"));
+        EXPECT_EQ(test::BytesOf(File()), record);
+        EXPECT_EQ(test::BesideRecord(File()), std::vector<std::string>{temporary.filename().string()});
+    }
 }
 
 } // namespace

@@ -24,11 +24,13 @@
 #include "shell/services/dialogs/NativeDialogUtils.h"
 #include "shell/testing/SecretLogCheck.h"
 #include "engine/testing/CutOffTemporaries.h"
+#include "engine/testing/DeniedReads.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <condition_variable>
 #include <filesystem>
@@ -553,6 +555,65 @@ TEST_F(FinishRoadTest, AFinishKilledBeforeItsSaveFileIsRenamedIsKeptAtTheNextSta
         }
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
                                   whole ? "SaveUserData: took localdata.json.tmp4194304-" : "SaveUserData: set aside localdata.json.tmp4194304-"));
+    }
+}
+
+// A save file this run may not open (another user's file, a mode set by hand) is not damaged:
+// it stays where it is byte for byte, with the newer record a killed writer left beside it, one
+// line says so, the run's plays count for the rest of the run, also after the store loads
+// again, and no write of the run, nor its end, goes over it.
+TEST_F(FinishRoadTest, ASaveFileThatCannotBeOpenedIsLeftAsItIsAndTheRunsPlaysAreKeptInMemory)
+{
+    struct SaveFile {
+        const char* name;
+        bool signedIn; // its set is the active one
+    };
+    for (const auto& file : {SaveFile{"localdata.json", false}, SaveFile{"userdata.json", true}}) {
+        for (const auto& [error, code] : engine::test::DenialErrors()) {
+            SCOPED_TRACE(std::string(file.name) + ", " + error);
+            store->ClearAll();
+            account->LogOut();
+            if (file.signedIn) SignedIn();
+            store->SetCurrentRoomId("pack_a");
+            games->gameId = "g1";
+            store->OnFinish(profile, {profile});
+            Step();
+            const auto path = engine::Application::PersistentDataPath() / file.name;
+            engine::BackgroundWrites::WaitAll();
+            const auto record = engine::test::BytesOf(path);
+            ASSERT_TRUE(record);
+            const auto temporary = engine::test::DeadWritersTemporary(path);
+            ASSERT_TRUE(engine::Files::WriteDurably(temporary, R"({"games": [{"roomId": "pack_a", "games": ["g1", "g9"]}]})"));
+            std::filesystem::last_write_time(temporary, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+            {
+                engine::Files::ScopedOperations denied(engine::test::DeniedReads(path, code));
+                log->Clear();
+                auto next = std::make_shared<SaveUserData>(gamesApi, account, rooms, blocker, internet, maintenance, games);
+                next->currentTypeRoom = TypeRoom::KidsZone;
+                next->Load(nullptr, {});
+                EXPECT_FALSE(next->CheckSaveGame("pack_a", "g1")) << "what it holds cannot be read";
+                next->SetCurrentRoomId("pack_a");
+                games->gameId = "g2";
+                next->OnFinish(profile, {profile});
+                Step();
+                EXPECT_TRUE(next->CheckSaveGame("pack_a", "g2")) << "the play counts in this run";
+                next->SaveNewLable("child-1", "label", false);
+                next->Save();
+                next->Load(nullptr, {}); // as at a sign-out
+                EXPECT_TRUE(next->CheckSaveGame("pack_a", "g2")) << "and still after the store loads again";
+                EXPECT_FALSE(next->CheckNewLabel("child-1", "label"));
+                Step();
+                next.reset(); // the run's end
+                engine::BackgroundWrites::WaitAll();
+                EXPECT_EQ(log->Count(path.string()), 1) << "one line says it cannot be read";
+                EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "SaveUserData: cannot read " + path.string() +
+                                                                       "; it is left as it is"));
+            }
+            EXPECT_EQ(engine::test::BytesOf(path), record);
+            EXPECT_EQ(engine::test::BesideRecord(path), std::vector<std::string>{temporary.filename().string()})
+                << "nothing kept aside, the cut-off write left for a run that can read the file";
+            std::filesystem::remove(temporary);
+        }
     }
 }
 

@@ -5,6 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/NrbfRecord.h"
 
+#include <map>
+#include <mutex>
+#include <optional>
 #include <system_error>
 
 namespace GameContents::LantorixManagment_tap_ee367c62::BirdSaveSystem {
@@ -33,6 +36,33 @@ std::optional<int32_t> ScoreOf(const std::string& bytes)
     return score;
 }
 
+// Score files this run may not read (permissions): left as they are and never written over; the
+// run's best score is kept here instead.
+struct HeldScores {
+    std::mutex mutex;
+    std::map<std::string, std::optional<int32_t>> scores;
+};
+HeldScores& Held()
+{
+    static HeldScores held;
+    return held;
+}
+
+// The run's score when `path` is such a file (said once), or none when it is not.
+std::optional<std::optional<int32_t>*> HeldInMemory(const std::filesystem::path& path)
+{
+    auto& held = Held();
+    std::lock_guard lock(held.mutex);
+    auto it = held.scores.find(path.string());
+    if (it == held.scores.end()) {
+        if (!engine::Files::CannotBeRead(path)) return std::nullopt;
+        it = held.scores.emplace(path.string(), std::nullopt).first;
+        engine::Log::Error("BirdSaveSystem: cannot read " + path.string() +
+                           "; it is left as it is and this run's best score is kept in memory only");
+    }
+    return &it->second;
+}
+
 } // namespace
 
 std::filesystem::path Path()
@@ -43,6 +73,10 @@ std::filesystem::path Path()
 std::optional<PlayerData> LoadPlayer()
 {
     auto path = Path();
+    if (auto held = HeldInMemory(path)) {
+        if (!**held) return std::nullopt;
+        return PlayerData(***held);
+    }
     // One score record takes a few bytes.
     auto stored = engine::Files::ReadStored(path, 4096, "BirdSaveSystem");
     if (stored.outcome == engine::Files::StoredText::Outcome::Missing) {
@@ -61,6 +95,10 @@ std::optional<PlayerData> LoadPlayer()
 void SavePlayer(int score)
 {
     auto path = Path();
+    if (auto held = HeldInMemory(path)) {
+        **held = int32_t(score);
+        return;
+    }
     if (!engine::Files::WriteAtomic(path, Record(int32_t(score))))
         engine::Log::Error("BirdSaveSystem: could not write " + path.string() + "; the stored best score stays");
 }

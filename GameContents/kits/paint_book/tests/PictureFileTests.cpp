@@ -6,9 +6,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/DeniedReads.h"
 #include "engine/testing/EngineTest.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace GameContents::PaintBook::test {
 namespace {
@@ -116,6 +118,51 @@ TEST_F(PictureFileTest, AFailedWriteKeepsTheOlderPicture)
     EXPECT_EQ(engine::Files::Read(picture), before);
     EXPECT_TRUE(log->Contains("[TexturesUtilities] could not write"));
     EXPECT_EQ(PoolSize(), 0);
+}
+
+// A painted page this run may not open is no damaged picture: it stays where it is byte for byte
+// whichever road reads it (the book's background read would otherwise keep it aside as no
+// picture), one line says so, the page the child paints in this run is kept in memory and read
+// back from there, and no save goes over the file.
+TEST_F(PictureFileTest, APictureThatCannotBeOpenedIsLeftAsItIsAndTheRunsPageIsKeptInMemory)
+{
+    struct Road {
+        const char* name;
+        std::function<std::shared_ptr<engine::Texture2D>(const fs::path&)> read;
+    };
+    const Road roads[] = {
+        {"the book's background read",
+         [](const fs::path& p) {
+             const auto read = TexturesUtilities::LoadInBackground(p, PictureFit::AsStored, 1, 1, false, "SaveLoadManager",
+                                                                   engine::TextureFormat::RGB24);
+             read.Wait();
+             return read.Picture();
+         }},
+        {"a read here and now",
+         [](const fs::path& p) { return TexturesUtilities::LoadPicture(p, PictureFit::AsStored, 1, 1, false); }},
+    };
+    int n = 0;
+    for (const auto& road : roads) {
+        for (const auto& [error, code] : engine::test::DenialErrors()) {
+            SCOPED_TRACE(std::string(road.name) + ", " + error);
+            const fs::path picture = dataDir / ("page" + std::to_string(n++) + ".png");
+            ASSERT_TRUE(TexturesUtilities::ResizeAndSave(ThreeBands(64, 32), picture, {64, 32}));
+            const auto record = engine::test::BytesOf(picture);
+            ASSERT_TRUE(record);
+            engine::Files::ScopedOperations denied(engine::test::DeniedReads(picture, code));
+            log->Clear();
+            EXPECT_EQ(road.read(picture), nullptr);
+            ASSERT_TRUE(TexturesUtilities::ResizeAndSave(ThreeBands(64, 32), picture, {32, 16})) << "the run's page";
+            const auto painted = road.read(picture);
+            ASSERT_NE(painted, nullptr);
+            EXPECT_EQ(painted->Width(), 32);
+            EXPECT_EQ(log->Count(picture.string()), 1) << "one line says it cannot be read";
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "cannot read " + picture.string() + "; it is left as it is"));
+            EXPECT_EQ(engine::test::BytesOf(picture), record);
+            EXPECT_TRUE(engine::test::BesideRecord(picture).empty()) << "nothing kept aside";
+            EXPECT_EQ(PoolSize(), 0);
+        }
+    }
 }
 
 } // namespace

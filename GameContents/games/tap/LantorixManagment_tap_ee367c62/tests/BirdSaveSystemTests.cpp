@@ -1,6 +1,8 @@
 #include "GameContents/games/tap/LantorixManagment_tap_ee367c62/BirdSaveSystem.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/testing/DeniedReads.h"
 #include "engine/testing/EngineTest.h"
 
 #include <cerrno>
@@ -81,6 +83,33 @@ TEST_F(BirdSaveSystemTest, AFailedWriteIsLoggedAndKeepsTheOldFile)
     EXPECT_TRUE(log->Contains("could not write"));
     ASSERT_TRUE(BirdSaveSystem::LoadPlayer());
     EXPECT_EQ(BirdSaveSystem::LoadPlayer()->Score, 5);
+}
+
+// A score file this run may not open is no damaged one: it stays as it is byte for byte, one line
+// says so, the run's best score counts for the rest of the run, and no save goes over the file.
+TEST_F(BirdSaveSystemTest, AScoreFileThatCannotBeOpenedIsLeftAsItIsAndTheRunsScoreIsKeptInMemory)
+{
+    BirdSaveSystem::SavePlayer(12);
+    const auto record = engine::test::BytesOf(BirdSaveSystem::Path());
+    ASSERT_TRUE(record);
+    for (const auto& [error, code] : engine::test::DenialErrors()) {
+        SCOPED_TRACE(error);
+        // A data folder of its own: the run holds what it could not read until it ends.
+        engine::Application::SetPersistentDataPath(dataDir / error);
+        ASSERT_TRUE(engine::Files::WriteAtomic(BirdSaveSystem::Path(), *record));
+        engine::Files::ScopedOperations denied(engine::test::DeniedReads(BirdSaveSystem::Path(), code));
+        log->Clear();
+        EXPECT_FALSE(BirdSaveSystem::LoadPlayer());
+        BirdSaveSystem::SavePlayer(3);
+        ASSERT_TRUE(BirdSaveSystem::LoadPlayer());
+        EXPECT_EQ(BirdSaveSystem::LoadPlayer()->Score, 3) << "the run's score counts";
+        BirdSaveSystem::SavePlayer(4);
+        EXPECT_EQ(BirdSaveSystem::LoadPlayer()->Score, 4);
+        EXPECT_EQ(log->Count(BirdSaveSystem::Path().string()), 1) << "one line says it cannot be read";
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "cannot read " + BirdSaveSystem::Path().string()));
+        EXPECT_EQ(engine::test::BytesOf(BirdSaveSystem::Path()), record);
+        EXPECT_TRUE(engine::test::BesideRecord(BirdSaveSystem::Path()).empty());
+    }
 }
 
 } // namespace
