@@ -163,7 +163,10 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.stand->name) + " at " + c.names.front().string() +
                      (c.names.size() > 1 ? " and the " + std::to_string(c.names.size() - 1) + " alike" : ""));
-        ASSERT_TRUE(c.ran.status) << "the app did not end within " << kBound.count() << " s:\n" << c.ran.output;
+        if (!c.ran.status) {
+            ADD_FAILURE() << "the app did not end within " << kBound.count() << " s:\n" << c.ran.output;
+            continue;
+        }
         EXPECT_TRUE(ExitedZero(c.ran)) << (WIFSIGNALED(*c.ran.status) ? "ended by a signal" : "exit status " +
                                                                                                std::to_string(WEXITSTATUS(*c.ran.status)))
                                        << "\n" << c.ran.output;
