@@ -22,6 +22,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -37,7 +38,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace Velmora::Cli {
@@ -58,12 +59,12 @@ std::string DataFolderProblem(const std::filesystem::path& folder)
     if (ec) return ec.message();
     if (!std::filesystem::is_directory(folder, ec)) return "it is not a folder";
     const auto probe = folder / (".velmora-write-check-" + std::to_string(::getpid()));
-    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-    const int openError = errno;
-    if (!out) return std::strerror(openError ? openError : EACCES);
-    out << "x";
-    out.close();
-    const bool written = !out.fail();
+    const auto opened = engine::Files::OpenChecked(probe, O_WRONLY | O_CREAT | O_TRUNC, 0644, {});
+    // Something else in the probe's place is no verdict on the folder: it is left as it stands.
+    if (opened.outcome == engine::Files::Opened::Outcome::Refused) return "its write check found " + opened.reason;
+    if (!opened.IsOpen()) return std::strerror(opened.error ? opened.error : EACCES);
+    bool written = engine::Files::AppendAll(opened.fd, "x");
+    written = engine::Files::CloseFile(opened.fd) && written;
     std::filesystem::remove(probe, ec);
     return written ? std::string() : "a file written there could not be closed";
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@
 namespace engine::Files {
 
 namespace {
+
+// What stands at a path, in a log line's words ("a named pipe").
+std::string KindOf(mode_t mode);
 
 Operations& Current()
 {
@@ -50,7 +54,7 @@ bool WriteWhole(const std::filesystem::path& path, std::string_view content, mod
                 bool durable = true, int* held = nullptr)
 {
     const Operations& os = Current();
-    int fd = os.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    const int fd = OpenChecked(path, O_WRONLY | O_CREAT | O_TRUNC, mode, "Files").fd;
     if (fd < 0) return false;
     // A lock on the file, kept by a second descriptor after this one is closed (best effort: a
     // descriptor a test made up takes none).
@@ -66,6 +70,27 @@ bool WriteWhole(const std::filesystem::path& path, std::string_view content, mod
     return ok;
 }
 
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::error_code& ec);
+
+// Something other than a file in a written file's place (a pipe, a device, a folder) is kept
+// aside as the stored files' reader keeps it, with one line, so the write lands and nothing that
+// stood there is lost. False when it cannot be moved.
+bool SetAsideWhatIsNoFile(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return true;
+    const std::string found = "not a regular file but " + KindOf(st.st_mode);
+    std::error_code ec;
+    if (auto aside = MoveAside(path, ec)) {
+        Log::Warning("Files: " + path.string() + " is " + found + "; it is kept as " + aside->filename().string() +
+                     " and the file is written in its place");
+        return true;
+    }
+    Log::Error("Files: " + path.string() + " is " + found + " and cannot be set aside (" + ec.message() +
+               "); the file is not written");
+    return false;
+}
+
 bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions,
                      bool durable = true)
 {
@@ -79,6 +104,7 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
     // is being written (TakeNewerTemporary, RemoveTemporaries).
     int held = -1;
     bool ok = WriteWhole(tmp, content, mode, permissions != nullptr, durable, &held);
+    if (ok) ok = SetAsideWhatIsNoFile(path);
     if (ok && Current().rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) std::filesystem::remove(tmp, ec);
     if (held >= 0) ::close(held);
@@ -135,6 +161,64 @@ ScopedOperations::ScopedOperations(Operations operations) : _previous(std::excha
 
 ScopedOperations::~ScopedOperations() { Current() = std::move(_previous); }
 
+Opened OpenChecked(const std::filesystem::path& path, int flags, mode_t mode, std::string_view owner)
+{
+    Opened result;
+    auto refuse = [&](std::string reason) {
+        result.outcome = Opened::Outcome::Refused;
+        result.reason = std::move(reason);
+        if (!owner.empty())
+            Log::Error(std::string(owner) + ": refused " + path.string() + " (" + result.reason + "); it is left where it is");
+        return result;
+    };
+    auto fail = [&](int error) {
+        result.outcome = error == ENOENT ? Opened::Outcome::Missing : Opened::Outcome::Failed;
+        result.error = error;
+        return result;
+    };
+    const bool create = (flags & O_CREAT) != 0;
+    // Its kind is known before it is opened: opening a pipe waits for its other end, opening a
+    // device may act on it.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return refuse("not a regular file but " + KindOf(st.st_mode));
+    } else {
+        const int error = errno;
+        struct stat link {};
+        if (error == ELOOP || (error == ENOENT && ::lstat(path.c_str(), &link) == 0))
+            return refuse("a link that leads to no file");
+        if (error != ENOENT || !create) return fail(error);
+        // Nothing there: a link put there meanwhile is not followed to make a file elsewhere.
+        flags |= O_NOFOLLOW;
+    }
+    // Without waiting all the same, in case something else was put there since.
+    const Operations& os = Current();
+    const int fd = os.open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd < 0) {
+        const int error = errno;
+        // Put there since: a pipe without a reader, a socket, a folder opened for writing.
+        if (struct stat now {}; (error == ENXIO || error == EISDIR) && ::stat(path.c_str(), &now) == 0 && !S_ISREG(now.st_mode))
+            return refuse("not a regular file but " + KindOf(now.st_mode));
+        if (error == ELOOP && (flags & O_NOFOLLOW) && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            return refuse("a link, which is not followed here");
+        return fail(error);
+    }
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        os.close(fd);
+        return fail(error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        os.close(fd);
+        return refuse("not a regular file but " + KindOf(st.st_mode));
+    }
+    // A regular file never waits; its later reads and writes are plain ones.
+    if (const int now = ::fcntl(fd, F_GETFL); now >= 0) ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
+    result.outcome = Opened::Outcome::Opened;
+    result.fd = fd;
+    return result;
+}
+
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
 {
     return WriteAtomicImpl(path, content, nullptr);
@@ -149,15 +233,18 @@ namespace {
 
 // The lock beside `path` ("<name>.lock") that every merged write and clean-up of it takes,
 // waited for MergeLockWaitMs at most. The descriptor (-1 when the lock file cannot be made)
-// holds the lock while it is open; `locked` says whether it was got.
-int TakeFileLock(const std::filesystem::path& path, bool& locked)
+// holds the lock while it is open; `locked` says whether it was got. When something other than
+// a file stands in the lock's place, `refused` says what.
+int TakeFileLock(const std::filesystem::path& path, bool& locked, std::string& refused)
 {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     auto lockPath = path;
     lockPath += ".lock";
-    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    auto opened = OpenChecked(lockPath, O_RDWR | O_CREAT, 0644, {});
+    const int lock = opened.fd;
     locked = false;
+    refused = opened.outcome == Opened::Outcome::Refused ? opened.reason : std::string();
     if (lock < 0) return -1;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(MergeLockWaitMs);
     while (!(locked = ::flock(lock, LOCK_EX | LOCK_NB) == 0)) {
@@ -178,8 +265,12 @@ constexpr std::size_t MergedRecordCap = std::size_t(64) << 20;
 bool WriteMerged(const std::filesystem::path& path, const Compose& compose)
 {
     bool locked = false;
+    std::string refused;
     // A folder where the lock cannot be made cannot take the record either: the write says so.
-    const int lock = TakeFileLock(path, locked);
+    const int lock = TakeFileLock(path, locked, refused);
+    if (!refused.empty())
+        Log::Warning("Files: " + LockName(path) + " is " + refused + "; " + path.filename().string() +
+                     " is written without it");
     if (lock >= 0 && !locked)
         Log::Warning("Files: " + LockName(path) + " is held too long by another writer; " + path.filename().string() +
                      " is written without it");
@@ -208,7 +299,7 @@ bool WipeFile(const std::filesystem::path& path)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) return false;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = OpenChecked(path, O_WRONLY | O_NOFOLLOW, 0, "Files").fd;
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
@@ -257,7 +348,8 @@ struct Abandoned {
 // file open, since a pid can be reused by an unrelated process once its writer is gone.
 std::optional<Abandoned> LockAbandoned(const std::filesystem::path& file, long pid)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Another thing named like a temporary is no temporary: it is left alone.
+    const int fd = OpenChecked(file, O_RDONLY | O_NOFOLLOW, 0, {}).fd;
     if (fd < 0) return std::nullopt;
     struct stat st {};
     bool gone = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
@@ -349,7 +441,8 @@ bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
     if (CannotBeRead(path)) return false;
     // Under the merged writes' lock: a record taken here is what the next merge folds into.
     bool locked = false;
-    const int lock = TakeFileLock(path, locked);
+    std::string refused;
+    const int lock = TakeFileLock(path, locked, refused);
     struct Unlock {
         int fd;
         ~Unlock()
@@ -358,6 +451,11 @@ bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
         }
     } unlock{lock};
     const std::string who(owner);
+    if (!refused.empty()) {
+        Log::Warning(who + ": " + LockName(path) + " is " + refused + "; the cut-off writes beside " +
+                     path.filename().string() + " are left where they are");
+        return false;
+    }
     if (!locked) {
         Log::Warning(who + ": " + LockName(path) + " is held too long by another writer; the cut-off writes beside " +
                      path.filename().string() + " are left for the next start");
@@ -419,7 +517,7 @@ bool WriteDurably(const std::filesystem::path& path, std::string_view content)
 bool SyncFile(const std::filesystem::path& path)
 {
     const Operations& os = Current();
-    int fd = os.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    const int fd = OpenChecked(path, O_RDONLY, 0, "Files").fd;
     if (fd < 0) return false;
     bool ok = os.fsync(fd) == 0;
     if (os.close(fd) != 0) ok = false;
@@ -433,9 +531,9 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to)
     return Current().rename(from.c_str(), to.c_str()) == 0;
 }
 
-int OpenForAppend(const std::filesystem::path& path)
+int OpenForAppend(const std::filesystem::path& path, std::string_view owner)
 {
-    return Current().open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    return OpenChecked(path, O_WRONLY | O_CREAT | O_APPEND, 0644, owner).fd;
 }
 
 bool AppendAll(int fd, std::string_view content)
@@ -448,8 +546,47 @@ bool CloseFile(int fd)
     return Current().close(fd) == 0;
 }
 
+namespace {
+
+// Whether `path` names something inside the data folder (as written, not resolved).
+bool UnderDataFolder(const std::filesystem::path& path)
+{
+    const auto& data = Application::PersistentDataPath();
+    if (data.empty()) return false;
+    std::error_code ec;
+    const auto folder = std::filesystem::absolute(data, ec).lexically_normal();
+    if (ec) return false;
+    const auto file = std::filesystem::absolute(path, ec).lexically_normal();
+    if (ec) return false;
+    auto f = file.begin();
+    for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
+        if (d->empty()) continue; // the trailing separator of "dir/"
+        if (f == file.end() || *f != *d) return false;
+    }
+    return f != file.end();
+}
+
+} // namespace
+
 std::optional<std::string> Read(const std::filesystem::path& path)
 {
+    if (UnderDataFolder(path)) {
+        const int fd = OpenChecked(path, O_RDONLY, 0, "Files").fd;
+        if (fd < 0) return std::nullopt;
+        std::string text;
+        char chunk[64 * 1024];
+        bool ok = true;
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            text.append(chunk, std::size_t(n));
+        }
+        Current().close(fd);
+        if (!ok) return std::nullopt;
+        return text;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
@@ -520,23 +657,14 @@ StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::s
         result.outcome = StoredText::Outcome::Refused;
         return result;
     };
-    // Its kind is known before it is opened: opening a pipe waits for a writer, a device may act.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        const int error = errno;
-        struct stat link {};
-        // Under a file that is no folder nothing can stand: missing, as under a folder without it.
-        if (error == ENOTDIR) return result;
-        if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) return result;
-        if (error == ENOENT || error == ELOOP) return refuse("a link that leads to no file");
-        result.outcome = StoredText::Outcome::Unreadable;
-        return result;
-    }
-    if (!S_ISREG(st.st_mode)) return refuse("not a regular file but " + KindOf(st.st_mode));
-    if (std::uint64_t(st.st_size) > cap) return refuse(OverCap(cap));
-    // Without waiting all the same, in case something else was put there since.
+    // Opening a pipe waits for a writer, a device may act: the checked open opens neither.
     const Operations& os = Current();
-    const int fd = os.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    auto opened = OpenChecked(path, O_RDONLY, 0, {});
+    if (opened.outcome == Opened::Outcome::Missing) return result;
+    // Under a file that is no folder nothing can stand: missing, as under a folder without it.
+    if (opened.outcome == Opened::Outcome::Failed && opened.error == ENOTDIR) return result;
+    if (opened.outcome == Opened::Outcome::Refused) return refuse(opened.reason);
+    const int fd = opened.fd;
     if (fd < 0) {
         result.outcome = StoredText::Outcome::Unreadable;
         return result;
@@ -555,16 +683,9 @@ StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::s
 
 bool CannotBeRead(const std::filesystem::path& path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == EACCES || errno == EPERM;
-    if (!S_ISREG(st.st_mode)) return false;
-    const Operations& os = Current();
-    const int fd = os.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-    if (fd >= 0) {
-        os.close(fd);
-        return false;
-    }
-    return errno == EACCES || errno == EPERM;
+    const auto opened = OpenChecked(path, O_RDONLY, 0, {});
+    if (opened.outcome == Opened::Outcome::Opened) Current().close(opened.fd);
+    return opened.outcome == Opened::Outcome::Failed && (opened.error == EACCES || opened.error == EPERM);
 }
 
 bool IsPlainFileName(std::string_view name)

@@ -67,14 +67,41 @@ bool SyncFile(const std::filesystem::path& path);
 bool SyncDescriptor(int fd);
 // Moves `from` to `to`, replacing `to` in one step when it exists; false on failure.
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
-// Opens `path` for appending (created when missing); -1 on failure. AppendAll writes every
-// byte through it, CloseFile closes it (false when the system reports an error).
-int OpenForAppend(const std::filesystem::path& path);
+// What OpenChecked found at a path.
+struct Opened {
+    enum class Outcome {
+        Opened,  // `fd` is open on a regular file (the caller closes it)
+        Missing, // nothing stands there (and nothing was to be made)
+        Refused, // something other than a regular file stands there: left as it is, not opened
+        Failed,  // the system refused the open (`error` says why)
+    };
+    Outcome outcome = Outcome::Failed;
+    int fd = -1;
+    std::string reason; // what was found, when refused: "not a regular file but a named pipe", ...
+    int error = 0;      // errno of a failed or missing open
+    bool IsOpen() const { return fd >= 0; }
+};
+// The one open of a file under the data folder, for reading, writing or appending (`flags` as
+// for open(2)): it never waits on what stands at `path` and never acts on a device. A regular
+// file (or a link to one) is opened; with O_CREAT nothing there becomes a new file (never
+// through a link that leads nowhere). Anything else (a named pipe, a device, a folder, a socket,
+// a link that leads to no file) is refused before it is opened, and checked again on the open
+// descriptor for what was put there meanwhile. A refusal writes one line naming what was found
+// with `owner` ("<owner>: refused <path> (<reason>); it is left where it is"); an empty `owner`
+// leaves the line to the caller, which says what it does instead.
+Opened OpenChecked(const std::filesystem::path& path, int flags, mode_t mode, std::string_view owner);
+
+// Opens `path` for appending (created when missing) through OpenChecked; -1 on failure.
+// AppendAll writes every byte through it, CloseFile closes it (false when the system reports an
+// error).
+int OpenForAppend(const std::filesystem::path& path, std::string_view owner = "Files");
 bool AppendAll(int fd, std::string_view content);
 bool CloseFile(int fd);
 
 // The whole file, or nothing when it is missing or unreadable. For content and the system's
-// files: a file the app stored itself is read through ReadStored, with its kind's cap.
+// files: a file the app stored itself is read through ReadStored, with its kind's cap. Under the
+// data folder it is opened through OpenChecked (a pipe or a device there reads as nothing, with
+// its line); elsewhere as it stands (a pipe given on the command line is read to its end).
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 // A file the app keeps for itself (progress, preferences, secrets, schedules, caches), as

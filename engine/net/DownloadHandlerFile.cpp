@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <atomic>
+#include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -40,11 +41,14 @@ bool DownloadHandlerFile::OnReceiveData(const uint8_t* data, size_t size)
         if (_path.has_parent_path()) fs::create_directories(_path.parent_path(), ec);
         _temp = _path;
         _temp += ".part" + std::to_string(::getpid()) + "-" + std::to_string(++g_tempCounter);
-        _file = std::fopen(_temp.c_str(), "wb");
+        // Its own new name, but opened as every file of the data folder is: never on a pipe.
+        const auto opened = Files::OpenChecked(_temp, O_WRONLY | O_CREAT | O_TRUNC, 0644, {});
+        if (opened.IsOpen() && !(_file = ::fdopen(opened.fd, "wb"))) Files::CloseFile(opened.fd);
         if (!_file) {
             _failed = true;
             _temp.clear();
-            SetError("Cannot create file " + _path.string());
+            SetError("Cannot create file " + _path.string() +
+                     (opened.outcome == Files::Opened::Outcome::Refused ? " (" + opened.reason + " in its place)" : ""));
             return false;
         }
     }

@@ -2,11 +2,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFile.h"
 
 #include <cctype>
-#include <fstream>
+#include <fcntl.h>
 
 namespace engine {
 
@@ -91,13 +92,19 @@ void AnalyticsClient::Append(const AnalyticsEvent& event)
         {"parameters", std::move(parameters)}};
     std::error_code ec;
     std::filesystem::create_directories(_logPath.parent_path(), ec);
-    // An append-only log: a torn last line after a crash costs one event, nothing else.
-    std::ofstream out(_logPath, std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (!out && !_logFailed) {
+    // An append-only log: a torn last line after a crash costs one event, nothing else. A pipe
+    // or a folder in its place is not waited on: the event stays in memory only.
+    const auto opened = Files::OpenChecked(_logPath, O_WRONLY | O_CREAT | O_APPEND, 0644, {});
+    bool ok = opened.IsOpen();
+    if (ok) {
+        ok = Files::AppendAll(opened.fd, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+        ok = Files::CloseFile(opened.fd) && ok;
+    }
+    if (!ok && !_logFailed) {
         _logFailed = true;
-        Log::Error("Analytics: could not write " + _logPath.string());
+        if (opened.outcome == Files::Opened::Outcome::Refused)
+            Log::Error("Analytics: " + _logPath.string() + " is " + opened.reason + "; events are not written to it");
+        else Log::Error("Analytics: could not write " + _logPath.string());
     }
 }
 

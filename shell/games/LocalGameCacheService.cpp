@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
@@ -215,7 +216,11 @@ bool LocalGameCacheService::IsAllFilesValid(const std::string& gameId)
         }
         path = ReplaceAll(path, MechanicsGamePlaceholder, game->CdnMechanicsGame());
         path = ReplaceAll(path, GameIdPlaceholder, game->gameId);
-        if (!fs::is_regular_file(path, ec)) return false;
+        // Opened as it will be read: a pipe or a folder in a bundle's place is said, and the
+        // game's files are fetched again.
+        const auto opened = engine::Files::OpenChecked(path, O_RDONLY, 0, "[LocalGameCacheService]");
+        if (opened.IsOpen()) engine::Files::CloseFile(opened.fd);
+        else if (opened.outcome != engine::Files::Opened::Outcome::Failed) return false;
     }
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -299,7 +300,7 @@ TEST_F(LocalNotificationsTest, AFileThatCannotBeReadIsReportedAndLeftAlone)
         }
         return real(file, flags, mode);
     };
-    Files::ScopedOperations denied(ops);
+    std::optional<Files::ScopedOperations> denied(std::in_place, ops);
     log->Clear();
     Attach();
     EXPECT_TRUE(log->Contains(LogLevel::Error, "LocalNotifications: cannot read " + path.string() + "; it is left as it is"));
@@ -308,6 +309,7 @@ TEST_F(LocalNotificationsTest, AFileThatCannotBeReadIsReportedAndLeftAlone)
     EXPECT_EQ(N().GetNotificationChannels().size(), 1u) << "kept in memory";
     EXPECT_EQ(log->Count(path.string()), 1) << "and not said again at each change";
     engine::BackgroundWrites::WaitAll();
+    denied.reset(); // the check's own read is not refused
     EXPECT_EQ(Files::Read(path), kept);
     auto aside = path;
     aside += ".damaged-1";

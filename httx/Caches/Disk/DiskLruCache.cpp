@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -254,24 +255,28 @@ void DiskLruCache::WriteJournalLine(const std::string& line)
 
 DiskLruCache::OpenedValue DiskLruCache::OpenValue(const fs::path& file, std::int64_t length) const
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        if (fs::exists(fs::symlink_status(file, ec))) engine::Files::KeepAside(file, "[Httx] disk cache", "not a regular file");
+    const auto opened = engine::Files::OpenChecked(file, O_RDONLY, 0, {});
+    if (opened.outcome == engine::Files::Opened::Outcome::Refused) {
+        engine::Files::KeepAside(file, "[Httx] disk cache", opened.reason);
         return {};
     }
-    auto opened = std::make_unique<std::filebuf>();
-    if (!opened->open(file, std::ios::in | std::ios::binary)) return {};
+    if (!opened.IsOpen()) return {};
     // The size of the file opened, whatever stands under its name by now.
-    const auto size = std::int64_t(opened->pubseekoff(0, std::ios::end, std::ios::in));
-    if (size < 0 || opened->pubseekpos(0, std::ios::in) != std::streampos(0)) return {};
+    struct stat st {};
+    if (::fstat(opened.fd, &st) != 0) {
+        engine::Files::CloseFile(opened.fd);
+        return {};
+    }
+    const auto size = std::int64_t(st.st_size);
     std::string damage;
     if (size != length) damage = std::to_string(size) + " bytes where the journal records " + std::to_string(length);
     else if (size > _maxSize) damage = std::to_string(size) + " bytes, more than the cache's " + std::to_string(_maxSize);
     if (!damage.empty()) {
+        engine::Files::CloseFile(opened.fd);
         engine::Log::Error("[Httx] disk cache: damaged file " + file.string() + " (" + damage + "); read as a miss");
         return {nullptr, true};
     }
-    return {std::make_unique<ValueReader>(std::move(opened), length), false};
+    return {std::make_unique<ValueReader>(opened.fd, length), false};
 }
 
 std::shared_ptr<Snapshot> DiskLruCache::Get(const std::string& key)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
 #include <iterator>
 #include <sstream>
 
@@ -40,7 +41,7 @@ void Editor::CheckIndex(int index) const
                                 std::to_string(count));
 }
 
-std::unique_ptr<std::ofstream> Editor::WriterInstanceAt(int index)
+std::unique_ptr<ValueWriter> Editor::WriterInstanceAt(int index)
 {
     CheckIndex(index);
     if (!_parent) throw InvalidOperationException("editor is not current");
@@ -49,17 +50,18 @@ std::unique_ptr<std::ofstream> Editor::WriterInstanceAt(int index)
     if (_written) (*_written)[size_t(index)] = true;
     _synced[size_t(index)] = false;
     // A value file left over from an edit that never ended must not become part of this value.
-    auto mode = std::ios::binary | (_opened[size_t(index)] ? std::ios::app : std::ios::trunc);
+    const int flags = O_WRONLY | O_CREAT | (_opened[size_t(index)] ? O_APPEND : O_TRUNC);
     _opened[size_t(index)] = true;
     auto dirty = _entry->DirtyFileAt(index);
-    auto stream = std::make_unique<std::ofstream>(dirty, mode);
-    if (!*stream) {
+    auto opened = engine::Files::OpenChecked(dirty, flags, 0644, "[Httx] disk cache");
+    if (opened.outcome == engine::Files::Opened::Outcome::Missing) {
+        // The cache's folder went: made again once.
         std::error_code ec;
         std::filesystem::create_directories(_parent->Directory(), ec);
-        stream = std::make_unique<std::ofstream>(dirty, mode);
-        if (!*stream) return nullptr;
+        opened = engine::Files::OpenChecked(dirty, flags, 0644, "[Httx] disk cache");
     }
-    return stream;
+    if (!opened.IsOpen()) return nullptr;
+    return std::make_unique<ValueWriter>(opened.fd);
 }
 
 std::unique_ptr<std::istream> Editor::ReaderInstanceAt(int index)
@@ -94,9 +96,10 @@ void Editor::PutAt(int index, std::span<const std::uint8_t> bytes)
         auto dirty = _entry->DirtyFileAt(index);
         std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (!engine::Files::WriteDurably(dirty, content)) {
+            // Again only when the cache's folder went (a pipe in the file's place is said once).
             std::error_code ec;
-            std::filesystem::create_directories(_parent->Directory(), ec);
-            if (!engine::Files::WriteDurably(dirty, content)) throw IOException("failed to write " + dirty.string());
+            if (!std::filesystem::create_directories(_parent->Directory(), ec) || !engine::Files::WriteDurably(dirty, content))
+                throw IOException("failed to write " + dirty.string());
         }
         if (_written) (*_written)[size_t(index)] = true;
         _opened[size_t(index)] = true;

@@ -1,6 +1,7 @@
 #pragma once
+#include "httx/Caches/Disk/ValueWriter.h"
+
 #include <cstdint>
-#include <fstream>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -24,8 +25,9 @@ public:
     Editor& operator=(const Editor&) = delete;
 
     // The value's temporary file opened for writing: truncated by this editor's first open of
-    // the value, appended to by later ones. None when it cannot be opened.
-    std::unique_ptr<std::ofstream> WriterInstanceAt(int index);
+    // the value, appended to by later ones. None when it cannot be opened (or something other
+    // than a file stands in its place).
+    std::unique_ptr<ValueWriter> WriterInstanceAt(int index);
     // The committed value opened for reading up to its length; none when the entry is not
     // readable or the file is missing or damaged (the cache's Get drops such an entry).
     std::unique_ptr<std::istream> ReaderInstanceAt(int index);

@@ -1,11 +1,12 @@
 #include "GameContents/kits/washing_kit/report/Logger.h"
 #include "GameContents/kits/washing_kit/report/TextFileCreator.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <stdexcept>
 
 namespace GameContents::WashingKit {
@@ -143,9 +144,12 @@ std::string TextFileCreator::CreateFile(const std::string& pathForFile, const st
     // A report is only ever a new file, written whole beside itself first.
     std::string temp = full + ".tmp";
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << content;
-        if (!out.flush()) {
+        // A pipe or a folder in the temporary's place is left as it stands, with its line.
+        const auto opened = engine::Files::OpenChecked(temp, O_WRONLY | O_CREAT | O_TRUNC, 0644, "TextFileCreator");
+        bool written = opened.IsOpen() && engine::Files::AppendAll(opened.fd, content);
+        if (opened.IsOpen()) written = engine::Files::CloseFile(opened.fd) && written;
+        if (!written) {
+            if (opened.outcome == engine::Files::Opened::Outcome::Refused) return {}; // said
             engine::Log::Error("TextFileCreator: could not write " + full);
             std::error_code ec;
             std::filesystem::remove(temp, ec);

@@ -1,0 +1,182 @@
+// The built executable on a data folder where something other than a file stands at a name it
+// reads or writes: a named pipe there must not hold it (an open of a pipe waits for its other
+// end), nor a folder; each run ends by itself within its frames, exits 0 and says what it found.
+// The names are those a played folder holds, so a file the app starts to keep is covered here
+// without a test of its own.
+#include "engine/testing/ChildProgram.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <set>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace Velmora::Cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A short sample that plays by itself to its finish: its road opens the menu, downloads the
+// game, plays it and saves it, as a child's first game does.
+constexpr const char* kSample = "toolkit_steps";
+// A safety net only: every run ends by its frames long before; one that waits on a pipe is
+// killed here and fails instead of hanging the suite.
+constexpr std::chrono::seconds kBound{120};
+
+struct Ran {
+    std::optional<int> status;
+    std::string output;
+};
+
+Ran RunApp(const fs::path& data, int frames)
+{
+    const auto fixture = engine::testing::SourceDir() / "content/games" / kSample / "play.input";
+    const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
+    engine::testing::ChildProgram app({exe.string(), "--data", data.string(), "--play", kSample, "--input",
+                                       fixture.string(), "--frames", std::to_string(frames)},
+                                      true);
+    Ran ran;
+    ran.status = app.Wait(std::chrono::duration_cast<std::chrono::milliseconds>(kBound));
+    ran.output = app.Output();
+    return ran;
+}
+
+bool ExitedZero(const Ran& ran) { return ran.status && WIFEXITED(*ran.status) && WEXITSTATUS(*ran.status) == 0; }
+
+// Every file under `folder`, as paths relative to it.
+std::vector<fs::path> FilesUnder(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && !entry.is_symlink()) files.push_back(fs::relative(entry.path(), folder));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Whether one line of `output` names `name` and says it found `what` there.
+bool SaysItFound(const std::string& output, const fs::path& name, const std::string& what)
+{
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(name.filename().string()) != std::string::npos && line.find(what) != std::string::npos) return true;
+    return false;
+}
+
+struct Stand {
+    const char* name;
+    void (*make)(const fs::path& at);
+    std::string said; // in the line naming what was found
+};
+
+const Stand s_stands[] = {
+    {"a named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "not a regular file but a named pipe"},
+    {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }, "not a regular file but a folder"},
+};
+
+class DataFolderNamesRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder = engine::test::MakeTempDir("velmora-names"); }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    fs::path folder;
+};
+
+// Names that one piece of code keeps alike (the icons, the cached bundles) are tried in one run,
+// a thing at each of them: a file at the data folder's top is a store of its own, a file below
+// it goes with those of its top folder that end alike.
+std::map<std::string, std::vector<fs::path>> ByKeeper(const std::vector<fs::path>& names)
+{
+    std::map<std::string, std::vector<fs::path>> groups;
+    for (const auto& name : names) {
+        const auto top = *name.begin();
+        groups[top == name ? name.string() : top.string() + "/*" + name.extension().string()].push_back(name);
+    }
+    return groups;
+}
+
+// What a short run may not come to, by keeper: the bundle cache's record of its folders (read
+// when a folder is first recorded), a game's downloaded bundles (read from the bundle cache while
+// it holds them) and the icons of tiles the run did not show. A thing there is said when the run
+// comes to it and otherwise stands as it was put there; every other name must be said.
+const std::set<std::string> s_mayNotComeTo = {"BundleCacheFolders.txt", "LocalGamesCache/*.bundle", "IconsCache/*.png"};
+
+// The kind of thing at `at`, or none.
+std::optional<fs::file_type> TypeAt(const fs::path& at)
+{
+    std::error_code ec;
+    const auto status = fs::symlink_status(at, ec);
+    if (ec || !fs::exists(status)) return std::nullopt;
+    return status.type();
+}
+
+TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidAndCannotHoldTheApp)
+{
+    // One play into a fresh folder: the names it leaves are the names a run reads or writes.
+    const auto played = folder / "played";
+    const auto first = RunApp(played, 3000);
+    ASSERT_TRUE(ExitedZero(first)) << first.output;
+    ASSERT_NE(first.output.find("UICanvasGame.OnFinish:"), std::string::npos) << "the sample did not finish:\n" << first.output;
+    const auto names = FilesUnder(played);
+    ASSERT_FALSE(names.empty());
+
+    struct Case {
+        const Stand* stand;
+        std::string keeper;
+        std::vector<fs::path> names;
+        fs::path data;
+        Ran ran;
+    };
+    std::vector<Case> cases;
+    int n = 0;
+    for (const auto& stand : s_stands)
+        for (const auto& [keeper, alike] : ByKeeper(names)) cases.push_back({&stand, keeper, alike, folder / ("run-" + std::to_string(n++)), {}});
+    // Side by side: each is a short run of its own (to the sample's finish), in a copy of the
+    // played folder.
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+        workers.emplace_back([&] {
+            for (std::size_t i; (i = next++) < cases.size();) {
+                auto& c = cases[i];
+                std::error_code ec;
+                fs::copy(played, c.data, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+                for (const auto& name : c.names) {
+                    fs::remove(c.data / name, ec);
+                    c.stand->make(c.data / name);
+                }
+                c.ran = RunApp(c.data, 1700);
+            }
+        });
+    for (auto& worker : workers) worker.join();
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stand->name) + " at " + c.names.front().string() +
+                     (c.names.size() > 1 ? " and the " + std::to_string(c.names.size() - 1) + " alike" : ""));
+        if (!c.ran.status) {
+            ADD_FAILURE() << "the app did not end within " << kBound.count() << " s:\n" << c.ran.output;
+            continue;
+        }
+        EXPECT_TRUE(ExitedZero(c.ran)) << (WIFSIGNALED(*c.ran.status) ? "ended by a signal" : "exit status " +
+                                                                                               std::to_string(WEXITSTATUS(*c.ran.status)))
+                                       << "\n" << c.ran.output;
+        const auto made = c.stand == &s_stands[0] ? fs::file_type::fifo : fs::file_type::directory;
+        const bool mayNotComeTo = s_mayNotComeTo.count(c.keeper) > 0;
+        for (const auto& name : c.names)
+            EXPECT_TRUE(SaysItFound(c.ran.output, name, c.stand->said) || (mayNotComeTo && TypeAt(c.data / name) == made))
+                << name << ": no line names what stood there:\n" << c.ran.output;
+    }
+}
+
+} // namespace
+} // namespace Velmora::Cli
