@@ -7,9 +7,8 @@
 // (longest_ms; at 60 frames a second a frame has 16.7 ms, and none should pass 33):
 // - BM_MenuOpeningDrawn: from the main menu scene's first frame until 120 frames after it takes
 //   touches (first_frame_ms: that first frame);
-// - BM_MenuOpeningInWindow: the same road with every frame shown in a window on SDL's offscreen
-//   video driver (no display needed): what a window adds to a frame, its present and the frame
-//   whose screen turns from the login's portrait back to the menu's landscape;
+// - BM_MenuOpeningInWindow: the same road with every frame also shown in a window on SDL's
+//   offscreen video driver (no display needed): what the window's road adds to each frame;
 // - BM_GameOpeningDrawn: a game chosen from the menu (--play), from its scene's first frame until
 //   120 frames after its pieces are there (first_frame_ms: that first frame);
 // - BM_BackFromGameDrawn: a game opened from a pack's category scene, its back button tapped, the
