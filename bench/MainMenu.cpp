@@ -132,6 +132,12 @@ struct Bench {
         GroupsView::ScrollPosition() = 1;
         engine::SceneManager::LoadScene(MainMenuScene::Name);
         engine.Run(3, 1.0f / 60);
+        // The bars below the first screen come a bar a frame after the opening one.
+        for (size_t frame = 0; frame < bars.size(); ++frame) {
+            auto* opened = engine::SceneObject::FindObjectOfType<GroupsView>();
+            if (!opened || int(opened->ChildViews().size()) >= rows) break;
+            engine.Run(1, 1.0f / 60);
+        }
         while (!services->icons->pending.empty()) services->icons->Answer(services->icons->pending.front().first);
         menu = engine::SceneObject::FindObjectOfType<GroupsView>();
         if (!menu || !menu->_scrollRect) {
@@ -214,12 +220,16 @@ void PresenterTree(benchmark::State& state)
     auto titles = container.Resolve<GroupPresenterFactory>();
     auto gameRows = container.Resolve<GamesGroupPresenterFactory>();
     auto packRows = container.Resolve<PacksGroupPresenterFactory>();
+    // Opened scrolled down, the whole tree is built at once (at the top only the first screen's
+    // bars would be, the rest in the frames after).
+    GroupsView::ScrollPosition() = 0.5f;
     for (auto _ : state) {
         auto rows = std::make_shared<BenchRows>();
         GroupsPresenter tree(rows, games, save, setup, barDatabase, themes, profiles, path, titles, gameRows, packRows);
         benchmark::DoNotOptimize(rows->packs.size());
         tree.Dispose();
     }
+    GroupsView::ScrollPosition() = 1;
 }
 BENCHMARK(PresenterTree)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,8 @@
 // (longest_ms; at 60 frames a second a frame has 16.7 ms, and none should pass 33):
 // - BM_MenuOpeningDrawn: from the main menu scene's first frame until 120 frames after it takes
 //   touches (first_frame_ms: that first frame);
+// - BM_MenuOpeningInWindow: the same road with every frame also shown in a window on SDL's
+//   offscreen video driver (no display needed): what the window's road adds to each frame;
 // - BM_GameOpeningDrawn: a game chosen from the menu (--play), from its scene's first frame until
 //   120 frames after its pieces are there (first_frame_ms: that first frame);
 // - BM_BackFromGameDrawn: a game opened from a pack's category scene, its back button tapped, the
@@ -31,6 +33,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Window.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/TreePaths.h"
@@ -40,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -212,7 +216,9 @@ struct DrawnRoad {
     }
 };
 
-DrawnRoad Drive(const std::vector<std::string>& args, const std::function<bool(const DrawnRoad&)>& done, int maxFrames)
+// With `window`, every frame is also shown in a window, as `--window` shows it.
+DrawnRoad Drive(const std::vector<std::string>& args, const std::function<bool(const DrawnRoad&)>& done, int maxFrames,
+                bool window = false)
 {
     DrawnRoad road;
     auto& world = World();
@@ -220,6 +226,7 @@ DrawnRoad Drive(const std::vector<std::string>& args, const std::function<bool(c
     auto engine = std::make_unique<engine::Engine>();
     auto launcher = world.Start(args);
     if (!launcher) return road;
+    if (window && !engine::Window::Open("Velmora", engine::Screen::Width(), engine::Screen::Height())) return road;
     auto& renderer = engine::SoftwareRenderer::Get();
     const bool drew = renderer.RenderEveryFrame();
     renderer.SetRenderEveryFrame(true);
@@ -241,6 +248,7 @@ DrawnRoad Drive(const std::vector<std::string>& args, const std::function<bool(c
             break;
         }
     }
+    if (window) engine::Window::Close();
     renderer.SetRenderEveryFrame(drew);
     launcher.reset();
     engine.reset();
@@ -294,6 +302,28 @@ void BM_MenuOpeningDrawn(benchmark::State& state)
     figures.Report(state);
 }
 BENCHMARK(BM_MenuOpeningDrawn)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_MenuOpeningInWindow(benchmark::State& state)
+{
+    // A display is not needed: the offscreen driver keeps the window's surface in memory.
+    if (!std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!engine::Window::Available()) {
+        state.SkipWithError("this build has no window support");
+        return;
+    }
+    Longest figures;
+    for (auto _ : state) {
+        const DrawnRoad road = Drive({}, ThenFrames(&RoadWorld::MenuInteractive, 120), 6000, true);
+        const size_t menu = road.Find("MainMenu", 0);
+        if (!road.finished || menu >= road.frames.size()) {
+            state.SkipWithError("the main menu did not become interactive in a window");
+            return;
+        }
+        figures.Add(road, menu);
+    }
+    figures.Report(state);
+}
+BENCHMARK(BM_MenuOpeningInWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 bool ApplePlaced() { return engine::SceneObject::Find("Apple") != nullptr; }
 

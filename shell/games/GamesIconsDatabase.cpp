@@ -5,6 +5,8 @@
 #include "shell/services/IInternetManager.h"
 #include "shell/settings/AppSettings.h"
 
+#include "engine/async/WorkerPool.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
@@ -92,6 +94,15 @@ std::shared_ptr<engine::Texture2D> DecodeIcon(const std::vector<uint8_t>& bytes)
     }
 }
 
+// On a worker: a menu's first screen asks for its tiles' icons at once, and decoded on the
+// frame thread they came in a frame or two after its opening and held those frames. The bytes
+// are shared with the job, so a load given up meanwhile leaves the job its own.
+engine::Task<std::shared_ptr<engine::Texture2D>> DecodeIconOnWorker(std::shared_ptr<const std::vector<uint8_t>> bytes)
+{
+    auto decode = engine::Engine::Current().Service<engine::WorkerPool>().Run([bytes] { return DecodeIcon(*bytes); });
+    co_return co_await decode;
+}
+
 // Disk, else the server; the bytes reach the disk only once they decode, and a file that
 // cannot be read or decoded is removed and fetched again.
 engine::Task<std::shared_ptr<engine::Texture2D>> FetchIconTexture(std::shared_ptr<GamesIconsDatabase::State> state,
@@ -103,8 +114,10 @@ engine::Task<std::shared_ptr<engine::Texture2D>> FetchIconTexture(std::shared_pt
     if (co_await has) {
         auto read = disk.LoadTexture(id);
         auto bytes = co_await read;
-        if (bytes)
-            if (auto texture = DecodeIcon(*bytes)) co_return texture;
+        if (bytes) {
+            auto decode = DecodeIconOnWorker(std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)));
+            if (auto texture = co_await decode) co_return texture;
+        }
         engine::Log::Warning("The cached icon of " + id + " is unusable; it is fetched again");
         auto remove = disk.Remove(id);
         co_await remove;
@@ -114,8 +127,11 @@ engine::Task<std::shared_ptr<engine::Texture2D>> FetchIconTexture(std::shared_pt
         throw std::runtime_error("No icon for " + id + ": not cached and no connection");
     auto fetch = LoadTextureFromServer(state->_appSettings->CdnUrl() + gameData.icon, ct);
     auto bytes = co_await fetch;
-    auto texture = GamesIconsDatabase::CreateTexture2D(bytes);
-    disk.CacheTexture(id, std::move(bytes)).Forget();
+    auto fetched = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
+    auto decode = DecodeIconOnWorker(fetched);
+    auto texture = co_await decode;
+    if (!texture) throw std::runtime_error("Failed to load texture from PNG data.");
+    disk.CacheTexture(id, std::move(*fetched)).Forget();
     co_return texture;
 }
 

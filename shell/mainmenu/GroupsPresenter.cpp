@@ -1,5 +1,6 @@
 #include "shell/gameitem/NewGameLabels.h"
 #include "shell/mainmenu/GroupsPresenter.h"
+#include "shell/mainmenu/MenuScrollMemory.h"
 
 #include "shell/userdata/IUserProfilesService.h"
 #include "shell/userdata/SaveUserData.h"
@@ -11,6 +12,7 @@
 #include "shell/mainmenu/PackView.h"
 
 #include "apptoolkit/uikit/extensions/Collections.h"
+#include "engine/async/Delay.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -33,15 +35,29 @@ GroupsPresenter::GroupsPresenter(std::shared_ptr<IGroupsView> view, std::shared_
       _gamesGroupPresenterFactory(std::move(gamesGroupPresenterFactory)),
       _packsGroupPresenterFactory(std::move(packsGroupPresenterFactory))
 {
-    std::vector<GamePageData> pool;
     std::vector<std::shared_ptr<IPacksGroupPresenter>> packRows;
-    int counter = 0;
-    for (const auto& bar : _setup->CategoryBars) AddBar(bar, pool, counter, packRows);
+    const auto& bars = _setup->CategoryBars;
+    const bool atTop = MenuScrollMemory::Current().scrollPosition >= 1;
+    const size_t now = atTop ? std::min(bars.size(), BarsAtOnce) : bars.size();
+    for (; _nextBar < now; ++_nextBar) AddBar(bars[_nextBar], _pool, _counter, packRows);
     _view->UpdateScroll();
     for (const auto& row : packRows) row->UpdateScroll();
+    if (!IsBuilt()) AddLaterBars(this, _alive).Forget();
 }
 
 GroupsPresenter::~GroupsPresenter() { Dispose(); }
+
+engine::Task<> GroupsPresenter::AddLaterBars(GroupsPresenter* self, std::shared_ptr<bool> alive)
+{
+    while (true) {
+        co_await engine::Tasks::NextFrame();
+        // Disposed with its scene: the rows are gone, and so is the presenter.
+        if (!*alive || self->IsBuilt()) co_return;
+        std::vector<std::shared_ptr<IPacksGroupPresenter>> packRows;
+        self->AddBar(self->_setup->CategoryBars[self->_nextBar++], self->_pool, self->_counter, packRows);
+        for (const auto& row : packRows) row->UpdateScroll();
+    }
+}
 
 void GroupsPresenter::AddBar(const GameBarData& bar, std::vector<GamePageData>& pool, int& counter,
                              std::vector<std::shared_ptr<IPacksGroupPresenter>>& packRows)

@@ -2,6 +2,7 @@
 #include "shell/mainmenu/MenuContracts.h"
 #include "shell/mainmenu/ViewRef.h"
 
+#include "engine/async/Task.h"
 #include "engine/di/Deps.h"
 #include "engine/reactive/CompositeDisposable.h"
 
@@ -18,11 +19,17 @@ struct GameDataEndless;
 namespace Velmora::Navigation::MainMenu {
 
 // The body of the menu: a pack row per bar and, after every second bar, a row of up to 15
-// games picked at random from the two bars above, unplayed ones first. Built once.
+// games picked at random from the two bars above, unplayed ones first. Built once: a menu that
+// opens at its top builds the bars that fill the first screen at once and the rest below it one
+// bar a frame after, so its opening frame does not build rows no one sees yet; a menu that opens
+// scrolled down builds them all at once, as its remembered place needs the whole list.
 class GroupsPresenter final : public IGroupsPresenter {
 public:
     static constexpr int BestGamesCount = 15;
     static constexpr int CandidatesCap = 150;
+    // Four bars are six rows (about 1,980 of the menu's units): the first screen and the margin
+    // below it in which the best-games rows get ready.
+    static constexpr size_t BarsAtOnce = 4;
 
     using Dependencies = engine::di::Deps<IGroupsView, IGamesDatabase, SaveUserData, MainMenuViewData, GamesBarDatabase,
                                           IThemesService, IUserProfilesService, ILearningPathViewsService,
@@ -38,7 +45,13 @@ public:
                     std::shared_ptr<PacksGroupPresenterFactory> packsGroupPresenterFactory);
     ~GroupsPresenter() override;
 
-    void Dispose() override { _disposables.Dispose(); }
+    void Dispose() override
+    {
+        *_alive = false;
+        _disposables.Dispose();
+    }
+    // Every bar has its rows.
+    bool IsBuilt() const { return _nextBar >= _setup->CategoryBars.size(); }
 
     // The best games of a page pool, as the row shows them.
     std::vector<GameData> PickBestGames(const std::vector<GamePageData>& pool) const;
@@ -50,6 +63,8 @@ private:
     };
     void AddBar(const GameBarData& bar, std::vector<GamePageData>& pool, int& counter,
                 std::vector<std::shared_ptr<IPacksGroupPresenter>>& packRows);
+    // The bars past the first screen, one a frame.
+    static engine::Task<> AddLaterBars(GroupsPresenter* self, std::shared_ptr<bool> alive);
     std::vector<Candidate> Collect(const std::vector<GamePageData>& pool, bool wantPlayed) const;
     GameData MakeRecord(const Candidate& candidate) const;
 
@@ -65,6 +80,11 @@ private:
     std::shared_ptr<GamesGroupPresenterFactory> _gamesGroupPresenterFactory;
     std::shared_ptr<PacksGroupPresenterFactory> _packsGroupPresenterFactory;
     engine::reactive::CompositeDisposable _disposables;
+    // The bars built so far and the best-games pool of those since the last best-games row.
+    size_t _nextBar = 0;
+    std::vector<GamePageData> _pool;
+    int _counter = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // Shows one row title.

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/net/RequestsInFlight.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/HeldPool.h"
 
 #include <gmock/gmock.h>
 
@@ -150,6 +151,29 @@ TEST_F(GamesIconsDatabaseTest, OfflineAfterARestartTheIconComesFromDisk)
     ASSERT_TRUE(Finish(missing));
     EXPECT_TRUE(missing.IsFaulted());
     EXPECT_EQ(Hits(IconPath("videos_1")), 0);
+}
+
+// The frame thread only hands an icon's bytes on: with every worker held, the answer from the
+// server is in but the icon is not made until the workers are free again.
+TEST_F(GamesIconsDatabaseTest, AnIconFromTheServerIsDecodedOnAWorker)
+{
+    settleWritesEachFrame = false;
+    auto load = icons->Load(Game("fakes_1"), {});
+    ASSERT_TRUE(StepUntil([] {
+        engine::Engine::Current().Service<engine::WorkerPool>().WaitIdle();
+        return engine::RequestsInFlight() == 1;
+    }, 600));
+    {
+        engine::test::HeldPool held(engine::Engine::Current().Service<engine::WorkerPool>());
+        for (int i = 0; i < 600 && engine::RequestsInFlight() > 0; ++i) Step(1);
+        ASSERT_EQ(engine::RequestsInFlight(), 0) << "the server has answered";
+        Step(5);
+        EXPECT_FALSE(load.IsCompleted()) << "decoded on the frame thread";
+    }
+    ASSERT_TRUE(Finish(load));
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_TRUE(load.Result() && load.Result()->IsValid());
+    EXPECT_TRUE(DiskCopyWritten("fakes_1"));
 }
 
 TEST_F(GamesIconsDatabaseTest, BytesThatDoNotDecodeNeverReachTheDisk)

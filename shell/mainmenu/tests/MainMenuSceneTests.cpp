@@ -15,6 +15,7 @@
 #include "shell/catalogue/RegisterCatalogue.h"
 #include "shell/mainmenu/GameView.h"
 #include "shell/mainmenu/GroupView.h"
+#include "shell/mainmenu/GroupsPresenter.h"
 #include "shell/mainmenu/GroupsView.h"
 #include "shell/mainmenu/ILearningPathViewsService.h"
 #include "shell/mainmenu/MainMenuInstaller.h"
@@ -77,11 +78,14 @@ protected:
         EngineTest::TearDown();
     }
 
+    // The menu with all its rows: those below the first screen come a bar a frame after it.
     void OpenMenu()
     {
         engine::SceneManager::LoadScene(MainMenuScene::Name);
         Step(3);
+        for (int frame = 0; frame < 60 && Groups() && Groups()->ChildViews().size() < AllRows(); ++frame) Step();
     }
+    size_t AllRows() const { return setup->CategoryBars.size() + setup->CategoryBars.size() / 2; }
     void AnswerIcons()
     {
         while (!icons->pending.empty()) icons->Answer(icons->pending.front().first);
@@ -152,8 +156,9 @@ TEST_F(MainMenuSceneTest, OpeningClearsTheCurrentGameBeforeTheRowsWhichComeOneFr
     ASSERT_TRUE(Groups());
     EXPECT_TRUE(Groups()->ChildViews().empty()) << "no row in the frame the menu's services start";
     Step();
+    EXPECT_GT(Groups()->ChildViews().size(), 0u);
+    for (int frame = 0; frame < 60 && Groups()->ChildViews().size() < AllRows(); ++frame) Step();
     const size_t rows = Groups()->ChildViews().size();
-    EXPECT_GT(rows, 0u);
 
     // A second show keeps the screen it has.
     auto* context = engine::SceneObject::FindObjectOfType<engine::di::SceneContext>();
@@ -164,6 +169,58 @@ TEST_F(MainMenuSceneTest, OpeningClearsTheCurrentGameBeforeTheRowsWhichComeOneFr
     Step();
     EXPECT_TRUE(log->Contains("Main screen already shown!"));
     EXPECT_EQ(Groups()->ChildViews().size(), rows);
+}
+
+TEST_F(MainMenuSceneTest, AtTheTopTheOpeningFrameBuildsTheFirstScreensBarsAndTheRestFollowABarAFrame)
+{
+    const size_t bars = setup->CategoryBars.size();
+    ASSERT_GT(bars, GroupsPresenter::BarsAtOnce) << "the packed menu has bars below its first screen";
+    auto rowsOf = [](size_t barCount) { return barCount + barCount / 2; };
+    engine::SceneManager::LoadScene(MainMenuScene::Name);
+    for (int frame = 0; frame < 5 && Groups() && Groups()->ChildViews().empty(); ++frame) Step();
+    ASSERT_TRUE(Groups());
+    EXPECT_EQ(Groups()->ChildViews().size(), rowsOf(GroupsPresenter::BarsAtOnce)) << "the opening frame's rows";
+    EXPECT_FALSE(PackRow(0)->ActiveViews().empty());
+    for (size_t built = GroupsPresenter::BarsAtOnce + 1; built <= bars; ++built) {
+        Step();
+        EXPECT_EQ(Groups()->ChildViews().size(), rowsOf(built)) << "a bar a frame";
+        // The first screen's best games are there from the frame after the opening one on.
+        EXPECT_FALSE(FirstRowTiles().empty());
+    }
+    Step(2);
+    EXPECT_EQ(Groups()->ChildViews().size(), AllRows());
+    const auto& rows = Groups()->ChildViews();
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].games.Get() != nullptr, i % 3 == 2) << "row " << i;
+    EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 1.0f, 1e-3) << "still at the top";
+
+    // Opened again scrolled down, its place needs the whole list: every row in the first frame.
+    Groups()->_scrollRect->SetVerticalNormalizedPosition(0.5f);
+    Step();
+    engine::SceneManager::LoadScene("Elsewhere");
+    icons->pending.clear();
+    Step(2);
+    engine::SceneManager::LoadScene(MainMenuScene::Name);
+    for (int frame = 0; frame < 5 && Groups() && Groups()->ChildViews().empty(); ++frame) Step();
+    ASSERT_TRUE(Groups());
+    EXPECT_EQ(Groups()->ChildViews().size(), AllRows());
+    Step(2);
+    EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 0.5f, 0.01f);
+
+    // A menu left before its last bar came stops building: nothing is added to a scene gone.
+    Groups()->_scrollRect->SetVerticalNormalizedPosition(1.0f);
+    Step();
+    engine::SceneManager::LoadScene("Elsewhere");
+    icons->pending.clear();
+    Step(2);
+    engine::SceneManager::LoadScene(MainMenuScene::Name);
+    for (int frame = 0; frame < 5 && Groups() && Groups()->ChildViews().empty(); ++frame) Step();
+    ASSERT_TRUE(Groups());
+    EXPECT_LT(Groups()->ChildViews().size(), AllRows());
+    engine::SceneManager::LoadScene("Elsewhere");
+    icons->pending.clear();
+    Step(int(bars) + 2);
+    EXPECT_FALSE(Groups());
 }
 
 TEST_F(MainMenuSceneTest, WithoutItsFactoriesTheMenuShowsItsViewsAndStartsNothing)
