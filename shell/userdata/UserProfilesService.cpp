@@ -112,20 +112,30 @@ engine::Task<std::pair<bool, std::optional<GenericResponse<T>>>> UserProfilesSer
 void UserProfilesService::SelectProfile(const std::shared_ptr<Profile>& profile, bool dontSaveToLocalData)
 {
     const std::string uuid = profile ? profile->uuid.value_or(std::string()) : std::string();
-    if (!dontSaveToLocalData) _saveUserData->SelectProfile(uuid);
-    if (!uuid.empty()) _localStorageService->SetItem(SelectedProfileKey, uuid).Forget();
+    // A child standing in is selected in memory only: the saved and the remembered selection
+    // stay the device's until the account's list or the parent's choice replaces them.
+    if (!_standIn) {
+        if (!dontSaveToLocalData) _saveUserData->SelectProfile(uuid);
+        if (!uuid.empty()) _localStorageService->SetItem(SelectedProfileKey, uuid).Forget();
+    }
     _current = profile;
 }
 
 void UserProfilesService::SelectProfile(const std::string& uuid)
 {
-    if (auto profile = Find(uuid)) SelectProfile(profile, false);
+    auto profile = Find(uuid);
+    if (!profile) return;
+    // The child already shown selected again (a screen opening on it) is no choice; another
+    // one is the parent's, and with it the list is theirs.
+    if (!_current || _current->uuid != profile->uuid) _standIn = false;
+    SelectProfile(profile, false);
 }
 
 void UserProfilesService::Load()
 {
     _profiles.clear();
     auto loaded = _saveUserData->Load(_current, {});
+    _standIn = loaded.standsIn;
     for (auto& profile : loaded.loadedProfiles) _profiles.push_back(std::move(profile));
     std::shared_ptr<Profile> target;
     for (const auto& profile : _profiles)
@@ -141,6 +151,7 @@ void UserProfilesService::Load()
 void UserProfilesService::LoadProfiles(const std::optional<std::vector<Profile>>& profiles)
 {
     if (!profiles) return;
+    _standIn = false;
     _profiles.clear();
     for (const auto& profile : *profiles) _profiles.push_back(std::make_shared<Profile>(profile));
     // The store answers at once, so the selection is in place before this returns.
@@ -155,7 +166,9 @@ void UserProfilesService::LoadProfiles(const std::optional<std::vector<Profile>>
 
 void UserProfilesService::MigrateProfilesToLocal()
 {
-    if (!_current) return;
+    // A list standing in for the saved one (the onboarding's child before any sign-in, or a list
+    // the account has not sent yet) is not written over the device's children.
+    if (!_current || _standIn) return;
     _saveUserData->MigrateProfilesToLocal(_current, _profiles);
 }
 
@@ -185,6 +198,8 @@ engine::Task<bool> UserProfilesService::CreateProfileAsync(std::string name, std
     auto refusal = RefuseWhileSignedInOffline();
     if (co_await refusal) co_return false;
     if (IsLocalMode()) {
+        // The parent's own change: the list shown is theirs from now on.
+        _standIn = false;
         auto profile = MakeChildProfile(engine::Guid::NewV4(), name, birthday, avatar);
         _current = profile;
         _profiles.push_back(profile);
@@ -233,6 +248,7 @@ engine::Task<bool> UserProfilesService::UpdateProfileAsync(std::string uuid, std
     profile->name = name;
     profile->birthdate = birthday;
     profile->avatar = avatar;
+    _standIn = false;
     MigrateProfilesToLocal();
     co_return true;
 }
@@ -245,6 +261,7 @@ engine::Task<bool> UserProfilesService::DeleteProfileAsync(std::string uuid)
     if (IsLocalMode()) {
         auto removed = Find(uuid);
         if (!removed) co_return true;
+        _standIn = false;
         _profiles.erase(std::find(_profiles.begin(), _profiles.end(), removed));
         // The selection must not stay on a profile that is gone, nor the saved list bring it back.
         if (_current == removed) SelectProfile(_profiles.empty() ? nullptr : _profiles.front(), false);
@@ -256,6 +273,8 @@ engine::Task<bool> UserProfilesService::DeleteProfileAsync(std::string uuid)
     if (!*alive || !accepted) co_return false;
     const auto wasCurrent = _current;
     ClearLocalProfiles();
+    // What is left is the account's list.
+    _standIn = false;
     if (response && response->data)
         for (const auto& profile : *response->data) _profiles.push_back(std::make_shared<Profile>(profile));
     if (wasCurrent && wasCurrent->uuid == uuid) {
@@ -302,6 +321,8 @@ engine::Task<bool> UserProfilesService::TryMigrateLocalProfilesAsync()
         }
         _profiles.push_back(profile);
     }
+    // The device's children are the new account's now.
+    _standIn = false;
     co_return result;
 }
 

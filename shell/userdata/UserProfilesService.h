@@ -58,6 +58,7 @@ public:
     void ClearLocalProfiles() override;
     void Load() override;
     void Save() override;
+    bool IsStandIn() const override { return _standIn; }
 
     void SetOnboardingProfile(const Profile& profile);
     void SelectProfile(const std::shared_ptr<Profile>& profile, bool dontSaveToLocalData);
@@ -80,6 +81,9 @@ private:
     std::shared_ptr<ILocalStorageService> _localStorageService;
     std::shared_ptr<Profile> _current;
     std::vector<std::shared_ptr<Profile>> _profiles;
+    // The list was not loaded from the saved record nor from the account, nor changed by the
+    // parent: it is shown, never written (see IsStandIn).
+    bool _standIn = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

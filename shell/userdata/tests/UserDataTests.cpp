@@ -1057,6 +1057,67 @@ TEST_F(ProfilesTest, ADownloadedListSelectsTheRememberedProfileOrTheFirst)
     EXPECT_EQ(service->Current()->uuid, "a");
 }
 
+// The onboarding's child stands in for the saved children before any sign-in: the saved list
+// and selection stay as they are on every road until the account's list or the parent's own
+// change replaces them.
+TEST_F(ProfilesTest, TheOnboardingsChildStandingInIsNeverWrittenOverTheSavedChildren)
+{
+    const std::string saved = R"({"_profileUuid": "b",
+        "_profiles": [{"uuid": "a", "name": "Ann", "stories": []}, {"uuid": "b", "name": "Ben", "stories": []}],
+        "_onboardingLocalProfile": {"uuid": "onboarding", "name": "Leo"}})";
+    struct Road {
+        const char* name;
+        std::function<void(UserProfilesService&)> run;
+        const char* selected; // the saved selection after the road
+    };
+    Profile a, b;
+    a.uuid = "a", a.name = "Ann";
+    b.uuid = "b", b.name = "Ben";
+    const Road roads[] = {
+        {"the shown child selected again and saved", [](UserProfilesService& s) {
+             s.SelectProfile("onboarding");
+             s.Save();
+         }, "b"},
+        {"the list stored", [](UserProfilesService& s) { s.MigrateProfilesToLocal(); }, "b"},
+        {"signed in without the account's list", [&](UserProfilesService& s) {
+             SignIn();
+             s.LoadProfiles(std::nullopt);
+             s.MigrateProfilesToLocal();
+         }, "b"},
+        {"the account's list signed in", [&](UserProfilesService& s) {
+             SignIn();
+             s.LoadProfiles(std::vector<Profile>{a, b});
+             s.MigrateProfilesToLocal();
+         }, "b"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        account->LogOut();
+        ASSERT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "localdata.json", saved));
+        storage->SetItem<std::string>("SelectUDIDUserProfile", "b").Result();
+        auto service = std::make_shared<UserProfilesService>(profilesApi, account, store, internet, maintenance, storage);
+        service->Initialize();
+        ASSERT_TRUE(service->Current());
+        EXPECT_EQ(service->Current()->name, "Leo") << "shown in the saved children's place";
+        road.run(*service);
+        const auto now = nlohmann::json::parse(ReadData("localdata.json"));
+        EXPECT_EQ(now["_profiles"].dump(), nlohmann::json::parse(saved)["_profiles"].dump());
+        EXPECT_EQ(now.value("_profileUuid", ""), road.selected);
+        EXPECT_EQ(storage->GetItem<std::string>("SelectUDIDUserProfile").Result(), "b");
+    }
+
+    // The parent's own change is written: a child made on the device replaces the list.
+    account->LogOut();
+    ASSERT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "localdata.json", saved));
+    auto service = std::make_shared<UserProfilesService>(profilesApi, account, store, internet, maintenance, storage);
+    service->Initialize();
+    ASSERT_TRUE(service->CreateProfileAsync("Ida", "", "fox").Result());
+    const auto now = nlohmann::json::parse(ReadData("localdata.json"));
+    ASSERT_EQ(now["_profiles"].size(), 2u);
+    EXPECT_EQ(now["_profiles"][1]["name"], "Ida");
+    EXPECT_EQ(now["_profileUuid"], *service->Current()->uuid);
+}
+
 // ---------------------------------------------------------------- session check
 
 class SessionCheckTest : public UserDataTest {
