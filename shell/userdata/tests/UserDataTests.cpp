@@ -1071,8 +1071,10 @@ TEST_F(ProfilesTest, TheOnboardingsChildStandingInIsNeverWrittenOverTheSavedChil
         const char* selected; // the saved selection after the road
     };
     Profile a, b;
-    a.uuid = "a", a.name = "Ann";
-    b.uuid = "b", b.name = "Ben";
+    a.uuid = "a";
+    a.name = "Ann";
+    b.uuid = "b";
+    b.name = "Ben";
     const Road roads[] = {
         {"the shown child selected again and saved", [](UserProfilesService& s) {
              s.SelectProfile("onboarding");
