@@ -127,8 +127,33 @@ void UserProfilesService::SelectProfile(const std::string& uuid)
     if (!profile) return;
     // The child already shown selected again (a screen opening on it) is no choice; another
     // one is the parent's, and with it the list is theirs.
-    if (!_current || _current->uuid != profile->uuid) _standIn = false;
+    if (!_current || _current->uuid != profile->uuid) EndStandIn();
     SelectProfile(profile, false);
+}
+
+void UserProfilesService::EndStandIn()
+{
+    if (!_standIn) return;
+    _standIn = false;
+    // The saved children were only hidden: the parent's act applies to them as well, so the
+    // ones it does not touch stay saved. A shown child also saved takes the saved one's record
+    // (its progress is there) and stays the object the parent acts on.
+    std::vector<std::shared_ptr<Profile>> merged;
+    for (const auto& saved : _saveUserData->GetLocalData().profiles) {
+        std::shared_ptr<Profile> shown;
+        if (saved.uuid)
+            for (const auto& profile : _profiles)
+                if (profile && profile->uuid == saved.uuid) shown = profile;
+        if (shown) *shown = saved;
+        merged.push_back(shown ? shown : std::make_shared<Profile>(saved));
+    }
+    for (const auto& profile : _profiles)
+        if (profile && std::find(merged.begin(), merged.end(), profile) == merged.end()) merged.push_back(profile);
+    _profiles = std::move(merged);
+    // The stand-in's selection was shown only: the saved one is the device's again.
+    const std::string& selected = _saveUserData->GetLocalData().profileUuid;
+    for (const auto& profile : _profiles)
+        if (!selected.empty() && profile->uuid == selected) _current = profile;
 }
 
 void UserProfilesService::Load()
@@ -199,7 +224,7 @@ engine::Task<bool> UserProfilesService::CreateProfileAsync(std::string name, std
     if (co_await refusal) co_return false;
     if (IsLocalMode()) {
         // The parent's own change: the list shown is theirs from now on.
-        _standIn = false;
+        EndStandIn();
         auto profile = MakeChildProfile(engine::Guid::NewV4(), name, birthday, avatar);
         _current = profile;
         _profiles.push_back(profile);
@@ -245,10 +270,14 @@ engine::Task<bool> UserProfilesService::UpdateProfileAsync(std::string uuid, std
         auto [accepted, response] = co_await request;
         if (!*alive || !accepted) co_return false;
     }
+    EndStandIn();
     profile->name = name;
     profile->birthdate = birthday;
     profile->avatar = avatar;
-    _standIn = false;
+    // The onboarding's child is shown from its own copy at the next start while nobody is
+    // signed in: the edit goes there too.
+    if (const auto onboarding = _saveUserData->GetOnboardingProfile(); onboarding && onboarding->uuid == profile->uuid)
+        _saveUserData->UpdateOnboardingProfile(*profile);
     MigrateProfilesToLocal();
     co_return true;
 }
@@ -261,7 +290,7 @@ engine::Task<bool> UserProfilesService::DeleteProfileAsync(std::string uuid)
     if (IsLocalMode()) {
         auto removed = Find(uuid);
         if (!removed) co_return true;
-        _standIn = false;
+        EndStandIn();
         _profiles.erase(std::find(_profiles.begin(), _profiles.end(), removed));
         // The selection must not stay on a profile that is gone, nor the saved list bring it back.
         if (_current == removed) SelectProfile(_profiles.empty() ? nullptr : _profiles.front(), false);

@@ -72,6 +72,8 @@ private:
     engine::Task<std::pair<bool, std::optional<GenericResponse<T>>>> SendRequest(engine::Task<ApiResult<T>> request,
                                                                                  std::string errorTitle);
     std::shared_ptr<Profile> Find(const std::string& uuid) const;
+    // The parent acts on the list shown: a list standing in takes up the saved children it hid.
+    void EndStandIn();
 
     std::shared_ptr<IApiProfileService> _apiProfileService;
     std::shared_ptr<IUserAccountService> _userAccountService;
