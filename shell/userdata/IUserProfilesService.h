@@ -37,6 +37,9 @@ public:
     virtual void ClearLocalProfiles() = 0;
     virtual void Load() = 0;
     virtual void Save() = 0;
+    // True while the list and the selection only stand in for the device's saved ones (the
+    // onboarding's child shown before any sign-in): nothing writes them over the saved ones.
+    virtual bool IsStandIn() const { return false; }
 };
 
 } // namespace Velmora

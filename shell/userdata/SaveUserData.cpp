@@ -432,6 +432,7 @@ SaveUserData::LoadResult SaveUserData::Load(const std::shared_ptr<Profile>& prof
             result.loadedUuid = onboarding ? onboarding->uuid.value_or(std::string()) : std::string();
             if (onboarding) {
                 result.loadedProfiles.push_back(std::make_shared<Profile>(*onboarding));
+                result.standsIn = true;
                 done = true;
             }
         }

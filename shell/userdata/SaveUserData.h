@@ -44,6 +44,9 @@ public:
     struct LoadResult {
         std::vector<std::shared_ptr<Profile>> loadedProfiles;
         std::string loadedUuid;
+        // The onboarding's profile stands in for the saved list (nobody is signed in): what is
+        // listed is not the device's saved children, nor its selection theirs.
+        bool standsIn = false;
     };
 
     using Dependencies =

@@ -112,20 +112,55 @@ engine::Task<std::pair<bool, std::optional<GenericResponse<T>>>> UserProfilesSer
 void UserProfilesService::SelectProfile(const std::shared_ptr<Profile>& profile, bool dontSaveToLocalData)
 {
     const std::string uuid = profile ? profile->uuid.value_or(std::string()) : std::string();
-    if (!dontSaveToLocalData) _saveUserData->SelectProfile(uuid);
-    if (!uuid.empty()) _localStorageService->SetItem(SelectedProfileKey, uuid).Forget();
+    // A child standing in is selected in memory only: the saved and the remembered selection
+    // stay the device's until the account's list or the parent's choice replaces them.
+    if (!_standIn) {
+        if (!dontSaveToLocalData) _saveUserData->SelectProfile(uuid);
+        if (!uuid.empty()) _localStorageService->SetItem(SelectedProfileKey, uuid).Forget();
+    }
     _current = profile;
 }
 
 void UserProfilesService::SelectProfile(const std::string& uuid)
 {
-    if (auto profile = Find(uuid)) SelectProfile(profile, false);
+    auto profile = Find(uuid);
+    if (!profile) return;
+    // The child already shown selected again (a screen opening on it) is no choice; another
+    // one is the parent's, and with it the list is theirs.
+    if (!_current || _current->uuid != profile->uuid) EndStandIn();
+    SelectProfile(profile, false);
+}
+
+void UserProfilesService::EndStandIn()
+{
+    if (!_standIn) return;
+    _standIn = false;
+    // The saved children were only hidden: the parent's act applies to them as well, so the
+    // ones it does not touch stay saved. A shown child also saved takes the saved one's record
+    // (its progress is there) and stays the object the parent acts on.
+    std::vector<std::shared_ptr<Profile>> merged;
+    for (const auto& saved : _saveUserData->GetLocalData().profiles) {
+        std::shared_ptr<Profile> shown;
+        if (saved.uuid)
+            for (const auto& profile : _profiles)
+                if (profile && profile->uuid == saved.uuid) shown = profile;
+        if (shown) *shown = saved;
+        merged.push_back(shown ? shown : std::make_shared<Profile>(saved));
+    }
+    for (const auto& profile : _profiles)
+        if (profile && std::find(merged.begin(), merged.end(), profile) == merged.end()) merged.push_back(profile);
+    _profiles = std::move(merged);
+    // The stand-in's selection was shown only: the saved one is the device's again.
+    const std::string& selected = _saveUserData->GetLocalData().profileUuid;
+    for (const auto& profile : _profiles)
+        if (!selected.empty() && profile->uuid == selected) _current = profile;
 }
 
 void UserProfilesService::Load()
 {
     _profiles.clear();
     auto loaded = _saveUserData->Load(_current, {});
+    _standIn = loaded.standsIn;
     for (auto& profile : loaded.loadedProfiles) _profiles.push_back(std::move(profile));
     std::shared_ptr<Profile> target;
     for (const auto& profile : _profiles)
@@ -141,6 +176,7 @@ void UserProfilesService::Load()
 void UserProfilesService::LoadProfiles(const std::optional<std::vector<Profile>>& profiles)
 {
     if (!profiles) return;
+    _standIn = false;
     _profiles.clear();
     for (const auto& profile : *profiles) _profiles.push_back(std::make_shared<Profile>(profile));
     // The store answers at once, so the selection is in place before this returns.
@@ -155,7 +191,9 @@ void UserProfilesService::LoadProfiles(const std::optional<std::vector<Profile>>
 
 void UserProfilesService::MigrateProfilesToLocal()
 {
-    if (!_current) return;
+    // A list standing in for the saved one (the onboarding's child before any sign-in, or a list
+    // the account has not sent yet) is not written over the device's children.
+    if (!_current || _standIn) return;
     _saveUserData->MigrateProfilesToLocal(_current, _profiles);
 }
 
@@ -185,6 +223,8 @@ engine::Task<bool> UserProfilesService::CreateProfileAsync(std::string name, std
     auto refusal = RefuseWhileSignedInOffline();
     if (co_await refusal) co_return false;
     if (IsLocalMode()) {
+        // The parent's own change: the list shown is theirs from now on.
+        EndStandIn();
         auto profile = MakeChildProfile(engine::Guid::NewV4(), name, birthday, avatar);
         _current = profile;
         _profiles.push_back(profile);
@@ -230,9 +270,14 @@ engine::Task<bool> UserProfilesService::UpdateProfileAsync(std::string uuid, std
         auto [accepted, response] = co_await request;
         if (!*alive || !accepted) co_return false;
     }
+    EndStandIn();
     profile->name = name;
     profile->birthdate = birthday;
     profile->avatar = avatar;
+    // The onboarding's child is shown from its own copy at the next start while nobody is
+    // signed in: the edit goes there too.
+    if (const auto onboarding = _saveUserData->GetOnboardingProfile(); onboarding && onboarding->uuid == profile->uuid)
+        _saveUserData->UpdateOnboardingProfile(*profile);
     MigrateProfilesToLocal();
     co_return true;
 }
@@ -245,6 +290,7 @@ engine::Task<bool> UserProfilesService::DeleteProfileAsync(std::string uuid)
     if (IsLocalMode()) {
         auto removed = Find(uuid);
         if (!removed) co_return true;
+        EndStandIn();
         _profiles.erase(std::find(_profiles.begin(), _profiles.end(), removed));
         // The selection must not stay on a profile that is gone, nor the saved list bring it back.
         if (_current == removed) SelectProfile(_profiles.empty() ? nullptr : _profiles.front(), false);
@@ -256,6 +302,8 @@ engine::Task<bool> UserProfilesService::DeleteProfileAsync(std::string uuid)
     if (!*alive || !accepted) co_return false;
     const auto wasCurrent = _current;
     ClearLocalProfiles();
+    // What is left is the account's list.
+    _standIn = false;
     if (response && response->data)
         for (const auto& profile : *response->data) _profiles.push_back(std::make_shared<Profile>(profile));
     if (wasCurrent && wasCurrent->uuid == uuid) {
@@ -302,6 +350,8 @@ engine::Task<bool> UserProfilesService::TryMigrateLocalProfilesAsync()
         }
         _profiles.push_back(profile);
     }
+    // The device's children are the new account's now.
+    _standIn = false;
     co_return result;
 }
 

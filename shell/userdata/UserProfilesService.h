@@ -58,6 +58,7 @@ public:
     void ClearLocalProfiles() override;
     void Load() override;
     void Save() override;
+    bool IsStandIn() const override { return _standIn; }
 
     void SetOnboardingProfile(const Profile& profile);
     void SelectProfile(const std::shared_ptr<Profile>& profile, bool dontSaveToLocalData);
@@ -71,6 +72,8 @@ private:
     engine::Task<std::pair<bool, std::optional<GenericResponse<T>>>> SendRequest(engine::Task<ApiResult<T>> request,
                                                                                  std::string errorTitle);
     std::shared_ptr<Profile> Find(const std::string& uuid) const;
+    // The parent acts on the list shown: a list standing in takes up the saved children it hid.
+    void EndStandIn();
 
     std::shared_ptr<IApiProfileService> _apiProfileService;
     std::shared_ptr<IUserAccountService> _userAccountService;
@@ -80,6 +83,9 @@ private:
     std::shared_ptr<ILocalStorageService> _localStorageService;
     std::shared_ptr<Profile> _current;
     std::vector<std::shared_ptr<Profile>> _profiles;
+    // The list was not loaded from the saved record nor from the account, nor changed by the
+    // parent: it is shown, never written (see IsStandIn).
+    bool _standIn = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -8,6 +8,7 @@
 #include "httx/Utils/Errors.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/di/Container.h"
 
@@ -434,6 +435,29 @@ namespace {
 // A folder signed in on an earlier run keeps the account's child through a start of the login
 // scene that signs nobody in (offline) and a later start that never asks (the parents' scene):
 // the default child the onboarding makes for its questions is never saved over it.
+// The same folder after an onboarding on the device: its child is read back before any sign-in
+// (an offline start) and shown, and neither it nor its selection is saved over the account's.
+TEST_F(LoginServicesTest, TheOnboardingsChildReadBackBeforeTheSignInIsNotSavedOverTheSavedOne)
+{
+    const auto file = engine::Application::PersistentDataPath() / "localdata.json";
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, R"({"_profileUuid": "m1",
+        "_profiles": [{"uuid": "m1", "name": "Mia", "avatar": "avatar_2", "stories": []}],
+        "_onboardingLocalProfile": {"uuid": "onboarding", "name": "Leo", "avatar": "avatar_1"}})"));
+    storage->SetItem<std::string>(UserProfilesService::SelectedProfileKey, "m1").Result();
+    userProfiles->Load();
+    auto onboarding = std::make_shared<Authorization::OnboardingService>(login, storage, userProfiles, account, save);
+    ASSERT_TRUE(Until([&] { return onboarding->IsInitialized(); }));
+    ASSERT_TRUE(userProfiles->Current());
+    EXPECT_EQ(userProfiles->Current()->name, std::optional<std::string>("Leo")) << "shown while nobody is signed in";
+    onboarding.reset();
+    engine::BackgroundWrites::WaitAll();
+    const auto saved = Json::Parse(engine::Files::Read(file).value_or(""));
+    EXPECT_EQ(saved.value("_profileUuid", ""), "m1");
+    ASSERT_EQ(saved["_profiles"].size(), 1u) << saved.dump();
+    EXPECT_EQ(saved["_profiles"][0].value("name", ""), "Mia");
+    EXPECT_EQ(storage->GetItem<std::string>(UserProfilesService::SelectedProfileKey).Result(), "m1");
+}
+
 TEST_F(LoginServicesTest, TheOnboardingsDefaultChildIsNeverSavedOverTheSavedOne)
 {
     const auto file = engine::Application::PersistentDataPath() / "localdata.json";

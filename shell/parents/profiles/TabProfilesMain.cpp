@@ -239,7 +239,8 @@ engine::Task<> TabProfilesMain::SelectProfileRoutine(std::string udid)
     engine::Log::Info("[TabProfilesMain] select profile " + toggled->uuid.value_or(""));
     profiles->SelectProfile(toggled->uuid.value_or(""));
     const std::string shownUuid = shown ? shown->uuid.value_or("") : "";
-    if (storage) {
+    // The child standing in for the saved ones is shown, not remembered in their place.
+    if (storage && !profiles->IsStandIn()) {
         auto stored = storage->SetItem(UserProfilesService::SelectedProfileKey, shownUuid);
         co_await stored;
     }
@@ -283,7 +284,7 @@ engine::Task<> TabProfilesMain::SelectProfileRoutine(std::string udid)
         if (auto* panel = tab->panelGameFavorite.Get()) panel->SetActive(false);
         if (!active && shown) {
             profiles->SelectProfile(shown->uuid.value_or(""));
-            if (storage) {
+            if (storage && !profiles->IsStandIn()) {
                 auto stored = storage->SetItem(UserProfilesService::SelectedProfileKey, shownUuid);
                 co_await stored;
             }

@@ -114,7 +114,7 @@ engine::Task<> UIListProfiles::ChangeProfile(int)
         const auto previous = profiles->Current();
         if (auto chosen = GetSelectProfile()) profiles->SelectProfile(chosen->uuid.value_or(""));
         auto currentUuid = [&] { return profiles->Current() ? profiles->Current()->uuid.value_or("") : std::string(); };
-        if (storage) {
+        if (storage && !profiles->IsStandIn()) {
             const auto uuid = currentUuid();
             auto stored = storage->SetItem(UserProfilesService::SelectedProfileKey, uuid);
             co_await stored;
@@ -128,7 +128,7 @@ engine::Task<> UIListProfiles::ChangeProfile(int)
                 } else {
                     co_await NativeDialogUtils::ShowDialogAsync("", error, NativeDialogUtils::s_OK);
                     if (previous) profiles->SelectProfile(previous->uuid.value_or(""));
-                    if (storage) {
+                    if (storage && !profiles->IsStandIn()) {
                         const auto uuid = currentUuid();
                         auto stored = storage->SetItem(UserProfilesService::SelectedProfileKey, uuid);
                         co_await stored;

@@ -26,6 +26,9 @@
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/settings/AppSettings.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/BackgroundWrites.h"
+#include "engine/core/Files.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -45,6 +48,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/media/UiModule.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Velmora::Rest::test {
 namespace {
@@ -383,6 +388,33 @@ TEST_F(TabProfilesTest, ADeviceChildsRowsCountWhatItsMenuCounts)
     EXPECT_EQ(numbers->countLable->GetText(), std::to_string(menuCount) + "/3");
     EXPECT_EQ(numbers->percentLable->GetText(), "66%");
     EXPECT_EQ(Topic("shapes")->countLable->GetText(), "0/0");
+}
+
+// A folder signed in on an earlier run, opened before any sign-in: the tab shows the onboarding's
+// child in the account's children's place and writes neither it nor its selection over them.
+TEST_F(TabProfilesTest, OpenedBeforeTheSignInTheTabKeepsTheSavedChildren)
+{
+    const std::string saved = R"({"_profileUuid": "noah",
+        "_profiles": [{"uuid": "mia", "name": "Mia", "stories": []}, {"uuid": "noah", "name": "Noah", "stories": []}],
+        "_onboardingLocalProfile": {"uuid": "onboarding", "name": "Leo", "avatar": "avatar_1"}})";
+    const auto file = engine::Application::PersistentDataPath() / "localdata.json";
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        internet->online = online;
+        ASSERT_TRUE(engine::Files::WriteAtomic(file, saved));
+        storage->SetItem<std::string>(UserProfilesService::SelectedProfileKey, "noah").Result();
+        service->Initialize();
+        Open();
+        ASSERT_EQ(Items().size(), 1u);
+        EXPECT_EQ(Items()[0]->UserProfile->name, "Leo") << "shown in their place";
+        engine::BackgroundWrites::WaitAll();
+        const auto now = nlohmann::json::parse(engine::Files::Read(file).value_or(""));
+        EXPECT_EQ(now["_profiles"].dump(), nlohmann::json::parse(saved)["_profiles"].dump());
+        EXPECT_EQ(now.value("_profileUuid", ""), "noah");
+        EXPECT_EQ(StoredSelection(), "noah");
+        engine::Object::DestroyImmediate(root);
+        root = nullptr;
+    }
 }
 
 TEST_F(TabProfilesTest, TappingAChildSelectsItAndOfflineChangesNothingOnTheServer)

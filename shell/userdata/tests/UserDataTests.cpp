@@ -1118,6 +1118,133 @@ TEST_F(ProfilesTest, ADownloadedListSelectsTheRememberedProfileOrTheFirst)
     EXPECT_EQ(service->Current()->uuid, "a");
 }
 
+// The onboarding's child stands in for the saved children before any sign-in: the saved list
+// and selection stay as they are on every road until the account's list or the parent's own
+// change replaces them.
+TEST_F(ProfilesTest, TheOnboardingsChildStandingInIsNeverWrittenOverTheSavedChildren)
+{
+    const std::string saved = R"({"_profileUuid": "b",
+        "_profiles": [{"uuid": "a", "name": "Ann", "stories": []}, {"uuid": "b", "name": "Ben", "stories": []}],
+        "_onboardingLocalProfile": {"uuid": "onboarding", "name": "Leo"}})";
+    struct Road {
+        const char* name;
+        std::function<void(UserProfilesService&)> run;
+        const char* selected; // the saved selection after the road
+    };
+    Profile a, b;
+    a.uuid = "a";
+    a.name = "Ann";
+    b.uuid = "b";
+    b.name = "Ben";
+    const Road roads[] = {
+        {"the shown child selected again and saved", [](UserProfilesService& s) {
+             s.SelectProfile("onboarding");
+             s.Save();
+         }, "b"},
+        {"the list stored", [](UserProfilesService& s) { s.MigrateProfilesToLocal(); }, "b"},
+        {"signed in without the account's list", [&](UserProfilesService& s) {
+             SignIn();
+             s.LoadProfiles(std::nullopt);
+             s.MigrateProfilesToLocal();
+         }, "b"},
+        {"the account's list signed in", [&](UserProfilesService& s) {
+             SignIn();
+             s.LoadProfiles(std::vector<Profile>{a, b});
+             s.MigrateProfilesToLocal();
+         }, "b"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        account->LogOut();
+        ASSERT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "localdata.json", saved));
+        storage->SetItem<std::string>("SelectUDIDUserProfile", "b").Result();
+        auto service = std::make_shared<UserProfilesService>(profilesApi, account, store, internet, maintenance, storage);
+        service->Initialize();
+        ASSERT_TRUE(service->Current());
+        EXPECT_EQ(service->Current()->name, "Leo") << "shown in the saved children's place";
+        road.run(*service);
+        const auto now = nlohmann::json::parse(ReadData("localdata.json"));
+        EXPECT_EQ(now["_profiles"].dump(), nlohmann::json::parse(saved)["_profiles"].dump());
+        EXPECT_EQ(now.value("_profileUuid", ""), road.selected);
+        EXPECT_EQ(storage->GetItem<std::string>("SelectUDIDUserProfile").Result(), "b");
+    }
+
+    // The parent's own change while the child stands in is written, and it applies to the saved
+    // children too: the ones it does not touch stay saved, and so does their selection unless
+    // the change is a new child (which the parent gets selected).
+    struct Folder {
+        const char* name;
+        bool online;
+        std::string record;
+    };
+    const Folder folders[] = {
+        {"a device-only folder", true, saved},
+        {"a signed-in folder offline", false, R"({"_profileUuid": "b",
+            "_profiles": [{"uuid": "a", "name": "Ann", "avatar": "pip", "stories": []},
+                          {"uuid": "b", "name": "Ben", "avatar": "owl", "stories": []}],
+            "_onboardingLocalProfile": {"uuid": "onboarding", "name": "Leo"}})"},
+    };
+    struct Act {
+        const char* name;
+        std::function<bool(UserProfilesService&)> run;
+        std::vector<std::string> names; // the saved children after it, in order
+        const char* selected;           // the saved selection after it; none: the new child
+        const char* onboarding;         // the onboarding's child's name after it
+    };
+    const Act acts[] = {
+        {"a child made", [](UserProfilesService& s) { return s.CreateProfileAsync("Ida", "", "fox").Result(); },
+         {"Ann", "Ben", "Leo", "Ida"}, nullptr, "Leo"},
+        {"the shown child edited",
+         [](UserProfilesService& s) { return s.UpdateProfileAsync("onboarding", "Lea", "", "fox").Result(); },
+         {"Ann", "Ben", "Lea"}, "b", "Lea"},
+        {"the shown child deleted", [](UserProfilesService& s) { return s.DeleteProfileAsync("onboarding").Result(); },
+         {"Ann", "Ben"}, "b", "Leo"},
+    };
+    for (const Folder& folder : folders)
+        for (const Act& act : acts) {
+            SCOPED_TRACE(std::string(folder.name) + ", " + act.name);
+            account->LogOut();
+            internet->online = folder.online;
+            ASSERT_TRUE(
+                engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "localdata.json", folder.record));
+            storage->SetItem<std::string>("SelectUDIDUserProfile", "b").Result();
+            auto service = std::make_shared<UserProfilesService>(profilesApi, account, store, internet, maintenance, storage);
+            service->Initialize();
+            ASSERT_TRUE(act.run(*service));
+            const auto now = nlohmann::json::parse(ReadData("localdata.json"));
+            std::vector<std::string> names;
+            for (const auto& child : now["_profiles"]) names.push_back(child.value("name", ""));
+            EXPECT_EQ(names, act.names);
+            const std::string selected = act.selected ? act.selected : service->Current()->uuid.value_or("");
+            EXPECT_NE(selected, "onboarding");
+            EXPECT_EQ(now.value("_profileUuid", ""), selected);
+            EXPECT_EQ(storage->GetItem<std::string>("SelectUDIDUserProfile").Result(), selected);
+            EXPECT_EQ(now["_onboardingLocalProfile"].value("name", ""), act.onboarding);
+            // The next start shows the onboarding's child as the parent left it.
+            if (std::find(names.begin(), names.end(), act.onboarding) == names.end()) continue;
+            auto again = std::make_shared<UserProfilesService>(profilesApi, account, store, internet, maintenance, storage);
+            again->Initialize();
+            ASSERT_TRUE(again->Current());
+            EXPECT_EQ(again->Current()->name, act.onboarding);
+        }
+    internet->online = true;
+
+    // The onboarding's child saved with the others keeps its saved progress through an edit.
+    account->LogOut();
+    ASSERT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "localdata.json",
+                                           R"({"_profileUuid": "onboarding",
+        "_profiles": [{"uuid": "a", "name": "Ann", "stories": []},
+                      {"uuid": "onboarding", "name": "Leo", "stories": [], "packGames": "{\"r1\":[\"g1\"]}"}],
+        "_onboardingLocalProfile": {"uuid": "onboarding", "name": "Leo"}})"));
+    auto service = std::make_shared<UserProfilesService>(profilesApi, account, store, internet, maintenance, storage);
+    service->Initialize();
+    ASSERT_TRUE(service->UpdateProfileAsync("onboarding", "Lea", "", "fox").Result());
+    const auto now = nlohmann::json::parse(ReadData("localdata.json"));
+    ASSERT_EQ(now["_profiles"].size(), 2u) << now.dump();
+    EXPECT_EQ(now["_profiles"][1].value("name", ""), "Lea");
+    EXPECT_EQ(now["_profiles"][1].value("packGames", ""), R"({"r1":["g1"]})");
+}
+
 // ---------------------------------------------------------------- session check
 
 class SessionCheckTest : public UserDataTest {
