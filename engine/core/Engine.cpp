@@ -133,6 +133,7 @@ struct Engine::ReadyWork {
 
 namespace {
 Engine* g_current = nullptr;
+bool g_ending = false;
 
 std::string TypeNameOf(const Behaviour* b)
 {
@@ -169,10 +170,18 @@ Engine::Engine() : _ready(std::make_unique<ReadyWork>())
     });
 }
 
+Engine::EndMark::~EndMark()
+{
+    if (ending) g_ending = false;
+}
+
+bool Engine::Ending() { return g_ending; }
+
 Engine::~Engine()
 {
     g_keptCalls = KeptCalls{}; // an engine made where this one was starts afresh
     _shuttingDown = true;
+    g_ending = _endMark.ending = true;
     Application::RemoveListener(_appListeners[0]);
     Application::RemoveListener(_appListeners[1]);
     // Behaviours see their application quit, then every scene goes down with the usual calls.
@@ -182,8 +191,9 @@ Engine::~Engine()
     if (_dontDestroy) UnloadNow(_dontDestroy.get());
     _routines.clear();
     _invocations.clear();
-    // Work posted by other threads still completes (it may finish tasks); services go in
-    // reverse order of creation, and whatever they post on the way out runs too.
+    // Work posted by other threads still completes (it may finish tasks, whose waiting frames
+    // end without going on: Ending); services go in reverse order of creation, and whatever
+    // they post on the way out runs too.
     RunPosted();
     while (!_services.empty()) {
         // Off the list before it goes: what its going resumes may look services up or make one.
