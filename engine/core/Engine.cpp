@@ -13,6 +13,7 @@
 #include "engine/core/StopSignals.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WaitingFrame.h"
 
 #include <csignal>
 #include <algorithm>
@@ -187,6 +188,9 @@ Engine::~Engine()
     // Behaviours see their application quit, then every scene goes down with the usual calls.
     for (auto* b : std::vector<Behaviour*>(_behaviours))
         if (b && b->_awoken) Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+    // The tasks still waiting end at their waits, none going on past it, while what their frames
+    // hold (scene objects, services) is still there for those frames to let go of.
+    detail::WaitingFrame::EndAll();
     while (!_scenes.empty()) UnloadNow(_scenes.back().get());
     if (_dontDestroy) UnloadNow(_dontDestroy.get());
     _routines.clear();
@@ -203,6 +207,7 @@ Engine::~Engine()
         RunPosted();
     }
     _phaseCallbacks.clear();
+    detail::WaitingFrame::EndAll(); // any the services' going left waiting
     // The app's files written in the background are on the disk when it is gone. After a stop
     // signal the signal's bound holds; without one, a disk that does not answer (or a write that
     // never ends) holds the end as long and no longer.

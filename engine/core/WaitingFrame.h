@@ -26,7 +26,11 @@ public:
     // The callback is in the wait's hands: from now on, one dropped uncalled destroys the frame.
     // Until then a drop does nothing (a wait that refused it by throwing has the frame go on
     // with that exception).
-    void Held() { _held = true; }
+    void Held();
+    // Destroys every frame still suspended on a wait: at the engine's end nothing will go on
+    // past its wait, and a frame whose wait only the frame itself holds (a completion source
+    // its own routine keeps) would otherwise stay for the rest of the process.
+    static void EndAll();
 
 private:
     std::coroutine_handle<> _frame;

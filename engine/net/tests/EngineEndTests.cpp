@@ -42,9 +42,11 @@ struct PastTheWait {
 };
 
 // Waits on `wait` (its end or its failure alike), then reads its object, as the upload's retry
-// shows the screen blocker once its post has failed. `held` lives as long as the frame does.
-template <class Wait>
-Task<> ServeAfter(Served* served, std::shared_ptr<PastTheWait> past, std::shared_ptr<int> held, Wait wait)
+// shows the screen blocker once its post has failed. `held` and `kept` live as long as the
+// frame does.
+template <class Wait, class Kept = std::nullptr_t>
+Task<> ServeAfter(Served* served, std::shared_ptr<PastTheWait> past, std::shared_ptr<int> held, Wait wait,
+                  Kept kept = nullptr)
 {
     try {
         co_await wait;
@@ -52,6 +54,7 @@ Task<> ServeAfter(Served* served, std::shared_ptr<PastTheWait> past, std::shared
     }
     past->ran = true;
     past->read = served->value + *held;
+    (void)kept;
 }
 
 Task<> DelayWithin()
@@ -131,6 +134,12 @@ TEST_F(EngineEndTest, NoRoutineGoesOnPastItsWaitIntoAnObjectTheEndDestroyed)
          [](Served* s, auto past, auto held, TestServer& server) {
              auto token = GetCancellationTokenOnDestroy(s->GetSceneObject());
              return ServeAfter(s, past, held, WebRequest::Get(server.Url("/hang"))->SendAsync(token));
+         }},
+        {"a completion source only the routine itself holds",
+         [](Served* s, auto past, auto held, TestServer&) {
+             // As a load keeps the sources of the routines waiting on it, and they keep the load.
+             TaskCompletionSource<> source;
+             return ServeAfter(s, past, held, source.GetTask(), source);
          }},
         {"a request's sending",
          [](Served* s, auto past, auto held, TestServer& server) {
