@@ -141,6 +141,20 @@ TEST_F(EngineEndTest, NoRoutineGoesOnPastItsWaitIntoAnObjectTheEndDestroyed)
              TaskCompletionSource<> source;
              return ServeAfter(s, past, held, source.GetTask(), source);
          }},
+        {"a wait begun by its object's own end",
+         [](Served* s, auto past, auto held, TestServer&) {
+             // Begun once the end is under way, the way an object's going may start a routine;
+             // its wait ends as the services go.
+             auto outcome = std::make_shared<TaskCompletionSource<>>();
+             s->onDestroy = [s, past, held, outcome] {
+                 auto routine = ServeAfter(s, past, held, Tasks::Delay(100.0f));
+                 routine.OnCompleted([outcome, routine] {
+                     if (routine.IsCanceled()) outcome->TrySetCanceled();
+                     else outcome->TrySetResult();
+                 });
+             };
+             return outcome->GetTask();
+         }},
         {"a request's sending",
          [](Served* s, auto past, auto held, TestServer& server) {
              return ServeAfter(s, past, held, WebRequest::Get(server.Url("/hang"))->SendWebRequest());
