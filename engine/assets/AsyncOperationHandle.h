@@ -59,31 +59,6 @@ struct OperationState : OperationStateBase {
     T result{};
 };
 
-template <class P>
-struct IsTaskPromise : std::false_type {};
-template <class T>
-struct IsTaskPromise<TaskPromise<T>> : std::true_type {};
-
-// Resumes a task coroutine that waits for an operation: when the operation completes, or when
-// its waiters are let go unfinished (the engine going), so the task ends canceled instead of
-// keeping its frame, and what the frame holds, for the rest of the process.
-struct ResumeOnce {
-    std::coroutine_handle<> waiting;
-    bool ran = false;
-    ResumeOnce(std::coroutine_handle<> h) : waiting(h) {}
-    ResumeOnce(const ResumeOnce&) = delete;
-    ResumeOnce& operator=(const ResumeOnce&) = delete;
-    ~ResumeOnce()
-    {
-        if (!ran) waiting.resume();
-    }
-    void operator()()
-    {
-        ran = true;
-        waiting.resume();
-    }
-};
-
 } // namespace detail
 
 // An operation of the asset-delivery system (AssetDelivery). Copies share one operation;
@@ -162,20 +137,15 @@ public:
     }
 
     // `co_await handle` resumes on the frame thread with the handle, whatever the outcome. A
-    // task's wait on an operation the engine leaves unfinished ends canceled (it throws
-    // OperationCanceledException); a routine's ends with the routine, which the engine owns.
+    // task waiting on an operation the engine leaves unfinished ends with the engine: its frame
+    // is destroyed and the task ends canceled (SuspendOn).
     struct Awaiter {
         std::shared_ptr<State> state;
         bool await_ready() const noexcept { return !state || state->done; }
         template <class P>
         void await_suspend(std::coroutine_handle<P> h) const
         {
-            if constexpr (detail::IsTaskPromise<P>::value) {
-                auto resume = std::make_shared<detail::ResumeOnce>(h);
-                state->AddCompleted([resume] { (*resume)(); });
-            } else {
-                state->AddCompleted([h] { h.resume(); });
-            }
+            SuspendOn(h, [this](std::function<void()> resume) { state->AddCompleted(std::move(resume)); });
         }
         AsyncOperationHandle await_resume() const
         {

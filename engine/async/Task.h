@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/async/CancellationToken.h"
+#include "engine/core/WaitingFrame.h"
 
 #include <coroutine>
 #include <exception>
@@ -60,8 +61,16 @@ struct FinalAwaiter {
 
 template <class T>
 struct TaskPromiseBase {
+    // Nothing owns a task's frame but the wait it is suspended on (SuspendOn).
+    static constexpr bool kFrameHeldByItsWaits = true;
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
     std::exception_ptr error;
+    // A frame destroyed at a wait (the engine's end, a wait let go) ends its task canceled, so
+    // what awaits the task ends the same way instead of waiting for ever.
+    ~TaskPromiseBase()
+    {
+        if (state && !state->IsDone()) state->FinishFromException(std::make_exception_ptr(OperationCanceledException()));
+    }
     std::suspend_never initial_suspend() noexcept { return {}; }
     FinalAwaiter<T> final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { error = std::current_exception(); }
@@ -119,9 +128,10 @@ public:
     void Forget() const;
 
     bool await_ready() const noexcept { return !_state || _state->IsDone(); }
-    void await_suspend(std::coroutine_handle<> h) const
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) const
     {
-        _state->OnComplete([h] { h.resume(); });
+        SuspendOn(h, [this](std::function<void()> resume) { _state->OnComplete(std::move(resume)); });
     }
     T await_resume() const
     {

@@ -13,6 +13,7 @@
 #include "engine/core/StopSignals.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WaitingFrame.h"
 
 #include <csignal>
 #include <algorithm>
@@ -133,6 +134,7 @@ struct Engine::ReadyWork {
 
 namespace {
 Engine* g_current = nullptr;
+bool g_ending = false;
 
 std::string TypeNameOf(const Behaviour* b)
 {
@@ -169,21 +171,33 @@ Engine::Engine() : _ready(std::make_unique<ReadyWork>())
     });
 }
 
+Engine::EndMark::~EndMark()
+{
+    if (ending) g_ending = false;
+}
+
+bool Engine::Ending() { return g_ending; }
+
 Engine::~Engine()
 {
     g_keptCalls = KeptCalls{}; // an engine made where this one was starts afresh
     _shuttingDown = true;
+    g_ending = _endMark.ending = true;
     Application::RemoveListener(_appListeners[0]);
     Application::RemoveListener(_appListeners[1]);
     // Behaviours see their application quit, then every scene goes down with the usual calls.
     for (auto* b : std::vector<Behaviour*>(_behaviours))
         if (b && b->_awoken) Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+    // The tasks still waiting end at their waits, none going on past it, while what their frames
+    // hold (scene objects, services) is still there for those frames to let go of.
+    detail::WaitingFrame::EndAll();
     while (!_scenes.empty()) UnloadNow(_scenes.back().get());
     if (_dontDestroy) UnloadNow(_dontDestroy.get());
     _routines.clear();
     _invocations.clear();
-    // Work posted by other threads still completes (it may finish tasks); services go in
-    // reverse order of creation, and whatever they post on the way out runs too.
+    // Work posted by other threads still completes (it may finish tasks, whose waiting frames
+    // end without going on: Ending); services go in reverse order of creation, and whatever
+    // they post on the way out runs too.
     RunPosted();
     while (!_services.empty()) {
         // Off the list before it goes: what its going resumes may look services up or make one.
@@ -193,6 +207,7 @@ Engine::~Engine()
         RunPosted();
     }
     _phaseCallbacks.clear();
+    detail::WaitingFrame::EndAll(); // any the services' going left waiting
     // The app's files written in the background are on the disk when it is gone. After a stop
     // signal the signal's bound holds; without one, a disk that does not answer (or a write that
     // never ends) holds the end as long and no longer.

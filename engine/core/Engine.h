@@ -49,6 +49,10 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    // From the start of an engine's end until the last of its members is gone. A task's wait
+    // that ends then destroys the task's frame instead of resuming it (WaitingFrame.h): what
+    // follows the wait would run into the scenes and services the end takes down.
+    static bool Ending();
 
     void Step(float dt);
     // Steps `frames` frames of `dt` seconds each.
@@ -174,6 +178,14 @@ private:
     }
     static void ReportException(Behaviour* behaviour, const char* what, std::exception_ptr error);
 
+    // First of the members, so the last to go: the end lasts until they all have.
+    struct EndMark {
+        EndMark() = default;
+        EndMark(const EndMark&) = delete;
+        EndMark& operator=(const EndMark&) = delete;
+        ~EndMark();
+        bool ending = false; // this engine's end began
+    } _endMark;
     Registry _registry;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _services;
     std::vector<PhaseCallback> _phaseCallbacks;

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/WaitingFrame.h"
+
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -29,9 +31,12 @@ public:
     struct Awaiter {
         LoadRequest* request;
         bool await_ready() const noexcept { return request->_done; }
-        void await_suspend(std::coroutine_handle<> h) const
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> h) const
         {
-            request->OnCompleted([h](LoadRequest&) { h.resume(); });
+            SuspendOn(h, [this](std::function<void()> resume) {
+                request->OnCompleted([resume](LoadRequest&) { resume(); });
+            });
         }
         std::shared_ptr<void> await_resume() const noexcept { return request->_asset; }
     };

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/WaitingFrame.h"
+
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -34,9 +36,12 @@ public:
         WebRequestAsyncOperation* operation;
         std::shared_ptr<WebRequest> request;
         bool await_ready() const noexcept { return operation->IsDone(); }
-        void await_suspend(std::coroutine_handle<> h) const
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> h) const
         {
-            operation->OnCompleted([h](WebRequestAsyncOperation&) { h.resume(); });
+            SuspendOn(h, [this](std::function<void()> resume) {
+                operation->OnCompleted([resume](WebRequestAsyncOperation&) { resume(); });
+            });
         }
         WebRequest& await_resume() const noexcept { return *request; }
     };

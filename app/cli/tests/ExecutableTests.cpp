@@ -6,6 +6,7 @@
 #include "engine/testing/ChildProgram.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
+#include "tools/devserver/DevServer.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -239,6 +240,115 @@ TEST_F(ExecutableTest, AStopSentToTheAppAndItsGroupIsOneStopAndExitsZero)
     run.Run();
     ExpectThePlayKeptAndExitZero(run);
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr("A second stop signal")));
+}
+
+// The sample account signed in by the login screens, keyed in as a parent types it.
+constexpr const char* kSignIn = R"(until LoginCanvas/Column/Screens/WelcomeScreen/SignIn 1200
+wait 60
+tap LoginCanvas/Column/Screens/WelcomeScreen/SignIn
+until LoginCanvas/Column/Screens/LoginScreen/Email
+wait 30
+type LoginCanvas/Column/Screens/LoginScreen/Email parent@velmora.test
+key Return
+type LoginCanvas/Column/Screens/LoginScreen/Password velmora-sample
+wait 5
+key Return
+until MainMenuCanvas/MainScreen/Groups 1200
+wait 30
+)";
+
+// The step sample's fixture, ended once the end panel is there: the finish's post has gone.
+constexpr const char* kPlayToTheEndPanel = R"(seed 11
+until Star 600
+until NextGameButton 900
+wait 30
+)";
+
+// A signed-in play whose completion is still waiting on the account server when the app ends,
+// by its script's end or by a stop signal just after the finish line: the abandoned post ends
+// with the app, which ends as ever, exit 0 with the play saved, and the checked build reports
+// nothing of an object used after the end freed it.
+TEST_F(ExecutableTest, AnUploadStillWaitingOnTheServerWhenTheAppEndsEndsWithIt)
+{
+    velmora::devserver::DevServerOptions options;
+    options.seedPath = (engine::testing::SourceDir() / "tools/devserver/sample-seed.json").string();
+    options.api.passwordIterations = 1000;
+    options.log = [](const std::string&) {};
+    velmora::devserver::DevServer server(options);
+    server.Start();
+    const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
+    auto velmora = [&](const fs::path& data, std::vector<std::string> more) {
+        std::vector<std::string> args{exe.string(), "--data", data.string(), "--api-url", server.BaseUrl(),
+                                      "--services-url", server.BaseUrl()};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+
+    const fs::path signedIn = folder / "signed-in";
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "sign-in.input", kSignIn));
+    {
+        engine::testing::ChildProgram run(velmora(signedIn, {"--input", (folder / "sign-in.input").string()}), true);
+        const auto status = run.Wait();
+        ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << run.Output();
+        ASSERT_THAT(run.Output(), HasSubstr("Input script: played to the end"));
+    }
+
+    struct Ending {
+        const char* how = "";
+        int signal = 0; // none: the script's end
+        std::string script;
+        fs::path data;
+        bool finished = false;
+        std::optional<int> status;
+        std::string output;
+    };
+    const auto fixture = engine::testing::SourceDir() / "content/games/toolkit_steps/play.input";
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "to-the-end-panel.input", kPlayToTheEndPanel));
+    std::vector<Ending> endings(2);
+    endings[0].how = "the script's end";
+    endings[0].script = (folder / "to-the-end-panel.input").string();
+    endings[1].how = "a stop signal";
+    endings[1].signal = SIGTERM;
+    endings[1].script = fixture.string();
+    velmora::devserver::Fault stall;
+    stall.method = "POST";
+    stall.path = "games/complete";
+    stall.kind = velmora::devserver::FaultKind::Stall;
+    stall.count = int(endings.size());
+    server.AddFault(stall);
+    // Side by side: each is a paced run of some seconds.
+    std::vector<std::thread> threads;
+    for (auto& ending : endings) {
+        ending.data = folder / ("data-" + std::to_string(&ending - endings.data()));
+        fs::copy(signedIn, ending.data, fs::copy_options::recursive);
+        threads.emplace_back([&, e = &ending] {
+            engine::testing::ChildProgram app(velmora(e->data, {"--play", "toolkit_steps", "--input", e->script}), true);
+            e->finished = app.ReadUntil("UICanvasGame.OnFinish:").has_value();
+            if (e->finished && e->signal) app.Signal(e->signal);
+            e->status = app.Wait();
+            e->output = app.Output();
+        });
+    }
+    for (auto& thread : threads) thread.join();
+
+    int posts = 0;
+    for (const auto& request : server.Requests())
+        posts += request.method == "POST" && request.target.ends_with("/games/complete");
+    EXPECT_EQ(posts, int(endings.size())) << "each finish posted its completion, held by the server";
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.how);
+        ASSERT_TRUE(e.finished) << "the game did not finish:\n" << e.output;
+        ASSERT_TRUE(e.status) << "the app did not end:\n" << e.output;
+        EXPECT_TRUE(WIFEXITED(*e.status) && WEXITSTATUS(*e.status) == 0)
+            << (WIFSIGNALED(*e.status) ? std::string("ended by ") + ::strsignal(WTERMSIG(*e.status))
+                                       : "exit status " + std::to_string(WEXITSTATUS(*e.status)))
+            << "\n" << e.output;
+        EXPECT_EQ(e.output.find("Sanitizer"), std::string::npos) << "a sanitizer's report";
+        EXPECT_EQ(e.output.find("runtime error:"), std::string::npos) << "a sanitizer's report";
+        if (e.signal) EXPECT_THAT(e.output, HasSubstr("Stopping on SIGTERM"));
+        else EXPECT_THAT(e.output, HasSubstr("Input script: played to the end"));
+        EXPECT_THAT(RecordedPlays(e.data), ::testing::Contains("toolkit_steps")) << "the finished play is lost";
+    }
 }
 
 TEST_F(ExecutableTest, HelpAndTheReadmeListEveryOption)

@@ -189,19 +189,21 @@ TEST_F(TaskTest, AbandonedCompletionSourceCancelsItsTask)
     EXPECT_TRUE(task.IsCanceled());
 }
 
-TEST_F(TaskTest, PendingWaitsEndCanceledWhenTheEngineStops)
+// What the routine would do next may touch what the engine's end took down: it never runs.
+TEST_F(TaskTest, PendingWaitsEndCanceledWhenTheEngineStopsWithoutGoingOn)
 {
-    bool canceled = false;
+    bool wentOn = false;
     auto body = [&]() -> Task<> {
         try {
             co_await Tasks::Delay(100.0f);
         } catch (const OperationCanceledException&) {
-            canceled = true;
         }
+        wentOn = true;
     };
-    body().Forget();
+    auto task = body();
     engine.reset();
-    EXPECT_TRUE(canceled);
+    EXPECT_FALSE(wentOn);
+    EXPECT_TRUE(task.IsCanceled());
     engine = std::make_unique<Engine>();
 }
 

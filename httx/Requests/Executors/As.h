@@ -28,9 +28,10 @@ template <class TResult>
 struct AwaitChain {
     std::shared_ptr<Awaiters::IAwaiter<TResult>> awaiter;
     bool await_ready() { return awaiter->IsCompleted(); }
-    void await_suspend(std::coroutine_handle<> h)
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h)
     {
-        awaiter->OnCompleted([h] { h.resume(); });
+        engine::SuspendOn(h, [this](std::function<void()> resume) { awaiter->OnCompleted(std::move(resume)); });
     }
     TResult await_resume() { return awaiter->GetResult(); }
 };
