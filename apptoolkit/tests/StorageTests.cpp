@@ -84,10 +84,15 @@ TEST_F(AppStorageTest, JsonFilesLiveInLowerCaseSectionFolders)
 
 // A save cut off between its temporary and the rename: only a whole JSON text within the cap
 // the store reads its files with replaces the file; any other is set aside and the file stays.
+// Whole JSON nested deeper than a reader can take is no record either.
 TEST_F(AppStorageTest, ACutOffJsonSaveReplacesTheFileOnlyWhenItIsWholeWithinTheCap)
 {
     const std::filesystem::path file = AppStorage::GetPath(AppSection::Parental, "Data", ".json");
-    for (const auto& c : engine::test::CutOffTemporaries(R"({"a":2})", std::size_t(16) << 20)) {
+    auto cases = engine::test::CutOffTemporaries(R"({"a":2})", std::size_t(16) << 20);
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    cases.push_back({"100,000 nested lists", [deep](const std::filesystem::path& p) { engine::Files::WriteDurably(p, deep); },
+                     false});
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(AppStorage::SaveJSON(AppSection::Parental, "Data", R"({"a":1})"));
         engine::test::LeaveCutOffTemporary(c, file);

@@ -154,6 +154,7 @@ Operations SystemOperations()
         [](int fd) { return ::close(fd); },
         [](const char* from, const char* to) { return std::rename(from, to); },
         [](long pid) { return std::filesystem::path("/proc/" + std::to_string(pid) + "/fd"); },
+        [](int fd, void* data, std::size_t size, off_t offset) { return ::pread(fd, data, size, offset); },
     };
 }
 
@@ -633,7 +634,7 @@ Capped ReadOpen(int fd, std::size_t cap)
             if (done > cap) return overCap();
             text.resize(std::min(cap + 1, done * 2));
         }
-        const ssize_t n = ::pread(fd, text.data() + done, text.size() - done, off_t(done));
+        const ssize_t n = Current().pread(fd, text.data() + done, text.size() - done, off_t(done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return result;
         if (n == 0) break;

@@ -148,6 +148,8 @@ struct Operations {
     // The folder that lists the files process `pid` holds open ("/proc/<pid>/fd"), read by the
     // clean-up of temporaries; one that cannot be listed counts as holding them.
     std::function<std::filesystem::path(long pid)> openFiles;
+    // Reads of stored files, which may grow while they are read.
+    std::function<ssize_t(int fd, void* data, std::size_t size, off_t offset)> pread;
 };
 
 // The host's calls.

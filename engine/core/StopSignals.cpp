@@ -23,6 +23,8 @@ static_assert(std::atomic<int>::is_always_lock_free);
 std::atomic<long long> g_receivedAt{0};
 static_assert(std::atomic<long long>::is_always_lock_free);
 std::atomic<bool> g_taken{false};
+std::atomic<void (*)()> g_whileNoting{nullptr};
+static_assert(std::atomic<void (*)()>::is_always_lock_free);
 unsigned g_bound = StopSignals::kBoundSeconds;
 long long g_sameStopNs = StopSignals::kSameStopMs * 1'000'000LL;
 char g_overdue[160];
@@ -52,6 +54,7 @@ extern "C" void OnStopSignal(int signal)
     const long long now = MonotonicNs();
     int none = 0;
     if (g_received.compare_exchange_strong(none, signal)) {
+        if (auto seam = g_whileNoting.load()) seam();
         g_receivedAt.store(now);
         // The bound runs from the signal, so a frame thread that never gets to notice it is bounded too.
         ::alarm(g_bound);
@@ -120,6 +123,8 @@ void StopSignals::Install(int boundSeconds, int sameStopMs)
         ::sigaction(signal, &stop, nullptr);
     }
 }
+
+void StopSignals::SetWhileNoting(void (*seam)()) { g_whileNoting.store(seam); }
 
 int StopSignals::BoundSeconds() { return int(g_bound); }
 

@@ -26,6 +26,9 @@ public:
     // True once, at the start of the first frame after a stop signal, after saying so in the
     // log: the frame then quits the application.
     static bool TakeStop();
+    // Tests only: called by the first stop signal's handler once it has taken the stop and before
+    // it notes when it came, so a test can send another then. Only async-signal-safe calls in it.
+    static void SetWhileNoting(void (*seam)());
 };
 
 } // namespace engine

@@ -32,21 +32,6 @@ public:
         return const_cast<PackGamesMap*>(this)->Find(roomId);
     }
     bool Contains(const std::string& roomId) const { return _at.contains(roomId); }
-    bool Erase(const std::string& roomId)
-    {
-        auto it = _at.find(roomId);
-        if (it == _at.end()) return false;
-        const size_t at = it->second;
-        _at.erase(it);
-        _entries.erase(_entries.begin() + std::ptrdiff_t(at));
-        for (size_t i = at; i < _entries.size(); ++i) _at[_entries[i].first] = i;
-        return true;
-    }
-    void Clear()
-    {
-        _entries.clear();
-        _at.clear();
-    }
 
     bool empty() const { return _entries.empty(); }
     size_t size() const { return _entries.size(); }

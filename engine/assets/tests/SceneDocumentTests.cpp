@@ -204,6 +204,7 @@ TEST_F(SceneDocumentTest, MalformedDocumentsFailClearlyAndLoadNothing)
         {R"({"objects": [{"layer": "x"}]})", "\"layer\" must be a whole number from 0 to 31, not \"x\""},
         // Beyond an int it wrapped round into some small layer; beyond 31 a mask shifted past its bits.
         {R"({"objects": [{"layer": 4294967304}]})", "\"layer\" must be a whole number from 0 to 31, not 4294967304"},
+        {R"({"objects": [{"layer": 32}]})", "\"layer\" must be a whole number from 0 to 31, not 32"},
         {R"({"objects": [{"layer": 40}]})", "\"layer\" must be a whole number from 0 to 31, not 40"},
         {R"({"objects": [{"layer": -1}]})", "\"layer\" must be a whole number from 0 to 31, not -1"},
     };
@@ -250,6 +251,26 @@ TEST_F(SceneDocumentTest, MalformedDocumentsFailClearlyAndLoadNothing)
     auto extra = Parse(R"({"objects": [{"components": [{"type": "Mover", "fields": {"_speeed": 3}}]}]})");
     EXPECT_TRUE(extra->Instantiate(nullptr, nullptr, nullptr, &error));
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "no field \"_speeed\""));
+}
+
+// The first and the last of the 32 layers a mask holds are layers like any other.
+TEST_F(SceneDocumentTest, TheFirstAndLastLayerOfAMaskAreTaken)
+{
+    SceneManager::LoadSceneFromBuilder("Layers", [](Scene&) {}, LoadSceneMode::Single);
+    Step(2);
+    for (const int layer : {0, 31}) {
+        SCOPED_TRACE(layer);
+        const std::string name = "Layer" + std::to_string(layer);
+        const std::string text =
+            R"({"objects": [{"name": ")" + name + R"(", "layer": )" + std::to_string(layer) + "}]}";
+        auto doc = Parse(text.c_str());
+        ASSERT_TRUE(doc);
+        std::string error;
+        ASSERT_TRUE(doc->Instantiate(nullptr, nullptr, nullptr, &error)) << error;
+        SceneObject* made = SceneObject::Find(name);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->Layer(), layer);
+    }
 }
 
 // An object placed or sized beyond any screen (a billion units out, a size of -2^31) is damage:

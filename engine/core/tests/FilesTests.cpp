@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -476,6 +477,29 @@ TEST_F(FilesTest, AStoredFileThatIsNoRegularFileOrOverItsCapIsRefusedAndKeptAsid
         EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << "kept aside";
         EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "so the next write makes a file there";
     }
+}
+
+// A file under its cap when it was looked at can be written on while it is read: once it has
+// grown past the cap it is refused, not taken cut at the cap.
+TEST_F(FilesTest, AStoredFileThatGrowsPastItsCapWhileItIsReadIsRefusedWithNothingTaken)
+{
+    LogCapture log;
+    Files::WriteAtomic(target, "{small}");
+    auto ops = Files::SystemOperations();
+    bool grown = false;
+    ops.pread = [&, real = ops.pread](int fd, void* data, std::size_t size, off_t offset) {
+        if (!grown) {
+            grown = true;
+            std::ofstream(target, std::ios::app) << std::string(200, 'x');
+        }
+        return real(fd, data, size, offset);
+    };
+    Files::ScopedOperations growing(ops);
+    const auto stored = Files::ReadStored(target, 64, "Test");
+    EXPECT_TRUE(grown);
+    EXPECT_EQ(stored.outcome, Files::StoredText::Outcome::Refused);
+    EXPECT_EQ(stored.text, "");
+    EXPECT_EQ(log.Count("Test: damaged file " + target.string() + " (larger than 64 bytes); starting empty"), 1);
 }
 
 // A merged write reads the record it folds into as a store reads it: a pipe put in the record's

@@ -97,22 +97,45 @@ TEST_F(StopSignalsTest, AHeldWriteEndsTheEnginesEndAtTheBoundWithStatus1AndALine
 
 // `timeout`, a shell's job control and a service manager send one stop to the process and to
 // its group (a service manager may add SIGHUP): the app meets it twice at once, and it is one
-// stop, its saves written, the app ending by itself.
+// stop, its saves written, the app ending by itself. The second may come on another thread
+// while the first is still being noted, before its time is known.
 TEST_F(StopSignalsTest, OneStopSentTwiceAtOnceEndsAsOneStop)
 {
     struct Case {
         int first, then;
+        bool whileNoted; // the second sent from another thread while the first's handler notes it
     };
-    for (const Case c : {Case{SIGTERM, SIGTERM}, Case{SIGINT, SIGINT}, Case{SIGTERM, SIGHUP}}) {
-        SCOPED_TRACE(std::string(::sigabbrev_np(c.first)) + " then " + ::sigabbrev_np(c.then));
-        const auto file = folder / ("record-" + std::to_string(c.then) + ".json");
+    static std::atomic<int> second{0};
+    static std::atomic<bool> asked{false}, sent{false};
+    for (const Case c : {Case{SIGTERM, SIGTERM, false}, Case{SIGINT, SIGINT, false}, Case{SIGTERM, SIGHUP, false},
+                         Case{SIGTERM, SIGTERM, true}, Case{SIGTERM, SIGHUP, true}}) {
+        SCOPED_TRACE(std::string(::sigabbrev_np(c.first)) + " then " + ::sigabbrev_np(c.then) +
+                     (c.whileNoted ? " while the first is noted" : ""));
+        const auto file =
+            folder / ("record-" + std::to_string(c.then) + (c.whileNoted ? "-noted" : "") + ".json");
         auto child = [&] {
             StopSignals::Install();
             {
                 Engine engine;
                 BackgroundWrites::Write(file, "a finished play");
-                ::raise(c.first);
-                ::raise(c.then);
+                if (c.whileNoted) {
+                    second = c.then;
+                    std::thread sender([] {
+                        while (!asked) std::this_thread::yield();
+                        ::raise(second); // on this thread: handled before it returns
+                        sent = true;
+                    });
+                    StopSignals::SetWhileNoting([] {
+                        asked = true;
+                        while (!sent) {
+                        }
+                    });
+                    ::raise(c.first);
+                    sender.join();
+                } else {
+                    ::raise(c.first);
+                    ::raise(c.then);
+                }
                 engine.Step(1.0f / 60.0f);
                 if (!Application::IsQuitRequested()) std::_Exit(3);
             }

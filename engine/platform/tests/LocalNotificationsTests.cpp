@@ -12,6 +12,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <utility>
 
 using namespace engine;
 using namespace std::chrono;
@@ -383,7 +384,11 @@ TEST_F(LocalNotificationsTest, ACutOffSaveReplacesTheScheduleOnlyWhenItIsOneTheS
     const std::string newer = Files::Read(path).value_or("");
     auto cases = test::CutOffTemporaries(newer, platform_detail::DocumentCap);
     // JSON, but no schedule: the service would keep it aside once it stood in the file's place.
-    cases.push_back({"JSON that is no schedule", [](const std::filesystem::path& p) { Files::WriteDurably(p, "[1, 2]"); }, false});
+    for (const auto& [name, json] : {std::pair{"JSON that is no schedule", "[1, 2]"},
+                                     std::pair{"a JSON object that is no schedule", "{\"format\": 99}"}}) {
+        const std::string text = json;
+        cases.push_back({name, [text](const std::filesystem::path& p) { Files::WriteDurably(p, text); }, false});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RestartEngine();

@@ -483,4 +483,30 @@ TEST_F(LoginServicesTest, TheOnboardingsDefaultChildIsNeverSavedOverTheSavedOne)
     EXPECT_FALSE(saved.contains("_onboardingLocalProfile")) << saved.dump();
 }
 
+// A child made in the onboarding on an earlier run, signed out, is read back as the chosen one
+// at the next start, not as the default made up for the questions: it is the selected child,
+// saved so, while the device's other child stays in the file.
+TEST_F(LoginServicesTest, AStoredOnboardingChildIsTheSelectedChildAtTheNextStart)
+{
+    const auto file = engine::Application::PersistentDataPath() / "localdata.json";
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, R"({"_profileUuid": "m1",
+        "_profiles": [{"uuid": "m1", "name": "Mia", "avatar": "avatar_2"}],
+        "_onboardingLocalProfile": {"uuid": "o1", "name": "Leo", "avatar": "avatar_3"}})"));
+    ASSERT_FALSE(account->IsLoggedIn());
+    userProfiles->Load();
+    auto onboarding = std::make_shared<Authorization::OnboardingService>(login, storage, userProfiles, account, save);
+    ASSERT_TRUE(Until([&] { return onboarding->IsInitialized(); }));
+    EXPECT_EQ(onboarding->GetProfile()->name, std::optional<std::string>("Leo"));
+    ASSERT_TRUE(userProfiles->Current());
+    EXPECT_EQ(userProfiles->Current()->uuid, std::optional<std::string>("o1"));
+    engine::BackgroundWrites::WaitAll();
+    const auto saved = Json::Parse(engine::Files::Read(file).value_or(""));
+    EXPECT_EQ(saved.value("_profileUuid", ""), "o1") << saved.dump();
+    ASSERT_TRUE(saved.contains("_onboardingLocalProfile")) << saved.dump();
+    EXPECT_EQ(saved["_onboardingLocalProfile"].value("name", ""), "Leo");
+    ASSERT_TRUE(saved.contains("_profiles"));
+    ASSERT_EQ(saved["_profiles"].size(), 1u) << saved.dump();
+    EXPECT_EQ(saved["_profiles"][0].value("uuid", ""), "m1");
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/accounts/Data.h"
 #include "shell/accounts/JsonCodec.h"
 #include "shell/accounts/LoginRegisterResponse.h"
+#include "shell/accounts/OrderedJson.h"
 #include "shell/rest/ApiUtils.h"
 #include "shell/rest/QueryHelpers.h"
 #include "shell/rest/RestCall.h"
@@ -88,6 +89,29 @@ TEST(Records, MapsOfVeryManyKeysReadAndWriteBackInOrder)
     DataSaveTutorial flags;
     for (int k = 0; k < Rooms; ++k) flags.tutorials[room(k)] = k % 2 == 0;
     EXPECT_EQ(Json::Read<DataSaveTutorial>(Json::Write(flags)).tutorials, flags.tutorials);
+}
+
+// A key that comes again in an object keeps its first place and takes the later value, as the
+// ordered parser reads it, whether it comes before the object is indexed or after.
+TEST(Records, ARepeatedKeyKeepsItsPlaceAndTakesTheLaterValue)
+{
+    constexpr int Keys = 20;
+    for (const int repeated : {3, 17, 18, 20}) {
+        SCOPED_TRACE("key " + std::to_string(repeated) + " of " + std::to_string(Keys) + " again");
+        std::string text = "{";
+        for (int k = 1; k <= Keys; ++k) text += "\"k" + std::to_string(k) + "\":" + std::to_string(k) + ",";
+        text += "\"k" + std::to_string(repeated) + "\":\"again\"}";
+        const Json::Value read = Json::ParseOrdered(text);
+        ASSERT_TRUE(read.is_object());
+        EXPECT_EQ(read, Json::Value::parse(text));
+        ASSERT_EQ(read.size(), size_t(Keys));
+        int k = 1;
+        for (const auto& [key, value] : read.items()) {
+            EXPECT_EQ(key, "k" + std::to_string(k));
+            EXPECT_EQ(value, k == repeated ? Json::Value("again") : Json::Value(k));
+            ++k;
+        }
+    }
 }
 
 TEST(Records, ReadIgnoringUnknownKeysAndRefusingWrongTypes)

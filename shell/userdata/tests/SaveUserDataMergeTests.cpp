@@ -42,6 +42,40 @@ TEST(SaveUserDataMergeTest, ARoomsGamesKeepWhatEitherAppAddedOrRemoved)
     }
 }
 
+// A room held twice in a list is read as its first entry there, as the store reads it: the
+// later entry neither adds to nor takes from the merge.
+TEST(SaveUserDataMergeTest, ARoomHeldTwiceInAListStandsForItsFirstEntry)
+{
+    struct Case {
+        const char* what;
+        std::vector<DataSaveGame> base, mine, onDisk;
+        Ids merged;
+    };
+    const Case cases[] = {
+        {"this app's list holds it twice (it added b)",
+         {{"pack_a", {"a"}}},
+         {{"pack_a", {"a", "b"}}, {"pack_a", {"z"}}},
+         {{"pack_a", {"a"}}},
+         {"a", "b"}},
+        {"the base holds it twice (the other app added b)",
+         {{"pack_a", {"a"}}, {"pack_a", {"a", "b"}}},
+         {{"pack_a", {"a"}}},
+         {{"pack_a", {"a", "b"}}},
+         {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalData base, mine, onDisk;
+        base.games = c.base;
+        mine.games = c.mine;
+        onDisk.games = c.onDisk;
+        const LocalData merged = SaveUserDataMerge::Merge(base, mine, onDisk);
+        ASSERT_EQ(merged.games.size(), 1u);
+        EXPECT_EQ(merged.games[0].roomId, "pack_a");
+        EXPECT_EQ(merged.games[0].games, c.merged);
+    }
+}
+
 // A story's completed-games count only grows: where both apps changed it, the larger stands,
 // whichever app holds it; where one did, that one's.
 TEST(SaveUserDataMergeTest, AStorysCompletedGamesTakeTheLargerOfTwoChanges)

@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -164,6 +165,26 @@ TEST_F(UserDataTest, ValuesAreJsonTextsAndAnUnreadableOneGivesTheDefault)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->data["g1"].bundleNameCommon, "common-bundle");
     EXPECT_FALSE(storage->GetItem<std::optional<DownloadsGamesData>>("absent").Result());
+}
+
+// A stored whole number outside its item's type (a 32-bit integer here) is no value of that item:
+// the default is used and the line says so; the type's own ends are read as stored.
+TEST_F(UserDataTest, AStoredWholeNumberOutsideItsTypeGivesTheDefault)
+{
+    struct Case {
+        const char* stored;
+        int read;
+    };
+    for (const Case& c : {Case{"2147483648", 1}, Case{"-2147483649", 1}, Case{"2147483647", 2147483647},
+                          Case{"-2147483648", std::numeric_limits<int>::min()}}) {
+        SCOPED_TRACE(c.stored);
+        log->Clear();
+        engine::Preferences::SetString("LastSelectPlanetMainMenu", c.stored);
+        EXPECT_EQ(storage->GetItem<int>("LastSelectPlanetMainMenu", 1).Result(), c.read);
+        EXPECT_EQ(log->Contains(engine::LogLevel::Error,
+                                "[LocalStorageService] the value under 'LastSelectPlanetMainMenu' is not a whole number"),
+                  c.read == 1);
+    }
 }
 
 // ---------------------------------------------------------------- account

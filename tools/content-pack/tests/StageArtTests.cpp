@@ -237,6 +237,38 @@ TEST(StageArt, TheRecordOfWherePiecesStandReadsBackAndAMalformedOneIsRefused)
         EXPECT_THROW(PiecesGroundOf(text, "pieces.json"), std::runtime_error) << text;
 }
 
+// A piece narrower than a cell takes every cell it covers a part of, up to the last one, and its
+// run of cells is one box as wide as those cells, on a picture of the screen's size (20 pixels a
+// cell).
+TEST(StageArt, ANarrowPieceTakesTheCellsItPartCoversAsOneBox)
+{
+    struct Case {
+        const char* what;
+        float left, right; // of the screen's width; every piece stands in row 27
+        int first, last;   // the columns taken
+    };
+    const Case cases[] = {
+        {"inside one cell", 0.501f, 0.505f, 48, 48},
+        {"a little into the next cell", 0.5f, 0.515f, 48, 49},
+        {"inside the last cell of the row", 0.995f, 0.999f, 95, 95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PiecesGround ground;
+        ground.Take(c.left, 0.501f, c.right, 0.505f);
+        for (int column = 0; column < PiecesGround::kColumns; ++column)
+            for (int row = 0; row < PiecesGround::kRows; ++row)
+                EXPECT_EQ(ground.Taken(column, row), row == 27 && column >= c.first && column <= c.last)
+                    << "column " << column << ", row " << row;
+        const auto boxes = ground.OnPicture(1920, 1080);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_FLOAT_EQ(boxes[0].left, float(c.first * 20));
+        EXPECT_FLOAT_EQ(boxes[0].right, float((c.last + 1) * 20));
+        EXPECT_FLOAT_EQ(boxes[0].top, 27 * 20);
+        EXPECT_FLOAT_EQ(boxes[0].bottom, 28 * 20);
+    }
+}
+
 TEST(StageArt, AThingWithNoRoomOutsideTheKeysIsRefusedWithWhereItLies)
 {
     const Json art = {{"width", 480},

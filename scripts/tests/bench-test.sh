@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# scripts/bench over a program one of whose rows ends with an error: the program ends well, and
+# the script still fails it, names it and exits 1, in its brief run (CI's) and in its full one.
+#   bench-test.sh <folder holding bench_ErroredRow>
+set -uo pipefail
+bin=$(cd "$1" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fails=0
+fail() {
+  echo "FAIL: $*"
+  fails=1
+}
+
+# The program's own status is 0: only the row says it failed.
+status=0
+"$bin/bench_ErroredRow" --benchmark_min_time=0.01 >"$work/own" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "the program itself ended with status $status"
+grep -q 'ERROR OCCURRED' "$work/own" || fail "the program's row did not end with an error: $(cat "$work/own")"
+
+for mode in --brief full; do
+  args=()
+  [ "$mode" = --brief ] && args=(--brief)
+  status=0
+  VELMORA_BENCH_BIN="$bin" VELMORA_BENCH_BUILD="$work/build" VELMORA_BENCH_REPS=2 \
+    "$root/scripts/bench" "${args[@]}" ErroredRow >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq 1 ] || fail "$mode: scripts/bench ended with status $status, not 1"
+  grep -qx '== ErroredRow FAILED (status 1)' "$work/err" || fail "$mode: no FAILED line: $(cat "$work/err")"
+  grep -qx 'failed: ErroredRow' "$work/err" || fail "$mode: the program is not named among the failed"
+done
+exit $fails
