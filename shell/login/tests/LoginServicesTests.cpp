@@ -485,7 +485,7 @@ TEST_F(LoginServicesTest, TheOnboardingsDefaultChildIsNeverSavedOverTheSavedOne)
 
 // A child made in the onboarding on an earlier run, signed out, is read back as the chosen one
 // at the next start, not as the default made up for the questions: it is the selected child,
-// saved so, while the device's other child stays in the file.
+// while the file keeps the children and the selection a parent saved (a start chooses nothing).
 TEST_F(LoginServicesTest, AStoredOnboardingChildIsTheSelectedChildAtTheNextStart)
 {
     const auto file = engine::Application::PersistentDataPath() / "localdata.json";
@@ -501,7 +501,7 @@ TEST_F(LoginServicesTest, AStoredOnboardingChildIsTheSelectedChildAtTheNextStart
     EXPECT_EQ(userProfiles->Current()->uuid, std::optional<std::string>("o1"));
     engine::BackgroundWrites::WaitAll();
     const auto saved = Json::Parse(engine::Files::Read(file).value_or(""));
-    EXPECT_EQ(saved.value("_profileUuid", ""), "o1") << saved.dump();
+    EXPECT_EQ(saved.value("_profileUuid", ""), "m1") << saved.dump();
     ASSERT_TRUE(saved.contains("_onboardingLocalProfile")) << saved.dump();
     EXPECT_EQ(saved["_onboardingLocalProfile"].value("name", ""), "Leo");
     ASSERT_TRUE(saved.contains("_profiles"));
