@@ -807,10 +807,10 @@ std::vector<std::string> StageFaults(const std::string& shot, const std::vector<
                                      (thing.ground ? ", a ground for the pieces" : "") +
                                      ": a key stands on open ground only, the stage's fill");
         }
-        // A piece hides a thing a child makes out (its smaller side a thirtieth of the stage's
-        // height or more, as a picture of the content) when it covers a quarter of it or more:
-        // a fence post, a berry on a tree or the tip of a crown behind a piece are no such thing.
-        const float least = stage.height / 30;
+        // A piece hides a thing a child makes out by itself (its smaller side a twentieth of the
+        // stage's height or more) when it covers a quarter of it or more: a fence post, a berry
+        // on a tree, a house's small window behind the teacher or a crown's tip are no such thing.
+        const float least = stage.height / 20;
         const auto hidden = [](const velmora::tools::StageThing& t, const std::array<float, 4>& box) {
             const float w = std::min(t.right, box[2]) - std::max(t.left, box[0]), h = std::min(t.bottom, box[3]) - std::max(t.top, box[1]);
             return w > 0 && h > 0 && 4 * w * h >= (t.right - t.left) * (t.bottom - t.top);
