@@ -27,7 +27,7 @@ Json SmallStage()
                 {"shapes",
                  {{{"rect", {0, 70, 160, 20}}, {"color", "#9CCC65"}},
                   {{"emoji", "sun"}, {"at", {150, 8}}, {"size", 12}},
-                  {{"rect", {40, 50, 50, 8}}, {"color", "#8D6E63"}, {"ground", true}},
+                  {{"rect", {40, 50, 50, 8}}, {"color", "#8D6E63"}, {"holdsPieces", true}},
                   {{"emoji", "potted_plant"}, {"at", {110, 52}}, {"size", 16}},
                   {{"rect", {14, 60, 2, 10}}, {"color", "#A1887F"}},
                   {{"rect", {30, 60, 2, 10}}, {"color", "#A1887F"}},
@@ -124,7 +124,7 @@ TEST(StageGroundTest, AKeyStandsOnTheFillOnly)
     const Case cases[] = {
         {"a sky band from edge to edge", {{"rect", {0, 0, 160, 30}}, {"color", "#90CAF9"}}, false},
         {"a card column from the top to the bottom", {{"rect", {100, 0, 60, 90}}, {"color", "#B2EBF2"}}, true},
-        {"a shelf band the stage names a ground", {{"rect", {0, 0, 160, 30}}, {"color", "#8D6E63"}, {"ground", true}}, true},
+        {"a shelf band the stage names a ground", {{"rect", {0, 0, 160, 30}}, {"color", "#8D6E63"}, {"holdsPieces", true}}, true},
         {"a round table past the key's corner", {{"circle", {130, 48, 20}}, {"color", "#8D6E63"}}, false},
     };
     for (const auto& c : cases) {

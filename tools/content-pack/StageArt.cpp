@@ -386,7 +386,7 @@ std::vector<StageThing> StageThingsOf(std::string_view text, const std::string& 
         if (!shape.is_object()) continue;
         auto box = BoxOf(shape);
         if (!box) continue;
-        const bool ground = shape.value("ground", Json(false)) == Json(true);
+        const bool ground = shape.value("holdsPieces", Json(false)) == Json(true);
         // The fill: a band across (a sky, the ground), the first shape over the whole picture,
         // and the land's own shapes that run on past its bottom edge (a hill, a field).
         if (!ground && box->left <= 0 && box->right >= w) continue;
@@ -427,8 +427,8 @@ std::vector<std::string> SceneGroundsOf(std::string_view text)
 {
     const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
     std::vector<std::string> names;
-    if (!art.is_object() || !art.contains("grounds") || !art["grounds"].is_array()) return names;
-    for (const auto& name : art["grounds"])
+    if (!art.is_object() || !art.contains("piecesStandOn") || !art["piecesStandOn"].is_array()) return names;
+    for (const auto& name : art["piecesStandOn"])
         if (name.is_string()) names.push_back(name.get<std::string>());
     return names;
 }

@@ -77,7 +77,7 @@ std::string StageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& 
 // laid, after the packer moved its things): every shape but the fill, which is the gradient, a
 // first shape over the whole picture, a band from edge to edge of its width (a sky, the ground)
 // and a shape of the land that runs on past the bottom edge (a hill, a field). A board from the
-// top to the bottom is a thing. A shape marked `"ground": true` is a
+// top to the bottom is a thing. A shape marked `"holdsPieces": true` is a
 // surface the stage lays for the game's pieces to stand on (a table, a shelf, a road, a cloth, a
 // board that holds the cards): pieces may stand on it, a key may not (a ground band too).
 struct StageThing {
@@ -95,7 +95,7 @@ struct StageThing {
 };
 // Throws std::runtime_error when `art` is no picture description.
 std::vector<StageThing> StageThingsOf(std::string_view art, const std::string& where);
-// The scene's scenery objects the stage names as grounds for its pieces (its "grounds": their
+// The scene's scenery objects the stage names as grounds for its pieces (its "piecesStandOn": their
 // names, such as a road the scene lays over the stage).
 std::vector<std::string> SceneGroundsOf(std::string_view art);
 
