@@ -43,7 +43,7 @@ UIGameItem* GameItemTemplate::Build(engine::Transform* parent, engine::Vector2 s
     item->rectangle = hit;
     item->missingIcon = missingIcon;
 
-    const engine::Vector2 iconSize = size * 0.86f;
+    const engine::Vector2 iconSize = size * IconShare;
     auto* state = GameItemPart("IconState", root, {0.5f, 0.5f}, iconSize)->GetSceneObject()->AddComponent<engine::Image>();
     state->SetSprite(missingIcon);
     state->SetRaycastTarget(false);

@@ -18,6 +18,8 @@ struct GameItemTemplate {
     // The marks' pictures among the packed resources.
     static constexpr const char* PassedPicture = "catalogue/kinds/passed";
     static constexpr const char* NewPicture = "catalogue/kinds/new";
+    // The icon's side as a share of the tile's: the frame keeps the rest.
+    static constexpr float IconShare = 0.86f;
 
     static UIGameItem* Build(engine::Transform* parent, engine::Vector2 size, std::shared_ptr<engine::Sprite> missingIcon);
 };

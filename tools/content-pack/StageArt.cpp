@@ -72,6 +72,26 @@ std::optional<Box> BoxOf(const Json& shape)
     return std::nullopt;
 }
 
+// Shapes that name one group are one thing wherever they lie (an awning and the posts under it).
+bool SameGroup(const Json& a, const Json& b)
+{
+    return a.contains("group") && a["group"].is_string() && b.contains("group") && a["group"] == b["group"];
+}
+
+// "ground" for a shape that stands on the stage's ground, "sky" for one that belongs above it.
+std::string StandsOn(const Json& shape)
+{
+    const Json& on = shape.value("on", Json());
+    return on.is_string() ? on.get<std::string>() : std::string();
+}
+
+std::optional<float> GroundLineOf(const Json& art)
+{
+    const Json& ground = art.value("ground", Json());
+    if (ground.is_number()) return ground.get<float>();
+    return std::nullopt;
+}
+
 void Move(Json& shape, float dx, float dy)
 {
     auto shift = [&](Json& p) { p = Json::array({Number(p[0]) + dx, Number(p[1]) + dy}); };
@@ -231,6 +251,99 @@ std::optional<PiecesGround> PiecesGroundIn(const std::filesystem::path& gameDir)
     return PiecesGroundOf(text.str(), path.string());
 }
 
+std::optional<PlaceOnPicture> PaintedBox(std::string_view text)
+{
+    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (!art.is_object() || !art.value("shapes", Json()).is_array()) return std::nullopt;
+    std::optional<PlaceOnPicture> painted;
+    for (const auto& shape : art["shapes"]) {
+        const auto box = BoxOf(shape);
+        if (!box) continue;
+        if (!painted) painted = PlaceOnPicture{"painted", box->left, box->top, box->right, box->bottom};
+        painted->left = std::min(painted->left, box->left), painted->top = std::min(painted->top, box->top);
+        painted->right = std::max(painted->right, box->right), painted->bottom = std::max(painted->bottom, box->bottom);
+    }
+    return painted;
+}
+
+std::vector<std::string> StandingFaults(std::string_view drawnText, std::string_view laidText)
+{
+    const Json drawn = Json::parse(drawnText.begin(), drawnText.end(), nullptr, false);
+    const Json laid = Json::parse(laidText.begin(), laidText.end(), nullptr, false);
+    std::vector<std::string> faults;
+    if (!laid.is_object() || !laid.value("shapes", Json()).is_array()) return faults;
+    const Json& shapes = laid["shapes"];
+    const Json& before = drawn.is_object() ? drawn.value("shapes", Json::array()) : Json::array();
+    const std::optional<float> ground = GroundLineOf(laid);
+    const float height = Number(laid.value("height", Json()), 0);
+    const auto name = [&](size_t i) {
+        std::string n = "shape " + std::to_string(i);
+        if (shapes[i].contains("group") && shapes[i]["group"].is_string()) n += " (" + shapes[i]["group"].get<std::string>() + ")";
+        return n;
+    };
+    const auto number = [](float v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    };
+    // The groups, by their first part; and what stands on the ground: a group with a part on it,
+    // or a part by itself.
+    std::map<std::string, size_t> first;
+    std::map<std::string, Box> groupBoxes;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const auto box = BoxOf(shapes[i]);
+        if (!box || !shapes[i].contains("group") || !shapes[i]["group"].is_string()) continue;
+        const std::string group = shapes[i]["group"];
+        first.try_emplace(group, i);
+        auto [it, fresh] = groupBoxes.try_emplace(group, *box);
+        if (!fresh) it->second = {std::min(it->second.left, box->left), std::min(it->second.top, box->top),
+                                  std::max(it->second.right, box->right), std::max(it->second.bottom, box->bottom)};
+    }
+    std::vector<std::pair<size_t, Box>> onGround;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const auto box = BoxOf(shapes[i]);
+        if (!box || StandsOn(shapes[i]) != "ground") continue;
+        const bool grouped = shapes[i].contains("group") && shapes[i]["group"].is_string();
+        onGround.emplace_back(i, grouped ? groupBoxes[shapes[i]["group"].get<std::string>()] : *box);
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const auto box = BoxOf(shapes[i]);
+        if (!box) continue;
+        // Each part where the group's first part takes it, as drawn.
+        if (shapes[i].contains("group") && shapes[i]["group"].is_string() && before.size() == shapes.size()) {
+            const size_t lead = first[shapes[i]["group"].get<std::string>()];
+            const auto was = BoxOf(before[i]), leadWas = BoxOf(before[lead]), leadIs = BoxOf(shapes[lead]);
+            if (was && leadWas && leadIs &&
+                (std::abs((box->left - leadIs->left) - (was->left - leadWas->left)) > 0.01f ||
+                 std::abs((box->top - leadIs->top) - (was->top - leadWas->top)) > 0.01f ||
+                 std::abs((box->right - box->left) - (was->right - was->left)) > 0.01f ||
+                 std::abs((box->bottom - box->top) - (was->bottom - was->top)) > 0.01f))
+                faults.push_back(name(i) + " is not laid with shape " + std::to_string(lead) + " as drawn");
+        }
+        const std::string on = StandsOn(shapes[i]);
+        if (on.empty()) continue;
+        if (!ground) {
+            faults.push_back(name(i) + " stands on the " + on + " of a stage that names no ground line");
+            continue;
+        }
+        // A smoothed edge's pixel of slack.
+        if (on == "ground" && box->bottom < *ground - 1)
+            faults.push_back(name(i) + " ends at " + number(box->bottom) + ", above the ground at " + number(*ground));
+        else if (on == "ground" && box->bottom > height + 1)
+            faults.push_back(name(i) + " reaches past the picture's bottom");
+        else if (on == "sky" && box->bottom > *ground + 1)
+            faults.push_back(name(i) + " of the sky reaches down to " + number(box->bottom) + ", below the ground at " +
+                             number(*ground));
+        else if (on == "sky") {
+            for (const auto& [j, g] : onGround)
+                if (box->left < g.right && g.left < box->right && box->bottom > g.top + 1 && box->top < g.bottom)
+                    faults.push_back(name(i) + " of the sky lies on " + name(j) + ", which stands on the ground");
+        } else if (on != "ground")
+            faults.push_back(name(i) + " stands on \"" + on + "\": a stage has its ground and its sky");
+    }
+    return faults;
+}
+
 std::string StageClearOfKeys(std::string_view text, const std::vector<KeyPlace>& places, const std::string& where)
 {
     return LayStageClearOfKeys(text, places, where).art;
@@ -263,20 +376,39 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
     };
     for (size_t i = 0; i < shapes.size(); ++i)
         for (size_t j = i + 1; j < shapes.size(); ++j)
-            if (boxes[i] && boxes[j] && boxes[i]->Touches(*boxes[j])) owner[root(j)] = root(i);
+            if (boxes[i] && boxes[j] && (boxes[i]->Touches(*boxes[j]) || SameGroup(shapes[i], shapes[j]))) owner[root(j)] = root(i);
     std::map<size_t, Box> things;
+    std::map<size_t, std::string> standing; // "ground" or "sky" when a part of the thing says so
     for (size_t i = 0; i < shapes.size(); ++i) {
         if (!boxes[i]) continue;
         auto [it, fresh] = things.try_emplace(root(i), *boxes[i]);
         if (!fresh) it->second = {std::min(it->second.left, boxes[i]->left), std::min(it->second.top, boxes[i]->top),
                                   std::max(it->second.right, boxes[i]->right), std::max(it->second.bottom, boxes[i]->bottom)};
+        if (const std::string on = StandsOn(shapes[i]); !on.empty()) standing[root(i)] = on;
     }
+    const std::optional<float> ground = GroundLineOf(art);
+    std::vector<Box> onGround;
+    for (const auto& [thing, box] : things)
+        if (standing.count(thing) && standing[thing] == "ground") onGround.push_back(box);
     const auto meetsAny = [](const std::vector<Box>& places, const Box& b) {
         return std::any_of(places.begin(), places.end(), [&](const Box& k) { return k.Meets(b); });
     };
     LaidStage laid;
-    for (const auto& [thing, box] : things) {
+    for (const auto& [thing, thingBox] : things) {
+        const Box box = thingBox; // a binding of its own for the lambdas below
         if (!meetsAny(keys, box)) continue;
+        // A thing on the ground moves along it; a thing of the sky stays above the ground and
+        // what stands on it.
+        const std::string on = standing.count(thing) ? standing[thing] : "";
+        const auto standsRight = [&](float dy, const Box& moved) {
+            if (on == "ground") return dy == 0;
+            if (on == "sky")
+                return (!ground || moved.bottom <= *ground) &&
+                       std::none_of(onGround.begin(), onGround.end(), [&](const Box& g) {
+                           return moved.left < g.right && g.left < moved.right && moved.bottom > g.top;
+                       });
+            return true;
+        };
         // The nearest way out: below a place, or beside it towards the middle, exactly; else
         // anywhere in the picture, in steps of two pixels. Kept inside the picture as far as
         // the thing was.
@@ -288,9 +420,14 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
             ways.emplace_back(k.left - 1 - box.right, 0.0f);
         }
         const Box inside{std::min(box.left, 0.0f), std::min(box.top, 0.0f), std::max(box.right, w), std::max(box.bottom, h)};
-        if (pieces)
-            for (float dy = std::ceil(inside.top - box.top); box.bottom + dy <= inside.bottom; dy += 2)
+        if (pieces) {
+            const auto across = [&](float dy) {
                 for (float dx = std::ceil(inside.left - box.left); box.right + dx <= inside.right; dx += 2) ways.emplace_back(dx, dy);
+            };
+            if (on == "ground") across(0);
+            else
+                for (float dy = std::ceil(inside.top - box.top); box.bottom + dy <= inside.bottom; dy += 2) across(dy);
+        }
         std::stable_sort(ways.begin(), ways.end(), [](const auto& a, const auto& b) {
             return std::abs(a.first) + std::abs(a.second) < std::abs(b.first) + std::abs(b.second);
         });
@@ -299,7 +436,7 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
             const Box moved{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
             const Box edge{moved.left - 1, moved.top - 1, moved.right + 1, moved.bottom + 1};
             if (!meetsAny(keys, edge) && !meetsAny(taken, edge) && moved.left >= inside.left && moved.right <= inside.right &&
-                moved.top >= inside.top && moved.bottom <= inside.bottom) {
+                moved.top >= inside.top && moved.bottom <= inside.bottom && standsRight(dy, moved)) {
                 // Whole pixels, rounded away from the place.
                 way = {dx < 0 ? std::floor(dx) : std::ceil(dx), dy < 0 ? std::floor(dy) : std::ceil(dy)};
                 break;

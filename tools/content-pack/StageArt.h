@@ -71,6 +71,18 @@ struct LaidStage {
 };
 LaidStage LayStageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where,
                               const PiecesGround* pieces = nullptr);
+// The box a picture's description paints its shapes in, in its pixels from the top left; none
+// when it paints nothing it can tell.
+std::optional<PlaceOnPicture> PaintedBox(std::string_view art);
+
+// What a laid stage gets wrong about where its things stand, as its description says (its
+// "ground": the line where the ground begins; a shape's "group": the thing it is a part of; its
+// "on": "ground" for a part that stands on the ground, "sky" for one that belongs above it): a
+// group whose parts lie apart otherwise than `drawn` lays them, a part on the ground ending above
+// the line or below the picture, a part of the sky reaching below the line or into a thing that
+// stands on the ground. One line each, naming the shape; none for a description that says none
+// of this.
+std::vector<std::string> StandingFaults(std::string_view drawn, std::string_view laid);
 std::string StageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where);
 
 // What a stage picture paints that a child reads as something, shape by shape (of the picture as

@@ -1,6 +1,7 @@
 // The words the painter lays on its pictures, measured where it paints them: each text's colour
 // against what was painted under its letters before it.
 #include "tools/content-pack/ArtPainter.h"
+#include "shell/gameitem/GameItemTemplate.h"
 
 #include "engine/core/Files.h"
 #include "engine/testing/ScreenChecks.h"
@@ -94,13 +95,13 @@ TEST(ArtTexts, EachTextKnowsItsLettersBoxAndWhetherItIsAGuide)
 // its own size).
 struct ShellPicture {
     fs::path path;
-    int tile = 0;
+    float tile = 0; // the side a menu draws it at, when it is a game's tile
 };
 
-// The side of the menus' game tiles (the learning path's room list, the all-games list), and the
-// density of the densest screen they are shown on, a tablet's: a tile's letters are as small
-// there as anywhere.
-constexpr float kTileSide = 200, kTileDpi = 264;
+// The side of the picture on the menus' smallest game tiles (the learning path's room list, the
+// all-games list: 200 pixels, the icon inside the tile's frame), and the density of the densest
+// screen they are shown on, a tablet's: a tile's letters are as small there as anywhere.
+constexpr float kTileSide = 200 * Velmora::GameItemTemplate::IconShare, kTileDpi = 264;
 
 // A game's own menu tile: the picture its game.json names as its icon.
 std::string IconOf(const fs::path& game)
@@ -121,7 +122,7 @@ std::vector<ShellPicture> ShellPictures(const fs::path& content)
         for (auto it = fs::recursive_directory_iterator(content / folder); it != fs::recursive_directory_iterator(); ++it)
             if (it->is_regular_file() && it->path().filename().string().ends_with(".art.json")) pictures.push_back({it->path()});
     for (const auto& game : fs::directory_iterator(content / "games"))
-        if (const std::string icon = IconOf(game.path()); !icon.empty()) pictures.push_back({game.path() / icon, int(kTileSide)});
+        if (const std::string icon = IconOf(game.path()); !icon.empty()) pictures.push_back({game.path() / icon, kTileSide});
     return pictures;
 }
 
@@ -137,7 +138,7 @@ float PictureSide(const std::string& json)
 // letter: 4.5:1, 3:1 for large text. The painter knows each text and what it laid first. A
 // picture has no density of its own: its pixels count as a page's (96 to the inch), so large
 // is 24 pixels, or 19 bold. A game's tile is judged as a tile shows it: its picture fitted into
-// the 200-pixel tile, at a tablet's density, where its letters are small text. Letters on clear
+// the smallest tile's icon, at a tablet's density, where its letters are small text. Letters on clear
 // pixels read on whatever the picture is laid on, which the screens' own text check measures.
 TEST(ArtTexts, EveryShellPicturesTextReadsOnItsOwnGround)
 {
@@ -153,7 +154,7 @@ TEST(ArtTexts, EveryShellPicturesTextReadsOnItsOwnGround)
         for (const ArtText& t : TextsOf(*json, file)) {
             if (t.onClear > 0.5f) continue;
             ++measured;
-            const float points = picture.tile > 0 && side > 0 ? t.size * float(picture.tile) / side * 72 / kTileDpi : t.size * 72 / 96;
+            const float points = picture.tile > 0 && side > 0 ? t.size * picture.tile / side * 72 / kTileDpi : t.size * 72 / 96;
             const float figure = engine::testing::IsLargeText(points, t.bold) ? 3.0f : 4.5f;
             if (t.lowest >= figure) continue;
             fails << "\n  " << file << (picture.tile > 0 ? " on its tile" : "") << " \"" << t.text << "\" (" << t.size << " px"

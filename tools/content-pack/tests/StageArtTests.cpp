@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -269,6 +270,202 @@ TEST(StageArt, AThingWithNoRoomOutsideTheKeysIsRefusedWithWhereItLies)
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("board.art.json: a thing at (20,10)"), std::string::npos) << e.what();
     }
+}
+
+// Parts of one thing that do not touch (an awning over its posts) are one group: moved out of a
+// key's place they move together, what stands on the ground moves along it, and a sun stays in
+// the sky.
+TEST(StageArt, AGroupMovesWholeAlongTheGroundAndTheSkyStaysAboveIt)
+{
+    const auto places = TheAppsKeyPlaces();
+    const Json art = {{"width", 480},
+                      {"height", 270},
+                      {"ground", 140},
+                      {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+                      {"shapes",
+                       {// an awning under the back key, and its posts apart from it
+                        {{"rect", {10, 40, 150, 10}}, {"color", "#E53935"}, {"group", "stall"}},
+                        {{"rect", {12, 60, 6, 82}}, {"color", "#8D5A2B"}, {"group", "stall"}, {"on", "ground"}},
+                        {{"rect", {150, 60, 6, 82}}, {"color", "#8D5A2B"}, {"group", "stall"}, {"on", "ground"}},
+                        // a sun under the repeat key
+                        {{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}, {"on", "sky"}}}}};
+    PiecesGround pieces;
+    pieces.Take(0.55f, 0.3f, 0.75f, 1.0f); // the game's pieces right of the middle
+    for (const PiecesGround* record : std::vector<const PiecesGround*>{nullptr, &pieces}) {
+        SCOPED_TRACE(record ? "with the pieces' record" : "without it");
+        const LaidStage laid = LayStageClearOfKeys(art.dump(), places, "test", record);
+        const Json shapes = Json::parse(laid.art)["shapes"];
+        const float dx = shapes[0]["rect"][0].get<float>() - 10, dy = shapes[0]["rect"][1].get<float>() - 40;
+        EXPECT_NE(dx, 0) << "the stall moves out along the ground";
+        EXPECT_EQ(dy, 0);
+        for (int post : {1, 2}) {
+            EXPECT_EQ(shapes[post]["rect"][0].get<float>() - art["shapes"][post]["rect"][0].get<float>(), dx) << "its posts with it";
+            EXPECT_EQ(shapes[post]["rect"][1].get<float>() - art["shapes"][post]["rect"][1].get<float>(), dy);
+        }
+        EXPECT_LE(shapes[3]["at"][1].get<float>() + 25, 140) << "the sun stays above the ground";
+        EXPECT_EQ(StandingFaults(art.dump(), laid.art), std::vector<std::string>{});
+    }
+}
+
+// What the check says of a stage laid wrong: a group drawn apart, a post short of the ground, a
+// sun down on the grass or on a tree, and a stage that says where things stand but not its ground.
+TEST(StageArt, AStageLaidWrongIsToldPartByPart)
+{
+    const Json drawn = {{"width", 480},
+                        {"height", 270},
+                        {"ground", 140},
+                        {"shapes",
+                         {{{"rect", {0, 0, 480, 270}}, {"color", "#9FDBFF"}},
+                          {{"rect", {200, 40, 150, 10}}, {"group", "stall"}},
+                          {{"rect", {200, 50, 6, 92}}, {"group", "stall"}, {"on", "ground"}},
+                          {{"emoji", "tree"}, {"at", {420, 110}}, {"size", 60}, {"on", "ground"}},
+                          {{"emoji", "sun"}, {"at", {100, 100}}, {"size", 40}, {"on", "sky"}}}}};
+    EXPECT_EQ(StandingFaults(drawn.dump(), drawn.dump()), std::vector<std::string>{}) << "drawn right";
+    struct Case {
+        const char* what;
+        size_t shape;
+        Json change;
+        const char* fault;
+    };
+    const std::vector<Case> cases{
+        {"the awning shrunk away from its post", 1, {{"rect", {210, 30, 75, 5}}, {"group", "stall"}},
+         "shape 2 (stall) is not laid with shape 1 as drawn"},
+        {"the post short of the ground", 2, {{"rect", {200, 50, 6, 40}}, {"group", "stall"}, {"on", "ground"}},
+         "shape 2 (stall) ends at 90, above the ground at 140"},
+        {"the sun on the grass", 4, {{"emoji", "sun"}, {"at", {100, 160}}, {"size", 40}, {"on", "sky"}},
+         "shape 4 of the sky reaches down to 180"},
+        {"the sun on the tree", 4, {{"emoji", "sun"}, {"at", {420, 100}}, {"size", 40}, {"on", "sky"}},
+         "shape 4 of the sky lies on shape 3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json laid = drawn;
+        laid["shapes"][c.shape] = c.change;
+        const auto faults = StandingFaults(drawn.dump(), laid.dump());
+        const auto told = [&](const std::string& f) { return f.find(c.fault) != std::string::npos; };
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), told)) << ::testing::PrintToString(faults);
+    }
+    Json groundless = drawn;
+    groundless.erase("ground");
+    EXPECT_EQ(StandingFaults(groundless.dump(), groundless.dump()).size(), 3u) << "three parts stand on a ground it never names";
+}
+
+// Where a picture of a scene's images paints its lowest pixel, in the canvas's units from its
+// middle (up is more); none for an image laid otherwise than round its parent's middle.
+struct SceneImage {
+    std::string name, art;
+    float bottom, top, height;
+};
+
+std::vector<SceneImage> ImagesOf(const Json& scene, const fs::path& gameDir)
+{
+    std::vector<SceneImage> images;
+    if (!scene.contains("objects") || !scene["objects"].is_array()) return images;
+    std::map<std::string, const Json*> objects;
+    for (const auto& object : scene["objects"])
+        if (object.is_object()) objects[object.value("id", "")] = &object;
+    for (const auto& object : scene["objects"]) {
+        if (!object.is_object()) continue;
+        std::string asset;
+        for (const auto& component : object.value("components", Json::array()))
+            if (component.value("type", "") == "Image") {
+                const Json fields = component.value("fields", Json::object());
+                if (fields.is_object() && fields.value("_sprite", Json()).is_object()) asset = fields["_sprite"].value("asset", "");
+            }
+        if (!asset.ends_with(".png")) continue;
+        const fs::path art = gameDir / fs::path(asset).lexically_relative(*fs::path(asset).begin()).replace_extension("art.json");
+        if (!fs::exists(art)) continue;
+        // The centre through the parents, each round its parent's middle at its own size.
+        float y = 0, height = -1;
+        bool laid = true;
+        const auto parentOf = [&](const Json& o) -> const Json* {
+            const Json& parent = o.value("parent", Json());
+            return parent.is_string() && objects.count(parent.get<std::string>()) ? objects[parent.get<std::string>()] : nullptr;
+        };
+        for (const Json* o = &object; o && laid; o = parentOf(*o)) {
+            const auto objectAt = [](const Json& in, const char* key) {
+                return in.contains(key) && in[key].is_object() ? in[key] : Json::object();
+            };
+            const Json t = objectAt(*o, "transform"), f = objectAt(t, "fields");
+            const Json scale = t.value("scale", Json::array({1, 1, 1}));
+            laid = !f.contains("_anchorMin") && !f.contains("_anchorMax") && !f.contains("_pivot") && scale[1] == 1;
+            if (t.contains("position")) y += t["position"][1].get<float>();
+            else if (f.contains("_anchoredPosition")) y += f["_anchoredPosition"][1].get<float>();
+            if (height < 0 && f.contains("_sizeDelta")) height = f["_sizeDelta"][1].get<float>();
+        }
+        if (!laid || height <= 0) continue;
+        const std::string text = Read(art);
+        const Json description = Json::parse(text, nullptr, false);
+        const auto painted = PaintedBox(text);
+        if (!description.is_object() || !painted || !description.value("height", Json()).is_number()) continue;
+        const float h = description["height"].get<float>();
+        images.push_back({object.value("name", ""), text, y + height / 2 - painted->bottom / h * height, y + height / 2,
+                          height});
+    }
+    return images;
+}
+
+// Every game's stage, laid out as the packer lays it for the keys and the game's pieces: the
+// parts of a thing stay together, what stands on the ground reaches it and what belongs to the
+// sky stays above it, as each stage picture's description says; and in a scene laid over such
+// a stage, a picture of a thing on the ground ("on": "ground" in its description) reaches the
+// stage's ground and one of the sky stays above it.
+TEST(StageArt, EveryStagesThingsStandWhereTheyBelongOnceLaidOut)
+{
+    const fs::path content = engine::testing::SourceDir() / "content";
+    const auto places = TheAppsKeyPlaces();
+    int stages = 0, standing = 0;
+    std::vector<fs::path> games;
+    for (const auto& entry : fs::directory_iterator(content / "games"))
+        if (fs::exists(entry.path() / "game.json")) games.push_back(entry.path());
+    std::sort(games.begin(), games.end());
+    for (const auto& dir : games) {
+        const auto pieces = PiecesGroundIn(dir);
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            const std::string file = entry.path().string();
+            if (!file.ends_with(".art.json")) continue;
+            const std::string art = Read(entry.path());
+            if (!IsStagePicture(art)) continue;
+            const std::string where = fs::relative(entry.path(), content / "games").string();
+            ++stages;
+            if (Json::parse(art).contains("ground")) ++standing;
+            LaidStage laid;
+            try {
+                laid = LayStageClearOfKeys(art, places, where, pieces ? &*pieces : nullptr);
+            } catch (const std::runtime_error& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
+            for (const auto& fault : StandingFaults(art, laid.art)) ADD_FAILURE() << where << ": " << fault;
+        }
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().extension() != ".kern") continue;
+            const Json scene = Json::parse(Read(entry.path()), nullptr, false);
+            if (!scene.is_object()) continue;
+            const auto images = ImagesOf(scene, dir);
+            // The stage: a picture that says where its ground begins, as tall as the canvas.
+            const auto stage = std::find_if(images.begin(), images.end(), [](const SceneImage& i) {
+                return IsStagePicture(i.art) && Json::parse(i.art).contains("ground") && i.height >= 1080;
+            });
+            if (stage == images.end()) continue;
+            const Json stageArt = Json::parse(stage->art);
+            const float ground = stage->top - stageArt["ground"].get<float>() / stageArt["height"].get<float>() * stage->height;
+            const std::string where = fs::relative(entry.path(), content / "games").string();
+            for (const auto& image : images) {
+                const Json description = Json::parse(image.art);
+                const std::string on = description.value("on", "");
+                if (on.empty()) continue;
+                ++standing;
+                // A pixel of slack for a smoothed edge, in the picture's units at its size.
+                if (on == "ground")
+                    EXPECT_LE(image.bottom, ground + 2) << where << ": " << image.name << " ends " << image.bottom - ground
+                                                       << " units above the ground it stands on";
+                else
+                    EXPECT_GE(image.bottom, ground) << where << ": " << image.name << " of the sky reaches below the ground";
+            }
+        }
+    }
+    EXPECT_GT(stages, 100) << "the samples' stage pictures were found";
+    EXPECT_GT(standing, 5) << "stages that say where their things stand";
 }
 
 class PackedStagesTest : public engine::test::EngineTest {};
