@@ -486,7 +486,7 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool
     return out;
 }
 
-int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where)
+int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where, const std::function<bool(int, int)>& counted)
 {
     // What the picture paints at a screen pixel (clear where it paints nothing).
     std::function<engine::Color32(int, int)> paintedAt;
@@ -564,7 +564,7 @@ int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectIn
                                                                std::abs(a.b - b.b) <= 12));
         };
         if (fill && std::all_of(row.begin(), row.end(), alike)) continue;
-        things += int(std::count_if(row.begin(), row.end(), [](const engine::Color32& c) { return c.a > 12; }));
+        for (int x = x0; x < x1; ++x) things += row[size_t(x - x0)].a > 12 && (!counted || counted(x, y));
     }
     return things;
 }
@@ -775,6 +775,30 @@ std::string RectText(engine::RectInt r)
 
 std::string Pixels(float v) { return std::to_string(int(std::lround(v))); }
 
+// The hint hand is drawn by the hand's rig (Skeletons/hand.json), whatever the game calls it.
+bool IsHintHand(const engine::SceneObject* object)
+{
+    const engine::SkeletonData* data = nullptr;
+    if (auto* graphic = object->GetComponent<engine::SkeletonGraphic>()) data = graphic->GetSkeletonData();
+    else if (auto* world = object->GetComponent<engine::SkeletonComponent>()) data = world->GetSkeletonData();
+    return data && data->Name() == "hand";
+}
+
+// A shade: a picture the stage shows through (a dimmer under a popup), not a backdrop.
+bool SeeThrough(const engine::Behaviour* drawn)
+{
+    const engine::Sprite* sprite = nullptr;
+    float alpha = 1;
+    if (auto* image = dynamic_cast<const engine::Image*>(drawn)) sprite = image->GetSprite().get(), alpha = image->DrawColor().a;
+    else if (auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(drawn))
+        sprite = renderer->GetSprite().get(), alpha = renderer->GetColor().a;
+    if (sprite && sprite->GetTexture()) {
+        const engine::Rect texels = sprite->TextureRect();
+        alpha *= float(sprite->GetTexture()->Texel(int(texels.x + texels.width / 2), int(texels.y + texels.height / 2)).a) / 255.0f;
+    }
+    return alpha > 0.05f && alpha < 0.95f;
+}
+
 } // namespace
 
 std::vector<std::string> StageFaults(const std::string& shot, const std::vector<StageOnScreen>& stages,
@@ -902,8 +926,26 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
             return bool((**mask)[size_t(y - r.y) * size_t(r.width) + size_t(x - r.x)]);
         };
     };
+    // A panel the game lays over a see-through shade the width and height of the screen (a game
+    // over, a round's end) covers the stage on purpose, paused under it: what stands under the
+    // shade's parent is no piece on the stage.
+    std::vector<const engine::Transform*> overShades;
+    for (const auto& picture : PicturesNow(true, true)) {
+        const engine::RectInt r = picture.rect;
+        const engine::Transform* parent = picture.object->GetTransform()->Parent();
+        if (stageObjects.count(picture.object) || !parent || !parent->Parent() || r.x > 0 || r.y > 0 ||
+            r.x + r.width < engine::Screen::Width() || r.y + r.height < engine::Screen::Height())
+            continue;
+        if (SeeThrough(picture.drawn)) overShades.push_back(parent);
+    }
+    const auto overShade = [&](const engine::SceneObject* object) {
+        for (const engine::Transform* t = object->GetTransform(); t; t = t->Parent())
+            if (std::find(overShades.begin(), overShades.end(), t) != overShades.end()) return true;
+        return false;
+    };
     for (const auto& picture : PicturesNow(false, true))
-        if (!stageObjects.count(picture.object)) {
+        // The hint hand points at a piece over whatever it lies on: it is no game piece.
+        if (!stageObjects.count(picture.object) && !IsHintHand(picture.object) && !overShade(picture.object)) {
             pieces.push_back({PathOfObject(picture.object), picture.rect, drawnMask(picture)});
             drawnPieces.push_back(picture);
         }
@@ -921,6 +963,13 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
     // names a ground for its pieces.
     std::set<std::string> grounds;
     for (const auto& [sprite, stage] : _stageBySprite) grounds.insert(stage.sceneGrounds.begin(), stage.sceneGrounds.end());
+    // A clone is named after its original: a ground named "Flower" is every flower the game lays.
+    const auto groundName = [](std::string name) {
+        constexpr std::string_view clone = "(Clone)";
+        while (name.size() >= clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0)
+            name.resize(name.size() - clone.size());
+        return name;
+    };
     const auto related = [](const engine::SceneObject* a, const engine::SceneObject* b) {
         for (const engine::Transform* t = a->GetTransform(); t; t = t->Parent())
             if (t == b->GetTransform()) return true;
@@ -929,16 +978,18 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
         return false;
     };
     for (const auto& scenery : SceneryPictures()) {
-        if (stageObjects.count(scenery.object) || grounds.count(scenery.object->Name())) continue;
+        if (stageObjects.count(scenery.object) || grounds.count(groundName(scenery.object->Name()))) continue;
         // A backdrop is the stage itself, under everything.
         if (4L * scenery.rect.width * scenery.rect.height >= screenArea) continue;
         std::optional<int> all;
-        for (const auto& piece : drawnPieces) {
+        for (size_t k = 0; k < drawnPieces.size(); ++k) {
+            const ShownPicture& piece = drawnPieces[k];
             // A piece of a scenery object (a pipe's mouth) or one holding it is laid there with it.
             if (!engine::testing::Overlap(piece.rect, scenery.rect) || related(piece.object, scenery.object)) continue;
             const engine::RectInt inner{piece.rect.x + 4, piece.rect.y + 4, piece.rect.width - 8, piece.rect.height - 8};
             if (inner.width <= 0 || inner.height <= 0) continue;
-            const int painted = ThingPixelsIn(scenery, inner);
+            // Only where the piece shows: what the scenery draws over it (a character on its tile) is not hidden.
+            const int painted = ThingPixelsIn(scenery, inner, pieces[k].draws);
             if (painted == 0) continue;
             // Hidden: a quarter of what it paints, as of the stage's things.
             if (!all) all = ThingPixelsIn(scenery, scenery.rect);

@@ -168,7 +168,8 @@ protected:
     // another row counts (a sun, a tree, a board's corner). Every pixel a board, shelf, panel
     // or tray paints counts, whatever its colour. A strip's picture answers for its own part of
     // the row only: the next one of the row paints the rest.
-    static int ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where);
+    // `counted`: only the pixels it holds (a piece's own drawn pixels, where the piece shows over it).
+    static int ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where, const std::function<bool(int, int)>& counted = {});
     // The same over every picture of the scenery shown now: how much of `where` is painted with
     // things (a shelf, a window, an awning) rather than open fill (a wall, the sky).
     static int SceneryThingsIn(engine::RectInt where);
