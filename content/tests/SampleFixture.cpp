@@ -784,15 +784,14 @@ bool IsHintHand(const engine::SceneObject* object)
     return data && data->Name() == "hand";
 }
 
-// A shade: a picture the stage shows through (a dimmer under a popup), not a backdrop.
-bool SeeThrough(const engine::Behaviour* drawn)
+// A shade: a see-through picture (the paused stage shows through it) that stops the taps meant
+// for the game under it; not a backdrop's tint, which lets them through.
+bool IsShade(const engine::Behaviour* drawn)
 {
-    const engine::Sprite* sprite = nullptr;
-    float alpha = 1;
-    if (auto* image = dynamic_cast<const engine::Image*>(drawn)) sprite = image->GetSprite().get(), alpha = image->DrawColor().a;
-    else if (auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(drawn))
-        sprite = renderer->GetSprite().get(), alpha = renderer->GetColor().a;
-    if (sprite && sprite->GetTexture()) {
+    auto* image = dynamic_cast<const engine::Image*>(drawn);
+    if (!image || !image->RaycastTarget()) return false;
+    float alpha = image->DrawColor().a;
+    if (const engine::Sprite* sprite = image->GetSprite().get(); sprite && sprite->GetTexture()) {
         const engine::Rect texels = sprite->TextureRect();
         alpha *= float(sprite->GetTexture()->Texel(int(texels.x + texels.width / 2), int(texels.y + texels.height / 2)).a) / 255.0f;
     }
@@ -926,8 +925,8 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
             return bool((**mask)[size_t(y - r.y) * size_t(r.width) + size_t(x - r.x)]);
         };
     };
-    // A panel the game lays over a see-through shade the width and height of the screen (a game
-    // over, a round's end) covers the stage on purpose, paused under it: what stands under the
+    // A panel the game lays over a shade the width and height of the screen (a game over, a
+    // round's end) covers the stage on purpose, paused under it: what stands under the
     // shade's parent is no piece on the stage.
     std::vector<const engine::Transform*> overShades;
     for (const auto& picture : PicturesNow(true, true)) {
@@ -936,7 +935,7 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
         if (stageObjects.count(picture.object) || !parent || !parent->Parent() || r.x > 0 || r.y > 0 ||
             r.x + r.width < engine::Screen::Width() || r.y + r.height < engine::Screen::Height())
             continue;
-        if (SeeThrough(picture.drawn)) overShades.push_back(parent);
+        if (IsShade(picture.drawn)) overShades.push_back(parent);
     }
     const auto overShade = [&](const engine::SceneObject* object) {
         for (const engine::Transform* t = object->GetTransform(); t; t = t->Parent())
