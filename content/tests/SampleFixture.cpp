@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <array>
+#include <memory>
 #include <tuple>
 
 namespace Velmora::Cli::test {
@@ -49,6 +51,9 @@ void SampleFixtureTest::SetUp()
         }
         if (cornersChecked) ExpectClearOfCanvasButtons(shot);
         ExpectMovedSceneryClearOfPieces(shot);
+        ExpectPiecesAndKeysOnTheirGround(shot);
+        // What the shot shows joins the ground the pieces take, whatever frame it falls on.
+        if (!_sampleId.empty()) NotePieces();
     });
 }
 
@@ -431,7 +436,7 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::ShownPictures() 
 
 std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::SceneryPictures() { return PicturesNow(true); }
 
-std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool scenery)
+std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool scenery, bool plain)
 {
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     const engine::RectInt screen{0, 0, w, h};
@@ -439,7 +444,7 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool
     for (const engine::SceneObject* object : GameObjectsNow()) {
         engine::Behaviour* drawn = nullptr;
         if (auto* image = object->GetComponent<engine::Image>();
-            image && image->IsDrawn() && image->GetSprite() && image->DrawColor().a > 0.05f)
+            image && image->IsDrawn() && (image->GetSprite() || plain) && image->DrawColor().a > 0.05f)
             drawn = image;
         else if (auto* sprite = object->GetComponent<engine::SpriteRenderer>();
                  sprite && sprite->IsActiveAndEnabled() && sprite->GetSprite() && sprite->GetColor().a > 0.05f)
@@ -481,7 +486,7 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool
     return out;
 }
 
-int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where)
+int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where, const std::function<bool(int, int)>& counted)
 {
     // What the picture paints at a screen pixel (clear where it paints nothing).
     std::function<engine::Color32(int, int)> paintedAt;
@@ -559,7 +564,7 @@ int SampleFixtureTest::ThingPixelsIn(const ShownPicture& scenery, engine::RectIn
                                                                std::abs(a.b - b.b) <= 12));
         };
         if (fill && std::all_of(row.begin(), row.end(), alike)) continue;
-        things += int(std::count_if(row.begin(), row.end(), [](const engine::Color32& c) { return c.a > 12; }));
+        for (int x = x0; x < x1; ++x) things += row[size_t(x - x0)].a > 12 && (!counted || counted(x, y));
     }
     return things;
 }
@@ -611,7 +616,7 @@ void SampleFixtureTest::ExpectClearOfCanvasButtons(const std::string& shot)
             EXPECT_FALSE(engine::testing::Overlap(rect, place))
                 << shot << ": " << PathOfObject(object) << " at (" << rect.x << "," << rect.y << " "
                 << rect.width << "x" << rect.height << ") lies under the in-game canvas's " << button;
-    for (const auto& picture : ShownPictures())
+    for (const auto& picture : PicturesNow(false, true))
         for (const auto& [button, place] : buttons) {
             if (!engine::testing::Overlap(picture.rect, place)) continue;
             const int drawn = PixelsDrawnIn(picture, place);
@@ -652,6 +657,7 @@ void SampleFixtureTest::PlaySample(const std::string& id)
     _lastPieceRects.clear();
     _movedToldOnce.clear();
     _movedBySprite.reset();
+    _stageBySprite.clear();
 }
 
 bool SampleFixtureTest::RecordingPieces()
@@ -682,17 +688,21 @@ const std::map<std::string, SampleFixtureTest::MovedOnPicture>& SampleFixtureTes
                 const std::string art((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
                 if (!velmora::tools::IsStagePicture(art)) continue;
                 velmora::tools::LaidStage laid;
+                const auto doc = nlohmann::json::parse(art);
+                const std::string sprite = fs::path(entry.value("address", "")).stem().string();
                 try {
                     // Recording, as packed before there was a record.
                     laid = velmora::tools::LayStageClearOfKeys(art, keys, file, pieces && !RecordingPieces() ? &*pieces : nullptr);
+                    // What the stage shows is what was packed, with the record.
+                    const auto packed = RecordingPieces() && pieces ? velmora::tools::LayStageClearOfKeys(art, keys, file, &*pieces) : laid;
+                    _stageBySprite[sprite] = {file, doc["width"].get<float>(), doc["height"].get<float>(),
+                                              velmora::tools::StageThingsOf(packed.art, file), velmora::tools::SceneGroundsOf(art)};
                 } catch (const std::runtime_error& e) {
                     ADD_FAILURE() << e.what();
                     continue;
                 }
                 if (laid.moved.empty()) continue;
-                const auto doc = nlohmann::json::parse(art);
-                (*_movedBySprite)[fs::path(entry.value("address", "")).stem().string()] = {doc["width"].get<float>(),
-                                                                                        doc["height"].get<float>(), laid.moved};
+                (*_movedBySprite)[sprite] = {doc["width"].get<float>(), doc["height"].get<float>(), laid.moved};
             }
     }
     return *_movedBySprite;
@@ -735,13 +745,268 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
     return pieces;
 }
 
+std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtureTest::GroundTakenNow()
+{
+    MovedScenery(); // the stage pictures are known
+    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> taken = InteractiveItems();
+    const auto isStage = [&](const ShownPicture& picture) {
+        const engine::Sprite* sprite = nullptr;
+        if (auto* image = dynamic_cast<const engine::Image*>(picture.drawn)) sprite = image->GetSprite().get();
+        else if (auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(picture.drawn)) sprite = renderer->GetSprite().get();
+        return sprite && _stageBySprite.count(sprite->Name()) > 0;
+    };
+    for (const auto& picture : PicturesNow(false, true))
+        if (!isStage(picture)) taken.emplace_back(picture.object, picture.rect);
+    // The scenery the scene lays over the stage, whole: a road from edge to edge, a sun past the
+    // screen's edge, a strip of clouds; not a backdrop under everything.
+    const long screenArea = long(engine::Screen::Width()) * engine::Screen::Height();
+    for (const auto& picture : PicturesNow(true, true))
+        if (4L * picture.rect.width * picture.rect.height < screenArea && !isStage(picture))
+            taken.emplace_back(picture.object, picture.rect);
+    return taken;
+}
+
+namespace {
+
+std::string RectText(engine::RectInt r)
+{
+    return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" + std::to_string(r.height) + ")";
+}
+
+std::string Pixels(float v) { return std::to_string(int(std::lround(v))); }
+
+// The hint hand is drawn by the hand's rig (Skeletons/hand.json), whatever the game calls it.
+bool IsHintHand(const engine::SceneObject* object)
+{
+    const engine::SkeletonData* data = nullptr;
+    if (auto* graphic = object->GetComponent<engine::SkeletonGraphic>()) data = graphic->GetSkeletonData();
+    else if (auto* world = object->GetComponent<engine::SkeletonComponent>()) data = world->GetSkeletonData();
+    return data && data->Name() == "hand";
+}
+
+// A shade: a see-through picture (the paused stage shows through it) that stops the taps meant
+// for the game under it; not a backdrop's tint, which lets them through.
+bool IsShade(const engine::Behaviour* drawn)
+{
+    auto* image = dynamic_cast<const engine::Image*>(drawn);
+    if (!image || !image->RaycastTarget()) return false;
+    float alpha = image->DrawColor().a;
+    if (const engine::Sprite* sprite = image->GetSprite().get(); sprite && sprite->GetTexture()) {
+        const engine::Rect texels = sprite->TextureRect();
+        alpha *= float(sprite->GetTexture()->Texel(int(texels.x + texels.width / 2), int(texels.y + texels.height / 2)).a) / 255.0f;
+    }
+    return alpha > 0.05f && alpha < 0.95f;
+}
+
+} // namespace
+
+std::vector<std::string> StageFaults(const std::string& shot, const std::vector<StageOnScreen>& stages,
+                                     const std::vector<DrawnRect>& pieces, const std::vector<DrawnRect>& keys)
+{
+    // A piece's smoothed edge and its shadow may reach a few pixels onto a thing beside it.
+    constexpr int kPieceSlack = 4;
+    std::vector<std::string> faults;
+    for (const auto& stage : stages) {
+        if (stage.rect.width <= 0 || stage.rect.height <= 0 || stage.width <= 0 || stage.height <= 0) continue;
+        const float sx = stage.width / float(stage.rect.width), sy = stage.height / float(stage.rect.height);
+        const float top = float(stage.rect.y + stage.rect.height);
+        // A screen rect (from the bottom) on the picture (from its top), shrunk by `slack`.
+        const auto onPicture = [&](engine::RectInt r, int slack) {
+            return std::array<float, 4>{float(r.x + slack - stage.rect.x) * sx, (top - float(r.y + r.height - slack)) * sy,
+                                        float(r.x + r.width - slack - stage.rect.x) * sx, (top - float(r.y + slack)) * sy};
+        };
+        const auto describe = [&](const velmora::tools::StageThing& t) {
+            const int left = stage.rect.x + int(std::floor(t.left / sx)), right = stage.rect.x + int(std::ceil(t.right / sx));
+            const int bottom = int(std::floor(top - t.bottom / sy)), upper = int(std::ceil(top - t.top / sy));
+            return "the stage's " + t.what + " (shape " + std::to_string(t.shape) + " of " + stage.file + ", [" + Pixels(t.left) +
+                   "," + Pixels(t.top) + " to " + Pixels(t.right) + "," + Pixels(t.bottom) + "] on the picture) at " +
+                   RectText({left, bottom, right - left, upper - bottom});
+        };
+        for (const auto& key : keys) {
+            const auto box = onPicture(key.rect, 1);
+            for (const auto& thing : stage.things)
+                if (thing.Meets(box[0], box[1], box[2], box[3]))
+                    faults.push_back(shot + ": " + key.name + " at " + RectText(key.rect) + " stands on " + describe(thing) +
+                                     (thing.ground ? ", a ground for the pieces" : "") +
+                                     ": a key stands on open ground only, the stage's fill");
+        }
+        // A piece hides a thing a child makes out by itself (its smaller side a twentieth of the
+        // stage's height or more) when it covers a quarter of it or more: a fence post, a berry
+        // on a tree, a house's small window behind the teacher or a crown's tip are no such thing.
+        const float least = stage.height / 20;
+        const auto hidden = [](const velmora::tools::StageThing& t, const std::array<float, 4>& box) {
+            const float w = std::min(t.right, box[2]) - std::max(t.left, box[0]), h = std::min(t.bottom, box[3]) - std::max(t.top, box[1]);
+            return w > 0 && h > 0 && 4 * w * h >= (t.right - t.left) * (t.bottom - t.top);
+        };
+        // Of the thing's pixels on the screen (every other one each way), how many the piece draws over.
+        const auto hiddenPixels = [&](const velmora::tools::StageThing& t, const DrawnRect& piece) {
+            const int x0 = std::max(stage.rect.x + int(std::floor(t.left / sx)), piece.rect.x);
+            const int x1 = std::min(stage.rect.x + int(std::ceil(t.right / sx)), piece.rect.x + piece.rect.width);
+            int all = 0, under = 0;
+            for (int y = int(std::floor(top - t.bottom / sy)); y < int(std::ceil(top - t.top / sy)); y += 2)
+                for (int x = stage.rect.x + int(std::floor(t.left / sx)); x < stage.rect.x + int(std::ceil(t.right / sx)); x += 2) {
+                    if (!t.Paints((float(x - stage.rect.x) + 0.5f) * sx, (top - float(y) - 0.5f) * sy)) continue;
+                    ++all;
+                    under += x >= x0 && x < x1 && y >= piece.rect.y + kPieceSlack && y < piece.rect.y + piece.rect.height - kPieceSlack &&
+                             (!piece.draws || piece.draws(x, y));
+                }
+            return 4 * under >= all && all > 0;
+        };
+        for (const auto& piece : pieces) {
+            if (piece.rect.width <= 2 * kPieceSlack || piece.rect.height <= 2 * kPieceSlack) continue;
+            const auto box = onPicture(piece.rect, kPieceSlack);
+            for (const auto& thing : stage.things)
+                if (!thing.ground && std::min(thing.right - thing.left, thing.bottom - thing.top) >= least && hidden(thing, box) &&
+                    thing.Meets(box[0], box[1], box[2], box[3]) && hiddenPixels(thing, piece))
+                    faults.push_back(shot + ": " + piece.name + " at " + RectText(piece.rect) + " covers " + describe(thing) +
+                                     ", which is no ground the stage names for its pieces");
+        }
+    }
+    return faults;
+}
+
+std::vector<StageOnScreen> SampleFixtureTest::StagesNow()
+{
+    std::vector<StageOnScreen> out;
+    if (_sampleId.empty()) return out;
+    MovedScenery();
+    for (const bool scenery : {true, false})
+        for (const auto& picture : PicturesNow(scenery)) {
+            const engine::Sprite* sprite = nullptr;
+            if (auto* image = dynamic_cast<const engine::Image*>(picture.drawn)) sprite = image->GetSprite().get();
+            else if (auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(picture.drawn)) sprite = renderer->GetSprite().get();
+            if (!sprite) continue;
+            const auto found = _stageBySprite.find(sprite->Name());
+            if (found == _stageBySprite.end()) continue;
+            out.push_back({found->second.file, picture.object, picture.rect, found->second.width, found->second.height,
+                           found->second.things});
+        }
+    return out;
+}
+
+void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot)
+{
+    if (_sampleId.empty() || MenuShows()) return;
+    const auto stages = StagesNow();
+    std::set<const engine::SceneObject*> stageObjects;
+    for (const auto& stage : stages) stageObjects.insert(stage.object);
+    std::vector<DrawnRect> pieces, keys;
+    std::vector<ShownPicture> drawnPieces;
+    // Where a piece draws: its frame against the frame without it (its see-through margins and a
+    // character's reach count nothing), worked out once, when a thing lies under it.
+    auto drawnMask = [](const ShownPicture& picture) {
+        auto mask = std::make_shared<std::optional<std::vector<bool>>>();
+        return [picture, mask](int x, int y) {
+            const engine::RectInt r = picture.rect;
+            if (!*mask) {
+                auto& renderer = engine::SoftwareRenderer::Get();
+                engine::Canvas* shell = nullptr;
+                if (auto* canvas = engine::SceneObject::Find("CanvasGames"))
+                    if (auto* c = canvas->GetComponent<engine::Canvas>(); c && c->Enabled()) shell = c;
+                if (shell) shell->SetEnabled(false);
+                const int w = engine::Screen::Width(), h = engine::Screen::Height();
+                auto copy = [&](const engine::RenderTexture& frame) {
+                    std::vector<engine::Color32> texels;
+                    for (int py = r.y; py < r.y + r.height; ++py)
+                        for (int px = r.x; px < r.x + r.width; ++px)
+                            texels.push_back(px >= 0 && py >= 0 && px < w && py < h ? frame.Texel(px, py) : engine::Color32(0, 0, 0, 0));
+                    return texels;
+                };
+                const auto shown = copy(*renderer.RenderFrame());
+                picture.drawn->SetEnabled(false);
+                const auto behind = copy(*renderer.RenderFrame());
+                picture.drawn->SetEnabled(true);
+                if (shell) shell->SetEnabled(true);
+                renderer.RenderFrame(); // the screen as it was, for the checks after
+                mask->emplace(shown.size());
+                for (size_t k = 0; k < shown.size(); ++k) (**mask)[k] = !NearColour(shown[k], behind[k]);
+            }
+            if (x < r.x || y < r.y || x >= r.x + r.width || y >= r.y + r.height) return false;
+            return bool((**mask)[size_t(y - r.y) * size_t(r.width) + size_t(x - r.x)]);
+        };
+    };
+    // A panel the game lays over a shade the width and height of the screen (a game over, a
+    // round's end) covers the stage on purpose, paused under it: what stands under the
+    // shade's parent is no piece on the stage.
+    std::vector<const engine::Transform*> overShades;
+    for (const auto& picture : PicturesNow(true, true)) {
+        const engine::RectInt r = picture.rect;
+        const engine::Transform* parent = picture.object->GetTransform()->Parent();
+        if (stageObjects.count(picture.object) || !parent || !parent->Parent() || r.x > 0 || r.y > 0 ||
+            r.x + r.width < engine::Screen::Width() || r.y + r.height < engine::Screen::Height())
+            continue;
+        if (IsShade(picture.drawn)) overShades.push_back(parent);
+    }
+    const auto overShade = [&](const engine::SceneObject* object) {
+        for (const engine::Transform* t = object->GetTransform(); t; t = t->Parent())
+            if (std::find(overShades.begin(), overShades.end(), t) != overShades.end()) return true;
+        return false;
+    };
+    for (const auto& picture : PicturesNow(false, true))
+        // The hint hand points at a piece over whatever it lies on: it is no game piece.
+        if (!stageObjects.count(picture.object) && !IsHintHand(picture.object) && !overShade(picture.object)) {
+            pieces.push_back({PathOfObject(picture.object), picture.rect, drawnMask(picture)});
+            drawnPieces.push_back(picture);
+        }
+    if (cornersChecked)
+        for (const auto& [key, place] : CanvasButtons()) keys.push_back({"the in-game canvas's " + key, place});
+    // The scenery the scene lays over the stage picture hides what it paints there too (a road
+    // over a sun), the backdrops aside.
+    const long screenArea = long(engine::Screen::Width()) * engine::Screen::Height();
+    std::vector<DrawnRect> overStage = pieces;
+    for (const auto& scenery : PicturesNow(true, true))
+        if (!stageObjects.count(scenery.object) && 4L * scenery.rect.width * scenery.rect.height < screenArea)
+            overStage.push_back({"the scenery " + PathOfObject(scenery.object), scenery.rect, drawnMask(scenery)});
+    for (const auto& fault : StageFaults(shot, stages, overStage, keys)) ADD_FAILURE() << fault;
+    // The scene's own scenery: a piece hides no thing it paints, but on an object the stage
+    // names a ground for its pieces.
+    std::set<std::string> grounds;
+    for (const auto& [sprite, stage] : _stageBySprite) grounds.insert(stage.sceneGrounds.begin(), stage.sceneGrounds.end());
+    // A clone is named after its original: a ground named "Flower" is every flower the game lays.
+    const auto groundName = [](std::string name) {
+        constexpr std::string_view clone = "(Clone)";
+        while (name.size() >= clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0)
+            name.resize(name.size() - clone.size());
+        return name;
+    };
+    const auto related = [](const engine::SceneObject* a, const engine::SceneObject* b) {
+        for (const engine::Transform* t = a->GetTransform(); t; t = t->Parent())
+            if (t == b->GetTransform()) return true;
+        for (const engine::Transform* t = b->GetTransform(); t; t = t->Parent())
+            if (t == a->GetTransform()) return true;
+        return false;
+    };
+    for (const auto& scenery : SceneryPictures()) {
+        if (stageObjects.count(scenery.object) || grounds.count(groundName(scenery.object->Name()))) continue;
+        // A backdrop is the stage itself, under everything.
+        if (4L * scenery.rect.width * scenery.rect.height >= screenArea) continue;
+        std::optional<int> all;
+        for (size_t k = 0; k < drawnPieces.size(); ++k) {
+            const ShownPicture& piece = drawnPieces[k];
+            // A piece of a scenery object (a pipe's mouth) or one holding it is laid there with it.
+            if (!engine::testing::Overlap(piece.rect, scenery.rect) || related(piece.object, scenery.object)) continue;
+            const engine::RectInt inner{piece.rect.x + 4, piece.rect.y + 4, piece.rect.width - 8, piece.rect.height - 8};
+            if (inner.width <= 0 || inner.height <= 0) continue;
+            // Only where the piece shows: what the scenery draws over it (a character on its tile) is not hidden.
+            const int painted = ThingPixelsIn(scenery, inner, pieces[k].draws);
+            if (painted == 0) continue;
+            // Hidden: a quarter of what it paints, as of the stage's things.
+            if (!all) all = ThingPixelsIn(scenery, scenery.rect);
+            if (4 * painted >= *all)
+                ADD_FAILURE() << shot << ": " << PathOfObject(piece.object) << " at " << RectText(piece.rect) << " covers "
+                              << painted << " pixels of a thing the scenery " << PathOfObject(scenery.object) << " at "
+                              << RectText(scenery.rect) << " paints, which is no ground the stage names for its pieces";
+        }
+    }
+}
+
 void SampleFixtureTest::ExpectMovedSceneryClearOfPieces(
     const std::string& when, const std::vector<std::pair<const engine::SceneObject*, engine::RectInt>>* known)
 {
     if (MenuShows()) return;
     const auto moved = MovedSceneryNow();
     if (moved.empty()) return;
-    const auto pieces = known ? *known : PiecesNow();
+    const auto pieces = known ? *known : GroundTakenNow();
     for (const auto& thing : moved)
         for (const auto& [piece, rect] : pieces) {
             if (!engine::testing::Overlap(rect, thing.rect)) continue;
@@ -760,7 +1025,7 @@ void SampleFixtureTest::NotePieces()
     // The record is of the 16:9 screen the samples are played on.
     if (w * 9 != h * 16) return;
     if (MenuShows()) return;
-    const auto pieces = PiecesNow();
+    const auto pieces = GroundTakenNow();
     std::map<const engine::SceneObject*, engine::RectInt> now;
     for (auto [object, rect] : pieces) {
         auto& seen = now.try_emplace(object, rect).first->second;

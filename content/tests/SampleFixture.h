@@ -55,6 +55,29 @@ namespace Velmora::Cli::test {
 // channel): how much of a picture's own colour a shot shows there.
 int PixelsNear(const engine::Texture& frame, engine::RectInt where, engine::Color32 colour, int tolerance = 28);
 
+// A stage picture drawn now with the things it paints (as the packer laid it).
+struct StageOnScreen {
+    std::string file; // its source, in the game's folder
+    const engine::SceneObject* object = nullptr;
+    engine::RectInt rect; // where it is drawn (from the screen's bottom left)
+    float width = 0, height = 0; // its own size
+    std::vector<velmora::tools::StageThing> things;
+};
+// A drawn rect a stage is checked against: a piece of the game, or a key of the canvas.
+struct DrawnRect {
+    std::string name;
+    engine::RectInt rect;
+    // Whether it draws at a screen pixel (from the bottom left) of its rect; unset: all over it.
+    std::function<bool(int, int)> draws = {};
+};
+// What lies wrong on the stages shown: a key over any thing a stage picture paints (its fill, the
+// sky and the ground, is the only open ground), a piece hiding a fair part (a quarter) of a thing a
+// child makes out that is no ground the stage names for the pieces (of the thing's pixels, a
+// quarter or more under the piece's own drawn pixels). One line per piece or key and thing, naming the shot, the piece or key,
+// and the thing.
+std::vector<std::string> StageFaults(const std::string& shot, const std::vector<StageOnScreen>& stages,
+                                     const std::vector<DrawnRect>& pieces, const std::vector<DrawnRect>& keys);
+
 class SampleFixtureTest : public engine::test::EngineTest {
 protected:
     // A frame shot mid-play, into screenshots/<file>: the first frame in which the object
@@ -145,7 +168,8 @@ protected:
     // another row counts (a sun, a tree, a board's corner). Every pixel a board, shelf, panel
     // or tray paints counts, whatever its colour. A strip's picture answers for its own part of
     // the row only: the next one of the row paints the rest.
-    static int ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where);
+    // `counted`: only the pixels it holds (a piece's own drawn pixels, where the piece shows over it).
+    static int ThingPixelsIn(const ShownPicture& scenery, engine::RectInt where, const std::function<bool(int, int)>& counted = {});
     // The same over every picture of the scenery shown now: how much of `where` is painted with
     // things (a shelf, a window, an awning) rather than open fill (a wall, the sky).
     static int SceneryThingsIn(engine::RectInt where);
@@ -186,6 +210,18 @@ protected:
         const std::string& when, const std::vector<std::pair<const engine::SceneObject*, engine::RectInt>>* known = nullptr);
     // Every playable item and shown picture of the game now.
     std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> PiecesNow();
+    // Every rect the game's scene draws now over its stage: its pieces (a picture, a plain
+    // coloured panel or card, a character), what a child plays with, and the scenery it lays over
+    // the stage picture (a road from edge to edge, a sun past the screen's edge, a strip of clouds),
+    // all but the backdrops and the stage pictures themselves: where the packer may lay nothing.
+    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> GroundTakenNow();
+
+    // The sample's stage pictures drawn now.
+    std::vector<StageOnScreen> StagesNow();
+    // Every drawn piece and key of the shot on its ground: the stage pictures' things (StageFaults)
+    // and the scene's own scenery (a piece over a thing a scenery picture paints, unless the stage
+    // names that object a ground).
+    void ExpectPiecesAndKeysOnTheirGround(const std::string& shot);
     // Every few frames of a game: where its pieces stand now (and came through since the last
     // look) joins the ground they take, and the moved scenery stays clear of them.
     void NotePieces();
@@ -254,6 +290,15 @@ protected:
         float width = 0, height = 0;
         std::vector<velmora::tools::PlaceOnPicture> moved;
     };
+    // Each stage picture of the sample by its sprite's name: its source, its size, its things as
+    // packed, and the scene objects it names as grounds.
+    struct StagePicture {
+        std::string file;
+        float width = 0, height = 0;
+        std::vector<velmora::tools::StageThing> things;
+        std::vector<std::string> sceneGrounds;
+    };
+    std::map<std::string, StagePicture> _stageBySprite;
     std::optional<std::map<std::string, MovedOnPicture>> _movedBySprite;
     const std::map<std::string, MovedOnPicture>& MovedScenery();
     // VELMORA_RECORD_PIECES=1: the samples are played to record where their pieces stand.
@@ -282,7 +327,8 @@ protected:
 
 private:
     // The pictures drawn now of a size a child makes out: the game's own, or the scenery's.
-    static std::vector<ShownPicture> PicturesNow(bool scenery);
+    // `plain`: also the images that draw no picture, a rect in their colour (a card, a panel).
+    static std::vector<ShownPicture> PicturesNow(bool scenery, bool plain = false);
     static void RepeatShown() { ButtonsInUse().repeat = true; }
     static void MegafonShown() { ButtonsInUse().megafon = true; }
     static void BackShown(float) { ButtonsInUse().backHidden = false; }

@@ -367,8 +367,8 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
     for (size_t i = 0; i < shapes.size(); ++i) {
         owner[i] = i;
         boxes[i] = BoxOf(shapes[i]);
-        if (boxes[i] && boxes[i]->left <= 0 && boxes[i]->right >= w) boxes[i].reset(); // a band across
-        else if (boxes[i] && boxes[i]->top <= 0 && boxes[i]->bottom >= h) boxes[i].reset(); // one from top to bottom
+        // A band across; one from the top to the bottom is a board, a thing (a card column).
+        if (boxes[i] && boxes[i]->left <= 0 && boxes[i]->right >= w) boxes[i].reset();
     }
     auto root = [&](size_t i) {
         while (owner[i] != i) i = owner[i] = owner[owner[i]];
@@ -452,6 +452,122 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
     }
     laid.art = art.dump();
     return laid;
+}
+
+bool StageThing::Meets(float boxLeft, float boxTop, float boxRight, float boxBottom) const
+{
+    if (!(boxLeft < right && left < boxRight && boxTop < bottom && top < boxBottom)) return false;
+    if (radius > 0) {
+        const float nx = std::clamp(cx, boxLeft, boxRight) - cx, ny = std::clamp(cy, boxTop, boxBottom) - cy;
+        return nx * nx + ny * ny < radius * radius;
+    }
+    if (outline.size() < 3) return true;
+    // The outline clipped to the box: what is left of it is painted there.
+    std::vector<std::pair<float, float>> clipped = outline;
+    const auto clip = [&](auto inside, auto cross) {
+        std::vector<std::pair<float, float>> out;
+        for (size_t i = 0; i < clipped.size(); ++i) {
+            const auto& a = clipped[i];
+            const auto& b = clipped[(i + 1) % clipped.size()];
+            if (inside(a)) out.push_back(a);
+            if (inside(a) != inside(b)) out.push_back(cross(a, b));
+        }
+        clipped = std::move(out);
+    };
+    using P = std::pair<float, float>;
+    const auto atX = [](const P& a, const P& b, float x) {
+        return P{x, a.second + (b.second - a.second) * (x - a.first) / (b.first - a.first)};
+    };
+    const auto atY = [](const P& a, const P& b, float y) {
+        return P{a.first + (b.first - a.first) * (y - a.second) / (b.second - a.second), y};
+    };
+    clip([&](const P& p) { return p.first >= boxLeft; }, [&](const P& a, const P& b) { return atX(a, b, boxLeft); });
+    clip([&](const P& p) { return p.first <= boxRight; }, [&](const P& a, const P& b) { return atX(a, b, boxRight); });
+    clip([&](const P& p) { return p.second >= boxTop; }, [&](const P& a, const P& b) { return atY(a, b, boxTop); });
+    clip([&](const P& p) { return p.second <= boxBottom; }, [&](const P& a, const P& b) { return atY(a, b, boxBottom); });
+    float area = 0;
+    for (size_t i = 0; i < clipped.size(); ++i) {
+        const auto& a = clipped[i];
+        const auto& b = clipped[(i + 1) % clipped.size()];
+        area += a.first * b.second - b.first * a.second;
+    }
+    return std::abs(area) / 2 > 0.5f;
+}
+
+bool StageThing::Paints(float x, float y) const
+{
+    if (x < left || x >= right || y < top || y >= bottom) return false;
+    if (radius > 0) return (x - cx) * (x - cx) + (y - cy) * (y - cy) < radius * radius;
+    if (outline.size() < 3) return true;
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const auto& a = outline[i];
+        const auto& b = outline[j];
+        if ((a.second > y) != (b.second > y) && x < (b.first - a.first) * (y - a.second) / (b.second - a.second) + a.first)
+            inside = !inside;
+    }
+    return inside;
+}
+
+std::vector<StageThing> StageThingsOf(std::string_view text, const std::string& where)
+{
+    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (!art.is_object() || !art.value("width", Json()).is_number() || !art.value("height", Json()).is_number())
+        throw std::runtime_error(where + " is no picture description");
+    const float w = art["width"].get<float>(), h = art["height"].get<float>();
+    const Json& shapes = art.value("shapes", Json::array());
+    std::vector<StageThing> things;
+    if (!shapes.is_array()) return things;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const Json& shape = shapes[i];
+        if (!shape.is_object()) continue;
+        auto box = BoxOf(shape);
+        if (!box) continue;
+        const bool ground = shape.value("holdsPieces", Json(false)) == Json(true);
+        // The fill: a band across (a sky, the ground), the first shape over the whole picture,
+        // and the land's own shapes that run on past its bottom edge (a hill, a field).
+        if (!ground && box->left <= 0 && box->right >= w) continue;
+        if (!ground && box->bottom > h && box->top > 0) continue;
+        StageThing thing;
+        thing.shape = i;
+        thing.ground = ground;
+        if (shape.contains("emoji")) {
+            thing.what = "emoji " + shape["emoji"].get<std::string>();
+        } else if (shape.contains("circle")) {
+            thing.what = "circle";
+            thing.cx = Number(shape["circle"][0]), thing.cy = Number(shape["circle"][1]), thing.radius = Number(shape["circle"][2]);
+        } else if (shape.contains("rect")) {
+            thing.what = "rect";
+        } else if (shape.contains("polygon")) {
+            thing.what = "polygon";
+            for (const auto& p : shape["polygon"]) thing.outline.emplace_back(Number(p[0]), Number(p[1]));
+        } else if (shape.contains("text")) {
+            thing.what = "text \"" + shape["text"].get<std::string>() + "\"";
+            // The letters' box, not the packer's room for any letter: about three fifths of the
+            // size a letter, from a cap's height over the baseline to a descender under it.
+            const float size = Number(shape.value("size", Json(32)), 32);
+            float width = float(shape["text"].get<std::string>().size()) * size * 0.6f;
+            if (const float fit = Number(shape.value("fit", Json(0))); fit > 0) width = std::min(width, fit);
+            const bool centred = shape.contains("centre");
+            const Json& at = shape[centred ? "centre" : "at"];
+            const float x = Number(at[0]), y = Number(at[1]);
+            box = centred ? Box{x - width / 2, y - size * 0.4f, x + width / 2, y + size * 0.4f}
+                          : Box{x - width / 2, y - size * 0.75f, x + width / 2, y + size * 0.25f};
+        }
+        thing.left = box->left, thing.top = box->top, thing.right = box->right, thing.bottom = box->bottom;
+        things.push_back(std::move(thing));
+    }
+    return things;
+}
+
+std::vector<std::string> SceneGroundsOf(std::string_view text)
+{
+    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
+    std::vector<std::string> names;
+    if (!art.is_object() || !art.contains("piecesStandOn") || !art["piecesStandOn"].is_array()) return names;
+    for (const auto& name : art["piecesStandOn"])
+        if (name.is_string()) names.push_back(name.get<std::string>());
+    return names;
 }
 
 } // namespace velmora::tools

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora::tools {
@@ -82,5 +84,31 @@ std::optional<PlaceOnPicture> PaintedBox(std::string_view art);
 // of this.
 std::vector<std::string> StandingFaults(std::string_view drawn, std::string_view laid);
 std::string StageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where);
+
+// What a stage picture paints that a child reads as something, shape by shape (of the picture as
+// laid, after the packer moved its things): every shape but the fill, which is the gradient, a
+// first shape over the whole picture, a band from edge to edge of its width (a sky, the ground)
+// and a shape of the land that runs on past the bottom edge (a hill, a field). A board from the
+// top to the bottom is a thing. A shape marked `"holdsPieces": true` is a
+// surface the stage lays for the game's pieces to stand on (a table, a shelf, a road, a cloth, a
+// board that holds the cards): pieces may stand on it, a key may not (a ground band too).
+struct StageThing {
+    size_t shape = 0;  // its index in "shapes"
+    std::string what;  // "emoji sun", "circle", "rect", "polygon", "text \"7\""
+    bool ground = false;
+    float left = 0, top = 0, right = 0, bottom = 0; // its box, picture pixels from the top left
+    // Whether it paints inside the box (picture pixels from the top left): a circle by its round,
+    // a polygon by its outline, a text and an emoji by their letters' or picture's box.
+    bool Meets(float boxLeft, float boxTop, float boxRight, float boxBottom) const;
+    // Whether it paints at the point (picture pixels from the top left), as Meets tells its shape.
+    bool Paints(float x, float y) const;
+    float cx = 0, cy = 0, radius = 0; // a circle's
+    std::vector<std::pair<float, float>> outline; // a polygon's
+};
+// Throws std::runtime_error when `art` is no picture description.
+std::vector<StageThing> StageThingsOf(std::string_view art, const std::string& where);
+// The scene's scenery objects the stage names as grounds for its pieces (its "piecesStandOn": their
+// names, such as a road the scene lays over the stage).
+std::vector<std::string> SceneGroundsOf(std::string_view art);
 
 } // namespace velmora::tools

@@ -145,6 +145,27 @@ TEST(StageArt, AThingUnderAKeyMovesTheShortestWayOutAndTheFillStays)
     EXPECT_EQ(Json::parse(StageClearOfKeys(painted.dump(), places, "painted"))["shapes"][2], shapes[1]);
 }
 
+// A board from the top to the bottom (a card column) is a thing, not the fill: under a key it is
+// moved out whole, as a band across the picture is not.
+TEST(StageArt, ABoardFromTheTopToTheBottomUnderAKeyIsMovedOut)
+{
+    const auto places = TheAppsKeyPlaces();
+    const Json art = {{"width", 480},
+                      {"height", 270},
+                      {"gradient", {{"top", "#E0F7FA"}, {"bottom", "#F1F8E9"}}},
+                      {"shapes",
+                       {{{"rect", {0, 240, 480, 30}}, {"color", "#9CCC65"}},    // the ground: fill
+                        {{"rect", {420, 0, 60, 270}}, {"color", "#B2EBF2"}}}}}; // under the repeat key
+    const LaidStage laid = LayStageClearOfKeys(art.dump(), places, "column");
+    ASSERT_EQ(laid.moved.size(), 1u);
+    const Json packed = Json::parse(laid.art);
+    const auto& shapes = packed["shapes"];
+    EXPECT_EQ(shapes[0], art["shapes"][0]);
+    const float left = shapes[1]["rect"][0].get<float>();
+    for (const auto& place : PlacesOnPicture(places, 480, 270))
+        EXPECT_FALSE(left < place.right && place.left < left + 60) << place.key << " on the column from " << left;
+}
+
 // A picture of another shape than the screen's is laid over it either stretched or covering it
 // (scaled to its larger share, cut evenly at two edges): a key's place on it spans both lays.
 TEST(StageArt, AKeysPlaceOnAPictureOfAnotherShapeSpansTheStretchedAndTheCoveringLay)
