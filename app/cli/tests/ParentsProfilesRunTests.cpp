@@ -1,6 +1,7 @@
 // The parents' profiles tab as `velmora --scene ForParents` shows it after signing in with the
 // sample account of the devserver in-process: the child's item draws its avatar picture.
 #include "app/cli/Launcher.h"
+#include "app/cli/tests/ParentsAccountScript.h"
 #include "shell/testing/ShownKeysCheck.h"
 
 #include "shell/catalogue/AvatarDatabase.h"
@@ -33,17 +34,7 @@ namespace Velmora::Cli {
 namespace {
 
 // The script's start: the sample parent signs in on the account tab and opens the profiles tab.
-constexpr const char* SignInToProfiles = R"(until Canvas/Tabs/TabAccount/LoginRegister/EmailField 1800
-wait 90
-type Canvas/Tabs/TabAccount/LoginRegister/EmailField parent@velmora.test
-key next
-type Canvas/Tabs/TabAccount/LoginRegister/PasswordField velmora-sample
-key done
-wait 5
-tap Canvas/Tabs/TabAccount/LoginRegister/LoginButton
-until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 600
-wait 60
-tap SideMenuProfiles
+const std::string SignInToProfiles = std::string(kSignInOnTheAccountTab) + R"(tap SideMenuProfiles
 until Canvas/Tabs/TabProfiles/ProfilesMain 300
 until Canvas/Tabs/TabProfiles/ProfilesMain/Users/User(Clone) 600
 wait 60

@@ -2,6 +2,7 @@
 // parents' area, the start, signing in and out. Only the parent's own choice changes them.
 #include "app/cli/Launcher.h"
 #include "app/cli/tests/StartLauncher.h"
+#include "app/cli/tests/ParentsAccountScript.h"
 
 #include "shell/accounts/JsonCodec.h"
 #include "shell/accounts/LocalData.h"
@@ -44,17 +45,6 @@ constexpr const char* kProfilesTab = R"(until SideMenuProfiles 1800
 wait 90
 tap SideMenuProfiles
 until Canvas/Tabs/TabProfiles/ProfilesMain/Users/User(Clone) 600
-wait 60
-)";
-constexpr const char* kSignInOnTheAccountTab = R"(until Canvas/Tabs/TabAccount/LoginRegister/EmailField 1800
-wait 90
-type Canvas/Tabs/TabAccount/LoginRegister/EmailField parent@velmora.test
-key next
-type Canvas/Tabs/TabAccount/LoginRegister/PasswordField velmora-sample
-key done
-wait 5
-tap Canvas/Tabs/TabAccount/LoginRegister/LoginButton
-until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 600
 wait 60
 )";
 constexpr const char* kToTheSignedInProfilesTab = R"(tap SideMenuProfiles

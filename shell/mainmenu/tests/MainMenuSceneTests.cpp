@@ -194,27 +194,26 @@ TEST_F(MainMenuSceneTest, AtTheTopTheOpeningFrameBuildsTheFirstScreensBarsAndThe
         EXPECT_EQ(rows[i].games.Get() != nullptr, i % 3 == 2) << "row " << i;
     EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 1.0f, 1e-3) << "still at the top";
 
+    // Left at a place and opened again: it comes back there.
+    auto reopenAt = [&](float place) {
+        Groups()->_scrollRect->SetVerticalNormalizedPosition(place);
+        Step();
+        engine::SceneManager::LoadScene("Elsewhere");
+        icons->pending.clear();
+        Step(2);
+        engine::SceneManager::LoadScene(MainMenuScene::Name);
+        for (int frame = 0; frame < 5 && Groups() && Groups()->ChildViews().empty(); ++frame) Step();
+    };
+
     // Opened again scrolled down, its place needs the whole list: every row in the first frame.
-    Groups()->_scrollRect->SetVerticalNormalizedPosition(0.5f);
-    Step();
-    engine::SceneManager::LoadScene("Elsewhere");
-    icons->pending.clear();
-    Step(2);
-    engine::SceneManager::LoadScene(MainMenuScene::Name);
-    for (int frame = 0; frame < 5 && Groups() && Groups()->ChildViews().empty(); ++frame) Step();
+    reopenAt(0.5f);
     ASSERT_TRUE(Groups());
     EXPECT_EQ(Groups()->ChildViews().size(), AllRows());
     Step(2);
     EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 0.5f, 0.01f);
 
     // A menu left before its last bar came stops building: nothing is added to a scene gone.
-    Groups()->_scrollRect->SetVerticalNormalizedPosition(1.0f);
-    Step();
-    engine::SceneManager::LoadScene("Elsewhere");
-    icons->pending.clear();
-    Step(2);
-    engine::SceneManager::LoadScene(MainMenuScene::Name);
-    for (int frame = 0; frame < 5 && Groups() && Groups()->ChildViews().empty(); ++frame) Step();
+    reopenAt(1.0f);
     ASSERT_TRUE(Groups());
     EXPECT_LT(Groups()->ChildViews().size(), AllRows());
     engine::SceneManager::LoadScene("Elsewhere");
