@@ -23,6 +23,24 @@
 
 namespace Velmora::Cli::test {
 
+namespace {
+
+// A backdrop: a picture over a quarter of the screen or more, under everything else.
+bool IsBackdropSized(engine::RectInt r)
+{
+    return 4L * r.width * r.height >= long(engine::Screen::Width()) * engine::Screen::Height();
+}
+
+// The picture an image or a sprite renderer draws, when it draws one.
+const engine::Sprite* SpriteOf(const engine::Behaviour* drawn)
+{
+    if (auto* image = dynamic_cast<const engine::Image*>(drawn)) return image->GetSprite().get();
+    if (auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(drawn)) return renderer->GetSprite().get();
+    return nullptr;
+}
+
+} // namespace
+
 void SampleFixtureTest::SetUp()
 {
     EngineTest::SetUp();
@@ -287,7 +305,7 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
     const long screenArea = long(engine::Screen::Width()) * engine::Screen::Height();
     auto add = [&](const engine::SceneObject* object, std::optional<engine::RectInt> rect) {
         if (!rect || rect->width <= 0 || rect->height <= 0) return;
-        if (4L * rect->width * rect->height >= screenArea) return;
+        if (IsBackdropSized(*rect)) return;
         // Nor is a band across the whole stage (a lane, a palette strip).
         if (10 * rect->width >= 9 * engine::Screen::Width() || 10 * rect->height >= 9 * engine::Screen::Height()) return;
         out.emplace_back(object, *rect);
@@ -476,7 +494,7 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool
         if (30 * std::min(rect.width, rect.height) < h) continue;
         const auto& row = rows[rowOf(picture)];
         const bool strip = picture.object->GetTransform()->Parent() && row.first >= 3 && row.second;
-        const bool isScenery = 4L * rect.width * rect.height >= long(w) * h || 50 * rect.width >= 49 * w ||
+        const bool isScenery = IsBackdropSized(rect) || 50 * rect.width >= 49 * w ||
                                50 * rect.height >= 49 * h || !engine::testing::Inside(rect, screen) || strip;
         if (isScenery == scenery && engine::testing::Overlap(rect, screen)) {
             out.push_back(picture);
@@ -713,9 +731,7 @@ std::vector<SampleFixtureTest::MovedThing> SampleFixtureTest::MovedSceneryNow()
     if (_sampleId.empty() || MovedScenery().empty()) return {};
     std::vector<MovedThing> out;
     for (const auto& scenery : PicturesNow(true)) {
-        const engine::Sprite* sprite = nullptr;
-        if (auto* image = dynamic_cast<const engine::Image*>(scenery.drawn)) sprite = image->GetSprite().get();
-        else if (auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(scenery.drawn)) sprite = renderer->GetSprite().get();
+        const engine::Sprite* sprite = SpriteOf(scenery.drawn);
         if (!sprite) continue;
         const auto found = _movedBySprite->find(sprite->Name());
         if (found == _movedBySprite->end()) continue;
@@ -738,30 +754,20 @@ bool SampleFixtureTest::MenuShows()
     return menu && menu->ActiveInHierarchy();
 }
 
-std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtureTest::PiecesNow()
-{
-    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> pieces = InteractiveItems();
-    for (const auto& picture : ShownPictures()) pieces.emplace_back(picture.object, picture.rect);
-    return pieces;
-}
-
 std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtureTest::GroundTakenNow()
 {
     MovedScenery(); // the stage pictures are known
     std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> taken = InteractiveItems();
     const auto isStage = [&](const ShownPicture& picture) {
-        const engine::Sprite* sprite = nullptr;
-        if (auto* image = dynamic_cast<const engine::Image*>(picture.drawn)) sprite = image->GetSprite().get();
-        else if (auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(picture.drawn)) sprite = renderer->GetSprite().get();
+        const engine::Sprite* sprite = SpriteOf(picture.drawn);
         return sprite && _stageBySprite.count(sprite->Name()) > 0;
     };
     for (const auto& picture : PicturesNow(false, true))
         if (!isStage(picture)) taken.emplace_back(picture.object, picture.rect);
     // The scenery the scene lays over the stage, whole: a road from edge to edge, a sun past the
     // screen's edge, a strip of clouds; not a backdrop under everything.
-    const long screenArea = long(engine::Screen::Width()) * engine::Screen::Height();
     for (const auto& picture : PicturesNow(true, true))
-        if (4L * picture.rect.width * picture.rect.height < screenArea && !isStage(picture))
+        if (!IsBackdropSized(picture.rect) && !isStage(picture))
             taken.emplace_back(picture.object, picture.rect);
     return taken;
 }
@@ -872,9 +878,7 @@ std::vector<StageOnScreen> SampleFixtureTest::StagesNow()
     MovedScenery();
     for (const bool scenery : {true, false})
         for (const auto& picture : PicturesNow(scenery)) {
-            const engine::Sprite* sprite = nullptr;
-            if (auto* image = dynamic_cast<const engine::Image*>(picture.drawn)) sprite = image->GetSprite().get();
-            else if (auto* renderer = dynamic_cast<const engine::SpriteRenderer*>(picture.drawn)) sprite = renderer->GetSprite().get();
+            const engine::Sprite* sprite = SpriteOf(picture.drawn);
             if (!sprite) continue;
             const auto found = _stageBySprite.find(sprite->Name());
             if (found == _stageBySprite.end()) continue;
@@ -938,9 +942,8 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
         if (IsShade(picture.drawn)) overShades.push_back(parent);
     }
     const auto overShade = [&](const engine::SceneObject* object) {
-        for (const engine::Transform* t = object->GetTransform(); t; t = t->Parent())
-            if (std::find(overShades.begin(), overShades.end(), t) != overShades.end()) return true;
-        return false;
+        return std::any_of(overShades.begin(), overShades.end(),
+                           [&](const engine::Transform* shade) { return object->GetTransform()->IsChildOf(shade); });
     };
     for (const auto& picture : PicturesNow(false, true))
         // The hint hand points at a piece over whatever it lies on: it is no game piece.
@@ -952,10 +955,9 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
         for (const auto& [key, place] : CanvasButtons()) keys.push_back({"the in-game canvas's " + key, place});
     // The scenery the scene lays over the stage picture hides what it paints there too (a road
     // over a sun), the backdrops aside.
-    const long screenArea = long(engine::Screen::Width()) * engine::Screen::Height();
     std::vector<DrawnRect> overStage = pieces;
     for (const auto& scenery : PicturesNow(true, true))
-        if (!stageObjects.count(scenery.object) && 4L * scenery.rect.width * scenery.rect.height < screenArea)
+        if (!stageObjects.count(scenery.object) && !IsBackdropSized(scenery.rect))
             overStage.push_back({"the scenery " + PathOfObject(scenery.object), scenery.rect, drawnMask(scenery)});
     for (const auto& fault : StageFaults(shot, stages, overStage, keys)) ADD_FAILURE() << fault;
     // The scene's own scenery: a piece hides no thing it paints, but on an object the stage
@@ -970,16 +972,12 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
         return name;
     };
     const auto related = [](const engine::SceneObject* a, const engine::SceneObject* b) {
-        for (const engine::Transform* t = a->GetTransform(); t; t = t->Parent())
-            if (t == b->GetTransform()) return true;
-        for (const engine::Transform* t = b->GetTransform(); t; t = t->Parent())
-            if (t == a->GetTransform()) return true;
-        return false;
+        return a->GetTransform()->IsChildOf(b->GetTransform()) || b->GetTransform()->IsChildOf(a->GetTransform());
     };
     for (const auto& scenery : SceneryPictures()) {
         if (stageObjects.count(scenery.object) || grounds.count(groundName(scenery.object->Name()))) continue;
         // A backdrop is the stage itself, under everything.
-        if (4L * scenery.rect.width * scenery.rect.height >= screenArea) continue;
+        if (IsBackdropSized(scenery.rect)) continue;
         std::optional<int> all;
         for (size_t k = 0; k < drawnPieces.size(); ++k) {
             const ShownPicture& piece = drawnPieces[k];

@@ -208,8 +208,6 @@ protected:
     // `known`: the pieces already gathered this frame, when the caller has them.
     void ExpectMovedSceneryClearOfPieces(
         const std::string& when, const std::vector<std::pair<const engine::SceneObject*, engine::RectInt>>* known = nullptr);
-    // Every playable item and shown picture of the game now.
-    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> PiecesNow();
     // Every rect the game's scene draws now over its stage: its pieces (a picture, a plain
     // coloured panel or card, a character), what a child plays with, and the scenery it lays over
     // the stage picture (a road from edge to edge, a sun past the screen's edge, a strip of clouds),

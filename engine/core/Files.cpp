@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <limits>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -574,19 +575,11 @@ std::optional<std::string> Read(const std::filesystem::path& path)
     if (UnderDataFolder(path)) {
         const int fd = OpenChecked(path, O_RDONLY, 0, "Files").fd;
         if (fd < 0) return std::nullopt;
-        std::string text;
-        char chunk[64 * 1024];
-        bool ok = true;
-        for (;;) {
-            const ssize_t n = ::read(fd, chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) ok = false;
-            if (n <= 0) break;
-            text.append(chunk, std::size_t(n));
-        }
+        // The stored files' reader, without a cap of its own.
+        auto read = ReadOpen(fd, std::numeric_limits<std::size_t>::max() - 1);
         Current().close(fd);
-        if (!ok) return std::nullopt;
-        return text;
+        if (read.outcome != StoredText::Outcome::Read) return std::nullopt;
+        return std::move(read.text);
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

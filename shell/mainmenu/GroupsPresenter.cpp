@@ -39,7 +39,7 @@ GroupsPresenter::GroupsPresenter(std::shared_ptr<IGroupsView> view, std::shared_
     const auto& bars = _setup->CategoryBars;
     const bool atTop = MenuScrollMemory::Current().scrollPosition >= 1;
     const size_t now = atTop ? std::min(bars.size(), BarsAtOnce) : bars.size();
-    for (; _nextBar < now; ++_nextBar) AddBar(bars[_nextBar], _pool, _counter, packRows);
+    while (_nextBar < now) AddNextBar(packRows);
     _view->UpdateScroll();
     for (const auto& row : packRows) row->UpdateScroll();
     if (!IsBuilt()) AddLaterBars(this, _alive).Forget();
@@ -54,14 +54,14 @@ engine::Task<> GroupsPresenter::AddLaterBars(GroupsPresenter* self, std::shared_
         // Disposed with its scene: the rows are gone, and so is the presenter.
         if (!*alive || self->IsBuilt()) co_return;
         std::vector<std::shared_ptr<IPacksGroupPresenter>> packRows;
-        self->AddBar(self->_setup->CategoryBars[self->_nextBar++], self->_pool, self->_counter, packRows);
+        self->AddNextBar(packRows);
         for (const auto& row : packRows) row->UpdateScroll();
     }
 }
 
-void GroupsPresenter::AddBar(const GameBarData& bar, std::vector<GamePageData>& pool, int& counter,
-                             std::vector<std::shared_ptr<IPacksGroupPresenter>>& packRows)
+void GroupsPresenter::AddNextBar(std::vector<std::shared_ptr<IPacksGroupPresenter>>& packRows)
 {
+    const GameBarData& bar = _setup->CategoryBars[_nextBar++];
     auto [packsView, titleView] = _view->CreatePacksGroup();
     if (packsView) {
         auto row = _packsGroupPresenterFactory->Create(packsView, bar);
@@ -88,9 +88,9 @@ void GroupsPresenter::AddBar(const GameBarData& bar, std::vector<GamePageData>& 
                                                                                                      : std::string());
     _groupPresenterFactory->Create(titleView, bar.GetTitleSprite(*_setup), title)->Show();
 
-    pool.insert(pool.end(), bar.Pages.begin(), bar.Pages.end());
-    if (++counter < 2) return;
-    auto games = PickBestGames(pool);
+    _pool.insert(_pool.end(), bar.Pages.begin(), bar.Pages.end());
+    if (++_counter < 2) return;
+    auto games = PickBestGames(_pool);
     auto [gamesView, gamesTitle] = _view->CreateGamesGroup();
     if (gamesView) {
         auto row = _gamesGroupPresenterFactory->Create(gamesView, std::move(games));
@@ -101,8 +101,8 @@ void GroupsPresenter::AddBar(const GameBarData& bar, std::vector<GamePageData>& 
         ->Create(gamesTitle, _setup->GamesBarIcon(),
                  std::make_shared<engine::reactive::ReactiveProperty<std::string>>(_setup->GamesBarTitle()))
         ->Show();
-    counter = 0;
-    pool.clear();
+    _counter = 0;
+    _pool.clear();
 }
 
 std::vector<GameData> GroupsPresenter::PickBestGames(const std::vector<GamePageData>& pool) const

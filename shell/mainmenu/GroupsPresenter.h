@@ -61,8 +61,8 @@ private:
         const GameData* game;
         std::string subCategory;
     };
-    void AddBar(const GameBarData& bar, std::vector<GamePageData>& pool, int& counter,
-                std::vector<std::shared_ptr<IPacksGroupPresenter>>& packRows);
+    // The next bar's pack row and title and, after every second bar, its best-games row.
+    void AddNextBar(std::vector<std::shared_ptr<IPacksGroupPresenter>>& packRows);
     // The bars past the first screen, one a frame.
     static engine::Task<> AddLaterBars(GroupsPresenter* self, std::shared_ptr<bool> alive);
     std::vector<Candidate> Collect(const std::vector<GamePageData>& pool, bool wantPlayed) const;

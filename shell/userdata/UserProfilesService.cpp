@@ -140,10 +140,7 @@ void UserProfilesService::EndStandIn()
     // (its progress is there) and stays the object the parent acts on.
     std::vector<std::shared_ptr<Profile>> merged;
     for (const auto& saved : _saveUserData->GetLocalData().profiles) {
-        std::shared_ptr<Profile> shown;
-        if (saved.uuid)
-            for (const auto& profile : _profiles)
-                if (profile && profile->uuid == saved.uuid) shown = profile;
+        const auto shown = saved.uuid ? Find(*saved.uuid) : nullptr;
         if (shown) *shown = saved;
         merged.push_back(shown ? shown : std::make_shared<Profile>(saved));
     }

@@ -25,6 +25,11 @@ struct Box {
     float left, top, right, bottom;
     bool Meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
     bool Touches(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+    // The box round this one and `o`.
+    Box With(const Box& o) const
+    {
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+    }
 };
 
 float Number(const Json& value, float fallback = 0)
@@ -72,10 +77,18 @@ std::optional<Box> BoxOf(const Json& shape)
     return std::nullopt;
 }
 
+// The thing a shape is a part of, when it names one.
+std::optional<std::string> GroupOf(const Json& shape)
+{
+    if (!shape.contains("group") || !shape["group"].is_string()) return std::nullopt;
+    return shape["group"].get<std::string>();
+}
+
 // Shapes that name one group are one thing wherever they lie (an awning and the posts under it).
 bool SameGroup(const Json& a, const Json& b)
 {
-    return a.contains("group") && a["group"].is_string() && b.contains("group") && a["group"] == b["group"];
+    const auto group = GroupOf(a);
+    return group && group == GroupOf(b);
 }
 
 // "ground" for a shape that stands on the stage's ground, "sky" for one that belongs above it.
@@ -255,15 +268,14 @@ std::optional<PlaceOnPicture> PaintedBox(std::string_view text)
 {
     const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
     if (!art.is_object() || !art.value("shapes", Json()).is_array()) return std::nullopt;
-    std::optional<PlaceOnPicture> painted;
+    std::optional<Box> painted;
     for (const auto& shape : art["shapes"]) {
         const auto box = BoxOf(shape);
         if (!box) continue;
-        if (!painted) painted = PlaceOnPicture{"painted", box->left, box->top, box->right, box->bottom};
-        painted->left = std::min(painted->left, box->left), painted->top = std::min(painted->top, box->top);
-        painted->right = std::max(painted->right, box->right), painted->bottom = std::max(painted->bottom, box->bottom);
+        painted = painted ? painted->With(*box) : *box;
     }
-    return painted;
+    if (!painted) return std::nullopt;
+    return PlaceOnPicture{"painted", painted->left, painted->top, painted->right, painted->bottom};
 }
 
 std::vector<std::string> StandingFaults(std::string_view drawnText, std::string_view laidText)
@@ -278,7 +290,7 @@ std::vector<std::string> StandingFaults(std::string_view drawnText, std::string_
     const float height = Number(laid.value("height", Json()), 0);
     const auto name = [&](size_t i) {
         std::string n = "shape " + std::to_string(i);
-        if (shapes[i].contains("group") && shapes[i]["group"].is_string()) n += " (" + shapes[i]["group"].get<std::string>() + ")";
+        if (const auto group = GroupOf(shapes[i])) n += " (" + *group + ")";
         return n;
     };
     const auto number = [](float v) {
@@ -292,26 +304,25 @@ std::vector<std::string> StandingFaults(std::string_view drawnText, std::string_
     std::map<std::string, Box> groupBoxes;
     for (size_t i = 0; i < shapes.size(); ++i) {
         const auto box = BoxOf(shapes[i]);
-        if (!box || !shapes[i].contains("group") || !shapes[i]["group"].is_string()) continue;
-        const std::string group = shapes[i]["group"];
-        first.try_emplace(group, i);
-        auto [it, fresh] = groupBoxes.try_emplace(group, *box);
-        if (!fresh) it->second = {std::min(it->second.left, box->left), std::min(it->second.top, box->top),
-                                  std::max(it->second.right, box->right), std::max(it->second.bottom, box->bottom)};
+        const auto group = GroupOf(shapes[i]);
+        if (!box || !group) continue;
+        first.try_emplace(*group, i);
+        auto [it, fresh] = groupBoxes.try_emplace(*group, *box);
+        if (!fresh) it->second = it->second.With(*box);
     }
     std::vector<std::pair<size_t, Box>> onGround;
     for (size_t i = 0; i < shapes.size(); ++i) {
         const auto box = BoxOf(shapes[i]);
         if (!box || StandsOn(shapes[i]) != "ground") continue;
-        const bool grouped = shapes[i].contains("group") && shapes[i]["group"].is_string();
-        onGround.emplace_back(i, grouped ? groupBoxes[shapes[i]["group"].get<std::string>()] : *box);
+        const auto group = GroupOf(shapes[i]);
+        onGround.emplace_back(i, group ? groupBoxes[*group] : *box);
     }
     for (size_t i = 0; i < shapes.size(); ++i) {
         const auto box = BoxOf(shapes[i]);
         if (!box) continue;
         // Each part where the group's first part takes it, as drawn.
-        if (shapes[i].contains("group") && shapes[i]["group"].is_string() && before.size() == shapes.size()) {
-            const size_t lead = first[shapes[i]["group"].get<std::string>()];
+        if (const auto group = GroupOf(shapes[i]); group && before.size() == shapes.size()) {
+            const size_t lead = first[*group];
             const auto was = BoxOf(before[i]), leadWas = BoxOf(before[lead]), leadIs = BoxOf(shapes[lead]);
             if (was && leadWas && leadIs &&
                 (std::abs((box->left - leadIs->left) - (was->left - leadWas->left)) > 0.01f ||
@@ -382,8 +393,7 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
     for (size_t i = 0; i < shapes.size(); ++i) {
         if (!boxes[i]) continue;
         auto [it, fresh] = things.try_emplace(root(i), *boxes[i]);
-        if (!fresh) it->second = {std::min(it->second.left, boxes[i]->left), std::min(it->second.top, boxes[i]->top),
-                                  std::max(it->second.right, boxes[i]->right), std::max(it->second.bottom, boxes[i]->bottom)};
+        if (!fresh) it->second = it->second.With(*boxes[i]);
         if (const std::string on = StandsOn(shapes[i]); !on.empty()) standing[root(i)] = on;
     }
     const std::optional<float> ground = GroundLineOf(art);
