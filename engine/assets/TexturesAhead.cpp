@@ -12,22 +12,31 @@ namespace engine {
 std::shared_ptr<TexturesAhead> TexturesAhead::Start(const std::vector<Picture>& pictures, WorkerPool& pool)
 {
     auto ahead = std::make_shared<TexturesAhead>();
+    std::vector<AssetBundle::WorkerReader> readers;
     for (auto& picture : pictures) {
         if (!picture.bundle) continue;
-        auto bytes = picture.bundle->ReadBytes(picture.entry);
-        if (!bytes) continue;
+        auto reader = picture.bundle->ReaderForWorkers();
+        if (!reader) continue;
         ahead->_pictures.push_back(picture);
-        ahead->_made.push_back({std::move(*bytes), nullptr});
+        ahead->_made.emplace_back();
+        readers.push_back(std::move(*reader));
     }
     ahead->_pending = int(ahead->_pictures.size());
     for (size_t index = 0; index < ahead->_pictures.size(); ++index) {
-        // Each picture its own job, so the workers share them out. The bytes are only read
-        // until the texture is in, and go to the bundle with it, so the build reads none again.
-        pool.Enqueue([ahead, index, entry = ahead->_pictures[index].entry] {
-            std::string why;
-            auto texture = AssetDecoders::Decode(typeid(Texture2D), ahead->_made[index].bytes, AssetSource{entry, {}}, why);
+        // Each picture its own job, so the workers share them out, from its reading (a game's
+        // pictures unpacked on the frame thread held its scene's opening frame) to its texture.
+        // The bytes are kept until the texture is in and go to the bundle with it, so the build
+        // reads none again.
+        pool.Enqueue([ahead, index, reader = std::move(readers[index]), entry = ahead->_pictures[index].entry] {
+            std::shared_ptr<void> texture;
+            auto bytes = reader.ReadBytes(entry);
+            if (bytes) {
+                std::string why;
+                texture = AssetDecoders::Decode(typeid(Texture2D), *bytes, AssetSource{entry, {}}, why);
+            }
             {
                 std::lock_guard lock(ahead->_mutex);
+                if (bytes) ahead->_made[index].bytes = std::move(*bytes);
                 ahead->_made[index].texture = std::move(texture);
             }
             --ahead->_pending;

@@ -22,9 +22,9 @@ public:
         std::string entry;
     };
 
-    // Reads each picture's bytes here, on the frame thread (a bundle's archive has no lock),
-    // and decodes them on `pool`. A picture that cannot be read or decoded is left out: the
-    // build then loads it itself and says what is wrong with it.
+    // Reads and decodes each picture on `pool`, through a reader of its bundle's own (the
+    // bundle's archive is the frame thread's). A picture that cannot be read or decoded is left
+    // out: the build then loads it itself and says what is wrong with it.
     static std::shared_ptr<TexturesAhead> Start(const std::vector<Picture>& pictures, WorkerPool& pool);
 
     // Every decode has ended, made or not.

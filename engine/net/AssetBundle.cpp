@@ -2,11 +2,16 @@
 
 #include "engine/core/AssetDecoders.h"
 
+#include "engine/async/WorkerPool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/net/AssetBundleManifest.h"
 #include "engine/net/AssetBundleRequest.h"
+
+#if VELMORA_NET_WITH_RENDER
+#include "engine/render/Texture2D.h"
+#endif
 
 #include <zip.h>
 
@@ -21,19 +26,33 @@ namespace {
 // Entries larger than this are refused rather than read into memory.
 constexpr zip_uint64_t kMaxEntrySize = 1ull << 30;
 
+// CRC-32 (the zip polynomial), eight bytes a step through eight tables: a game's bundle of
+// megabytes is checked in a millisecond or so, where a byte a step took several.
 uint32_t Crc32(const uint8_t* data, size_t size)
 {
-    static const auto table = [] {
-        std::array<uint32_t, 256> t{};
+    static const auto tables = [] {
+        std::array<std::array<uint32_t, 256>, 8> t{};
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (uint32_t i = 0; i < 256; ++i)
+            for (size_t k = 1; k < 8; ++k) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
         return t;
     }();
     uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        // Little-endian words, as the tables are laid out for.
+        const uint32_t lo = crc ^ (uint32_t(data[i]) | uint32_t(data[i + 1]) << 8 | uint32_t(data[i + 2]) << 16 |
+                                   uint32_t(data[i + 3]) << 24);
+        const uint32_t hi = uint32_t(data[i + 4]) | uint32_t(data[i + 5]) << 8 | uint32_t(data[i + 6]) << 16 |
+                            uint32_t(data[i + 7]) << 24;
+        crc = tables[7][lo & 0xFF] ^ tables[6][(lo >> 8) & 0xFF] ^ tables[5][(lo >> 16) & 0xFF] ^ tables[4][lo >> 24] ^
+              tables[3][hi & 0xFF] ^ tables[2][(hi >> 8) & 0xFF] ^ tables[1][(hi >> 16) & 0xFF] ^ tables[0][hi >> 24];
+    }
+    for (; i < size; ++i) crc = tables[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -67,7 +86,8 @@ struct BundleRegistry {
 } // namespace detail
 
 struct AssetBundle::Archive {
-    std::vector<uint8_t> bytes;
+    // Shared with the workers' readers, which may outlive the bundle's load.
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
     zip_t* zip = nullptr;
     std::vector<std::string> names;
     ~Archive()
@@ -92,7 +112,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<Archive> archive,
             }
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &error);
+    zip_source_t* source = zip_source_buffer_create(archive->bytes->data(), archive->bytes->size(), 0, &error);
     if (!source) {
         zip_error_fini(&error);
         Log::Error("AssetBundle: \"" + name + "\" cannot be read");
@@ -133,12 +153,13 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
         Log::Error("AssetBundle: cannot read " + path.string());
         return nullptr;
     }
-    auto archive = std::make_unique<Archive>();
-    archive->bytes.assign(content.text.begin(), content.text.end());
-    if (crc && Crc32(archive->bytes.data(), archive->bytes.size()) != crc) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>(content.text.begin(), content.text.end());
+    if (crc && Crc32(bytes->data(), bytes->size()) != crc) {
         Log::Error("AssetBundle: CRC mismatch for \"" + name + "\"");
         return nullptr;
     }
+    auto archive = std::make_unique<Archive>();
+    archive->bytes = std::move(bytes);
     return Open(std::move(archive), std::move(name), path);
 }
 
@@ -149,7 +170,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t> by
         return nullptr;
     }
     auto archive = std::make_unique<Archive>();
-    archive->bytes = std::move(bytes);
+    archive->bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     return Open(std::move(archive), std::move(name), {});
 }
 
@@ -212,21 +233,22 @@ bool AssetBundle::Contains(const std::string& entry) const
     return _archive && std::find(_archive->names.begin(), _archive->names.end(), entry) != _archive->names.end();
 }
 
-std::optional<std::vector<uint8_t>> AssetBundle::ReadBytes(const std::string& entry) const
+namespace {
+// An entry's bytes from an open archive; nothing when absent (silently) or unreadable (a line).
+std::optional<std::vector<uint8_t>> ReadEntry(zip_t* zip, const std::string& entry, const std::string& bundle)
 {
-    if (!_loaded || !_archive || !_archive->zip) return std::nullopt;
-    zip_int64_t index = zip_name_locate(_archive->zip, entry.c_str(), 0);
+    zip_int64_t index = zip_name_locate(zip, entry.c_str(), 0);
     if (index < 0) return std::nullopt;
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(_archive->zip, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+    if (zip_stat_index(zip, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
         st.size > kMaxEntrySize) {
-        Log::Error("AssetBundle: entry \"" + entry + "\" of \"" + _name + "\" cannot be read");
+        Log::Error("AssetBundle: entry \"" + entry + "\" of \"" + bundle + "\" cannot be read");
         return std::nullopt;
     }
-    zip_file_t* file = zip_fopen_index(_archive->zip, zip_uint64_t(index), 0);
+    zip_file_t* file = zip_fopen_index(zip, zip_uint64_t(index), 0);
     if (!file) {
-        Log::Error("AssetBundle: entry \"" + entry + "\" of \"" + _name + "\" cannot be opened");
+        Log::Error("AssetBundle: entry \"" + entry + "\" of \"" + bundle + "\" cannot be opened");
         return std::nullopt;
     }
     std::vector<uint8_t> bytes(size_t(st.size));
@@ -236,9 +258,45 @@ std::optional<std::vector<uint8_t>> AssetBundle::ReadBytes(const std::string& en
     zip_int64_t more = zip_fread(file, &extra, 1);
     zip_fclose(file);
     if (read != zip_int64_t(bytes.size()) || more != 0) {
-        Log::Error("AssetBundle: entry \"" + entry + "\" of \"" + _name + "\" is damaged");
+        Log::Error("AssetBundle: entry \"" + entry + "\" of \"" + bundle + "\" is damaged");
         return std::nullopt;
     }
+    return bytes;
+}
+} // namespace
+
+std::optional<std::vector<uint8_t>> AssetBundle::ReadBytes(const std::string& entry) const
+{
+    if (!_loaded || !_archive || !_archive->zip) return std::nullopt;
+    return ReadEntry(_archive->zip, entry, _name);
+}
+
+std::optional<AssetBundle::WorkerReader> AssetBundle::ReaderForWorkers() const
+{
+    if (!_loaded || !_archive || !_archive->bytes) return std::nullopt;
+    WorkerReader reader;
+    reader._bytes = _archive->bytes;
+    reader._name = _name;
+    return reader;
+}
+
+std::optional<std::vector<uint8_t>> AssetBundle::WorkerReader::ReadBytes(const std::string& entry) const
+{
+    if (!_bytes) return std::nullopt;
+    // An archive of this read's own over the shared bytes: the bundle's handle is the frame
+    // thread's, and libzip's handles take one thread at a time.
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(_bytes->data(), _bytes->size(), 0, &error);
+    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    zip_error_fini(&error);
+    if (!zip) {
+        if (source) zip_source_free(source);
+        Log::Error("AssetBundle: \"" + _name + "\" cannot be read for entry \"" + entry + "\"");
+        return std::nullopt;
+    }
+    auto bytes = ReadEntry(zip, entry, _name);
+    zip_discard(zip);
     return bytes;
 }
 
@@ -371,10 +429,34 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects)
         std::erase_if(registry->loaded, [this](const std::shared_ptr<AssetBundle>& b) { return b.get() == this; });
     auto listeners = std::move(_unloadListeners);
     _unloadListeners.clear();
-    if (unloadAllLoadedObjects) _objects.clear();
-    _texturesAhead.clear();
-    _archive.reset();
+    LetGo(unloadAllLoadedObjects);
     for (auto& [id, listener] : listeners) listener(unloadAllLoadedObjects);
+}
+
+void AssetBundle::LetGo(bool loadedObjects)
+{
+    // The pictures only the bundle holds, and its bytes, are let go on a worker: a game's
+    // textures are tens of megabytes, whose return to the system held the frame that left the
+    // game for a dozen milliseconds. A texture owns nothing but its pixels; what else the
+    // bundle made (sprites, sounds, documents) may be known elsewhere and goes here, first, so
+    // the textures a sprite held are its bundle's alone after.
+    std::vector<std::shared_ptr<void>> apart;
+#if VELMORA_NET_WITH_RENDER
+    if (loadedObjects)
+        for (auto& [key, object] : _objects)
+            if (key.first == std::type_index(typeid(Texture2D))) apart.push_back(std::move(object));
+    for (auto& [entry, ahead] : _texturesAhead) apart.push_back(std::move(ahead.texture));
+#endif
+    if (loadedObjects) _objects.clear();
+    _texturesAhead.clear();
+    std::erase_if(apart, [](const std::shared_ptr<void>& object) { return !object || object.use_count() > 1; });
+    auto archive = std::move(_archive);
+    auto* pool = Engine::HasCurrent() && !Engine::Ending() ? Engine::Current().FindService<WorkerPool>() : nullptr;
+    if (!pool) return; // gone here
+    pool->Enqueue([apart = std::move(apart), archive = std::shared_ptr<Archive>(std::move(archive))]() mutable {
+        apart.clear();
+        archive.reset();
+    });
 }
 
 int AssetBundle::AddUnloadListener(std::function<void(bool)> listener)

@@ -55,6 +55,20 @@ public:
     bool Contains(const std::string& entry) const;
     // The bytes of an entry; nothing when absent, unreadable or the bundle is unloaded.
     std::optional<std::vector<uint8_t>> ReadBytes(const std::string& entry) const;
+    // Reads entries on the workers: it keeps the bundle's bytes while it lives (the bundle may
+    // be read or unloaded meanwhile) and opens them apart from the bundle's own archive, which
+    // is the frame thread's. Any number of threads may read through one at once.
+    class WorkerReader {
+    public:
+        std::optional<std::vector<uint8_t>> ReadBytes(const std::string& entry) const;
+
+    private:
+        friend class AssetBundle;
+        std::shared_ptr<const std::vector<uint8_t>> _bytes;
+        std::string _name;
+    };
+    // Nothing when the bundle is not loaded. On the frame thread.
+    std::optional<WorkerReader> ReaderForWorkers() const;
     // The size an entry says it has once unpacked, read before any of it is; nothing when absent.
     std::optional<uint64_t> EntrySize(const std::string& entry) const;
     std::optional<std::string> ReadText(const std::string& entry) const;
@@ -113,6 +127,8 @@ private:
     struct Archive;
     AssetBundle();
     std::shared_ptr<void> Decode(std::type_index type, const std::string& entry, std::string* error);
+    // The unload's letting go of what the bundle made and of its archive.
+    void LetGo(bool loadedObjects);
     static std::shared_ptr<AssetBundle> Open(std::unique_ptr<Archive> archive, std::string name,
                                              std::filesystem::path path);
 

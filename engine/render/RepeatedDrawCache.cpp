@@ -1,5 +1,6 @@
 #include "engine/render/RepeatedDrawCache.h"
 
+#include "engine/async/WorkerPool.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -53,6 +54,22 @@ uint64_t HashBytes(const void* data, size_t size, uint64_t seed)
     }
     for (; i < size; ++i) h = Round(h, p[i]);
     return Mix(h);
+}
+
+// A texture's texels hashed in pieces of this many on the workers, each with a seed of its
+// own, and the pieces' hashes hashed together; a texture of fewer is hashed whole.
+constexpr size_t kHashPiece = size_t(1) << 18;
+
+uint64_t HashTexels(const Color32* texels, size_t count, uint64_t seed, WorkerPool* pool)
+{
+    if (!pool || count < 2 * kHashPiece) return HashBytes(texels, count * sizeof(Color32), seed);
+    const size_t pieces = (count + kHashPiece - 1) / kHashPiece;
+    std::vector<uint64_t> hashes(pieces);
+    pool->RunPieces(int(pieces), [&](int i) {
+        const size_t from = size_t(i) * kHashPiece;
+        hashes[size_t(i)] = HashBytes(texels + from, std::min(kHashPiece, count - from) * sizeof(Color32), seed + uint64_t(i));
+    });
+    return HashBytes(hashes.data(), hashes.size() * sizeof(uint64_t), seed ^ count);
 }
 
 // Covering pixels are copied in place of blended when they come this many in a row.
@@ -202,7 +219,7 @@ uint64_t RepeatedDrawCache::TextureHash(const Texture& texture)
     if (!fresh && seen.version == texture.Version()) return seen.hash;
     const size_t texels = size_t(texture.Width()) * size_t(texture.Height());
     seen.version = texture.Version();
-    seen.hash = HashBytes(texture.Data(), texels * sizeof(Color32), uint64_t(texture.Width()));
+    seen.hash = HashTexels(texture.Data(), texels, uint64_t(texture.Width()), _pieces);
     return seen.hash;
 }
 

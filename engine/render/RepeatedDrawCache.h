@@ -16,6 +16,7 @@
 namespace engine {
 
 class Texture;
+class WorkerPool;
 
 // The kept pixels of one draw, by rows of spans; or, for a mask shape drawn into the stencil
 // alone, the pixels it covers (which the stencil's test and write then run over).
@@ -100,6 +101,10 @@ public:
     const std::vector<Color32>* FindBatch(uint64_t signature);
     void KeepBatch(uint64_t signature, const Color32* pixels, size_t count);
 
+    // Large textures are hashed in pieces on `pool` (the renderer's band workers): a scene's
+    // new pictures, tens of megabytes, are all hashed in the frame that first draws them.
+    void HashOn(WorkerPool* pool) { _pieces = pool; }
+
     // Ends a frame: what was not drawn in it is dropped.
     void EndFrame();
     size_t Bytes() const { return _bytes; }
@@ -144,6 +149,7 @@ private:
     uint64_t _untold = 0; // stencil writes that could not be told again
     size_t _bytes = 0;
     int _frame = 1;
+    WorkerPool* _pieces = nullptr;
 };
 
 } // namespace engine

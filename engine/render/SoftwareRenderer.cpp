@@ -68,6 +68,7 @@ SoftwareRenderer::SoftwareRenderer(Engine& engine) : _engine(engine)
     int threads = std::min(8, WorkerPool::UsableProcessors());
     if (threads > 1) _bands = std::make_unique<WorkerPool>(engine, threads - 1);
     _repeated = std::make_unique<RepeatedDrawCache>();
+    _repeated->HashOn(_bands.get());
     InstallRenderHooks();
     AddOverlayPass(0, [](Rasterizer& raster, RenderTexture& screen) { CanvasRenderer::Draw(raster, screen); });
     AddOverlayPass(kImmediateInterfaceOrder, [](Rasterizer& raster, RenderTexture&) { ImmediateInterface::Draw(raster); });

@@ -10,6 +10,11 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace engine::test {
 namespace {
 
@@ -180,6 +185,61 @@ TEST_F(BundleTest, BrokenOrMismatchedBundlesFailAsDataProcessing)
     EXPECT_THAT(wrong->Error(), ::testing::HasSubstr("CRC"));
     auto right = Fetch(WebRequest::GetAssetBundle(srv.Url("/b/game_scenes.bundle"), crc));
     EXPECT_EQ(right->GetResult(), R::Success);
+}
+
+// The catalogue's CRC of a bundle is the zip one: the standard check value, and a bit-by-bit
+// reference at every length and start around the eight-byte steps.
+TEST(BundleCrcTest, IsTheZipCrc32AtEveryLengthAndStart)
+{
+    const std::string check = "123456789";
+    EXPECT_EQ(AssetBundle::ComputeCrc(std::vector<uint8_t>(check.begin(), check.end())), 0xCBF43926u);
+    EXPECT_EQ(AssetBundle::ComputeCrc({}), 0u);
+    auto reference = [](const uint8_t* data, size_t size) {
+        uint32_t crc = 0xFFFFFFFFu;
+        for (size_t i = 0; i < size; ++i) {
+            crc ^= data[i];
+            for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    std::vector<uint8_t> bytes(100);
+    uint32_t seed = 12345;
+    for (auto& b : bytes) b = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+    for (size_t from = 0; from < 9; ++from)
+        for (size_t size = 0; from + size <= 60; ++size) {
+            std::vector<uint8_t> part(bytes.begin() + std::ptrdiff_t(from), bytes.begin() + std::ptrdiff_t(from + size));
+            EXPECT_EQ(AssetBundle::ComputeCrc(part), reference(part.data(), part.size())) << from << " " << size;
+        }
+}
+
+// The workers read a bundle's pictures while the frame thread reads its other entries: each
+// through an archive of its own, over bytes the reader keeps past the bundle's unload.
+TEST_F(BundleTest, AWorkersReaderReadsBesideTheFrameThreadAndOutlivesTheUnload)
+{
+    auto bundle = AssetBundle::LoadFromMemory(bundleBytes, "read_apart");
+    ASSERT_TRUE(bundle);
+    auto reader = bundle->ReaderForWorkers();
+    ASSERT_TRUE(reader);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t)
+        workers.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) {
+                auto bytes = reader->ReadBytes("Assets/Game/note.txt");
+                if (!bytes || std::string(bytes->begin(), bytes->end()) != "a note") ++wrong;
+            }
+        });
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(bundle->ReadText("Assets/Game/Main.scene.json"), R"({"objects":[]})");
+    for (auto& w : workers) w.join();
+    EXPECT_EQ(wrong.load(), 0);
+
+    EXPECT_FALSE(reader->ReadBytes("Assets/Game/absent.txt"));
+    bundle->Unload(true);
+    EXPECT_FALSE(bundle->ReaderForWorkers());
+    EXPECT_FALSE(bundle->ReadBytes("Assets/Game/note.txt"));
+    auto after = reader->ReadBytes("Assets/Game/note.txt");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(std::string(after->begin(), after->end()), "a note");
 }
 
 TEST_F(BundleTest, RestartServesBundlesCachedByAnEarlierRun)

@@ -251,6 +251,49 @@ TEST(RepeatedDrawTest, ChangedPixelsAndMovedDrawsAreDrawnAnew)
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+// A large texture is hashed in pieces on the band workers: a copy of its texels is the same
+// draw, and a texel changed in any piece (the last one too) makes it a new one.
+TEST(RepeatedDrawTest, ALargeTextureHashedInPiecesIsKnownByEveryTexel)
+{
+    Engine engine;
+    WorkerPool bands(engine, 3);
+    test_random::Ints next{21};
+    auto texture = RandomTexture(next, 1024, 1030, true); // four pieces and a part
+    RepeatedDrawCache cache;
+    cache.HashOn(&bands);
+    Case still{"still", Quad(60, 60, 50, 0, Color::White()), {}};
+    auto frame = [&](const Texture2D& picture) {
+        still.state.texture = &picture;
+        Texture2D want(kW, kH), got(kW, kH);
+        FillRandom(want, 3);
+        FillRandom(got, 3);
+        Rasterizer direct(want), kept(got, &bands, &cache);
+        Draw(direct, still);
+        Draw(kept, still);
+        kept.Flush();
+        cache.EndFrame();
+        for (int p = 0; p < kW * kH; ++p)
+            if (got.Data()[p] != want.Data()[p]) return false;
+        return true;
+    };
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(frame(*texture));
+    ASSERT_EQ(cache.Entries(), 1u);
+    Texture2D copy(texture->Width(), texture->Height());
+    std::copy_n(texture->Data(), 1024 * 1030, copy.Data());
+    EXPECT_TRUE(frame(copy));
+    EXPECT_EQ(cache.Entries(), 1u) << "the same texels are the same draw";
+    for (int at : {0, 300'000, 1024 * 1030 - 1}) {
+        auto changed = std::make_shared<Texture2D>(texture->Width(), texture->Height());
+        std::copy_n(texture->Data(), 1024 * 1030, changed->Data());
+        changed->Data()[at].r ^= 1;
+        EXPECT_TRUE(frame(*changed)) << at;
+        EXPECT_EQ(cache.Entries(), 0u) << "a texel changed at " << at << " is a new draw";
+        ASSERT_TRUE(frame(*texture));
+        ASSERT_TRUE(frame(*texture));
+        ASSERT_EQ(cache.Entries(), 1u);
+    }
+}
+
 // Pictures inside masks: the stencil a draw tests is what the mask drawn before it in the batch
 // raised, so a kept picture follows its mask as it moves, and gives what drawing it anew gives.
 // Masks raise and lower the stencil from their kept coverage, batched over bands or drawn one
