@@ -3,6 +3,7 @@
 #include "shell/accounts/ErrorCodes.h"
 #include "shell/accounts/IApiProfileService.h"
 #include "shell/accounts/ILocalStorageService.h"
+#include "shell/parents/profiles/RememberedSelection.h"
 #include "shell/userdata/IUserAccountService.h"
 #include "shell/userdata/IUserProfilesService.h"
 #include "shell/userdata/SaveUserData.h"
@@ -239,11 +240,7 @@ engine::Task<> TabProfilesMain::SelectProfileRoutine(std::string udid)
     engine::Log::Info("[TabProfilesMain] select profile " + toggled->uuid.value_or(""));
     profiles->SelectProfile(toggled->uuid.value_or(""));
     const std::string shownUuid = shown ? shown->uuid.value_or("") : "";
-    // The child standing in for the saved ones is shown, not remembered in their place.
-    if (storage && !profiles->IsStandIn()) {
-        auto stored = storage->SetItem(UserProfilesService::SelectedProfileKey, shownUuid);
-        co_await stored;
-    }
+    co_await RememberSelection(storage, profiles, shownUuid);
 
     std::optional<ApiResult<ProfileStats>> stats;
     bool reloaded = false;
@@ -284,10 +281,7 @@ engine::Task<> TabProfilesMain::SelectProfileRoutine(std::string udid)
         if (auto* panel = tab->panelGameFavorite.Get()) panel->SetActive(false);
         if (!active && shown) {
             profiles->SelectProfile(shown->uuid.value_or(""));
-            if (storage && !profiles->IsStandIn()) {
-                auto stored = storage->SetItem(UserProfilesService::SelectedProfileKey, shownUuid);
-                co_await stored;
-            }
+            co_await RememberSelection(storage, profiles, shownUuid);
             if (save) {
                 auto reload = save->LoadRemote(true);
                 co_await reload;

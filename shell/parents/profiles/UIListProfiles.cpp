@@ -1,6 +1,7 @@
 #include "shell/parents/profiles/UIListProfiles.h"
 
 #include "shell/accounts/ILocalStorageService.h"
+#include "shell/parents/profiles/RememberedSelection.h"
 #include "shell/userdata/IUserAccountService.h"
 #include "shell/userdata/IUserProfilesService.h"
 #include "shell/userdata/SaveUserData.h"
@@ -114,11 +115,7 @@ engine::Task<> UIListProfiles::ChangeProfile(int)
         const auto previous = profiles->Current();
         if (auto chosen = GetSelectProfile()) profiles->SelectProfile(chosen->uuid.value_or(""));
         auto currentUuid = [&] { return profiles->Current() ? profiles->Current()->uuid.value_or("") : std::string(); };
-        if (storage && !profiles->IsStandIn()) {
-            const auto uuid = currentUuid();
-            auto stored = storage->SetItem(UserProfilesService::SelectedProfileKey, uuid);
-            co_await stored;
-        }
+        co_await RememberSelection(storage, profiles, currentUuid());
         if (account && account->IsLoggedIn() && save) {
             auto reload = co_await save->LoadRemote(false);
             if (!reload.first) {
@@ -128,11 +125,7 @@ engine::Task<> UIListProfiles::ChangeProfile(int)
                 } else {
                     co_await NativeDialogUtils::ShowDialogAsync("", error, NativeDialogUtils::s_OK);
                     if (previous) profiles->SelectProfile(previous->uuid.value_or(""));
-                    if (storage && !profiles->IsStandIn()) {
-                        const auto uuid = currentUuid();
-                        auto stored = storage->SetItem(UserProfilesService::SelectedProfileKey, uuid);
-                        co_await stored;
-                    }
+                    co_await RememberSelection(storage, profiles, currentUuid());
                     auto again = save->LoadRemote(false);
                     co_await again;
                     if (auto* list = self.Get()) co_await list->SelectActiveProfileOption(true);
