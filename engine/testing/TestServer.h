@@ -1,13 +1,13 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 with an ephemeral port, run on its own thread for one test.
+#include "engine/testing/Gate.h"
+
 #include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -43,19 +43,8 @@ public:
             thread.join();
         }
     }
-    void Release()
-    {
-        {
-            std::lock_guard lock(mutex);
-            released = true;
-        }
-        cv.notify_all();
-    }
-    void WaitForRelease()
-    {
-        std::unique_lock lock(mutex);
-        cv.wait_for(lock, std::chrono::seconds(20), [this] { return released; });
-    }
+    void Release() { release.Open(); }
+    void WaitForRelease() { release.Pass(); }
     // Answers `body` in `pieces` parts, `pause` apart: a slow link on which bytes keep coming.
     // With `stallAfter` > 0 it sends that many parts and then waits in `stalled` and ends.
     static void Trickle(httplib::Response& res, std::string body, size_t pieces, std::chrono::milliseconds pause,
@@ -86,9 +75,7 @@ public:
 
 private:
     std::thread thread;
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool released = false;
+    Gate release;
 };
 
 } // namespace engine::test

@@ -9,15 +9,14 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/Gate.h"
 #include "engine/testing/TestServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace engine::test {
 namespace {
@@ -62,26 +61,6 @@ Task<> DelayWithin()
     auto wait = Tasks::Delay(100.0f);
     co_await wait;
 }
-
-// A worker's job that runs until its gate opens.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-    void Open()
-    {
-        {
-            std::lock_guard lock(mutex);
-            open = true;
-        }
-        opened.notify_all();
-    }
-    void Pass()
-    {
-        std::unique_lock lock(mutex);
-        opened.wait_for(lock, std::chrono::seconds(20), [this] { return open; });
-    }
-};
 
 class EngineEndTest : public EngineTest {
 protected:
