@@ -29,6 +29,64 @@ std::string DefaultErrorText(int status)
     }
 }
 
+Json ParseBounded(std::string_view text)
+{
+    int depth = 0;
+    bool inText = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') ++i;
+            else if (c == '"') inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxJsonDepth) return Json(Json::value_t::discarded);
+        } else if ((c == ']' || c == '}') && --depth < 0) {
+            return Json(Json::value_t::discarded); // closes what it never opened: no JSON
+        }
+    }
+    return Json::parse(text, nullptr, false);
+}
+
+namespace {
+std::string CodeKey(const std::string& purpose, const std::string& accountUuid) { return purpose + "/" + accountUuid; }
+} // namespace
+
+int Attempts::WrongCode(const std::string& purpose, const std::string& accountUuid)
+{
+    return ++_codeTries[CodeKey(purpose, accountUuid)];
+}
+
+int Attempts::CodeTries(const std::string& purpose, const std::string& accountUuid) const
+{
+    auto it = _codeTries.find(CodeKey(purpose, accountUuid));
+    return it == _codeTries.end() ? 0 : it->second;
+}
+
+void Attempts::ForgetCode(const std::string& purpose, const std::string& accountUuid)
+{
+    _codeTries.erase(CodeKey(purpose, accountUuid));
+}
+
+int64_t Attempts::SignInLockedUntil(const std::string& accountUuid) const
+{
+    auto it = _signIns.find(accountUuid);
+    return it == _signIns.end() ? 0 : it->second.lockedUntil;
+}
+
+void Attempts::SignInFailed(const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs)
+{
+    constexpr int64_t kLongestLockMs = 15 * 60 * 1000;
+    Failures& failures = _signIns[accountUuid];
+    const int over = ++failures.count - settings.signInFailures;
+    if (over < 0) return;
+    const int64_t wait = std::min(kLongestLockMs, (int64_t(settings.signInLockSeconds) * 1000) << std::min(over, 20));
+    failures.lockedUntil = nowMs + wait;
+}
+
+void Attempts::SignInSucceeded(const std::string& accountUuid) { _signIns.erase(accountUuid); }
+
 std::string ApiAnswer::Envelope() const
 {
     Json json = {{"status", status}};

@@ -6,13 +6,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::devserver {
 
 using Json = nlohmann::ordered_json;
+
+// How deeply an outside document may nest its arrays and objects: the app's own documents stay
+// within a handful of levels, and walking, writing and freeing a document all recurse per level.
+constexpr int MaxJsonDepth = 64;
+
+// Every document from outside is read through this: a text that is no JSON, or that nests deeper
+// than MaxJsonDepth, reads as a discarded value (checked on the text, before anything is built).
+Json ParseBounded(std::string_view text);
 
 // Status codes of the envelope.
 enum Status : int {
@@ -27,7 +37,7 @@ enum Status : int {
     EmailAlreadyInUse = 4091,
     DeviceLimitExceeded = 4121,
     ProfilesLimitExceeded = 4125,
-    ConfirmationCodeExpired = 4122,
+    ConfirmationCodeExpired = 4122, // also a code spent by too many wrong tries
     CantDeleteLastProfile = 4124,
     ServerError = 5000,
     ServiceDownForMaintenance = 5030,
@@ -59,6 +69,34 @@ struct ApiSettings {
     int codeTtlSeconds = 600;
     std::string fixedCode; // empty: random codes
     int passwordIterations = 100000;
+    int codeTries = 5; // wrong tries that spend a mailed code; a new one must be asked for
+    // Failed password sign-ins of one account before its sign-ins are refused for a while: the
+    // wait starts at signInLockSeconds and doubles with each failure after it, up to a quarter hour.
+    int signInFailures = 5;
+    int signInLockSeconds = 30;
+};
+
+// Wrong codes and failed sign-ins, kept beside the store: a refused call rolls the store back,
+// and these must outlive the refusal. The caller holds the store's lock.
+class Attempts {
+public:
+    // A code's wrong tries; mailing a new code or spending the code starts them again.
+    int WrongCode(const std::string& purpose, const std::string& accountUuid);
+    int CodeTries(const std::string& purpose, const std::string& accountUuid) const;
+    void ForgetCode(const std::string& purpose, const std::string& accountUuid);
+
+    // Until when the account's password sign-ins are refused (Unix milliseconds; 0: they are not).
+    int64_t SignInLockedUntil(const std::string& accountUuid) const;
+    void SignInFailed(const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs);
+    void SignInSucceeded(const std::string& accountUuid);
+
+private:
+    struct Failures {
+        int count = 0;
+        int64_t lockedUntil = 0;
+    };
+    std::map<std::string, int> _codeTries;
+    std::map<std::string, Failures> _signIns;
 };
 
 // The signed-in account and device of a bearer token.
@@ -71,6 +109,7 @@ struct Caller {
 struct ApiContext {
     Store& store;
     const ApiSettings& settings;
+    Attempts& attempts;
     int64_t nowMs;
     std::function<void(const std::string& email, const std::string& code)> mail;
     std::optional<Caller> caller; // set before a token route's handler runs

@@ -1,5 +1,6 @@
 #include "tools/devserver/DevServer.h"
 
+#include "tools/devserver/HttpFront.h"
 #include "tools/devserver/Seed.h"
 
 #include <httplib.h>
@@ -13,7 +14,6 @@
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace velmora::devserver {
 namespace {
@@ -63,20 +63,17 @@ struct DevServer::Impl {
     {
         maintenance = options.maintenance;
         if (!options.seedPath.empty()) ApplySeed(store, options.seedPath, options.api, NowMs());
-        server.set_keep_alive_max_count(1); // stopping never waits out an idle connection
-        // A connection that sends nothing waits the keep-alive time for its first byte.
-        server.set_keep_alive_timeout(std::max<time_t>(1, time_t(std::chrono::duration_cast<std::chrono::seconds>(options.ioTimeout).count())));
-        server.set_read_timeout(options.ioTimeout);
-        server.set_write_timeout(options.ioTimeout);
-        const size_t workers = size_t(std::max(1, options.workers));
-        server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-        server.set_payload_max_length(1 << 20);
-        auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
-        server.Get(".*", serve);
-        server.Post(".*", serve);
-        server.Put(".*", serve);
-        server.Delete(".*", serve);
-        server.Patch(".*", serve);
+    }
+
+    HttpFrontOptions FrontOptions()
+    {
+        HttpFrontOptions front;
+        front.requestDeadline = options.requestDeadline;
+        front.answerDeadline = options.answerDeadline;
+        front.workers = options.workers;
+        front.limits = options.limits;
+        front.log = [this](const std::string& line) { Log(line); };
+        return front;
     }
 
     int64_t NowMs() const
@@ -238,7 +235,7 @@ struct DevServer::Impl {
         std::lock_guard lock(storeMutex);
         try {
             Transaction tx(store.Db());
-            ApiContext context{store, options.api, NowMs(),
+            ApiContext context{store, options.api, attempts, NowMs(),
                 [this](const std::string& email, const std::string& code) { Mail(email, code); }, std::nullopt};
             ApiAnswer answer = Handle(route, context, request);
             if (answer.status == Ok) tx.Commit();
@@ -280,7 +277,7 @@ struct DevServer::Impl {
             return reply(200, Json::object());
         }
         if (rawPath == "/_dev/maintenance" && m == "POST") {
-            Json body = Json::parse(req.body, nullptr, false);
+            Json body = ParseBounded(req.body);
             if (!body.is_object() || !body.contains("on") || !body["on"].is_boolean())
                 return reply(400, {{"error", "the body must be {\"on\": true or false}"}});
             maintenance = body["on"].get<bool>();
@@ -310,14 +307,15 @@ struct DevServer::Impl {
     MakerServices maker;
     Store store;
     std::mutex storeMutex;
+    Attempts attempts; // under storeMutex
     FaultQueue faults;
     RequestLog requests;
     mutable std::mutex outboxMutex;
     std::map<std::string, std::string> outbox;
     std::atomic<bool> maintenance{false};
     std::atomic<int64_t> clockOffsetMs{0};
-    httplib::Server server;
-    std::thread thread;
+    HttpFront front{FrontOptions(), [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); }};
+    bool started = false;
     int port = 0;
 };
 
@@ -327,27 +325,19 @@ DevServer::~DevServer() { Stop(); }
 
 void DevServer::Start()
 {
-    if (_impl->thread.joinable()) return;
     Impl& impl = *_impl;
-    if (impl.options.port == 0) {
-        impl.port = impl.server.bind_to_any_port("127.0.0.1");
-    } else {
-        impl.port = impl.server.bind_to_port("127.0.0.1", impl.options.port) ? impl.options.port : -1;
-    }
+    if (impl.started) return;
+    impl.port = impl.front.Listen(impl.options.port);
     if (impl.port <= 0)
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(impl.options.port));
-    impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
-    // stop() is ignored until the server runs.
-    while (!impl.server.is_running()) std::this_thread::yield();
+    impl.front.Start();
+    impl.started = true;
 }
 
 void DevServer::Stop()
 {
     _impl->faults.Shutdown();
-    if (_impl->thread.joinable()) {
-        _impl->server.stop();
-        _impl->thread.join();
-    }
+    _impl->front.Stop();
 }
 
 int DevServer::Port() const { return _impl->port; }

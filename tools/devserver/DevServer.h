@@ -2,6 +2,7 @@
 // The local account service for development and tests: the app's REST API under "/v1.2/" on
 // 127.0.0.1, kept in SQLite, with test hooks in-process and under "/_dev/".
 #include "tools/devserver/Faults.h"
+#include "tools/devserver/HttpLimits.h"
 #include "tools/devserver/MakerServices.h"
 #include "tools/devserver/RequestLog.h"
 
@@ -27,11 +28,14 @@ struct DevServerOptions {
     MakerSettings maker;       // the version check's builds (--app-versions)
     // Where the server's own lines go (method, path, status); null: standard error.
     std::function<void(const std::string&)> log;
-    // How long one read or write on a connection may wait before the connection is dropped, and
-    // how many connections are served at once: a client that sends slowly holds one worker, and
-    // a handful of them must not hold them all.
-    std::chrono::milliseconds ioTimeout{5000};
+    // Every request is read whole within requestDeadline of its connection, and its answer written
+    // within answerDeadline, by one thread for all connections; only whole requests reach the
+    // workers, so clients that send slowly hold none of them. Bodies (as read and as inflated),
+    // heads and headers are bounded by `limits`.
+    std::chrono::milliseconds requestDeadline{10000};
+    std::chrono::milliseconds answerDeadline{5000};
     int workers = 64;
+    HttpLimits limits;
 };
 
 class DevServer {

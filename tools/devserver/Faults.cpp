@@ -10,7 +10,7 @@ bool ParseFault(const std::string& body, Fault& fault, std::string& reason,
     static const std::map<std::string, FaultKind> kinds = {{"http401", FaultKind::Http401}, {"http500", FaultKind::Http500},
         {"empty", FaultKind::Empty}, {"null", FaultKind::Null}, {"wrong-shape", FaultKind::WrongShape},
         {"stall", FaultKind::Stall}, {"status", FaultKind::Status}};
-    Json json = Json::parse(body, nullptr, false);
+    Json json = ParseBounded(body);
     if (!json.is_object() || (json.contains("status") && !json["status"].is_number_integer()) ||
         (json.contains("count") && !json["count"].is_number_integer())) {
         reason = "the body must be a JSON object with whole-number \"status\" and \"count\"";

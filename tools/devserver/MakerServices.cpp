@@ -37,7 +37,7 @@ MakerAnswer MakerServices::Serve(const std::string& route, const std::string& bo
 
 MakerAnswer MakerServices::PostEvent(const std::string& body)
 {
-    Json document = Json::parse(body, nullptr, false);
+    Json document = ParseBounded(body);
     if (!document.is_object() || !IsText(document, "event_type") || !IsText(document, "vendor_id") ||
         !document.contains("timestamp") || !document["timestamp"].is_number_integer())
         return Malformed("an event needs \"event_type\", \"vendor_id\" and an integer \"timestamp\"");
@@ -48,7 +48,7 @@ MakerAnswer MakerServices::PostEvent(const std::string& body)
 
 MakerAnswer MakerServices::PostAttribution(const std::string& body)
 {
-    Json document = Json::parse(body, nullptr, false);
+    Json document = ParseBounded(body);
     if (!document.is_object() || !IsText(document, "attributionToken") || !IsText(document, "vendorID") ||
         !IsText(document, "bundleID"))
         return Malformed("the record needs \"attributionToken\", \"vendorID\" and \"bundleID\" texts");
@@ -58,7 +58,7 @@ MakerAnswer MakerServices::PostAttribution(const std::string& body)
 
 MakerAnswer MakerServices::CheckVersion(const std::string& body) const
 {
-    Json document = Json::parse(body, nullptr, false);
+    Json document = ParseBounded(body);
     if (!document.is_object() || !IsText(document, "platform") || !IsText(document, "app_id"))
         return Malformed("the check needs \"platform\" and \"app_id\" texts");
     auto version = [](int build) { return Json{{"display", std::to_string(build)}, {"build", std::to_string(build)}}; };

@@ -13,7 +13,7 @@ const char* const kGamesSection = "gamesStat";
 // Stories keep the highest count per room; rooms the profile lacks are added.
 std::string MergeStories(const std::string& current, const Json* incoming)
 {
-    Json stories = Json::parse(current, nullptr, false);
+    Json stories = ParseBounded(current);
     if (!stories.is_array()) stories = Json::array();
     if (!incoming) return stories.dump();
     if (!incoming->is_array()) throw BadRequest("\"stories\" must be a list");
@@ -36,7 +36,7 @@ std::string MergeStories(const std::string& current, const Json* incoming)
 Json ReadPackGames(const std::optional<std::string>& text, bool strict)
 {
     if (!text || text->empty()) return Json::object();
-    Json packs = Json::parse(*text, nullptr, false);
+    Json packs = ParseBounded(*text);
     bool valid = packs.is_object();
     if (valid)
         for (const auto& [room, games] : packs.items()) {

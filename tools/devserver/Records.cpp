@@ -2,7 +2,7 @@
 
 namespace velmora::devserver {
 
-Body::Body(const std::string& text) : Body(Json::parse(text, nullptr, false)) {}
+Body::Body(const std::string& text) : Body(ParseBounded(text)) {}
 
 Body::Body(Json json) : _json(std::move(json))
 {
@@ -130,7 +130,7 @@ Json ProfileJson(const ProfileRow& p)
     PutText(json, "birthdate", p.birthdate);
     PutText(json, "avatar", p.avatar);
     json["currentStoryId"] = p.currentStoryId;
-    json["stories"] = Json::parse(p.stories, nullptr, false);
+    json["stories"] = ParseBounded(p.stories);
     if (!json["stories"].is_array()) json["stories"] = Json::array();
     PutText(json, "packGames", p.packGames);
     PutText(json, "pushToken", p.pushToken);

@@ -7,11 +7,12 @@ namespace {
 
 const char* const kStripped = "-Stripped-";
 
+// Logged bodies were read by ParseBounded, so the walk is as deep as MaxJsonDepth at most.
 void MaskSecrets(Json& json)
 {
     if (json.is_object()) {
         for (auto& [key, value] : json.items()) {
-            if ((key == "password" || key == "newPassword" || key == "token") && value.is_string())
+            if ((key == "password" || key == "newPassword" || key == "token" || key == "confirmationCode") && value.is_string())
                 value = kStripped;
             else
                 MaskSecrets(value);
@@ -23,7 +24,7 @@ void MaskSecrets(Json& json)
 
 std::string MaskedBody(const std::string& body)
 {
-    Json json = Json::parse(body, nullptr, false);
+    Json json = ParseBounded(body);
     if (json.is_discarded()) return body;
     MaskSecrets(json);
     return json.dump();
@@ -41,11 +42,28 @@ std::string MaskedHeader(const std::string& name, const std::string& value)
 
 } // namespace
 
+size_t RequestLog::SizeOf(const LoggedRequest& request)
+{
+    size_t size = request.method.size() + request.target.size() + request.body.size();
+    for (const auto& [name, value] : request.headers) size += name.size() + value.size();
+    return size;
+}
+
 void RequestLog::Add(LoggedRequest request)
 {
     std::lock_guard lock(_mutex);
+    _bytes += SizeOf(request);
     _entries.push_back(std::move(request));
-    if (_entries.size() > Capacity) _entries.pop_front();
+    while (!_entries.empty() && (_entries.size() > Capacity || _bytes > CapacityBytes)) {
+        _bytes -= SizeOf(_entries.front());
+        _entries.pop_front();
+    }
+}
+
+size_t RequestLog::Bytes() const
+{
+    std::lock_guard lock(_mutex);
+    return _bytes;
 }
 
 std::vector<LoggedRequest> RequestLog::Entries() const
@@ -58,6 +76,7 @@ void RequestLog::Clear()
 {
     std::lock_guard lock(_mutex);
     _entries.clear();
+    _bytes = 0;
 }
 
 Json RequestLog::Masked() const

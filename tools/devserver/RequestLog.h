@@ -20,14 +20,22 @@ public:
     void Add(LoggedRequest request);
     std::vector<LoggedRequest> Entries() const;
     void Clear();
-    // The entries with passwords, tokens and the Authorization value shown as "-Stripped-".
+    // The entries with passwords, tokens, confirmation codes and the Authorization value shown as "-Stripped-".
     Json Masked() const;
 
+    // The oldest entries go once either bound is passed; one request is at most the body limit
+    // and the header bounds, well inside the bytes.
     static constexpr size_t Capacity = 2000;
+    static constexpr size_t CapacityBytes = size_t(8) << 20;
+
+    // What an entry counts against CapacityBytes.
+    static size_t SizeOf(const LoggedRequest& request);
+    size_t Bytes() const;
 
 private:
     mutable std::mutex _mutex;
     std::deque<LoggedRequest> _entries;
+    size_t _bytes = 0;
 };
 
 } // namespace velmora::devserver

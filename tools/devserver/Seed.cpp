@@ -60,7 +60,7 @@ void ApplySeed(Store& store, const std::string& path, const ApiSettings& setting
     if (!in) throw std::runtime_error("seed " + path + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    Json json = Json::parse(text.str(), nullptr, false);
+    Json json = ParseBounded(text.str());
     if (!json.is_object() || !json.contains("accounts") || !json["accounts"].is_array())
         throw std::runtime_error("seed " + path + ": must be a JSON object with a list \"accounts\"");
     Transaction tx(store.Db());

@@ -8,6 +8,7 @@ namespace {
 constexpr size_t kMinPasswordLength = 6;
 const char* const kResetCode = "reset";
 const char* const kEmailCode = "email";
+const char* const kCodeSpent = "The code was tried too often: ask for a new one";
 
 void CheckNewPassword(const std::string& password)
 {
@@ -39,6 +40,7 @@ std::string MailCode(ApiContext& context, const std::string& purpose, const Acco
     std::optional<std::string> newEmail = std::nullopt)
 {
     std::string code = context.settings.fixedCode.empty() ? NewCode() : context.settings.fixedCode;
+    context.attempts.ForgetCode(purpose, account.uuid);
     context.store.PutCode(purpose, account.uuid,
         CodeRow{Sha256Hex(code), context.nowMs + int64_t(context.settings.codeTtlSeconds) * 1000, std::move(newEmail)});
     context.mail(to, code);
@@ -49,9 +51,24 @@ std::string MailCode(ApiContext& context, const std::string& purpose, const Acco
 std::optional<ApiAnswer> CheckCode(ApiContext& context, const char* purpose, const AccountRow& account, const std::string& code)
 {
     std::optional<CodeRow> row = context.store.Code(purpose, account.uuid);
-    if (!row || code.empty() || Sha256Hex(code) != row->codeHash) return Refuse(ConfirmationCodeNotFound);
+    if (!row) return Refuse(ConfirmationCodeNotFound);
+    // Past its wrong tries a code is spent, the right one too: only a new code goes on.
+    const int tries = context.settings.codeTries;
+    if (context.attempts.CodeTries(purpose, account.uuid) >= tries) return Refuse(ConfirmationCodeExpired, kCodeSpent);
+    if (code.empty() || Sha256Hex(code) != row->codeHash) {
+        if (context.attempts.WrongCode(purpose, account.uuid) >= tries)
+            return Refuse(ConfirmationCodeNotFound, "The confirmation code is wrong. " + std::string(kCodeSpent));
+        return Refuse(ConfirmationCodeNotFound);
+    }
     if (context.nowMs > row->expiresAt) return Refuse(ConfirmationCodeExpired);
     return std::nullopt;
+}
+
+// Deletes a code that was used; its tries go with it.
+void SpendCode(ApiContext& context, const char* purpose, const AccountRow& account)
+{
+    context.store.DeleteCode(purpose, account.uuid);
+    context.attempts.ForgetCode(purpose, account.uuid);
 }
 
 } // namespace
@@ -84,7 +101,18 @@ ApiAnswer Login(ApiContext& context, const ApiRequest& request)
     std::optional<std::string> password = body.Text("password");
     if (!email || !password) throw BadRequest("Give \"email\" and \"password\", or \"token\"");
     std::optional<AccountRow> account = context.store.AccountByEmail(*email);
-    if (!account || !VerifyPassword(*password, account->passwordHash)) return Refuse(InvalidCredential);
+    if (!account) return Refuse(InvalidCredential);
+    // While an account's sign-ins are refused its password is not even tried, so guesses gain nothing.
+    if (int64_t until = context.attempts.SignInLockedUntil(account->uuid); until > context.nowMs) {
+        const int64_t seconds = (until - context.nowMs + 999) / 1000;
+        return Refuse(CommonBadRequest,
+            "Too many failed sign-ins: try again in " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds"));
+    }
+    if (!VerifyPassword(*password, account->passwordHash)) {
+        context.attempts.SignInFailed(account->uuid, context.settings, context.nowMs);
+        return Refuse(InvalidCredential);
+    }
+    context.attempts.SignInSucceeded(account->uuid);
     // Slots are freed first, so that the chosen devices make room for this one.
     for (const std::string& id : disconnect) context.store.DeleteDevice(account->uuid, id);
     if (!context.store.HasDevice(account->uuid, device.uuid)) {
@@ -149,7 +177,7 @@ ApiAnswer SetPasswordWithConfirmationCode(ApiContext& context, const ApiRequest&
     if (std::optional<ApiAnswer> refused = CheckCode(context, kResetCode, *account, code)) return *refused;
     CheckNewPassword(newPassword);
     context.store.SetPasswordHash(account->uuid, HashPassword(newPassword, context.settings.passwordIterations));
-    context.store.DeleteCode(kResetCode, account->uuid);
+    SpendCode(context, kResetCode, *account);
     return Success("The password was changed");
 }
 
@@ -212,7 +240,7 @@ ApiAnswer ChangeEmailConfirm(ApiContext& context, const ApiRequest& request)
     // Another account may have taken the address since the code was mailed.
     if (context.store.EmailTaken(newEmail, caller.account.uuid)) return Refuse(EmailAlreadyInUse);
     context.store.SetEmail(caller.account.uuid, newEmail);
-    context.store.DeleteCode(kEmailCode, caller.account.uuid);
+    SpendCode(context, kEmailCode, caller.account);
     return Success("The e-mail was changed");
 }
 

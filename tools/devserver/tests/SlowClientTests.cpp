@@ -58,7 +58,7 @@ protected:
 TEST_F(SlowClientTest, TwentyClientsSendingAByteASecondLeaveTheOthersAnswered)
 {
     DevServerOptions options;
-    options.ioTimeout = 3s;
+    options.requestDeadline = 3s;
     StartServer(options);
     const std::string request = "GET /v1.2/games HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
     std::mutex mutex;
@@ -104,7 +104,7 @@ TEST_F(SlowClientTest, TwentyClientsSendingAByteASecondLeaveTheOthersAnswered)
 TEST_F(SlowClientTest, AClientThatStopsSendingIsDroppedAfterTheReadTimeOut)
 {
     DevServerOptions options;
-    options.ioTimeout = 1s;
+    options.requestDeadline = 1s;
     StartServer(options);
     const int silent = Connect(server->Port());
     ASSERT_GE(silent, 0);

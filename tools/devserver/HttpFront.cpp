@@ -1,0 +1,704 @@
+#include "tools/devserver/HttpFront.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace velmora::devserver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A chunk's size line, extensions included, is never longer than this.
+constexpr size_t kChunkLineBytes = 1024;
+// Lingering after an answer, so that a body left unread does not turn the close into a reset
+// that loses the answer on its way.
+constexpr milliseconds kLinger{2000};
+
+const char* Reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
+    case 413: return "Payload Too Large";
+    case 415: return "Unsupported Media Type";
+    case 422: return "Unprocessable Entity";
+    case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 503: return "Service Unavailable";
+    default: return "Answer";
+    }
+}
+
+std::string LowerCase(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+bool IsToken(std::string_view text)
+{
+    if (text.empty()) return false;
+    for (unsigned char c : text)
+        if (!std::isalnum(c) && !std::strchr("!#$%&'*+-.^_`|~", c)) return false;
+    return true;
+}
+
+bool SameName(const std::string& a, const char* b) { return LowerCase(a) == LowerCase(b); }
+
+std::string Answer(const httplib::Response& res, bool head)
+{
+    const int status = res.status < 100 ? 500 : res.status;
+    std::string out = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
+    for (const auto& [name, value] : res.headers)
+        if (!SameName(name, "Content-Length") && !SameName(name, "Connection")) out += name + ": " + value + "\r\n";
+    out += "Content-Length: " + std::to_string(res.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (!head) out += res.body;
+    return out;
+}
+
+httplib::Response Refusal(int status, const std::string& reason)
+{
+    httplib::Response res;
+    res.status = status;
+    res.set_content("{\"error\":\"" + reason + "\"}", "application/json");
+    return res;
+}
+
+std::string DecodeQueryPart(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += char(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void ParseQuery(std::string_view query, httplib::Params& params)
+{
+    while (!query.empty()) {
+        const size_t amp = query.find('&');
+        std::string_view pair = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        if (pair.empty()) continue;
+        const size_t eq = pair.find('=');
+        params.emplace(DecodeQueryPart(pair.substr(0, eq)),
+            eq == std::string_view::npos ? std::string() : DecodeQueryPart(pair.substr(eq + 1)));
+    }
+}
+
+enum class Inflated { Whole, TooLarge, Corrupt };
+
+// A gzip or zlib stream, inflated up to `limit` bytes.
+Inflated Inflate(const std::string& in, size_t limit, std::string& out)
+{
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 32) != Z_OK) return Inflated::Corrupt;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = uInt(in.size());
+    char buffer[16384];
+    Inflated result = Inflated::Whole;
+    for (int rc = Z_OK; rc != Z_STREAM_END;) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        // Z_BUF_ERROR: the stream ends before its end.
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            result = Inflated::Corrupt;
+            break;
+        }
+        const size_t got = sizeof buffer - z.avail_out;
+        if (out.size() + got > limit) {
+            result = Inflated::TooLarge;
+            break;
+        }
+        out.append(buffer, got);
+    }
+    inflateEnd(&z);
+    return result;
+}
+
+struct Refused {
+    int status;
+    std::string reason;
+};
+
+enum class Phase { Reading, Working, Writing, Draining };
+
+struct Connection {
+    int fd = -1;
+    Phase phase = Phase::Reading;
+    Clock::time_point deadline;
+    std::string in;        // arrived and not yet taken
+    size_t received = 0;   // every byte read, framing included
+    size_t scanned = 0;    // how far the head's end was looked for
+    bool headRead = false;
+    bool chunked = false;
+    bool inTrailers = false;
+    size_t trailerBytes = 0;
+    size_t length = 0;     // the body's Content-Length
+    bool expectsContinue = false;
+    httplib::Request request;
+    std::string encoding;  // the body's Content-Encoding, lower case; empty: none
+    std::string out;
+    size_t written = 0;
+};
+
+struct Job {
+    uint64_t id;
+    httplib::Request request;
+    std::string encoding;
+};
+
+struct Done {
+    uint64_t id;
+    std::string answer;
+};
+
+} // namespace
+
+struct HttpFront::Impl {
+    Impl(HttpFrontOptions o, Handler h) : options(std::move(o)), handler(std::move(h)) {}
+
+    void Log(const std::string& line) const
+    {
+        if (options.log) options.log(line);
+    }
+
+    static std::string Name(const Connection& c)
+    {
+        return c.headRead ? c.request.method + " " + c.request.path : std::string("a request");
+    }
+
+    // The request line and the headers; throws Refused.
+    void ParseHead(Connection& c, std::string_view head) const
+    {
+        const HttpLimits& limits = options.limits;
+        httplib::Request& req = c.request;
+        size_t lineEnd = head.find("\r\n");
+        std::string_view line = head.substr(0, lineEnd);
+        const size_t sp1 = line.find(' ');
+        const size_t sp2 = sp1 == std::string_view::npos ? sp1 : line.find(' ', sp1 + 1);
+        if (sp2 == std::string_view::npos || line.find(' ', sp2 + 1) != std::string_view::npos)
+            throw Refused{400, "the request line is not METHOD TARGET VERSION"};
+        req.method = std::string(line.substr(0, sp1));
+        req.target = std::string(line.substr(sp1 + 1, sp2 - sp1 - 1));
+        req.version = std::string(line.substr(sp2 + 1));
+        if (!IsToken(req.method) || req.target.empty() || req.target[0] != '/' ||
+            (req.version != "HTTP/1.1" && req.version != "HTTP/1.0"))
+            throw Refused{400, "the request line is not METHOD TARGET VERSION"};
+        const size_t question = req.target.find('?');
+        req.path = req.target.substr(0, question);
+        if (question != std::string::npos) ParseQuery(std::string_view(req.target).substr(question + 1), req.params);
+        c.headRead = true; // from here on the log names the request
+
+        size_t count = 0;
+        while (lineEnd != std::string_view::npos) {
+            const size_t start = lineEnd + 2;
+            lineEnd = head.find("\r\n", start);
+            line = head.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
+            if (++count > limits.headers) throw Refused{431, "more than " + std::to_string(limits.headers) + " headers"};
+            const size_t colon = line.find(':');
+            if (colon == std::string_view::npos || !IsToken(line.substr(0, colon)))
+                throw Refused{400, "a header line is not NAME: VALUE"};
+            req.headers.emplace(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
+        }
+
+        static const char* const kMethods[] = {"GET", "HEAD", "POST", "PUT", "DELETE", "PATCH"};
+        if (std::find(std::begin(kMethods), std::end(kMethods), req.method) == std::end(kMethods))
+            throw Refused{405, "the method is not served"};
+        const size_t lengths = req.get_header_value_count("Content-Length");
+        if (req.has_header("Transfer-Encoding")) {
+            if (LowerCase(Trim(req.get_header_value("Transfer-Encoding"))) != "chunked" || req.get_header_value_count("Transfer-Encoding") > 1)
+                throw Refused{501, "only the chunked transfer coding is read"};
+            if (lengths > 0) throw Refused{400, "a body has either a Content-Length or chunks"};
+            c.chunked = true;
+        } else if (lengths > 1) {
+            throw Refused{400, "more than one Content-Length"};
+        } else if (lengths == 1) {
+            const std::string text = req.get_header_value("Content-Length");
+            if (text.empty() || text.size() > 18 || !std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); }))
+                throw Refused{400, "the Content-Length is no number"};
+            c.length = size_t(std::stoull(text));
+            if (c.length > limits.bodyBytes) throw Refused{413, TooLarge()};
+        }
+        // A request with neither has no body; whatever follows is never read as one.
+        if (req.has_header("Content-Encoding")) {
+            const std::string encoding = LowerCase(Trim(req.get_header_value("Content-Encoding")));
+            if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate")
+                c.encoding = encoding;
+            else if (!encoding.empty() && encoding != "identity")
+                throw Refused{415, "only gzip and deflate bodies are read"};
+        }
+        c.expectsContinue = LowerCase(req.get_header_value("Expect")) == "100-continue";
+    }
+
+    std::string TooLarge() const { return "the body is larger than " + std::to_string(options.limits.bodyBytes) + " bytes"; }
+
+    // The chunks that arrived so far; true when the last one and the trailers did.
+    bool Dechunk(Connection& c) const
+    {
+        const HttpLimits& limits = options.limits;
+        size_t pos = 0;
+        for (;;) {
+            const size_t eol = c.in.find("\r\n", pos);
+            if (c.inTrailers) {
+                const size_t taken = (eol == std::string::npos ? c.in.size() : eol + 2) - pos;
+                if (c.trailerBytes + taken > limits.headBytes)
+                    throw Refused{431, "the trailers are larger than " + std::to_string(limits.headBytes) + " bytes"};
+                if (eol == std::string::npos) break;
+                if (eol == pos) {
+                    c.in.clear();
+                    return true;
+                }
+                c.trailerBytes += taken;
+                pos = eol + 2;
+                continue;
+            }
+            if ((eol == std::string::npos ? c.in.size() : eol) - pos > kChunkLineBytes)
+                throw Refused{400, "a chunk's size line is too long"};
+            if (eol == std::string::npos) break;
+            std::string_view sizeText = Trim(std::string_view(c.in).substr(pos, eol - pos));
+            sizeText = Trim(sizeText.substr(0, sizeText.find(';')));
+            if (sizeText.empty() || !std::all_of(sizeText.begin(), sizeText.end(), [](unsigned char ch) { return std::isxdigit(ch); }))
+                throw Refused{400, "a chunk's size is no hex number"};
+            if (sizeText.size() > 8) throw Refused{413, TooLarge()};
+            const size_t size = size_t(std::stoul(std::string(sizeText), nullptr, 16));
+            if (size == 0) {
+                c.inTrailers = true;
+                pos = eol + 2;
+                continue;
+            }
+            if (c.request.body.size() + size > limits.bodyBytes) throw Refused{413, TooLarge()};
+            if (c.in.size() < eol + 2 + size + 2) break;
+            if (c.in.compare(eol + 2 + size, 2, "\r\n") != 0) throw Refused{400, "a chunk is longer than its size"};
+            c.request.body.append(c.in, eol + 2, size);
+            pos = eol + 2 + size + 2;
+        }
+        c.in.erase(0, pos);
+        return false;
+    }
+
+    // Takes what arrived; true once the request is whole. Throws Refused.
+    bool Advance(Connection& c) const
+    {
+        const HttpLimits& limits = options.limits;
+        // Framing counts too, but only so much of it: chunk lines and trailers are bounded one by one.
+        if (c.received > limits.headBytes * 2 + limits.bodyBytes * 2) throw Refused{413, "the request is too large"};
+        if (!c.headRead) {
+            const size_t end = c.in.find("\r\n\r\n", c.scanned >= 3 ? c.scanned - 3 : 0);
+            if (end == std::string::npos || end + 4 > limits.headBytes) {
+                c.scanned = c.in.size();
+                if (c.in.size() > limits.headBytes || end != std::string::npos)
+                    throw Refused{431, "the request head is larger than " + std::to_string(limits.headBytes) + " bytes"};
+                return false;
+            }
+            ParseHead(c, std::string_view(c.in).substr(0, end));
+            c.in.erase(0, end + 4);
+            if (c.expectsContinue && (c.chunked || c.length > c.in.size())) {
+                static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+                // Small enough for an empty send buffer; a client that cannot take it only waits longer.
+                (void)::send(c.fd, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+        }
+        if (c.chunked) return Dechunk(c);
+        if (c.in.size() < c.length) return false;
+        c.request.body = c.in.substr(0, c.length);
+        c.in.clear();
+        return true;
+    }
+
+    void Close(uint64_t id)
+    {
+        auto it = connections.find(id);
+        if (it == connections.end()) return;
+        ::close(it->second.fd);
+        connections.erase(it);
+    }
+
+    void Write(Connection& c, std::string answer, Clock::time_point now)
+    {
+        c.out = std::move(answer);
+        c.written = 0;
+        c.phase = Phase::Writing;
+        c.deadline = now + options.answerDeadline;
+    }
+
+    void Refuse(Connection& c, const Refused& refused, Clock::time_point now)
+    {
+        Log(Name(c) + " " + std::to_string(refused.status) + " refused: " + refused.reason);
+        Write(c, Answer(Refusal(refused.status, refused.reason), false), now);
+    }
+
+    // Drops the oldest requests being read while there are too many, or they hold too much.
+    void Bound()
+    {
+        size_t reading = 0, bytes = 0;
+        for (const auto& [id, c] : connections)
+            if (c.phase == Phase::Reading) {
+                ++reading;
+                bytes += c.in.size() + c.request.body.size();
+            }
+        for (auto it = connections.begin(); it != connections.end() && (reading > options.limits.connections || bytes > options.limits.bufferedBytes);) {
+            if (it->second.phase != Phase::Reading) {
+                ++it;
+                continue;
+            }
+            Log(Name(it->second) + " dropped: too many requests are being read at once");
+            --reading;
+            bytes -= it->second.in.size() + it->second.request.body.size();
+            ::close(it->second.fd);
+            it = connections.erase(it);
+        }
+    }
+
+    void Accept(Clock::time_point now)
+    {
+        for (int i = 0; i < 256; ++i) {
+            const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                if (errno == EINTR) continue;
+                if (errno == EMFILE || errno == ENFILE) {
+                    // Out of descriptors: the oldest request being read makes room, else accepting waits a moment.
+                    auto oldest = std::find_if(connections.begin(), connections.end(),
+                        [](const auto& entry) { return entry.second.phase == Phase::Reading; });
+                    if (oldest != connections.end()) {
+                        Log(Name(oldest->second) + " dropped: no file descriptor is left");
+                        Close(oldest->first);
+                        continue;
+                    }
+                    acceptPausedUntil = now + milliseconds(50);
+                }
+                break;
+            }
+            Connection c;
+            c.fd = fd;
+            c.deadline = now + options.requestDeadline;
+            connections.emplace(nextId++, std::move(c));
+        }
+    }
+
+    void Read(uint64_t id, Connection& c, Clock::time_point now)
+    {
+        char buffer[16384];
+        // A bounded share per turn, so one fast sender never keeps the loop to itself.
+        for (int turn = 0; turn < 16; ++turn) {
+            const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                Close(id); // the client went before its request was whole
+                return;
+            }
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            c.in.append(buffer, size_t(n));
+            c.received += size_t(n);
+            try {
+                if (Advance(c)) {
+                    c.phase = Phase::Working;
+                    {
+                        std::lock_guard lock(mutex);
+                        jobs.push_back(Job{id, std::move(c.request), c.encoding});
+                    }
+                    jobReady.notify_one();
+                    return;
+                }
+            } catch (const Refused& refused) {
+                Refuse(c, refused, now);
+                return;
+            }
+        }
+    }
+
+    void Send(uint64_t id, Connection& c, Clock::time_point now)
+    {
+        while (c.written < c.out.size()) {
+            const ssize_t n = ::send(c.fd, c.out.data() + c.written, c.out.size() - c.written, MSG_NOSIGNAL);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+                Close(id);
+                return;
+            }
+            c.written += size_t(n);
+        }
+        ::shutdown(c.fd, SHUT_WR);
+        if (stopping) {
+            Close(id);
+            return;
+        }
+        c.out.clear();
+        c.phase = Phase::Draining;
+        c.deadline = now + std::min<milliseconds>(kLinger, options.answerDeadline);
+    }
+
+    void Drain(uint64_t id, Connection& c)
+    {
+        char buffer[16384];
+        for (int turn = 0; turn < 16; ++turn) {
+            const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+            if (n > 0) continue;
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            break;
+        }
+        Close(id);
+    }
+
+    void TakeAnswers(Clock::time_point now)
+    {
+        std::deque<Done> taken;
+        {
+            std::lock_guard lock(mutex);
+            taken.swap(done);
+        }
+        for (Done& d : taken) {
+            auto it = connections.find(d.id);
+            if (it != connections.end()) Write(it->second, std::move(d.answer), now);
+        }
+    }
+
+    void Loop()
+    {
+        std::vector<pollfd> fds;
+        std::vector<uint64_t> ids;
+        for (;;) {
+            Clock::time_point now = Clock::now();
+            TakeAnswers(now);
+            if (stopping) {
+                if (listenFd >= 0) {
+                    ::close(listenFd);
+                    listenFd = -1;
+                }
+                for (auto it = connections.begin(); it != connections.end();) {
+                    if (it->second.phase == Phase::Reading || it->second.phase == Phase::Draining) {
+                        ::close(it->second.fd);
+                        it = connections.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+                if (connections.empty()) break;
+            }
+            for (auto it = connections.begin(); it != connections.end();) {
+                Connection& c = it->second;
+                const uint64_t id = it->first;
+                ++it;
+                if (c.phase == Phase::Working || now < c.deadline) continue;
+                if (c.phase == Phase::Reading)
+                    Refuse(c, Refused{408, "the request was not read whole within " + std::to_string(options.requestDeadline.count()) + " ms"}, now);
+                else
+                    Close(id);
+            }
+            Bound();
+
+            fds.clear();
+            ids.clear();
+            fds.push_back({wakeFd, POLLIN, 0});
+            ids.push_back(0);
+            const bool accepting = listenFd >= 0 && now >= acceptPausedUntil;
+            if (accepting) {
+                fds.push_back({listenFd, POLLIN, 0});
+                ids.push_back(0);
+            }
+            Clock::time_point next = now + milliseconds(1000);
+            if (listenFd >= 0 && !accepting) next = std::min(next, acceptPausedUntil);
+            for (const auto& [id, c] : connections) {
+                if (c.phase == Phase::Working) continue;
+                fds.push_back({c.fd, short(c.phase == Phase::Writing ? POLLOUT : POLLIN), 0});
+                ids.push_back(id);
+                next = std::min(next, c.deadline);
+            }
+            const auto wait = std::chrono::duration_cast<milliseconds>(next - now) + milliseconds(1);
+            if (::poll(fds.data(), nfds_t(fds.size()), int(std::max<int64_t>(0, wait.count()))) < 0 && errno != EINTR) break;
+
+            now = Clock::now();
+            if (fds[0].revents) {
+                uint64_t count = 0;
+                (void)!::read(wakeFd, &count, sizeof count);
+            }
+            size_t first = 1;
+            if (accepting) {
+                if (fds[1].revents) Accept(now);
+                first = 2;
+            }
+            for (size_t i = first; i < fds.size(); ++i) {
+                if (!fds[i].revents) continue;
+                auto it = connections.find(ids[i]);
+                if (it == connections.end()) continue;
+                Connection& c = it->second;
+                if (c.phase == Phase::Reading) Read(ids[i], c, now);
+                else if (c.phase == Phase::Writing) Send(ids[i], c, now);
+                else if (c.phase == Phase::Draining) Drain(ids[i], c);
+            }
+        }
+        for (auto& [id, c] : connections) ::close(c.fd);
+        connections.clear();
+        if (listenFd >= 0) ::close(listenFd);
+        listenFd = -1;
+    }
+
+    void Work()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex);
+                jobReady.wait(lock, [&] { return workersStopping || !jobs.empty(); });
+                if (jobs.empty()) return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            const bool head = job.request.method == "HEAD";
+            httplib::Response res;
+            std::string inflated;
+            Inflated state = job.encoding.empty() ? Inflated::Whole : Inflate(job.request.body, options.limits.bodyBytes, inflated);
+            const std::string name = job.request.method + " " + job.request.path;
+            if (state == Inflated::TooLarge) {
+                const std::string reason = "the body inflates to more than " + std::to_string(options.limits.bodyBytes) + " bytes";
+                Log(name + " 413 refused: " + reason);
+                res = Refusal(413, reason);
+            } else if (state == Inflated::Corrupt) {
+                Log(name + " 400 refused: the body is not the " + job.encoding + " data it says");
+                res = Refusal(400, "the body is not the " + job.encoding + " data it says");
+            } else {
+                if (!job.encoding.empty()) job.request.body = std::move(inflated);
+                try {
+                    handler(job.request, res);
+                } catch (const std::exception& e) {
+                    Log(name + " 500 failed: " + e.what());
+                    res = Refusal(500, "internal error");
+                }
+            }
+            std::string answer = Answer(res, head);
+            {
+                std::lock_guard lock(mutex);
+                done.push_back(Done{job.id, std::move(answer)});
+            }
+            Wake();
+        }
+    }
+
+    void Wake() const
+    {
+        const uint64_t one = 1;
+        (void)!::write(wakeFd, &one, sizeof one);
+    }
+
+    HttpFrontOptions options;
+    Handler handler;
+    int listenFd = -1;
+    int wakeFd = -1;
+    Clock::time_point acceptPausedUntil{};
+    std::map<uint64_t, Connection> connections; // by id, which is the order of arrival
+    uint64_t nextId = 1;
+    std::atomic<bool> stopping{false};
+    std::thread io;
+    std::vector<std::thread> workers;
+    std::mutex mutex; // jobs, done, workersStopping
+    std::condition_variable jobReady;
+    std::deque<Job> jobs;
+    std::deque<Done> done;
+    bool workersStopping = false;
+};
+
+HttpFront::HttpFront(HttpFrontOptions options, Handler handler) : _impl(std::make_unique<Impl>(std::move(options), std::move(handler)))
+{
+    _impl->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (_impl->wakeFd < 0) throw std::runtime_error(std::string("eventfd: ") + std::strerror(errno));
+}
+
+HttpFront::~HttpFront()
+{
+    Stop();
+    if (_impl->listenFd >= 0) ::close(_impl->listenFd);
+    ::close(_impl->wakeFd);
+}
+
+int HttpFront::Listen(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    // The kernel's own bound on the queue (somaxconn): bursts of connections wait in it rather than being reset.
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, SOMAXCONN) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    _impl->listenFd = fd;
+    return ntohs(address.sin_port);
+}
+
+void HttpFront::Start()
+{
+    Impl& impl = *_impl;
+    if (impl.io.joinable()) return;
+    for (int i = 0; i < std::max(1, impl.options.workers); ++i) impl.workers.emplace_back([&impl] { impl.Work(); });
+    impl.io = std::thread([&impl] { impl.Loop(); });
+}
+
+void HttpFront::Stop()
+{
+    Impl& impl = *_impl;
+    if (impl.io.joinable()) {
+        impl.stopping = true;
+        impl.Wake();
+        impl.io.join();
+    }
+    {
+        std::lock_guard lock(impl.mutex);
+        impl.workersStopping = true;
+    }
+    impl.jobReady.notify_all();
+    for (auto& worker : impl.workers) worker.join();
+    impl.workers.clear();
+}
+
+} // namespace velmora::devserver

@@ -1,0 +1,47 @@
+#pragma once
+// The server's HTTP/1.1 front. One thread reads every connection's request whole, against one
+// deadline per request and within bounds (head, headers, body as read and as inflated); only a
+// whole request reaches a worker, and the same thread writes the answers back. A client that
+// sends slowly, or not at all, costs a socket and a buffer until its deadline, never a worker.
+// One request per connection: every answer says "Connection: close".
+#include "tools/devserver/HttpLimits.h"
+
+#include <httplib.h> // the request and response types only
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velmora::devserver {
+
+struct HttpFrontOptions {
+    std::chrono::milliseconds requestDeadline{10000}; // from the connection's start to its request read whole
+    std::chrono::milliseconds answerDeadline{5000};   // the answer written out and the connection closed
+    int workers = 64;
+    HttpLimits limits;
+    std::function<void(const std::string&)> log; // refused requests, one line each
+};
+
+class HttpFront {
+public:
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    HttpFront(HttpFrontOptions options, Handler handler);
+    ~HttpFront();
+    HttpFront(const HttpFront&) = delete;
+    HttpFront& operator=(const HttpFront&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: an ephemeral one) and returns the port; throws when it cannot.
+    int Listen(int port);
+    void Start();
+    // Stops accepting and drops requests still being read; handlers that run finish and their
+    // answers are written (each within its deadline) before it returns.
+    void Stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace velmora::devserver
