@@ -1,7 +1,12 @@
 #include "tools/devserver/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace velmora::devserver {
@@ -123,6 +128,15 @@ int64_t Statement::Int(int column) const { return sqlite3_column_int64(_stmt, co
 
 Database::Database(const std::string& path) : _path(path)
 {
+    // The file holds password hashes: its owner alone reads it, and SQLite gives its journal the same mode.
+    if (path != ":memory:") {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+        struct stat status {};
+        const bool tightened = ::fstat(fd, &status) == 0 && ((status.st_mode & 077) == 0 || ::fchmod(fd, 0600) == 0);
+        ::close(fd);
+        if (!tightened) throw std::runtime_error("cannot keep " + path + " to its owner: " + std::strerror(errno));
+    }
     if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK) {
         std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";

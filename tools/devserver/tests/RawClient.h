@@ -1,0 +1,85 @@
+#pragma once
+// A client on a bare loopback socket, for framings no HTTP library would send.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+namespace velmora::devserver::test {
+
+inline int Connect(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sends what the server takes; false once it stops taking (it may have answered already).
+inline bool SendAll(int fd, const std::string& bytes)
+{
+    for (size_t sent = 0; sent < bytes.size();) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += size_t(n);
+    }
+    return true;
+}
+
+// Everything the server writes until it closes, or until `limit` has passed; with headOnly, up
+// to the end of the answer's head.
+inline std::string ReadToEnd(int fd, std::chrono::milliseconds limit, bool headOnly = false)
+{
+    std::string out;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return out;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, int(left.count())) <= 0) continue;
+        char buffer[4096];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) return out;
+        out.append(buffer, size_t(n));
+        if (headOnly && out.find("\r\n\r\n") != std::string::npos) return out;
+    }
+}
+
+// The HTTP status of a raw answer; 0 when there is none.
+inline int StatusOf(const std::string& answer)
+{
+    if (answer.rfind("HTTP/1.1 ", 0) != 0 || answer.size() < 12) return 0;
+    return std::stoi(answer.substr(9, 3));
+}
+
+// The body of a raw answer.
+inline std::string BodyOf(const std::string& answer)
+{
+    const size_t end = answer.find("\r\n\r\n");
+    return end == std::string::npos ? std::string() : answer.substr(end + 4);
+}
+
+// Sends a whole request on a connection of its own and returns the answer (bounded by `limit`).
+inline std::string Exchange(int port, const std::string& request, std::chrono::milliseconds limit = std::chrono::seconds(3))
+{
+    const int fd = Connect(port);
+    if (fd < 0) return {};
+    SendAll(fd, request);
+    ::shutdown(fd, SHUT_WR); // the server, lingering after its answer, need not wait out its time
+    std::string answer = ReadToEnd(fd, limit);
+    ::close(fd);
+    return answer;
+}
+
+} // namespace velmora::devserver::test
