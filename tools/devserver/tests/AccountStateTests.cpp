@@ -138,6 +138,82 @@ TEST_F(DevServerTest, ResetCodesExpireAndAreSpentOnlyByTheCallThatUsesThem)
     EXPECT_EQ(SignIn("parent@x.org", "secret2", "d1").Status(), 0);
 }
 
+// What a client guessing codes sees: four wrong tries are only wrong; the fifth says the code is
+// spent; after it even the right code answers 4122 ("ask for a new one"), which the app shows as
+// the server's text; a new code goes on.
+TEST_F(DevServerTest, ACodeIsSpentAfterFiveWrongTriesAndANewOneMustBeAskedFor)
+{
+    Register("parent@x.org");
+    ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    const std::string code = *server->LastCode("parent@x.org");
+    const std::string wrong = code == "000000" ? "111111" : "000000";
+    auto check = [&](const std::string& tried) {
+        return Api("POST", "users/check_confirmation_code", {{"email", "parent@x.org"}, {"confirmationCode", tried}});
+    };
+    for (int i = 1; i <= 4; ++i) {
+        Reply r = check(wrong);
+        EXPECT_EQ(r.Status(), 4043) << "try " << i;
+        EXPECT_EQ(r.json["error"], "The confirmation code is wrong");
+    }
+    Reply fifth = check(wrong);
+    EXPECT_EQ(fifth.Status(), 4043);
+    EXPECT_EQ(fifth.json["error"], "The confirmation code is wrong. The code was tried too often: ask for a new one");
+    Reply right = check(code);
+    EXPECT_EQ(right.Status(), 4122);
+    EXPECT_EQ(right.json["error"], "The code was tried too often: ask for a new one");
+    Json reset = {{"email", "parent@x.org"}, {"newPassword", "secret2"}, {"confirmationCode", code}};
+    EXPECT_EQ(Api("POST", "users/set_password_with_confirmation_code", reset).Status(), 4122);
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Status(), 0); // the password stayed
+
+    ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    const std::string fresh = *server->LastCode("parent@x.org");
+    EXPECT_EQ(check(wrong).Status(), 4043);
+    EXPECT_EQ(check(fresh).Status(), 0); // a wrong try or a few leave a code good
+    reset["confirmationCode"] = fresh;
+    EXPECT_EQ(Api("POST", "users/set_password_with_confirmation_code", reset).Status(), 0);
+    EXPECT_EQ(SignIn("parent@x.org", "secret2", "d1").Status(), 0);
+}
+
+TEST_F(DevServerTest, TheEmailChangeCodeIsSpentByWrongTriesToo)
+{
+    DevServerOptions options;
+    options.api.fixedCode = "123456"; // every new code is the same: the tries still start again
+    StartServer(options);
+    const std::string token = Register("parent@x.org");
+    ASSERT_EQ(Api("POST", "users/change_email/request", {{"password", "secret1"}, {"newEmail", "new@x.org"}}, token).Status(), 0);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(Api("POST", "users/change_email/confirm", {{"confirmationCode", "654321"}}, token).Status(), 4043);
+    EXPECT_EQ(Api("POST", "users/change_email/confirm", {{"confirmationCode", "123456"}}, token).Status(), 4122);
+    ASSERT_EQ(Api("POST", "users/change_email/retry_request", nullptr, token).Status(), 0);
+    EXPECT_EQ(Api("POST", "users/change_email/confirm", {{"confirmationCode", "123456"}}, token).Status(), 0);
+}
+
+// What a client guessing passwords sees: five failures answer 4011; then the account's password
+// sign-ins answer 4000 with the wait in the text (the app shows it), whatever the password, for
+// 30 s, doubling with each failure after; a good sign-in after a wait starts the count again.
+// Token sign-ins and other accounts go on meanwhile.
+TEST_F(DevServerTest, RepeatedFailedSignInsRefuseTheAccountsSignInsForAWhile)
+{
+    const std::string token = Register("parent@x.org");
+    Register("other@x.org");
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(SignIn("parent@x.org", "guess" + std::to_string(i), "d1").Status(), 4011);
+    Reply locked = SignIn("parent@x.org", "secret1", "d1");
+    EXPECT_EQ(locked.Status(), 4000);
+    EXPECT_EQ(locked.json["error"], "Too many failed sign-ins: try again in 30 seconds");
+    EXPECT_EQ(SignIn("other@x.org", "secret1", "d2").Status(), 0);
+    EXPECT_EQ(Api("POST", "users/login", {{"token", token}, {"device", DeviceJson("d1")}}).Status(), 0);
+
+    server->SetClockOffset(std::chrono::seconds(29));
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").json["error"], "Too many failed sign-ins: try again in 1 second");
+    server->SetClockOffset(std::chrono::seconds(31));
+    EXPECT_EQ(SignIn("parent@x.org", "guess5", "d1").Status(), 4011);
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").json["error"], "Too many failed sign-ins: try again in 60 seconds");
+    server->SetClockOffset(std::chrono::seconds(92));
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Status(), 0);
+    EXPECT_EQ(SignIn("parent@x.org", "guess6", "d1").Status(), 4011);
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Status(), 0);
+}
+
 TEST_F(DevServerTest, ANewCodeReplacesTheOldOne)
 {
     DevServerOptions options;

@@ -46,6 +46,21 @@ protected:
     std::filesystem::path dir;
 };
 
+TEST_F(StorageTest, TheFileIsKeptToItsOwner)
+{
+    const std::filesystem::path file = dir / "accounts.db";
+    StartServer(OnFile());
+    Register("parent@x.org");
+    server.reset();
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all, perms::owner_read | perms::owner_write);
+    // A file that others could read is kept to its owner once the server opens it.
+    std::filesystem::permissions(file, perms::group_read | perms::others_read, std::filesystem::perm_options::add);
+    StartServer(OnFile());
+    EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all, perms::owner_read | perms::owner_write);
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d2").Status(), 0);
+}
+
 TEST_F(StorageTest, AFileStoreSurvivesARestart)
 {
     StartServer(OnFile());
