@@ -256,10 +256,9 @@ struct HttpFront::Impl {
             throw Refused{400, "more than one Content-Length"};
         } else if (lengths == 1) {
             const std::string text = req.get_header_value("Content-Length");
-            if (text.empty() || text.size() > 18 || !std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); }))
+            if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); }))
                 throw Refused{400, "the Content-Length is no number"};
-            c.length = size_t(std::stoull(text));
-            if (c.length > limits.bodyBytes) throw Refused{413, TooLarge()};
+            if (text.size() > 18 || (c.length = size_t(std::stoull(text))) > limits.bodyBytes) throw Refused{413, TooLarge()};
         }
         // A request with neither has no body; whatever follows is never read as one.
         if (req.has_header("Content-Encoding")) {
@@ -369,10 +368,15 @@ struct HttpFront::Impl {
         Write(c, Answer(Refusal(refused.status, refused.reason), false), now);
     }
 
-    // Drops the oldest requests being read while there are too many, or they hold too much.
+    // Drops the oldest requests being read while there are too many, or they and the whole
+    // requests waiting for a worker hold too much.
     void Bound()
     {
         size_t reading = 0, bytes = 0;
+        {
+            std::lock_guard lock(mutex);
+            bytes = queuedBytes;
+        }
         for (const auto& [id, c] : connections)
             if (c.phase == Phase::Reading) {
                 ++reading;
@@ -438,6 +442,7 @@ struct HttpFront::Impl {
                     c.phase = Phase::Working;
                     {
                         std::lock_guard lock(mutex);
+                        queuedBytes += c.request.body.size();
                         jobs.push_back(Job{id, std::move(c.request), c.encoding});
                     }
                     jobReady.notify_one();
@@ -588,6 +593,7 @@ struct HttpFront::Impl {
                 if (jobs.empty()) return;
                 job = std::move(jobs.front());
                 jobs.pop_front();
+                queuedBytes -= job.request.body.size();
             }
             const bool head = job.request.method == "HEAD";
             httplib::Response res;
@@ -635,9 +641,10 @@ struct HttpFront::Impl {
     std::atomic<bool> stopping{false};
     std::thread io;
     std::vector<std::thread> workers;
-    std::mutex mutex; // jobs, done, workersStopping
+    std::mutex mutex; // jobs, queuedBytes, done, workersStopping
     std::condition_variable jobReady;
     std::deque<Job> jobs;
+    size_t queuedBytes = 0; // the bodies of the jobs waiting
     std::deque<Done> done;
     bool workersStopping = false;
 };

@@ -87,5 +87,24 @@ TEST_F(SlowClientTest, AClientThatStopsSendingIsAnsweredAndDroppedAtTheRequestDe
     EXPECT_NE(Api("GET", "games").http, 0);
 }
 
+TEST_F(SlowClientTest, PastTheRequestsBeingReadAtOnceTheOldestIsDropped)
+{
+    DevServerOptions options;
+    options.limits.connections = 4;
+    StartServer(options);
+    std::vector<int> silent;
+    for (int i = 0; i < 10; ++i) {
+        silent.push_back(Connect(server->Port()));
+        ASSERT_GE(silent.back(), 0);
+    }
+    // A whole request among them is read and answered; the oldest silent ones were let go unanswered.
+    EXPECT_EQ(Api("GET", "profiles").Status(), 4010);
+    pollfd p{silent.front(), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 2000), 1) << "the oldest was not let go";
+    char byte;
+    EXPECT_EQ(::recv(silent.front(), &byte, 1, 0), 0);
+    for (int fd : silent) ::close(fd);
+}
+
 } // namespace
 } // namespace velmora::devserver::test
