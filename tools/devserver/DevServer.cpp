@@ -27,21 +27,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::string DecodeSegment(const std::string& segment)
-{
-    std::string out;
-    for (size_t i = 0; i < segment.size(); ++i) {
-        if (segment[i] == '%' && i + 2 < segment.size() && std::isxdigit(static_cast<unsigned char>(segment[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(segment[i + 2]))) {
-            out += char(std::stoi(segment.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += segment[i];
-        }
-    }
-    return out;
-}
-
 // Splits the raw path first and decodes each segment after, so an encoded "/" stays inside its segment.
 std::vector<std::string> Segments(const std::string& rawPath)
 {
@@ -49,7 +34,7 @@ std::vector<std::string> Segments(const std::string& rawPath)
     size_t start = rawPath.empty() || rawPath[0] != '/' ? 0 : 1;
     for (;;) {
         size_t slash = rawPath.find('/', start);
-        out.push_back(DecodeSegment(rawPath.substr(start, slash - start)));
+        out.push_back(PercentDecoded(std::string_view(rawPath).substr(start, slash - start), false));
         if (slash == std::string::npos) break;
         start = slash + 1;
     }

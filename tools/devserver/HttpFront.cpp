@@ -96,23 +96,6 @@ httplib::Response Refusal(int status, const std::string& reason)
     return res;
 }
 
-std::string DecodeQueryPart(std::string_view text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-                   std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            out += char(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 void ParseQuery(std::string_view query, httplib::Params& params)
 {
     while (!query.empty()) {
@@ -121,8 +104,8 @@ void ParseQuery(std::string_view query, httplib::Params& params)
         query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
         if (pair.empty()) continue;
         const size_t eq = pair.find('=');
-        params.emplace(DecodeQueryPart(pair.substr(0, eq)),
-            eq == std::string_view::npos ? std::string() : DecodeQueryPart(pair.substr(eq + 1)));
+        params.emplace(PercentDecoded(pair.substr(0, eq), true),
+            eq == std::string_view::npos ? std::string() : PercentDecoded(pair.substr(eq + 1), true));
     }
 }
 
@@ -195,6 +178,23 @@ struct Done {
 };
 
 } // namespace
+
+std::string PercentDecoded(std::string_view text, bool plusIsSpace)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (plusIsSpace && text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += char(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 struct HttpFront::Impl {
     Impl(HttpFrontOptions o, Handler h) : options(std::move(o)), handler(std::move(h)) {}

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace velmora::devserver {
 
@@ -22,6 +23,9 @@ struct HttpFrontOptions {
     HttpLimits limits;
     std::function<void(const std::string&)> log; // refused requests, one line each
 };
+
+// "%XX" decoded; with plusIsSpace (a query's parts) "+" is a blank too.
+std::string PercentDecoded(std::string_view text, bool plusIsSpace);
 
 class HttpFront {
 public:
