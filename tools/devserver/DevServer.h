@@ -29,7 +29,7 @@ struct DevServerOptions {
     // Where the server's own lines go (method, path, status); null: standard error.
     std::function<void(const std::string&)> log;
     // Every request is read whole within requestDeadline of its connection, and its answer written
-    // within answerDeadline, by one thread for all connections; only whole requests reach the
+    // with no stall longer than answerDeadline, by one thread for all connections; only whole requests reach the
     // workers, so clients that send slowly hold none of them. Bodies (as read and as inflated),
     // heads and headers are bounded by `limits`.
     std::chrono::milliseconds requestDeadline{10000};

@@ -466,6 +466,8 @@ struct HttpFront::Impl {
                 return;
             }
             c.written += size_t(n);
+            // A large file to a client that reads as it goes: only a stall ends it.
+            c.deadline = now + options.answerDeadline;
         }
         ::shutdown(c.fd, SHUT_WR);
         if (stopping) {

@@ -18,7 +18,7 @@ namespace velmora::devserver {
 
 struct HttpFrontOptions {
     std::chrono::milliseconds requestDeadline{10000}; // from the connection's start to its request read whole
-    std::chrono::milliseconds answerDeadline{5000};   // the answer written out and the connection closed
+    std::chrono::milliseconds answerDeadline{5000};   // how long writing the answer may stall
     int workers = 64;
     HttpLimits limits;
     std::function<void(const std::string&)> log; // refused requests, one line each
