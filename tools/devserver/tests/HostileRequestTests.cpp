@@ -122,6 +122,35 @@ INSTANTIATE_TEST_SUITE_P(Framings, HostileRequestTest, ::testing::Values(
     HostileCase{"HeaderWithoutAColon", [] { return Post("/v1.2/users/login", "Broken header\r\n", ""); }, 400, -1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DevServerTest, OrdinaryFramingsAreServed)
+{
+    Register("parent@x.org");
+    const std::string login = Json{{"email", "parent@x.org"}, {"password", "secret1"}, {"device", DeviceJson("d2")}}.dump();
+    // A client that waits for "100 Continue" before its body gets it, then its answer.
+    const std::string request = WithLength("/v1.2/users/login", login, "Expect: 100-continue\r\n");
+    const int fd = Connect(server->Port());
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendAll(fd, request.substr(0, request.size() - login.size())));
+    EXPECT_EQ(ReadToEnd(fd, 3s, true), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(SendAll(fd, login));
+    const std::string continued = ReadToEnd(fd, 3s);
+    ::close(fd);
+    EXPECT_EQ(StatusOf(continued), 200);
+    EXPECT_EQ(Json::parse(BodyOf(continued), nullptr, false).value("status", -100), 0);
+    // HTTP/1.0, and a second request behind the first on the connection: one answer, then the close.
+    const std::string two = "GET /v1.2/profiles HTTP/1.0\r\n\r\nGET /v1.2/devices HTTP/1.0\r\n\r\n";
+    const std::string answer = Exchange(server->Port(), two);
+    EXPECT_EQ(StatusOf(answer), 200);
+    EXPECT_NE(answer.find("Connection: close\r\n"), std::string::npos);
+    EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos);
+    // HEAD: the length of what GET would carry, without it.
+    const std::string head = Exchange(server->Port(), "HEAD /v1.2/profiles HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_EQ(StatusOf(head), 404);
+    EXPECT_NE(head.find("Content-Length: 21\r\n"), std::string::npos) << head;
+    EXPECT_EQ(BodyOf(head), "");
+    EXPECT_EQ(StatusOf(Exchange(server->Port(), "OPTIONS / HTTP/1.1\r\n\r\n")), 405);
+}
+
 TEST_F(DevServerTest, DeepDocumentsReadAsNoJsonAndTheLogShowsThemAsText)
 {
     // Nested as deeply as the bound allows, a body still reads; one level more reads as no JSON.
