@@ -28,10 +28,10 @@ struct DevServerOptions {
     MakerSettings maker;       // the version check's builds (--app-versions)
     // Where the server's own lines go (method, path, status); null: standard error.
     std::function<void(const std::string&)> log;
-    // Every request is read whole within requestDeadline of its connection, and its answer written
-    // with no stall longer than answerDeadline, by one thread for all connections; only whole requests reach the
-    // workers, so clients that send slowly hold none of them. Bodies (as read and as inflated),
-    // heads and headers are bounded by `limits`.
+    // Every request is read whole within requestDeadline of its connection, and its answer is
+    // written with no stall longer than answerDeadline, by one thread for all connections; only
+    // whole requests reach the workers, so clients that send slowly hold none of them. Bodies (as
+    // read and as inflated), heads and headers are bounded by `limits`.
     std::chrono::milliseconds requestDeadline{10000};
     std::chrono::milliseconds answerDeadline{5000};
     int workers = 64;
