@@ -933,9 +933,9 @@ TEST_F(PackGamesListTest, OneThreadOrManyPackTheSameBytes)
         const std::string id = "maze_" + std::to_string(n);
         const fs::path dir = content / "games" / id;
         ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Main.kern", R"({"objects": []})"));
-        ASSERT_TRUE(engine::Files::WriteAtomic(dir / "wall.art.json", R"({"width": 40, "height": 30,
+        ASSERT_TRUE(engine::Files::WriteAtomic(dir / "wall.art.json", R"({"width": 40, "height": 30, "ground": "none",
             "gradient": {"top": "#FFFFFF", "bottom": "#00)" + std::to_string(10 * n) + R"(FF"},
-            "shapes": [{"emoji": "mouse", "at": [20, 15], "size": )" + std::to_string(10 + n) + "}]}"));
+            "shapes": [{"emoji": "mouse", "on": "wall", "at": [20, 15], "size": )" + std::to_string(10 + n) + "}]}"));
         ASSERT_TRUE(engine::Files::WriteAtomic(dir / "game.json", R"({"gameId": ")" + id + R"(", "mechanic": "maze",
             "cdn": "", "bundles": [{"name": ")" + id + R"(_scenes_all.bundle", "entries": [
             {"file": "Main.kern", "address": "Maze/)" + id + R"(/Main.kern", "type": "Scene"},
