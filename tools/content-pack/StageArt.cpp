@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -122,6 +123,7 @@ struct StageThings {
     std::map<size_t, std::string> on;   // where it belongs, as its parts say
     std::map<size_t, size_t> named;     // the part that says it (or its first part)
     std::map<size_t, std::string> surface; // the group a thing "on" a "surface" stands on
+    std::set<size_t> land;                 // things with a part of the land (past the bottom edge)
     size_t Root(size_t i)
     {
         while (owner[i] != i) i = owner[i] = owner[owner[i]];
@@ -158,6 +160,7 @@ StageThings ThingsOf(const Json& shapes, float width, float height, bool grounde
         auto [it, fresh] = t.box.try_emplace(root, *t.boxes[i]);
         if (!fresh) it->second = it->second.With(*t.boxes[i]);
         t.named.try_emplace(root, i);
+        if (IsLand(*t.boxes[i], height)) t.land.insert(root);
         if (const std::string& on = said[i]; !on.empty() && !t.on.count(root)) {
             t.on[root] = on, t.named[root] = i;
             const Json& surface = shapes[i].value("standsOn", Json());
@@ -457,7 +460,7 @@ std::vector<std::string> StandingFaults(std::string_view drawnText, std::string_
         // A smoothed edge's pixel of slack.
         if (on == "ground" && box.bottom < *ground - 1)
             faults.push_back(thing + " ends at " + number(box.bottom) + ", above the ground at " + number(*ground));
-        else if (on == "ground" && box.bottom > height + 1 && !IsLand(box, height))
+        else if (on == "ground" && box.bottom > height + 1 && !things.land.count(root))
             faults.push_back(thing + " reaches past the picture's bottom");
         else if ((on == "sky" || on == "wall") && ground && box.bottom > *ground + 1)
             faults.push_back(thing + " of the " + on + " reaches down to " + number(box.bottom) + ", below the ground at " +
@@ -563,8 +566,8 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
         for (const auto& [dx, dy] : ways) {
             const Box moved{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
             const Box edge{moved.left - 1, moved.top - 1, moved.right + 1, moved.bottom + 1};
-            if (!meetsAny(keys, edge) && !meetsAny(taken, edge) && moved.left >= inside.left && moved.right <= inside.right &&
-                moved.top >= inside.top && moved.bottom <= inside.bottom && standsRight(dy, moved) && keepsOff(moved)) {
+            if (moved.left >= inside.left && moved.right <= inside.right && moved.top >= inside.top && moved.bottom <= inside.bottom &&
+                standsRight(dy, moved) && !meetsAny(keys, edge) && keepsOff(moved) && !meetsAny(taken, edge)) {
                 // Whole pixels, rounded away from the place.
                 way = {dx < 0 ? std::floor(dx) : std::ceil(dx), dy < 0 ? std::floor(dy) : std::ceil(dy)};
                 if (!standsRight(way->second, {box.left + way->first, box.top + way->second, box.right + way->first,
