@@ -1028,14 +1028,27 @@ void SampleFixtureTest::NotePieces()
     for (auto [object, rect] : pieces) {
         auto& seen = now.try_emplace(object, rect).first->second;
         seen = Hull(seen, rect);
+        const auto take = [&](const engine::RectInt& r) {
+            _piecesSeen.Take(float(r.x) / float(w), float(h - r.y - r.height) / float(h), float(r.x + r.width) / float(w),
+                             float(h - r.y) / float(h));
+        };
+        take(rect);
         // And the way it came since the last look: a piece dragged or flown past (not one put
-        // back in its pool far away, or dealt again from off the screen).
+        // back in its pool far away, or dealt again from off the screen), swept along the line
+        // between, so a flight across the stage takes its path and not the box round both ends.
         if (const auto last = _lastPieceRects.find(object); last != _lastPieceRects.end() &&
                                                              3 * std::abs(last->second.x - rect.x) < w &&
-                                                             3 * std::abs(last->second.y - rect.y) < h)
-            rect = Hull(rect, last->second);
-        _piecesSeen.Take(float(rect.x) / float(w), float(h - rect.y - rect.height) / float(h),
-                         float(rect.x + rect.width) / float(w), float(h - rect.y) / float(h));
+                                                             3 * std::abs(last->second.y - rect.y) < h) {
+            const engine::RectInt from = last->second;
+            const int span = std::max(std::abs(rect.x - from.x), std::abs(rect.y - from.y));
+            const int steps = std::max(1, span / std::max(1, std::min({rect.width, rect.height, 40})) + 1);
+            for (int i = 1; i < steps; ++i) {
+                const float t = float(i) / float(steps);
+                const auto at = [t](int a, int b) { return int(std::lround(float(a) + float(b - a) * t)); };
+                take({at(from.x, rect.x), at(from.y, rect.y), at(from.width, rect.width), at(from.height, rect.height)});
+            }
+            take(from);
+        }
         _piecesNoted = true;
     }
     _lastPieceRects = std::move(now);

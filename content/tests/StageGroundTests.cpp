@@ -24,13 +24,14 @@ Json SmallStage()
     return Json{{"width", 160},
                 {"height", 90},
                 {"gradient", {{"top", "#BBDEFB"}, {"bottom", "#E3F2FD"}}},
+                {"ground", 70},
                 {"shapes",
                  {{{"rect", {0, 70, 160, 20}}, {"color", "#9CCC65"}},
-                  {{"emoji", "sun"}, {"at", {150, 8}}, {"size", 12}},
-                  {{"rect", {40, 50, 50, 8}}, {"color", "#8D6E63"}, {"holdsPieces", true}},
-                  {{"emoji", "potted_plant"}, {"at", {110, 52}}, {"size", 16}},
-                  {{"rect", {14, 60, 2, 10}}, {"color", "#A1887F"}},
-                  {{"rect", {30, 60, 2, 10}}, {"color", "#A1887F"}},
+                  {{"emoji", "sun"}, {"at", {150, 8}}, {"size", 12}, {"on", "sky"}},
+                  {{"rect", {40, 50, 50, 8}}, {"color", "#8D6E63"}, {"holdsPieces", true}, {"on", "wall"}},
+                  {{"emoji", "potted_plant"}, {"at", {110, 52}}, {"size", 16}, {"on", "wall"}},
+                  {{"rect", {14, 60, 2, 10}}, {"color", "#A1887F"}, {"on", "ground"}},
+                  {{"rect", {30, 60, 2, 10}}, {"color", "#A1887F"}, {"on", "ground"}},
                   {{"circle", {80, 130, 60}}, {"color", "#AED581"}}}}};
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -91,7 +92,8 @@ bool SameGroup(const Json& a, const Json& b)
     return group && group == GroupOf(b);
 }
 
-// "ground" for a shape that stands on the stage's ground, "sky" for one that belongs above it.
+// Where a shape's thing belongs, as the shape says: "ground", "surface", "sky" or "wall"; empty
+// when it says nothing.
 std::string StandsOn(const Json& shape)
 {
     const Json& on = shape.value("on", Json());
@@ -103,6 +105,91 @@ std::optional<float> GroundLineOf(const Json& art)
     const Json& ground = art.value("ground", Json());
     if (ground.is_number()) return ground.get<float>();
     return std::nullopt;
+}
+
+// The fill: a band from edge to edge of the width (a sky, the ground, the first rect over the
+// whole picture). A board from the top to the bottom is a thing.
+bool IsFill(const Box& box, float width) { return box.left <= 0 && box.right >= width; }
+
+// The land's own shapes that run on past the bottom edge (a hill, a field): ground by nature.
+bool IsLand(const Box& box, float height) { return box.bottom > height && box.top > 0; }
+
+// A stage's things: its shapes other than the fill, those that touch one another (unless they
+// say they belong in different places, a sun before a tree's crown) or name one group together.
+struct StageThings {
+    std::vector<std::optional<Box>> boxes; // none for the fill and what paints no box
+    std::vector<size_t> owner;
+    std::map<size_t, Box> box;          // each thing's box, by its first part
+    std::map<size_t, std::string> on;   // where it belongs, as its parts say
+    std::map<size_t, size_t> named;     // the part that says it (or its first part)
+    std::map<size_t, std::string> surface; // the group a thing "on" a "surface" stands on
+    std::set<size_t> land;                 // things with a part of the land (past the bottom edge)
+    size_t Root(size_t i)
+    {
+        while (owner[i] != i) i = owner[i] = owner[owner[i]];
+        return i;
+    }
+};
+
+StageThings ThingsOf(const Json& shapes, float width, float height, bool grounded)
+{
+    StageThings t;
+    t.boxes.resize(shapes.size());
+    t.owner.resize(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        t.owner[i] = i;
+        if (!shapes[i].is_object()) continue;
+        t.boxes[i] = BoxOf(shapes[i]);
+        if (t.boxes[i] && IsFill(*t.boxes[i], width)) t.boxes[i].reset();
+    }
+    // The land says its place by lying on past the bottom edge: the ground's, or on a stage with
+    // none, the wall's (a board's lower part).
+    std::vector<std::string> said(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i)
+        if (t.boxes[i]) said[i] = StandsOn(shapes[i]).empty() && IsLand(*t.boxes[i], height) ? (grounded ? "ground" : "wall") : StandsOn(shapes[i]);
+    for (size_t i = 0; i < shapes.size(); ++i)
+        for (size_t j = i + 1; j < shapes.size(); ++j) {
+            if (!t.boxes[i] || !t.boxes[j]) continue;
+            const std::string &a = said[i], &b = said[j];
+            if (SameGroup(shapes[i], shapes[j]) || (t.boxes[i]->Touches(*t.boxes[j]) && (a.empty() || b.empty() || a == b)))
+                t.owner[t.Root(j)] = t.Root(i);
+        }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (!t.boxes[i]) continue;
+        const size_t root = t.Root(i);
+        auto [it, fresh] = t.box.try_emplace(root, *t.boxes[i]);
+        if (!fresh) it->second = it->second.With(*t.boxes[i]);
+        t.named.try_emplace(root, i);
+        if (IsLand(*t.boxes[i], height)) t.land.insert(root);
+        if (const std::string& on = said[i]; !on.empty() && !t.on.count(root)) {
+            t.on[root] = on, t.named[root] = i;
+            const Json& surface = shapes[i].value("standsOn", Json());
+            if (surface.is_string()) t.surface[root] = surface.get<std::string>();
+        }
+    }
+    return t;
+}
+
+std::string ShapeName(const Json& shapes, size_t i)
+{
+    std::string n = "shape " + std::to_string(i);
+    const Json& shape = shapes[i];
+    if (const auto group = GroupOf(shape)) return n + " (" + *group + ")";
+    if (shape.contains("emoji") && shape["emoji"].is_string()) return n + " (emoji " + shape["emoji"].get<std::string>() + ")";
+    if (shape.contains("text") && shape["text"].is_string()) return n + " (text \"" + shape["text"].get<std::string>() + "\")";
+    for (const char* kind : {"circle", "rect", "polygon"})
+        if (shape.contains(kind)) return n + " (" + kind + ")";
+    return n;
+}
+
+// The box of the surface named `group` (the parts that name it as their group).
+std::optional<Box> SurfaceBox(const Json& shapes, const std::string& group)
+{
+    std::optional<Box> box;
+    for (const auto& shape : shapes)
+        if (GroupOf(shape) == group)
+            if (const auto b = BoxOf(shape)) box = box ? box->With(*b) : *b;
+    return box;
 }
 
 void Move(Json& shape, float dx, float dy)
@@ -278,6 +365,50 @@ std::optional<PlaceOnPicture> PaintedBox(std::string_view text)
     return PlaceOnPicture{"painted", painted->left, painted->top, painted->right, painted->bottom};
 }
 
+std::vector<std::string> PlaceFaults(std::string_view text, const std::string& where)
+{
+    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (!art.is_object() || !art.value("width", Json()).is_number() || !art.value("height", Json()).is_number())
+        return {where + " is no picture description"};
+    std::vector<std::string> faults;
+    const Json& ground = art.value("ground", Json());
+    const float h = art["height"].get<float>();
+    const bool groundless = ground == Json("none");
+    if (!groundless && !(ground.is_number() && ground.get<float>() >= 0 && ground.get<float>() <= h))
+        faults.push_back(where + " says not where its ground begins (\"ground\": its line in the picture's pixels, or \"none\" "
+                                 "for a wall, a board, the sea or space)");
+    const Json& shapes = art.value("shapes", Json::array());
+    if (!shapes.is_array()) return faults;
+    StageThings things = ThingsOf(shapes, art["width"].get<float>(), h, !groundless);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (!things.boxes[i]) continue;
+        const std::string on = StandsOn(shapes[i]), thing = things.on.count(things.Root(i)) ? things.on[things.Root(i)] : "";
+        if (!on.empty() && on != "ground" && on != "surface" && on != "sky" && on != "wall")
+            faults.push_back(where + ": " + ShapeName(shapes, i) + " is \"on\": \"" + on + "\" (a thing is on the \"ground\", a \"surface\", in the \"sky\" or on a \"wall\")");
+        else if (!on.empty() && on != thing)
+            faults.push_back(where + ": " + ShapeName(shapes, i) + " is a part of " + ShapeName(shapes, things.named[things.Root(i)]) +
+                             " and says it is on the " + on + ", not the " + thing + ": name their groups apart");
+    }
+    for (const auto& [root, box] : things.box) {
+        const std::string name = ShapeName(shapes, things.named[root]);
+        if (!things.on.count(root)) {
+            faults.push_back(where + ": " + name + " says not where it belongs (\"on\": \"ground\", \"surface\", \"sky\" or \"wall\")");
+            continue;
+        }
+        const std::string& on = things.on[root];
+        if (on == "ground" && groundless) faults.push_back(where + ": " + name + " stands on the ground of a stage that has none");
+        if (on == "surface" && (!things.surface.count(root) || !SurfaceBox(shapes, things.surface[root])))
+            faults.push_back(where + ": " + name + " is on a surface and names no group of the stage as it (\"standsOn\")");
+    }
+    return faults;
+}
+
+std::optional<float> StageGroundLine(std::string_view text)
+{
+    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
+    return art.is_object() ? GroundLineOf(art) : std::nullopt;
+}
+
 std::vector<std::string> StandingFaults(std::string_view drawnText, std::string_view laidText)
 {
     const Json drawn = Json::parse(drawnText.begin(), drawnText.end(), nullptr, false);
@@ -287,70 +418,65 @@ std::vector<std::string> StandingFaults(std::string_view drawnText, std::string_
     const Json& shapes = laid["shapes"];
     const Json& before = drawn.is_object() ? drawn.value("shapes", Json::array()) : Json::array();
     const std::optional<float> ground = GroundLineOf(laid);
-    const float height = Number(laid.value("height", Json()), 0);
-    const auto name = [&](size_t i) {
-        std::string n = "shape " + std::to_string(i);
-        if (const auto group = GroupOf(shapes[i])) n += " (" + *group + ")";
-        return n;
-    };
+    const bool groundless = laid.value("ground", Json()) == Json("none");
+    const float width = Number(laid.value("width", Json()), 0), height = Number(laid.value("height", Json()), 0);
+    const auto name = [&](size_t i) { return ShapeName(shapes, i); };
     const auto number = [](float v) {
         std::ostringstream out;
         out << v;
         return out.str();
     };
-    // The groups, by their first part; and what stands on the ground: a group with a part on it,
-    // or a part by itself.
+    // Each part where the group's first part takes it, as drawn.
     std::map<std::string, size_t> first;
-    std::map<std::string, Box> groupBoxes;
+    for (size_t i = 0; i < shapes.size(); ++i)
+        if (const auto group = GroupOf(shapes[i]); group && !first.count(*group)) first[*group] = i;
     for (size_t i = 0; i < shapes.size(); ++i) {
         const auto box = BoxOf(shapes[i]);
         const auto group = GroupOf(shapes[i]);
-        if (!box || !group) continue;
-        first.try_emplace(*group, i);
-        auto [it, fresh] = groupBoxes.try_emplace(*group, *box);
-        if (!fresh) it->second = it->second.With(*box);
+        if (!box || !group || before.size() != shapes.size()) continue;
+        const size_t lead = first[*group];
+        const auto was = BoxOf(before[i]), leadWas = BoxOf(before[lead]), leadIs = BoxOf(shapes[lead]);
+        if (was && leadWas && leadIs &&
+            (std::abs((box->left - leadIs->left) - (was->left - leadWas->left)) > 0.01f ||
+             std::abs((box->top - leadIs->top) - (was->top - leadWas->top)) > 0.01f ||
+             std::abs((box->right - box->left) - (was->right - was->left)) > 0.01f ||
+             std::abs((box->bottom - box->top) - (was->bottom - was->top)) > 0.01f))
+            faults.push_back(name(i) + " is not laid with shape " + std::to_string(lead) + " as drawn");
     }
+    StageThings things = ThingsOf(shapes, width, height, !groundless);
+    // What stands on the ground, shape by shape (a thing's box would take the sky above a fence).
     std::vector<std::pair<size_t, Box>> onGround;
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        const auto box = BoxOf(shapes[i]);
-        if (!box || StandsOn(shapes[i]) != "ground") continue;
-        const auto group = GroupOf(shapes[i]);
-        onGround.emplace_back(i, group ? groupBoxes[*group] : *box);
-    }
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        const auto box = BoxOf(shapes[i]);
-        if (!box) continue;
-        // Each part where the group's first part takes it, as drawn.
-        if (const auto group = GroupOf(shapes[i]); group && before.size() == shapes.size()) {
-            const size_t lead = first[*group];
-            const auto was = BoxOf(before[i]), leadWas = BoxOf(before[lead]), leadIs = BoxOf(shapes[lead]);
-            if (was && leadWas && leadIs &&
-                (std::abs((box->left - leadIs->left) - (was->left - leadWas->left)) > 0.01f ||
-                 std::abs((box->top - leadIs->top) - (was->top - leadWas->top)) > 0.01f ||
-                 std::abs((box->right - box->left) - (was->right - was->left)) > 0.01f ||
-                 std::abs((box->bottom - box->top) - (was->bottom - was->top)) > 0.01f))
-                faults.push_back(name(i) + " is not laid with shape " + std::to_string(lead) + " as drawn");
-        }
-        const std::string on = StandsOn(shapes[i]);
-        if (on.empty()) continue;
-        if (!ground) {
-            faults.push_back(name(i) + " stands on the " + on + " of a stage that names no ground line");
+    for (size_t i = 0; i < shapes.size(); ++i)
+        if (things.boxes[i] && things.on.count(things.Root(i)) && things.on[things.Root(i)] == "ground")
+            onGround.emplace_back(i, *things.boxes[i]);
+    for (const auto& [root, box] : things.box) {
+        if (!things.on.count(root)) continue;
+        const std::string& on = things.on[root];
+        const std::string thing = name(things.named[root]);
+        if (!ground && !(groundless && on != "ground")) {
+            faults.push_back(thing + " stands on the " + on + " of a stage that names no ground line");
             continue;
         }
         // A smoothed edge's pixel of slack.
-        if (on == "ground" && box->bottom < *ground - 1)
-            faults.push_back(name(i) + " ends at " + number(box->bottom) + ", above the ground at " + number(*ground));
-        else if (on == "ground" && box->bottom > height + 1)
-            faults.push_back(name(i) + " reaches past the picture's bottom");
-        else if (on == "sky" && box->bottom > *ground + 1)
-            faults.push_back(name(i) + " of the sky reaches down to " + number(box->bottom) + ", below the ground at " +
+        if (on == "ground" && box.bottom < *ground - 1)
+            faults.push_back(thing + " ends at " + number(box.bottom) + ", above the ground at " + number(*ground));
+        else if (on == "ground" && box.bottom > height + 1 && !things.land.count(root))
+            faults.push_back(thing + " reaches past the picture's bottom");
+        else if ((on == "sky" || on == "wall") && ground && box.bottom > *ground + 1)
+            faults.push_back(thing + " of the " + on + " reaches down to " + number(box.bottom) + ", below the ground at " +
                              number(*ground));
         else if (on == "sky") {
             for (const auto& [j, g] : onGround)
-                if (box->left < g.right && g.left < box->right && box->bottom > g.top + 1 && box->top < g.bottom)
-                    faults.push_back(name(i) + " of the sky lies on " + name(j) + ", which stands on the ground");
-        } else if (on != "ground")
-            faults.push_back(name(i) + " stands on \"" + on + "\": a stage has its ground and its sky");
+                if (box.left < g.right && g.left < box.right && box.bottom > g.top + 1 && box.top < g.bottom)
+                    if (things.Root(j) != root) faults.push_back(thing + " of the sky lies on " + name(j) + ", which stands on the ground");
+        } else if (on == "surface") {
+            const auto surface = things.surface.count(root) ? SurfaceBox(shapes, things.surface[root]) : std::nullopt;
+            const float middle = (box.left + box.right) / 2;
+            if (!surface || box.bottom < surface->top - 1 || box.bottom > surface->bottom + 1 || middle < surface->left ||
+                middle > surface->right)
+                faults.push_back(thing + " does not stand on its surface");
+        } else if (on != "ground" && on != "wall")
+            faults.push_back(thing + " stands on \"" + on + "\": a stage has its ground, its surfaces, its sky and its walls");
     }
     return faults;
 }
@@ -364,6 +490,12 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
                               const PiecesGround* pieces)
 {
     if (!IsStagePicture(text)) return {std::string(text), {}};
+    // A thing is moved only within where it belongs: the stage says where that is.
+    if (const auto faults = PlaceFaults(text, where); !faults.empty()) {
+        std::string all = faults.front();
+        for (size_t i = 1; i < faults.size(); ++i) all += "\n" + faults[i];
+        throw std::runtime_error(all);
+    }
     Json art = Json::parse(text.begin(), text.end());
     const float w = art["width"].get<float>(), h = art["height"].get<float>();
     if (!art.contains("shapes") || !art["shapes"].is_array()) return {std::string(text), {}};
@@ -372,56 +504,47 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
     if (pieces)
         for (const auto& p : pieces->OnPicture(w, h)) taken.push_back({p.left, p.top, p.right, p.bottom});
     Json& shapes = art["shapes"];
-    // The things: shapes other than the fill, those that touch one another together.
-    std::vector<size_t> owner(shapes.size());
-    std::vector<std::optional<Box>> boxes(shapes.size());
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        owner[i] = i;
-        boxes[i] = BoxOf(shapes[i]);
-        // A band across; one from the top to the bottom is a board, a thing (a card column).
-        if (boxes[i] && boxes[i]->left <= 0 && boxes[i]->right >= w) boxes[i].reset();
-    }
-    auto root = [&](size_t i) {
-        while (owner[i] != i) i = owner[i] = owner[owner[i]];
-        return i;
-    };
-    for (size_t i = 0; i < shapes.size(); ++i)
-        for (size_t j = i + 1; j < shapes.size(); ++j)
-            if (boxes[i] && boxes[j] && (boxes[i]->Touches(*boxes[j]) || SameGroup(shapes[i], shapes[j]))) owner[root(j)] = root(i);
-    std::map<size_t, Box> things;
-    std::map<size_t, std::string> standing; // "ground" or "sky" when a part of the thing says so
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        if (!boxes[i]) continue;
-        auto [it, fresh] = things.try_emplace(root(i), *boxes[i]);
-        if (!fresh) it->second = it->second.With(*boxes[i]);
-        if (const std::string on = StandsOn(shapes[i]); !on.empty()) standing[root(i)] = on;
-    }
+    StageThings things = ThingsOf(shapes, w, h, art.value("ground", Json()) != Json("none"));
     const std::optional<float> ground = GroundLineOf(art);
-    std::vector<Box> onGround;
-    for (const auto& [thing, box] : things)
-        if (standing.count(thing) && standing[thing] == "ground") onGround.push_back(box);
+    // Where each thing lies now: a thing of the sky keeps off what stands on the ground, and one
+    // on the ground from under the sky's, wherever the other was moved to.
+    std::vector<std::optional<Box>> now = things.boxes;
+    const auto overlaps = [&](const Box& sky, const Box& standing) {
+        return sky.left < standing.right && standing.left < sky.right && sky.bottom > standing.top + 1 && sky.top < standing.bottom;
+    };
     const auto meetsAny = [](const std::vector<Box>& places, const Box& b) {
         return std::any_of(places.begin(), places.end(), [&](const Box& k) { return k.Meets(b); });
     };
     LaidStage laid;
-    for (const auto& [thing, thingBox] : things) {
+    for (const auto& [thing, thingBox] : things.box) {
         const Box box = thingBox; // a binding of its own for the lambdas below
         if (!meetsAny(keys, box)) continue;
-        // A thing on the ground moves along it; a thing of the sky stays above the ground and
-        // what stands on it.
-        const std::string on = standing.count(thing) ? standing[thing] : "";
+        // A thing on the ground, or on a surface, moves along it; one of the sky, or on a
+        // wall, stays above the ground; the sky's keep off what stands on it.
+        const std::string on = things.on[thing];
+        const std::optional<Box> surface = on == "surface" ? SurfaceBox(shapes, things.surface[thing]) : std::nullopt;
         const auto standsRight = [&](float dy, const Box& moved) {
             if (on == "ground") return dy == 0;
-            if (on == "sky")
-                return (!ground || moved.bottom <= *ground) &&
-                       std::none_of(onGround.begin(), onGround.end(), [&](const Box& g) {
-                           return moved.left < g.right && g.left < moved.right && moved.bottom > g.top;
-                       });
+            if (on == "surface") {
+                const float middle = (moved.left + moved.right) / 2;
+                return dy == 0 && surface && middle >= surface->left && middle <= surface->right;
+            }
+            if (ground && moved.bottom > *ground) return false;
+            return true;
+        };
+        const auto keepsOff = [&, thing = thing](const Box& moved) {
+            if (on != "sky" && on != "ground") return true;
+            for (size_t j = 0; j < now.size(); ++j) {
+                if (!now[j] || things.Root(j) == thing) continue;
+                const std::string& theirs = things.on[things.Root(j)];
+                if (on == "sky" ? theirs == "ground" && overlaps(moved, *now[j]) : theirs == "sky" && overlaps(*now[j], moved))
+                    return false;
+            }
             return true;
         };
         // The nearest way out: below a place, or beside it towards the middle, exactly; else
-        // anywhere in the picture, in steps of two pixels. Kept inside the picture as far as
-        // the thing was.
+        // anywhere in its place in the picture, in steps of two pixels. Kept inside the picture
+        // as far as the thing was.
         std::vector<std::pair<float, float>> ways;
         // A pixel beyond the place: a shape's smoothed edge reaches that far.
         for (const Box& k : keys) {
@@ -430,14 +553,12 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
             ways.emplace_back(k.left - 1 - box.right, 0.0f);
         }
         const Box inside{std::min(box.left, 0.0f), std::min(box.top, 0.0f), std::max(box.right, w), std::max(box.bottom, h)};
-        if (pieces) {
-            const auto across = [&](float dy) {
-                for (float dx = std::ceil(inside.left - box.left); box.right + dx <= inside.right; dx += 2) ways.emplace_back(dx, dy);
-            };
-            if (on == "ground") across(0);
-            else
-                for (float dy = std::ceil(inside.top - box.top); box.bottom + dy <= inside.bottom; dy += 2) across(dy);
-        }
+        const auto across = [&](float dy) {
+            for (float dx = std::ceil(inside.left - box.left); box.right + dx <= inside.right; dx += 2) ways.emplace_back(dx, dy);
+        };
+        if (on == "ground" || on == "surface") across(0);
+        else
+            for (float dy = std::ceil(inside.top - box.top); box.bottom + dy <= inside.bottom; dy += 2) across(dy);
         std::stable_sort(ways.begin(), ways.end(), [](const auto& a, const auto& b) {
             return std::abs(a.first) + std::abs(a.second) < std::abs(b.first) + std::abs(b.second);
         });
@@ -445,19 +566,29 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
         for (const auto& [dx, dy] : ways) {
             const Box moved{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
             const Box edge{moved.left - 1, moved.top - 1, moved.right + 1, moved.bottom + 1};
-            if (!meetsAny(keys, edge) && !meetsAny(taken, edge) && moved.left >= inside.left && moved.right <= inside.right &&
-                moved.top >= inside.top && moved.bottom <= inside.bottom && standsRight(dy, moved)) {
+            if (moved.left >= inside.left && moved.right <= inside.right && moved.top >= inside.top && moved.bottom <= inside.bottom &&
+                standsRight(dy, moved) && !meetsAny(keys, edge) && keepsOff(moved) && !meetsAny(taken, edge)) {
                 // Whole pixels, rounded away from the place.
                 way = {dx < 0 ? std::floor(dx) : std::ceil(dx), dy < 0 ? std::floor(dy) : std::ceil(dy)};
+                if (!standsRight(way->second, {box.left + way->first, box.top + way->second, box.right + way->first,
+                                               box.bottom + way->second}))
+                    way = {dx, dy};
                 break;
             }
         }
+        const std::string within = on == "ground" ? "along the ground" : on == "surface" ? "along its surface"
+                                   : on == "sky"  ? "in the sky"
+                                                  : "on its wall";
         if (!way)
-            throw std::runtime_error(where + ": a thing at (" + std::to_string(int(box.left)) + "," + std::to_string(int(box.top)) +
-                                     ") lies under the in-game keys and has no room beside them" +
-                                     (pieces ? " clear of where the game's pieces stand: lay it out by hand" : ""));
+            throw std::runtime_error(where + ": " + ShapeName(shapes, things.named[thing]) + " at (" + std::to_string(int(box.left)) + "," +
+                                     std::to_string(int(box.top)) + ") lies under the in-game keys and has no room " + within +
+                                     " beside them" + (pieces ? " clear of where the game's pieces stand" : "") +
+                                     ": lay it out by hand");
         for (size_t i = 0; i < shapes.size(); ++i)
-            if (boxes[i] && root(i) == thing) Move(shapes[i], way->first, way->second);
+            if (things.boxes[i] && things.Root(i) == thing) Move(shapes[i], way->first, way->second);
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i] && things.Root(i) == thing)
+                now[i] = Box{now[i]->left + way->first, now[i]->top + way->second, now[i]->right + way->first, now[i]->bottom + way->second};
         laid.moved.push_back({"thing", box.left + way->first, box.top + way->second, box.right + way->first, box.bottom + way->second});
     }
     laid.art = art.dump();
@@ -528,6 +659,7 @@ std::vector<StageThing> StageThingsOf(std::string_view text, const std::string& 
     const Json& shapes = art.value("shapes", Json::array());
     std::vector<StageThing> things;
     if (!shapes.is_array()) return things;
+    StageThings placed = ThingsOf(shapes, w, h, art.value("ground", Json()) != Json("none"));
     for (size_t i = 0; i < shapes.size(); ++i) {
         const Json& shape = shapes[i];
         if (!shape.is_object()) continue;
@@ -541,6 +673,7 @@ std::vector<StageThing> StageThingsOf(std::string_view text, const std::string& 
         StageThing thing;
         thing.shape = i;
         thing.ground = ground;
+        if (placed.boxes[i] && placed.on.count(placed.Root(i))) thing.on = placed.on[placed.Root(i)];
         if (shape.contains("emoji")) {
             thing.what = "emoji " + shape["emoji"].get<std::string>();
         } else if (shape.contains("circle")) {

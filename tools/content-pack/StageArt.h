@@ -58,13 +58,29 @@ PiecesGround PiecesGroundOf(std::string_view text, const std::string& where);
 // The game folder's record; none when it has none.
 std::optional<PiecesGround> PiecesGroundIn(const std::filesystem::path& gameDir);
 
-// A stage picture's description with its things laid clear of the keys' places: a thing (a
-// shape, or shapes that touch, such as a tree's trunk and crown) that reaches into a place is
-// moved the nearest way out of every place (down, or in from the side), inside the picture, and
-// when the game's pieces are known, onto open ground: clear of every cell they take. The fill
-// stays: the gradient, and bands from edge to edge of the picture (a sky, the ground). Another
-// description comes back unchanged. Throws std::runtime_error when a thing has no room outside
-// the places (and the pieces' ground).
+// Where a stage picture's things belong, as its description says: its "ground" (the line in its
+// pixels from the top where the ground begins, or "none" for a stage with no ground: a wall, a
+// board, the sea, space) and each thing's "on" on one of its parts: "ground" (it stands on the
+// ground), "surface" (it stands on the surface its "standsOn" names: the group of a table, a
+// shelf), "sky" (above the ground line) or "wall" (on the wall or board behind, above any ground).
+// A thing is a shape, or the shapes that touch (and say no different places) or name one "group".
+// The fill (bands from edge to edge of the width) and the land running on past the bottom edge
+// need not say. One line for each thing that does not say, naming the stage and the thing; none
+// for a stage that says it all.
+std::vector<std::string> PlaceFaults(std::string_view art, const std::string& where);
+// The stage's ground line (picture pixels from the top); none for a stage that has no ground or
+// does not say.
+std::optional<float> StageGroundLine(std::string_view art);
+
+// A stage picture's description with its things laid clear of the keys' places: a thing that
+// reaches into a place is moved the nearest way out of every place (down, or in from the side),
+// inside the picture and only within where it belongs (a thing on the ground or a surface along
+// it, one of the sky or a wall above the ground line, the sky's clear of what stands on the
+// ground), and when the game's pieces are known, onto open ground: clear of every cell they take.
+// The fill stays: the gradient, and bands from edge to edge of the picture (a sky, the ground).
+// Another description comes back unchanged. Throws std::runtime_error naming the stage when it
+// does not say where its things belong (PlaceFaults), and naming the stage and the thing when a
+// thing has no room in its place outside the keys' places (and the pieces' ground).
 struct LaidStage {
     std::string art;
     std::vector<PlaceOnPicture> moved; // each moved thing's box where it now lies
@@ -75,13 +91,12 @@ LaidStage LayStageClearOfKeys(std::string_view art, const std::vector<KeyPlace>&
 // when it paints nothing it can tell.
 std::optional<PlaceOnPicture> PaintedBox(std::string_view art);
 
-// What a laid stage gets wrong about where its things stand, as its description says (its
-// "ground": the line where the ground begins; a shape's "group": the thing it is a part of; its
-// "on": "ground" for a part that stands on the ground, "sky" for one that belongs above it): a
-// group whose parts lie apart otherwise than `drawn` lays them, a part on the ground ending above
-// the line or below the picture, a part of the sky reaching below the line or into a thing that
-// stands on the ground. One line each, naming the shape; none for a description that says none
-// of this.
+// What a laid stage gets wrong about where its things stand, as its description says (see
+// PlaceFaults): a group whose parts lie apart otherwise than `drawn` lays them, a thing on the
+// ground ending above the line or below the picture, one of the sky or a wall reaching below the
+// line, one of the sky into a thing that stands on the ground, one on a surface not standing on
+// it. One line each, naming the thing by its part that says where it belongs; none for a
+// description that says none of this.
 std::vector<std::string> StandingFaults(std::string_view drawn, std::string_view laid);
 std::string StageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where);
 
@@ -96,6 +111,7 @@ struct StageThing {
     size_t shape = 0;  // its index in "shapes"
     std::string what;  // "emoji sun", "circle", "rect", "polygon", "text \"7\""
     bool ground = false;
+    std::string on; // where its thing belongs: "ground", "surface", "sky", "wall"; empty when unsaid
     float left = 0, top = 0, right = 0, bottom = 0; // its box, picture pixels from the top left
     // Whether it paints inside the box (picture pixels from the top left): a circle by its round,
     // a polygon by its outline, a text and an emoji by their letters' or picture's box.

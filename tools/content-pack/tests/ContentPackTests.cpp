@@ -857,6 +857,30 @@ TEST_F(PackGamesListTest, AGameListedUnderAnotherFolderThanItsContentIsRefused)
     EXPECT_NE(error.find("its content folder says"), std::string::npos) << error;
 }
 
+// A game's stage picture that does not say where its ground begins and where its things belong
+// fails the pack with a line naming it and the thing; said, it packs.
+TEST_F(PackGamesListTest, AStageThatSaysNotWhereItsThingsBelongFailsThePackNamingIt)
+{
+    const fs::path dir = content / "games" / "maze_1";
+    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Main.kern", R"({"objects": []})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "game.json", R"({"gameId": "maze_1", "mechanic": "maze", "cdn": "",
+        "bundles": [{"name": "maze_1_scenes_all.bundle", "entries": [
+        {"file": "Main.kern", "address": "Maze/maze_1/Main.kern", "type": "Scene"},
+        {"file": "stage.art.json", "address": "Maze/maze_1/stage.png", "type": "Texture2D"}]}]})"));
+    const std::string list = R"({"games": [{"gameId": "maze_1", "mechanic": "maze", "cdn": ""}]})";
+    const auto stage = [&](const std::string& ground, const std::string& on) {
+        return engine::Files::WriteAtomic(dir / "stage.art.json", R"({"width": 48, "height": 27, )" + ground +
+                                                                      R"("gradient": {"top": "#FFFFFF", "bottom": "#88CCFF"},
+            "shapes": [{"emoji": "cloud", )" + on + R"("at": [24, 10], "size": 6}]})");
+    };
+    ASSERT_TRUE(stage("", ""));
+    EXPECT_FALSE(Pack(list));
+    EXPECT_NE(error.find("stage.art.json says not where its ground begins"), std::string::npos) << error;
+    EXPECT_NE(error.find("stage.art.json: shape 0 (emoji cloud) says not where it belongs"), std::string::npos) << error;
+    ASSERT_TRUE(stage(R"("ground": 20, )", R"("on": "sky", )"));
+    EXPECT_TRUE(Pack(list)) << error;
+}
+
 TEST_F(PackGamesListTest, TheMainCatalogGoesToTheStreamingAssetsAndItsBundlesToTheServer)
 {
     ASSERT_TRUE(engine::Files::WriteAtomic(content / "main" / "Room.kern", R"({"objects": [{"name": "Room"}]})"));
@@ -933,9 +957,9 @@ TEST_F(PackGamesListTest, OneThreadOrManyPackTheSameBytes)
         const std::string id = "maze_" + std::to_string(n);
         const fs::path dir = content / "games" / id;
         ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Main.kern", R"({"objects": []})"));
-        ASSERT_TRUE(engine::Files::WriteAtomic(dir / "wall.art.json", R"({"width": 40, "height": 30,
+        ASSERT_TRUE(engine::Files::WriteAtomic(dir / "wall.art.json", R"({"width": 40, "height": 30, "ground": "none",
             "gradient": {"top": "#FFFFFF", "bottom": "#00)" + std::to_string(10 * n) + R"(FF"},
-            "shapes": [{"emoji": "mouse", "at": [20, 15], "size": )" + std::to_string(10 + n) + "}]}"));
+            "shapes": [{"emoji": "mouse", "on": "wall", "at": [20, 15], "size": )" + std::to_string(10 + n) + "}]}"));
         ASSERT_TRUE(engine::Files::WriteAtomic(dir / "game.json", R"({"gameId": ")" + id + R"(", "mechanic": "maze",
             "cdn": "", "bundles": [{"name": ")" + id + R"(_scenes_all.bundle", "entries": [
             {"file": "Main.kern", "address": "Maze/)" + id + R"(/Main.kern", "type": "Scene"},

@@ -106,12 +106,13 @@ TEST(StageArt, AThingUnderAKeyMovesTheShortestWayOutAndTheFillStays)
         {"width", 480},
         {"height", 270},
         {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+        {"ground", "none"},
         {"shapes",
-         {{{"rect", {0, 0, 480, 30}}, {"color", "#FFFFFF"}},           // a band across the top: fill
-          {{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}},         // under the repeat key
-          {{"rect", {34, 60, 12, 40}}, {"color", "#795548"}},          // a tree's trunk under the back key,
-          {{"circle", {40, 50, 20}}, {"color", "#43A047"}},            // and its crown, touching it
-          {{"emoji", "flower"}, {"at", {250, 250}}, {"size", 24}}}}};  // clear of them
+         {{{"rect", {0, 0, 480, 30}}, {"color", "#FFFFFF"}},                          // a band across the top: fill
+          {{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}, {"on", "sky"}},         // under the repeat key
+          {{"rect", {34, 60, 12, 40}}, {"color", "#795548"}, {"on", "wall"}},         // a tree's trunk under the back key,
+          {{"circle", {40, 50, 20}}, {"color", "#43A047"}},                           // and its crown, touching it
+          {{"emoji", "flower"}, {"at", {250, 250}}, {"size", 24}, {"on", "wall"}}}}}; // clear of them
     const Json laid = Json::parse(StageClearOfKeys(art.dump(), places, "test"));
     const auto& shapes = laid["shapes"];
     EXPECT_EQ(shapes[0], art["shapes"][0]) << "the band stays";
@@ -153,9 +154,10 @@ TEST(StageArt, ABoardFromTheTopToTheBottomUnderAKeyIsMovedOut)
     const Json art = {{"width", 480},
                       {"height", 270},
                       {"gradient", {{"top", "#E0F7FA"}, {"bottom", "#F1F8E9"}}},
+                      {"ground", 240},
                       {"shapes",
-                       {{{"rect", {0, 240, 480, 30}}, {"color", "#9CCC65"}},    // the ground: fill
-                        {{"rect", {420, 0, 60, 270}}, {"color", "#B2EBF2"}}}}}; // under the repeat key
+                       {{{"rect", {0, 240, 480, 30}}, {"color", "#9CCC65"}},                      // the ground: fill
+                        {{"rect", {420, 0, 60, 270}}, {"color", "#B2EBF2"}, {"on", "ground"}}}}}; // under the repeat key
     const LaidStage laid = LayStageClearOfKeys(art.dump(), places, "column");
     ASSERT_EQ(laid.moved.size(), 1u);
     const Json packed = Json::parse(laid.art);
@@ -197,9 +199,10 @@ TEST(StageArt, ShapesThatTouchAtAnEdgeMoveTogether)
     const Json art = {{"width", 480},
                       {"height", 270},
                       {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+                      {"ground", "none"},
                       {"shapes",
-                       {{{"circle", {40, 40, 20}}, {"color", "#43A047"}},          // a crown under the back key,
-                        {{"rect", {34, 60, 12, 40}}, {"color", "#795548"}}}}};     // its trunk from its bottom edge
+                       {{{"circle", {40, 40, 20}}, {"color", "#43A047"}, {"on", "wall"}}, // a crown under the back key,
+                        {{"rect", {34, 60, 12, 40}}, {"color", "#795548"}}}}};            // its trunk from its bottom edge
     const Json laid = Json::parse(StageClearOfKeys(art.dump(), TheAppsKeyPlaces(), "test"));
     const float dx = laid["shapes"][0]["circle"][0].get<float>() - 40, dy = laid["shapes"][0]["circle"][1].get<float>() - 40;
     EXPECT_TRUE(dx != 0 || dy != 0) << "the crown moves out";
@@ -215,7 +218,8 @@ TEST(StageArt, AMovedThingLandsClearOfWhereTheGamesPiecesStand)
     const Json art = {{"width", 480},
                       {"height", 270},
                       {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
-                      {"shapes", {{{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}}}}}; // under the repeat key
+                      {"ground", "none"},
+                      {"shapes", {{{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}, {"on", "sky"}}}}}; // under the repeat key
     // A card stands right below the repeat key, where the sun would go down to, and a row of
     // them runs across the middle.
     PiecesGround pieces;
@@ -295,12 +299,146 @@ TEST(StageArt, AThingWithNoRoomOutsideTheKeysIsRefusedWithWhereItLies)
     const Json art = {{"width", 480},
                       {"height", 270},
                       {"gradient", {{"top", "#FFFFFF"}, {"bottom", "#000000"}}},
-                      {"shapes", {{{"rect", {20, 10, 440, 250}}, {"color", "#5D4037"}}}}};
+                      {"ground", "none"},
+                      {"shapes", {{{"rect", {20, 10, 440, 250}}, {"color", "#5D4037"}, {"on", "wall"}}}}};
     try {
         StageClearOfKeys(art.dump(), TheAppsKeyPlaces(), "board.art.json");
         ADD_FAILURE() << "a board over the whole stage was packed";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("board.art.json: a thing at (20,10)"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("board.art.json: shape 0 (rect) at (20,10) lies under the in-game keys"), std::string::npos) << e.what();
+    }
+}
+
+// A thing is moved only within where it belongs: a cloud under the back key, with the straight
+// way down below the ground line, goes along the sky; a fir under the repeat key keeps its foot
+// on the ground line; a vase on a shelf under the back key stays on the shelf; however the
+// game's pieces take the picture, as long as its place has room.
+TEST(StageArt, AThingIsMovedOnlyWithinItsPlace)
+{
+    const auto places = TheAppsKeyPlaces();
+    const Json art = {{"width", 480},
+                      {"height", 270},
+                      {"ground", 70},
+                      {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+                      {"shapes",
+                       {{{"rect", {0, 70, 480, 200}}, {"color", "#8BD46E"}},
+                        {{"emoji", "cloud"}, {"at", {40, 30}}, {"size", 40}, {"on", "sky"}},
+                        {{"emoji", "fir_tree"}, {"at", {450, 50}}, {"size", 40}, {"on", "ground"}}}}};
+    PiecesGround none, middle, low;
+    middle.Take(0.4f, 0.0f, 0.6f, 1.0f); // a column of cards down the middle
+    low.Take(0.0f, 0.3f, 1.0f, 1.0f);    // pieces all over the land
+    for (const PiecesGround* record : std::vector<const PiecesGround*>{nullptr, &none, &middle, &low}) {
+        SCOPED_TRACE(record == nullptr ? "no record" : record == &none ? "no pieces" : record == &middle ? "a column" : "the land");
+        const LaidStage laid = LayStageClearOfKeys(art.dump(), places, "stage.art.json", record);
+        const Json shapes = Json::parse(laid.art)["shapes"];
+        ASSERT_EQ(laid.moved.size(), 2u);
+        EXPECT_LE(shapes[1]["at"][1].get<float>() + 20, 70) << "the cloud never lands below the ground";
+        EXPECT_EQ(shapes[2]["at"][1].get<float>(), 50) << "the fir never floats nor sinks";
+        EXPECT_NE(shapes[2]["at"][0].get<float>(), 450);
+        EXPECT_EQ(StandingFaults(art.dump(), laid.art), std::vector<std::string>{});
+    }
+    // On a shelf, along the shelf.
+    const Json room = {{"width", 480},
+                       {"height", 270},
+                       {"ground", 200},
+                       {"shapes",
+                        {{{"rect", {0, 0, 480, 270}}, {"color", "#FFF3E0"}},
+                         {{"rect", {0, 120, 300, 8}}, {"color", "#8D6E63"}, {"group", "shelf"}, {"on", "wall"}},
+                         {{"emoji", "potted_plant"}, {"at", {50, 80}}, {"size", 80}, {"on", "surface"}, {"standsOn", "shelf"}}}}};
+    const LaidStage onShelf = LayStageClearOfKeys(room.dump(), places, "room.art.json", &none);
+    const Json plant = Json::parse(onShelf.art)["shapes"][2];
+    EXPECT_EQ(plant["at"][1].get<float>(), 80);
+    EXPECT_GT(plant["at"][0].get<float>(), 50);
+    EXPECT_LE(plant["at"][0].get<float>(), 300) << "still on the shelf";
+    EXPECT_EQ(StandingFaults(room.dump(), onShelf.art), std::vector<std::string>{});
+}
+
+// Where a thing has no room in its place clear of the keys and the pieces, the stage is refused,
+// naming it and the thing, rather than the thing put where it makes no sense.
+TEST(StageArt, AThingWithNoRoomInItsPlaceIsRefusedNamingTheStageAndTheThing)
+{
+    const auto places = TheAppsKeyPlaces();
+    const Json art = {{"width", 480},
+                      {"height", 270},
+                      {"ground", 70},
+                      {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+                      {"shapes",
+                       {{{"rect", {0, 70, 480, 200}}, {"color", "#8BD46E"}},
+                        {{"emoji", "cloud"}, {"at", {40, 30}}, {"size", 40}, {"on", "sky"}},
+                        {{"emoji", "fir_tree"}, {"at", {440, 40}}, {"size", 60}, {"on", "ground"}}}}};
+    struct Case {
+        const char* what;
+        float left, top, right, bottom; // the pieces' part of the screen
+        const char* told;
+    };
+    const Case cases[] = {
+        {"the sky taken, the land open", 0.0f, 0.0f, 1.0f, 0.26f, "stage.art.json: shape 1 (emoji cloud) at (20,10) lies under the in-game keys and has no room in the sky"},
+        {"the ground line taken", 0.0f, 0.2f, 1.0f, 0.3f, "stage.art.json: shape 2 (emoji fir_tree) at (410,10) lies under the in-game keys and has no room along the ground"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PiecesGround pieces;
+        pieces.Take(c.left, c.top, c.right, c.bottom);
+        try {
+            LayStageClearOfKeys(art.dump(), places, "stage.art.json", &pieces);
+            ADD_FAILURE() << "laid";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A stage that does not say where its ground begins or where a thing belongs is refused with a
+// line naming it (and the thing); the fill and the land past the bottom edge need not say.
+TEST(StageArt, AStageThatSaysNotWhereItsThingsBelongIsRefusedNamingIt)
+{
+    const Json said = {{"width", 480},
+                       {"height", 270},
+                       {"ground", 200},
+                       {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+                       {"shapes",
+                        {{{"rect", {0, 200, 480, 70}}, {"color", "#8BD46E"}},
+                         {{"circle", {240, 420, 200}}, {"color", "#7CB342"}},
+                         {{"emoji", "sun"}, {"at", {240, 60}}, {"size", 50}, {"on", "sky"}},
+                         {{"rect", {100, 150, 60, 8}}, {"color", "#8D6E63"}, {"group", "bench"}, {"on", "ground"}},
+                         {{"rect", {100, 158, 6, 42}}, {"color", "#8D6E63"}, {"group", "bench"}},
+                         {{"emoji", "cat"}, {"at", {130, 130}}, {"size", 40}, {"on", "surface"}, {"standsOn", "bench"}}}}};
+    EXPECT_EQ(PlaceFaults(said.dump(), "stage.art.json"), std::vector<std::string>{});
+    EXPECT_EQ(StageGroundLine(said.dump()), 200.0f);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, Json>> change; // a top-level key, or "shape N"'s "on"
+        const char* told;
+    };
+    const std::vector<Case> cases{
+        {"no ground line", {{"ground", Json()}}, "stage.art.json says not where its ground begins"},
+        {"a ground line below the picture", {{"ground", 300}}, "stage.art.json says not where its ground begins"},
+        {"a sun that says nothing", {{"shape 2", Json()}}, "stage.art.json: shape 2 (emoji sun) says not where it belongs"},
+        {"a place no stage has", {{"shape 2", "moon"}}, "stage.art.json: shape 2 (emoji sun) is \"on\": \"moon\""},
+        {"the bench on a stage with no ground", {{"ground", "none"}}, "stage.art.json: shape 3 (bench) stands on the ground of a stage that has none"},
+        {"a cat on a surface it does not name", {{"cat", "ground"}}, "stage.art.json: shape 5 (emoji cat) is on a surface and names no group"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json art = said;
+        for (const auto& [key, value] : c.change) {
+            if (key == "cat") art["shapes"][5].erase("standsOn");
+            else if (key.starts_with("shape ")) {
+                Json& shape = art["shapes"][std::stoul(key.substr(6))];
+                if (value.is_null()) shape.erase("on");
+                else shape["on"] = value;
+            } else if (value.is_null()) art.erase(key);
+            else art[key] = value;
+        }
+        const auto faults = PlaceFaults(art.dump(), "stage.art.json");
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(c.told) != std::string::npos; }))
+            << ::testing::PrintToString(faults);
+        try {
+            LayStageClearOfKeys(art.dump(), TheAppsKeyPlaces(), "stage.art.json");
+            ADD_FAILURE() << "laid";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+        }
     }
 }
 
@@ -365,9 +503,9 @@ TEST(StageArt, AStageLaidWrongIsToldPartByPart)
         {"the post short of the ground", 2, {{"rect", {200, 50, 6, 40}}, {"group", "stall"}, {"on", "ground"}},
          "shape 2 (stall) ends at 90, above the ground at 140"},
         {"the sun on the grass", 4, {{"emoji", "sun"}, {"at", {100, 160}}, {"size", 40}, {"on", "sky"}},
-         "shape 4 of the sky reaches down to 180"},
+         "shape 4 (emoji sun) of the sky reaches down to 180"},
         {"the sun on the tree", 4, {{"emoji", "sun"}, {"at", {420, 100}}, {"size", 40}, {"on", "sky"}},
-         "shape 4 of the sky lies on shape 3"}};
+         "shape 4 (emoji sun) of the sky lies on shape 3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Json laid = drawn;
@@ -459,7 +597,8 @@ TEST(StageArt, EveryStagesThingsStandWhereTheyBelongOnceLaidOut)
             if (!IsStagePicture(art)) continue;
             const std::string where = fs::relative(entry.path(), content / "games").string();
             ++stages;
-            if (Json::parse(art).contains("ground")) ++standing;
+            for (const auto& fault : PlaceFaults(art, where)) ADD_FAILURE() << fault;
+            if (StageGroundLine(art)) ++standing;
             LaidStage laid;
             try {
                 laid = LayStageClearOfKeys(art, places, where, pieces ? &*pieces : nullptr);
@@ -476,11 +615,11 @@ TEST(StageArt, EveryStagesThingsStandWhereTheyBelongOnceLaidOut)
             const auto images = ImagesOf(scene, dir);
             // The stage: a picture that says where its ground begins, as tall as the canvas.
             const auto stage = std::find_if(images.begin(), images.end(), [](const SceneImage& i) {
-                return IsStagePicture(i.art) && Json::parse(i.art).contains("ground") && i.height >= 1080;
+                return IsStagePicture(i.art) && StageGroundLine(i.art) && i.height >= 1080;
             });
             if (stage == images.end()) continue;
             const Json stageArt = Json::parse(stage->art);
-            const float ground = stage->top - stageArt["ground"].get<float>() / stageArt["height"].get<float>() * stage->height;
+            const float ground = stage->top - *StageGroundLine(stage->art) / stageArt["height"].get<float>() * stage->height;
             const std::string where = fs::relative(entry.path(), content / "games").string();
             for (const auto& image : images) {
                 const Json description = Json::parse(image.art);
