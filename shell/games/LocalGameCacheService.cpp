@@ -372,15 +372,20 @@ std::string LocalGameCacheService::StoredCatalog(const std::string& catalogJson,
     // The values go in as the texts they are, through the writer: a cache root holding a quote, a
     // backslash or a line break stays one string of the document.
     auto catalog = ParseCatalog(catalogJson);
-    FillTexts(catalog, {{BaseUrlPlaceholder, _localCachePath},
+    // A root that is no UTF-8 text has no JSON string: its bundles are then named below the
+    // local placeholder, which the completeness check reads as the cache root.
+    std::string root = _localCachePath;
+    try {
+        (void)Catalog(root).dump();
+    } catch (const nlohmann::json::exception&) {
+        engine::Log::Warning("[LocalGameCacheService] the cache folder " + _localCachePath +
+                             " is no UTF-8 text: the stored catalog names its bundles below " + BaseLocalUrlPlaceholder);
+        root = BaseLocalUrlPlaceholder;
+    }
+    FillTexts(catalog, {{BaseUrlPlaceholder, root},
                         {MechanicsGamePlaceholder, game.CdnMechanicsGame()},
                         {GameIdPlaceholder, game.gameId}});
-    try {
-        return catalog.dump();
-    } catch (const nlohmann::json::exception&) {
-        // The server's texts parsed, so what cannot be written is the root the app was given.
-        throw std::runtime_error("the cache folder " + _localCachePath + " is no UTF-8 text and cannot be written into the catalog");
-    }
+    return catalog.dump();
 }
 
 engine::Task<bool> LocalGameCacheService::DownloadGameBundles(GameData gameData, std::string catalogJson)

@@ -1,5 +1,5 @@
-// The built executable on data folders whose own path holds what a JSON text must escape: the
-// sample downloads its game once (the loader's look at the stored catalog after the download
+// The built executable on data folders whose own path holds what a JSON text must escape, or
+// cannot hold at all: the sample downloads its game once (the loader's look at the stored catalog after the download
 // finds the game complete) and plays it to its finish.
 #include "engine/testing/ChildProgram.h"
 #include "engine/testing/EngineTest.h"
@@ -60,6 +60,7 @@ TEST(DataFolderPathsRunTest, EveryPathPlaysWithOneDownload)
         {"a backslash", "back\\slash\\", {}},
         {"a line break", "two\nlines", {}},
         {"all of them as JSON would read them", "\"}\\n\n{\"", {}},
+        {"a byte that is no UTF-8", "caf\xe9", {}},
     };
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;

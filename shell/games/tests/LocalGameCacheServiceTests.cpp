@@ -131,13 +131,17 @@ TEST_F(LocalGameCacheServiceTest, ADownloadMirrorsTheCatalogAndItsBundlesWithLoc
 
 // The cache root goes into the stored catalog as a text of the document: a data folder whose
 // path holds a quote, a backslash or a line break keeps a catalog that reads back, names the
-// bundles where they lie, and counts the game complete, so it is downloaded once.
+// bundles where they lie, and counts the game complete, so it is downloaded once. A path that is
+// no UTF-8 text (no JSON string holds it) has its bundles named below the local placeholder.
 TEST_F(LocalGameCacheServiceTest, TheStoredCatalogReadsBackWhateverTheDataFoldersPathHolds)
 {
-    const char* names[] = {"with \"quotes\"", "with \\back\\slashes\\", "with a line\nbreak", "\"}\\n\n{\""};
+    const std::string placeholder = LocalGameCacheService::BaseLocalUrlPlaceholder;
+    const char* names[] = {"with \"quotes\"", "with \\back\\slashes\\", "with a line\nbreak", "\"}\\n\n{\"",
+                           "caf\xe9 in Latin-1"};
     int n = 0;
     for (const char* name : names) {
         SCOPED_TRACE(name);
+        const bool utf8 = !std::string(name).ends_with("Latin-1");
         const fs::path data = dataDir / ("folder-" + std::to_string(n++)) / name;
         fs::create_directories(data);
         engine::Application::SetPersistentDataPath(data);
@@ -149,15 +153,18 @@ TEST_F(LocalGameCacheServiceTest, TheStoredCatalogReadsBackWhateverTheDataFolder
         const auto stored = engine::Files::Read(Folder("sort_by_size_1") / "sort_by_size_1.json");
         ASSERT_TRUE(stored);
         const Json catalog = Json::parse(*stored, nullptr, false);
-        ASSERT_FALSE(catalog.is_discarded()) << *stored;
-        EXPECT_THAT(*stored, Not(HasSubstr("{PelloMi.FetchablesWrapper.")));
+        ASSERT_FALSE(catalog.is_discarded());
+        for (const char* filled : {LocalGameCacheService::BaseUrlPlaceholder, LocalGameCacheService::MechanicsGamePlaceholder,
+                                   LocalGameCacheService::GameIdPlaceholder})
+            EXPECT_THAT(*stored, Not(HasSubstr(filled)));
         int bundles = 0;
         for (const auto& id : catalog["m_InternalIds"]) {
             const std::string path = id.get<std::string>();
             if (!path.ends_with(".bundle")) continue;
             ++bundles;
-            EXPECT_EQ(path.rfind(cache->LocalCachePath() + "/", 0), 0u) << path;
-            EXPECT_TRUE(fs::is_regular_file(path)) << path;
+            const std::string root = utf8 ? cache->LocalCachePath() : placeholder;
+            ASSERT_EQ(path.rfind(root + "/", 0), 0u) << path;
+            EXPECT_TRUE(fs::is_regular_file(cache->LocalCachePath() + path.substr(root.size()))) << path;
         }
         EXPECT_EQ(bundles, 3);
         EXPECT_TRUE(cache->IsAllFilesValid("sort_by_size_1"));
