@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace PelloMi::MoreApps {
@@ -78,6 +79,28 @@ struct Fetch {
     std::string Text() const { return request->GetDownloadHandler() ? request->GetDownloadHandler()->Text() : std::string(); }
 };
 
+// The waits between the tries of one fetch, each twice the one before, up to the longest.
+class RetryWaits {
+public:
+    float Next()
+    {
+        const float wait = _next;
+        _next = std::min(_next * 2, ShelfData::MaxRetrySeconds);
+        return wait;
+    }
+
+private:
+    float _next = ShelfData::RetrySeconds;
+};
+
+// Why a request got no answer, for its line.
+std::string WhyFailed(const engine::WebRequest& request)
+{
+    return request.Error().empty() ? std::string("no answer") : request.Error();
+}
+
+std::string AskedAgainIn(float seconds) { return "; asked again in " + std::to_string(int(seconds)) + " s"; }
+
 } // namespace
 
 std::string ShelfExtensions::GetLanguage(const std::string& languageShortCode)
@@ -125,20 +148,35 @@ std::string ShelfData::GetShelfUrl(std::string languageShortCode) const
 engine::Routine ShelfData::DownloadMetaJson(std::string url, int chain)
 {
     bool englishAsked = false;
+    RetryWaits waits;
+    // What the last answer left under this address's name is no copy of the shelf.
+    const auto forget = [this](const std::string& address) {
+        if (const std::string name = AppStorage::FileNameForAddress(address); AppStorage::IsSafeFileName(name)) {
+            std::error_code ec;
+            std::filesystem::remove(ShelfFile(name), ec);
+        }
+    };
     for (;;) {
+        if (!KernUtils::InternetManager::IsInternetWorking()) {
+            // Nothing is asked offline: the fetch waits for the connection, then asks.
+            engine::Log::Warning("Error: no internet connection; the shelf is asked for once there is one");
+            forget(url);
+            engine::WaitUntil online{[] { return KernUtils::InternetManager::IsInternetWorking(); }};
+            co_await online;
+            if (Superseded(chain)) co_return;
+            engine::Log::Info("Retrying: DownloadMetaJson(string url) from DownloadMetaJson");
+        }
         engine::Log::Info("url: " + url);
         auto fetch = std::make_shared<Fetch>(url);
         while (!fetch->Done()) co_await engine::NextFrame{};
         if (Superseded(chain)) co_return;
         const auto& request = *fetch->request;
-        if (request.IsNetworkError() || !KernUtils::InternetManager::IsInternetWorking()) {
-            // What the last answer left under this address's name is no copy of the shelf.
-            engine::Log::Warning("Error: " + request.Error());
-            if (const std::string name = AppStorage::FileNameForAddress(url); AppStorage::IsSafeFileName(name)) {
-                std::error_code ec;
-                std::filesystem::remove(ShelfFile(name), ec);
-            }
-            co_await engine::WaitForSeconds{RetrySeconds};
+        // An answer is read as one, whatever the connection check says meanwhile.
+        if (request.IsNetworkError()) {
+            const float wait = waits.Next();
+            engine::Log::Warning("Error: " + WhyFailed(request) + AskedAgainIn(wait));
+            forget(url);
+            co_await engine::WaitForSeconds{wait};
             if (Superseded(chain)) co_return;
             engine::Log::Info("Retrying: DownloadMetaJson(string url) from DownloadMetaJson");
             continue;
@@ -153,7 +191,7 @@ engine::Routine ShelfData::DownloadMetaJson(std::string url, int chain)
                 englishAsked = true;
                 url = english;
             } else {
-                co_await engine::WaitForSeconds{RetrySeconds};
+                co_await engine::WaitForSeconds{waits.Next()};
                 if (Superseded(chain)) co_return;
             }
             continue;
@@ -182,6 +220,7 @@ engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
     if (known && !same) ResetScores();
     std::error_code ec;
     if (!same || !std::filesystem::is_regular_file(file, ec)) {
+        RetryWaits waits;
         for (;;) {
             engine::Log::Info("GetShelfFilePath(GetFileNameFromUrl(_metadataJsonfUrl)): " + file.string());
             auto fetch = std::make_shared<Fetch>(_metadataJsonfUrl);
@@ -199,8 +238,9 @@ engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
                 break;
             }
             // An error answer's body is no content: the cached copy stays and the download is retried.
-            engine::Log::Warning(fileName + ": Error: " + request.Error());
-            co_await engine::WaitForSeconds{RetrySeconds};
+            const float wait = waits.Next();
+            engine::Log::Warning(fileName + ": Error: " + WhyFailed(request) + AskedAgainIn(wait));
+            co_await engine::WaitForSeconds{wait};
             if (Superseded(chain)) co_return;
             engine::Log::Info("Retrying: DownloadMetadataJson() from DownloadMetadataJson");
         }
@@ -269,6 +309,7 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
     }
     const std::filesystem::path file = ShelfFile(textureName);
     int httpErrors = 0;
+    RetryWaits waits;
     for (;;) {
         auto fetch = std::make_shared<Fetch>(_shelfUrl + textureName);
         while (!fetch->Done()) co_await engine::NextFrame{};
@@ -282,12 +323,17 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
             co_await stored;
             break;
         }
-        engine::Log::Warning("Error while downloading texture: " + request.Error());
         std::error_code ec;
         std::filesystem::remove(file, ec);
         // A picture the server refuses is skipped after a few tries so the others still come.
-        if (request.IsHttpError() && ++httpErrors >= PictureHttpTries) co_return;
-        co_await engine::WaitForSeconds{RetrySeconds};
+        if (request.IsHttpError() && ++httpErrors >= PictureHttpTries) {
+            engine::Log::Warning("Error while downloading texture: " + WhyFailed(request) + "; " + textureName +
+                                 " is skipped");
+            co_return;
+        }
+        const float wait = waits.Next();
+        engine::Log::Warning("Error while downloading texture: " + WhyFailed(request) + AskedAgainIn(wait));
+        co_await engine::WaitForSeconds{wait};
         if (Superseded(chain)) co_return;
         engine::Log::Info("Retrying: DownloadImageAndSave(" + textureName + ") from DownloadImageAndSave");
     }

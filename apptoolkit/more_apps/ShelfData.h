@@ -30,7 +30,10 @@ public:
     static constexpr const char* keyInstalledPrefix = "app_";
     static constexpr int APP_INSTALLED = 1;
     static constexpr int APP_NOT_INSTALLED = 0;
+    // The wait before a failed fetch is tried again: this at first, twice as long after each
+    // failure of the same fetch, never longer than MaxRetrySeconds.
     static constexpr float RetrySeconds = 2.0f;
+    static constexpr float MaxRetrySeconds = 64.0f;
     // The document asked when the current language has none (or no language is chosen yet).
     static constexpr const char* DefaultLanguageCode = "en";
     // Tries of a picture the server answers with an error status before it is skipped.

@@ -9,11 +9,13 @@
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Preferences.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TestServer.h"
 
 #include <nlohmann/json.hpp>
@@ -67,6 +69,7 @@ protected:
                 res.set_content(frenchContent.dump(), "application/json");
                 return;
             }
+            released.wait(lock, [this] { return !holdMetadata; });
             auto it = metadata.find(name);
             if (it == metadata.end()) {
                 res.set_content("Not Found", "text/plain");
@@ -94,6 +97,7 @@ protected:
         ShelfData::ResetShared();
         engine::AndroidBridge::Instance().Device().installedPackages.clear();
         ReleaseContent();
+        ReleaseMetadata();
         server.Stop();
         UiKitTest::TearDown();
     }
@@ -110,6 +114,15 @@ protected:
         }
         released.notify_all();
     }
+    void ReleaseMetadata()
+    {
+        {
+            std::lock_guard lock(mutex);
+            holdMetadata = false;
+        }
+        released.notify_all();
+    }
+    bool StepUntilServed(const std::function<bool()>& done) { return engine::test::StepUntilServed(*engine, done, 20000); }
     int Hits(const std::string& name)
     {
         std::lock_guard lock(mutex);
@@ -144,6 +157,7 @@ protected:
     Json frenchContent;
     int contentStatus = 200;
     bool holdContent = false;
+    bool holdMetadata = false; // a metadata answer waits
     std::condition_variable released;
     std::string missingPicture;
     std::string pngBytes;
@@ -371,18 +385,65 @@ TEST_F(ShelfDataTest, APictureTheServerRefusesIsSkippedAfterAFewTries)
     EXPECT_EQ(Hits(missingPicture), ShelfData::PictureHttpTries);
 }
 
-TEST_F(ShelfDataTest, OfflineTheMetadataIsAskedEveryTwoSecondsThenLoads)
+// Offline the shelf asks nothing: one line says why, and the metadata is asked once the
+// connection is back. An answer that arrives after the connection check turned offline is read
+// as the answer it is.
+TEST_F(ShelfDataTest, OfflineNothingIsAskedUntilTheConnectionIsBack)
 {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     StartShelf();
-    const char* retry = "Retrying: DownloadMetaJson(string url) from DownloadMetaJson";
-    ASSERT_TRUE(StepUntil([&] { return log->Contains("Error: "); }, 2000000));
-    Step(100);
-    EXPECT_EQ(log->Count(retry), 0) << "the retry waits 2 s";
-    ASSERT_TRUE(StepUntil([&] { return log->Count(retry) == 1; }, 2000000));
+    Step(60 * 60);
+    EXPECT_EQ(Hits("metadata.en.json"), 0) << "a minute offline";
+    EXPECT_EQ(log->Count("Error: no internet connection"), 1);
     EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded) << "nothing reaches the shelf offline";
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     ASSERT_TRUE(StepUntilReady());
+    EXPECT_EQ(Hits("metadata.en.json"), 1);
+
+    ShelfData::ResetShared();
+    log->Clear();
+    {
+        std::lock_guard lock(mutex);
+        holdMetadata = true;
+    }
+    StartShelf();
+    ASSERT_TRUE(StepUntilServed([&] { return Hits("metadata.en.json") == 2; }));
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    ReleaseMetadata();
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_EQ(log->Count("Error: "), 0);
+    EXPECT_EQ(Hits("metadata.en.json"), 2);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+// A server out of reach: each retry waits twice as long as the one before, up to the longest
+// wait, and each line says why the fetch failed and when it is asked again.
+TEST_F(ShelfDataTest, AnUnreachableServerIsAskedAgainLaterEachTime)
+{
+    PelloMi::ServiceAddresses::SetHost("http://127.0.0.1:9");
+    StartShelf();
+    const char* retry = "Retrying: DownloadMetaJson(string url) from DownloadMetaJson";
+    std::vector<double> failedAt, retriedAt;
+    std::vector<int> said;
+    for (int n = 1; n <= 7; ++n) {
+        ASSERT_TRUE(StepUntil([&] { return log->Count("Error: ") == n; }, 2000000));
+        failedAt.push_back(engine::Time::TimeSinceStart());
+        ASSERT_TRUE(StepUntil([&] { return log->Count(retry) == n; }, 2000000));
+        retriedAt.push_back(engine::Time::TimeSinceStart());
+    }
+    const std::string asked = "; asked again in ";
+    for (const auto& line : log->Lines()) {
+        const auto error = line.find("Error: ");
+        if (error == std::string::npos) continue;
+        const auto at = line.find(asked);
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_GT(at, error + 7) << "the line says why: " << line;
+        said.push_back(std::stoi(line.substr(at + asked.size())));
+    }
+    EXPECT_EQ(said, (std::vector<int>{2, 4, 8, 16, 32, 64, 64}));
+    for (size_t i = 0; i < said.size() && i < failedAt.size(); ++i)
+        EXPECT_GE(retriedAt[i] - failedAt[i], said[i] - 0.05) << "retry " << i + 1 << " waits as its line says";
+    EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded);
 }
 
 // The badge stays for the whole run beside every screen's pictures: it is weighed by its header

@@ -263,12 +263,19 @@ engine::Task<bool> LoadConfigGameDatabase::Run(std::shared_ptr<Game> request)
 
         if (!_localGameCacheService->IsAllFilesValid(request->id)) {
             _localGameCacheService->Delete(request->id);
+            if (request->downloads >= MaxDownloadsPerLoad) {
+                // Downloaded whole and still unusable: a third download would end the same way.
+                FailRequest(request, "its content was downloaded " + std::to_string(request->downloads) +
+                                         " times and the cache still cannot open it; it is not downloaded again");
+                co_return false;
+            }
             if (!_internetManager->IsInternetWorking()) {
                 Native::NativeDialogUtils::ShowNoInternetDialog(nullptr);
                 _isGameLoading = false;
                 _loadingGame.reset();
                 co_return false;
             }
+            ++request->downloads;
             auto download = _localGameCacheService->TryDownloadGameAsync(request->id);
             // The scene's content comes down here, once: its tile shows how far, frame by frame.
             while (!download.IsCompleted()) {

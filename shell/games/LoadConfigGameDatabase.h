@@ -52,7 +52,12 @@ public:
         std::string cdnMechanics;
         std::string catalog;
         bool useEmptyScene = false;
+        // Downloads of the game's content made for this request: one that still leaves the
+        // cache incomplete is not repeated without end.
+        int downloads = 0;
     };
+    // Downloads of one request's content before the load gives up on it.
+    static constexpr int MaxDownloadsPerLoad = 2;
 
     static constexpr const char* CanvasResource = "CanvasGames";
 

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/net/DownloadHandlerFile.h"
 #include "engine/net/WebRequest.h"
@@ -47,17 +48,50 @@ bool EndsWith(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+using Catalog = nlohmann::ordered_json;
+
+// A catalog's text as a document, its members in their order; throws on text that is no catalog.
+Catalog ParseCatalog(const std::string& catalogJson)
+{
+    // Walked and written back recursively: a nesting from outside is bounded before it is parsed.
+    if (!engine::JsonDepthWithin(catalogJson)) throw std::runtime_error("the catalog is nested too deep");
+    auto json = Catalog::parse(catalogJson, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) throw std::runtime_error("the catalog is not JSON");
+    return json;
+}
+
 // The "m_InternalIds" of a catalog's text; throws on text that is no catalog.
 std::vector<std::string> InternalIds(const std::string& catalogJson)
 {
-    auto json = nlohmann::json::parse(catalogJson, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw std::runtime_error("the catalog is not JSON");
+    const auto json = ParseCatalog(catalogJson);
     auto found = json.find("m_InternalIds");
     if (found == json.end() || !found->is_array()) throw std::runtime_error("the catalog has no m_InternalIds");
     std::vector<std::string> ids;
     for (const auto& id : *found)
         if (id.is_string()) ids.push_back(id.get<std::string>());
     return ids;
+}
+
+// Every placeholder in the texts of `value` (member names too) filled in place, in the order of
+// `fills`.
+void FillTexts(Catalog& value, const std::vector<std::pair<std::string, std::string>>& fills)
+{
+    const auto filled = [&](std::string text) {
+        for (const auto& [placeholder, by] : fills) text = ReplaceAll(std::move(text), placeholder, by);
+        return text;
+    };
+    if (value.is_string()) {
+        value = filled(value.get<std::string>());
+    } else if (value.is_array()) {
+        for (auto& element : value) FillTexts(element, fills);
+    } else if (value.is_object()) {
+        Catalog object = Catalog::object();
+        for (auto& [name, member] : value.items()) {
+            FillTexts(member, fills);
+            object[filled(name)] = std::move(member);
+        }
+        value = std::move(object);
+    }
 }
 
 // A relative path of plain names: nothing that climbs out or names the root.
@@ -323,9 +357,7 @@ engine::Task<bool> LocalGameCacheService::RunDownload(GameData game, engine::Can
     auto bundles = DownloadGameBundles(game, catalogJson);
     if (!co_await bundles || !*alive) co_return false;
 
-    std::string stored = ReplaceAll(catalogJson, BaseUrlPlaceholder, _localCachePath);
-    stored = ReplaceAll(stored, MechanicsGamePlaceholder, game.CdnMechanicsGame());
-    stored = ReplaceAll(stored, GameIdPlaceholder, game.gameId);
+    std::string stored = StoredCatalog(catalogJson, game);
     auto writeWork = [catalogFile, stored = std::move(stored)] {
         if (!engine::Files::WriteAtomic(catalogFile, stored))
             throw std::runtime_error("the catalog could not be written to " + catalogFile.string());
@@ -333,6 +365,27 @@ engine::Task<bool> LocalGameCacheService::RunDownload(GameData game, engine::Can
     auto write = Workers().Run(std::move(writeWork));
     co_await write;
     co_return *alive;
+}
+
+std::string LocalGameCacheService::StoredCatalog(const std::string& catalogJson, const GameData& game) const
+{
+    // The values go in as the texts they are, through the writer: a cache root holding a quote, a
+    // backslash or a line break stays one string of the document.
+    auto catalog = ParseCatalog(catalogJson);
+    // A root that is no UTF-8 text has no JSON string: its bundles are then named below the
+    // local placeholder, which the completeness check reads as the cache root.
+    std::string root = _localCachePath;
+    try {
+        (void)Catalog(root).dump();
+    } catch (const nlohmann::json::exception&) {
+        engine::Log::Warning("[LocalGameCacheService] the cache folder " + _localCachePath +
+                             " is no UTF-8 text: the stored catalog names its bundles below " + BaseLocalUrlPlaceholder);
+        root = BaseLocalUrlPlaceholder;
+    }
+    FillTexts(catalog, {{BaseUrlPlaceholder, root},
+                        {MechanicsGamePlaceholder, game.CdnMechanicsGame()},
+                        {GameIdPlaceholder, game.gameId}});
+    return catalog.dump();
 }
 
 engine::Task<bool> LocalGameCacheService::DownloadGameBundles(GameData gameData, std::string catalogJson)

@@ -102,6 +102,9 @@ private:
     engine::Task<bool> DownloadFile(std::string url, std::filesystem::path destinationPath,
                                     engine::CancellationToken token, bool downloadHash);
     engine::Task<bool> RunDownload(GameData gameData, engine::CancellationToken token);
+    // The catalog as the cache keeps it: the server's document with its placeholders filled
+    // (the cache root, the game's folder word and id); throws on text that is no catalog.
+    std::string StoredCatalog(const std::string& catalogJson, const GameData& game) const;
     void AddLoadingGame(const std::string& gameId, engine::CancellationTokenSource tokenSource);
     void RemoveLoadingGame(const std::string& gameId);
     const GameData* FindGame(const std::string& gameId) const;

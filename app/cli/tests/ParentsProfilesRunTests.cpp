@@ -8,6 +8,9 @@
 #include "shell/parents/profiles/TabProfilesMain.h"
 #include "shell/parents/profiles/TabProfilesSelectAvatar.h"
 #include "shell/parents/profiles/UIViewUser.h"
+#include "shell/accounts/JsonCodec.h"
+#include "shell/accounts/LocalData.h"
+#include "shell/accounts/LocalStorageService.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "tools/devserver/DevServer.h"
 
 #include <algorithm>
@@ -181,6 +185,51 @@ TEST_F(ParentsProfilesRunTest, TheSampleChildsItemDrawsItsAvatarPicture)
         EXPECT_TRUE(corner.r > 235 && corner.g > 235 && corner.b > 235) << "the page shows at the round key's corner";
     }
     EXPECT_GT(adds, 0) << "a signed-in account with room for more children shows an add button";
+}
+
+// Right after the sample parent signs in over a device child who finished a game, the tab names
+// the account's child and counts her games, none of which she played: not the device child's.
+TEST_F(ParentsProfilesRunTest, RightAfterASignInOverADeviceChildTheTabCountsTheAccountsChild)
+{
+    Profile leo;
+    leo.uuid = "onboarding";
+    leo.name = "Leo";
+    leo.birthdate = "2/1/2027";
+    leo.avatar = "wenbrook";
+    LocalData local;
+    local.profiles = {leo};
+    local.profileUuid = *leo.uuid;
+    local.onboardingLocalProfile = leo;
+    local.currentRoomId = "Y3";
+    local.games = {{"Y3", {"toolkit_steps"}}};
+    local.completeData.games = std::vector<std::string>{"toolkit_steps"};
+    ASSERT_TRUE(engine::Files::WriteAtomic(dataDir / "localdata.json", Json::Write(local)));
+    LocalStorageService storage;
+    storage.SetItem<std::string>("SelectUDIDUserProfile", *leo.uuid).Forget();
+    storage.SetItem("OnboardingCompleted", true).Forget();
+
+    // The tab first shows the device child, then the parent signs in on the account tab and
+    // comes back to it.
+    const std::string script = std::string(R"(until SideMenuProfiles 1800
+wait 90
+tap SideMenuProfiles
+until Canvas/Tabs/TabProfiles/ProfilesMain/Users/User(Clone) 600
+wait 60
+tap SideMenuAccount
+)") + SignInToProfiles;
+    ASSERT_NO_FATAL_FAILURE(Play("parents-profile-counts.input", script));
+    auto* main = engine::SceneObject::FindObjectOfType<Parents::TabProfilesMain>();
+    ASSERT_TRUE(main);
+    std::vector<std::string> named;
+    for (auto& ref : main->_listInstanceItems)
+        if (auto* item = ref.Get(); item && item->toggle && item->toggle->IsOn()) named.push_back(item->name->GetText());
+    EXPECT_EQ(named, std::vector<std::string>{"Mia"});
+    ASSERT_FALSE(main->_topicsItems.empty());
+    for (auto& ref : main->_topicsItems) {
+        auto* row = ref.Get();
+        ASSERT_TRUE(row && row->countLable);
+        EXPECT_EQ(row->countLable->GetText().rfind("0/", 0), 0u) << row->topicId << ": " << row->countLable->GetText();
+    }
 }
 
 // The child's statistics come in an answer of their own, slow on a loaded machine: the profile's

@@ -125,6 +125,26 @@ private:
     engine::Event<SceneId> _id;
 };
 
+// The real cache whose downloads all land and which still never holds a game whole, as a cache
+// whose stored catalog cannot be read back.
+class NeverWhole final : public ILocalGameCacheService {
+public:
+    explicit NeverWhole(std::shared_ptr<ILocalGameCacheService> real) : _real(std::move(real)) {}
+    engine::EventAccessor<std::string> LoadingStarted() override { return _real->LoadingStarted(); }
+    engine::EventAccessor<std::string> LoadingFinished() override { return _real->LoadingFinished(); }
+    engine::EventAccessor<std::string> LoadingFailed() override { return _real->LoadingFailed(); }
+    bool IsLoading() const override { return _real->IsLoading(); }
+    const std::string& LocalCachePath() const override { return _real->LocalCachePath(); }
+    engine::Task<bool> TryUpdateGameAsync(std::string id) override { return _real->TryUpdateGameAsync(std::move(id)); }
+    engine::Task<bool> TryDownloadGameAsync(std::string id) override { return _real->TryDownloadGameAsync(std::move(id)); }
+    bool IsLoadingGame(const std::string& id) const override { return _real->IsLoadingGame(id); }
+    void Delete(const std::string& id) override { _real->Delete(id); }
+    bool IsAllFilesValid(const std::string&) override { return false; }
+
+private:
+    std::shared_ptr<ILocalGameCacheService> _real;
+};
+
 class GameSessionTest : public ContentServerTest {
 protected:
     void SetUp() override
@@ -415,6 +435,38 @@ TEST_F(GameSessionTest, FailuresEndTheLoadAndAGoodSelectFollows)
     EXPECT_EQ(std::count(events.begin(), events.end(), "start endless_drawing_page_1"), 3);
 }
 
+
+// A download that lands and still leaves the game unusable is made twice, not again and again:
+// the load then ends with one line, the failure event and the menu still open.
+TEST_F(GameSessionTest, ADownloadThatLeavesTheGameUnusableTwiceIsNotMadeAgain)
+{
+    loader->Dispose();
+    loader = std::make_shared<LoadConfigGameDatabase>(database, storageService, settings,
+                                                      std::make_shared<Testing::TestThemes>(),
+                                                      std::make_shared<NeverWhole>(cache), internet, category,
+                                                      transition, scenes, container, "Empty");
+    loader->Initialize();
+    ASSERT_TRUE(StepUntil([&] { return loader->IsInitialized(); }, 600));
+    database->LoadData(WithSessionSamples(*engine::Files::Read(PackedResources() / "games.json")));
+    loader->OnFailed().Add([this](std::string id) { events.push_back("failed " + id); });
+    events.clear();
+    auto load = loader->LoadGame(Game("sort_by_size_1"), false);
+    ASSERT_TRUE(Finish(load));
+    EXPECT_FALSE(load.Result());
+    EXPECT_EQ(Hits("/content/v2/sort_by_size/sort_by_size_1/Android/sort_by_size_1.json"),
+              LoadConfigGameDatabase::MaxDownloadsPerLoad);
+    EXPECT_EQ(log->Count("it is not downloaded again"), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed sort_by_size_1"}));
+    EXPECT_FALSE(loader->IsGameLoading());
+    EXPECT_FALSE(loader->IsGameLoaded());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Menu");
+
+    // The next tap tries afresh.
+    auto again = loader->LoadGame(Game("sort_by_size_1"), false);
+    ASSERT_TRUE(Finish(again));
+    EXPECT_EQ(Hits("/content/v2/sort_by_size/sort_by_size_1/Android/sort_by_size_1.json"),
+              2 * LoadConfigGameDatabase::MaxDownloadsPerLoad);
+}
 
 // The whole session through the real loader, cache and server, with the canvas the loader makes
 // from the packed template and the progress service telling the store of each finish.

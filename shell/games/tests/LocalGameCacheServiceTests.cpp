@@ -3,6 +3,7 @@
 #include "shell/games/tests/GamesTestSupport.h"
 
 #include "engine/async/WorkerPool.h"
+#include "engine/core/Application.h"
 #include "engine/platform/DesktopNativeDialogs.h"
 #include "engine/platform/NativeDialogs.h"
 
@@ -126,6 +127,52 @@ TEST_F(LocalGameCacheServiceTest, ADownloadMirrorsTheCatalogAndItsBundlesWithLoc
     EXPECT_TRUE(Download("sort_by_size_1"));
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(AllHits(), before);
+}
+
+// The cache root goes into the stored catalog as a text of the document: a data folder whose
+// path holds a quote, a backslash or a line break keeps a catalog that reads back, names the
+// bundles where they lie, and counts the game complete, so it is downloaded once. A path that is
+// no UTF-8 text (no JSON string holds it) has its bundles named below the local placeholder.
+TEST_F(LocalGameCacheServiceTest, TheStoredCatalogReadsBackWhateverTheDataFoldersPathHolds)
+{
+    const std::string placeholder = LocalGameCacheService::BaseLocalUrlPlaceholder;
+    const char* names[] = {"with \"quotes\"", "with \\back\\slashes\\", "with a line\nbreak", "\"}\\n\n{\"",
+                           "caf\xe9 in Latin-1"};
+    int n = 0;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const bool utf8 = !std::string(name).ends_with("Latin-1");
+        const fs::path data = dataDir / ("folder-" + std::to_string(n++)) / name;
+        fs::create_directories(data);
+        engine::Application::SetPersistentDataPath(data);
+        cache->Dispose();
+        Make();
+        ASSERT_EQ(cache->LocalCachePath(), (data / "LocalGamesCache").string());
+        const int before = Hits("/content/v2/sort_by_size/sort_by_size_1/Android/sort_by_size_1.json");
+        ASSERT_TRUE(Download("sort_by_size_1"));
+        const auto stored = engine::Files::Read(Folder("sort_by_size_1") / "sort_by_size_1.json");
+        ASSERT_TRUE(stored);
+        const Json catalog = Json::parse(*stored, nullptr, false);
+        ASSERT_FALSE(catalog.is_discarded());
+        for (const char* filled : {LocalGameCacheService::BaseUrlPlaceholder, LocalGameCacheService::MechanicsGamePlaceholder,
+                                   LocalGameCacheService::GameIdPlaceholder})
+            EXPECT_THAT(*stored, Not(HasSubstr(filled)));
+        int bundles = 0;
+        for (const auto& id : catalog["m_InternalIds"]) {
+            const std::string path = id.get<std::string>();
+            if (!path.ends_with(".bundle")) continue;
+            ++bundles;
+            const std::string root = utf8 ? cache->LocalCachePath() : placeholder;
+            ASSERT_EQ(path.rfind(root + "/", 0), 0u) << path;
+            EXPECT_TRUE(fs::is_regular_file(cache->LocalCachePath() + path.substr(root.size()))) << path;
+        }
+        EXPECT_EQ(bundles, 3);
+        EXPECT_TRUE(cache->IsAllFilesValid("sort_by_size_1"));
+        ASSERT_TRUE(Download("sort_by_size_1"));
+        EXPECT_EQ(Hits("/content/v2/sort_by_size/sort_by_size_1/Android/sort_by_size_1.json"), before + 1)
+            << "complete after one download";
+    }
+    engine::Application::SetPersistentDataPath(dataDir);
 }
 
 TEST_F(LocalGameCacheServiceTest, ABrokenCacheIsDeletedAndDownloadedAgain)

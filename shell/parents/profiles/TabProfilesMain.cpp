@@ -26,6 +26,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
+#include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -88,10 +89,23 @@ void TabProfilesMain::Inject(engine::di::Container& container)
 
 void TabProfilesMain::Reset() { GetSceneObject()->SetActive(false); }
 
-void TabProfilesMain::OnEnable() { BuildProfileList(); }
+void TabProfilesMain::OnEnable()
+{
+    BuildProfileList();
+    // Back on the tab after the chosen child changed elsewhere (a sign-in, a sign-out): the rows
+    // count the child the list now names at once, and its statistics follow.
+    if (!_started || !_userProfilesService) return;
+    const auto current = _userProfilesService->Current();
+    const std::optional<std::string> uuid = current ? current->uuid : std::nullopt;
+    if (_topicsShown && uuid == _topicsUuid) return;
+    if (current) ShowTopics(current);
+    else ClearTopics();
+    OnSelectProfile(uuid.value_or(""));
+}
 
 void TabProfilesMain::Start()
 {
+    _started = true;
     InitTopics();
     auto current = _userProfilesService ? _userProfilesService->Current() : nullptr;
     OnSelectProfile(current ? current->uuid.value_or("") : "");
@@ -105,6 +119,11 @@ void TabProfilesMain::OnDisable()
 
 void TabProfilesMain::BuildProfileList()
 {
+    // The last opening's items go at the frame's end; until then their toggles, enabled again
+    // with the screen, would take the selection from the new items.
+    for (auto& ref : _listInstanceItems)
+        if (auto* item = ref.Get())
+            if (auto* toggle = item->toggle.Get()) toggle->SetGroup(nullptr);
     DestroyActiveChildren(usersConteiner.Get());
     _listInstanceItems.clear();
     if (!_userProfilesService || !userBlueprint) return;
@@ -159,16 +178,27 @@ void TabProfilesMain::InitTopics()
         auto* row = engine::Instantiate(topicBlueprint.Get(), topicsConteiner.Get());
         if (!row) continue;
         row->topicId = page.Title;
+        row->GetSceneObject()->SetActive(true);
+        _topicsItems.emplace_back(row);
+    }
+    ClearTopics();
+}
+
+void TabProfilesMain::ClearTopics()
+{
+    _topicsShown = false;
+    for (const auto& ref : _topicsItems) {
+        auto* row = ref.Get();
+        if (!row) continue;
         if (auto* t = row->nameLable.Get()) t->SetText("...");
         if (auto* t = row->percentLable.Get()) t->SetText("...%");
         if (auto* t = row->countLable.Get()) t->SetText(".../...");
         if (auto* bar = row->progress.Get()) {
+            engine::DOKill(bar);
             auto scale = bar->LocalScale();
             scale.x = 0;
             bar->SetLocalScale(scale);
         }
-        row->GetSceneObject()->SetActive(true);
-        _topicsItems.emplace_back(row);
     }
 }
 
@@ -192,6 +222,8 @@ void TabProfilesMain::OnSelectProfile(std::string udid) { SelectProfileRoutine(s
 void TabProfilesMain::ShowTopics(const std::shared_ptr<Profile>& shown)
 {
     if (!_gamesBarDatabase || !shown) return;
+    _topicsShown = true;
+    _topicsUuid = shown->uuid;
     const Profile& profile = *shown;
     std::vector<std::string> ids;
     for (const auto& ref : _topicsItems)
@@ -211,7 +243,11 @@ void TabProfilesMain::ShowTopics(const std::shared_ptr<Profile>& shown)
         if (!row) continue;
         const auto& count = counts[i++];
         if (auto* t = row->nameLable.Get()) t->SetText(count.label);
-        if (auto* bar = row->progress.Get()) engine::DOScaleX(bar, count.fill, kTopicFillSeconds);
+        if (auto* bar = row->progress.Get()) {
+            // A fill still running towards another child's count stops where it is.
+            engine::DOKill(bar);
+            engine::DOScaleX(bar, count.fill, kTopicFillSeconds);
+        }
         if (auto* t = row->percentLable.Get()) t->SetText(std::to_string(count.percent) + "%");
         if (auto* t = row->countLable.Get()) t->SetText(std::to_string(count.done) + "/" + std::to_string(count.total));
     }

@@ -81,6 +81,10 @@ public:
     std::vector<engine::Ref<UIViewProgressTopic>> _topicsItems;
     std::vector<engine::Ref<UIViewUser>> _listInstanceItems;
     bool _isProfilesDataUpdated = false;
+    // Whose counts the topic rows show (none shown yet: the rows read "...").
+    bool _topicsShown = false;
+    std::optional<std::string> _topicsUuid;
+    bool _started = false;
 
     void Inject(engine::di::Container& container) override;
     void Reset();
@@ -112,6 +116,8 @@ protected:
 
 private:
     void BuildProfileList();
+    // The rows as before any child's counts: "...".
+    void ClearTopics();
     void ShowFavorites(const std::string& uuid, const ProfileStats& stats);
 };
 

@@ -390,6 +390,35 @@ TEST_F(TabProfilesTest, ADeviceChildsRowsCountWhatItsMenuCounts)
     EXPECT_EQ(Topic("shapes")->countLable->GetText(), "0/0");
 }
 
+// The tab shown over a device child, then the parent signs in (on the account tab) and comes
+// back: the list names the account's child, chosen, and the rows count her games at once.
+TEST_F(TabProfilesTest, BackAfterASignInTheRowsCountTheNamedChildAtOnce)
+{
+    ASSERT_TRUE(Await(service->CreateProfileAsync("Ada", "01/02/2019", "avatar_1")));
+    for (const char* game : {"g1", "g2"}) store->SetSaveGame("L2", game);
+    Open();
+    ASSERT_EQ(Topic("numbers")->countLable->GetText(), "2/3");
+
+    root->SetActive(false);
+    SignInWith({"Mia"});
+    ASSERT_TRUE(Await(store->LoadRemote(true)).first);
+    root->SetActive(true);
+    const auto shown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto items = Items();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0]->UserProfile->name, "Mia");
+        EXPECT_TRUE(items[0]->toggle->IsOn()) << "the named child is the chosen one";
+        EXPECT_EQ(Topic("numbers")->countLable->GetText(), "0/3");
+    };
+    shown("at once");
+    Step();
+    shown("a frame later");
+    Settle();
+    shown("with her statistics");
+    EXPECT_EQ(service->Current()->name, "Mia");
+}
+
 // A folder signed in on an earlier run, opened before any sign-in: the tab shows the onboarding's
 // child in the account's children's place and writes neither it nor its selection over them.
 TEST_F(TabProfilesTest, OpenedBeforeTheSignInTheTabKeepsTheSavedChildren)
