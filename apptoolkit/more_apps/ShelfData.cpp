@@ -100,7 +100,7 @@ void ShelfData::Start()
     _shelfConfig = engine::Resources::Load<ShelfConfig>(ShelfConfig::ResourceName);
     _shelfFolder = engine::Application::PersistentDataPath() / "shelf";
     std::error_code ec;
-    std::filesystem::create_directories(_shelfFolder, ec);
+    engine::Files::MakeFolders(_shelfFolder, ec);
     LocalizeMoreApps();
 }
 
