@@ -134,10 +134,8 @@ engine::Routine ShelfData::DownloadMetaJson(std::string url, int chain)
         if (request.IsNetworkError() || !KernUtils::InternetManager::IsInternetWorking()) {
             // What the last answer left under this address's name is no copy of the shelf.
             engine::Log::Warning("Error: " + request.Error());
-            if (const std::string name = AppStorage::FileNameForAddress(url); AppStorage::IsSafeFileName(name)) {
-                std::error_code ec;
-                std::filesystem::remove(ShelfFile(name), ec);
-            }
+            if (const std::string name = AppStorage::FileNameForAddress(url); AppStorage::IsSafeFileName(name))
+                engine::Files::Discard(ShelfFile(name), "Shelf");
             co_await engine::WaitForSeconds{RetrySeconds};
             if (Superseded(chain)) co_return;
             engine::Log::Info("Retrying: DownloadMetaJson(string url) from DownloadMetaJson");
@@ -283,8 +281,7 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
             break;
         }
         engine::Log::Warning("Error while downloading texture: " + request.Error());
-        std::error_code ec;
-        std::filesystem::remove(file, ec);
+        engine::Files::Discard(file, "Shelf");
         // A picture the server refuses is skipped after a few tries so the others still come.
         if (request.IsHttpError() && ++httpErrors >= PictureHttpTries) co_return;
         co_await engine::WaitForSeconds{RetrySeconds};

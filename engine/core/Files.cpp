@@ -73,7 +73,8 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
 // Something other than a file in a written file's place (a link, a pipe, a device, a folder) is
 // kept aside as the stored files' reader keeps it, with one line, so the write lands in the
 // folder itself and nothing that stood there is lost. False when it cannot be moved.
-bool SetAsideWhatIsNoFile(const std::filesystem::path& path, std::string_view owner = "Files")
+bool SetAsideWhatIsNoFile(const std::filesystem::path& path, std::string_view owner = "Files",
+                          std::string_view then = "the file is written in its place")
 {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
@@ -81,7 +82,7 @@ bool SetAsideWhatIsNoFile(const std::filesystem::path& path, std::string_view ow
     std::error_code ec;
     if (auto aside = MoveAside(path, ec)) {
         Log::Warning(std::string(owner) + ": " + path.string() + " is " + found + "; it is kept as " +
-                     aside->filename().string() + " and the file is written in its place");
+                     aside->filename().string() + " and " + std::string(then));
         return true;
     }
     Log::Error(std::string(owner) + ": " + path.string() + " is " + found + " and cannot be set aside (" + ec.message() +
@@ -405,6 +406,14 @@ bool WriteMerged(const std::filesystem::path& path, const Compose& compose)
 bool WriteReplacing(const std::filesystem::path& path, std::string_view content)
 {
     return WriteAtomicImpl(path, content, nullptr, false);
+}
+
+bool Discard(const std::filesystem::path& path, std::string_view owner)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return true;
+    if (!S_ISREG(st.st_mode)) return SetAsideWhatIsNoFile(path, owner, "it is fetched again");
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool WipeFile(const std::filesystem::path& path)

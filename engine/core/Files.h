@@ -59,6 +59,10 @@ int RemoveTemporaries(const std::filesystem::path& path, bool wipe = false);
 // they open their file.
 bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
                         const std::function<bool(std::string_view)>& whole, std::string_view owner);
+// Removes a copy the app keeps of something it fetches again (a cache's file): a file there goes
+// without a word; anything else (a link, a pipe, a folder) is set aside as "<name>.damaged-<n>"
+// with one line naming `owner`, never removed unseen nor followed. False when something is left.
+bool Discard(const std::filesystem::path& path, std::string_view owner);
 // Overwrites a regular file in place with zeros, forced to the disk; false on any failure.
 bool WipeFile(const std::filesystem::path& path);
 // Moves a damaged file aside as "<name>.damaged-<n>" (the first free n) so that no later write

@@ -223,7 +223,10 @@ bool LocalGameCacheService::IsAllFilesValid(const std::string& gameId)
         path = ReplaceAll(path, GameIdPlaceholder, game->gameId);
         // Opened as it will be read: a pipe or a folder in a bundle's place is said, and the
         // game's files are fetched again.
-        const auto opened = engine::Files::OpenChecked(path, O_RDONLY, 0, "[LocalGameCacheService]");
+        const auto opened = engine::Files::OpenChecked(path, O_RDONLY, 0, {});
+        if (opened.outcome == engine::Files::Opened::Outcome::Refused)
+            engine::Log::Error("[LocalGameCacheService] the cached bundle " + path + " is " + opened.reason +
+                               "; it is removed with the game's cached files, to be downloaded again");
         if (opened.IsOpen()) engine::Files::CloseFile(opened.fd);
         else if (opened.outcome != engine::Files::Opened::Outcome::Failed) return false;
     }

@@ -134,6 +134,15 @@ bool DiskLruCache::ReadJournal()
     }
     _redundantOpCount = lineCount - int(_lruEntries.Count());
     bool torn = !rest.empty();
+    // A journal read through a link is written again in the folder itself, as after a torn
+    // line: nothing is appended where a link leads.
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(_journalFile, ec))) {
+        engine::Log::Warning("[Httx] disk cache: " + _journalFile.string() +
+                             " is a link, which is not written through; the journal is written again in its place and "
+                             "the link removed");
+        return true;
+    }
     if (!torn) OpenJournalWriter();
     return torn;
 }
