@@ -6,10 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFile.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -118,15 +121,33 @@ void AnalyticsClient::Append(const AnalyticsEvent& event)
 void AnalyticsClient::Trim()
 {
     // Nothing reads the log back: past its cap it keeps the newest half, whole lines only, and
-    // is replaced in one step so a crash leaves the old log or the trimmed one.
-    auto stored = Files::ReadStored(_logPath, std::size_t(_logCap) * 4, "Analytics", Files::Refusal::Leave);
-    if (!stored.IsRead()) return;
-    std::string_view text(stored.text);
-    const std::size_t keep = std::size_t(_logCap / 2);
-    if (text.size() <= keep) return;
-    auto from = text.find('\n', text.size() - keep - 1);
-    text = from == std::string_view::npos ? std::string_view() : text.substr(from + 1);
-    if (!Files::WriteReplacing(_logPath, text)) Log::Warning("Analytics: could not trim " + _logPath.string());
+    // is replaced in one step so a crash leaves the old log or the trimmed one. Only that half
+    // is read, however large an older log grew.
+    const auto opened = Files::OpenChecked(_logPath, O_RDONLY, 0, {});
+    if (!opened.IsOpen()) return;
+    struct stat st {};
+    std::string tail;
+    bool read = ::fstat(opened.fd, &st) == 0;
+    const auto keep = std::min<std::uint64_t>(_logCap / 2, read ? std::uint64_t(st.st_size) : 0);
+    if (read && keep < std::uint64_t(st.st_size)) {
+        // One byte before the kept part too, to tell whether it begins at a line's start.
+        tail.resize(std::size_t(keep) + 1);
+        const off_t from = off_t(std::uint64_t(st.st_size) - keep - 1);
+        std::size_t done = 0;
+        while (read && done < tail.size()) {
+            const ssize_t n = ::pread(opened.fd, tail.data() + done, tail.size() - done, from + off_t(done));
+            if (n < 0 && errno == EINTR) continue;
+            read = n > 0;
+            if (read) done += std::size_t(n);
+        }
+    } else {
+        read = false;
+    }
+    Files::CloseFile(opened.fd);
+    if (!read) return;
+    const auto start = tail.find('\n');
+    const std::string_view kept = start == std::string::npos ? std::string_view() : std::string_view(tail).substr(start + 1);
+    if (!Files::WriteReplacing(_logPath, kept)) Log::Warning("Analytics: could not trim " + _logPath.string());
 }
 
 } // namespace engine

@@ -109,6 +109,10 @@ TEST_F(AnalyticsClientTest, TheLocalLogKeepsItsNewestEventsWithinItsCap)
     auto& analytics = AnalyticsClient::Instance();
     constexpr std::uint64_t cap = 4096;
     analytics.SetLogCap(cap);
+    // A log an older release let grow far past the cap is trimmed at the next event all the same.
+    std::string old;
+    while (old.size() < 100 * cap) old += R"({"time":0,"name":"old","parameters":{}})" "\n";
+    ASSERT_TRUE(Files::WriteAtomic(analytics.LogPath(), old));
     std::uintmax_t largest = 0;
     for (std::int64_t n = 0; n < 500; ++n) {
         analytics.LogEvent("game_step", {{"n", n}});
@@ -119,7 +123,11 @@ TEST_F(AnalyticsClientTest, TheLocalLogKeepsItsNewestEventsWithinItsCap)
     ASSERT_TRUE(text);
     std::istringstream lines(*text);
     std::vector<std::int64_t> kept;
-    for (std::string line; std::getline(lines, line);) kept.push_back(nlohmann::json::parse(line)["parameters"]["n"]);
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line);
+        ASSERT_EQ(event["name"], "game_step") << "the older events went first";
+        kept.push_back(event["parameters"]["n"]);
+    }
     ASSERT_GT(kept.size(), 10u);
     EXPECT_EQ(kept.back(), 499) << "the newest is kept";
     for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i], kept[i - 1] + 1) << "none lost between the kept";
