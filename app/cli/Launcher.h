@@ -28,10 +28,12 @@ public:
     Launcher& operator=(const Launcher&) = delete;
 
     // The device the app runs as: its persistent data folder (--data, else the user's data
-    // folder), created when missing, and its platform. Before the first start in an engine.
+    // folder; without a home, one of the user's own in the temporary folder), created when
+    // missing (for the user alone), and its platform. Before the first start in an engine.
     // False (with `why`) when --data names a file. A folder that cannot be made or written is
     // said once in the log, and the run then keeps its data in a temporary folder of its own,
-    // removed when the process ends: the app runs on, and nothing of the run is kept.
+    // removed when the process ends: the app runs on, and nothing of the run is kept. So is one
+    // another user owns or may write into, which is not read either.
     static bool PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder, std::string& why);
     static std::filesystem::path DefaultDataFolder();
 

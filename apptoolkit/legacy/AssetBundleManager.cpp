@@ -88,7 +88,7 @@ void AssetBundleManager::Start()
 void AssetBundleManager::AddCacheAtPath(const fs::path& path)
 {
     std::error_code ec;
-    fs::create_directories(path, ec);
+    engine::Files::MakeFolders(path, ec);
     engine::Cache cache = engine::BundleCache::AddCache(path);
     if (cache.Valid()) engine::BundleCache::SetCurrentCacheForWriting(cache);
 }

@@ -123,7 +123,7 @@ void ShelfData::Start()
     _shelfConfig = engine::Resources::Load<ShelfConfig>(ShelfConfig::ResourceName);
     _shelfFolder = engine::Application::PersistentDataPath() / "shelf";
     std::error_code ec;
-    std::filesystem::create_directories(_shelfFolder, ec);
+    engine::Files::MakeFolders(_shelfFolder, ec);
     LocalizeMoreApps();
 }
 
@@ -171,12 +171,21 @@ engine::Routine ShelfData::DownloadMetaJson(std::string url, int chain)
         while (!fetch->Done()) co_await engine::NextFrame{};
         if (Superseded(chain)) co_return;
         const auto& request = *fetch->request;
+<<<<<<< HEAD
         // An answer is read as one, whatever the connection check says meanwhile.
         if (request.IsNetworkError()) {
             const float wait = waits.Next();
             engine::Log::Warning("Error: " + WhyFailed(request) + AskedAgainIn(wait));
             forget(url);
             co_await engine::WaitForSeconds{wait};
+=======
+        if (request.IsNetworkError() || !KernUtils::InternetManager::IsInternetWorking()) {
+            // What the last answer left under this address's name is no copy of the shelf.
+            engine::Log::Warning("Error: " + request.Error());
+            if (const std::string name = AppStorage::FileNameForAddress(url); AppStorage::IsSafeFileName(name))
+                engine::Files::Discard(ShelfFile(name), "Shelf");
+            co_await engine::WaitForSeconds{RetrySeconds};
+>>>>>>> data1
             if (Superseded(chain)) co_return;
             engine::Log::Info("Retrying: DownloadMetaJson(string url) from DownloadMetaJson");
             continue;
@@ -323,8 +332,13 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
             co_await stored;
             break;
         }
+<<<<<<< HEAD
         std::error_code ec;
         std::filesystem::remove(file, ec);
+=======
+        engine::Log::Warning("Error while downloading texture: " + request.Error());
+        engine::Files::Discard(file, "Shelf");
+>>>>>>> data1
         // A picture the server refuses is skipped after a few tries so the others still come.
         if (request.IsHttpError() && ++httpErrors >= PictureHttpTries) {
             engine::Log::Warning("Error while downloading texture: " + WhyFailed(request) + "; " + textureName +

@@ -8,6 +8,8 @@
 #include "engine/net/BundleCacheState.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace engine {
@@ -168,7 +170,7 @@ Cache BundleCache::AddCache(const fs::path& path)
     for (auto& e : state->caches)
         if (e.path == normal) return Cache{e.handle};
     std::error_code ec;
-    fs::create_directories(normal, ec);
+    Files::MakeFolders(normal, ec);
     if (!fs::is_directory(normal, ec)) {
         Log::Error("Bundle cache: cannot create cache folder " + normal.string());
         return {};
@@ -367,8 +369,8 @@ std::optional<fs::path> BundleCache::FindCachedFile(const std::string& bundleNam
         BackgroundWrites::WaitUnder(e.path); // a store in this cache may have evicted it
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) continue;
-        // Eviction goes by last use.
-        fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
+        // Eviction goes by last use; a link there is touched itself, never what it leads to.
+        ::utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
         return file;
     }
     return std::nullopt;

@@ -6,8 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFile.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -91,21 +96,58 @@ void AnalyticsClient::Append(const AnalyticsEvent& event)
         {"name", event.name},
         {"parameters", std::move(parameters)}};
     std::error_code ec;
-    std::filesystem::create_directories(_logPath.parent_path(), ec);
+    Files::MakeFolders(_logPath.parent_path(), ec);
     // An append-only log: a torn last line after a crash costs one event, nothing else. A pipe
-    // or a folder in its place is not waited on: the event stays in memory only.
-    const auto opened = Files::OpenChecked(_logPath, O_WRONLY | O_CREAT | O_APPEND, 0644, {});
+    // or a folder in its place is not waited on: the event stays in memory only. A link there is
+    // set aside with its line, never appended through.
+    const auto opened = Files::OpenForAppend(_logPath, "Analytics", false);
     bool ok = opened.IsOpen();
+    off_t size = 0;
     if (ok) {
         ok = Files::AppendAll(opened.fd, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+        struct stat st {};
+        if (::fstat(opened.fd, &st) == 0) size = st.st_size;
         ok = Files::CloseFile(opened.fd) && ok;
     }
+    if (ok && std::uint64_t(size) > _logCap) Trim();
     if (!ok && !_logFailed) {
         _logFailed = true;
         if (opened.outcome == Files::Opened::Outcome::Refused)
             Log::Error("Analytics: " + _logPath.string() + " is " + opened.reason + "; events are not written to it");
         else Log::Error("Analytics: could not write " + _logPath.string());
     }
+}
+
+void AnalyticsClient::Trim()
+{
+    // Nothing reads the log back: past its cap it keeps the newest half, whole lines only, and
+    // is replaced in one step so a crash leaves the old log or the trimmed one. Only that half
+    // is read, however large an older log grew.
+    const auto opened = Files::OpenChecked(_logPath, O_RDONLY, 0, {});
+    if (!opened.IsOpen()) return;
+    struct stat st {};
+    std::string tail;
+    bool read = ::fstat(opened.fd, &st) == 0;
+    const auto keep = std::min<std::uint64_t>(_logCap / 2, read ? std::uint64_t(st.st_size) : 0);
+    if (read && keep < std::uint64_t(st.st_size)) {
+        // One byte before the kept part too, to tell whether it begins at a line's start.
+        tail.resize(std::size_t(keep) + 1);
+        const off_t from = off_t(std::uint64_t(st.st_size) - keep - 1);
+        std::size_t done = 0;
+        while (read && done < tail.size()) {
+            const ssize_t n = ::pread(opened.fd, tail.data() + done, tail.size() - done, from + off_t(done));
+            if (n < 0 && errno == EINTR) continue;
+            read = n > 0;
+            if (read) done += std::size_t(n);
+        }
+    } else {
+        read = false;
+    }
+    Files::CloseFile(opened.fd);
+    if (!read) return;
+    const auto start = tail.find('\n');
+    const std::string_view kept = start == std::string::npos ? std::string_view() : std::string_view(tail).substr(start + 1);
+    if (!Files::WriteReplacing(_logPath, kept)) Log::Warning("Analytics: could not trim " + _logPath.string());
 }
 
 } // namespace engine

@@ -135,6 +135,62 @@ TEST_F(DiskLruCacheTest, APipeOrADeviceInAValuesPlaceIsRefusedUnopened)
 // A value file of another size than the journal records for it (grown by a disk fault or padding,
 // cut short), or larger than the whole cache may be, is damaged: a snapshot and an editor refuse
 // it unread with one line, and the snapshot drops the entry with its file as a miss.
+// What stands at the journal's names is said as what really happens to it: a pipe in the
+// journal's place goes with the cache when it is emptied, one in the rebuild's place is kept
+// aside (and stays), and a link to a journal elsewhere is read but never written through.
+TEST_F(DiskLruCacheTest, WhatStandsAtTheJournalsNamesIsSaidAsWhatHappensToIt)
+{
+    const auto outside = root / "outside-journal";
+    const std::string elsewhere = kHeader + "CLEAN k1 3\n";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string said;
+        std::string left; // what stands beside the journal after the open ("" nothing)
+    };
+    const Case cases[] = {
+        {"a pipe at the journal",
+         [&] { ASSERT_EQ(::mkfifo((dir / "journal").c_str(), 0644), 0); },
+         "[Httx] disk cache " + dir.string() + " has an unusable journal (journal is not a regular file but a named pipe); it is emptied",
+         ""},
+        {"a pipe at the journal's rebuild",
+         [&] { ASSERT_EQ(::mkfifo((dir / "journal.tmp").c_str(), 0644), 0); },
+         "[Httx] disk cache: " + (dir / "journal.tmp").string() +
+             " is not a regular file but a named pipe; it is kept as journal.tmp.damaged-1 and the file is written in its place",
+         "journal.tmp.damaged-1"},
+        {"a link to a journal outside the folder",
+         [&] {
+             ASSERT_TRUE(engine::Files::WriteAtomic(outside, elsewhere));
+             WriteFile("k1.0", "abc");
+             fs::create_symlink(outside, dir / "journal");
+         },
+         "[Httx] disk cache: " + (dir / "journal").string() +
+             " is a link, which is not written through; the journal is written again in its place and the link removed",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make();
+        log.Clear();
+        auto cache = Open();
+        EXPECT_EQ(log.Count(c.said), 1) << "its line";
+        EXPECT_EQ(log.Count("kept as"), c.left.empty() ? 0 : 1) << "no copy is named that is not kept";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "journal"))) << "the journal is in the folder";
+        Put(*cache, "k2", "xyz");
+        cache->Dispose();
+        auto again = Open();
+        EXPECT_NE(again->Get("k2"), nullptr) << "the journal holds what was written after";
+        again->Dispose();
+        if (!c.left.empty()) EXPECT_TRUE(fs::exists(fs::symlink_status(dir / c.left))) << "kept, as its line says";
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename() != c.left)
+                EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+        if (fs::exists(outside)) EXPECT_EQ(engine::Files::Read(outside), elsewhere) << "not written through the link";
+    }
+}
+
 TEST_F(DiskLruCacheTest, AValueFileOfAnotherSizeThanItsRecordIsRefusedAsAMiss)
 {
     constexpr std::int64_t kHuge = std::int64_t(3) << 30; // sparse: costs no disk

@@ -46,7 +46,7 @@ float PressTime() { return float(engine::Time::TimeSinceStart()); }
 void MakeFolder(const std::string& path, const char* who)
 {
     std::error_code ec;
-    fs::create_directories(path, ec);
+    engine::Files::MakeFolders(path, ec);
     if (ec) engine::Log::Error(std::string("[") + who + "] could not make " + path + ": " + ec.message());
 }
 } // namespace

@@ -99,7 +99,7 @@ void SaveLoadManager::Awake()
     }
     path = engine::Application::PersistentDataPath().string() + "/" + gameNameId + "/";
     std::error_code ec;
-    fs::create_directories(path, ec);
+    engine::Files::MakeFolders(path, ec);
     if (ec) engine::Log::Error("[SaveLoadManager] could not make " + path + ": " + ec.message());
 }
 

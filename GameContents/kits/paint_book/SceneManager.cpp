@@ -83,7 +83,7 @@ void SceneManager::Awake()
         engine::Log::Error("[SceneManager] the folder name \"" + gameNameId + "\" is no plain folder name");
     path = engine::Application::PersistentDataPath().string() + "/" + FolderName() + "/";
     std::error_code ec;
-    fs::create_directories(path, ec);
+    engine::Files::MakeFolders(path, ec);
     if (ec) engine::Log::Error("[SceneManager] could not make " + path + ": " + ec.message());
 }
 

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <mutex>
@@ -176,6 +178,59 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
             EXPECT_TRUE(SaysItFound(c.ran.output, name, c.stand->said) || (mayNotComeTo && TypeAt(c.data / name) == made))
                 << name << ": no line names what stood there:\n" << c.ran.output;
     }
+}
+
+// A link at every name a played folder holds, each to a copy of that file outside the folder (as
+// another user who could write the folder would plant it): the run plays as before, what the
+// links lead to is never written, and what the run writes lands in the folder as a file of its
+// own in the link's place.
+TEST_F(DataFolderNamesRunTest, ALinkAtEveryNameOfAPlayedDataFolderIsNeverWrittenThrough)
+{
+    const auto played = folder / "played";
+    const auto first = RunApp(played, 3000);
+    ASSERT_TRUE(ExitedZero(first)) << first.output;
+    const auto names = FilesUnder(played);
+    ASSERT_FALSE(names.empty());
+
+    const auto data = folder / "linked";
+    const auto outside = folder / "outside";
+    fs::copy(played, data, fs::copy_options::recursive);
+    fs::create_directories(outside);
+    struct Linked {
+        fs::path name, target;
+        std::string bytes;
+        fs::file_time_type time;
+    };
+    std::vector<Linked> linked;
+    int n = 0;
+    for (const auto& name : names) {
+        const auto target = outside / std::to_string(n++);
+        fs::rename(data / name, target);
+        fs::create_symlink(target, data / name);
+        std::ifstream in(target, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        linked.push_back({name, target, std::move(bytes), fs::last_write_time(target)});
+    }
+    const auto ran = RunApp(data, 1700);
+    ASSERT_TRUE(ran.status) << "the app did not end within " << kBound.count() << " s:\n" << ran.output;
+    EXPECT_TRUE(ExitedZero(ran)) << ran.output;
+    int written = 0;
+    for (const auto& l : linked) {
+        SCOPED_TRACE(l.name.string());
+        std::ifstream in(l.target, std::ios::binary);
+        const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(now == l.bytes && fs::last_write_time(l.target) == l.time) << "written through the link";
+        const auto at = TypeAt(data / l.name);
+        if (at == fs::file_type::regular) ++written;
+        else if (at == fs::file_type::symlink) EXPECT_EQ(fs::read_symlink(data / l.name), l.target) << "left as it was";
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (!entry.is_symlink()) continue;
+        const auto target = fs::read_symlink(entry.path());
+        EXPECT_TRUE(std::any_of(linked.begin(), linked.end(), [&](const Linked& l) { return l.target == target; }))
+            << entry.path() << ": a link the run made";
+    }
+    EXPECT_GT(written, 0) << "the run wrote its records in the folder:\n" << ran.output;
 }
 
 } // namespace

@@ -25,13 +25,20 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace Velmora::Cli {
 namespace {
@@ -318,6 +325,213 @@ TEST_F(LauncherTest, ADataFileThatIsNoFileOrPastItsCapIsRefusedAndTheMenuOpens)
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "User profile data save file not found"));
     }
+}
+
+// The script of a first play: the menu, the game's download, its finish and the way back.
+constexpr const char* kFirstPlay = "until FakeFinishGame 3000\ntap FakeFinishGame\nuntil NextGameButton 600\n"
+                                   "tap NextGameButton\nwait 400\n";
+
+// Every file a play makes, by the writer's own names: just before the app makes one (a record's
+// temporary, a download's part, a cache value, the journal's rebuild, the start's write check), a
+// link to a file outside the data folder is put at that very name. The outside file is never
+// written, and every record lands in the folder as a file of its own, never as the link.
+TEST_F(LauncherTest, ALinkAtTheNameOfEveryFileAPlayMakesIsNeverWrittenThrough)
+{
+    namespace fs = std::filesystem;
+    const auto outside = folder / "outside.txt";
+    const std::string kept = "the other user's file";
+    ASSERT_TRUE(engine::Files::WriteAtomic(outside, kept));
+    const auto before = fs::last_write_time(outside);
+    std::mutex mutex;
+    std::set<std::string> planted;
+    auto ops = engine::Files::SystemOperations();
+    const auto real = ops;
+    ops.open = [&, real](const char* path, int flags, mode_t mode) {
+        // The first name each write tries; its next try (another name, or the same once what
+        // stood there is set aside) goes through.
+        static thread_local bool plantedLast = false;
+        if ((flags & O_CREAT) && (flags & O_EXCL) && std::string_view(path).starts_with(dataDir.string() + "/")) {
+            std::lock_guard lock(mutex);
+            if (!plantedLast && planted.insert(path).second) {
+                EXPECT_EQ(::symlink(outside.c_str(), path), 0) << path;
+                plantedLast = true;
+                return real.open(path, flags, mode);
+            }
+            plantedLast = false;
+        }
+        return real.open(path, flags, mode);
+    };
+    {
+        engine::Files::ScopedOperations hooked(ops);
+        std::string none;
+        ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", dataDir.string()}), folder, none));
+        ASSERT_EQ(engine::Application::PersistentDataPath(), dataDir) << "the write check found its way";
+        ASSERT_TRUE(Launch({"--play", "fakes_1"}, kFirstPlay)) << why;
+        EXPECT_EQ(RunOut(8000), 0) << launcher->Player()->Failure();
+        EXPECT_EQ(g_finishes, 1);
+        launcher.reset();
+        RestartEngine(); // every write the play began is done
+    }
+    EXPECT_EQ(engine::Files::Read(outside), kept) << "written through a link";
+    EXPECT_EQ(fs::last_write_time(outside), before);
+
+    std::lock_guard lock(mutex);
+    std::set<std::string> made; // the names of what the play wrote through a file it made
+    for (const auto& name : planted) made.insert(fs::path(name).filename().string());
+    // What the play wrote is in the folder as files, each through a name the links stood at.
+    std::vector<std::string> unseen;
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir)) {
+        const auto name = entry.path().filename().string();
+        if (planted.count(entry.path().string()) || name.find(".damaged-") != std::string::npos) continue;
+        EXPECT_FALSE(entry.is_symlink()) << entry.path() << " became a link";
+        if (!entry.is_regular_file()) continue;
+        const bool through = std::any_of(made.begin(), made.end(), [&](const std::string& m) {
+            return m.size() > name.size() && m.starts_with(name) && m[name.size()] == '.';
+        });
+        // Appended to in place (the logs) or taken as a lock: opened, never made through a link.
+        const bool appended = name == "analytics-events.log" || name == "journal" || name.ends_with(".lock");
+        if (!through && !appended) unseen.push_back(entry.path().string());
+    }
+    EXPECT_TRUE(unseen.empty()) << "written without a temporary of the writer's: " << ::testing::PrintToString(unseen);
+    EXPECT_GT(made.size(), 5u) << "the records, the download and the cache were all written";
+}
+
+// The data folder a play makes, and every folder and record in it, are its user's alone; a
+// folder the user made keeps its own mode.
+TEST_F(LauncherTest, TheDataFolderAPlayMakesAndItsRecordsAreTheUsersAlone)
+{
+    namespace fs = std::filesystem;
+    auto modeOf = [](const fs::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+        return st.st_mode & 07777;
+    };
+    for (const bool made : {true, false}) {
+        SCOPED_TRACE(made ? "a folder the app makes" : "a folder the user made, open to be read");
+        launcher.reset();
+        fs::remove_all(dataDir);
+        if (!made) {
+            fs::create_directories(dataDir);
+            fs::permissions(dataDir, fs::perms(0755));
+        }
+        std::string none;
+        ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", dataDir.string()}), folder, none));
+        RestartEngine();
+        EXPECT_EQ(modeOf(dataDir), made ? 0700u : 0755u);
+        ASSERT_TRUE(Launch({"--play", "fakes_1"}, kFirstPlay)) << why;
+        EXPECT_EQ(RunOut(8000), 0) << launcher->Player()->Failure();
+        launcher.reset();
+        RestartEngine();
+        int records = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dataDir)) {
+            SCOPED_TRACE(entry.path().string());
+            if (entry.is_directory()) {
+                EXPECT_EQ(modeOf(entry.path()), 0700u);
+            } else if (entry.is_regular_file()) {
+                EXPECT_EQ(modeOf(entry.path()), 0600u);
+                ++records;
+            }
+        }
+        EXPECT_GT(records, 5);
+    }
+}
+
+// With no home (no HOME, no XDG_DATA_HOME, no --data) the data folder is one of the user's own
+// in the temporary folder, made for it alone, never a "velmora" another user made there. One that
+// stands under its name but is not the user's alone (open to others, a link, another user's) is
+// neither used nor read: the run says so and keeps its data only until it ends.
+TEST_F(LauncherTest, WithoutAHomeTheDataFolderIsTheUsersOwnInTheTemporaryFolder)
+{
+    namespace fs = std::filesystem;
+    struct Env {
+        std::string name;
+        std::optional<std::string> was;
+        explicit Env(std::string n, const char* value) : name(std::move(n))
+        {
+            if (const char* v = std::getenv(name.c_str())) was = v;
+            if (value) ::setenv(name.c_str(), value, 1);
+            else ::unsetenv(name.c_str());
+        }
+        ~Env()
+        {
+            if (was) ::setenv(name.c_str(), was->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+    };
+    const auto tmp = folder / "tmp";
+    fs::create_directories(tmp);
+    fs::permissions(tmp, fs::perms(01777)); // as /tmp is
+    const Env home("HOME", nullptr), xdg("XDG_DATA_HOME", nullptr), tmpdir("TMPDIR", tmp.c_str());
+    // What another user left there, open to all.
+    const auto shared = tmp / "velmora";
+    ASSERT_TRUE(engine::Files::WriteAtomic(shared / "localdata.json", "{\"planted\": true}"));
+    fs::permissions(shared, fs::perms(0777));
+    const auto own = tmp / ("velmora-" + std::to_string(::geteuid()));
+    ASSERT_EQ(Launcher::DefaultDataFolder(), own);
+
+    std::string none;
+    ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({}), folder, none));
+    EXPECT_EQ(engine::Application::PersistentDataPath(), own);
+    struct stat st {};
+    ASSERT_EQ(::lstat(own.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_FALSE(log->Contains("cannot be used"));
+    EXPECT_EQ(engine::Files::Read(shared / "localdata.json"), "{\"planted\": true}");
+
+    struct Case {
+        const char* name;
+        std::function<bool()> make; // false when it cannot be made here
+        std::string said;
+    };
+    const Case cases[] = {
+        {"open to every user",
+         [&] {
+             fs::create_directories(own);
+             fs::permissions(own, fs::perms(0777));
+             return true;
+         },
+         "other users can write into it"},
+        {"open to the group",
+         [&] {
+             fs::create_directories(own);
+             fs::permissions(own, fs::perms(0770));
+             return true;
+         },
+         "other users can write into it"},
+        {"a link to the folder another user left",
+         [&] {
+             fs::create_directory_symlink(shared, own);
+             return true;
+         },
+         "it is a link, not a folder of this user's own"},
+        {"another user's",
+         [&] {
+             fs::create_directories(own);
+             fs::permissions(own, fs::perms(0700));
+             return ::chown(own.c_str(), ::geteuid() + 1, ::getegid()) == 0; // as root only
+         },
+         "it belongs to another user"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(own);
+        if (!c.make()) {
+            std::cout << "not tried here (it needs root): " << c.name << "\n";
+            continue;
+        }
+        ASSERT_TRUE(engine::Files::WriteAtomic(own / "localdata.json", "{\"planted\": true}"));
+        log->Clear();
+        ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({}), folder, none));
+        const auto used = engine::Application::PersistentDataPath();
+        EXPECT_NE(used, own);
+        EXPECT_FALSE(fs::exists(used / "localdata.json")) << "nothing read from there";
+        EXPECT_EQ(log->Count("Data folder " + own.string() + " cannot be used (" + c.said +
+                             "): this run's progress cannot be saved; it reads nothing from there"),
+                  1);
+        EXPECT_EQ(engine::Files::Read(own / "localdata.json"), "{\"planted\": true}") << "left as it is";
+    }
+    fs::remove_all(own);
 }
 
 TEST_F(LauncherTest, AGameTheListDoesNotNameIsRefusedAtStart)

@@ -5,6 +5,8 @@
 #include "engine/testing/EngineTest.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 using namespace engine;
@@ -99,6 +101,56 @@ TEST_F(AnalyticsClientTest, EventsGoToTheRecorderAndTheLocalLog)
     EXPECT_EQ(logged[0]["name"], "session_begin");
     EXPECT_EQ(logged[0]["parameters"]["last_session_interval"], 42);
     EXPECT_EQ(logged[1]["parameters"]["scene"], "main_menu");
+}
+
+// Nothing reads the log back: past its cap it keeps the newest events, whole lines only.
+TEST_F(AnalyticsClientTest, TheLocalLogKeepsItsNewestEventsWithinItsCap)
+{
+    auto& analytics = AnalyticsClient::Instance();
+    constexpr std::uint64_t cap = 4096;
+    analytics.SetLogCap(cap);
+    // A log an older release let grow far past the cap is trimmed at the next event all the same.
+    std::string old;
+    while (old.size() < 100 * cap) old += R"({"time":0,"name":"old","parameters":{}})" "\n";
+    ASSERT_TRUE(Files::WriteAtomic(analytics.LogPath(), old));
+    std::uintmax_t largest = 0;
+    for (std::int64_t n = 0; n < 500; ++n) {
+        analytics.LogEvent("game_step", {{"n", n}});
+        largest = std::max(largest, std::filesystem::file_size(analytics.LogPath()));
+    }
+    EXPECT_LE(largest, cap + 100) << "trimmed as it passes its cap (one event past it at most)";
+    auto text = Files::Read(analytics.LogPath());
+    ASSERT_TRUE(text);
+    std::istringstream lines(*text);
+    std::vector<std::int64_t> kept;
+    for (std::string line; std::getline(lines, line);) {
+        const auto event = nlohmann::json::parse(line);
+        ASSERT_EQ(event["name"], "game_step") << "the older events went first";
+        kept.push_back(event["parameters"]["n"]);
+    }
+    ASSERT_GT(kept.size(), 10u);
+    EXPECT_EQ(kept.back(), 499) << "the newest is kept";
+    for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i], kept[i - 1] + 1) << "none lost between the kept";
+}
+
+// A link in the log's place is set aside with one line and never appended through.
+TEST_F(AnalyticsClientTest, ALinkInTheLogsPlaceIsNeverAppendedThrough)
+{
+    auto& analytics = AnalyticsClient::Instance();
+    const auto outside = dataDir.parent_path() / ("outside-" + dataDir.filename().string());
+    ASSERT_TRUE(Files::WriteAtomic(outside, "another user's file\n"));
+    std::filesystem::create_symlink(outside, analytics.LogPath());
+    analytics.LogEvent("session_begin");
+    analytics.LogEvent("session_end");
+    EXPECT_EQ(Files::Read(outside), "another user's file\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(analytics.LogPath())));
+    EXPECT_EQ(log->Count(analytics.LogPath().string() + " is a link, which is not written through; it is kept as " +
+                         std::string(AnalyticsClient::LogFileName) + ".damaged-1"),
+              1);
+    auto text = Files::Read(analytics.LogPath());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(std::count(text->begin(), text->end(), '\n'), 2) << "both events in the folder's own log";
+    std::filesystem::remove(outside);
 }
 
 TEST_F(AnalyticsClientTest, AFailedDependencyCheckReportsItsStatus)

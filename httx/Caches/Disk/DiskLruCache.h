@@ -87,7 +87,7 @@ private:
     DiskLruCache(std::filesystem::path directory, std::int32_t appVersion, std::int32_t valueCount, std::int64_t maxSize,
                  std::int32_t compactThreshold);
 
-    bool ReadJournal(); // true when its last line was torn (no line feed)
+    bool ReadJournal(); // true when it must be written again: its last line was torn (no line feed), or it is a link
     void ReadJournalLine(std::string_view line);
     void ProcessJournal();
     void RebuildJournal();

@@ -8,6 +8,7 @@
 #include "engine/platform/NativeDialogs.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -173,6 +174,32 @@ TEST_F(LocalGameCacheServiceTest, TheStoredCatalogReadsBackWhateverTheDataFolder
             << "complete after one download";
     }
     engine::Application::SetPersistentDataPath(dataDir);
+}
+
+// A pipe in a cached catalog's or bundle's place is said as what happens to it: it goes with the
+// game's cached files, which come down again; no copy of it is named that is not kept.
+TEST_F(LocalGameCacheServiceTest, APipeInACachedFilesPlaceIsSaidAsRemovedWithTheGamesCache)
+{
+    for (const std::string name : {"videos_1.json", "common_videos_all.bundle"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Download("videos_1"));
+        const auto at = Folder("videos_1") / name;
+        fs::remove(at);
+        ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+        log->Clear();
+        EXPECT_FALSE(cache->IsAllFilesValid("videos_1"));
+        const std::string kind = name.ends_with(".json") ? "catalog " : "bundle ";
+        EXPECT_EQ(log->Count("[LocalGameCacheService] the cached " + kind + at.string() +
+                             " is not a regular file but a named pipe; it is removed with the game's cached files, to be "
+                             "downloaded again"),
+                  1);
+        EXPECT_FALSE(log->Contains("kept as"));
+        ASSERT_TRUE(Download("videos_1"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at))) << "downloaded again";
+        for (const auto& entry : fs::directory_iterator(Folder("videos_1")))
+            EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+        EXPECT_TRUE(cache->IsAllFilesValid("videos_1"));
+    }
 }
 
 TEST_F(LocalGameCacheServiceTest, ABrokenCacheIsDeletedAndDownloadedAgain)
