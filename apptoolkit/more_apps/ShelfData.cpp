@@ -151,10 +151,8 @@ engine::Routine ShelfData::DownloadMetaJson(std::string url, int chain)
     RetryWaits waits;
     // What the last answer left under this address's name is no copy of the shelf.
     const auto forget = [this](const std::string& address) {
-        if (const std::string name = AppStorage::FileNameForAddress(address); AppStorage::IsSafeFileName(name)) {
-            std::error_code ec;
-            std::filesystem::remove(ShelfFile(name), ec);
-        }
+        if (const std::string name = AppStorage::FileNameForAddress(address); AppStorage::IsSafeFileName(name))
+            engine::Files::Discard(ShelfFile(name), "Shelf");
     };
     for (;;) {
         if (!KernUtils::InternetManager::IsInternetWorking()) {
@@ -171,21 +169,12 @@ engine::Routine ShelfData::DownloadMetaJson(std::string url, int chain)
         while (!fetch->Done()) co_await engine::NextFrame{};
         if (Superseded(chain)) co_return;
         const auto& request = *fetch->request;
-<<<<<<< HEAD
         // An answer is read as one, whatever the connection check says meanwhile.
         if (request.IsNetworkError()) {
             const float wait = waits.Next();
             engine::Log::Warning("Error: " + WhyFailed(request) + AskedAgainIn(wait));
             forget(url);
             co_await engine::WaitForSeconds{wait};
-=======
-        if (request.IsNetworkError() || !KernUtils::InternetManager::IsInternetWorking()) {
-            // What the last answer left under this address's name is no copy of the shelf.
-            engine::Log::Warning("Error: " + request.Error());
-            if (const std::string name = AppStorage::FileNameForAddress(url); AppStorage::IsSafeFileName(name))
-                engine::Files::Discard(ShelfFile(name), "Shelf");
-            co_await engine::WaitForSeconds{RetrySeconds};
->>>>>>> data1
             if (Superseded(chain)) co_return;
             engine::Log::Info("Retrying: DownloadMetaJson(string url) from DownloadMetaJson");
             continue;
@@ -332,13 +321,7 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
             co_await stored;
             break;
         }
-<<<<<<< HEAD
-        std::error_code ec;
-        std::filesystem::remove(file, ec);
-=======
-        engine::Log::Warning("Error while downloading texture: " + request.Error());
         engine::Files::Discard(file, "Shelf");
->>>>>>> data1
         // A picture the server refuses is skipped after a few tries so the others still come.
         if (request.IsHttpError() && ++httpErrors >= PictureHttpTries) {
             engine::Log::Warning("Error while downloading texture: " + WhyFailed(request) + "; " + textureName +
