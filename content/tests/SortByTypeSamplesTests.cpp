@@ -52,8 +52,7 @@ TEST_P(SortByTypeSampleTest, ItsFixturePlaysItToOneFinish)
         // The sun lay on the ground strip between the targets.
         if (id == "sort_by_type_activation" || id == "sort_by_type_pieces")
             ExpectToldWhenPutBack("Sun", {0, -250, 0},
-                                  "Canvas/Sun at (879,209 162x162) belongs in the sky but reaches down to y 209, 181 px below the "
-                                  "ground Canvas/Ground's ground line at y 390");
+                                  "Canvas/Sun at (879,209 162x162) belongs in the sky but reaches down to y 209");
         if (id == "sort_by_type_activation") {
             const auto& frame = *engine::RenderTexture::ScreenBuffer();
             for (const char* name : {"Basket", "House", "Cat"}) EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;
