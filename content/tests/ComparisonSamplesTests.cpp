@@ -74,6 +74,18 @@ TEST_F(ComparisonSampleTest, ItsFixtureBalancesThreeRoundsToOneFinish)
                 ASSERT_TRUE(rect);
                 EXPECT_LT(rect->y + rect->height, middle);
             }
+            // The balance's foot reached down among the waiting weights, the middle one hiding it.
+            if (auto* pole = engine::SceneObject::Find("Pole")) {
+                auto* drawn = pole->GetComponent<engine::SpriteRenderer>();
+                const engine::Vector3 at = pole->GetTransform()->LocalPosition();
+                const engine::Vector2 size = drawn->Size();
+                ExpectToldWhenPutBack(
+                    [&](bool back) {
+                        pole->GetTransform()->SetLocalPosition(back ? engine::Vector3{0, -1.2f, 2} : at);
+                        drawn->SetSize(back ? engine::Vector2{2.0f, 5.6f} : size);
+                    },
+                    "the balance's pole", "of Textures/pole.art.json");
+            }
             EXPECT_EQ(game->_leftNum->Name(), "2");
             ASSERT_EQ(game->_garbageCollectorForLeft.size(), 1u);
             EXPECT_TRUE(engine::testing::Shows(screen, game->_garbageCollectorForLeft[0].Get())) << "the left number";

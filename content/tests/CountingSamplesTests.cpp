@@ -129,6 +129,33 @@ TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
             // The three strawberries, counted, in the basket.
             if (task == 3) {
                 EXPECT_TRUE(engine::testing::Shows(Shoot("counting_drag_number_tasks-basket.png"), "Fruit3_2"));
+                // They lie in the basket below the cloth's scallops, not over them.
+                const auto flap = engine::testing::ScreenRectOf(engine::SceneObject::Find("Flap"), false);
+                ASSERT_TRUE(flap);
+                for (int i = 0; i < 3; ++i) {
+                    const std::string name = "Fruit3_" + std::to_string(i);
+                    const auto fruit = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
+                    ASSERT_TRUE(fruit) << name;
+                    EXPECT_LE(fruit->y + fruit->height, flap->y) << name << " rises over the cloth's scallops";
+                }
+                // The basket stood 60 px higher, its strawberries over the scallops: the pieces check tells it.
+                std::vector<engine::Transform*> moved;
+                engine::Transform* basket = engine::SceneObject::Find("Basket")->GetTransform();
+                moved.push_back(basket);
+                moved.push_back(engine::SceneObject::Find("BasketBack")->GetTransform());
+                for (int i = 0; i < 3; ++i)
+                    if (auto* t = engine::SceneObject::Find("Fruit3_" + std::to_string(i))->GetTransform(); !t->IsChildOf(basket))
+                        moved.push_back(t);
+                std::vector<engine::Vector3> at;
+                for (auto* t : moved) at.push_back(t->Position());
+                basket->SetLocalPosition(basket->LocalPosition() + engine::Vector3{0, 60, 0});
+                const engine::Vector3 up = basket->Position() - at[0];
+                basket->SetPosition(at[0]);
+                ExpectToldWhenPutBack(
+                    [&](bool back) {
+                        for (size_t k = 0; k < moved.size(); ++k) moved[k]->SetPosition(back ? at[k] + up : at[k]);
+                    },
+                    "the basket", "of Textures/flap.art.json");
             }
         }
         // Six pumped: the counter says 6 and shows the six balloons that flew off beside it.

@@ -79,6 +79,8 @@ protected:
     {
         const fs::path server = engine::testing::BinaryDir() / "content-server";
         const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+        // Its shots answer to the checks every sample's shots pass.
+        PlaySample(id);
         CommandLine options = CommandLine::Parse({menuRoad ? "--play" : "--game", id, "--input", fixture.string(),
                                                   "--cdn-url", "file://" + server.string(), "--data", data.string()});
         ASSERT_EQ(options.error, "");
@@ -294,7 +296,10 @@ TEST_F(DrawingSampleTest, TheColouringBookPaintsTheCatSavesAndLeavesByBack)
         backInTheSave = save && save->Saved();
         ShootWhenSaving(
             "coloring_book-painted.png", shot, [] { return true; }, {600, 200, 720, 680},
-            [](const engine::RenderTexture& frame) {
+            [this](const engine::RenderTexture& frame) {
+                // The swatches hung half below the tool panel at y -300.
+                ExpectToldWhenPutBack("FillSwatch", {-50, -300, 0}, "FillSwatch at ");
+                ExpectToldWhenPutBack("FrameSwatch", {50, -300, 0}, "px past the bottom edge of the panel ");
                 int dark = 0;
                 for (int y = 160; y < 920; y += 4)
                     for (int x = 580; x < 1340; x += 4) {

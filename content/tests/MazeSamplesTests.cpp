@@ -76,6 +76,7 @@ TEST_P(MazeSampleTest, ItsFixturePlaysItToOneFinish)
 TEST_P(MazeSampleTest, TheMenuRoadPlaysItToo)
 {
     const std::string id = GetParam();
+    PlaySample(id);
     const fs::path server = engine::testing::BinaryDir() / "content-server";
     CommandLine options = CommandLine::Parse({"--play", id, "--input", FixtureOf(id).string(), "--cdn-url", "file://" + server.string()});
     ASSERT_EQ(options.error, "");

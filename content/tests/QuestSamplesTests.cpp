@@ -326,6 +326,8 @@ TEST_F(QuestSampleTest, SledFixtureLoadsTheSledCarriesItsItemsToTheHouseAndFinis
             SCOPED_TRACE(name);
             EXPECT_TRUE(engine::testing::Shows(screen, name));
         }
+        // The fir stood in the sky above the snow field at y 250.
+        ExpectToldWhenPutBack("Scenery1", {-700, 250, 0}, "Scenery1 at (95,652 331x275) stands on the ground but ends at y 652");
         auto gift = engine::testing::ScreenRectOf(engine::SceneObject::Find("Gift"));
         auto seat = engine::testing::ScreenRectOf(engine::SceneObject::Find("SledSlot1"));
         ASSERT_TRUE(gift && seat);
@@ -445,6 +447,8 @@ TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThr
             SCOPED_TRACE(name);
             EXPECT_TRUE(engine::testing::Shows(screen, name));
         }
+        // The target's pole ended above the grass at y 60.
+        ExpectToldWhenPutBack("Pole", {500, 60, 0}, "Pole at ");
         auto dragon = engine::testing::ScreenRectOf(engine::SceneObject::Find("Dragon"));
         auto gan = engine::testing::ScreenRectOf(engine::SceneObject::Find("Gan"));
         auto pink = engine::testing::ScreenRectOf(engine::SceneObject::Find("TargetPink"));

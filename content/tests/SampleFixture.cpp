@@ -70,6 +70,7 @@ void SampleFixtureTest::SetUp()
         if (cornersChecked) ExpectClearOfCanvasButtons(shot);
         ExpectMovedSceneryClearOfPieces(shot);
         ExpectPiecesAndKeysOnTheirGround(shot);
+        ExpectThingsInTheirPlaces(shot);
         // What the shot shows joins the ground the pieces take, whatever frame it falls on.
         if (!_sampleId.empty()) NotePieces();
     });
@@ -676,6 +677,7 @@ void SampleFixtureTest::PlaySample(const std::string& id)
     _movedToldOnce.clear();
     _movedBySprite.reset();
     _stageBySprite.clear();
+    _artBySprite.clear();
 }
 
 bool SampleFixtureTest::RecordingPieces()
@@ -704,17 +706,28 @@ const std::map<std::string, SampleFixtureTest::MovedOnPicture>& SampleFixtureTes
                 if (!file.ends_with(".art.json")) continue;
                 std::ifstream source(dir / file, std::ios::binary);
                 const std::string art((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+                const std::string sprite = fs::path(entry.value("address", "")).stem().string();
+                if (const auto doc = nlohmann::json::parse(art, nullptr, false); doc.is_object()) {
+                    PictureArt& place = _artBySprite[sprite];
+                    if (doc.value("on", nlohmann::json()).is_string()) place.on = doc["on"].get<std::string>();
+                    if (doc.value("ground", nlohmann::json()).is_number()) place.ground = doc["ground"].get<float>();
+                    place.holds = doc.value("holdsPieces", false) == true;
+                    place.width = doc.value("width", 0.0f), place.height = doc.value("height", 0.0f);
+                    place.painted = velmora::tools::PaintedBox(art);
+                    place.file = file;
+                    place.text = art;
+                }
                 if (!velmora::tools::IsStagePicture(art)) continue;
                 velmora::tools::LaidStage laid;
                 const auto doc = nlohmann::json::parse(art);
-                const std::string sprite = fs::path(entry.value("address", "")).stem().string();
                 try {
                     // Recording, as packed before there was a record.
                     laid = velmora::tools::LayStageClearOfKeys(art, keys, file, pieces && !RecordingPieces() ? &*pieces : nullptr);
                     // What the stage shows is what was packed, with the record.
                     const auto packed = RecordingPieces() && pieces ? velmora::tools::LayStageClearOfKeys(art, keys, file, &*pieces) : laid;
                     _stageBySprite[sprite] = {file, doc["width"].get<float>(), doc["height"].get<float>(),
-                                              velmora::tools::StageThingsOf(packed.art, file), velmora::tools::SceneGroundsOf(art)};
+                                              velmora::tools::StageThingsOf(packed.art, file), velmora::tools::SceneGroundsOf(art),
+                                              packed.art};
                 } catch (const std::runtime_error& e) {
                     ADD_FAILURE() << e.what();
                     continue;
@@ -890,7 +903,13 @@ std::vector<StageOnScreen> SampleFixtureTest::StagesNow()
 
 void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot)
 {
-    if (_sampleId.empty() || MenuShows()) return;
+    for (const auto& fault : PiecesAndKeysOffTheirGroundNow(shot)) ADD_FAILURE() << fault;
+}
+
+std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const std::string& shot)
+{
+    std::vector<std::string> faults;
+    if (_sampleId.empty() || MenuShows()) return faults;
     const auto stages = StagesNow();
     std::set<const engine::SceneObject*> stageObjects;
     for (const auto& stage : stages) stageObjects.insert(stage.object);
@@ -945,9 +964,16 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
         return std::any_of(overShades.begin(), overShades.end(),
                            [&](const engine::Transform* shade) { return object->GetTransform()->IsChildOf(shade); });
     };
+    // A picture whose own art names its place (a tree, a pole, a cloud) is scenery wherever the
+    // game lays it: no piece, but a thing no piece may hide.
+    const auto placed = [&](const ShownPicture& picture) {
+        const engine::Sprite* sprite = SpriteOf(picture.drawn);
+        const auto found = sprite ? _artBySprite.find(sprite->Name()) : _artBySprite.end();
+        return found != _artBySprite.end() && !found->second.on.empty();
+    };
     for (const auto& picture : PicturesNow(false, true))
         // The hint hand points at a piece over whatever it lies on: it is no game piece.
-        if (!stageObjects.count(picture.object) && !IsHintHand(picture.object) && !overShade(picture.object)) {
+        if (!stageObjects.count(picture.object) && !IsHintHand(picture.object) && !overShade(picture.object) && !placed(picture)) {
             pieces.push_back({PathOfObject(picture.object), picture.rect, drawnMask(picture)});
             drawnPieces.push_back(picture);
         }
@@ -959,7 +985,7 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
     for (const auto& scenery : PicturesNow(true, true))
         if (!stageObjects.count(scenery.object) && !IsBackdropSized(scenery.rect))
             overStage.push_back({"the scenery " + PathOfObject(scenery.object), scenery.rect, drawnMask(scenery)});
-    for (const auto& fault : StageFaults(shot, stages, overStage, keys)) ADD_FAILURE() << fault;
+    faults = StageFaults(shot, stages, overStage, keys);
     // The scene's own scenery: a piece hides no thing it paints, but on an object the stage
     // names a ground for its pieces.
     std::set<std::string> grounds;
@@ -974,6 +1000,24 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
     const auto related = [](const engine::SceneObject* a, const engine::SceneObject* b) {
         return a->GetTransform()->IsChildOf(b->GetTransform()) || b->GetTransform()->IsChildOf(a->GetTransform());
     };
+    // A placed picture is read as a stage of its own: no piece hides a fair part of a thing it
+    // paints (the foot of a balance, the scallops of a cloth), but one of its own children.
+    for (const auto& picture : PicturesNow(false)) {
+        if (!placed(picture)) continue;
+        const PictureArt& art = _artBySprite[SpriteOf(picture.drawn)->Name()];
+        std::vector<velmora::tools::StageThing> parts;
+        try {
+            parts = velmora::tools::StageThingsOf(art.text, art.file);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        std::vector<DrawnRect> over;
+        for (size_t k = 0; k < drawnPieces.size(); ++k)
+            if (!related(drawnPieces[k].object, picture.object)) over.push_back(pieces[k]);
+        const StageOnScreen laid{art.file, picture.object, picture.rect, art.width, art.height, std::move(parts)};
+        for (auto& fault : StageFaults(shot, {laid}, over, {}))
+            faults.push_back(std::move(fault) + " (" + PathOfObject(picture.object) + ")");
+    }
     for (const auto& scenery : SceneryPictures()) {
         if (stageObjects.count(scenery.object) || grounds.count(groundName(scenery.object->Name()))) continue;
         // A backdrop is the stage itself, under everything.
@@ -991,11 +1035,228 @@ void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot
             // Hidden: a quarter of what it paints, as of the stage's things.
             if (!all) all = ThingPixelsIn(scenery, scenery.rect);
             if (4 * painted >= *all)
-                ADD_FAILURE() << shot << ": " << PathOfObject(piece.object) << " at " << RectText(piece.rect) << " covers "
-                              << painted << " pixels of a thing the scenery " << PathOfObject(scenery.object) << " at "
-                              << RectText(scenery.rect) << " paints, which is no ground the stage names for its pieces";
+                faults.push_back(shot + ": " + PathOfObject(piece.object) + " at " + RectText(piece.rect) + " covers " +
+                                 std::to_string(painted) + " pixels of a thing the scenery " + PathOfObject(scenery.object) + " at " +
+                                 RectText(scenery.rect) + " paints, which is no ground the stage names for its pieces");
         }
     }
+    return faults;
+}
+
+std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::vector<GroundOnScreen>& grounds,
+                                     const std::vector<PlacedOnScreen>& things, const std::vector<PanelOnScreen>& panels)
+{
+    // A smoothed edge, a picture pixel stretched over a few of the screen's.
+    constexpr int kSlack = 4;
+    std::vector<std::string> faults;
+    for (const auto& thing : things) {
+        const int bottom = thing.rect.y, middle = thing.rect.x + thing.rect.width / 2;
+        // The grounds under its middle: a thing by the side of a strip stands on none of it.
+        std::vector<const GroundOnScreen*> under;
+        for (const auto& g : grounds)
+            if (middle >= g.left && middle < g.right) under.push_back(&g);
+        const GroundOnScreen* line = nullptr; // the highest ground line under it
+        for (const auto* g : under)
+            if (!g->surface && (!line || g->line > line->line)) line = g;
+        if (thing.sky) {
+            if (line && bottom < line->line - kSlack)
+                faults.push_back(shot + ": " + thing.name + " at " + RectText(thing.rect) + " belongs in the sky but reaches down to y " +
+                                 std::to_string(bottom) + ", " + std::to_string(line->line - bottom) + " px below " + line->name +
+                                 "'s ground line at y " + std::to_string(line->line));
+            continue;
+        }
+        if (under.empty()) continue; // no ground is known under it
+        const bool rests = std::any_of(under.begin(), under.end(), [&](const GroundOnScreen* g) {
+            return bottom <= g->line + kSlack && (!g->surface || bottom >= g->bottom - kSlack);
+        });
+        if (rests) continue;
+        // Told against the nearest ground or surface below its foot.
+        const GroundOnScreen* nearest = nullptr;
+        for (const auto* g : under)
+            if (g->line < bottom && (!nearest || g->line > nearest->line)) nearest = g;
+        if (!nearest) {
+            // Its foot is inside a surface, under the top that holds things.
+            faults.push_back(shot + ": " + thing.name + " at " + RectText(thing.rect) + " stands on the ground but ends at y " +
+                             std::to_string(bottom) + ", sunk into " + under.front()->name + " (y " + std::to_string(under.front()->bottom) +
+                             " to " + std::to_string(under.front()->line) + "), which holds things on its top");
+            continue;
+        }
+        faults.push_back(shot + ": " + thing.name + " at " + RectText(thing.rect) + " stands on the ground but ends at y " +
+                         std::to_string(bottom) + ", " + std::to_string(bottom - nearest->line) + " px above " + nearest->name +
+                         (nearest->surface ? "'s top" : "'s ground line") + " at y " + std::to_string(nearest->line) +
+                         ": sky under it");
+    }
+    for (const auto& panel : panels)
+        for (const auto& [control, r] : panel.controls) {
+            const engine::RectInt& p = panel.rect;
+            const int out = std::max({p.x - r.x, r.x + r.width - (p.x + p.width), p.y - r.y, r.y + r.height - (p.y + p.height)});
+            if (out <= kSlack / 2) continue;
+            std::string side = r.y < p.y - kSlack / 2 ? "bottom" : r.y + r.height > p.y + p.height + kSlack / 2 ? "top"
+                               : r.x < p.x - kSlack / 2                                         ? "left"
+                                                                                                : "right";
+            faults.push_back(shot + ": " + control + " at " + RectText(r) + " reaches " + std::to_string(out) + " px past the " +
+                             side + " edge of the panel " + panel.name + " at " + RectText(p) + " that holds it");
+        }
+    return faults;
+}
+
+void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things)
+{
+    using Json = nlohmann::json;
+    MovedScenery(); // the sample's pictures are read
+    // A box of a picture (its pixels from the top left) on its rect on the screen (from the bottom left).
+    const auto toScreen = [](engine::RectInt r, float w, float h, float left, float top, float right, float bottom) {
+        const float sx = float(r.width) / w, sy = float(r.height) / h;
+        const int x0 = int(std::lround(float(r.x) + left * sx)), x1 = int(std::lround(float(r.x) + right * sx));
+        const int y0 = int(std::lround(float(r.y + r.height) - bottom * sy)), y1 = int(std::lround(float(r.y + r.height) - top * sy));
+        return engine::RectInt{x0, y0, x1 - x0, y1 - y0};
+    };
+    const auto surfaceOf = [](std::string name, engine::RectInt r) {
+        return GroundOnScreen{std::move(name), r.x, r.x + r.width, r.y + r.height, true, r.y};
+    };
+    std::set<const engine::SceneObject*> seen;
+    for (const bool scenery : {true, false})
+        for (const auto& picture : PicturesNow(scenery)) {
+            const engine::Sprite* sprite = SpriteOf(picture.drawn);
+            if (!sprite || !seen.insert(picture.object).second) continue;
+            const engine::RectInt r = picture.rect;
+            const std::string path = PathOfObject(picture.object);
+            if (const auto stage = _stageBySprite.find(sprite->Name()); stage != _stageBySprite.end()) {
+                // A stage picture: its ground line, its surfaces and its things where the packer laid them.
+                const Json art = Json::parse(stage->second.art, nullptr, false);
+                if (!art.is_object() || !art.value("shapes", Json()).is_array()) continue;
+                const float w = stage->second.width, h = stage->second.height;
+                if (art.value("ground", Json()).is_number()) {
+                    const float y = art["ground"].get<float>();
+                    grounds.push_back({"the stage " + path + " (" + stage->second.file + ")", r.x, r.x + r.width,
+                                       int(std::lround(float(r.y + r.height) - y * float(r.height) / h))});
+                }
+                struct Part {
+                    std::string name, on;
+                    std::optional<velmora::tools::PlaceOnPicture> box;
+                };
+                std::map<std::string, Part> parts; // by group, or by shape
+                std::set<std::string> surfaces;    // the groups things stand on ("standsOn")
+                const Json& shapes = art["shapes"];
+                for (size_t i = 0; i < shapes.size(); ++i) {
+                    const Json& shape = shapes[i];
+                    if (!shape.is_object()) continue;
+                    const auto box = velmora::tools::PaintedBox(Json{{"shapes", Json::array({shape})}}.dump());
+                    if (!box) continue;
+                    const std::string name = "the stage's shape " + std::to_string(i) + " of " + stage->second.file;
+                    const auto text = [&](const char* key) {
+                        return shape.value(key, Json()).is_string() ? shape[key].get<std::string>() : std::string();
+                    };
+                    if (!text("standsOn").empty()) surfaces.insert(text("standsOn"));
+                    if (shape.value("holdsPieces", false) == true)
+                        grounds.push_back(surfaceOf(name, toScreen(r, w, h, box->left, box->top, box->right, box->bottom)));
+                    const std::string group = text("group"), on = text("on");
+                    Part& part = parts[group.empty() ? "#" + std::to_string(i) : group];
+                    if (part.name.empty()) part.name = group.empty() ? name : name + " (" + group + ")";
+                    // A thing standing on the ground or a surface answers as one; the sky's and a wall's stay above the line.
+                    if (on == "ground" || on == "surface" || ((on == "sky" || on == "wall") && part.on.empty())) part.on = on;
+                    if (!part.box) part.box = box;
+                    else
+                        part.box = velmora::tools::PlaceOnPicture{"", std::min(part.box->left, box->left), std::min(part.box->top, box->top),
+                                                                  std::max(part.box->right, box->right),
+                                                                  std::max(part.box->bottom, box->bottom)};
+                }
+                for (const auto& [key, part] : parts) {
+                    const engine::RectInt drawn = toScreen(r, w, h, part.box->left, part.box->top, part.box->right, part.box->bottom);
+                    if (surfaces.count(key)) grounds.push_back(surfaceOf(part.name, drawn));
+                    if (!part.on.empty()) things.push_back({part.name, drawn, part.on == "sky" || part.on == "wall"});
+                }
+                continue;
+            }
+            const auto found = _artBySprite.find(sprite->Name());
+            if (found == _artBySprite.end() || found->second.width <= 0 || found->second.height <= 0) continue;
+            const PictureArt& art = found->second;
+            // What the picture paints, not its see-through margins.
+            const engine::RectInt painted =
+                art.painted ? toScreen(r, art.width, art.height, art.painted->left, art.painted->top, art.painted->right, art.painted->bottom)
+                            : r;
+            if (art.ground)
+                grounds.push_back({"the ground " + path, r.x, r.x + r.width,
+                                   int(std::lround(float(r.y + r.height) - *art.ground * float(r.height) / art.height))});
+            if (art.holds) grounds.push_back(surfaceOf(path, painted));
+            if (!art.on.empty()) things.push_back({path, painted, art.on == "sky" || art.on == "wall"});
+        }
+}
+
+std::vector<PanelOnScreen> SampleFixtureTest::PanelsNow()
+{
+    const auto drawnImage = [](const engine::SceneObject* object) -> const engine::Image* {
+        auto* image = object->GetComponent<engine::Image>();
+        return image && image->IsDrawn() && image->DrawColor().a > 0.05f ? image : nullptr;
+    };
+    const auto control = [](const engine::SceneObject* object) {
+        for (const auto& component : object->Components())
+            if (auto* selectable = dynamic_cast<const engine::Selectable*>(component.get()); selectable && selectable->IsActiveAndEnabled())
+                return true;
+        return false;
+    };
+    std::vector<PanelOnScreen> panels;
+    for (const engine::SceneObject* object : GameObjectsNow()) {
+        const engine::Image* image = drawnImage(object);
+        engine::Rect clip;
+        // A list's viewport cuts its own cells at its edge.
+        if (!image || image->GetClipRect(clip)) continue;
+        const auto rect = engine::testing::ScreenRectOf(object, false);
+        if (!rect || rect->width <= 0 || rect->height <= 0 || IsBackdropSized(*rect)) continue;
+        PanelOnScreen panel{PathOfObject(object), *rect, {}};
+        bool holdsControls = false;
+        const engine::Transform* transform = object->GetTransform();
+        for (int i = 0; i < transform->ChildCount(); ++i) {
+            const engine::SceneObject* child = transform->GetChild(i)->GetSceneObject();
+            if (!child->ActiveInHierarchy()) continue;
+            const bool isControl = control(child);
+            const engine::Image* picture = drawnImage(child);
+            if (!isControl && !picture) continue;
+            if (picture && picture->GetClipRect(clip)) continue;
+            const auto r = engine::testing::ScreenRectOf(child, false);
+            if (!r || r->width <= 0 || r->height <= 0) continue;
+            holdsControls = holdsControls || isControl;
+            panel.controls.emplace_back(PathOfObject(child), *r);
+        }
+        if (holdsControls) panels.push_back(std::move(panel));
+    }
+    return panels;
+}
+
+std::vector<std::string> SampleFixtureTest::ThingsOutOfPlaceNow(const std::string& shot)
+{
+    if (_sampleId.empty() || MenuShows()) return {};
+    std::vector<GroundOnScreen> grounds;
+    std::vector<PlacedOnScreen> things;
+    PlacesNow(grounds, things);
+    return ThingsOutOfPlace(shot, grounds, things, PanelsNow());
+}
+
+void SampleFixtureTest::ExpectToldWhenPutBack(const std::string& name, engine::Vector3 was, const std::string& told)
+{
+    engine::SceneObject* object = engine::SceneObject::Find(name);
+    ASSERT_TRUE(object) << name;
+    engine::Transform* transform = object->GetTransform();
+    const engine::Vector3 now = transform->LocalPosition();
+    ExpectToldWhenPutBack([&](bool back) { transform->SetLocalPosition(back ? was : now); }, name, told);
+}
+
+void SampleFixtureTest::ExpectToldWhenPutBack(const std::function<void(bool back)>& put, const std::string& what,
+                                              const std::string& told)
+{
+    put(true);
+    auto faults = ThingsOutOfPlaceNow("put back");
+    for (auto& fault : PiecesAndKeysOffTheirGroundNow("put back")) faults.push_back(std::move(fault));
+    put(false);
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(told) != std::string::npos; }))
+        << what << " put back out of its place is told (" << told << "); told:\n" << ::testing::PrintToString(faults);
+    EXPECT_TRUE(ThingsOutOfPlaceNow("now").empty() && PiecesAndKeysOffTheirGroundNow("now").empty())
+        << what << " stands in its place again";
+}
+
+void SampleFixtureTest::ExpectThingsInTheirPlaces(const std::string& shot)
+{
+    for (const auto& fault : ThingsOutOfPlaceNow(shot)) ADD_FAILURE() << fault;
 }
 
 void SampleFixtureTest::ExpectMovedSceneryClearOfPieces(

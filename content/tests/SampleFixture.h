@@ -78,6 +78,35 @@ struct DrawnRect {
 std::vector<std::string> StageFaults(const std::string& shot, const std::vector<StageOnScreen>& stages,
                                      const std::vector<DrawnRect>& pieces, const std::vector<DrawnRect>& keys);
 
+// A thing the art gives a place ("on" in its description): standing on the ground (on it, or on a
+// surface that holds it), or in the sky, above the ground. Its rect is what it paints, on the screen.
+struct PlacedOnScreen {
+    std::string name;
+    engine::RectInt rect;
+    bool sky = false;
+};
+// Where a ground begins on the screen (y from the bottom) over the width it runs: the ground line a
+// stage picture names, or the top of a scene's ground strip or road. A surface (a table, a shelf, a
+// cloth) holds what stands on it from its line down to its bottom.
+struct GroundOnScreen {
+    std::string name;
+    int left = 0, right = 0;
+    int line = 0;
+    bool surface = false;
+    int bottom = 0; // a surface's
+};
+// A panel the game draws (an image holding buttons, toggles or pictures) and what it holds.
+struct PanelOnScreen {
+    std::string name;
+    engine::RectInt rect;
+    std::vector<std::pair<std::string, engine::RectInt>> controls;
+};
+// What lies out of its place in a shot: a ground thing with sky under it (its foot above every
+// ground and surface under it), a sky thing reaching below the ground line, a control reaching out
+// of the panel that holds it. One line each, naming the shot, the thing and what is wrong.
+std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::vector<GroundOnScreen>& grounds,
+                                     const std::vector<PlacedOnScreen>& things, const std::vector<PanelOnScreen>& panels);
+
 class SampleFixtureTest : public engine::test::EngineTest {
 protected:
     // A frame shot mid-play, into screenshots/<file>: the first frame in which the object
@@ -220,6 +249,24 @@ protected:
     // and the scene's own scenery (a piece over a thing a scenery picture paints, unless the stage
     // names that object a ground).
     void ExpectPiecesAndKeysOnTheirGround(const std::string& shot);
+    // What that check tells of the frame now.
+    std::vector<std::string> PiecesAndKeysOffTheirGroundNow(const std::string& shot);
+    // Every thing of the shot in its place (ThingsOutOfPlace): the stage pictures' things and the scene's
+    // pictures whose own art names their place, on the grounds the stage and the scene lay, and the
+    // controls of every panel the game draws.
+    void ExpectThingsInTheirPlaces(const std::string& shot);
+    // What that check tells of the frame now.
+    std::vector<std::string> ThingsOutOfPlaceNow(const std::string& shot);
+    // The object `name` put back where it lay out of its place (its local position `was`) is told
+    // by that check or the pieces check with a line holding `told`; then it stands where it stood
+    // again, told by neither.
+    void ExpectToldWhenPutBack(const std::string& name, engine::Vector3 was, const std::string& told);
+    // The same for what `put` lays as it was (true) and back as it is (false).
+    void ExpectToldWhenPutBack(const std::function<void(bool back)>& put, const std::string& what, const std::string& told);
+    // What the grounds, surfaces and placed things of the pictures drawn now are (the art read as
+    // the sample packs it), and the panels the game draws now.
+    void PlacesNow(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things);
+    static std::vector<PanelOnScreen> PanelsNow();
     // Every few frames of a game: where its pieces stand now (and came through since the last
     // look) joins the ground they take, and the moved scenery stays clear of them.
     void NotePieces();
@@ -295,7 +342,20 @@ protected:
         float width = 0, height = 0;
         std::vector<velmora::tools::StageThing> things;
         std::vector<std::string> sceneGrounds;
+        std::string art; // as packed
     };
+    // Each picture of the sample by its sprite's name: its description's place for it ("on"), the
+    // ground it lays ("ground", in its pixels from the top), whether it holds things
+    // ("holdsPieces"), its size and the box it paints.
+    struct PictureArt {
+        std::string on;
+        std::optional<float> ground;
+        bool holds = false;
+        float width = 0, height = 0;
+        std::optional<velmora::tools::PlaceOnPicture> painted;
+        std::string file, text; // its source
+    };
+    std::map<std::string, PictureArt> _artBySprite;
     std::map<std::string, StagePicture> _stageBySprite;
     std::optional<std::map<std::string, MovedOnPicture>> _movedBySprite;
     const std::map<std::string, MovedOnPicture>& MovedScenery();

@@ -49,6 +49,10 @@ TEST_P(SortByTypeSampleTest, ItsFixturePlaysItToOneFinish)
     const Sample& sample = GetParam();
     const std::string id = sample.id;
     auto midPlay = [&] {
+        // The sun lay on the ground strip between the targets.
+        if (id == "sort_by_type_activation" || id == "sort_by_type_pieces")
+            ExpectToldWhenPutBack("Sun", {0, -250, 0},
+                                  "Canvas/Sun at (879,209 162x162) belongs in the sky but reaches down to y 209");
         if (id == "sort_by_type_activation") {
             const auto& frame = *engine::RenderTexture::ScreenBuffer();
             for (const char* name : {"Basket", "House", "Cat"}) EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;
@@ -121,6 +125,7 @@ TEST_F(SortByTypeEndlessSampleTest, ThePictureSetGameIsPlayedUntilTheChildLeaves
 {
     namespace fs = std::filesystem;
     const std::string id = "sort_by_type_tap_sets";
+    PlaySample(id);
     const fs::path server = engine::testing::BinaryDir() / "content-server";
     const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
     CommandLine options =
