@@ -1231,7 +1231,7 @@ void SampleFixtureTest::PlayDownTheMenuRoad(const std::string& id, int maxFrames
     }
     EXPECT_EQ(status, 0) << launcher->Player()->Failure();
     // The end panel says its line once it has faded in, a second after the finish: a
-    // fixture may end within that second.
+    // fixture may end within that second (a frame-time wait).
     for (int i = 0; i < 90 && FinishFrames().size() == 1 && log->Count("UICanvasGame.OnFinish:") == 0; ++i) StepSettled();
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
