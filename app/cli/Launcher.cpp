@@ -39,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Velmora::Cli {
@@ -50,17 +51,40 @@ std::filesystem::path Under(const std::filesystem::path& folder, const std::stri
     return path.is_relative() ? folder / path : path;
 }
 
+// Why a child's data may not be kept in `folder` ("" when it may): it belongs to another user,
+// or every user may write into it (and so read what is written there, replace it, or put a link
+// in a record's place). A folder in the shared temporary folder must moreover be no link and
+// closed to the group, as ssh wants its own folder.
+std::string OthersFolderProblem(const std::filesystem::path& folder, bool shared)
+{
+    struct stat st {};
+    if ((shared ? ::lstat(folder.c_str(), &st) : ::stat(folder.c_str(), &st)) != 0) return {};
+    if (S_ISLNK(st.st_mode)) return "it is a link, not a folder of this user's own";
+    if (!S_ISDIR(st.st_mode)) return {};
+    if (st.st_uid != ::geteuid()) return "it belongs to another user";
+    if (st.st_mode & (shared ? S_IWGRP | S_IWOTH : S_IWOTH)) return "other users can write into it";
+    return {};
+}
+
 // Why the data folder cannot be used ("" when it can): made when missing, then a file written
 // into it and removed. Writing is the test, not the permission bits: they do not hold for root.
-std::string DataFolderProblem(const std::filesystem::path& folder)
+std::string DataFolderProblem(const std::filesystem::path& folder, bool shared = false)
 {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    engine::Files::MakeFolders(folder, ec);
     if (ec) return ec.message();
+    // Checked once it stands: one made meanwhile by another user is not taken for this one's.
+    if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return others;
     if (!std::filesystem::is_directory(folder, ec)) return "it is not a folder";
-    const auto probe = folder / (".velmora-write-check-" + std::to_string(::getpid()));
-    const auto opened = engine::Files::OpenChecked(probe, O_WRONLY | O_CREAT | O_TRUNC, 0644, {});
-    // Something else in the probe's place is no verdict on the folder: it is left as it stands.
+    // A name of its own, made new: what stands at one it would take is no verdict on the folder
+    // and is left as it stands, never written through.
+    std::filesystem::path probe;
+    engine::Files::Opened opened;
+    for (int n = 0; n < 16; ++n) {
+        probe = folder / (".velmora-write-check-" + std::to_string(::getpid()) + (n ? "-" + std::to_string(n) : ""));
+        opened = engine::Files::CreateNew(probe, engine::Files::RecordMode);
+        if (opened.outcome != engine::Files::Opened::Outcome::Refused) break;
+    }
     if (opened.outcome == engine::Files::Opened::Outcome::Refused) return "its write check found " + opened.reason;
     if (!opened.IsOpen()) return std::strerror(opened.error ? opened.error : EACCES);
     bool written = engine::Files::AppendAll(opened.fd, "x");
@@ -86,7 +110,7 @@ bool CopySaved(const std::filesystem::path& from, const std::filesystem::path& t
         std::error_code one;
         const auto status = it->symlink_status(one);
         if (fs::is_directory(status)) {
-            fs::create_directories(to / name, one);
+            engine::Files::MakeFolders(to / name, one);
             whole = CopySaved(it->path(), to / name) && !one && whole;
         } else if (fs::is_regular_file(status)) {
             whole = fs::copy_file(it->path(), to / name, fs::copy_options::overwrite_existing, one) && whole;
@@ -105,15 +129,18 @@ public:
         static std::atomic<int> counter{0};
         Drop();
         std::error_code ec;
-        const std::string name = "velmora-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         for (const auto& under : {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path(ec)}) {
             if (under.empty() || !std::filesystem::is_directory(under, ec)) continue;
-            _path = under / name;
-            std::filesystem::remove_all(_path, ec);
-            if (std::filesystem::create_directory(_path, ec) && DataFolderProblem(_path).empty()) break;
-            std::filesystem::remove_all(_path, ec);
+            // Made new and its user's alone: one that stood there already is not this run's, and
+            // is neither used nor removed.
+            for (int tries = 0; tries < 16 && _path.empty(); ++tries) {
+                const auto path = under / ("velmora-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                if (::mkdir(path.c_str(), engine::Files::FolderMode) != 0) continue;
+                _path = path;
+                if (!DataFolderProblem(_path, true).empty()) Drop();
+            }
+            if (!_path.empty()) break;
         }
-        std::filesystem::permissions(_path, std::filesystem::perms::owner_all, ec);
         return _path;
     }
 
@@ -149,7 +176,9 @@ std::filesystem::path Launcher::DefaultDataFolder()
     if (xdg && *xdg) return std::filesystem::path(xdg) / "velmora";
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".local/share/velmora";
-    return std::filesystem::temp_directory_path() / "velmora";
+    // No home: a folder of this user's own in the temporary folder every user shares.
+    std::error_code ec;
+    return std::filesystem::temp_directory_path(ec) / ("velmora-" + std::to_string(::geteuid()));
 }
 
 bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder, std::string& why)
@@ -160,8 +189,18 @@ bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::
         why = "--data: " + data.string() + " is a file, not a folder";
         return false;
     }
-    if (const auto problem = DataFolderProblem(data); problem.empty()) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const bool shared = options.dataDir.empty() && !(xdg && *xdg) && !(home && *home);
+    if (const auto problem = DataFolderProblem(data, shared); problem.empty()) {
         engine::Application::SetPersistentDataPath(data);
+    } else if (const auto others = OthersFolderProblem(data, shared); !others.empty()) {
+        // Nothing is read from a folder another user may have filled either.
+        const auto& own = g_runFolder.Make();
+        engine::Log::Error("Data folder " + data.string() + " cannot be used (" + others +
+                           "): this run's progress cannot be saved; it reads nothing from there and keeps its changes "
+                           "only until it ends");
+        engine::Application::SetPersistentDataPath(own);
     } else {
         // What is saved there is read; what the run changes lives until it ends.
         const auto& own = g_runFolder.Make();

@@ -49,16 +49,13 @@ bool WriteAll(int fd, std::string_view content)
     return true;
 }
 
-// Creates (or empties) `path` with `mode`, writes everything and, when `durable`, forces it to
-// the disk.
-bool WriteWhole(const std::filesystem::path& path, std::string_view content, mode_t mode, bool exactMode,
-                bool durable = true, int* held = nullptr)
+// Writes everything to the new file `fd` (made with `mode`) and, when `durable`, forces it to the
+// disk; the file's identity is kept in `st` and the descriptor closed. A lock on the file is kept
+// by a second descriptor in `held` (best effort: a descriptor a test made up takes none).
+bool WriteNew(int fd, std::string_view content, mode_t mode, bool exactMode, bool durable, int* held, struct stat& st)
 {
     const Operations& os = Current();
-    const int fd = OpenChecked(path, O_WRONLY | O_CREAT | O_TRUNC, mode, "Files").fd;
-    if (fd < 0) return false;
-    // A lock on the file, kept by a second descriptor after this one is closed (best effort: a
-    // descriptor a test made up takes none).
+    if (::fstat(fd, &st) != 0) st = {};
     if (held && ::flock(fd, LOCK_EX | LOCK_NB) == 0) *held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     // The umask may have cleared bits; set exactly what was asked before any byte is written.
     if (exactMode && ::fchmod(fd, mode) != 0) {
@@ -73,23 +70,41 @@ bool WriteWhole(const std::filesystem::path& path, std::string_view content, mod
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::error_code& ec);
 
-// Something other than a file in a written file's place (a pipe, a device, a folder) is kept
-// aside as the stored files' reader keeps it, with one line, so the write lands and nothing that
-// stood there is lost. False when it cannot be moved.
-bool SetAsideWhatIsNoFile(const std::filesystem::path& path)
+// Something other than a file in a written file's place (a link, a pipe, a device, a folder) is
+// kept aside as the stored files' reader keeps it, with one line, so the write lands in the
+// folder itself and nothing that stood there is lost. False when it cannot be moved.
+bool SetAsideWhatIsNoFile(const std::filesystem::path& path, std::string_view owner = "Files")
 {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return true;
-    const std::string found = "not a regular file but " + KindOf(st.st_mode);
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    const std::string found = S_ISLNK(st.st_mode) ? "a link, which is not written through" : "not a regular file but " + KindOf(st.st_mode);
     std::error_code ec;
     if (auto aside = MoveAside(path, ec)) {
-        Log::Warning("Files: " + path.string() + " is " + found + "; it is kept as " + aside->filename().string() +
-                     " and the file is written in its place");
+        Log::Warning(std::string(owner) + ": " + path.string() + " is " + found + "; it is kept as " +
+                     aside->filename().string() + " and the file is written in its place");
         return true;
     }
-    Log::Error("Files: " + path.string() + " is " + found + " and cannot be set aside (" + ec.message() +
+    Log::Error(std::string(owner) + ": " + path.string() + " is " + found + " and cannot be set aside (" + ec.message() +
                "); the file is not written");
     return false;
+}
+
+// What stands at `path` without following a link, in a log line's words; empty when nothing.
+std::string StandingAt(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    if (S_ISLNK(st.st_mode)) return "a link";
+    if (S_ISREG(st.st_mode)) return "a file";
+    return KindOf(st.st_mode);
+}
+
+// Whether `path` is still the file `st` describes, and no link: nothing was put in a
+// temporary's place between its write and its rename.
+bool StillTheFile(const std::filesystem::path& path, const struct stat& st)
+{
+    struct stat now {};
+    return ::lstat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
 }
 
 bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions,
@@ -97,17 +112,35 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
 {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    auto tmp = path;
-    tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : mode_t(0644);
+    if (path.has_parent_path()) MakeFolders(path.parent_path(), ec);
+    const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : RecordMode;
+    // A name of its own, made new: what stands at a name it would take is someone else's and is
+    // left alone, and the next name is tried.
+    std::filesystem::path tmp;
+    Opened made;
+    for (int tries = 0; tries < 64; ++tries) {
+        tmp = TemporaryName(path, ::getpid(), counter++);
+        made = CreateNew(tmp, mode);
+        if (made.outcome != Opened::Outcome::Refused) break;
+        Log::Warning("Files: " + tmp.string() + " is taken by " + made.reason + "; it is left alone and " +
+                     path.filename().string() + " is written through another name");
+    }
+    if (!made.IsOpen()) return false;
     // Held from the temporary's first byte to its rename: another process's clean-up sees it
     // is being written (TakeNewerTemporary, RemoveTemporaries).
     int held = -1;
-    bool ok = WriteWhole(tmp, content, mode, permissions != nullptr, durable, &held);
+    struct stat st {};
+    bool ok = WriteNew(made.fd, content, mode, permissions != nullptr, durable, &held, st);
     if (ok) ok = SetAsideWhatIsNoFile(path);
+    // Only the file just written goes into the record's place, never what replaced it since.
+    if (ok && !StillTheFile(tmp, st)) {
+        Log::Error("Files: " + tmp.string() + " was replaced while it was written; " + path.filename().string() +
+                   " is not written and what stands there is left alone");
+        if (held >= 0) ::close(held);
+        return false;
+    }
     if (ok && Current().rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) std::filesystem::remove(tmp, ec);
+    if (!ok && StillTheFile(tmp, st)) std::filesystem::remove(tmp, ec);
     if (held >= 0) ::close(held);
     return ok;
 }
@@ -179,9 +212,13 @@ Opened OpenChecked(const std::filesystem::path& path, int flags, mode_t mode, st
         return result;
     };
     const bool create = (flags & O_CREAT) != 0;
+    // Nothing is written through a link: what it leads to may lie outside the data folder.
+    const bool writes = (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC) != 0;
+    if (writes) flags |= O_NOFOLLOW;
     // Its kind is known before it is opened: opening a pipe waits for its other end, opening a
     // device may act on it.
     struct stat st {};
+    if (writes && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return refuse("a link, which is not followed here");
     if (::stat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) return refuse("not a regular file but " + KindOf(st.st_mode));
     } else {
@@ -221,6 +258,79 @@ Opened OpenChecked(const std::filesystem::path& path, int flags, mode_t mode, st
     return result;
 }
 
+Opened CreateNew(const std::filesystem::path& path, mode_t mode)
+{
+    Opened result;
+    const int fd = Current().open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd >= 0) {
+        result.outcome = Opened::Outcome::Opened;
+        result.fd = fd;
+        return result;
+    }
+    result.error = errno;
+    if (result.error == EEXIST) {
+        result.outcome = Opened::Outcome::Refused;
+        result.reason = StandingAt(path);
+        if (result.reason.empty()) result.reason = "a file";
+        return result;
+    }
+    result.outcome = result.error == ENOENT ? Opened::Outcome::Missing : Opened::Outcome::Failed;
+    return result;
+}
+
+Opened CreateFresh(const std::filesystem::path& path, mode_t mode, std::string_view owner)
+{
+    Opened made;
+    for (int tries = 0; tries < 4; ++tries) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0) {
+            // A file left by an earlier write of the same name is removed: it was to be emptied
+            // anyway, and a second name it may have elsewhere is left as it is.
+            if (S_ISREG(st.st_mode)) {
+                if (::unlink(path.c_str()) != 0 && errno != ENOENT) break;
+            } else if (!SetAsideWhatIsNoFile(path, owner)) {
+                made.outcome = Opened::Outcome::Refused;
+                made.reason = StandingAt(path);
+                return made;
+            }
+        }
+        made = CreateNew(path, mode);
+        if (made.outcome != Opened::Outcome::Refused) return made;
+    }
+    if (made.outcome == Opened::Outcome::Refused && !owner.empty())
+        Log::Error(std::string(owner) + ": refused " + path.string() + " (" + made.reason + " in its place); it is left where it is");
+    return made;
+}
+
+bool MakeFolders(const std::filesystem::path& folder, std::error_code& ec)
+{
+    ec.clear();
+    std::filesystem::path made;
+    bool any = false;
+    for (const auto& part : folder) {
+        made /= part;
+        if (part.empty() || part == "/" || part == "." || part == "..") continue;
+        struct stat st {};
+        if (::stat(made.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        if (::mkdir(made.c_str(), FolderMode) == 0) {
+            any = true;
+            continue;
+        }
+        const int error = errno;
+        if (error == EEXIST && ::stat(made.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        ec = std::error_code(error == EEXIST ? ENOTDIR : error, std::generic_category());
+        return false;
+    }
+    return any;
+}
+
+std::filesystem::path TemporaryName(const std::filesystem::path& path, long pid, unsigned n)
+{
+    auto tmp = path;
+    tmp += ".tmp" + std::to_string(pid) + "-" + std::to_string(n);
+    return tmp;
+}
+
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
 {
     return WriteAtomicImpl(path, content, nullptr);
@@ -240,10 +350,10 @@ namespace {
 int TakeFileLock(const std::filesystem::path& path, bool& locked, std::string& refused)
 {
     std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (path.has_parent_path()) MakeFolders(path.parent_path(), ec);
     auto lockPath = path;
     lockPath += ".lock";
-    auto opened = OpenChecked(lockPath, O_RDWR | O_CREAT, 0644, {});
+    auto opened = OpenChecked(lockPath, O_RDWR | O_CREAT, RecordMode, {});
     const int lock = opened.fd;
     locked = false;
     refused = opened.outcome == Opened::Outcome::Refused ? opened.reason : std::string();
@@ -511,9 +621,12 @@ bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
     return taken;
 }
 
-bool WriteDurably(const std::filesystem::path& path, std::string_view content)
+bool WriteDurably(const std::filesystem::path& path, std::string_view content, std::string_view owner)
 {
-    return WriteWhole(path, content, 0644, false);
+    const auto made = CreateFresh(path, RecordMode, owner);
+    if (!made.IsOpen()) return false;
+    struct stat st {};
+    return WriteNew(made.fd, content, RecordMode, false, true, nullptr, st);
 }
 
 bool SyncFile(const std::filesystem::path& path)
@@ -528,14 +641,27 @@ bool SyncFile(const std::filesystem::path& path)
 
 bool SyncDescriptor(int fd) { return Current().fsync(fd) == 0; }
 
-bool Rename(const std::filesystem::path& from, const std::filesystem::path& to)
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string_view owner)
 {
+    if (!SetAsideWhatIsNoFile(to, owner)) {
+        errno = EEXIST;
+        return false;
+    }
     return Current().rename(from.c_str(), to.c_str()) == 0;
 }
 
-int OpenForAppend(const std::filesystem::path& path, std::string_view owner)
+Opened OpenForAppend(const std::filesystem::path& path, std::string_view owner, bool sayRefusal)
 {
-    return OpenChecked(path, O_WRONLY | O_CREAT | O_APPEND, 0644, owner).fd;
+    // A link in the file's place is set aside (with its line) and the file begun anew beside
+    // what it leads to, which is not written.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && !SetAsideWhatIsNoFile(path, owner)) {
+        Opened refused;
+        refused.outcome = Opened::Outcome::Refused;
+        refused.reason = "a link, which is not followed here";
+        return refused;
+    }
+    return OpenChecked(path, O_WRONLY | O_CREAT | O_APPEND, RecordMode, sayRefusal ? owner : std::string_view());
 }
 
 bool AppendAll(int fd, std::string_view content)
@@ -646,8 +772,9 @@ StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::s
 {
     StoredText result;
     auto refuse = [&](const std::string& reason) {
+        result.reason = reason;
         if (refusal == Refusal::KeepAside) KeepAside(path, owner, reason);
-        else Log::Error(std::string(owner) + ": refused " + path.string() + " (" + reason + "); it is left where it is");
+        else if (refusal == Refusal::Leave) Log::Error(std::string(owner) + ": refused " + path.string() + " (" + reason + "); it is left where it is");
         result.outcome = StoredText::Outcome::Refused;
         return result;
     };

@@ -9,6 +9,15 @@
 
 namespace engine::Files {
 
+// What the app makes under its data folder is its user's alone: records readable by no one
+// else, folders no one else may enter. A folder that already stands keeps its own mode.
+inline constexpr mode_t RecordMode = 0600;
+inline constexpr mode_t FolderMode = 0700;
+
+// Makes the folder and every missing folder above it (FolderMode; those that stand are left as
+// they are). True when one was made; `ec` says why one could not be.
+bool MakeFolders(const std::filesystem::path& folder, std::error_code& ec);
+
 // Writes the whole file through a temporary file beside it, flushed, then renamed over the
 // target, so a crash leaves either the old or the new content. Creates missing folders.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
@@ -57,16 +66,22 @@ bool WipeFile(const std::filesystem::path& path);
 // `reason` says what is wrong (never the file's content). False when it could not be moved.
 bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::string_view reason);
 
-// Writes the whole file in place and forces it to the disk (for callers that rename it
-// themselves, like a journal rebuilt beside the live one). False on any failure.
-bool WriteDurably(const std::filesystem::path& path, std::string_view content);
+// Writes the whole file as a new file (CreateFresh) and forces it to the disk (for callers that
+// rename it themselves, like a journal rebuilt beside the live one). False on any failure.
+bool WriteDurably(const std::filesystem::path& path, std::string_view content, std::string_view owner = "Files");
+
+// The name of the temporary file number `n` of process `pid` that WriteAtomic writes `path`
+// through ("<name>.tmp<pid>-<n>").
+std::filesystem::path TemporaryName(const std::filesystem::path& path, long pid, unsigned n);
 
 // Forces a file's content to the disk (it is opened for reading only); false on any failure.
 bool SyncFile(const std::filesystem::path& path);
 // Forces what was written through an open descriptor to the disk; false on failure.
 bool SyncDescriptor(int fd);
-// Moves `from` to `to`, replacing `to` in one step when it exists; false on failure.
-bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+// Moves `from` to `to`, replacing a file at `to` in one step; a link or anything else but a
+// file there is set aside first with one line naming `owner` (never replaced unseen, and a link
+// is never what the record becomes). False on failure.
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string_view owner = "Files");
 // What OpenChecked found at a path.
 struct Opened {
     enum class Outcome {
@@ -83,18 +98,31 @@ struct Opened {
 };
 // The one open of a file under the data folder, for reading, writing or appending (`flags` as
 // for open(2)): it never waits on what stands at `path` and never acts on a device. A regular
-// file (or a link to one) is opened; with O_CREAT nothing there becomes a new file (never
-// through a link that leads nowhere). Anything else (a named pipe, a device, a folder, a socket,
+// file (or, for reading only, a link to one) is opened; with O_CREAT nothing there becomes a new
+// file (never through a link). An open for writing refuses a link ("a link, which is not
+// followed here"): what it leads to may lie outside the data folder. Anything else (a named pipe, a device, a folder, a socket,
 // a link that leads to no file) is refused before it is opened, and checked again on the open
 // descriptor for what was put there meanwhile. A refusal writes one line naming what was found
 // with `owner` ("<owner>: refused <path> (<reason>); it is left where it is"); an empty `owner`
 // leaves the line to the caller, which says what it does instead.
 Opened OpenChecked(const std::filesystem::path& path, int flags, mode_t mode, std::string_view owner);
+// Makes `path` a new, empty file for writing with `mode`: never through a link, never over
+// anything that stands there. When something stands there it is left as it is and the answer
+// is Refused, `reason` naming it ("a link", "a file", "a named pipe"...), without a line.
+Opened CreateNew(const std::filesystem::path& path, mode_t mode);
+// The same for a name of the caller's own that an earlier write may have left (a download's
+// part, a journal's rebuild): a file standing there is removed; a link or anything else is set
+// aside as "<name>.damaged-<n>" with one line naming `owner`, so what it leads to is never
+// written. Refused (with its line) only when what stands there cannot be moved.
+Opened CreateFresh(const std::filesystem::path& path, mode_t mode, std::string_view owner);
 
-// Opens `path` for appending (created when missing) through OpenChecked; -1 on failure.
+// Opens `path` for appending (created when missing) through OpenChecked; -1 on failure. A link
+// in its place is set aside with one line and the file begun anew: what it leads to is never
+// appended to.
 // AppendAll writes every byte through it, CloseFile closes it (false when the system reports an
 // error).
-int OpenForAppend(const std::filesystem::path& path, std::string_view owner = "Files");
+// Without `sayRefusal` a refusal's line is left to the caller.
+Opened OpenForAppend(const std::filesystem::path& path, std::string_view owner = "Files", bool sayRefusal = true);
 bool AppendAll(int fd, std::string_view content);
 bool CloseFile(int fd);
 
@@ -115,6 +143,7 @@ struct StoredText {
     };
     Outcome outcome = Outcome::Missing;
     std::string text;
+    std::string reason; // what was found, when refused: "not a regular file but a named pipe", ...
     bool IsRead() const { return outcome == Outcome::Read; }
 };
 // Reads a stored file without ever waiting on what stands in its place: anything but a regular
@@ -123,8 +152,9 @@ struct StoredText {
 // caller in its line), so the caller starts as with a damaged file. Nothing past the cap is read.
 // Every read of a file the app stored itself goes through here, with the cap of its kind.
 // `Refusal::Leave` leaves a refused file where it is, with one line (a file the app must not
-// move, such as an older release's).
-enum class Refusal { KeepAside, Leave };
+// move, such as an older release's). `Refusal::Report` neither moves it nor writes a line: the
+// caller, which removes or replaces it itself, says what it does with it (from `reason`).
+enum class Refusal { KeepAside, Leave, Report };
 StoredText ReadStored(const std::filesystem::path& path, std::size_t cap, std::string_view owner,
                       Refusal refusal = Refusal::KeepAside);
 // True when a file stands at `path` that this process may not open (EACCES, EPERM): not

@@ -168,7 +168,7 @@ Cache BundleCache::AddCache(const fs::path& path)
     for (auto& e : state->caches)
         if (e.path == normal) return Cache{e.handle};
     std::error_code ec;
-    fs::create_directories(normal, ec);
+    Files::MakeFolders(normal, ec);
     if (!fs::is_directory(normal, ec)) {
         Log::Error("Bundle cache: cannot create cache folder " + normal.string());
         return {};

@@ -38,11 +38,18 @@ bool DownloadHandlerFile::OnReceiveData(const uint8_t* data, size_t size)
     if (_failed) return false;
     if (!_file) {
         std::error_code ec;
-        if (_path.has_parent_path()) fs::create_directories(_path.parent_path(), ec);
-        _temp = _path;
-        _temp += ".part" + std::to_string(::getpid()) + "-" + std::to_string(++g_tempCounter);
-        // Its own new name, but opened as every file of the data folder is: never on a pipe.
-        const auto opened = Files::OpenChecked(_temp, O_WRONLY | O_CREAT | O_TRUNC, 0644, {});
+        if (_path.has_parent_path()) Files::MakeFolders(_path.parent_path(), ec);
+        // A name of its own, made new: what stands at a name it would take (a link, a pipe) is
+        // someone else's, left alone, and the next name is tried.
+        Files::Opened opened;
+        for (int tries = 0; tries < 64; ++tries) {
+            _temp = _path;
+            _temp += ".part" + std::to_string(::getpid()) + "-" + std::to_string(++g_tempCounter);
+            opened = Files::CreateNew(_temp, Files::RecordMode);
+            if (opened.outcome != Files::Opened::Outcome::Refused) break;
+            Log::Warning("Download: " + _temp.string() + " is taken by " + opened.reason + "; it is left alone and " +
+                         _path.filename().string() + " is downloaded through another name");
+        }
         if (opened.IsOpen() && !(_file = ::fdopen(opened.fd, "wb"))) Files::CloseFile(opened.fd);
         if (!_file) {
             _failed = true;
@@ -72,9 +79,10 @@ bool DownloadHandlerFile::OnComplete(bool succeeded)
     ok = Files::SyncDescriptor(::fileno(_file)) && ok;
     ok = (std::fclose(_file) == 0) && ok;
     _file = nullptr;
-    std::error_code ec;
-    if (ok) fs::rename(_temp, _path, ec);
-    if (!ok || ec) {
+    // Into the file's place: a link or a pipe standing there is set aside with its line, never
+    // replaced unseen nor written through.
+    if (ok) ok = Files::Rename(_temp, _path, "Download");
+    if (!ok) {
         SetError("Cannot write file " + _path.string());
         bool keep = _removeOnAbort;
         _removeOnAbort = true;

@@ -7,7 +7,9 @@
 #include "engine/platform/DataFile.h"
 
 #include <cctype>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace engine {
 
@@ -91,21 +93,40 @@ void AnalyticsClient::Append(const AnalyticsEvent& event)
         {"name", event.name},
         {"parameters", std::move(parameters)}};
     std::error_code ec;
-    std::filesystem::create_directories(_logPath.parent_path(), ec);
+    Files::MakeFolders(_logPath.parent_path(), ec);
     // An append-only log: a torn last line after a crash costs one event, nothing else. A pipe
-    // or a folder in its place is not waited on: the event stays in memory only.
-    const auto opened = Files::OpenChecked(_logPath, O_WRONLY | O_CREAT | O_APPEND, 0644, {});
+    // or a folder in its place is not waited on: the event stays in memory only. A link there is
+    // set aside with its line, never appended through.
+    const auto opened = Files::OpenForAppend(_logPath, "Analytics", false);
     bool ok = opened.IsOpen();
+    off_t size = 0;
     if (ok) {
         ok = Files::AppendAll(opened.fd, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+        struct stat st {};
+        if (::fstat(opened.fd, &st) == 0) size = st.st_size;
         ok = Files::CloseFile(opened.fd) && ok;
     }
+    if (ok && std::uint64_t(size) > _logCap) Trim();
     if (!ok && !_logFailed) {
         _logFailed = true;
         if (opened.outcome == Files::Opened::Outcome::Refused)
             Log::Error("Analytics: " + _logPath.string() + " is " + opened.reason + "; events are not written to it");
         else Log::Error("Analytics: could not write " + _logPath.string());
     }
+}
+
+void AnalyticsClient::Trim()
+{
+    // Nothing reads the log back: past its cap it keeps the newest half, whole lines only, and
+    // is replaced in one step so a crash leaves the old log or the trimmed one.
+    auto stored = Files::ReadStored(_logPath, std::size_t(_logCap) * 4, "Analytics", Files::Refusal::Leave);
+    if (!stored.IsRead()) return;
+    std::string_view text(stored.text);
+    const std::size_t keep = std::size_t(_logCap / 2);
+    if (text.size() <= keep) return;
+    auto from = text.find('\n', text.size() - keep - 1);
+    text = from == std::string_view::npos ? std::string_view() : text.substr(from + 1);
+    if (!Files::WriteReplacing(_logPath, text)) Log::Warning("Analytics: could not trim " + _logPath.string());
 }
 
 } // namespace engine

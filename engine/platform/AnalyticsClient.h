@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/platform/IAnalyticsClient.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -10,7 +11,7 @@ class Engine;
 
 // The desktop form of the cloud analytics service: every event it accepts is recorded
 // (Events()) and appended as one JSON line to "analytics-events.log" in the persistent data
-// folder. The dependency check answers on the next frame with the status set by
+// folder, which keeps its newest events within DefaultLogCap. The dependency check answers on the next frame with the status set by
 // SetDependencyStatus (Available unless set). While collection is disabled events are
 // dropped quietly, as the service does. An engine service: AnalyticsClient::Instance().
 class AnalyticsClient final : public IAnalyticsClient {
@@ -37,14 +38,20 @@ public:
     // The naming rule of events and parameters.
     static bool IsValidName(const std::string& name);
 
+    // What the log may weigh before it is trimmed to the newest half of its events.
+    static constexpr std::uint64_t DefaultLogCap = std::uint64_t(1) << 20;
+    void SetLogCap(std::uint64_t bytes) { _logCap = bytes; }
+
 private:
     void Append(const AnalyticsEvent& event);
+    void Trim();
 
     Engine& _engine;
     int _hook;
     AnalyticsDependencyStatus _dependencyStatus = AnalyticsDependencyStatus::Available;
     bool _collection = true;
     bool _logFailed = false;
+    std::uint64_t _logCap = DefaultLogCap;
     std::filesystem::path _logPath;
     std::vector<AnalyticsEvent> _events;
     std::vector<std::function<void()>> _nextFrame;

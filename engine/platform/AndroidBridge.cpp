@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LanguageTags.h"
 
@@ -495,7 +496,7 @@ void AndroidBridge::InstallDefaults()
     RegisterStaticMethod("android.os.Environment", "getDataDirectory", [this](const Args& a) {
         Expect(a, 0, "android.os.Environment.getDataDirectory");
         std::error_code ec;
-        std::filesystem::create_directories(Application::PersistentDataPath(), ec);
+        Files::MakeFolders(Application::PersistentDataPath(), ec);
         auto file = NewObject(kFile);
         Native<FileData>(*file).path = Application::PersistentDataPath().string();
         return JavaValue(file);

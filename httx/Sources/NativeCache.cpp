@@ -2,6 +2,7 @@
 
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/net/BundleCache.h"
 
@@ -52,7 +53,7 @@ void NativeCache::Initialize(std::function<void()> onComplete)
     OnWorker(
         [path] {
             std::error_code ec;
-            if (!std::filesystem::exists(path, ec)) std::filesystem::create_directories(path, ec);
+            if (!std::filesystem::exists(path, ec)) engine::Files::MakeFolders(path, ec);
         },
         [weak, onComplete = std::move(onComplete)] {
             if (auto self = weak.lock()) {

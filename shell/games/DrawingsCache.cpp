@@ -102,11 +102,13 @@ bool DrawingsCache::MoveOldDrawingCache(const std::string& gameNameId, const std
     const fs::path source = data / fs::path(oldPath).relative_path();
     std::error_code ec;
     if (!fs::is_regular_file(source, ec)) return true;
-    fs::create_directories(data / gameNameId, ec);
+    engine::Files::MakeFolders(data / gameNameId, ec);
     const fs::path picture = DrawingsPicture(gameNameId);
-    if (!fs::exists(picture, ec)) {
-        fs::copy_file(source, picture, ec);
-        if (ec) engine::Log::Error("The old drawing " + source.string() + " could not be copied: " + ec.message());
+    if (!fs::exists(fs::symlink_status(picture, ec))) {
+        // Through the one writer: the copy is the user's alone and never written through a link.
+        auto old = engine::Files::ReadStored(source, engine::Files::StoredPictureCap, "DrawingsCache", engine::Files::Refusal::Leave);
+        if (!old.IsRead() || !engine::Files::WriteAtomic(picture, old.text))
+            engine::Log::Error("The old drawing " + source.string() + " could not be copied");
     }
     return true;
 }

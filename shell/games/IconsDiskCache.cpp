@@ -37,7 +37,7 @@ void IconsDiskCache::EnsureCacheDirectoryExists() const
 {
     std::error_code ec;
     if (fs::is_directory(_cachePath, ec)) return;
-    fs::create_directories(_cachePath, ec);
+    engine::Files::MakeFolders(_cachePath, ec);
     if (ec) engine::Log::Error("Cache directory could not be created at: " + _cachePath.string() + ": " + ec.message());
     else engine::Log::Info("Cache directory created at: " + _cachePath.string());
 }

@@ -192,7 +192,12 @@ bool LocalGameCacheService::IsAllFilesValid(const std::string& gameId)
     const GameData* game = FindGame(gameId);
     if (!game) return false;
     const std::string catalogPath = GetCatalogPath(*game, _localCachePath);
-    auto stored = engine::Files::ReadStored(catalogPath, CatalogCap, "[LocalGameCacheService]");
+    // A cached catalog that is refused goes with the game's other cached files, which are
+    // fetched again (Delete): its line says so, and nothing of it is kept.
+    auto stored = engine::Files::ReadStored(catalogPath, CatalogCap, "[LocalGameCacheService]", engine::Files::Refusal::Report);
+    if (stored.outcome == engine::Files::StoredText::Outcome::Refused)
+        engine::Log::Error("[LocalGameCacheService] the cached catalog " + catalogPath + " is " + stored.reason +
+                           "; it is removed with the game's cached files, to be downloaded again");
     if (stored.outcome == engine::Files::StoredText::Outcome::Missing ||
         stored.outcome == engine::Files::StoredText::Outcome::Refused)
         return false;
@@ -379,7 +384,7 @@ engine::Task<bool> LocalGameCacheService::DownloadBundle(std::string url, fs::pa
 {
     auto alive = _alive;
     std::error_code ec;
-    fs::create_directories(localPath.parent_path(), ec);
+    engine::Files::MakeFolders(localPath.parent_path(), ec);
     auto request = std::make_shared<engine::WebRequest>(url, engine::WebRequest::kHttpVerbGET,
                                                         std::make_shared<engine::DownloadHandlerFile>(localPath), nullptr);
     request->SetMaxBodyBytes(engine::WebRequest::DefaultMaxBundleBodyBytes);

@@ -380,8 +380,14 @@ TEST_F(FilesTest, ALiveWritersTemporaryFileSurvivesAnotherStoresStart)
         EXPECT_EQ(Files::Read(target), "{old}");
         if (!c.live) continue;
 
-        // The writer finishes its record; until it is gone, nothing of it is touched.
-        ASSERT_TRUE(Files::WriteDurably(temporary, "{new}"));
+        // The writer finishes its record (in the file it holds); until it is gone, nothing of it
+        // is touched.
+        {
+            const int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, "{new}", 5), 5);
+            ::close(fd);
+        }
         EXPECT_FALSE(Files::TakeNewerTemporary(target, 64, whole, "Test"));
         EXPECT_EQ(Files::Read(target), "{old}");
         // Killed before its rename: the next start takes its whole record as before.

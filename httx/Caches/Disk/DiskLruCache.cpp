@@ -34,7 +34,7 @@ bool IsLegalKey(const std::string& key)
 // Writes the whole text to a new file and forces it to the disk before it is renamed into place.
 void WriteFileDurably(const fs::path& path, const std::string& content)
 {
-    if (!engine::Files::WriteDurably(path, content)) throw IOException("failed to write " + path.string());
+    if (!engine::Files::WriteDurably(path, content, "[Httx] disk cache")) throw IOException("failed to write " + path.string());
 }
 
 } // namespace
@@ -91,7 +91,7 @@ std::shared_ptr<DiskLruCache> DiskLruCache::Open(const fs::path& directory, std:
         }
     }
 
-    fs::create_directories(directory, ec);
+    engine::Files::MakeFolders(directory, ec);
     if (ec) throw IOException("cannot create " + directory.string() + ": " + ec.message());
     cache.reset(new DiskLruCache(directory, appVersion, valueCount, maxSize, compactThreshold));
     std::lock_guard lock(cache->_lock);
@@ -102,7 +102,11 @@ std::shared_ptr<DiskLruCache> DiskLruCache::Open(const fs::path& directory, std:
 bool DiskLruCache::ReadJournal()
 {
     // A record line per operation, compacted well before this.
-    auto stored = engine::Files::ReadStored(_journalFile, JournalCap, "[Httx] disk cache");
+    // Something else in the journal's place goes with the rest of the cache when it is emptied:
+    // the line that says so is the one it is refused with.
+    auto stored = engine::Files::ReadStored(_journalFile, JournalCap, "[Httx] disk cache", engine::Files::Refusal::Report);
+    if (stored.outcome == engine::Files::StoredText::Outcome::Refused)
+        throw IOException(_journalFile.filename().string() + " is " + stored.reason);
     if (!stored.IsRead()) throw IOException("cannot read " + _journalFile.string());
     const std::string content = std::move(stored.text);
 
@@ -234,7 +238,7 @@ void DiskLruCache::RebuildJournal()
 
 void DiskLruCache::OpenJournalWriter()
 {
-    _journalWriter = engine::Files::OpenForAppend(_journalFile);
+    _journalWriter = engine::Files::OpenForAppend(_journalFile, "[Httx] disk cache").fd;
     if (_journalWriter < 0) throw IOException("cannot open " + _journalFile.string() + " for appending");
 }
 
@@ -541,7 +545,7 @@ void DiskLruCache::RenameTo(const fs::path& from, const fs::path& to, bool delet
     // The move replaces the destination in one step: deleting it first would leave a moment
     // (a process killed there) in which neither the old nor the new file exists.
     (void)deleteDestination;
-    if (!engine::Files::Rename(from, to))
+    if (!engine::Files::Rename(from, to, "[Httx] disk cache"))
         throw IOException("failed to rename " + from.string() + " to " + to.string() + ": " + std::strerror(errno));
 }
 

@@ -49,16 +49,21 @@ std::unique_ptr<ValueWriter> Editor::WriterInstanceAt(int index)
     if (_entry->_currentEditor != this) throw InvalidOperationException("editor is not current");
     if (_written) (*_written)[size_t(index)] = true;
     _synced[size_t(index)] = false;
-    // A value file left over from an edit that never ended must not become part of this value.
-    const int flags = O_WRONLY | O_CREAT | (_opened[size_t(index)] ? O_APPEND : O_TRUNC);
+    // A value file left over from an edit that never ended must not become part of this value:
+    // the first write makes the file anew (never through a link), the next ones add to it.
+    const bool again = _opened[size_t(index)];
     _opened[size_t(index)] = true;
     auto dirty = _entry->DirtyFileAt(index);
-    auto opened = engine::Files::OpenChecked(dirty, flags, 0644, "[Httx] disk cache");
+    auto open = [&] {
+        return again ? engine::Files::OpenChecked(dirty, O_WRONLY | O_CREAT | O_APPEND, engine::Files::RecordMode, "[Httx] disk cache")
+                     : engine::Files::CreateFresh(dirty, engine::Files::RecordMode, "[Httx] disk cache");
+    };
+    auto opened = open();
     if (opened.outcome == engine::Files::Opened::Outcome::Missing) {
         // The cache's folder went: made again once.
         std::error_code ec;
-        std::filesystem::create_directories(_parent->Directory(), ec);
-        opened = engine::Files::OpenChecked(dirty, flags, 0644, "[Httx] disk cache");
+        engine::Files::MakeFolders(_parent->Directory(), ec);
+        opened = open();
     }
     if (!opened.IsOpen()) return nullptr;
     return std::make_unique<ValueWriter>(opened.fd);
@@ -95,10 +100,11 @@ void Editor::PutAt(int index, std::span<const std::uint8_t> bytes)
         if (_entry->_currentEditor != this) throw InvalidOperationException("editor is not current");
         auto dirty = _entry->DirtyFileAt(index);
         std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (!engine::Files::WriteDurably(dirty, content)) {
+        if (!engine::Files::WriteDurably(dirty, content, "[Httx] disk cache")) {
             // Again only when the cache's folder went (a pipe in the file's place is said once).
             std::error_code ec;
-            if (!std::filesystem::create_directories(_parent->Directory(), ec) || !engine::Files::WriteDurably(dirty, content))
+            if (!engine::Files::MakeFolders(_parent->Directory(), ec) ||
+                !engine::Files::WriteDurably(dirty, content, "[Httx] disk cache"))
                 throw IOException("failed to write " + dirty.string());
         }
         if (_written) (*_written)[size_t(index)] = true;

@@ -144,8 +144,8 @@ std::string TextFileCreator::CreateFile(const std::string& pathForFile, const st
     // A report is only ever a new file, written whole beside itself first.
     std::string temp = full + ".tmp";
     {
-        // A pipe or a folder in the temporary's place is left as it stands, with its line.
-        const auto opened = engine::Files::OpenChecked(temp, O_WRONLY | O_CREAT | O_TRUNC, 0644, "TextFileCreator");
+        // A link, a pipe or a folder in the temporary's place is set aside with its line.
+        const auto opened = engine::Files::CreateFresh(temp, engine::Files::RecordMode, "TextFileCreator");
         bool written = opened.IsOpen() && engine::Files::AppendAll(opened.fd, content);
         if (opened.IsOpen()) written = engine::Files::CloseFile(opened.fd) && written;
         if (!written) {
@@ -157,8 +157,7 @@ std::string TextFileCreator::CreateFile(const std::string& pathForFile, const st
         }
     }
     std::error_code ec;
-    std::filesystem::rename(temp, full, ec);
-    if (ec) {
+    if (!engine::Files::Rename(temp, full, "TextFileCreator")) {
         engine::Log::Error("TextFileCreator: could not write " + full);
         std::filesystem::remove(temp, ec);
         return {};
