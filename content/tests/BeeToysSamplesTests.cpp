@@ -33,8 +33,8 @@ protected:
         StartFixture(id, fixture);
         if (HasFatalFailure()) return;
         std::optional<int> status;
-        for (int i = 0; i < maxFrames && !status; ++i) {
-            Step();
+        for (int counted = 0; counted < maxFrames && !status;) {
+            if (StepCounted()) ++counted;
             status = launcher->ExitStatus();
             if (!status) each();
         }

@@ -39,8 +39,8 @@ TEST_F(BirdTreeSampleTest, TheFixtureScoresFallsRestartsFallsAgainAndLeavesByThe
     int plays = 0;
     bool wasInPlay = false;
     std::optional<int> status;
-    for (int i = 0; i < 3000 && !status; ++i) {
-        Step();
+    for (int counted = 0; counted < 3000 && !status;) {
+        if (StepCounted()) ++counted;
         status = launcher->ExitStatus();
         auto* game = engine::SceneObject::FindObjectOfType<Bird::BirdGameEventHandler>();
         if (!game) continue;

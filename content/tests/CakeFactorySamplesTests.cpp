@@ -39,8 +39,8 @@ protected:
     std::optional<int> Run(int maxFrames, const std::function<void()>& each)
     {
         std::optional<int> status;
-        for (int i = 0; i < maxFrames && !status; ++i) {
-            Step();
+        for (int counted = 0; counted < maxFrames && !status;) {
+            if (StepCounted()) ++counted;
             status = launcher->ExitStatus();
             each();
         }

@@ -72,8 +72,8 @@ TEST_F(CauldronSampleTest, TheFixtureMakesTwoResultsUpToItsBackPress)
     StartFixture(kId, script);
     if (HasFatalFailure()) return;
     std::optional<int> status;
-    for (int i = 0; i < 9000 && !status; ++i) {
-        Step();
+    for (int counted = 0; counted < 9000 && !status;) {
+        if (StepCounted()) ++counted;
         Watch();
         status = launcher->ExitStatus();
     }

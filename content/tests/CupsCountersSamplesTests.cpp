@@ -75,8 +75,8 @@ TEST_F(CupsCountersSampleTest, TheEndlessCupsFixturePlaysTwoRoundsWithoutAFinish
     // Counted by handle, not address: a new copy may take the freed one's place.
     int rounds = 0;
     engine::Ref<GameContents::CupShuffle::RoundController> current;
-    for (int i = 0; i < 3000 && !status; ++i) {
-        Step();
+    for (int counted = 0; counted < 3000 && !status;) {
+        if (StepCounted()) ++counted;
         status = launcher->ExitStatus();
         auto* game = engine::SceneObject::FindObjectOfType<CupShuffleScenario>();
         if (!game || !game->round) continue;

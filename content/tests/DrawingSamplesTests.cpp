@@ -88,10 +88,10 @@ protected:
         std::string why;
         ASSERT_TRUE(launcher->Start(why)) << why;
         std::optional<int> status;
-        for (int i = 0; i < maxFrames && !status; ++i) {
+        for (int counted = 0; counted < maxFrames && !status;) {
             // A frame, then the file work it began (a picture encoded and written on the worker
             // pool) finished: a loaded machine's slower disk never shifts a book against its fixture.
-            StepSettled();
+            if (StepSettled()) ++counted;
             if (eachFrame) eachFrame();
             status = launcher->ExitStatus();
         }

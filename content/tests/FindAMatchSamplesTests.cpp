@@ -71,8 +71,8 @@ protected:
     std::optional<int> PlayToTheEnd(int limit = 2400)
     {
         std::optional<int> status;
-        for (int i = 0; i < limit && !status; ++i) {
-            Step();
+        for (int counted = 0; counted < limit && !status;) {
+            if (StepCounted()) ++counted;
             auto* runner = engine::SceneObject::FindObjectOfType<GameLogic>();
             if (runner && runner->IsFinished() && !endBegan) endBegan = engine::Time::FrameCount();
             NoteStageEnds();
@@ -158,8 +158,8 @@ TEST_F(FindAMatchSampleTest, TheSecondGameLeftDuringItsFadeRaisesNoFinish)
 {
     Open("find_a_match_second");
     ASSERT_FALSE(HasFatalFailure());
-    for (int i = 0; i < 2400 && !endBegan; ++i) {
-        Step();
+    for (int counted = 0; counted < 2400 && !endBegan;) {
+        if (StepCounted()) ++counted;
         auto* runner = engine::SceneObject::FindObjectOfType<GameLogic>();
         if (runner && runner->IsFinished()) endBegan = engine::Time::FrameCount();
     }
@@ -193,8 +193,8 @@ TEST_F(FindAMatchSampleTest, BothModulesGamesPlayInOneRunWithTheirStateApart)
     ScriptPlayer player(std::move(*script), engine::testing::BinaryDir());
     player.SetTapsChecked(false); // a game's fixture, as the launcher plays one
     bool secondHinted = false;
-    for (int i = 0; i < 2400 && player.IsPlaying(); ++i) {
-        Step();
+    for (int counted = 0; counted < 2400 && player.IsPlaying();) {
+        if (StepCounted()) ++counted;
         secondHinted = secondHinted || !second->hints.Targets().empty();
     }
     EXPECT_EQ(player.GetState(), ScriptPlayer::State::Finished) << player.Failure();

@@ -92,8 +92,8 @@ protected:
         StartFixture(id, script);
         if (HasFatalFailure()) return;
         std::optional<int> status;
-        for (int i = 0; i < frames && !status; ++i) {
-            Step();
+        for (int counted = 0; counted < frames && !status;) {
+            if (StepCounted()) ++counted;
             eachFrame();
             status = launcher->ExitStatus();
         }

@@ -680,9 +680,11 @@ TEST_F(QuestSampleTest, Dragon239FixtureOpensBothCodesFliesTheMachineSeatsTheNum
     Dragons::Events236::OnQuest_3_Home.AddListener(item);
     Dragons::Events236::OnGameOver236.AddListener(over);
     PlayFixture(id, false, nullptr, 10000, [&] {
+        // Looked for only until the shot is taken: a search of the whole scene each frame.
+        if (shot) return;
         auto* codeObj = engine::SceneObject::Find("CodeTask");
         auto* code = codeObj ? codeObj->GetComponent<Dragons::Quest_1_239_Controller>() : nullptr;
-        if (shot || !code || code->index != 2) return;
+        if (!code || code->index != 2) return;
         // Two right presses on the first table: its row above, two of its keys pressed.
         shot = true;
         engine::SoftwareRenderer::Get().RenderFrame();

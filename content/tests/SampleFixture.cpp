@@ -457,6 +457,11 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::SceneryPictures(
 
 std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool scenery, bool plain)
 {
+    return std::move(AllPicturesNow(plain)[scenery ? 1 : 0]);
+}
+
+std::array<std::vector<SampleFixtureTest::ShownPicture>, 2> SampleFixtureTest::AllPicturesNow(bool plain)
+{
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     const engine::RectInt screen{0, 0, w, h};
     std::vector<ShownPicture> drawnNow;
@@ -489,7 +494,7 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool
         ++row.first;
         row.second = row.second || !engine::testing::Inside(picture.rect, screen);
     }
-    std::vector<ShownPicture> out;
+    std::array<std::vector<ShownPicture>, 2> out;
     for (const auto& picture : drawnNow) {
         const auto& rect = picture.rect;
         if (30 * std::min(rect.width, rect.height) < h) continue;
@@ -497,9 +502,10 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool
         const bool strip = picture.object->GetTransform()->Parent() && row.first >= 3 && row.second;
         const bool isScenery = IsBackdropSized(rect) || 50 * rect.width >= 49 * w ||
                                50 * rect.height >= 49 * h || !engine::testing::Inside(rect, screen) || strip;
-        if (isScenery == scenery && engine::testing::Overlap(rect, screen)) {
-            out.push_back(picture);
-            out.back().strip = strip;
+        if (engine::testing::Overlap(rect, screen)) {
+            auto& kind = out[isScenery ? 1 : 0];
+            kind.push_back(picture);
+            kind.back().strip = strip;
         }
     }
     return out;
@@ -775,11 +781,12 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
         const engine::Sprite* sprite = SpriteOf(picture.drawn);
         return sprite && _stageBySprite.count(sprite->Name()) > 0;
     };
-    for (const auto& picture : PicturesNow(false, true))
+    const auto [own, scenery] = AllPicturesNow(true);
+    for (const auto& picture : own)
         if (!isStage(picture)) taken.emplace_back(picture.object, picture.rect);
     // The scenery the scene lays over the stage, whole: a road from edge to edge, a sun past the
     // screen's edge, a strip of clouds; not a backdrop under everything.
-    for (const auto& picture : PicturesNow(true, true))
+    for (const auto& picture : scenery)
         if (!IsBackdropSized(picture.rect) && !isStage(picture))
             taken.emplace_back(picture.object, picture.rect);
     return taken;
@@ -1505,7 +1512,7 @@ void SampleFixtureTest::PlayDownTheMenuRoad(const std::string& id, int maxFrames
     }
     EXPECT_EQ(status, 0) << launcher->Player()->Failure();
     // The end panel says its line once it has faded in, a second after the finish: a
-    // fixture may end within that second.
+    // fixture may end within that second (a frame-time wait).
     for (int i = 0; i < 90 && FinishFrames().size() == 1 && log->Count("UICanvasGame.OnFinish:") == 0; ++i) StepSettled();
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);

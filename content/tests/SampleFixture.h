@@ -32,6 +32,7 @@
 #include "protocol/GameEventManager.h"
 #include "tools/content-pack/StageArt.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -387,6 +388,8 @@ private:
     // The pictures drawn now of a size a child makes out: the game's own, or the scenery's.
     // `plain`: also the images that draw no picture, a rect in their colour (a card, a panel).
     static std::vector<ShownPicture> PicturesNow(bool scenery, bool plain = false);
+    // Both at once, the game's own first and then the scenery: each picture's place worked out once.
+    static std::array<std::vector<ShownPicture>, 2> AllPicturesNow(bool plain);
     static void RepeatShown() { ButtonsInUse().repeat = true; }
     static void MegafonShown() { ButtonsInUse().megafon = true; }
     static void BackShown(float) { ButtonsInUse().backHidden = false; }

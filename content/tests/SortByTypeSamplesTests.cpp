@@ -139,8 +139,8 @@ TEST_F(SortByTypeEndlessSampleTest, ThePictureSetGameIsPlayedUntilTheChildLeaves
     bool shot_ = false;
     int steady = 0;
     std::optional<int> status;
-    for (int i = 0; i < 6000 && !status; ++i) {
-        Step();
+    for (int counted = 0; counted < 6000 && !status;) {
+        if (StepCounted()) ++counted;
         status = launcher->ExitStatus();
         if (shot_) continue;
         auto* picture = engine::SceneObject::Find("Picture0");

@@ -88,6 +88,23 @@ TEST(StageGroundTest, APieceOnAPaintedThingIsToldByFramePieceAndThing)
     }
 }
 
+// A piece is told once it hides a quarter of a thing's painted pixels, not only once it hides half:
+// a box of 40 x 20 on the stage with a piece over a slice of it, the whole height.
+TEST(StageGroundTest, APieceHidingAQuarterOfAThingOrMoreIsTold)
+{
+    Json art = SmallStage();
+    art["shapes"] = Json::array({Json{{"rect", {60, 30, 40, 20}}, {"color", "#8D6E63"}}});
+    struct Case {
+        float share; // of the box's width under the piece
+        bool told;
+    };
+    for (const Case& c : {Case{0.15f, false}, Case{0.32f, true}, Case{0.45f, true}, Case{0.7f, true}}) {
+        const engine::RectInt piece = OnScreen(56, 26, 60 + 40 * c.share, 54);
+        const auto faults = StageFaults("shot.png", {Laid(art.dump())}, {{"Canvas/Card", piece}}, {});
+        EXPECT_EQ(faults.size(), c.told ? 1u : 0u) << "a share of " << c.share << ":\n" << Joined(faults);
+    }
+}
+
 TEST(StageGroundTest, AThingMovedBackUnderAPieceIsTold)
 {
     // The packer moves the sun out of the keys' corner clear of where the pieces stand; laid again

@@ -199,8 +199,8 @@ TEST_F(TapToysSampleTest, TheFireworksFixtureBurstsOnItsOwnAndUnderTheFingerWith
     if (HasFatalFailure()) return;
     bool shot = false, autoStopped = false, autoAgain = false;
     std::optional<int> status;
-    for (int i = 0; i < 3000 && !status; ++i) {
-        Step();
+    for (int counted = 0; counted < 3000 && !status;) {
+        if (StepCounted()) ++counted;
         status = launcher->ExitStatus();
         auto* toy = engine::SceneObject::FindObjectOfType<FireworkAnimationHandler>();
         if (!toy || !toy->pool) continue;

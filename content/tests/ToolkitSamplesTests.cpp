@@ -75,8 +75,8 @@ TEST_F(ToolkitTwoProfilesTest, TheStepSampleRunsUnderASecondProfileBesideItsOwnW
     std::string why;
     ASSERT_TRUE(launcher->Start(why)) << why;
     Kit::GameLogic* own = nullptr;
-    for (int i = 0; i < 600 && !own; ++i) {
-        Step();
+    for (int counted = 0; counted < 600 && !own;) {
+        if (StepCounted()) ++counted;
         own = engine::SceneObject::FindObjectOfType<Kit::GameLogic>();
     }
     ASSERT_TRUE(own) << "the packed scene did not load";
@@ -94,8 +94,8 @@ TEST_F(ToolkitTwoProfilesTest, TheStepSampleRunsUnderASecondProfileBesideItsOwnW
     other->holder = engine::SceneObject::Create("SecondHolder")->GetTransform();
 
     std::optional<int> status;
-    for (int i = 0; i < 2400 && (!status || finish->ends == 0); ++i) {
-        Step();
+    for (int counted = 0; counted < 2400 && (!status || finish->ends == 0);) {
+        if (StepCounted()) ++counted;
         if (!status) status = launcher->ExitStatus();
     }
     ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << GameFailure();

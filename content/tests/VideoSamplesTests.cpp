@@ -89,8 +89,8 @@ TEST_F(VideoSampleTest, TheClipPlaysToItsEndAndRaisesBackOnce)
     StartFixture(kId);
     if (HasFatalFailure()) return;
     std::optional<int> status;
-    for (int i = 0; i < 1500 && !status; ++i) {
-        Step();
+    for (int counted = 0; counted < 1500 && !status;) {
+        if (StepCounted()) ++counted;
         Watch();
         status = launcher->ExitStatus();
     }

@@ -243,8 +243,8 @@ TEST_F(WashingSampleTest, TheCarsSoapAndWaterAreWipedByAHandsSlowRowsToOneFinish
     ASSERT_FALSE(HasFatalFailure());
     float soap = 0, water = 0;
     std::optional<int> status;
-    for (int frame = 0; frame < 9000 && !status; ++frame) {
-        StepSettled();
+    for (int counted = 0; counted < 9000 && !status;) {
+        if (StepSettled()) ++counted;
         soap = std::max(soap, RatioOf("SoapIn"));
         water = std::max(water, RatioOf("WetSecond"));
         status = launcher->ExitStatus();
@@ -299,8 +299,8 @@ TEST_F(WashingSampleTest, TheSoapHintTracesTheRowsAndTheSpongeHintRubsInCircles)
     };
     float nearestToLastRow = 1e9f, smallestRadius = 1e9f, largestRadius = 0;
     bool left = false, right = false, shot = false, soapHint = false, spongeHint = false;
-    for (int i = 0; i < 3600 && !(shot && left && right); ++i) {
-        Step();
+    for (int counted = 0; counted < 3600 && !(shot && left && right);) {
+        if (StepCounted()) ++counted;
         if (Active("Hand1") && Active("Shampoo")) {
             soapHint = true;
             nearestToLastRow = std::min(nearestToLastRow, (worldOf("Hand1") - worldOf("MarkS6")).Magnitude());

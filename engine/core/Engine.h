@@ -86,8 +86,18 @@ public:
     template <class T>
     T* FindService()
     {
-        for (auto& [type, service] : _services)
-            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+        // Some are looked up many times a frame (the screen's size, for each rect put on it), and
+        // a type's name is compared with each one's on the way: each thread remembers where the
+        // type's service stood, checked before it is taken (another engine, or services gone at
+        // the end, may have moved it).
+        static thread_local std::size_t at = 0;
+        const std::type_index type(typeid(T));
+        if (at < _services.size() && _services[at].first == type) return static_cast<T*>(_services[at].second.get());
+        for (std::size_t i = 0; i < _services.size(); ++i)
+            if (_services[i].first == type) {
+                at = i;
+                return static_cast<T*>(_services[i].second.get());
+            }
         return nullptr;
     }
 

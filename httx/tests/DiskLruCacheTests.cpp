@@ -650,6 +650,34 @@ TEST_F(DiskLruCacheTest, EditorRewritesAValueFromTheStart)
     EXPECT_EQ(cache->Get("k")->StringValue(), "new");
 }
 
+// A value longer than the writer's buffer, written and then appended to through the editor's
+// stream (as a download is, a piece at a time), reads back whole: no byte is lost where the
+// buffer fills.
+TEST_F(DiskLruCacheTest, AValueLongerThanTheWritersBufferWrittenInPiecesReadsBackWhole)
+{
+    auto cache = Open();
+    std::string value;
+    for (int i = 0; value.size() < 70 * 1024; ++i) value += std::to_string(i) + ",";
+    const size_t half = value.size() / 2;
+    auto editor = cache->Edit("k");
+    ASSERT_NE(editor, nullptr);
+    for (auto [from, to] : {std::pair{size_t(0), half}, std::pair{half, value.size()}}) {
+        auto out = editor->WriterInstanceAt(0);
+        ASSERT_NE(out, nullptr);
+        // Byte by byte for a while, then in pieces that do not end where the buffer does.
+        size_t at = from;
+        for (; at < std::min(to, from + 20000); ++at) out->put(value[at]);
+        for (; at < to; at += 777) out->write(value.data() + at, std::streamsize(std::min<size_t>(777, to - at)));
+        out->close();
+        ASSERT_FALSE(out->fail());
+    }
+    ASSERT_TRUE(editor->Commit());
+    auto snapshot = cache->Get("k");
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(snapshot->Length(), std::int64_t(value.size()));
+    EXPECT_TRUE(snapshot->StringValue() == value) << "the value read back differs";
+}
+
 TEST_F(DiskLruCacheTest, BadArgumentsAndKeys)
 {
     EXPECT_THROW(DiskLruCache::Open(dir, 1, 1, 0, 2000), ArgumentException);

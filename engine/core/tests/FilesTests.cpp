@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -554,4 +556,42 @@ TEST_F(FilesTest, ARecordThatCannotBeOpenedIsNeitherReplacedByATemporaryNorWritt
         EXPECT_EQ(log.Count("cannot read " + target.string()), 1);
     }
     EXPECT_FALSE(Files::CannotBeRead(dir / "nothing.json"));
+}
+
+// Only what lies under the data folder is read as a stored file (refused where it is no regular
+// file): an input script given as a pipe from outside it is read to its end, however deep it
+// lies, as the README says.
+using FilesOutsideTheDataFolderTest = test::EngineTest;
+
+TEST_F(FilesOutsideTheDataFolderTest, APipeGivenFromOutsideTheDataFolderIsReadToItsEnd)
+{
+    const std::string script = "tap 100 200\nwait 0.5\n";
+    // Beside the data folder and deeper than it.
+    const fs::path folder = dataDir.parent_path() / (dataDir.filename().string() + "-scripts") / "input";
+    fs::create_directories(folder);
+    const fs::path pipe = folder / "play.input";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    // The writer's end opens once the read has opened its own; it gives up once the read is
+    // over, so a read that never opens the pipe fails the test instead of holding it.
+    std::atomic<bool> over{false};
+    std::thread writer([&] {
+        while (!over) {
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) {
+                std::this_thread::yield();
+                continue;
+            }
+            const ssize_t written = ::write(fd, script.data(), script.size());
+            (void)written;
+            ::close(fd);
+            return;
+        }
+    });
+    const auto read = Files::Read(pipe);
+    over = true;
+    writer.join();
+    EXPECT_EQ(read, std::optional<std::string>(script));
+    EXPECT_TRUE(fs::is_fifo(pipe)) << "left where it stands";
+    std::error_code ec;
+    fs::remove_all(folder.parent_path(), ec);
 }

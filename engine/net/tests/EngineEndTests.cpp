@@ -17,6 +17,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -154,6 +156,26 @@ TEST_F(EngineEndTest, NoRoutineGoesOnPastItsWaitIntoAnObjectTheEndDestroyed)
         EXPECT_TRUE(frame.expired()) << "the routine's frame is kept after the engine went";
         EXPECT_TRUE(routine.IsCanceled()) << "what awaits the routine waits for ever";
     }
+}
+
+// A routine waiting at the end lets go of its frame before the scenes go: what its locals hold
+// (a share that reads its object on release, as a tile's icon share does) still finds the
+// object there.
+TEST_F(EngineEndTest, AWaitingRoutinesFrameLetsGoBeforeItsObjectIsDestroyed)
+{
+    auto order = std::make_shared<std::vector<std::string>>();
+    auto* served = SceneObject::Create("Served")->AddComponent<Served>();
+    served->onDestroy = [order] { order->push_back("object destroyed"); };
+    std::shared_ptr<void> share(nullptr, [order](void*) { order->push_back("frame let go"); });
+    auto past = std::make_shared<PastTheWait>();
+    TaskCompletionSource<> never;
+    auto routine = ServeAfter(served, past, std::make_shared<int>(1), never.GetTask(), std::move(share));
+    Step(3);
+    ASSERT_FALSE(routine.IsCompleted());
+
+    RestartEngine();
+    EXPECT_EQ(*order, (std::vector<std::string>{"frame let go", "object destroyed"}));
+    EXPECT_FALSE(past->ran);
 }
 
 } // namespace

@@ -567,5 +567,28 @@ TEST_F(PreferencesStoreTest, AFileThatCannotBeOpenedIsLeftAsItIsAndTheValuesAreK
     }
 }
 
+// A store file that could not be read at one load and can be at the next (its mode mended while
+// the app runs, the store read again) is the store's own again: what is set since is saved.
+TEST_F(PreferencesStoreTest, AFileReadableAgainAtTheNextLoadIsSavedAgain)
+{
+    {
+        PreferencesStore earlier(File());
+        earlier.SetString("kept", "from an earlier run");
+        ASSERT_TRUE(earlier.Save());
+    }
+    PreferencesStore store(File());
+    {
+        Files::ScopedOperations denied(test::DeniedReads(File()));
+        EXPECT_FALSE(store.HasKey("kept")) << "it cannot be read";
+    }
+    store.Discard();
+    EXPECT_EQ(store.GetString("kept"), "from an earlier run");
+    store.SetString("OnboardingCompleted", "true");
+    ASSERT_TRUE(store.Save());
+    PreferencesStore after(File());
+    EXPECT_EQ(after.GetString("OnboardingCompleted"), "true") << "saved once readable again";
+    EXPECT_EQ(after.GetString("kept"), "from an earlier run");
+}
+
 } // namespace
 } // namespace engine

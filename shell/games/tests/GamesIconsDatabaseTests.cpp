@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <fcntl.h>
+
 namespace Velmora::games_tests {
 namespace {
 
@@ -98,10 +101,10 @@ TEST_F(GamesIconsDatabaseTest, LoadsStillRunningWhenTheDatabaseGoesAreCancelledE
     auto third = icons->Load(Game("videos_1"), {});
     ASSERT_TRUE(icons->IsLoading("fakes_1") && icons->IsLoading("sort_by_size_1") && icons->IsLoading("videos_1"));
     // Past the disk check, each is waiting on its web request, which ends at once when cancelled.
-    for (int i = 0; i < 600 && engine::RequestsInFlight() < 3; ++i) {
+    ASSERT_TRUE(StepUntil([] {
         engine::Engine::Current().Service<engine::WorkerPool>().WaitIdle();
-        Step(1);
-    }
+        return engine::RequestsInFlight() >= 3;
+    }, 600));
     ASSERT_EQ(engine::RequestsInFlight(), 3);
     icons.reset();
     Step(30);
@@ -165,8 +168,8 @@ TEST_F(GamesIconsDatabaseTest, AnIconFromTheServerIsDecodedOnAWorker)
     }, 600));
     {
         engine::test::HeldPool held(engine::Engine::Current().Service<engine::WorkerPool>());
-        for (int i = 0; i < 600 && engine::RequestsInFlight() > 0; ++i) Step(1);
-        ASSERT_EQ(engine::RequestsInFlight(), 0) << "the server has answered";
+        // Frames while the answer is on its way do not count: a starved server thread answers late.
+        ASSERT_TRUE(StepUntil([] { return engine::RequestsInFlight() == 0; }, 600)) << "the server has answered";
         Step(5);
         EXPECT_FALSE(load.IsCompleted()) << "decoded on the frame thread";
     }
@@ -174,6 +177,41 @@ TEST_F(GamesIconsDatabaseTest, AnIconFromTheServerIsDecodedOnAWorker)
     ASSERT_TRUE(load.IsCompletedSuccessfully());
     EXPECT_TRUE(load.Result() && load.Result()->IsValid());
     EXPECT_TRUE(DiskCopyWritten("fakes_1"));
+}
+
+// An icon read from the disk copy is decoded on a worker too: once its file has been read, with
+// every worker held, the icon is not made until the workers are free again.
+TEST_F(GamesIconsDatabaseTest, AnIconFromTheDiskIsDecodedOnAWorker)
+{
+    LoadNow(Game("fakes_1"))->Dispose();
+    ASSERT_TRUE(DiskCopyWritten("fakes_1"));
+    icons.reset();
+    RestartEngine();
+    icons = std::make_unique<GamesIconsDatabase>(settings, internet);
+
+    const std::string copy = icons->DiskCache().GetFilePath("fakes_1").string();
+    auto read = std::make_shared<std::atomic<bool>>(false);
+    auto ops = engine::Files::SystemOperations();
+    ops.open = [real = ops.open, copy, read](const char* file, int flags, mode_t mode) {
+        if (copy == file && (flags & O_ACCMODE) == O_RDONLY) *read = true;
+        return real(file, flags, mode);
+    };
+    engine::Files::ScopedOperations seen(ops);
+    auto load = icons->Load(Game("fakes_1"), {});
+    // Each frame ends once the workers' jobs are done, so the read is over when it is seen.
+    ASSERT_TRUE(StepUntil([&] { return read->load() || load.IsCompleted(); }, 200));
+    ASSERT_FALSE(load.IsCompleted()) << "the copy is read, the icon not yet made";
+    settleWritesEachFrame = false;
+    {
+        engine::test::HeldPool held(engine::Engine::Current().Service<engine::WorkerPool>());
+        Step(5);
+        EXPECT_FALSE(load.IsCompleted()) << "decoded on the frame thread";
+    }
+    settleWritesEachFrame = true;
+    ASSERT_TRUE(Finish(load));
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_TRUE(load.Result() && load.Result()->IsValid());
+    EXPECT_EQ(Hits(IconPath("fakes_1")), 1) << "the icon came from the disk";
 }
 
 TEST_F(GamesIconsDatabaseTest, BytesThatDoNotDecodeNeverReachTheDisk)

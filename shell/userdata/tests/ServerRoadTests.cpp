@@ -66,13 +66,14 @@ protected:
         RestTest::TearDown();
     }
 
-    // One frame, after every request under way has had its answer and every file handed to the
-    // writer thread is on the disk.
-    void Frame()
+    // One frame, after the worker pool's jobs are done and every file handed to the writer
+    // thread is on the disk; true when it counts against a bound in frames (no request to the
+    // test's server in flight meanwhile, as StepUntil counts them).
+    bool Frame()
     {
         engine->Service<engine::WorkerPool>().WaitIdle();
         engine::BackgroundWrites::WaitAll();
-        Step();
+        return StepCounted();
     }
     // Game time; answers that come back meanwhile are the machine's business.
     void Seconds(float seconds)
@@ -167,8 +168,8 @@ TEST_F(ServerRoadTest, RefusalsAreTriedAgainAtOnceThenAfterTwoAndFourSecondsThen
     std::vector<int> sent, refused;
     std::optional<int> released;
     bool heldInPause = false;
-    for (int i = 0; i < 600 * 60 && !released; ++i) {
-        Frame();
+    for (int counted = 0; counted < 600 * 60 && !released;) {
+        if (Frame()) ++counted;
         const int now = engine::Time::FrameCount();
         while (int(sent.size()) < log->Count("/games/complete\",\"request\"")) sent.push_back(now);
         while (int(refused.size()) < log->Count("[ApiGamesService] Complete error: refused")) refused.push_back(now);

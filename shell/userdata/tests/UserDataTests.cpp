@@ -638,6 +638,47 @@ TEST_F(FinishRoadTest, ASaveFileThatCannotBeOpenedIsLeftAsItIsAndTheRunsPlaysAre
     }
 }
 
+// A save file this run could not open at one load and can at the next (a sign-in or a sign-out
+// loads the store again) is the store's own again: the plays since are saved to it.
+TEST_F(FinishRoadTest, ASaveFileReadableAgainAtAReloadIsSavedAgain)
+{
+    struct SaveFile {
+        const char* name;
+        bool signedIn; // its set is the active one
+    };
+    for (const auto& file : {SaveFile{"localdata.json", false}, SaveFile{"userdata.json", true}}) {
+        SCOPED_TRACE(file.name);
+        store->ClearAll();
+        account->LogOut();
+        if (file.signedIn) SignedIn();
+        store->SetCurrentRoomId("pack_a");
+        games->gameId = "g1";
+        store->OnFinish(profile, {profile});
+        Step();
+        engine::BackgroundWrites::WaitAll();
+        const auto path = engine::Application::PersistentDataPath() / file.name;
+        auto next = std::make_shared<SaveUserData>(gamesApi, account, rooms, blocker, internet, maintenance, games);
+        next->currentTypeRoom = TypeRoom::KidsZone;
+        {
+            engine::Files::ScopedOperations denied(engine::test::DeniedReads(path));
+            next->Load(nullptr, {});
+            EXPECT_FALSE(next->CheckSaveGame("pack_a", "g1")) << "what it holds cannot be read";
+        }
+        next->Load(nullptr, {}); // as at a sign-in or a sign-out, the file readable again
+        EXPECT_TRUE(next->CheckSaveGame("pack_a", "g1"));
+        next->SetCurrentRoomId("pack_a");
+        games->gameId = "g2";
+        next->OnFinish(profile, {profile});
+        Step();
+        engine::BackgroundWrites::WaitAll();
+        const auto saved = engine::test::BytesOf(path);
+        ASSERT_TRUE(saved);
+        EXPECT_NE(saved->find("\"g2\""), std::string::npos) << "the play since is saved: " << *saved;
+        EXPECT_NE(saved->find("\"g1\""), std::string::npos) << "with what was saved before";
+        next.reset();
+    }
+}
+
 // What a writer killed part-way may leave beside the save file (over the file's cap, a record
 // followed by zeros, a 3 GB file, a whole newer record): only a temporary the store would load
 // replaces the file; any other is set aside and the games saved before are all there.
@@ -1137,6 +1178,35 @@ TEST_F(ProfilesTest, ADownloadedListSelectsTheRememberedProfileOrTheFirst)
     EXPECT_EQ(service->Current()->uuid, "a");
     service->LoadProfiles(std::vector<Profile>{});
     EXPECT_EQ(service->Current()->uuid, "a");
+}
+
+// The account's list, loaded while the onboarding's child stands in, is the list from then on:
+// stored, it is saved in the children's place with the selection it brought.
+TEST_F(ProfilesTest, TheAccountsListLoadedWhileTheOnboardingsChildStandsInIsSavedWithItsSelection)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "localdata.json",
+                                           R"({"_profileUuid": "b",
+        "_profiles": [{"uuid": "a", "name": "Ann", "stories": []}, {"uuid": "b", "name": "Ben", "stories": []}],
+        "_onboardingLocalProfile": {"uuid": "onboarding", "name": "Leo"}})"));
+    storage->SetItem<std::string>("SelectUDIDUserProfile", "c").Result();
+    service->Initialize();
+    ASSERT_TRUE(service->Current());
+    ASSERT_EQ(service->Current()->name, "Leo") << "the onboarding's child stands in";
+    SignIn();
+    Profile a, c;
+    a.uuid = "a";
+    a.name = "Ann";
+    c.uuid = "c";
+    c.name = "Cy";
+    service->LoadProfiles(std::vector<Profile>{a, c});
+    ASSERT_TRUE(service->Current());
+    EXPECT_EQ(service->Current()->uuid, "c") << "the remembered child of the account";
+    service->MigrateProfilesToLocal();
+    const auto now = nlohmann::json::parse(ReadData("localdata.json"));
+    std::vector<std::string> names;
+    for (const auto& child : now["_profiles"]) names.push_back(child.value("name", ""));
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Cy"}));
+    EXPECT_EQ(now.value("_profileUuid", ""), "c");
 }
 
 // The onboarding's child stands in for the saved children before any sign-in: the saved list
