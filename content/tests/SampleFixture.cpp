@@ -1141,8 +1141,17 @@ void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vec
                 struct Part {
                     std::string name, on;
                     std::optional<velmora::tools::PlaceOnPicture> box;
+                    std::set<std::string> groups;
                 };
-                std::map<std::string, Part> parts; // by group, or by shape
+                std::map<std::string, Part> parts; // by thing, as the packer tells them apart
+                // Shapes that touch or name one group are one thing, as the packer lays them: a
+                // book on its bookcase stands with the bookcase.
+                std::map<size_t, size_t> thingOf;
+                try {
+                    for (const auto& thing : velmora::tools::StageThingsOf(stage->second.art, stage->second.file))
+                        thingOf[thing.shape] = thing.partOf;
+                } catch (const std::runtime_error&) {
+                }
                 std::set<std::string> surfaces;    // the groups things stand on ("standsOn")
                 const Json& shapes = art["shapes"];
                 for (size_t i = 0; i < shapes.size(); ++i) {
@@ -1158,8 +1167,12 @@ void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vec
                     if (shape.value("holdsPieces", false) == true)
                         grounds.push_back(surfaceOf(name, toScreen(r, w, h, box->left, box->top, box->right, box->bottom)));
                     const std::string group = text("group"), on = text("on");
-                    Part& part = parts[group.empty() ? "#" + std::to_string(i) : group];
+                    const auto thing = thingOf.find(i);
+                    Part& part = parts[thing != thingOf.end() ? "#" + std::to_string(thing->second)
+                                       : group.empty()        ? "#" + std::to_string(i)
+                                                              : group];
                     if (part.name.empty()) part.name = group.empty() ? name : name + " (" + group + ")";
+                    if (!group.empty()) part.groups.insert(group);
                     // A thing standing on the ground or a surface answers as one; the sky's and a wall's stay above the line.
                     if (on == "ground" || on == "surface" || ((on == "sky" || on == "wall") && part.on.empty())) part.on = on;
                     if (!part.box) part.box = box;
@@ -1170,7 +1183,8 @@ void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vec
                 }
                 for (const auto& [key, part] : parts) {
                     const engine::RectInt drawn = toScreen(r, w, h, part.box->left, part.box->top, part.box->right, part.box->bottom);
-                    if (surfaces.count(key)) grounds.push_back(surfaceOf(part.name, drawn));
+                    if (std::any_of(part.groups.begin(), part.groups.end(), [&](const std::string& g) { return surfaces.count(g) > 0; }))
+                        grounds.push_back(surfaceOf(part.name, drawn));
                     if (!part.on.empty()) things.push_back({part.name, drawn, part.on == "sky" || part.on == "wall"});
                 }
                 continue;

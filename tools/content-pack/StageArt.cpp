@@ -673,6 +673,7 @@ std::vector<StageThing> StageThingsOf(std::string_view text, const std::string& 
         StageThing thing;
         thing.shape = i;
         thing.ground = ground;
+        thing.partOf = placed.boxes[i] ? placed.Root(i) : i;
         if (placed.boxes[i] && placed.on.count(placed.Root(i))) thing.on = placed.on[placed.Root(i)];
         if (shape.contains("emoji")) {
             thing.what = "emoji " + shape["emoji"].get<std::string>();

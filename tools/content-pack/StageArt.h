@@ -112,6 +112,7 @@ struct StageThing {
     std::string what;  // "emoji sun", "circle", "rect", "polygon", "text \"7\""
     bool ground = false;
     std::string on; // where its thing belongs: "ground", "surface", "sky", "wall"; empty when unsaid
+    size_t partOf = 0; // its thing's first part: shapes that touch or name one group are one thing
     float left = 0, top = 0, right = 0, bottom = 0; // its box, picture pixels from the top left
     // Whether it paints inside the box (picture pixels from the top left): a circle by its round,
     // a polygon by its outline, a text and an emoji by their letters' or picture's box.

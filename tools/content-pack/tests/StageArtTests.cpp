@@ -210,6 +210,32 @@ TEST(StageArt, ShapesThatTouchAtAnEdgeMoveTogether)
     EXPECT_EQ(laid["shapes"][1]["rect"][1].get<float>() - 60, dy);
 }
 
+// The things a stage's shapes make, as the packer tells them apart and the frame check reads
+// them: a book on its bookcase is a part of the bookcase (they touch and both stand on the
+// ground), a group is one thing wherever its parts lie, and a sun before a tree's crown stays a
+// thing of the sky.
+TEST(StageArt, EachShapeNamesTheThingItIsAPartOf)
+{
+    const Json art = {{"width", 480},
+                      {"height", 270},
+                      {"ground", 200},
+                      {"shapes",
+                       {{{"rect", {0, 200, 480, 70}}, {"color", "#8BD46E"}},                                  // 0 the ground band
+                        {{"rect", {20, 80, 80, 120}}, {"color", "#8D6E63"}, {"on", "ground"}},               // 1 a bookcase
+                        {{"emoji", "books"}, {"at", {60, 110}}, {"size", 30}, {"on", "ground"}},             // 2 on its shelf
+                        {{"emoji", "deciduous_tree"}, {"at", {300, 150}}, {"size", 100}, {"on", "ground"}}, // 3 a tree
+                        {{"emoji", "sun"}, {"at", {330, 100}}, {"size", 40}, {"on", "sky"}},                 // 4 before its crown
+                        {{"rect", {400, 150, 10, 50}}, {"color", "#795548"}, {"group", "sign"}, {"on", "ground"}}, // 5 a post
+                        {{"rect", {440, 120, 30, 20}}, {"color", "#FFFFFF"}, {"group", "sign"}}}}};          // 6 its board, apart
+    std::map<size_t, size_t> partOf;
+    for (const auto& thing : StageThingsOf(art.dump(), "stage.art.json")) partOf[thing.shape] = thing.partOf;
+    ASSERT_EQ(partOf.count(0), 0u) << "the band is the fill";
+    EXPECT_EQ(partOf[2], partOf[1]) << "the books stand with their bookcase";
+    EXPECT_NE(partOf[3], partOf[1]);
+    EXPECT_NE(partOf[4], partOf[3]) << "the sun is no part of the tree";
+    EXPECT_EQ(partOf[6], partOf[5]) << "a group is one thing";
+}
+
 // With the record of where the game's pieces stand, a moved thing lands on open ground: clear of
 // the keys and of every cell a piece took, as near as that is.
 TEST(StageArt, AMovedThingLandsClearOfWhereTheGamesPiecesStand)
