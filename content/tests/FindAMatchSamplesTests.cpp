@@ -35,20 +35,20 @@ using GameContents::Toolkit::ModuleContext;
 std::vector<int> g_findAMatchFinishes;
 void CountFindAMatchFinish() { g_findAMatchFinishes.push_back(engine::Time::FrameCount()); }
 
-class FindAMatchSampleTest : public engine::test::EngineTest {
+// On the sample fixture: what it plays answers to the sample's pieces record, and a shot of it
+// gets every check a sample's shot gets.
+class FindAMatchSampleTest : public test::SampleFixtureTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        SampleFixtureTest::SetUp();
         g_findAMatchFinishes.clear();
         GameEventManager::OnFinish().Add(&CountFindAMatchFinish);
     }
     void TearDown() override
     {
-        launcher.reset();
         GameEventManager::OnFinish().Remove(&CountFindAMatchFinish);
-        engine::ContentServer::SetDefaultUrl("");
-        EngineTest::TearDown();
+        SampleFixtureTest::TearDown();
     }
 
     static fs::path Fixture(const std::string& id)
@@ -58,6 +58,7 @@ protected:
 
     void Open(const std::string& id)
     {
+        PlaySample(id);
         const fs::path server = engine::testing::BinaryDir() / "content-server";
         CommandLine options =
             CommandLine::Parse({"--game", id, "--input", Fixture(id).string(), "--cdn-url", "file://" + server.string()});
@@ -72,7 +73,7 @@ protected:
     {
         std::optional<int> status;
         for (int counted = 0; counted < limit && !status;) {
-            if (StepCounted()) ++counted;
+            if (StepSettled()) ++counted;
             auto* runner = engine::SceneObject::FindObjectOfType<GameLogic>();
             if (runner && runner->IsFinished() && !endBegan) endBegan = engine::Time::FrameCount();
             NoteStageEnds();
@@ -95,7 +96,6 @@ protected:
         return GameContents::Toolkit::test::RegisteredModuleContext(engine->GetRegistry(), prefix);
     }
 
-    std::unique_ptr<Launcher> launcher;
     std::optional<int> endBegan;
     std::vector<int> stageEnds;
     bool stageEnding = false;
@@ -159,7 +159,7 @@ TEST_F(FindAMatchSampleTest, TheSecondGameLeftDuringItsFadeRaisesNoFinish)
     Open("find_a_match_second");
     ASSERT_FALSE(HasFatalFailure());
     for (int counted = 0; counted < 2400 && !endBegan;) {
-        if (StepCounted()) ++counted;
+        if (StepSettled()) ++counted;
         auto* runner = engine::SceneObject::FindObjectOfType<GameLogic>();
         if (runner && runner->IsFinished()) endBegan = engine::Time::FrameCount();
     }
@@ -194,7 +194,7 @@ TEST_F(FindAMatchSampleTest, BothModulesGamesPlayInOneRunWithTheirStateApart)
     player.SetTapsChecked(false); // a game's fixture, as the launcher plays one
     bool secondHinted = false;
     for (int counted = 0; counted < 2400 && player.IsPlaying();) {
-        if (StepCounted()) ++counted;
+        if (StepSettled()) ++counted;
         secondHinted = secondHinted || !second->hints.Targets().empty();
     }
     EXPECT_EQ(player.GetState(), ScriptPlayer::State::Finished) << player.Failure();

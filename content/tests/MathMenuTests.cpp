@@ -2,7 +2,7 @@
 // its page, a tap on a lesson's tile downloads and opens the lesson under the in-game canvas,
 // and back leaves it for the page and then for the menu. And the pack pages as a child sees them.
 #include "app/cli/Launcher.h"
-#include "content/tests/PictureTexts.h"
+#include "content/tests/SampleFixture.h"
 
 #include "shell/category/ContentSceneController.h"
 #include "shell/gameitem/UIGameItem.h"
@@ -37,13 +37,12 @@ std::string ActiveScene()
     return scene ? scene->Name() : std::string();
 }
 
-class MathMenuTest : public engine::test::EngineTest, public ::testing::WithParamInterface<const char*> {
+// On the sample fixture: a lesson's shot gets every check a sample's shot gets.
+class MathMenuTest : public SampleFixtureTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void TearDown() override
     {
-        launcher.reset();
-        engine::ContentServer::SetDefaultUrl("");
-        EngineTest::TearDown();
+        SampleFixtureTest::TearDown();
         services->Stop();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
@@ -83,7 +82,6 @@ protected:
     }
 
     std::filesystem::path folder = engine::test::MakeTempDir("velmora-math-menu");
-    std::unique_ptr<Launcher> launcher;
     // The maker's services the start reports to.
     std::unique_ptr<velmora::devserver::DevServer> services = velmora::devserver::StartMakerServices();
 };
@@ -112,13 +110,10 @@ TEST_P(MathMenuTest, ATileOfTheMathPageOpensTheLessonAndBackReturnsToTheMenu)
     EXPECT_TRUE(log->Contains("Scene loaded: Main"));
     EXPECT_TRUE(engine::SceneObject::Find("GameMain")) << "the lesson runs";
     Step(60);
-    // Its numbers, as the child meets them from the menu: each reads on its disc or card.
+    // As the child meets it from the menu: its numbers read on their discs and cards, its things
+    // stand in their places (the fixture's checks of every shot).
     const std::string shot = id + "-from-the-menu.png";
     ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / shot));
-    const auto& frame = *engine::RenderTexture::ScreenBuffer();
-    EXPECT_TRUE(engine::testing::TextsReadNow(shot));
-    const auto painted = Velmora::Cli::test::MeasurePictureTexts(frame, id);
-    EXPECT_TRUE(Velmora::Cli::test::PictureTextsRead(painted, shot));
 
     auto* canvas = engine::SceneObject::FindObjectOfType<InGame::UICanvasGame>();
     ASSERT_TRUE(canvas && canvas->_backButton);

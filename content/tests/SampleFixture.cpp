@@ -39,7 +39,58 @@ const engine::Sprite* SpriteOf(const engine::Behaviour* drawn)
     return nullptr;
 }
 
+// A shot of a sample game written by a test not on the sample fixture has none of its checks
+// (places, pieces, keys, texts): every test of this program is watched, and such a shot fails it.
+class ShotsOutsideTheFixture : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        _sample.clear();
+        _sink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
+            if (const std::string opened = SampleFixtureTest::SampleOpenedBy(entry); !opened.empty()) _sample = opened;
+            static constexpr std::string_view kWritten = "Screenshot written: ";
+            if (_sample.empty() || SampleFixtureTest::FixtureRunning() || entry.message.rfind(kWritten, 0) != 0) return;
+            ADD_FAILURE() << std::filesystem::path(entry.message.substr(kWritten.size())).filename().string() << " shows "
+                          << _sample << " but is written outside the sample fixture, unchecked: take it on SampleFixtureTest";
+        });
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { engine::Log::RemoveSink(_sink); }
+
+private:
+    std::string _sample;
+    int _sink = 0;
+};
+
+[[maybe_unused]] const bool kShotsWatched = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ShotsOutsideTheFixture);
+    return true;
+}();
+
 } // namespace
+
+std::string SampleFixtureTest::SampleOpenedBy(const engine::LogEntry& entry)
+{
+    if (entry.level != engine::LogLevel::Info) return {};
+    // By itself ("Game: ID"), or from the menu by the shell's loader.
+    static constexpr std::string_view kByItself = "Game: ", kFromTheMenu = "[LoadConfigGameDatabase] start loading: ";
+    std::string id;
+    if (entry.message.rfind(kByItself, 0) == 0) id = entry.message.substr(kByItself.size());
+    else if (entry.message.rfind(kFromTheMenu, 0) == 0) {
+        id = entry.message.substr(kFromTheMenu.size());
+        id = id.substr(0, id.find(". SubCategory"));
+    } else
+        return {};
+    std::error_code ec;
+    const bool sample = !id.empty() && id.find('/') == std::string::npos &&
+                        std::filesystem::exists(engine::testing::SourceDir() / "content" / "games" / id / "game.json", ec);
+    return sample ? id : std::string();
+}
+
+bool& SampleFixtureTest::FixtureRunning()
+{
+    static bool running = false;
+    return running;
+}
 
 void SampleFixtureTest::SetUp()
 {
@@ -53,7 +104,14 @@ void SampleFixtureTest::SetUp()
     GameEventManager::OnHideButtonBack().Add(&BackHidden);
     // Every shot of a game, however its test takes it, shows the canvas's back button while the
     // canvas shows it, its texts read, and it keeps the canvas's corners clear.
+    FixtureRunning() = true;
     _shotSink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
+        // However the test opened the game (its fixture, a tile of the menu, the opener by
+        // itself), the sample it plays is the one its shots are checked against.
+        if (const std::string opened = SampleOpenedBy(entry); !opened.empty()) {
+            PlaySample(opened);
+            return;
+        }
         static constexpr std::string_view kWritten = "Screenshot written: ";
         if (entry.message.rfind(kWritten, 0) != 0 || !InAGame()) return;
         const std::string shot = std::filesystem::path(entry.message.substr(kWritten.size())).filename().string();
@@ -80,6 +138,7 @@ void SampleFixtureTest::TearDown()
 {
     CheckPiecesRecord();
     engine::Log::RemoveSink(_shotSink);
+    FixtureRunning() = false;
     GameEventManager::OnShowButtonRepetition().Remove(&RepeatShown);
     GameEventManager::OnShowIconMegafone().Remove(&MegafonShown);
     GameEventManager::OnShowButtonBack().Remove(&BackShown);

@@ -109,6 +109,12 @@ std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::ve
                                      const std::vector<PlacedOnScreen>& things, const std::vector<PanelOnScreen>& panels);
 
 class SampleFixtureTest : public engine::test::EngineTest {
+public:
+    // The sample a log line says is opening (by itself, or from the menu), "" for any other line.
+    static std::string SampleOpenedBy(const engine::LogEntry& entry);
+    // A test on this fixture is running: its shots of a sample are checked by it.
+    static bool& FixtureRunning();
+
 protected:
     // A frame shot mid-play, into screenshots/<file>: the first frame in which the object
     // `shows` is active and wholly on the screen, which must be seen in it.

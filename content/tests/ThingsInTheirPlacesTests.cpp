@@ -4,6 +4,8 @@
 // drawn before their content was mended, and as they are now.
 #include "content/tests/SampleFixture.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace Velmora::Cli::test {
 namespace {
 
@@ -102,6 +104,27 @@ TEST(ThingsInTheirPlacesTest, AControlOutOfItsPanelIsTold)
     const auto side = ThingsOutOfPlace("shot.png", {}, {}, {{"Panel", panel, {{"Panel/Button", Box(170, 500, 230, 560)}, {"Panel/Dot", Box(9, 500, 40, 530)}}}});
     ASSERT_EQ(side.size(), 1u) << Joined(side);
     EXPECT_NE(side[0].find("Panel/Button at (170,500 60x60) reaches 40 px past the right edge"), std::string::npos) << side[0];
+}
+
+// A shot of a sample written by a test not on the sample fixture would miss every check of its
+// shots: it fails the test, whichever way the sample was opened; a shot of no sample does not.
+class ShotOffTheFixtureTest : public engine::test::EngineTest {};
+
+TEST_F(ShotOffTheFixtureTest, AShotOfASampleIsToldAndAShotOfNoSampleIsNot)
+{
+    const auto shots = engine::testing::BinaryDir() / "screenshots";
+    engine::SoftwareRenderer::Get().RenderFrame();
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / "off-the-fixture-menu.png"));
+    engine::Log::Info("[LoadConfigGameDatabase] start loading: not_a_sample. SubCategory: T2");
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / "off-the-fixture-menu.png"));
+    for (const char* opened : {"Game: find_a_match_drag", "[LoadConfigGameDatabase] start loading: math_676e9004. SubCategory: T2"}) {
+        engine::Log::Info(opened);
+        EXPECT_NONFATAL_FAILURE(
+            EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / "off-the-fixture-game.png")),
+            "is written outside the sample fixture, unchecked");
+    }
+    std::filesystem::remove(shots / "off-the-fixture-menu.png");
+    std::filesystem::remove(shots / "off-the-fixture-game.png");
 }
 
 } // namespace
