@@ -183,11 +183,17 @@ TEST_F(DiskLruCacheTest, WhatStandsAtTheJournalsNamesIsSaidAsWhatHappensToIt)
         auto again = Open();
         EXPECT_NE(again->Get("k2"), nullptr) << "the journal holds what was written after";
         again->Dispose();
-        if (!c.left.empty()) EXPECT_TRUE(fs::exists(fs::symlink_status(dir / c.left))) << "kept, as its line says";
-        for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename() != c.left)
+        if (!c.left.empty()) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(dir / c.left))) << "kept, as its line says";
+        }
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().filename() != c.left) {
                 EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
-        if (fs::exists(outside)) EXPECT_EQ(engine::Files::Read(outside), elsewhere) << "not written through the link";
+            }
+        }
+        if (fs::exists(outside)) {
+            EXPECT_EQ(engine::Files::Read(outside), elsewhere) << "not written through the link";
+        }
     }
 }
 

@@ -221,8 +221,11 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryNameOfAPlayedDataFolderIsNeverWritten
         const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_TRUE(now == l.bytes && fs::last_write_time(l.target) == l.time) << "written through the link";
         const auto at = TypeAt(data / l.name);
-        if (at == fs::file_type::regular) ++written;
-        else if (at == fs::file_type::symlink) EXPECT_EQ(fs::read_symlink(data / l.name), l.target) << "left as it was";
+        if (at == fs::file_type::regular) {
+            ++written;
+        } else if (at == fs::file_type::symlink) {
+            EXPECT_EQ(fs::read_symlink(data / l.name), l.target) << "left as it was";
+        }
     }
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
         if (!entry.is_symlink()) continue;
