@@ -6,6 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
+#include "engine/testing/ThingsInPlace.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -139,6 +140,9 @@ int MainRoadRun::Shot(const std::string& name, const engine::SceneObject* about)
     if (!frame) return 0;
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(file)) << file;
     EXPECT_TRUE(engine::testing::Shows(*frame, about)) << file;
+    // Every control of the shell's panels and of the game open now inside its panel.
+    for (const auto& fault : engine::testing::ThingsOutOfPlace(name, {}, {}, engine::testing::PanelsAmong(engine::testing::ActiveObjectsNow())))
+        ADD_FAILURE() << fault;
     std::set<uint32_t> colours;
     for (int y = 0; y < frame->Height(); y += frame->Height() / 24 + 1)
         for (int x = 0; x < frame->Width(); x += frame->Width() / 24 + 1) {

@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonComponent.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Files.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -430,13 +431,7 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
     return items;
 }
 
-std::string SampleFixtureTest::PathOfObject(const engine::SceneObject* object)
-{
-    std::string path = object->Name();
-    for (const engine::Transform* t = object->GetTransform()->Parent(); t; t = t->Parent())
-        path = t->GetSceneObject()->Name() + "/" + path;
-    return path;
-}
+std::string SampleFixtureTest::PathOfObject(const engine::SceneObject* object) { return engine::ObjectPath(object); }
 
 namespace {
 
@@ -853,10 +848,7 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
 
 namespace {
 
-std::string RectText(engine::RectInt r)
-{
-    return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" + std::to_string(r.height) + ")";
-}
+using engine::testing::RectText;
 
 std::string Pixels(float v) { return std::to_string(int(std::lround(v))); }
 
@@ -1109,63 +1101,6 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     return faults;
 }
 
-std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::vector<GroundOnScreen>& grounds,
-                                     const std::vector<PlacedOnScreen>& things, const std::vector<PanelOnScreen>& panels)
-{
-    // A smoothed edge, a picture pixel stretched over a few of the screen's.
-    constexpr int kSlack = 4;
-    std::vector<std::string> faults;
-    for (const auto& thing : things) {
-        const int bottom = thing.rect.y, middle = thing.rect.x + thing.rect.width / 2;
-        // The grounds under its middle: a thing by the side of a strip stands on none of it.
-        std::vector<const GroundOnScreen*> under;
-        for (const auto& g : grounds)
-            if (middle >= g.left && middle < g.right) under.push_back(&g);
-        const GroundOnScreen* line = nullptr; // the highest ground line under it
-        for (const auto* g : under)
-            if (!g->surface && (!line || g->line > line->line)) line = g;
-        if (thing.sky) {
-            if (line && bottom < line->line - kSlack)
-                faults.push_back(shot + ": " + thing.name + " at " + RectText(thing.rect) + " belongs in the sky but reaches down to y " +
-                                 std::to_string(bottom) + ", " + std::to_string(line->line - bottom) + " px below " + line->name +
-                                 "'s ground line at y " + std::to_string(line->line));
-            continue;
-        }
-        if (under.empty()) continue; // no ground is known under it
-        const bool rests = std::any_of(under.begin(), under.end(), [&](const GroundOnScreen* g) {
-            return bottom <= g->line + kSlack && (!g->surface || bottom >= g->bottom - kSlack);
-        });
-        if (rests) continue;
-        // Told against the nearest ground or surface below its foot.
-        const GroundOnScreen* nearest = nullptr;
-        for (const auto* g : under)
-            if (g->line < bottom && (!nearest || g->line > nearest->line)) nearest = g;
-        if (!nearest) {
-            // Its foot is inside a surface, under the top that holds things.
-            faults.push_back(shot + ": " + thing.name + " at " + RectText(thing.rect) + " stands on the ground but ends at y " +
-                             std::to_string(bottom) + ", sunk into " + under.front()->name + " (y " + std::to_string(under.front()->bottom) +
-                             " to " + std::to_string(under.front()->line) + "), which holds things on its top");
-            continue;
-        }
-        faults.push_back(shot + ": " + thing.name + " at " + RectText(thing.rect) + " stands on the ground but ends at y " +
-                         std::to_string(bottom) + ", " + std::to_string(bottom - nearest->line) + " px above " + nearest->name +
-                         (nearest->surface ? "'s top" : "'s ground line") + " at y " + std::to_string(nearest->line) +
-                         ": sky under it");
-    }
-    for (const auto& panel : panels)
-        for (const auto& [control, r] : panel.controls) {
-            const engine::RectInt& p = panel.rect;
-            const int out = std::max({p.x - r.x, r.x + r.width - (p.x + p.width), p.y - r.y, r.y + r.height - (p.y + p.height)});
-            if (out <= kSlack / 2) continue;
-            std::string side = r.y < p.y - kSlack / 2 ? "bottom" : r.y + r.height > p.y + p.height + kSlack / 2 ? "top"
-                               : r.x < p.x - kSlack / 2                                         ? "left"
-                                                                                                : "right";
-            faults.push_back(shot + ": " + control + " at " + RectText(r) + " reaches " + std::to_string(out) + " px past the " +
-                             side + " edge of the panel " + panel.name + " at " + RectText(p) + " that holds it");
-        }
-    return faults;
-}
-
 void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things)
 {
     using Json = nlohmann::json;
@@ -1263,45 +1198,7 @@ void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vec
         }
 }
 
-std::vector<PanelOnScreen> SampleFixtureTest::PanelsNow()
-{
-    const auto drawnImage = [](const engine::SceneObject* object) -> const engine::Image* {
-        auto* image = object->GetComponent<engine::Image>();
-        return image && image->IsDrawn() && image->DrawColor().a > 0.05f ? image : nullptr;
-    };
-    const auto control = [](const engine::SceneObject* object) {
-        for (const auto& component : object->Components())
-            if (auto* selectable = dynamic_cast<const engine::Selectable*>(component.get()); selectable && selectable->IsActiveAndEnabled())
-                return true;
-        return false;
-    };
-    std::vector<PanelOnScreen> panels;
-    for (const engine::SceneObject* object : GameObjectsNow()) {
-        const engine::Image* image = drawnImage(object);
-        engine::Rect clip;
-        // A list's viewport cuts its own cells at its edge.
-        if (!image || image->GetClipRect(clip)) continue;
-        const auto rect = engine::testing::ScreenRectOf(object, false);
-        if (!rect || rect->width <= 0 || rect->height <= 0 || IsBackdropSized(*rect)) continue;
-        PanelOnScreen panel{PathOfObject(object), *rect, {}};
-        bool holdsControls = false;
-        const engine::Transform* transform = object->GetTransform();
-        for (int i = 0; i < transform->ChildCount(); ++i) {
-            const engine::SceneObject* child = transform->GetChild(i)->GetSceneObject();
-            if (!child->ActiveInHierarchy()) continue;
-            const bool isControl = control(child);
-            const engine::Image* picture = drawnImage(child);
-            if (!isControl && !picture) continue;
-            if (picture && picture->GetClipRect(clip)) continue;
-            const auto r = engine::testing::ScreenRectOf(child, false);
-            if (!r || r->width <= 0 || r->height <= 0) continue;
-            holdsControls = holdsControls || isControl;
-            panel.controls.emplace_back(PathOfObject(child), *r);
-        }
-        if (holdsControls) panels.push_back(std::move(panel));
-    }
-    return panels;
-}
+std::vector<PanelOnScreen> SampleFixtureTest::PanelsNow() { return engine::testing::PanelsAmong(GameObjectsNow()); }
 
 std::vector<std::string> SampleFixtureTest::ThingsOutOfPlaceNow(const std::string& shot)
 {

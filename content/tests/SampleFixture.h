@@ -24,6 +24,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ThingsInPlace.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Image.h"
@@ -79,34 +80,11 @@ struct DrawnRect {
 std::vector<std::string> StageFaults(const std::string& shot, const std::vector<StageOnScreen>& stages,
                                      const std::vector<DrawnRect>& pieces, const std::vector<DrawnRect>& keys);
 
-// A thing the art gives a place ("on" in its description): standing on the ground (on it, or on a
-// surface that holds it), or in the sky, above the ground. Its rect is what it paints, on the screen.
-struct PlacedOnScreen {
-    std::string name;
-    engine::RectInt rect;
-    bool sky = false;
-};
-// Where a ground begins on the screen (y from the bottom) over the width it runs: the ground line a
-// stage picture names, or the top of a scene's ground strip or road. A surface (a table, a shelf, a
-// cloth) holds what stands on it from its line down to its bottom.
-struct GroundOnScreen {
-    std::string name;
-    int left = 0, right = 0;
-    int line = 0;
-    bool surface = false;
-    int bottom = 0; // a surface's
-};
-// A panel the game draws (an image holding buttons, toggles or pictures) and what it holds.
-struct PanelOnScreen {
-    std::string name;
-    engine::RectInt rect;
-    std::vector<std::pair<std::string, engine::RectInt>> controls;
-};
-// What lies out of its place in a shot: a ground thing with sky under it (its foot above every
-// ground and surface under it), a sky thing reaching below the ground line, a control reaching out
-// of the panel that holds it. One line each, naming the shot, the thing and what is wrong.
-std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::vector<GroundOnScreen>& grounds,
-                                     const std::vector<PlacedOnScreen>& things, const std::vector<PanelOnScreen>& panels);
+// The places of a shot's things (engine/testing/ThingsInPlace.h): the same check over every shot.
+using engine::testing::GroundOnScreen;
+using engine::testing::PanelOnScreen;
+using engine::testing::PlacedOnScreen;
+using engine::testing::ThingsOutOfPlace;
 
 class SampleFixtureTest : public engine::test::EngineTest {
 public:

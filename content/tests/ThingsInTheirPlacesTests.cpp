@@ -4,6 +4,9 @@
 // drawn before their content was mended, and as they are now.
 #include "content/tests/SampleFixture.h"
 
+#include "engine/testing/SceneParts.h"
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest-spi.h>
 
 namespace Velmora::Cli::test {
@@ -104,6 +107,34 @@ TEST(ThingsInTheirPlacesTest, AControlOutOfItsPanelIsTold)
     const auto side = ThingsOutOfPlace("shot.png", {}, {}, {{"Panel", panel, {{"Panel/Button", Box(170, 500, 230, 560)}, {"Panel/Dot", Box(9, 500, 40, 530)}}}});
     ASSERT_EQ(side.size(), 1u) << Joined(side);
     EXPECT_NE(side[0].find("Panel/Button at (170,500 60x60) reaches 40 px past the right edge"), std::string::npos) << side[0];
+}
+
+// Whichever program writes a shot (a lesson's, a module's, the main road's), a control of a panel
+// drawn now that hangs out of it fails the test that wrote it, as the swatches below the books'
+// tool panel did; back inside it, the shot passes.
+class ShotsCheckedTest : public engine::test::EngineTest {};
+
+TEST_F(ShotsCheckedTest, AControlOutOfItsPanelFailsTheShotThatShowsIt)
+{
+    engine::test::StartQuietScene(*engine, 1920, 1080);
+    engine::Transform* stage = engine::test::OverlayCanvasWithEvents("GamePanel");
+    auto* panel = engine::test::UiRect("ButtonsPanel", stage, {-860, 160}, {180, 600});
+    panel->GetSceneObject()->AddComponent<engine::Image>()->SetColor({0.9f, 0.9f, 0.8f, 1});
+    auto* swatch = engine::test::UiRect("FillSwatch", panel, {-50, -300}, {40, 40});
+    swatch->GetSceneObject()->AddComponent<engine::Image>()->SetColor({0.8f, 0.2f, 0.2f, 1});
+    swatch->GetSceneObject()->AddComponent<engine::Button>();
+    Step();
+    const engine::testing::ShotsChecked checked;
+    const auto shot = engine::testing::BinaryDir() / "screenshots" / "shots-checked-panel.png";
+    engine::SoftwareRenderer::Get().RenderFrame();
+    EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shot)),
+                            "shots-checked-panel.png: GamePanel/ButtonsPanel/FillSwatch at (30,380 40x40) reaches 20 px past the "
+                            "bottom edge of the panel GamePanel/ButtonsPanel at (10,400 180x600) that holds it");
+    swatch->SetLocalPosition({-50, -258, 0});
+    Step();
+    engine::SoftwareRenderer::Get().RenderFrame();
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shot));
+    std::filesystem::remove(shot);
 }
 
 // A shot of a sample written by a test not on the sample fixture would miss every check of its

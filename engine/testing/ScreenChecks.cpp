@@ -1,4 +1,5 @@
 #include "engine/testing/ScreenChecks.h"
+#include "engine/testing/ThingsInPlace.h"
 
 #include "engine/core/Contrast.h"
 #include "engine/core/Engine.h"
@@ -510,16 +511,18 @@ std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png)
     return texture;
 }
 
-ShotTextsChecked::ShotTextsChecked()
+ShotsChecked::ShotsChecked()
 {
     _logSink = Log::AddSink([](const LogEntry& entry) {
         static constexpr std::string_view kWritten = "Screenshot written: ";
         if (entry.message.rfind(kWritten, 0) != 0) return;
-        EXPECT_TRUE(TextsReadNow(std::filesystem::path(entry.message.substr(kWritten.size())).filename().string()));
+        const std::string shot = std::filesystem::path(entry.message.substr(kWritten.size())).filename().string();
+        EXPECT_TRUE(TextsReadNow(shot));
+        for (const auto& fault : ThingsOutOfPlace(shot, {}, {}, PanelsAmong(ActiveObjectsNow()))) ADD_FAILURE() << fault;
     });
 }
 
-ShotTextsChecked::~ShotTextsChecked() { Log::RemoveSink(_logSink); }
+ShotsChecked::~ShotsChecked() { Log::RemoveSink(_logSink); }
 
 ShotWatch::ShotWatch()
 {

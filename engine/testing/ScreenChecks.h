@@ -85,13 +85,14 @@ bool Overlap(RectInt a, RectInt b);
 std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png);
 
 // While it lives, every screenshot written (by a test, a script or the command line) shows only
-// texts that read on their ground (see TextsReadNow), or the test fails with the shot's name.
-class ShotTextsChecked {
+// texts that read on their ground (see TextsReadNow) and every control of a panel inside the
+// panel (ThingsOutOfPlace over PanelsAmong the objects now), or the test fails with the shot's name.
+class ShotsChecked {
 public:
-    ShotTextsChecked();
-    ~ShotTextsChecked();
-    ShotTextsChecked(const ShotTextsChecked&) = delete;
-    ShotTextsChecked& operator=(const ShotTextsChecked&) = delete;
+    ShotsChecked();
+    ~ShotsChecked();
+    ShotsChecked(const ShotsChecked&) = delete;
+    ShotsChecked& operator=(const ShotsChecked&) = delete;
 
 private:
     int _logSink = 0;

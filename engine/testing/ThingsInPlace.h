@@ -1,0 +1,58 @@
+#pragma once
+// Where the things of a drawn frame lie against the places they belong to: a ground thing on the
+// ground or a surface, a sky thing above the ground line, a control inside the panel that holds it.
+// The sample fixture reads the grounds and the placed things from the games' art; the panels are
+// read from the scene alone, so every test that writes a shot checks them (ShotsChecked).
+#include "engine/core/Rect.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+} // namespace engine
+
+namespace engine::testing {
+
+// A thing the art gives a place ("on" in its description): standing on the ground (on it, or on a
+// surface that holds it), or in the sky, above the ground. Its rect is what it paints, on the screen.
+struct PlacedOnScreen {
+    std::string name;
+    RectInt rect;
+    bool sky = false;
+};
+// Where a ground begins on the screen (y from the bottom) over the width it runs: the ground line a
+// stage picture names, or the top of a scene's ground strip or road. A surface (a table, a shelf, a
+// cloth) holds what stands on it from its line down to its bottom.
+struct GroundOnScreen {
+    std::string name;
+    int left = 0, right = 0;
+    int line = 0;
+    bool surface = false;
+    int bottom = 0; // a surface's
+};
+// A panel the game draws (an image holding buttons, toggles or pictures) and what it holds.
+struct PanelOnScreen {
+    std::string name;
+    RectInt rect;
+    std::vector<std::pair<std::string, RectInt>> controls;
+};
+// "(x,y wxh)": a screen rect as the checks' lines name it.
+std::string RectText(RectInt r);
+
+// What lies out of its place in a shot: a ground thing with sky under it (its foot above every
+// ground and surface under it), a sky thing reaching below the ground line, a control reaching out
+// of the panel that holds it. One line each, naming the shot, the thing and what is wrong.
+std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::vector<GroundOnScreen>& grounds,
+                                          const std::vector<PlacedOnScreen>& things, const std::vector<PanelOnScreen>& panels);
+
+// The panels among `objects` (active ones): a drawn image, smaller than a backdrop (a quarter of
+// the screen), that holds an active control (a selectable) among its children, with its drawn
+// children (controls and pictures) and their rects. A list's viewport cuts its own cells at its
+// edge: neither it nor a clipped child is told.
+std::vector<PanelOnScreen> PanelsAmong(const std::vector<const SceneObject*>& objects);
+// Every active object of the scene now.
+std::vector<const SceneObject*> ActiveObjectsNow();
+
+} // namespace engine::testing
