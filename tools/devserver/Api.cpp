@@ -3,6 +3,8 @@
 #include "tools/devserver/Handlers.h"
 #include "tools/devserver/Secrets.h"
 
+#include "engine/core/JsonDepth.h"
+
 #include <algorithm>
 
 namespace velmora::devserver {
@@ -31,21 +33,7 @@ std::string DefaultErrorText(int status)
 
 Json ParseBounded(std::string_view text)
 {
-    int depth = 0;
-    bool inText = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inText) {
-            if (c == '\\') ++i;
-            else if (c == '"') inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MaxJsonDepth) return Json(Json::value_t::discarded);
-        } else if ((c == ']' || c == '}') && --depth < 0) {
-            return Json(Json::value_t::discarded); // closes what it never opened: no JSON
-        }
-    }
+    if (!engine::JsonDepthWithin(text, MaxJsonDepth)) return Json(Json::value_t::discarded);
     return Json::parse(text, nullptr, false);
 }
 
