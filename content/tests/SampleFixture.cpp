@@ -106,6 +106,7 @@ void SampleFixtureTest::SetUp()
     // Every shot of a game, however its test takes it, shows the canvas's back button while the
     // canvas shows it, its texts read, and it keeps the canvas's corners clear.
     FixtureRunning() = true;
+    _shotsTaken.emplace([this] { return InAGame(); });
     _shotSink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
         // However the test opened the game (its fixture, a tile of the menu, the opener by
         // itself), the sample it plays is the one its shots are checked against.
@@ -139,6 +140,7 @@ void SampleFixtureTest::TearDown()
 {
     CheckPiecesRecord();
     engine::Log::RemoveSink(_shotSink);
+    _shotsTaken.reset();
     FixtureRunning() = false;
     GameEventManager::OnShowButtonRepetition().Remove(&RepeatShown);
     GameEventManager::OnShowIconMegafone().Remove(&MegafonShown);

@@ -352,6 +352,8 @@ protected:
     static bool MenuShows();
 
     int _shotSink = 0;
+    // The game's shots are this fixture's to check, with the art's places and the pieces' ground.
+    std::optional<engine::testing::ShotsChecked::Taker> _shotsTaken;
     int _shownFrames = 0;
     int _lineAtFinish = 0; // the fixture's line being played when the game finished
 

@@ -111,7 +111,8 @@ TEST(ThingsInTheirPlacesTest, AControlOutOfItsPanelIsTold)
 
 // Whichever program writes a shot (a lesson's, a module's, the main road's), a control of a panel
 // drawn now that hangs out of it fails the test that wrote it, as the swatches below the books'
-// tool panel did; back inside it, the shot passes.
+// tool panel did; back inside it, the shot passes. No test asks for it: every test program's main
+// holds the check over each test.
 class ShotsCheckedTest : public engine::test::EngineTest {};
 
 TEST_F(ShotsCheckedTest, AControlOutOfItsPanelFailsTheShotThatShowsIt)
@@ -124,7 +125,6 @@ TEST_F(ShotsCheckedTest, AControlOutOfItsPanelFailsTheShotThatShowsIt)
     swatch->GetSceneObject()->AddComponent<engine::Image>()->SetColor({0.8f, 0.2f, 0.2f, 1});
     swatch->GetSceneObject()->AddComponent<engine::Button>();
     Step();
-    const engine::testing::ShotsChecked checked;
     const auto shot = engine::testing::BinaryDir() / "screenshots" / "shots-checked-panel.png";
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shot)),

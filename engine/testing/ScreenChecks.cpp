@@ -511,18 +511,42 @@ std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png)
     return texture;
 }
 
+namespace {
+int& LiveShotChecks()
+{
+    static int live = 0;
+    return live;
+}
+std::vector<std::function<bool()>>& ShotTakers()
+{
+    static std::vector<std::function<bool()>> takers;
+    return takers;
+}
+} // namespace
+
 ShotsChecked::ShotsChecked()
 {
+    if (LiveShotChecks()++ > 0) return;
     _logSink = Log::AddSink([](const LogEntry& entry) {
         static constexpr std::string_view kWritten = "Screenshot written: ";
-        if (entry.message.rfind(kWritten, 0) != 0) return;
+        if (entry.message.rfind(kWritten, 0) != 0 || !Engine::HasCurrent()) return;
+        for (const auto& takes : ShotTakers())
+            if (takes()) return;
         const std::string shot = std::filesystem::path(entry.message.substr(kWritten.size())).filename().string();
         EXPECT_TRUE(TextsReadNow(shot));
         for (const auto& fault : ThingsOutOfPlace(shot, {}, {}, PanelsAmong(ActiveObjectsNow()))) ADD_FAILURE() << fault;
     });
 }
 
-ShotsChecked::~ShotsChecked() { Log::RemoveSink(_logSink); }
+ShotsChecked::~ShotsChecked()
+{
+    --LiveShotChecks();
+    if (_logSink >= 0) Log::RemoveSink(_logSink);
+}
+
+ShotsChecked::Taker::Taker(std::function<bool()> takes) { ShotTakers().push_back(std::move(takes)); }
+
+ShotsChecked::Taker::~Taker() { ShotTakers().pop_back(); }
 
 ShotWatch::ShotWatch()
 {

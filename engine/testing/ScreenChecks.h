@@ -87,6 +87,8 @@ std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png);
 // While it lives, every screenshot written (by a test, a script or the command line) shows only
 // texts that read on their ground (see TextsReadNow) and every control of a panel inside the
 // panel (ThingsOutOfPlace over PanelsAmong the objects now), or the test fails with the shot's name.
+// Every test program holds one over each of its tests (TestMain.cpp), so no shot goes unchecked;
+// one made while another lives leaves the shots to it.
 class ShotsChecked {
 public:
     ShotsChecked();
@@ -94,8 +96,18 @@ public:
     ShotsChecked(const ShotsChecked&) = delete;
     ShotsChecked& operator=(const ShotsChecked&) = delete;
 
+    // A fixture that checks some shots itself, with more than this knows (the art's places, the
+    // pieces' ground), takes those for which `takes` says so while the returned Taker lives.
+    class Taker {
+    public:
+        explicit Taker(std::function<bool()> takes);
+        ~Taker();
+        Taker(const Taker&) = delete;
+        Taker& operator=(const Taker&) = delete;
+    };
+
 private:
-    int _logSink = 0;
+    int _logSink = -1;
 };
 
 // Keeps, for every screenshot written while it lives (by an input script, the command line or a

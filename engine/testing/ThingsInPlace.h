@@ -2,7 +2,7 @@
 // Where the things of a drawn frame lie against the places they belong to: a ground thing on the
 // ground or a surface, a sky thing above the ground line, a control inside the panel that holds it.
 // The sample fixture reads the grounds and the placed things from the games' art; the panels are
-// read from the scene alone, so every test that writes a shot checks them (ShotsChecked).
+// read from the scene alone, so every shot any test writes is checked for them (ShotsChecked).
 #include "engine/core/Rect.h"
 
 #include <string>

@@ -27,7 +27,6 @@ protected:
         MathKit::Register(engine->GetRegistry());
     }
 
-    engine::testing::ShotsChecked shotsChecked; // every shot's texts read, its controls inside their panels
 
     // The lesson of the game `gameId` ("math_<8 hex>"), its scene loaded and one frame stepped.
     template <class Main>

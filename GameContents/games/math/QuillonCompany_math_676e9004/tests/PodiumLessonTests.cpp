@@ -7,7 +7,14 @@
 #include "GameContents/games/math/QuillonCompany_math_676e9004/Shelf.h"
 
 #include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ThingsInPlace.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace GameContents::QuillonCompany_math_676e9004 {
 void Register(engine::Registry& registry);
@@ -156,6 +163,33 @@ TEST_F(PodiumLessonTest, TheShelfTakesItsWidePlacesOnlyBeyondElevenBySix)
         shelf->Adjust();
         EXPECT_EQ(shelf->_myRt->AnchoredPosition().x, c.wide ? shelf->_xForWide : shelf->_xForThin);
         EXPECT_EQ(shelf->_vlgRt->AnchoredPosition().x, c.wide ? shelf->_vlgXForWide : shelf->_vlgXFromThin);
+    }
+}
+
+// The characters waiting for a place on the shelf wait off the screen on every landscape screen
+// the lesson is shown on (a tablet's 4:3, a phone's 16:9 and 20:9): none stands cut by its edge,
+// its number half gone, until its place frees.
+TEST_F(PodiumLessonTest, TheWaitingCharactersWaitOffEveryLandscapeScreen)
+{
+    for (const auto& [width, height] : {std::pair{1440, 1080}, std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetResolution(width, height);
+        auto* gm = Load();
+        ASSERT_TRUE(gm);
+        ASSERT_TRUE(WaitUntilReady(gm));
+        engine::SoftwareRenderer::Get().RenderFrame();
+        const auto shelf = gm->FindRelevantMovables();
+        const engine::RectInt screen{0, 0, width, height};
+        int waiting = 0;
+        for (const auto& m : gm->_movablesList) {
+            if (!m || std::find(shelf.begin(), shelf.end(), m.Get()) != shelf.end()) continue;
+            ++waiting;
+            const auto rect = engine::testing::ScreenRectOf(m->GetSceneObject());
+            ASSERT_TRUE(rect) << m->GetSceneObject()->Name();
+            EXPECT_FALSE(engine::testing::Overlap(*rect, screen))
+                << m->GetSceneObject()->Name() << " waits at " << engine::testing::RectText(*rect) << ", on the screen";
+        }
+        EXPECT_GT(waiting, 0) << "characters wait for a place";
     }
 }
 

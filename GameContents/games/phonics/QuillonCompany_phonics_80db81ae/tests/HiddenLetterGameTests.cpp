@@ -26,7 +26,6 @@ using Phonics::LetterStill;
 
 class HiddenLetterGameTest : public LessonTemplate::test::PackedModuleTest<LetterGame, &Register> {
 protected:
-    engine::testing::ShotsChecked shotsChecked; // every shot's texts read, its controls inside their panels
     HiddenLetterGameTest() : PackedModuleTest("phonics", "QuillonCompany_phonics_80db81ae", "phonics_hidden_letter") {}
     bool WaitInPlay(LetterGame* game, int level, int frames = 1500)
     {

@@ -27,7 +27,6 @@ using Phonics::LetterType;
 
 class CardFlipPhonicsTest : public LessonTemplate::test::PackedModuleTest<LetterGame, &Register> {
 protected:
-    engine::testing::ShotsChecked shotsChecked; // every shot's texts read, its controls inside their panels
     CardFlipPhonicsTest() : PackedModuleTest("phonics", "QuillonCompany_phonics_bf2052fa", "phonics_card_flip") {}
     bool WaitInPlay(LetterGame* game, int level, int frames = 1500)
     {

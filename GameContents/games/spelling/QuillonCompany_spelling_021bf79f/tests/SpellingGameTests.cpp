@@ -23,7 +23,6 @@ namespace {
 
 class SpellingGameTest : public LessonTemplate::test::PackedModuleTest<SpellingGame, &Register> {
 protected:
-    engine::testing::ShotsChecked shotsChecked; // every shot's texts read, its controls inside their panels
     SpellingGameTest() : PackedModuleTest("spelling", "QuillonCompany_spelling_021bf79f") {}
     bool WaitInPlay(SpellingGame* game, int word, int frames = 1500)
     {

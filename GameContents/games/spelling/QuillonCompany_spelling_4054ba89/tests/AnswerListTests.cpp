@@ -24,7 +24,6 @@ namespace {
 
 class AnswerListTest : public LessonTemplate::test::PackedModuleTest<LetterGame, &Register> {
 protected:
-    engine::testing::ShotsChecked shotsChecked; // every shot's texts read, its controls inside their panels
     AnswerListTest() : PackedModuleTest("spelling", "QuillonCompany_spelling_4054ba89", "spelling_answers") {}
     bool WaitInPlay(LetterGame* game, int answer, int frames = 1500)
     {

@@ -36,7 +36,6 @@ TEST(WordFamilyPieces, IndexesWrapRoundAndCardsAre264Or430Wide)
 
 class WordFamilyTest : public LessonTemplate::test::PackedModuleTest<GameMain, &Register> {
 protected:
-    engine::testing::ShotsChecked shotsChecked; // every shot's texts read, its controls inside their panels
     WordFamilyTest() : PackedModuleTest("word_family", "QuillonCompany_word_family_32afbb72", "word_family_puzzle") {}
     engine::Vector3 JoinPoint(GameMain* game)
     {
