@@ -302,6 +302,12 @@ function(velmora_test_program name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS;PCH_HEADERS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} engine_testing engine_test_main GTest::gmock GTest::gtest)
+  # A program that can show a sample (a game's, a kit's, the shell's, the app's) holds its shots
+  # to where the sample's art says its things belong.
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "^(GameContents|shell|app|apptoolkit|content|tests)(/|$)")
+    target_link_libraries(${name} PRIVATE content_shot_places)
+  endif()
   velmora_uses_json(json ${A_DEPS})
   if(json)
     velmora_speed_up(${name} TESTS JSON HEADERS ${A_PCH_HEADERS})

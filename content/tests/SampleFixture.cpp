@@ -738,8 +738,7 @@ void SampleFixtureTest::PlaySample(const std::string& id)
     _lastPieceRects.clear();
     _movedToldOnce.clear();
     _movedBySprite.reset();
-    _stageBySprite.clear();
-    _artBySprite.clear();
+    _samplePictures = {};
 }
 
 bool SampleFixtureTest::RecordingPieces()
@@ -750,53 +749,13 @@ bool SampleFixtureTest::RecordingPieces()
 
 const std::map<std::string, SampleFixtureTest::MovedOnPicture>& SampleFixtureTest::MovedScenery()
 {
-    namespace fs = std::filesystem;
     if (!_movedBySprite) {
         // The sample's stage pictures laid as the packer lays them: by the keys' places and the
         // record of where its pieces stand it was packed with.
-        _movedBySprite.emplace();
-        const fs::path content = engine::testing::SourceDir() / "content";
-        const fs::path dir = content / "games" / _sampleId;
-        std::ifstream in(dir / "game.json");
-        const auto game = nlohmann::json::parse(in, nullptr, false);
-        if (game.is_discarded()) return *_movedBySprite;
-        const auto keys = velmora::tools::KeyPlacesIn(content);
-        const auto pieces = velmora::tools::PiecesGroundIn(dir);
-        for (const auto& bundle : game.value("bundles", nlohmann::json::array()))
-            for (const auto& entry : bundle.value("entries", nlohmann::json::array())) {
-                const std::string file = entry.value("file", "");
-                if (!file.ends_with(".art.json")) continue;
-                std::ifstream source(dir / file, std::ios::binary);
-                const std::string art((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
-                const std::string sprite = fs::path(entry.value("address", "")).stem().string();
-                if (const auto doc = nlohmann::json::parse(art, nullptr, false); doc.is_object()) {
-                    PictureArt& place = _artBySprite[sprite];
-                    if (doc.value("on", nlohmann::json()).is_string()) place.on = doc["on"].get<std::string>();
-                    if (doc.value("ground", nlohmann::json()).is_number()) place.ground = doc["ground"].get<float>();
-                    place.holds = doc.value("holdsPieces", false) == true;
-                    place.width = doc.value("width", 0.0f), place.height = doc.value("height", 0.0f);
-                    place.painted = velmora::tools::PaintedBox(art);
-                    place.file = file;
-                    place.text = art;
-                }
-                if (!velmora::tools::IsStagePicture(art)) continue;
-                velmora::tools::LaidStage laid;
-                const auto doc = nlohmann::json::parse(art);
-                try {
-                    // Recording, as packed before there was a record.
-                    laid = velmora::tools::LayStageClearOfKeys(art, keys, file, pieces && !RecordingPieces() ? &*pieces : nullptr);
-                    // What the stage shows is what was packed, with the record.
-                    const auto packed = RecordingPieces() && pieces ? velmora::tools::LayStageClearOfKeys(art, keys, file, &*pieces) : laid;
-                    _stageBySprite[sprite] = {file, doc["width"].get<float>(), doc["height"].get<float>(),
-                                              velmora::tools::StageThingsOf(packed.art, file), velmora::tools::SceneGroundsOf(art),
-                                              packed.art};
-                } catch (const std::runtime_error& e) {
-                    ADD_FAILURE() << e.what();
-                    continue;
-                }
-                if (laid.moved.empty()) continue;
-                (*_movedBySprite)[sprite] = {doc["width"].get<float>(), doc["height"].get<float>(), laid.moved};
-            }
+        auto sample = velmora::content::testing::SamplePicturesOf(engine::testing::SourceDir() / "content", _sampleId, RecordingPieces());
+        for (const auto& fault : sample.faults) ADD_FAILURE() << fault;
+        _movedBySprite = std::move(sample.moved);
+        _samplePictures = std::move(sample);
     }
     return *_movedBySprite;
 }
@@ -835,7 +794,7 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
     std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> taken = InteractiveItems();
     const auto isStage = [&](const ShownPicture& picture) {
         const engine::Sprite* sprite = SpriteOf(picture.drawn);
-        return sprite && _stageBySprite.count(sprite->Name()) > 0;
+        return sprite && _samplePictures.stages.count(sprite->Name()) > 0;
     };
     const auto [own, scenery] = AllPicturesNow(true);
     for (const auto& picture : own)
@@ -953,8 +912,8 @@ std::vector<StageOnScreen> SampleFixtureTest::StagesNow()
         for (const auto& picture : PicturesNow(scenery)) {
             const engine::Sprite* sprite = SpriteOf(picture.drawn);
             if (!sprite) continue;
-            const auto found = _stageBySprite.find(sprite->Name());
-            if (found == _stageBySprite.end()) continue;
+            const auto found = _samplePictures.stages.find(sprite->Name());
+            if (found == _samplePictures.stages.end()) continue;
             out.push_back({found->second.file, picture.object, picture.rect, found->second.width, found->second.height,
                            found->second.things});
         }
@@ -1028,8 +987,8 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     // game lays it: no piece, but a thing no piece may hide.
     const auto placed = [&](const ShownPicture& picture) {
         const engine::Sprite* sprite = SpriteOf(picture.drawn);
-        const auto found = sprite ? _artBySprite.find(sprite->Name()) : _artBySprite.end();
-        return found != _artBySprite.end() && !found->second.on.empty();
+        const auto found = sprite ? _samplePictures.pictures.find(sprite->Name()) : _samplePictures.pictures.end();
+        return found != _samplePictures.pictures.end() && !found->second.on.empty();
     };
     for (const auto& picture : PicturesNow(false, true))
         // The hint hand points at a piece over whatever it lies on: it is no game piece.
@@ -1049,7 +1008,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     // The scene's own scenery: a piece hides no thing it paints, but on an object the stage
     // names a ground for its pieces.
     std::set<std::string> grounds;
-    for (const auto& [sprite, stage] : _stageBySprite) grounds.insert(stage.sceneGrounds.begin(), stage.sceneGrounds.end());
+    for (const auto& [sprite, stage] : _samplePictures.stages) grounds.insert(stage.sceneGrounds.begin(), stage.sceneGrounds.end());
     // A clone is named after its original: a ground named "Flower" is every flower the game lays.
     const auto groundName = [](std::string name) {
         constexpr std::string_view clone = "(Clone)";
@@ -1064,7 +1023,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     // paints (the foot of a balance, the scallops of a cloth), but one of its own children.
     for (const auto& picture : PicturesNow(false)) {
         if (!placed(picture)) continue;
-        const PictureArt& art = _artBySprite[SpriteOf(picture.drawn)->Name()];
+        const PictureArt& art = _samplePictures.pictures[SpriteOf(picture.drawn)->Name()];
         std::vector<velmora::tools::StageThing> parts;
         try {
             parts = velmora::tools::StageThingsOf(art.text, art.file);
@@ -1105,98 +1064,13 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
 
 void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things)
 {
-    using Json = nlohmann::json;
     MovedScenery(); // the sample's pictures are read
-    // A box of a picture (its pixels from the top left) on its rect on the screen (from the bottom left).
-    const auto toScreen = [](engine::RectInt r, float w, float h, float left, float top, float right, float bottom) {
-        const float sx = float(r.width) / w, sy = float(r.height) / h;
-        const int x0 = int(std::lround(float(r.x) + left * sx)), x1 = int(std::lround(float(r.x) + right * sx));
-        const int y0 = int(std::lround(float(r.y + r.height) - bottom * sy)), y1 = int(std::lround(float(r.y + r.height) - top * sy));
-        return engine::RectInt{x0, y0, x1 - x0, y1 - y0};
-    };
-    const auto surfaceOf = [](std::string name, engine::RectInt r) {
-        return GroundOnScreen{std::move(name), r.x, r.x + r.width, r.y + r.height, true, r.y};
-    };
     std::set<const engine::SceneObject*> seen;
     for (const bool scenery : {true, false})
         for (const auto& picture : PicturesNow(scenery)) {
             const engine::Sprite* sprite = SpriteOf(picture.drawn);
             if (!sprite || !seen.insert(picture.object).second) continue;
-            const engine::RectInt r = picture.rect;
-            const std::string path = PathOfObject(picture.object);
-            if (const auto stage = _stageBySprite.find(sprite->Name()); stage != _stageBySprite.end()) {
-                // A stage picture: its ground line, its surfaces and its things where the packer laid them.
-                const Json art = Json::parse(stage->second.art, nullptr, false);
-                if (!art.is_object() || !art.value("shapes", Json()).is_array()) continue;
-                const float w = stage->second.width, h = stage->second.height;
-                if (art.value("ground", Json()).is_number()) {
-                    const float y = art["ground"].get<float>();
-                    grounds.push_back({"the stage " + path + " (" + stage->second.file + ")", r.x, r.x + r.width,
-                                       int(std::lround(float(r.y + r.height) - y * float(r.height) / h))});
-                }
-                struct Part {
-                    std::string name, on;
-                    std::optional<velmora::tools::PlaceOnPicture> box;
-                    std::set<std::string> groups;
-                };
-                std::map<std::string, Part> parts; // by thing, as the packer tells them apart
-                // Shapes that touch or name one group are one thing, as the packer lays them: a
-                // book on its bookcase stands with the bookcase.
-                std::map<size_t, size_t> thingOf;
-                try {
-                    for (const auto& thing : velmora::tools::StageThingsOf(stage->second.art, stage->second.file))
-                        thingOf[thing.shape] = thing.partOf;
-                } catch (const std::runtime_error&) {
-                }
-                std::set<std::string> surfaces;    // the groups things stand on ("standsOn")
-                const Json& shapes = art["shapes"];
-                for (size_t i = 0; i < shapes.size(); ++i) {
-                    const Json& shape = shapes[i];
-                    if (!shape.is_object()) continue;
-                    const auto box = velmora::tools::PaintedBox(Json{{"shapes", Json::array({shape})}}.dump());
-                    if (!box) continue;
-                    const std::string name = "the stage's shape " + std::to_string(i) + " of " + stage->second.file;
-                    const auto text = [&](const char* key) {
-                        return shape.value(key, Json()).is_string() ? shape[key].get<std::string>() : std::string();
-                    };
-                    if (!text("standsOn").empty()) surfaces.insert(text("standsOn"));
-                    if (shape.value("holdsPieces", false) == true)
-                        grounds.push_back(surfaceOf(name, toScreen(r, w, h, box->left, box->top, box->right, box->bottom)));
-                    const std::string group = text("group"), on = text("on");
-                    const auto thing = thingOf.find(i);
-                    Part& part = parts[thing != thingOf.end() ? "#" + std::to_string(thing->second)
-                                       : group.empty()        ? "#" + std::to_string(i)
-                                                              : group];
-                    if (part.name.empty()) part.name = group.empty() ? name : name + " (" + group + ")";
-                    if (!group.empty()) part.groups.insert(group);
-                    // A thing standing on the ground or a surface answers as one; the sky's and a wall's stay above the line.
-                    if (on == "ground" || on == "surface" || ((on == "sky" || on == "wall") && part.on.empty())) part.on = on;
-                    if (!part.box) part.box = box;
-                    else
-                        part.box = velmora::tools::PlaceOnPicture{"", std::min(part.box->left, box->left), std::min(part.box->top, box->top),
-                                                                  std::max(part.box->right, box->right),
-                                                                  std::max(part.box->bottom, box->bottom)};
-                }
-                for (const auto& [key, part] : parts) {
-                    const engine::RectInt drawn = toScreen(r, w, h, part.box->left, part.box->top, part.box->right, part.box->bottom);
-                    if (std::any_of(part.groups.begin(), part.groups.end(), [&](const std::string& g) { return surfaces.count(g) > 0; }))
-                        grounds.push_back(surfaceOf(part.name, drawn));
-                    if (!part.on.empty()) things.push_back({part.name, drawn, part.on == "sky" || part.on == "wall"});
-                }
-                continue;
-            }
-            const auto found = _artBySprite.find(sprite->Name());
-            if (found == _artBySprite.end() || found->second.width <= 0 || found->second.height <= 0) continue;
-            const PictureArt& art = found->second;
-            // What the picture paints, not its see-through margins.
-            const engine::RectInt painted =
-                art.painted ? toScreen(r, art.width, art.height, art.painted->left, art.painted->top, art.painted->right, art.painted->bottom)
-                            : r;
-            if (art.ground)
-                grounds.push_back({"the ground " + path, r.x, r.x + r.width,
-                                   int(std::lround(float(r.y + r.height) - *art.ground * float(r.height) / art.height))});
-            if (art.holds) grounds.push_back(surfaceOf(path, painted));
-            if (!art.on.empty()) things.push_back({path, painted, art.on == "sky" || art.on == "wall"});
+            velmora::content::testing::PlacesOfPicture(_samplePictures, sprite->Name(), PathOfObject(picture.object), picture.rect, grounds, things);
         }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "content/testing/SamplePictures.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ThingsInPlace.h"
@@ -315,33 +316,12 @@ protected:
     int _pieceFrames = 0;
     std::map<const engine::SceneObject*, engine::RectInt> _lastPieceRects;
     std::set<std::string> _movedToldOnce;
-    // Each stage picture's moved things by its sprite's name, with the picture's size.
-    struct MovedOnPicture {
-        float width = 0, height = 0;
-        std::vector<velmora::tools::PlaceOnPicture> moved;
-    };
-    // Each stage picture of the sample by its sprite's name: its source, its size, its things as
-    // packed, and the scene objects it names as grounds.
-    struct StagePicture {
-        std::string file;
-        float width = 0, height = 0;
-        std::vector<velmora::tools::StageThing> things;
-        std::vector<std::string> sceneGrounds;
-        std::string art; // as packed
-    };
-    // Each picture of the sample by its sprite's name: its description's place for it ("on"), the
-    // ground it lays ("ground", in its pixels from the top), whether it holds things
-    // ("holdsPieces"), its size and the box it paints.
-    struct PictureArt {
-        std::string on;
-        std::optional<float> ground;
-        bool holds = false;
-        float width = 0, height = 0;
-        std::optional<velmora::tools::PlaceOnPicture> painted;
-        std::string file, text; // its source
-    };
-    std::map<std::string, PictureArt> _artBySprite;
-    std::map<std::string, StagePicture> _stageBySprite;
+    // The sample's pictures by their sprites' names: what each says of where its things belong,
+    // its stages as packed, and the things the packer moves.
+    using MovedOnPicture = velmora::content::testing::MovedOnPicture;
+    using StagePicture = velmora::content::testing::StagePicture;
+    using PictureArt = velmora::content::testing::PictureArt;
+    velmora::content::testing::SamplePictures _samplePictures; // its moved things aside (_movedBySprite, read once)
     std::optional<std::map<std::string, MovedOnPicture>> _movedBySprite;
     const std::map<std::string, MovedOnPicture>& MovedScenery();
     // VELMORA_RECORD_PIECES=1: the samples are played to record where their pieces stand.

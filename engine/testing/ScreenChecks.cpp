@@ -522,7 +522,18 @@ std::vector<std::function<bool()>>& ShotTakers()
     static std::vector<std::function<bool()>> takers;
     return takers;
 }
+std::vector<ShotsChecked::Places>& ShotPlaces()
+{
+    static std::vector<ShotsChecked::Places> places;
+    return places;
+}
 } // namespace
+
+bool ShotsChecked::AddPlaces(Places places)
+{
+    ShotPlaces().push_back(places);
+    return true;
+}
 
 ShotsChecked::ShotsChecked()
 {
@@ -534,7 +545,10 @@ ShotsChecked::ShotsChecked()
             if (takes()) return;
         const std::string shot = std::filesystem::path(entry.message.substr(kWritten.size())).filename().string();
         EXPECT_TRUE(TextsReadNow(shot));
-        for (const auto& fault : ThingsOutOfPlace(shot, {}, {}, PanelsAmong(ActiveObjectsNow()))) ADD_FAILURE() << fault;
+        std::vector<GroundOnScreen> grounds;
+        std::vector<PlacedOnScreen> things;
+        for (const Places places : ShotPlaces()) places(grounds, things);
+        for (const auto& fault : ThingsOutOfPlace(shot, grounds, things, PanelsAmong(ActiveObjectsNow()))) ADD_FAILURE() << fault;
     });
 }
 

@@ -3,6 +3,7 @@
 // with these, so an empty, black or background-only picture fails the test that wrote it.
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/testing/ThingsInPlace.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +86,9 @@ bool Overlap(RectInt a, RectInt b);
 std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png);
 
 // While it lives, every screenshot written (by a test, a script or the command line) shows only
-// texts that read on their ground (see TextsReadNow) and every control of a panel inside the
-// panel (ThingsOutOfPlace over PanelsAmong the objects now), or the test fails with the shot's name.
+// texts that read on their ground (see TextsReadNow), every control of a panel inside the panel
+// and every thing the content gives a place in it (ThingsOutOfPlace over PanelsAmong the objects
+// now and the places added), or the test fails with the shot's name.
 // Every test program holds one over each of its tests (TestMain.cpp), so no shot goes unchecked;
 // one made while another lives leaves the shots to it.
 class ShotsChecked {
@@ -95,6 +97,11 @@ public:
     ~ShotsChecked();
     ShotsChecked(const ShotsChecked&) = delete;
     ShotsChecked& operator=(const ShotsChecked&) = delete;
+
+    // Where the things of the shot now belong (the grounds and the placed things a sample's art
+    // says): a reader of the content adds itself once, and every shot's things are held to it.
+    using Places = void (*)(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things);
+    static bool AddPlaces(Places places);
 
     // A fixture that checks some shots itself, with more than this knows (the art's places, the
     // pieces' ground), takes those for which `takes` says so while the returned Taker lives.

@@ -1,0 +1,59 @@
+#pragma once
+// What a sample's pictures say of where their things belong, read from its art in the content
+// folder, its stages laid as the packer lays them (by the keys' places and the record of where its
+// pieces stand): the sample fixture's checks read it, and so does every other program's shot
+// check (ShotPlaces.cpp).
+#include "engine/core/Rect.h"
+#include "engine/testing/ThingsInPlace.h"
+#include "tools/content-pack/StageArt.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::content::testing {
+
+// A stage picture's moved things, with the picture's size.
+struct MovedOnPicture {
+    float width = 0, height = 0;
+    std::vector<velmora::tools::PlaceOnPicture> moved;
+};
+// A stage picture: its source, its size, its things as packed, and the scene objects it names as
+// grounds.
+struct StagePicture {
+    std::string file;
+    float width = 0, height = 0;
+    std::vector<velmora::tools::StageThing> things;
+    std::vector<std::string> sceneGrounds;
+    std::string art; // as packed
+};
+// A picture: its description's place for it ("on"), the ground it lays ("ground", in its pixels
+// from the top), whether it holds things ("holdsPieces"), its size and the box it paints.
+struct PictureArt {
+    std::string on;
+    std::optional<float> ground;
+    bool holds = false;
+    float width = 0, height = 0;
+    std::optional<velmora::tools::PlaceOnPicture> painted;
+    std::string file, text; // its source
+};
+// Each by its sprite's name (the stem of the picture's address).
+struct SamplePictures {
+    std::map<std::string, PictureArt> pictures;
+    std::map<std::string, StagePicture> stages;
+    std::map<std::string, MovedOnPicture> moved; // the stages whose things the packer moves
+    std::vector<std::string> faults;             // a stage the packer cannot lay, as it says
+};
+// The sample `sampleId` of the content folder; empty when it has no game.json. `recording`: its
+// things shown as packed with its record, and moved as they were packed before it had one.
+SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std::string& sampleId, bool recording = false);
+
+// The grounds and the placed things a picture brings to a shot, drawn at `rect` (on the screen,
+// from its bottom left) by the object `path`: a stage's ground line, its surfaces and its things
+// where the packer laid them; another picture's own ground, surface and place.
+void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, const std::string& path, engine::RectInt rect,
+                     std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things);
+
+} // namespace velmora::content::testing

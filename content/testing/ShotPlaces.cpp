@@ -1,0 +1,110 @@
+// Every test program's shots held to where a sample's art says its things belong, whichever
+// program draws the sample (a module's lesson, a kit's, the shell's): the sample is the one whose
+// scene the last content catalog naming a sample's scene brought, while that scene is the active
+// one. The samples fixture checks its games' shots itself, with more (SampleFixture.cpp).
+#include "content/testing/SamplePictures.h"
+
+#include "engine/assets/AssetDelivery.h"
+#include "engine/assets/ResourceLocator.h"
+#include "engine/core/ObjectPath.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/ScreenChecks.h"
+#include "engine/testing/TreePaths.h"
+#include "engine/ui/Image.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+namespace velmora::content::testing {
+namespace {
+
+struct SampleScene {
+    std::string sample, scene; // the sample's folder and its scene's name
+};
+
+// Each sample's scene address, over every sample of the content.
+const std::map<std::string, SampleScene>& SampleByScene()
+{
+    static const std::map<std::string, SampleScene> byScene = [] {
+        namespace fs = std::filesystem;
+        std::map<std::string, SampleScene> out;
+        std::error_code ec;
+        for (const auto& dir : fs::directory_iterator(engine::testing::SourceDir() / "content" / "games", ec)) {
+            std::ifstream in(dir.path() / "game.json");
+            const auto game = nlohmann::json::parse(in, nullptr, false);
+            if (!game.is_object()) continue;
+            for (const auto& bundle : game.value("bundles", nlohmann::json::array()))
+                for (const auto& entry : bundle.value("entries", nlohmann::json::array()))
+                    if (entry.value("type", "") == "Scene") {
+                        const std::string address = entry.value("address", "");
+                        out[address] = {dir.path().filename().string(), fs::path(address).stem().string()};
+                    }
+        }
+        return out;
+    }();
+    return byScene;
+}
+
+// The sample on the screen now; empty when none is.
+std::string SampleShownNow()
+{
+    const auto locators = engine::AssetDelivery::ResourceLocators();
+    for (auto locator = locators.rbegin(); locator != locators.rend(); ++locator)
+        for (const auto& key : (*locator)->Keys())
+            if (const auto found = SampleByScene().find(key); found != SampleByScene().end()) {
+                const engine::Scene* active = engine::SceneManager::GetActiveScene();
+                return active && active->Name() == found->second.scene ? found->second.sample : std::string();
+            }
+    return {};
+}
+
+const engine::Sprite* SpriteDrawnBy(const engine::SceneObject* object)
+{
+    if (auto* image = object->GetComponent<engine::Image>(); image && image->IsDrawn() && image->DrawColor().a > 0.05f)
+        return image->GetSprite().get();
+    if (auto* renderer = object->GetComponent<engine::SpriteRenderer>();
+        renderer && renderer->IsActiveAndEnabled() && renderer->GetColor().a > 0.05f)
+        return renderer->GetSprite().get();
+    return nullptr;
+}
+
+void PlacesNow(std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things)
+{
+    const std::string id = SampleShownNow();
+    if (id.empty()) return;
+    static std::mutex mutex;
+    static std::map<std::string, SamplePictures> read;
+    std::lock_guard lock(mutex);
+    auto at = read.find(id);
+    if (at == read.end()) {
+        at = read.emplace(id, SamplePicturesOf(engine::testing::SourceDir() / "content", id)).first;
+        for (const auto& fault : at->second.faults) ADD_FAILURE() << fault;
+    }
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    for (const engine::SceneObject* object : engine::testing::ActiveObjectsNow()) {
+        // The shell's own canvas, when the game runs under it.
+        const engine::Transform* root = object->GetTransform();
+        while (root->Parent()) root = root->Parent();
+        if (root->GetSceneObject()->Name() == "CanvasGames") continue;
+        const engine::Sprite* sprite = SpriteDrawnBy(object);
+        if (!sprite) continue;
+        const auto rect = engine::testing::ScreenRectOf(object, false);
+        if (!rect || rect->width <= 0 || rect->height <= 0 || !engine::testing::Overlap(*rect, screen)) continue;
+        PlacesOfPicture(at->second, sprite->Name(), engine::ObjectPath(object), *rect, grounds, things);
+    }
+}
+
+[[maybe_unused]] const bool kAdded = engine::testing::ShotsChecked::AddPlaces(&PlacesNow);
+
+} // namespace
+} // namespace velmora::content::testing
