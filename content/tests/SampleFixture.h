@@ -341,6 +341,12 @@ protected:
         std::string file, text; // its source
     };
     std::map<std::string, PictureArt> _artBySprite;
+    // Each skeleton of the sample by its name (its file's, "cow" for cow.skel.json): the place its
+    // description gives it ("on" at its top level, as a picture's), and its source.
+    struct SkeletonArt {
+        std::string on, file;
+    };
+    std::map<std::string, SkeletonArt> _skeletonByName;
     std::map<std::string, StagePicture> _stageBySprite;
     std::optional<std::map<std::string, MovedOnPicture>> _movedBySprite;
     const std::map<std::string, MovedOnPicture>& MovedScenery();
