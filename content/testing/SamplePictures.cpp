@@ -28,6 +28,15 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
     for (const auto& bundle : game.value("bundles", Json::array()))
         for (const auto& entry : bundle.value("entries", Json::array())) {
             const std::string file = entry.value("file", "");
+            if (entry.value("type", "") == "SkeletonData") {
+                std::ifstream source(dir / file);
+                const auto doc = Json::parse(source, nullptr, false);
+                const std::string name = fs::path(entry.value("address", file)).filename().string();
+                SkeletonArt& skeleton = sample.skeletons[name.substr(0, name.find('.'))];
+                skeleton.file = file;
+                if (doc.is_object() && doc.value("on", Json()).is_string()) skeleton.on = doc["on"].get<std::string>();
+                continue;
+            }
             if (!file.ends_with(".art.json")) continue;
             std::ifstream source(dir / file, std::ios::binary);
             const std::string art((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());

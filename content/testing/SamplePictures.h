@@ -39,9 +39,16 @@ struct PictureArt {
     std::optional<velmora::tools::PlaceOnPicture> painted;
     std::string file, text; // its source
 };
-// Each by its sprite's name (the stem of the picture's address).
+// A skeleton: the place its description gives it ("on" at its top level, as a picture's), and
+// its source.
+struct SkeletonArt {
+    std::string on, file;
+};
+// Each picture by its sprite's name (the stem of the picture's address), each skeleton by the name
+// the engine gives it (its address's file to the first dot: "cow" for cow.skel.json).
 struct SamplePictures {
     std::map<std::string, PictureArt> pictures;
+    std::map<std::string, SkeletonArt> skeletons;
     std::map<std::string, StagePicture> stages;
     std::map<std::string, MovedOnPicture> moved; // the stages whose things the packer moves
     std::vector<std::string> faults;             // a stage the packer cannot lay, as it says

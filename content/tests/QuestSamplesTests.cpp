@@ -76,6 +76,9 @@ TEST_F(QuestSampleTest, TapsFixtureWalksTheUnicornToBedAndOneFinish)
             auto turtleRect = engine::testing::ScreenRectOf(turtle);
             ASSERT_TRUE(ponyRect && turtleRect);
             EXPECT_LT(ponyRect->x + ponyRect->width, turtleRect->x) << "the turtle is still ahead";
+            // The unicorn its skeleton draws walks on the road: lifted into the sky, it is told.
+            ExpectToldWhenPutBack("Pony", pony->GetTransform()->LocalPosition() + engine::Vector3{0, 400, 0},
+                                  "Canvas/Pony (the skeleton Skeletons/pony.json) at ");
             EXPECT_LT(engine::SceneObject::Find("Car")->GetTransform()->Position().y, -6.0f)
                 << "the car has ridden off and dropped out of view";
         }

@@ -321,6 +321,7 @@ protected:
     using MovedOnPicture = velmora::content::testing::MovedOnPicture;
     using StagePicture = velmora::content::testing::StagePicture;
     using PictureArt = velmora::content::testing::PictureArt;
+    using SkeletonArt = velmora::content::testing::SkeletonArt;
     velmora::content::testing::SamplePictures _samplePictures; // its moved things aside (_movedBySprite, read once)
     std::optional<std::map<std::string, MovedOnPicture>> _movedBySprite;
     const std::map<std::string, MovedOnPicture>& MovedScenery();

@@ -55,6 +55,24 @@ TEST_F(TapToysSampleTest, TheRainFixtureTapsTheDropsIntoTheCloudTwiceAndTheFlowe
         }
         EXPECT_LT(RectOf("Drop1").x, RectOf("Drop2").x);
         EXPECT_LT(RectOf("Drop2").x, RectOf("Drop3").x);
+        // Drawn by their skeletons, the flowers stand on the grass and the cloud keeps to the sky:
+        // the flowers lifted into the sky, the cloud laid down on the grass, are told.
+        const auto moved = [](const char* name, engine::Vector3 by) {
+            return engine::SceneObject::Find(name)->GetTransform()->LocalPosition() + by;
+        };
+        ExpectToldWhenPutBack("Flowers", moved("Flowers", {0, 450, 0}),
+                              "Canvas/Flowers (the skeleton Skeletons/flowers.json) at ");
+        ExpectToldWhenPutBack("Cloud", moved("Cloud", {0, -700, 0}),
+                              "Canvas/Cloud (the skeleton Skeletons/cloud.json) at ");
+        // A skeleton of the scenery (the cloud run on past the screen's edge) that says no place is told for it.
+        engine::Transform* cloudTransform = engine::SceneObject::Find("Cloud")->GetTransform();
+        const engine::Vector3 at = cloudTransform->LocalPosition();
+        ExpectToldWhenPutBack(
+            [&](bool back) {
+                _samplePictures.skeletons["cloud"].on = back ? "" : "sky";
+                cloudTransform->SetLocalPosition(back ? at + engine::Vector3{850, 0, 0} : at);
+            },
+            "the cloud saying no place", "but says not where it belongs");
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);

@@ -72,6 +72,11 @@ TEST(ThingsInTheirPlacesTest, AThingOutOfItsPlaceIsToldByFrameThingAndWhatIsWron
          "but reaches down to y 122, 198 px below"},
         // No ground known under it: nothing to tell.
         {"shot.png", {}, {"Canvas/Tree", Box(100, 600, 200, 700), false}, ""},
+        // A thing of the scenery drawn by a skeleton that says no place, over the strip and beside it.
+        {"shot.png", {kStrip}, {"Canvas/Cow (the skeleton cow.skel.json)", Box(800, 380, 1000, 560), false, false},
+         "shot.png: Canvas/Cow (the skeleton cow.skel.json) at (800,380 200x180) is drawn over the ground Canvas/Ground but says "
+         "not where it belongs (\"on\": \"ground\", \"surface\", \"sky\" or \"wall\" in its description)"},
+        {"shot.png", {kStrip}, {"Canvas/Cow (the skeleton cow.skel.json)", Box(1830, 380, 1910, 460), false, false}, ""},
     };
     for (const auto& c : cases) {
         const auto faults = ThingsOutOfPlace(c.frame, c.grounds, {c.thing}, {});

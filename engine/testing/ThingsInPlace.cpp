@@ -29,6 +29,12 @@ std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::ve
         std::vector<const GroundOnScreen*> under;
         for (const auto& g : grounds)
             if (middle >= g.left && middle < g.right) under.push_back(&g);
+        if (!thing.said) {
+            if (!under.empty())
+                faults.push_back(shot + ": " + thing.name + " at " + RectText(thing.rect) + " is drawn over " + under.front()->name +
+                                 " but says not where it belongs (\"on\": \"ground\", \"surface\", \"sky\" or \"wall\" in its description)");
+            continue;
+        }
         const GroundOnScreen* line = nullptr; // the highest ground line under it
         for (const auto* g : under)
             if (!g->surface && (!line || g->line > line->line)) line = g;

@@ -17,10 +17,13 @@ namespace engine::testing {
 
 // A thing the art gives a place ("on" in its description): standing on the ground (on it, or on a
 // surface that holds it), or in the sky, above the ground. Its rect is what it paints, on the screen.
+// A thing of the scenery whose description gives it no place (`said` false) belongs nowhere the
+// check can hold it to: drawn over a ground, it is told for that.
 struct PlacedOnScreen {
     std::string name;
     RectInt rect;
     bool sky = false;
+    bool said = true;
 };
 // Where a ground begins on the screen (y from the bottom) over the width it runs: the ground line a
 // stage picture names, or the top of a scene's ground strip or road. A surface (a table, a shelf, a
@@ -42,8 +45,8 @@ struct PanelOnScreen {
 std::string RectText(RectInt r);
 
 // What lies out of its place in a shot: a ground thing with sky under it (its foot above every
-// ground and surface under it), a sky thing reaching below the ground line, a control reaching out
-// of the panel that holds it. One line each, naming the shot, the thing and what is wrong.
+// ground and surface under it), a sky thing reaching below the ground line, a thing that says no
+// place drawn over a ground, a control reaching out of the panel that holds it. One line each, naming the shot, the thing and what is wrong.
 std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::vector<GroundOnScreen>& grounds,
                                           const std::vector<PlacedOnScreen>& things, const std::vector<PanelOnScreen>& panels);
 
