@@ -70,6 +70,14 @@ TEST(ThingsInTheirPlacesTest, AThingOutOfItsPlaceIsToldByFrameThingAndWhatIsWron
          {"the stage's shape 4 of Textures/background.art.json", Box(232, 122, 404, 218), true},
          "introduction_house-near.png: the stage's shape 4 of Textures/background.art.json at (232,122 172x96) belongs in the sky "
          "but reaches down to y 122, 198 px below"},
+        // The whack games' holes, dug above the grass that began at y 220 (their lawn now runs
+        // up to y 832, under every hole).
+        {"tap_whack_endless_game-midway.png", {{"the stage CanvasTapType5/Background (Textures/background.art.json)", 0, 1920, 220}},
+         {"CanvasTapType5/Cover3 (the skeleton Skeletons/hole.json)", Box(255, 255, 555, 355), false},
+         "tap_whack_endless_game-midway.png: CanvasTapType5/Cover3 (the skeleton Skeletons/hole.json) at (255,255 300x100) stands on "
+         "the ground but ends at y 255, 35 px above"},
+        {"tap_whack_endless_game-midway.png", {{"the stage CanvasTapType5/Background (Textures/background.art.json)", 0, 1920, 832}},
+         {"CanvasTapType5/Cover3 (the skeleton Skeletons/hole.json)", Box(255, 255, 555, 355), false}, ""},
         // No ground known under it: nothing to tell.
         {"shot.png", {}, {"Canvas/Tree", Box(100, 600, 200, 700), false}, ""},
         // A thing of the scenery drawn by a skeleton that says no place, over the strip and beside it.
