@@ -2,6 +2,7 @@
 // program draws the sample (a module's lesson, a kit's, the shell's): the sample is the one whose
 // scene the last content catalog naming a sample's scene brought, while that scene is the active
 // one. The samples fixture checks its games' shots itself, with more (SampleFixture.cpp).
+#include "content/testing/DrawnSkeletons.h"
 #include "content/testing/SamplePictures.h"
 
 #include "engine/assets/AssetDelivery.h"
@@ -97,7 +98,13 @@ void PlacesNow(std::vector<engine::testing::GroundOnScreen>& grounds, std::vecto
         while (root->Parent()) root = root->Parent();
         if (root->GetSceneObject()->Name() == "CanvasGames") continue;
         const engine::Sprite* sprite = SpriteDrawnBy(object);
-        if (!sprite) continue;
+        if (!sprite) {
+            // A thing drawn by its skeleton, where its description says it belongs.
+            if (const auto skeleton = DrawnSkeletonOf(object))
+                if (const auto placed = PlacedSkeleton(at->second, *skeleton, engine::ObjectPath(object)); placed && placed->said)
+                    things.push_back(*placed);
+            continue;
+        }
         const auto rect = engine::testing::ScreenRectOf(object, false);
         if (!rect || rect->width <= 0 || rect->height <= 0 || !engine::testing::Overlap(*rect, screen)) continue;
         PlacesOfPicture(at->second, sprite->Name(), engine::ObjectPath(object), *rect, grounds, things);

@@ -437,107 +437,8 @@ std::string SampleFixtureTest::PathOfObject(const engine::SceneObject* object) {
 
 namespace {
 
-// The screen pixels a skeleton's attachments are drawn over (each region's rectangle placed by
-// its bone, as the renderer lays it), whatever the rect its object has: a character's head or
-// wing reaches out of it. With `painted`, only the part of each region its texels paint, not its
-// see-through margins. Empty when it draws nothing.
-std::optional<engine::RectInt> DrawnRectOfItems(const std::vector<engine::SkeletonDrawItem>& items, const engine::SkeletonAtlas* atlas,
-                                                const std::function<engine::Vector2(engine::Vector2)>& toScreen, bool painted)
-{
-    if (!atlas) return std::nullopt;
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const auto& item : items) {
-        const engine::Sprite* sprite = atlas->Find(item.region);
-        if (!sprite || item.color.a <= 0.05f) continue;
-        const float w = item.width > 0 ? item.width : sprite->GetRect().width;
-        const float h = item.height > 0 ? item.height : sprite->GetRect().height;
-        // The region's painted part, in fractions of it from its bottom left.
-        float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
-        if (painted && sprite->GetTexture()) {
-            const engine::Texture2D& texture = *sprite->GetTexture();
-            const engine::Rect texels = sprite->TextureRect();
-            const int tx0 = std::clamp(int(texels.x), 0, texture.Width()), ty0 = std::clamp(int(texels.y), 0, texture.Height());
-            const int tx1 = std::clamp(int(texels.x + texels.width), tx0, texture.Width());
-            const int ty1 = std::clamp(int(texels.y + texels.height), ty0, texture.Height());
-            int px0 = tx1, py0 = ty1, px1 = tx0 - 1, py1 = ty0 - 1;
-            for (int y = ty0; y < ty1; ++y)
-                for (int x = tx0; x < tx1; ++x)
-                    if (texture.Texel(x, y).a > 12) px0 = std::min(px0, x), py0 = std::min(py0, y), px1 = std::max(px1, x), py1 = std::max(py1, y);
-            if (px1 < px0 || tx1 <= tx0 || ty1 <= ty0) continue; // paints nothing
-            s0 = float(px0 - tx0) / float(tx1 - tx0), s1 = float(px1 + 1 - tx0) / float(tx1 - tx0);
-            t0 = float(py0 - ty0) / float(ty1 - ty0), t1 = float(py1 + 1 - ty0) / float(ty1 - ty0);
-        }
-        for (const engine::Vector2 corner : {engine::Vector2{s0, t0}, engine::Vector2{s1, t0}, engine::Vector2{s1, t1}, engine::Vector2{s0, t1}}) {
-            const float cx = -w / 2 + corner.x * w, cy = -h / 2 + corner.y * h;
-            const engine::Vector2 p = toScreen({item.a * cx + item.b * cy + item.tx, item.c * cx + item.d * cy + item.ty});
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-    }
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    const int left = int(std::floor(x0)), bottom = int(std::floor(y0));
-    return engine::RectInt{left, bottom, int(std::ceil(x1)) - left, int(std::ceil(y1)) - bottom};
-}
-
-std::optional<engine::RectInt> DrawnRectOf(const engine::SkeletonDriver& skeleton,
-                                           const std::function<engine::Vector2(engine::Vector2)>& toScreen, bool painted = false)
-{
-    std::vector<engine::SkeletonDrawItem> items;
-    skeleton.GetDrawItems(items);
-    return DrawnRectOfItems(items, skeleton.Atlas().get(), toScreen, painted);
-}
-
-// What the skeleton paints with its bones in their setup pose, each slot showing what it shows
-// now: where a thing its own animation lifts (a jump, a hop, a bob) rests.
-std::optional<engine::RectInt> RestingRectOf(const engine::SkeletonDriver& driver,
-                                             const std::function<engine::Vector2(engine::Vector2)>& toScreen)
-{
-    const engine::Skeleton* live = driver.GetSkeleton();
-    if (!live || !driver.SkeletonDataAsset()) return std::nullopt;
-    engine::Skeleton rest(driver.SkeletonDataAsset());
-    rest.SetSkin(live->GetSkin());
-    rest.SetX(live->X()), rest.SetY(live->Y()), rest.SetScaleX(live->ScaleX()), rest.SetScaleY(live->ScaleY());
-    rest.SetColor(live->Color());
-    for (size_t i = 0; i < rest.Slots().size() && i < live->Slots().size(); ++i) {
-        rest.Slots()[i]->SetAttachment(live->Slots()[i]->GetAttachment());
-        rest.Slots()[i]->SetColor(live->Slots()[i]->Color());
-    }
-    rest.UpdateWorldTransform();
-    std::vector<engine::SkeletonDrawItem> items;
-    rest.GetDrawItems(items);
-    return DrawnRectOfItems(items, driver.Atlas().get(), toScreen, true);
-}
-
-// A skeleton character drawn now: one the interface draws in its canvas, or one in the world
-// through the main camera, with the way from its own coordinates to the screen's pixels.
-struct DrawnSkeleton {
-    const engine::SkeletonDriver* skeleton;
-    engine::Behaviour* drawn;
-    std::function<engine::Vector2(engine::Vector2)> toScreen;
-};
-std::optional<DrawnSkeleton> DrawnSkeletonOf(const engine::SceneObject* object)
-{
-    if (auto* graphic = object->GetComponent<engine::SkeletonGraphic>();
-        graphic && graphic->IsDrawn() && graphic->IsValid() && graphic->DrawColor().a > 0.05f) {
-        engine::Canvas* canvas = engine::Canvas::CanvasOf(graphic->GetTransform());
-        if (!canvas) return std::nullopt;
-        const engine::Transform* transform = graphic->GetTransform();
-        return DrawnSkeleton{graphic, graphic, [canvas, transform](engine::Vector2 p) {
-                                 return engine::RectTransformUtility::WorldToScreenPoint(
-                                     canvas->EventCamera(), transform->TransformPoint({p.x, p.y, 0}));
-                             }};
-    }
-    if (auto* world = object->GetComponent<engine::SkeletonComponent>();
-        world && world->IsActiveAndEnabled() && world->IsValid() && world->Color().a > 0.05f) {
-        const engine::Camera* camera = engine::Camera::Main();
-        if (!camera) return std::nullopt;
-        const engine::Transform* transform = world->GetTransform();
-        return DrawnSkeleton{world, world, [camera, transform](engine::Vector2 p) {
-                                 const engine::Vector3 s = camera->WorldToScreenPoint(transform->TransformPoint({p.x, p.y, 0}));
-                                 return engine::Vector2{s.x, s.y};
-                             }};
-    }
-    return std::nullopt;
-}
+using velmora::content::testing::DrawnRectOf;
+using velmora::content::testing::DrawnSkeletonOf;
 
 std::optional<engine::RectInt> SkeletonRectOf(const engine::SceneObject* object, engine::Behaviour*& drawn)
 {
@@ -1116,14 +1017,10 @@ void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vec
             if (!sprite) {
                 // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.
                 const auto skeleton = DrawnSkeletonOf(picture.object);
-                const engine::SkeletonData* data = skeleton ? skeleton->skeleton->GetSkeletonData() : nullptr;
-                if (!data || IsHintHand(picture.object)) continue;
-                const auto art = _samplePictures.skeletons.find(data->Name());
-                const std::string path = PathOfObject(picture.object);
-                const std::string name = path + " (the skeleton " + (art != _samplePictures.skeletons.end() ? art->second.file : data->Name()) + ")";
-                auto painted = DrawnRectOf(*skeleton->skeleton, skeleton->toScreen, true);
-                if (!painted) continue;
-                if (art == _samplePictures.skeletons.end() || art->second.on.empty()) {
+                if (!skeleton || IsHintHand(picture.object)) continue;
+                const auto placed = velmora::content::testing::PlacedSkeleton(_samplePictures, *skeleton, PathOfObject(picture.object));
+                if (!placed) continue;
+                if (!placed->said) {
                     // The game's own pictures (its pieces, a host) and what a child taps, drags or drops
                     // onto (or what holds it) stand where the game moves them; a backdrop is the stage.
                     // Any other thing of the scenery says its place.
@@ -1133,16 +1030,10 @@ void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vec
                         return item.first->GetTransform() == picture.object->GetTransform() ||
                                picture.object->GetTransform()->IsChildOf(item.first->GetTransform());
                     });
-                    if (!piece) things.push_back({name, *painted, false, false});
+                    if (!piece) things.push_back(*placed);
                     continue;
                 }
-                const bool sky = art->second.on == "sky" || art->second.on == "wall";
-                // A ground thing its own animation lifts (a jump, a hop: less than a third of its height)
-                // rests where its setup pose's foot is; one held higher is judged where it is drawn.
-                if (const auto rest = sky ? std::nullopt : RestingRectOf(*skeleton->skeleton, skeleton->toScreen);
-                    rest && rest->y < painted->y && 3 * (painted->y - rest->y) < painted->height)
-                    *painted = {painted->x, rest->y, painted->width, painted->y + painted->height - rest->y};
-                things.push_back({name, *painted, sky});
+                things.push_back(*placed);
                 continue;
             }
             velmora::content::testing::PlacesOfPicture(_samplePictures, sprite->Name(), PathOfObject(picture.object), picture.rect, grounds, things);

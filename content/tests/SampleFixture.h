@@ -22,6 +22,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "content/testing/DrawnSkeletons.h"
 #include "content/testing/SamplePictures.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/EngineTest.h"

@@ -1,0 +1,42 @@
+#pragma once
+// Things drawn by skeletons as a shot shows them: what their attachments paint on the screen, and
+// where a sample's description puts them (its "on"), for the samples fixture and every other
+// program's shot check (ShotPlaces.cpp).
+#include "content/testing/SamplePictures.h"
+
+#include "engine/anim/SkeletonDriver.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Rect.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace velmora::content::testing {
+
+// A skeleton character drawn now: one the interface draws in its canvas, or one in the world
+// through the main camera, with the way from its own coordinates to the screen's pixels.
+struct DrawnSkeleton {
+    const engine::SkeletonDriver* skeleton;
+    engine::Behaviour* drawn;
+    std::function<engine::Vector2(engine::Vector2)> toScreen;
+};
+std::optional<DrawnSkeleton> DrawnSkeletonOf(const engine::SceneObject* object);
+
+// The screen pixels a skeleton's attachments are drawn over (each region's rectangle placed by
+// its bone, as the renderer lays it), whatever the rect its object has: a character's head or
+// wing reaches out of it. With `painted`, only the part of each region its texels paint, not its
+// see-through margins. Empty when it draws nothing.
+std::optional<engine::RectInt> DrawnRectOf(const engine::SkeletonDriver& skeleton,
+                                           const std::function<engine::Vector2(engine::Vector2)>& toScreen, bool painted = false);
+
+// The drawn skeleton as a thing of the shot, named by `path` and its file: where its description
+// puts it, or unsaid (`said` false) when the sample says nothing of it. A ground thing its own
+// animation lifts (a jump, a hop: less than a third of its height) rests where its setup pose's
+// foot is; one held higher is judged where it is drawn. Empty when it paints nothing.
+std::optional<engine::testing::PlacedOnScreen> PlacedSkeleton(const SamplePictures& sample, const DrawnSkeleton& skeleton,
+                                                              const std::string& path);
+
+} // namespace velmora::content::testing
