@@ -1021,10 +1021,10 @@ void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vec
                 const auto placed = velmora::content::testing::PlacedSkeleton(_samplePictures, *skeleton, PathOfObject(picture.object));
                 if (!placed) continue;
                 if (!placed->said) {
-                    // The game's own pictures (its pieces, a host) and what a child taps, drags or drops
-                    // onto (or what holds it) stand where the game moves them; a backdrop is the stage.
-                    // Any other thing of the scenery says its place.
-                    if (!scenery || IsBackdropSized(picture.rect)) continue;
+                    // What a child taps, drags or drops onto (or what holds it) stands where the game
+                    // moves it; a backdrop is the stage. Any other thing (a host, an animal, the
+                    // scenery) says its place.
+                    if (IsBackdropSized(picture.rect)) continue;
                     if (!played) played = InteractiveItems();
                     const bool piece = std::any_of(played->begin(), played->end(), [&](const auto& item) {
                         return item.first->GetTransform() == picture.object->GetTransform() ||

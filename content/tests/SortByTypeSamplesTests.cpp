@@ -50,9 +50,12 @@ TEST_P(SortByTypeSampleTest, ItsFixturePlaysItToOneFinish)
     const std::string id = sample.id;
     auto midPlay = [&] {
         // The sun lay on the ground strip between the targets.
-        if (id == "sort_by_type_activation" || id == "sort_by_type_pieces")
+        // The owl host hung in the top-left sky, its shadow under it, where a narrow screen cuts it.
+        if (id == "sort_by_type_activation" || id == "sort_by_type_pieces") {
             ExpectToldWhenPutBack("Sun", {0, -250, 0},
                                   "Canvas/Sun at (879,209 162x162) belongs in the sky but reaches down to y 209");
+            ExpectToldWhenPutBack("Owl", {-640, 360, 0}, "Canvas/Owl (the skeleton Skeletons/owl.json) at ");
+        }
         if (id == "sort_by_type_activation") {
             const auto& frame = *engine::RenderTexture::ScreenBuffer();
             for (const char* name : {"Basket", "House", "Cat"}) EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;

@@ -88,7 +88,8 @@ TEST_P(ThirdGroupSampleTest, ItsFixturePlaysItToOneFinish)
     auto midPlay = [&] {
         const auto& frame = *engine::RenderTexture::ScreenBuffer();
         if (id == "find_a_match_reacting") {
-            // The fox and the rainbow above a row of the three pictures, each in a slot.
+            // A row of the three pictures, each in a slot, the rainbow in the sky above; the fox
+            // sits on the grass in front of the row, between the first two.
             for (const char* name : {"Fox", "Paint", "Apple", "Banana", "Cherries"})
                 EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;
             auto fox = RectOf("Fox");
@@ -98,8 +99,12 @@ TEST_P(ThirdGroupSampleTest, ItsFixturePlaysItToOneFinish)
             for (const char* name : {"Apple", "Banana", "Cherries"}) {
                 auto item = RectOf(name);
                 ASSERT_TRUE(item) << name;
-                EXPECT_LT(item->y + item->height, fox->y + fox->height / 2) << name << " lies below the fox";
+                EXPECT_LT(item->y + item->height, paint->y) << name << " lies below the rainbow";
+                EXPECT_LT(fox->y + fox->height / 2, item->y) << "the fox sits on the grass in front of the " << name;
             }
+            // The fox hung in the sky beside the rainbow, where a narrow screen cuts it: put back, it is told.
+            ExpectToldWhenPutBack("Fox", {-650, 220, 0},
+                                  "Canvas/Holder/FindMatch11Logic(Clone)/Fox (the skeleton Skeletons/fox.json) at ");
         }
         if (id == "find_a_match_pointer_pairs") {
             // The first stage's three pieces above the basket and the house.
