@@ -272,6 +272,9 @@ TEST_F(CupsCountersSampleTest, TheStonesFixtureHopsAcrossTheStonesInOrderToOneFi
         const auto frogAt = frog->GetTransform()->Position();
         const auto stoneAt = engine::SceneObject::Find("Stone2")->GetTransform()->Position();
         EXPECT_NEAR(frogAt.x, stoneAt.x, 1.0f) << "the frog stands on the stone it was sent to";
+        // Where it sat on the bank before, a little above the grass, it sat on the river's air.
+        ExpectToldWhenPutBack("Frog", {-880, -300, 0}, "Canvas/Frog (the skeleton Skeletons/frog.json) at (26,194 108x80) "
+                                                        "stands on the ground but ends at y 194, 34 px above");
         EXPECT_LT(engine::testing::ScreenRectOf(engine::SceneObject::Find("Stone1"))->x,
                   engine::testing::ScreenRectOf(engine::SceneObject::Find("FinishStone"))->x);
     });

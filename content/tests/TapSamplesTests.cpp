@@ -1508,9 +1508,10 @@ TEST_F(GiftSampleTest, ThreeGiftsAreUnwrappedAndOpenedToShowThreeToysToOneFinish
         engine::SoftwareRenderer::Get().RenderFrame();
         ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                    "tap_gifts-toy.png"));
-        // The toy stands out of the box: its bone rises 260 units, drawn 250 units square.
-        const auto at = gift->GetTransform()->Position();
-        const float scale = gift->GetTransform()->LossyScale().y;
+        // The toy stands out of the box: its bone rises 260 units, drawn 250 units square. The box
+        // is drawn where its skeleton stands, on the floor below the gift's own place.
+        const auto at = skeleton->GetTransform()->Position();
+        const float scale = skeleton->GetTransform()->LossyScale().y;
         const auto centre = engine::Camera::Main()->WorldToScreenPoint({at.x, at.y + 260 * scale, 0});
         const auto corner = engine::Camera::Main()->WorldToScreenPoint({at.x + 100 * scale, at.y + 360 * scale, 0});
         const int half = int(corner.x - centre.x);
@@ -1554,6 +1555,12 @@ TEST_F(GiftSampleTest, ThreeGiftsAreUnwrappedAndOpenedToShowThreeToysToOneFinish
         shell->SetEnabled(true);
         engine::SoftwareRenderer::Get().RenderFrame();
         EXPECT_EQ(keys, 2) << "the sound and replay keys are up";
+        // Drawn where the gift is put, the box floated in the middle of the wall.
+        auto* place = skeleton->GetTransform();
+        const auto standing = place->LocalPosition();
+        ExpectToldWhenPutBack([&](bool back) { place->SetLocalPosition(back ? engine::Vector3{} : standing); }, "the gift's box",
+                              "GiftSkeleton (the skeleton gift.skel.json) at (817,361 286x611) stands on the ground but ends "
+                              "at y 361, 161 px above");
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
