@@ -288,6 +288,8 @@ TEST_F(InstrumentSampleTest, TheDrumsRollAcrossThePadsWhileTheWavesJump)
         ShootOnce("musical_instruments_drums-roll.png", [&](const engine::RenderTexture& screen) {
             for (const char* name : {"Pad0", "Pad1", "Pad2", "Pad3", "Wave0"})
                 EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+            // The waves jump about the air only: one come down among the pads, onto the floor, is told.
+            ExpectToldWhenPutBack("Wave0", {404, -438, 0}, "Canvas/WaveArea/Wave0 (the skeleton Skeletons/wave.json) at ");
         });
     });
     EXPECT_TRUE(shot) << "the roll never had three pads ringing together";
@@ -620,6 +622,8 @@ TEST_F(InstrumentSampleTest, TheTunePlayerDancesEachTuneOnce)
         ShootOnce("musical_instruments_tune_player-dance.png", [&](const engine::RenderTexture& screen) {
             for (const char* shown : {"Performer", "Tune0", "Tune2", "Tune3"})
                 EXPECT_TRUE(engine::testing::Shows(screen, shown)) << shown;
+            // She stands on the hill that holds her: put back where she hovered over its top, she is told.
+            ExpectToldWhenPutBack("Performer", {0, 140, 0}, "Canvas/Performer (the skeleton Skeletons/performer.json) at ");
         });
     });
     EXPECT_TRUE(shot) << "the third tune's dance never played";
@@ -718,6 +722,8 @@ TEST_F(InstrumentSampleTest, TheDancerDancesThePoppedBubblesDance)
                     rect && engine::testing::Inside(*rect, {0, 0, engine::Screen::Width(), engine::Screen::Height()}))
                     seen += engine::testing::Shows(screen, element->GetSceneObject()) ? 1 : 0;
             EXPECT_GE(seen, 3) << "bubbles drift across the stage";
+            // Mid-spin she is held by her foot on the floor: put back where she hovered over it, she is told.
+            ExpectToldWhenPutBack("Dancer", {0, -60, 0}, "Canvas/Dancer (the skeleton Skeletons/dancer.json) at ");
         });
     });
     EXPECT_TRUE(shot) << "no dance with six bubbles out";
