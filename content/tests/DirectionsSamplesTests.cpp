@@ -147,11 +147,18 @@ TEST_F(DirectionsSampleTest, TheBoxFixturePlaysDownTheMenuRoad) { PlayDownTheMen
 TEST_F(DirectionsSampleTest, TheHamsterFixtureAnswersTwoRoundsToOneFinish)
 {
     const std::string id = "introduction_hamster";
-    bool shot = false;
+    bool shot = false, putBack = false;
     int waited = 0;
     teacher_marks::MarkShot marks{id + "-teacher.png", true};
     PlayFixture(id, false, nullptr, 15000, [&] {
         marks.Step([&](const std::string& file) -> const engine::RenderTexture& { return Shoot(file); });
+        // The owl stands on the floor beside the gift: put back up where it hung in the air over
+        // the wall, its shadow under its feet, it is told.
+        if (marks.taken && !putBack) {
+            putBack = true;
+            ExpectToldWhenPutBack("Teacher", engine::SceneObject::Find("Teacher")->GetTransform()->LocalPosition() + engine::Vector3{0, 305, 0},
+                                  "Canvas/Teacher/TeacherRig (the skeleton teacher.skel.json) at ");
+        }
         auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionHamsterGame>();
         if (!game || shot || game->currentRound != 1 || ++waited < 150) return;
         shot = true;
@@ -161,6 +168,7 @@ TEST_F(DirectionsSampleTest, TheHamsterFixtureAnswersTwoRoundsToOneFinish)
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
+    EXPECT_TRUE(putBack);
     EXPECT_TRUE(shot);
     EXPECT_EQ(log->Count("MiniGameRound: "), 0);
     ExpectNoSecondFinish();

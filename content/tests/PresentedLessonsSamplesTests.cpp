@@ -43,6 +43,13 @@ TEST_F(PresentedLessonsSampleTest, TheShapesFixtureDragsEachHatsShapeInToOneFini
         for (const char* name : {"HatRig0", "Shape0_circle", "Shape0_square", "Shape0_triangle", "MasterRig", "Background"})
             EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
         EXPECT_FALSE(engine::testing::Shows(screen, "Shape1_star")) << "the second round waits";
+        // The master waits on the grass and the hat floats in its bubble: the master put back up
+        // in the top left corner, in the air, and the hat laid down on the grass, are told.
+        const auto moved = [](const char* name, engine::Vector3 by) {
+            return engine::SceneObject::Find(name)->GetTransform()->LocalPosition() + by;
+        };
+        ExpectToldWhenPutBack("Master", moved("Master", {-740, 720, 0}), "Canvas/Master/MasterRig (the skeleton teacher.skel.json) at ");
+        ExpectToldWhenPutBack("Hat0", moved("Hat0", {0, -500, 0}), "Canvas/Round0/Hat0/HatRig0 (the skeleton hat.skel.json) at ");
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(marks.taken) << "the teacher stood with a mark";
