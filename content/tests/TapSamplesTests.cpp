@@ -1555,12 +1555,14 @@ TEST_F(GiftSampleTest, ThreeGiftsAreUnwrappedAndOpenedToShowThreeToysToOneFinish
         shell->SetEnabled(true);
         engine::SoftwareRenderer::Get().RenderFrame();
         EXPECT_EQ(keys, 2) << "the sound and replay keys are up";
-        // Drawn where the gift is put, the box floated in the middle of the wall.
+        // Drawn where the gift is put, the box floated in the middle of the wall. (How tall it is
+        // drawn is how far its toy has risen out of it by then: the line is told by its foot.)
         auto* place = skeleton->GetTransform();
         const auto standing = place->LocalPosition();
         ExpectToldWhenPutBack([&](bool back) { place->SetLocalPosition(back ? engine::Vector3{} : standing); }, "the gift's box",
-                              "GiftSkeleton (the skeleton gift.skel.json) at (817,361 286x611) stands on the ground but ends "
-                              "at y 361, 161 px above");
+                              "GiftSkeleton (the skeleton gift.skel.json) at (817,361 ");
+        ExpectToldWhenPutBack([&](bool back) { place->SetLocalPosition(back ? engine::Vector3{} : standing); }, "the gift's box",
+                              "stands on the ground but ends at y 361, 161 px above");
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
