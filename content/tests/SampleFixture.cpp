@@ -851,8 +851,10 @@ std::vector<StageOnScreen> SampleFixtureTest::StagesNow()
     std::vector<StageOnScreen> out;
     if (_sampleId.empty()) return out;
     MovedScenery();
-    for (const bool scenery : {true, false})
-        for (const auto& picture : PicturesNow(scenery)) {
+    // The scenery and the game's own pictures of one look at the frame.
+    const auto pictures = AllPicturesNow(false);
+    for (const auto* kind : {&pictures[1], &pictures[0]})
+        for (const auto& picture : *kind) {
             const engine::Sprite* sprite = SpriteOf(picture.drawn);
             if (!sprite) continue;
             const auto found = _samplePictures.stages.find(sprite->Name());
@@ -1008,12 +1010,12 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
 void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things)
 {
     MovedScenery(); // the sample's pictures are read
-    std::set<const engine::SceneObject*> seen;
     std::optional<std::vector<std::pair<const engine::SceneObject*, engine::RectInt>>> played; // what a child plays with
-    for (const bool scenery : {true, false})
-        for (const auto& picture : PicturesNow(scenery)) {
+    // The scenery and the game's own pictures of one look at the frame: each picture is one or the other.
+    const auto pictures = AllPicturesNow(false);
+    for (const auto* kind : {&pictures[1], &pictures[0]})
+        for (const auto& picture : *kind) {
             const engine::Sprite* sprite = SpriteOf(picture.drawn);
-            if (!seen.insert(picture.object).second) continue;
             if (!sprite) {
                 // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.
                 const auto skeleton = DrawnSkeletonOf(picture.object);
