@@ -23,4 +23,19 @@ std::shared_ptr<IAppsFlyerService> ComponentAppsFlyerService::AppsFlyerService()
 
 void ComponentAppsFlyerService::OnAwakened() { AppsFlyerService(); }
 
+std::shared_ptr<AdAttributionTokenService> ComponentAdAttributionTokenService::AdAttribution()
+{
+    if (!_adAttribution) _adAttribution = std::make_shared<AdAttributionTokenService>();
+    return _adAttribution;
+}
+
+void ComponentAdAttributionTokenService::OnAwakened() { AdAttribution(); }
+
+void ComponentAdAttributionTokenService::OnStarted() { AdAttribution()->TrackFirstStart().Forget(); }
+
+void ComponentAdAttributionTokenService::OnDestroyed()
+{
+    if (_adAttribution) _adAttribution->Dispose();
+}
+
 } // namespace MMP::Analytics

@@ -1,4 +1,5 @@
 #pragma once
+#include "apptoolkit/mmp/AdAttributionTokenService.h"
 #include "apptoolkit/mmp/AnalyticsSender.h"
 #include "apptoolkit/mmp/AppsFlyerService.h"
 #include "apptoolkit/singletons/ComponentSingleton.h"
@@ -7,8 +8,9 @@
 
 namespace MMP::Analytics {
 
-// Scene owners of the measurement sender and of the partner's wrapper, for scenes that reach
-// them as components rather than through the analytics installer.
+// Scene owners of the measurement sender, of the partner's wrapper and of the ad-attribution
+// token service, for scenes that reach them as components rather than through the analytics
+// installer.
 class ComponentAnalyticsSender : public PelloMi::ComponentSingleton<ComponentAnalyticsSender> {
 public:
     bool _enableEventsOnAndroid = false;
@@ -50,6 +52,28 @@ protected:
 
 private:
     std::shared_ptr<IAppsFlyerService> _appsFlyerService;
+};
+
+// Posts the install's ad-attribution token once started (on iOS; elsewhere each start only
+// logs), and stops listening for the post's outcome when destroyed.
+class ComponentAdAttributionTokenService : public PelloMi::ComponentSingleton<ComponentAdAttributionTokenService> {
+public:
+    // The owned service, made here when the component has not woken yet.
+    std::shared_ptr<AdAttributionTokenService> AdAttribution();
+
+    const char* TypeName() const override { return "ComponentAdAttributionTokenService"; }
+    template <class V>
+    void Fields(V&)
+    {
+    }
+
+protected:
+    void OnAwakened() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    std::shared_ptr<AdAttributionTokenService> _adAttribution;
 };
 
 } // namespace MMP::Analytics

@@ -321,6 +321,7 @@ void RegisterShelfTypes(engine::Registry& registry)
         ShelfForParents, ComponentShelfClickObserver);
     registry.RegisterComponent<MMP::Analytics::ComponentAnalyticsSender>("ComponentAnalyticsSender");
     registry.RegisterComponent<MMP::Analytics::ComponentAppsFlyerService>("ComponentAppsFlyerService");
+    registry.RegisterComponent<MMP::Analytics::ComponentAdAttributionTokenService>("ComponentAdAttributionTokenService");
     engine::AssetTypes::RegisterDataAsset<ShelfConfig>(ShelfConfig::ResourceName);
     if (!registry.HasScene(ShelfCanvasController::ShelfSceneName))
         registry.RegisterScene(ShelfCanvasController::ShelfSceneName, &ShelfLayout::BuildScene);

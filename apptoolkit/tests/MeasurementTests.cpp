@@ -1,4 +1,5 @@
 // The measurement sender and the attribution token against a real local server, stepped by the frame loop.
+#include "apptoolkit/mmp/AdAttributionSender.h"
 #include "apptoolkit/mmp/AdAttributionTokenService.h"
 #include "apptoolkit/mmp/AnalyticsSender.h"
 #include "apptoolkit/mmp/AnalyticsStorage.h"
@@ -6,6 +7,7 @@
 #include "apptoolkit/mmp/MeasurementComponents.h"
 #include "apptoolkit/more_apps/ComponentShelfClickObserver.h"
 #include "apptoolkit/more_apps/ShelfItem.h"
+#include "apptoolkit/more_apps/ShelfLayout.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -249,6 +251,60 @@ TEST_F(MeasurementTest, OnAndroidTheAttributionOnlyLogs)
     EXPECT_TRUE(log->Contains("[AttributionTokenService] [MMP] token send FAILED"));
     EXPECT_TRUE(maker.Bodies(kAttribution).empty());
     EXPECT_FALSE(engine::Preferences::HasKey(AdAttributionTokenService::FirstSuccessKey));
+}
+
+// The token service as a scene component: made when asked for before the component wakes (and
+// kept when it wakes), its post started when the component starts, so each start writes the
+// attribution's lines on Android; destroyed, it no longer answers the post's outcome.
+TEST_F(MeasurementTest, TheAttributionComponentTracksTheStartAndLetsGoWhenDestroyed)
+{
+    using MMP::Analytics::ComponentAdAttributionTokenService;
+    auto* holder = engine::SceneObject::Create("Attribution");
+    holder->SetActive(false);
+    // By its registered name, as a scene document names it.
+    PelloMi::MoreApps::RegisterShelfTypes(engine->GetRegistry());
+    auto* component = dynamic_cast<ComponentAdAttributionTokenService*>(
+        engine->GetRegistry().CreateComponent("ComponentAdAttributionTokenService", *holder));
+    ASSERT_NE(component, nullptr);
+    const auto early = component->AdAttribution();
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(log->Count("[AdAttributionTokenService] [MMP] SERVICE"), 1);
+    EXPECT_FALSE(log->Contains("[MMP] handle PostAdAttribution request")) << "nothing is posted before the start";
+    holder->SetActive(true);
+    Step(2);
+    EXPECT_EQ(component->AdAttribution(), early) << "the woken component keeps the service it made";
+    EXPECT_EQ(log->Count("[AdAttributionTokenService] [MMP] SERVICE"), 1);
+    const std::vector<std::string> lines{"[AdAttributionTokenService] [MMP] SERVICE",
+                                         "[AdAttributionTokenService] [MMP] token initialized: ",
+                                         "[MMP] handle PostAdAttribution request",
+                                         "[MMP] attribution only for iOS platform",
+                                         "[AttributionTokenService] [MMP] token send FAILED"};
+    size_t at = 0;
+    for (const auto& line : log->Lines())
+        if (at < lines.size() && line.find(lines[at]) != std::string::npos) ++at;
+    EXPECT_EQ(at, lines.size()) << "missing or out of order: " << (at < lines.size() ? lines[at] : "");
+    EXPECT_EQ(engine::Preferences::GetString(AdAttributionTokenService::TokenKey, "x"), "");
+    EXPECT_FALSE(engine::Preferences::HasKey(AdAttributionTokenService::FirstSuccessKey));
+    Settle();
+    EXPECT_EQ(log->Count("[MMP] handle PostAdAttribution request"), 1) << "once a start";
+    EXPECT_TRUE(maker.Bodies(kAttribution).empty());
+
+    engine::Object::Destroy(holder);
+    Step(2);
+    MMP::Analytics::AdAttributionSender::OnSentFailed.Raise();
+    EXPECT_EQ(log->Count("[AttributionTokenService] [MMP] token send FAILED"), 1) << "the destroyed component's service let go";
+}
+
+// On iOS the started component posts the stored token, and the answer ends its need.
+TEST_F(MeasurementTest, TheStartedAttributionComponentPostsTheTokenOnIOS)
+{
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    engine::Preferences::SetString(AdAttributionTokenService::TokenKey, "stored-token");
+    engine::SceneObject::Create("Attribution")->AddComponent<MMP::Analytics::ComponentAdAttributionTokenService>();
+    ASSERT_TRUE(StepUntilPosts(kAttribution, 1));
+    EXPECT_EQ(Json::parse(maker.Bodies(kAttribution)[0])["attributionToken"], "stored-token");
+    ASSERT_TRUE(StepUntil([] { return engine::Preferences::HasKey(AdAttributionTokenService::FirstSuccessKey); }, 600));
+    EXPECT_FALSE(engine::Preferences::HasKey(AdAttributionTokenService::TokenKey));
 }
 
 struct AttributionCase {

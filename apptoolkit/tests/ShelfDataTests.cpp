@@ -446,6 +446,44 @@ TEST_F(ShelfDataTest, AnUnreachableServerIsAskedAgainLaterEachTime)
     EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded);
 }
 
+// The document answered and its pictures' host out of reach: each try of a picture waits twice
+// as long as the one before (2, 4, 8, 16 s of the frame loop's time), as its line says.
+TEST_F(ShelfDataTest, APictureWhoseHostIsOutOfReachIsAskedAgainAfterWaitsThatDouble)
+{
+    {
+        std::lock_guard lock(mutex);
+        metadata["metadata.en.json"] = Json{{"md5", "first"},
+                                            {"root", "http://127.0.0.1:9/pictures"},
+                                            {"data", server.Url("/shelf/v3/android/content.json")}}
+                                           .dump();
+    }
+    StartShelf();
+    const char* failed = "Error while downloading texture: ";
+    const char* retry = "Retrying: DownloadImageAndSave(badge.png) from DownloadImageAndSave";
+    std::vector<double> waited;
+    for (int n = 1; n <= 4; ++n) {
+        ASSERT_TRUE(StepUntilServed([&] { return log->Count(failed) == n; })) << "try " << n;
+        const double failedAt = engine::Time::TimeSinceStart();
+        ASSERT_TRUE(StepUntilServed([&] { return log->Count(retry) == n; })) << "retry " << n;
+        waited.push_back(engine::Time::TimeSinceStart() - failedAt);
+    }
+    EXPECT_EQ(Hits("content.json"), 1) << "the document came at once";
+    const std::vector<double> expected{2, 4, 8, 16};
+    ASSERT_EQ(waited.size(), expected.size());
+    for (size_t i = 0; i < waited.size(); ++i) {
+        EXPECT_GE(waited[i], expected[i] - 0.05) << "retry " << i + 1;
+        EXPECT_LE(waited[i], expected[i] + 0.1) << "retry " << i + 1;
+    }
+    std::vector<int> said;
+    const std::string asked = "; asked again in ";
+    for (const auto& line : log->Lines())
+        if (line.find(failed) != std::string::npos && line.find(asked) != std::string::npos)
+            said.push_back(std::stoi(line.substr(line.find(asked) + asked.size())));
+    said.resize(std::min<size_t>(said.size(), 4));
+    EXPECT_EQ(said, (std::vector<int>{2, 4, 8, 16}));
+    EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded);
+}
+
 // The badge stays for the whole run beside every screen's pictures: it is weighed by its header
 // against a screen's budget like them (refused with their line past it), and what it keeps is
 // not left to a screen's own pictures.

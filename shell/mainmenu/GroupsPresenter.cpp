@@ -53,9 +53,10 @@ engine::Task<> GroupsPresenter::AddLaterBars(GroupsPresenter* self, std::shared_
         co_await engine::Tasks::NextFrame();
         // Disposed with its scene: the rows are gone, and so is the presenter.
         if (!*alive || self->IsBuilt()) co_return;
+        // A later row is at its remembered place from its Show on: the place is set on the
+        // rebuilt layout, and no layout of the list around it moves it after.
         std::vector<std::shared_ptr<IPacksGroupPresenter>> packRows;
         self->AddNextBar(packRows);
-        for (const auto& row : packRows) row->UpdateScroll();
     }
 }
 

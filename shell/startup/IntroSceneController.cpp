@@ -7,6 +7,7 @@
 #include "apptoolkit/analytics/SkylogExtensions.h"
 
 #include "apptoolkit/mmp/AnalyticsSender.h"
+#include "apptoolkit/mmp/IAdAttributionTokenService.h"
 #include "apptoolkit/mmp/IAppsFlyerService.h"
 #include "apptoolkit/native/MyNativeBindings.h"
 #include "apptoolkit/sound/SoundEffect.h"
@@ -32,6 +33,7 @@ void IntroSceneController::Inject(engine::di::Container& container)
     _screenOrientation = container.TryResolve<Velmora::IScreenOrientation>();
     _analyticsSender = container.TryResolve<MMP::Analytics::AnalyticsSender>();
     _appsFlyerService = container.TryResolve<MMP::Analytics::IAppsFlyerService>();
+    _adAttribution = container.TryResolve<MMP::Analytics::IAdAttributionTokenService>();
     // The toolkit's own analytics events (the update prompt's) go to the app's analytics.
     if (auto analytics = container.TryResolve<Velmora::Analytics::IAnalyticsService>()) {
         KernUtils::SkylogAnalytics::SkylogExtensions::SetSink(
@@ -77,6 +79,9 @@ void IntroSceneController::StartGame()
     // No experiment runs at the first start yet: the variant is null.
     if (_analyticsSender)
         _analyticsSender->TrackFirstStart(std::nullopt, _appsFlyerService ? _appsFlyerService->Id() : std::string());
+    // Every start posts the install's ad-attribution token until an answer takes it (iOS only;
+    // elsewhere the start only logs).
+    if (_adAttribution) _adAttribution->TrackFirstStart().Forget();
     auto& localization = engine::Localization::Instance();
     if (localization.HasLanguage("English")) localization.SetCurrentLanguage("English");
 }

@@ -11,6 +11,7 @@
 
 namespace MMP::Analytics {
 class AnalyticsSender;
+class IAdAttributionTokenService;
 class IAppsFlyerService;
 } // namespace MMP::Analytics
 
@@ -22,7 +23,8 @@ class IScreenOrientation;
 namespace PelloMi::UI::IntroScene {
 
 // The app's start-up component. On top of the toolkit's start work it keeps the screen awake,
-// sets the orientation and the language, reports a fresh install's first start, plays its own intro one unit above the origin and,
+// sets the orientation and the language, reports a fresh install's first start and its
+// ad-attribution token, plays its own intro one unit above the origin and,
 // when the intro completes, holds the screen blocker while the intro's exit names the next
 // scene; then the toolkit leaves for that scene (through the fade, or after the update check).
 class IntroSceneController : public KernUtils::InitialSettings, public engine::di::IInjectable {
@@ -49,6 +51,7 @@ public:
     std::shared_ptr<Velmora::IScreenOrientation> _screenOrientation;
     std::shared_ptr<MMP::Analytics::AnalyticsSender> _analyticsSender;
     std::shared_ptr<MMP::Analytics::IAppsFlyerService> _appsFlyerService;
+    std::shared_ptr<MMP::Analytics::IAdAttributionTokenService> _adAttribution;
 
     const char* TypeName() const override { return "IntroSceneController"; }
     template <class V>

@@ -11,6 +11,7 @@
 #include "shell/userdata/IUserProfilesService.h"
 #include "shell/catalogue/AvatarDatabase.h"
 
+#include "apptoolkit/mmp/AdAttributionTokenService.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "tools/devserver/MakerServicesForTests.h"
@@ -28,6 +29,7 @@
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/storage/Preferences.h"
 #include "engine/di/SceneContext.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Localization.h"
@@ -217,6 +219,33 @@ TEST_F(IntroSceneTest, StartKeepsTheScreenAwakeLogsTheBuildAndPicksEnglish)
     EXPECT_TRUE(engine::ScreenSettings::IsKeptAwake());
     EXPECT_TRUE(log->Contains("MyNativeBindings.GetBuildNumber(): "));
     EXPECT_EQ(localization.CurrentLanguage(), "English");
+}
+
+// Each start of the app tracks the ad-attribution token on the app-wide service: on Android the
+// start stores the empty token and writes the refusal and the failure, and posts nothing.
+TEST_F(IntroSceneTest, EachStartTracksTheAttributionTokenOnTheAppWideService)
+{
+    engine::SceneManager::LoadScene(ShellScenes::Intro);
+    Step(2);
+    auto* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->_adAttribution, nullptr) << "injected from the app-wide container";
+    Step(30);
+    const std::vector<std::string> lines{"[AdAttributionTokenService] [MMP] SERVICE",
+                                         "[AdAttributionTokenService] [MMP] token initialized: ",
+                                         "[MMP] handle PostAdAttribution request",
+                                         "[MMP] attribution only for iOS platform",
+                                         "[AttributionTokenService] [MMP] token send FAILED"};
+    size_t at = 0;
+    for (const auto& line : log->Lines())
+        if (at < lines.size() && line.find(lines[at]) != std::string::npos) ++at;
+    EXPECT_EQ(at, lines.size()) << "missing or out of order: " << (at < lines.size() ? lines[at] : "");
+    EXPECT_EQ(log->Count("[AdAttributionTokenService] [MMP] SERVICE"), 1) << "one service for the app";
+    EXPECT_EQ(log->Count("[MMP] handle PostAdAttribution request"), 1) << "one post a start";
+    using MMP::Analytics::AdAttributionTokenService;
+    EXPECT_TRUE(engine::Preferences::HasKey(AdAttributionTokenService::TokenKey));
+    EXPECT_EQ(engine::Preferences::GetString(AdAttributionTokenService::TokenKey, "x"), "");
+    EXPECT_FALSE(engine::Preferences::HasKey(AdAttributionTokenService::FirstSuccessKey));
 }
 
 TEST_F(IntroSceneTest, AnExitWithoutALoginSceneKeepsTheDefaultAndFreesTheScreen)

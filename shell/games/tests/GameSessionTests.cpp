@@ -468,6 +468,34 @@ TEST_F(GameSessionTest, ADownloadThatLeavesTheGameUnusableTwiceIsNotMadeAgain)
               2 * LoadConfigGameDatabase::MaxDownloadsPerLoad);
 }
 
+// A catalog the server answers nested far deeper than any game's (100,000 arrays, a damaged or
+// hostile answer) is refused before it is walked: the load fails with the catalog's line,
+// nothing of it is kept, the menu stays open, and the game opens once its catalog is sound.
+TEST_F(GameSessionTest, ACatalogNestedTooDeepFailsTheLoadAndTheMenuStays)
+{
+    const fs::path served = content / "fakes/fakes_1" / LoadConfigGameDatabase::PlatformFolder() / "fakes_1.json";
+    const auto kept = engine::Files::Read(served);
+    ASSERT_TRUE(kept);
+    constexpr std::size_t depth = 100000;
+    ASSERT_TRUE(engine::Files::WriteAtomic(served, "{\"m_InternalIds\": [" + std::string(depth, '[') +
+                                                       std::string(depth, ']') + "]}"));
+    events.clear();
+    EXPECT_FALSE(Select("fakes_1"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the catalog is nested too deep"))
+        << ::testing::PrintToString(log->Lines());
+    EXPECT_EQ(events.back(), "failed fakes_1");
+    EXPECT_FALSE(loader->IsGameLoading());
+    EXPECT_FALSE(loader->IsGameLoaded());
+    EXPECT_FALSE(fs::exists(fs::path(cache->LocalCachePath()) / "fakes/fakes_1" / LoadConfigGameDatabase::PlatformFolder()))
+        << "nothing of it is kept";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Menu");
+    EXPECT_TRUE(engine::SceneObject::Find("MenuRoot"));
+
+    ASSERT_TRUE(engine::Files::WriteAtomic(served, *kept));
+    EXPECT_TRUE(Select("fakes_1"));
+    EXPECT_TRUE(engine::SceneObject::Find("FakeFinishGame"));
+}
+
 // The whole session through the real loader, cache and server, with the canvas the loader makes
 // from the packed template and the progress service telling the store of each finish.
 class CanvasRoadTest : public GameSessionTest {

@@ -691,6 +691,45 @@ TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTopAnd
     EXPECT_NEAR(fresh->_scrollRect->HorizontalNormalizedPosition(), 0.0f, 1e-3);
 }
 
+// Opened at its top, the menu builds the bars below its first screen on the frames after the
+// opening one: a pack row among them that was left scrolled sideways is back at its place on the
+// first frame it is drawn, not at its left.
+TEST_F(MainMenuSceneTest, ALaterBarsPackRowIsAtItsRememberedPlaceOnTheFirstFrameItIsDrawn)
+{
+    OpenMenu();
+    size_t later = GroupsPresenter::BarsAtOnce;
+    auto scrollable = [](PacksGroupView* row) {
+        auto* list = row->_scrollRect.Get();
+        return list->ContentBounds().width > list->ViewBounds().width + 1;
+    };
+    while (later < setup->CategoryBars.size() && !scrollable(PackRow(later))) ++later;
+    ASSERT_LT(later, setup->CategoryBars.size()) << "a pack row below the first screen that scrolls sideways";
+    const std::string key = PackRow(later)->SaveScrollKey();
+    PackRow(later)->_scrollRect->SetHorizontalNormalizedPosition(0.6f);
+    Step();
+    const float remembered = PackRow(later)->_scrollRect->HorizontalNormalizedPosition();
+    ASSERT_NEAR(remembered, 0.6f, 0.01f);
+    ASSERT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 1.0f, 1e-3) << "left at the top";
+    engine::SceneManager::LoadScene("Elsewhere");
+    icons->pending.clear();
+    Step(2);
+    EXPECT_NEAR(PacksGroupView::RememberedPosition(key), remembered, 1e-4);
+
+    engine::SceneManager::LoadScene(MainMenuScene::Name);
+    for (int frame = 0; frame < 5 && Groups() && Groups()->ChildViews().empty(); ++frame) Step();
+    ASSERT_TRUE(Groups());
+    ASSERT_EQ(PackRow(later), nullptr) << "the bar comes after the opening frame";
+    for (int frame = 0; frame < 20 && !PackRow(later); ++frame) Step();
+    auto* row = PackRow(later);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->SaveScrollKey(), key);
+    EXPECT_TRUE(Groups()->ChildViews()[later + later / 2].group->IsVisible()) << "drawn in the frame it came";
+    EXPECT_NEAR(row->_scrollRect->HorizontalNormalizedPosition(), remembered, 0.01f);
+    EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 1.0f, 1e-3) << "still at the top";
+    Step();
+    EXPECT_NEAR(row->_scrollRect->HorizontalNormalizedPosition(), remembered, 0.01f) << "and it stays there";
+}
+
 TEST_F(MainMenuSceneTest, TheWheelAndAVerticalDragOnATileRowScrollTheMenu)
 {
     OpenMenu();

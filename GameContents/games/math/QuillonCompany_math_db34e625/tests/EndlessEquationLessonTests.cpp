@@ -1,10 +1,14 @@
 // The endless equation lesson played from its packed sample with simulated touches.
 #include "GameContents/games/math/QuillonCompany_math_db34e625/GameMain.h"
+#include "GameContents/kits/lesson_template/sound/Sounds.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
 #include "GameContents/kits/math_kit/row/Sign.h"
 #include "GameContents/kits/math_kit/testing/CoveredLessonTest.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputSimulator.h"
+
+#include <set>
 
 namespace GameContents::QuillonCompany_math_db34e625 {
 void Register(engine::Registry& registry);
@@ -52,6 +56,51 @@ TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAn
     }
     EXPECT_EQ(hub->Count("finish"), 0);
     ExpectNoErrorLogged();
+}
+
+// The offered numbers rise into their slots in silence, level after level: no appear sound sets
+// off with a piece, though the lesson's sounds hold one (the row's own appear plays it).
+TEST_F(EndlessEquationLessonTest, TheOfferedNumbersRiseWithoutTheAppearSound)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    auto* sounds = LessonTemplate::Sounds::Inst();
+    ASSERT_TRUE(sounds && sounds->G && sounds->G->MovableAppear()) << "the sample has an appear sound";
+    const auto appear = sounds->G->MovableAppear();
+    // The one-shot sources sounding the appear clip now.
+    auto appearing = [&] {
+        std::set<const engine::AudioSource*> sources;
+        for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>())
+            if (s->GetSceneObject()->Name() == "One shot audio" && s->Clip() == appear) sources.insert(s);
+        return sources;
+    };
+    auto rising = [&] {
+        for (const auto& number : gm->Offered())
+            if (number && number->GetSceneObject()->ActiveInHierarchy()) return true;
+        return false;
+    };
+    for (int level = 0; level < 2; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(StepUntil([&] { return gm->Row() && !gm->NumbersInPlace() && !rising(); }, 600));
+        auto before = appearing();
+        int setOff = 0, frames = 0;
+        for (; !gm->NumbersInPlace() && frames < 600; ++frames) {
+            Step();
+            const auto now = appearing();
+            if (rising())
+                for (const auto* source : now) setOff += !before.contains(source);
+            before = now;
+        }
+        ASSERT_TRUE(gm->NumbersInPlace()) << "the numbers stand in their slots";
+        EXPECT_GT(gm->Offered().size(), 1u);
+        EXPECT_EQ(setOff, 0) << "appear sounds while " << gm->Offered().size() << " numbers rose";
+        if (level == 0) {
+            ASSERT_TRUE(WaitUntilPresented(gm));
+            const int started = gm->LevelsStarted();
+            ASSERT_TRUE(PlayLevel(gm));
+            ASSERT_TRUE(StepUntil([&] { return gm->LevelsStarted() > started; }, 1500));
+        }
+    }
 }
 
 TEST_F(EndlessEquationLessonTest, TouchesOpenOnlyOnceTheOfferedNumbersStandInTheirSlots)
