@@ -1,10 +1,13 @@
 #include "tools/devserver/HttpFront.h"
 
+#include "tools/devserver/Api.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -32,6 +35,12 @@ constexpr size_t kChunkLineBytes = 1024;
 // Lingering after an answer, so that a body left unread does not turn the close into a reset
 // that loses the answer on its way.
 constexpr milliseconds kLinger{2000};
+// What a send must have moved since the last one that did, for the answer's stall deadline to
+// start again: a client taking a few bytes at a time is no progress.
+constexpr size_t kProgressBytes = 16384;
+// However it takes it, a client has the answer deadline once more for every so many bytes of the
+// answer: a trickle just above a stall cannot hold its connection for ever.
+constexpr size_t kBytesPerAnswerDeadline = size_t(256) << 10;
 
 const char* Reason(int status)
 {
@@ -77,14 +86,23 @@ bool IsToken(std::string_view text)
 
 bool SameName(const std::string& a, const char* b) { return LowerCase(a) == LowerCase(b); }
 
-std::string Answer(const httplib::Response& res, bool head)
+// An answer as it goes out: its head, and the handler's body taken over, not copied.
+struct Outgoing {
+    std::string head;
+    std::string body;
+
+    size_t Size() const { return head.size() + body.size(); }
+};
+
+Outgoing Answer(httplib::Response&& res, bool head)
 {
     const int status = res.status < 100 ? 500 : res.status;
-    std::string out = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
+    Outgoing out;
+    out.head = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
     for (const auto& [name, value] : res.headers)
-        if (!SameName(name, "Content-Length") && !SameName(name, "Connection")) out += name + ": " + value + "\r\n";
-    out += "Content-Length: " + std::to_string(res.body.size()) + "\r\nConnection: close\r\n\r\n";
-    if (!head) out += res.body;
+        if (!SameName(name, "Content-Length") && !SameName(name, "Connection")) out.head += name + ": " + value + "\r\n";
+    out.head += "Content-Length: " + std::to_string(res.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (!head) out.body = std::move(res.body);
     return out;
 }
 
@@ -92,8 +110,21 @@ httplib::Response Refusal(int status, const std::string& reason)
 {
     httplib::Response res;
     res.status = status;
-    res.set_content("{\"error\":\"" + reason + "\"}", "application/json");
+    res.set_content(Json{{"error", reason}}.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
     return res;
+}
+
+// A request target is visible text: no blank, no control byte, no DEL.
+bool IsTarget(std::string_view target)
+{
+    return !target.empty() && target[0] == '/' &&
+           std::all_of(target.begin(), target.end(), [](unsigned char c) { return c > 0x20 && c != 0x7F; });
+}
+
+// A header value holds no NUL and no line break (a bare one would start a line of its own).
+bool IsHeaderValue(std::string_view value)
+{
+    return value.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
 }
 
 void ParseQuery(std::string_view query, httplib::Params& params)
@@ -162,8 +193,11 @@ struct Connection {
     bool expectsContinue = false;
     httplib::Request request;
     std::string encoding;  // the body's Content-Encoding, lower case; empty: none
-    std::string out;
-    size_t written = 0;
+    Outgoing out;
+    size_t written = 0;           // of out's head and body together
+    size_t progressAt = 0;        // `written` when the stall deadline last started again
+    Clock::time_point stallDeadline;
+    Clock::time_point finalDeadline; // the whole answer's, by its size
 };
 
 struct Job {
@@ -174,7 +208,7 @@ struct Job {
 
 struct Done {
     uint64_t id;
-    std::string answer;
+    Outgoing answer;
 };
 
 } // namespace
@@ -223,9 +257,9 @@ struct HttpFront::Impl {
         req.method = std::string(line.substr(0, sp1));
         req.target = std::string(line.substr(sp1 + 1, sp2 - sp1 - 1));
         req.version = std::string(line.substr(sp2 + 1));
-        if (!IsToken(req.method) || req.target.empty() || req.target[0] != '/' ||
-            (req.version != "HTTP/1.1" && req.version != "HTTP/1.0"))
+        if (!IsToken(req.method) || (req.version != "HTTP/1.1" && req.version != "HTTP/1.0"))
             throw Refused{400, "the request line is not METHOD TARGET VERSION"};
+        if (!IsTarget(req.target)) throw Refused{400, "the request target is not a path of visible characters"};
         const size_t question = req.target.find('?');
         req.path = req.target.substr(0, question);
         if (question != std::string::npos) ParseQuery(std::string_view(req.target).substr(question + 1), req.params);
@@ -240,6 +274,7 @@ struct HttpFront::Impl {
             const size_t colon = line.find(':');
             if (colon == std::string_view::npos || !IsToken(line.substr(0, colon)))
                 throw Refused{400, "a header line is not NAME: VALUE"};
+            if (!IsHeaderValue(line.substr(colon + 1))) throw Refused{400, "a header value holds a NUL or a line break"};
             req.headers.emplace(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
         }
 
@@ -354,12 +389,15 @@ struct HttpFront::Impl {
         connections.erase(it);
     }
 
-    void Write(Connection& c, std::string answer, Clock::time_point now)
+    void Write(Connection& c, Outgoing answer, Clock::time_point now)
     {
         c.out = std::move(answer);
         c.written = 0;
+        c.progressAt = 0;
         c.phase = Phase::Writing;
-        c.deadline = now + options.answerDeadline;
+        c.stallDeadline = now + options.answerDeadline;
+        c.finalDeadline = now + options.answerDeadline * int64_t(1 + c.out.Size() / kBytesPerAnswerDeadline);
+        c.deadline = std::min(c.stallDeadline, c.finalDeadline);
     }
 
     void Refuse(Connection& c, const Refused& refused, Clock::time_point now)
@@ -368,8 +406,17 @@ struct HttpFront::Impl {
         Write(c, Answer(Refusal(refused.status, refused.reason), false), now);
     }
 
-    // Drops the oldest requests being read while there are too many, or they and the whole
-    // requests waiting for a worker hold too much.
+    // What a connection holds in this process: the request being read, or the answer not yet sent.
+    static size_t HeldBy(const Connection& c)
+    {
+        if (c.phase == Phase::Reading) return c.in.size() + c.request.body.size();
+        if (c.phase == Phase::Writing) return c.out.Size() - c.written;
+        return 0;
+    }
+
+    // Drops the oldest requests being read while there are too many; drops the oldest requests
+    // being read and answers being written while they, and the whole requests waiting for a
+    // worker, hold too much.
     void Bound()
     {
         size_t reading = 0, bytes = 0;
@@ -377,22 +424,40 @@ struct HttpFront::Impl {
             std::lock_guard lock(mutex);
             bytes = queuedBytes;
         }
-        for (const auto& [id, c] : connections)
-            if (c.phase == Phase::Reading) {
-                ++reading;
-                bytes += c.in.size() + c.request.body.size();
-            }
+        for (const auto& [id, c] : connections) {
+            reading += c.phase == Phase::Reading;
+            bytes += HeldBy(c);
+        }
         for (auto it = connections.begin(); it != connections.end() && (reading > options.limits.connections || bytes > options.limits.bufferedBytes);) {
-            if (it->second.phase != Phase::Reading) {
+            Connection& c = it->second;
+            const bool tooMany = reading > options.limits.connections;
+            if (c.phase != Phase::Reading && (tooMany || c.phase != Phase::Writing)) {
                 ++it;
                 continue;
             }
-            Log(Name(it->second) + " dropped: too many requests are being read at once");
-            --reading;
-            bytes -= it->second.in.size() + it->second.request.body.size();
-            ::close(it->second.fd);
+            if (c.phase == Phase::Reading) {
+                Log(Name(c) + " dropped: too many requests are being read at once");
+                --reading;
+            } else {
+                Log(Name(c) + " dropped: the answers being written hold too much");
+            }
+            bytes -= HeldBy(c);
+            ::close(c.fd);
             it = connections.erase(it);
         }
+    }
+
+    // What is held while the loop waits: the test hooks' reading of the bound.
+    void Measure()
+    {
+        size_t bytes = 0;
+        {
+            std::lock_guard lock(mutex);
+            bytes = queuedBytes;
+        }
+        for (const auto& [id, c] : connections) bytes += HeldBy(c);
+        held = bytes;
+        if (bytes > peakHeld) peakHeld = bytes;
     }
 
     void Accept(Clock::time_point now)
@@ -457,24 +522,40 @@ struct HttpFront::Impl {
 
     void Send(uint64_t id, Connection& c, Clock::time_point now)
     {
-        while (c.written < c.out.size()) {
-            const ssize_t n = ::send(c.fd, c.out.data() + c.written, c.out.size() - c.written, MSG_NOSIGNAL);
+        const size_t size = c.out.Size();
+        while (c.written < size) {
+            iovec parts[2];
+            int count = 0;
+            const size_t headSize = c.out.head.size();
+            if (c.written < headSize) parts[count++] = {c.out.head.data() + c.written, headSize - c.written};
+            const size_t bodyAt = c.written > headSize ? c.written - headSize : 0;
+            if (bodyAt < c.out.body.size()) parts[count++] = {c.out.body.data() + bodyAt, c.out.body.size() - bodyAt};
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = size_t(count);
+            const ssize_t n = ::sendmsg(c.fd, &message, MSG_NOSIGNAL);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) break;
                 Close(id);
                 return;
             }
             c.written += size_t(n);
-            // A large file to a client that reads as it goes: only a stall ends it.
-            c.deadline = now + options.answerDeadline;
         }
+        // A large answer to a client that reads as it goes: a stall ends it, and so does taking
+        // longer than its size allows.
+        if (c.written - c.progressAt >= std::min(kProgressBytes, size - c.progressAt)) {
+            c.progressAt = c.written;
+            c.stallDeadline = now + options.answerDeadline;
+        }
+        c.deadline = std::min(c.stallDeadline, c.finalDeadline);
+        if (c.written < size) return;
         ::shutdown(c.fd, SHUT_WR);
         if (stopping) {
             Close(id);
             return;
         }
-        c.out.clear();
+        c.out = Outgoing{};
         c.phase = Phase::Draining;
         c.deadline = now + std::min<milliseconds>(kLinger, options.answerDeadline);
     }
@@ -538,6 +619,7 @@ struct HttpFront::Impl {
                     Close(id);
             }
             Bound();
+            Measure();
 
             fds.clear();
             ids.clear();
@@ -618,7 +700,7 @@ struct HttpFront::Impl {
                     res = Refusal(500, "internal error");
                 }
             }
-            std::string answer = Answer(res, head);
+            Outgoing answer = Answer(std::move(res), head);
             {
                 std::lock_guard lock(mutex);
                 done.push_back(Done{job.id, std::move(answer)});
@@ -641,6 +723,7 @@ struct HttpFront::Impl {
     std::map<uint64_t, Connection> connections; // by id, which is the order of arrival
     uint64_t nextId = 1;
     std::atomic<bool> stopping{false};
+    std::atomic<size_t> held{0}, peakHeld{0}; // see Measure
     std::thread io;
     std::vector<std::thread> workers;
     std::mutex mutex; // jobs, queuedBytes, done, workersStopping
@@ -656,6 +739,9 @@ HttpFront::HttpFront(HttpFrontOptions options, Handler handler) : _impl(std::mak
     _impl->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (_impl->wakeFd < 0) throw std::runtime_error(std::string("eventfd: ") + std::strerror(errno));
 }
+
+size_t HttpFront::HeldBytes() const { return _impl->held; }
+size_t HttpFront::PeakHeldBytes() const { return _impl->peakHeld; }
 
 HttpFront::~HttpFront()
 {
