@@ -5,7 +5,9 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <linux/sockios.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -41,6 +43,11 @@ constexpr size_t kProgressBytes = 16384;
 // However it takes it, a client has the answer deadline once more for every so many bytes of the
 // answer: a trickle just above a stall cannot hold its connection for ever.
 constexpr size_t kBytesPerAnswerDeadline = size_t(256) << 10;
+// What the kernel may hold of an answer (it keeps about twice this): the rest waits in the
+// front's own bound, where it counts and can be dropped.
+constexpr int kSendBuffer = 128 << 10;
+// How often an answer wholly handed to the kernel is looked at until its client has taken it.
+constexpr milliseconds kFlushTick{20};
 
 const char* Reason(int status)
 {
@@ -176,7 +183,8 @@ struct Refused {
     std::string reason;
 };
 
-enum class Phase { Reading, Working, Writing, Draining };
+// Flushing: the whole answer was handed to the kernel, which still holds some of it.
+enum class Phase { Reading, Working, Writing, Flushing, Draining };
 
 struct Connection {
     int fd = -1;
@@ -193,9 +201,10 @@ struct Connection {
     bool expectsContinue = false;
     httplib::Request request;
     std::string encoding;  // the body's Content-Encoding, lower case; empty: none
-    Outgoing out;
-    size_t written = 0;           // of out's head and body together
-    size_t progressAt = 0;        // `written` when the stall deadline last started again
+    Outgoing out;                 // released once handed to the kernel whole
+    size_t answerBytes = 0;       // out's head and body together
+    size_t written = 0;           // handed to the kernel
+    size_t progressAt = 0;        // what the client had taken when the stall deadline last started again
     Clock::time_point stallDeadline;
     Clock::time_point finalDeadline; // the whole answer's, by its size
 };
@@ -392,11 +401,12 @@ struct HttpFront::Impl {
     void Write(Connection& c, Outgoing answer, Clock::time_point now)
     {
         c.out = std::move(answer);
+        c.answerBytes = c.out.Size();
         c.written = 0;
         c.progressAt = 0;
         c.phase = Phase::Writing;
         c.stallDeadline = now + options.answerDeadline;
-        c.finalDeadline = now + options.answerDeadline * int64_t(1 + c.out.Size() / kBytesPerAnswerDeadline);
+        c.finalDeadline = now + options.answerDeadline * int64_t(1 + c.answerBytes / kBytesPerAnswerDeadline);
         c.deadline = std::min(c.stallDeadline, c.finalDeadline);
     }
 
@@ -410,7 +420,7 @@ struct HttpFront::Impl {
     static size_t HeldBy(const Connection& c)
     {
         if (c.phase == Phase::Reading) return c.in.size() + c.request.body.size();
-        if (c.phase == Phase::Writing) return c.out.Size() - c.written;
+        if (c.phase == Phase::Writing) return c.answerBytes - c.written;
         return 0;
     }
 
@@ -442,7 +452,8 @@ struct HttpFront::Impl {
                 Log(Name(c) + " dropped: the answers being written hold too much");
             }
             bytes -= HeldBy(c);
-            ::close(c.fd);
+            if (c.phase == Phase::Writing) Abort(c.fd);
+            else ::close(c.fd);
             it = connections.erase(it);
         }
     }
@@ -479,6 +490,7 @@ struct HttpFront::Impl {
                 }
                 break;
             }
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
             Connection c;
             c.fd = fd;
             c.deadline = now + options.requestDeadline;
@@ -522,8 +534,7 @@ struct HttpFront::Impl {
 
     void Send(uint64_t id, Connection& c, Clock::time_point now)
     {
-        const size_t size = c.out.Size();
-        while (c.written < size) {
+        while (c.written < c.answerBytes) {
             iovec parts[2];
             int count = 0;
             const size_t headSize = c.out.head.size();
@@ -542,22 +553,54 @@ struct HttpFront::Impl {
             }
             c.written += size_t(n);
         }
-        // A large answer to a client that reads as it goes: a stall ends it, and so does taking
-        // longer than its size allows.
-        if (c.written - c.progressAt >= std::min(kProgressBytes, size - c.progressAt)) {
-            c.progressAt = c.written;
+        Progress(c, now);
+        if (c.written < c.answerBytes) return;
+        c.out = Outgoing{};
+        c.phase = Phase::Flushing;
+        Flush(id, c, now);
+    }
+
+    // What the kernel holds of what was handed to it: sent but not yet taken by the client.
+    static size_t Unsent(int fd)
+    {
+        int bytes = 0;
+        return ::ioctl(fd, SIOCOUTQ, &bytes) == 0 && bytes > 0 ? size_t(bytes) : 0;
+    }
+
+    // A large answer to a client that reads as it goes: only what the client takes is progress;
+    // a stall ends the answer, and so does taking longer than its size allows.
+    void Progress(Connection& c, Clock::time_point now) const
+    {
+        const size_t taken = c.written - std::min(c.written, Unsent(c.fd));
+        if (taken - c.progressAt >= std::min(kProgressBytes, c.answerBytes - c.progressAt)) {
+            c.progressAt = taken;
             c.stallDeadline = now + options.answerDeadline;
         }
         c.deadline = std::min(c.stallDeadline, c.finalDeadline);
-        if (c.written < size) return;
+    }
+
+    // Once the client has taken the whole answer, the end of it is sent and the connection lingers.
+    void Flush(uint64_t id, Connection& c, Clock::time_point now)
+    {
+        if (Unsent(c.fd) > 0) {
+            Progress(c, now);
+            return;
+        }
         ::shutdown(c.fd, SHUT_WR);
         if (stopping) {
             Close(id);
             return;
         }
-        c.out = Outgoing{};
         c.phase = Phase::Draining;
         c.deadline = now + std::min<milliseconds>(kLinger, options.answerDeadline);
+    }
+
+    // An answer given up: a reset, so that the kernel frees what it holds of it at once.
+    static void Abort(int fd)
+    {
+        const linger reset{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(fd);
     }
 
     void Drain(uint64_t id, Connection& c)
@@ -612,11 +655,19 @@ struct HttpFront::Impl {
                 Connection& c = it->second;
                 const uint64_t id = it->first;
                 ++it;
+                if (c.phase == Phase::Flushing) {
+                    Flush(id, c, now);
+                    if (!connections.count(id)) continue;
+                }
                 if (c.phase == Phase::Working || now < c.deadline) continue;
-                if (c.phase == Phase::Reading)
+                if (c.phase == Phase::Reading) {
                     Refuse(c, Refused{408, "the request was not read whole within " + std::to_string(options.requestDeadline.count()) + " ms"}, now);
-                else
+                } else if (c.phase == Phase::Writing || c.phase == Phase::Flushing) {
+                    Abort(c.fd);
+                    connections.erase(id);
+                } else {
                     Close(id);
+                }
             }
             Bound();
             Measure();
@@ -634,9 +685,11 @@ struct HttpFront::Impl {
             if (listenFd >= 0 && !accepting) next = std::min(next, acceptPausedUntil);
             for (const auto& [id, c] : connections) {
                 if (c.phase == Phase::Working) continue;
-                fds.push_back({c.fd, short(c.phase == Phase::Writing ? POLLOUT : POLLIN), 0});
+                // A flushing answer is looked at by the tick; what its client sends meanwhile waits for the drain.
+                const short events = c.phase == Phase::Writing ? POLLOUT : c.phase == Phase::Flushing ? 0 : POLLIN;
+                fds.push_back({c.fd, events, 0});
                 ids.push_back(id);
-                next = std::min(next, c.deadline);
+                next = std::min(next, c.phase == Phase::Flushing ? std::min(c.deadline, now + kFlushTick) : c.deadline);
             }
             const auto wait = std::chrono::duration_cast<milliseconds>(next - now) + milliseconds(1);
             if (::poll(fds.data(), nfds_t(fds.size()), int(std::max<int64_t>(0, wait.count()))) < 0 && errno != EINTR) break;
@@ -658,6 +711,7 @@ struct HttpFront::Impl {
                 Connection& c = it->second;
                 if (c.phase == Phase::Reading) Read(ids[i], c, now);
                 else if (c.phase == Phase::Writing) Send(ids[i], c, now);
+                else if (c.phase == Phase::Flushing) Close(ids[i]); // the client is gone (an error or a hang-up)
                 else if (c.phase == Phase::Draining) Drain(ids[i], c);
             }
         }
