@@ -552,7 +552,9 @@ TEST(RequestLogTest, ThePagesOfAFullLogAreBoundedCutTheirBodiesAndLeadThroughEve
             }
         }
         from = read.next;
-        if (from) EXPECT_EQ(*from, entries.back()["n"].get<uint64_t>() + 1);
+        if (from) {
+            EXPECT_EQ(*from, entries.back()["n"].get<uint64_t>() + 1);
+        }
     }
     ASSERT_EQ(listed.size(), kept.size());
     for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(listed[i], kept[i].target);
