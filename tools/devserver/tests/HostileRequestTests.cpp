@@ -403,47 +403,92 @@ void PacedReaders(HostileClientsTest& t, size_t bytesPerRead, bool whole)
 void ASlowSteadyReaderOfAFourMegabyteAnswer(HostileClientsTest& t) { PacedReaders(t, 131072, true); }
 void ATrickleAboveAStallBelowItsSizesRate(HostileClientsTest& t) { PacedReaders(t, 16384, false); }
 
-// One sign-in stays inside its password hash (the hook holds it) while other calls, a
-// registration's hash among them, are answered.
+// Holds the next call that hashes a password inside its hash (outside the store's lock) until
+// released; every other call hashes as it comes.
+struct HashHold {
+    std::atomic<bool> armed{false};
+    std::mutex mutex;
+    std::condition_variable entered;
+    bool inside = false;
+    engine::test::Gate release;
+
+    // Starts the server with the hook (the hold outlives it: the hook keeps it).
+    static std::shared_ptr<HashHold> On(HostileClientsTest& t)
+    {
+        auto hold = std::make_shared<HashHold>();
+        DevServerOptions options;
+        options.hashing = [hold] {
+            if (!hold->armed.exchange(false)) return;
+            {
+                std::lock_guard lock(hold->mutex);
+                hold->inside = true;
+            }
+            hold->entered.notify_all();
+            hold->release.Pass();
+        };
+        t.StartLogged(options);
+        return hold;
+    }
+
+    bool WaitInside()
+    {
+        std::unique_lock lock(mutex);
+        return entered.wait_for(lock, 10s, [&] { return inside; });
+    }
+};
+
+// A sign-in held in the hook, on a thread of its own, with what it got once answered.
+struct HeldSignIn {
+    std::atomic<bool> answered{false};
+    Reply reply;
+    std::thread thread;
+
+    HeldSignIn(HostileClientsTest& t, HashHold& hold, const std::string& password)
+    {
+        hold.armed = true;
+        thread = std::thread([this, &t, password] {
+            reply = t.SignIn("parent@x.org", password, "d2");
+            answered = true;
+        });
+    }
+    ~HeldSignIn()
+    {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+// One sign-in stays inside its password hash while other calls, a registration's hash among
+// them, are answered.
 void ASignInHeldInItsHash(HostileClientsTest& t)
 {
-    struct Hold {
-        std::atomic<bool> armed{false};
-        std::mutex mutex;
-        std::condition_variable entered;
-        bool inside = false;
-        engine::test::Gate release;
-    };
-    auto hold = std::make_shared<Hold>();
-    DevServerOptions options;
-    options.hashing = [hold] {
-        if (!hold->armed.exchange(false)) return;
-        {
-            std::lock_guard lock(hold->mutex);
-            hold->inside = true;
-        }
-        hold->entered.notify_all();
-        hold->release.Pass();
-    };
-    t.StartLogged(options);
+    auto hold = HashHold::On(t);
     const std::string token = t.Register("parent@x.org");
-    hold->armed = true;
-    std::atomic<bool> signedIn{false};
-    Reply held;
-    std::thread signIn([&] {
-        held = t.SignIn("parent@x.org", "secret1", "d2");
-        signedIn = true;
-    });
-    {
-        std::unique_lock lock(hold->mutex);
-        EXPECT_TRUE(hold->entered.wait_for(lock, 10s, [&] { return hold->inside; }));
-    }
+    HeldSignIn signIn(t, *hold, "secret1");
+    EXPECT_TRUE(hold->WaitInside());
     EXPECT_EQ(t.Api("GET", "profiles", nullptr, token).Status(), 0);
     EXPECT_FALSE(t.Register("other@x.org").empty());
-    EXPECT_FALSE(signedIn) << "the held sign-in did not wait in its hash";
+    EXPECT_FALSE(signIn.answered) << "the held sign-in did not wait in its hash";
     hold->release.Open();
-    signIn.join();
-    EXPECT_EQ(held.Status(), 0) << held.body;
+    signIn.thread.join();
+    EXPECT_EQ(signIn.reply.Status(), 0) << signIn.reply.body;
+}
+
+// The password changes while a sign-in with the old one hashes: the sign-in is judged on the
+// account as it is when it goes on, and refused.
+void APasswordChangedWhileASignInHashes(HostileClientsTest& t)
+{
+    auto hold = HashHold::On(t);
+    t.Register("parent@x.org");
+    HeldSignIn signIn(t, *hold, "secret1");
+    EXPECT_TRUE(hold->WaitInside());
+    ASSERT_EQ(t.Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    Reply reset = t.Api("POST", "users/set_password_with_confirmation_code",
+        {{"email", "parent@x.org"}, {"newPassword", "secret2"}, {"confirmationCode", *t.server->LastCode("parent@x.org")}});
+    EXPECT_EQ(reset.Status(), 0) << reset.body;
+    hold->release.Open();
+    signIn.thread.join();
+    EXPECT_EQ(signIn.reply.Status(), 4011) << signIn.reply.body;
+    EXPECT_EQ(t.SignIn("parent@x.org", "secret2", "d1").Status(), 0);
 }
 
 // Codes asked for again and again with wrong tries between: the account's wrong tries are
@@ -507,6 +552,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
     HostileClientsCase{"ASlowSteadyReaderOfAFourMegabyteAnswer", ASlowSteadyReaderOfAFourMegabyteAnswer},
     HostileClientsCase{"ATrickleAboveAStallBelowItsSizesRate", ATrickleAboveAStallBelowItsSizesRate},
     HostileClientsCase{"ASignInHeldInItsHash", ASignInHeldInItsHash},
+    HostileClientsCase{"APasswordChangedWhileASignInHashes", APasswordChangedWhileASignInHashes},
     HostileClientsCase{"CodesAskedAgainAndAgain", CodesAskedAgainAndAgain},
     HostileClientsCase{"ALockedAccountResetByItsCode", ALockedAccountResetByItsCode}),
     [](const auto& info) { return std::string(info.param.name); });
