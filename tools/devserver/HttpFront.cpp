@@ -37,7 +37,7 @@ constexpr size_t kChunkLineBytes = 1024;
 // Lingering after an answer, so that a body left unread does not turn the close into a reset
 // that loses the answer on its way.
 constexpr milliseconds kLinger{2000};
-// What a send must have moved since the last one that did, for the answer's stall deadline to
+// What the client must have taken of its answer since the stall deadline last started, for it to
 // start again: a client taking a few bytes at a time is no progress.
 constexpr size_t kProgressBytes = 16384;
 // However it takes it, a client has the answer deadline once more for every so many bytes of the
@@ -183,7 +183,7 @@ struct Refused {
     std::string reason;
 };
 
-// Flushing: the whole answer was handed to the kernel, which still holds some of it.
+// Flushing: the whole answer, and its end, were handed to the kernel, which still holds some of it.
 enum class Phase { Reading, Working, Writing, Flushing, Draining };
 
 struct Connection {
@@ -555,6 +555,7 @@ struct HttpFront::Impl {
         }
         Progress(c, now);
         if (c.written < c.answerBytes) return;
+        ::shutdown(c.fd, SHUT_WR); // the end goes behind the answer
         c.out = Outgoing{};
         c.phase = Phase::Flushing;
         Flush(id, c, now);
@@ -579,14 +580,14 @@ struct HttpFront::Impl {
         c.deadline = std::min(c.stallDeadline, c.finalDeadline);
     }
 
-    // Once the client has taken the whole answer, the end of it is sent and the connection lingers.
+    // Once the client has taken the whole answer the connection lingers: it is not closed while
+    // the kernel still holds some of the answer, which a close could lose.
     void Flush(uint64_t id, Connection& c, Clock::time_point now)
     {
         if (Unsent(c.fd) > 0) {
             Progress(c, now);
             return;
         }
-        ::shutdown(c.fd, SHUT_WR);
         if (stopping) {
             Close(id);
             return;
