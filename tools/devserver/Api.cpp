@@ -41,20 +41,78 @@ namespace {
 std::string CodeKey(const std::string& purpose, const std::string& accountUuid) { return purpose + "/" + accountUuid; }
 } // namespace
 
-int Attempts::WrongCode(const std::string& purpose, const std::string& accountUuid)
+Attempts::CodeCounts Attempts::Codes(const std::string& purpose, const std::string& accountUuid, int64_t nowMs) const
 {
-    return ++_codeTries[CodeKey(purpose, accountUuid)];
+    auto it = _codes.find(CodeKey(purpose, accountUuid));
+    if (it == _codes.end() || it->second.counts.windowEndsAt <= nowMs) return {};
+    return it->second.counts;
 }
 
-int Attempts::CodeTries(const std::string& purpose, const std::string& accountUuid) const
+Attempts::CodeWindow& Attempts::Window(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs)
 {
-    auto it = _codeTries.find(CodeKey(purpose, accountUuid));
-    return it == _codeTries.end() ? 0 : it->second;
+    CodeWindow& window = _codes[CodeKey(purpose, accountUuid)];
+    if (window.counts.windowEndsAt <= nowMs) window.counts = CodeCounts{0, 0, nowMs + int64_t(settings.codeWindowSeconds) * 1000};
+    return window;
 }
 
-void Attempts::ForgetCode(const std::string& purpose, const std::string& accountUuid)
+void Attempts::WrongCode(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs)
 {
-    _codeTries.erase(CodeKey(purpose, accountUuid));
+    ++Window(purpose, accountUuid, settings, nowMs).counts.wrong;
+}
+
+void Attempts::CodeMailed(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs)
+{
+    ++Window(purpose, accountUuid, settings, nowMs).counts.mailed;
+}
+
+void Attempts::SpendByTries(const std::string& purpose, const std::string& accountUuid, const std::string& codeHash)
+{
+    _codes[CodeKey(purpose, accountUuid)].spentHash = codeHash;
+}
+
+bool Attempts::SpentByTries(const std::string& purpose, const std::string& accountUuid, const std::string& codeHash) const
+{
+    auto it = _codes.find(CodeKey(purpose, accountUuid));
+    return it != _codes.end() && !it->second.spentHash.empty() && it->second.spentHash == codeHash;
+}
+
+void Attempts::ForgetSpent(const std::string& purpose, const std::string& accountUuid)
+{
+    auto it = _codes.find(CodeKey(purpose, accountUuid));
+    if (it != _codes.end()) it->second.spentHash.clear();
+}
+
+void Attempts::ForgetCodes(const std::string& purpose, const std::string& accountUuid) { _codes.erase(CodeKey(purpose, accountUuid)); }
+
+bool PasswordWork::Verify(const std::string& password, const std::string& stored)
+{
+    auto key = std::make_pair(password, stored);
+    if (auto it = _verified.find(key); it != _verified.end()) return it->second;
+    if (inLock) return _verified[key] = VerifyPassword(password, stored);
+    _toVerify.push_back(std::move(key));
+    throw Pending{};
+}
+
+std::string PasswordWork::Hash(const std::string& password)
+{
+    if (auto it = _hashed.find(password); it != _hashed.end()) return it->second;
+    if (inLock) return _hashed[password] = HashPassword(password, _iterations);
+    _toHash.push_back(password);
+    throw Pending{};
+}
+
+void PasswordWork::Compute()
+{
+    for (auto& key : _toVerify) {
+        const bool matches = VerifyPassword(key.first, key.second);
+        _verified[std::move(key)] = matches;
+    }
+    for (std::string& password : _toHash) {
+        std::string hash = HashPassword(password, _iterations);
+        _hashed[std::move(password)] = std::move(hash);
+    }
+    _toVerify.clear();
+    _toHash.clear();
 }
 
 int64_t Attempts::SignInLockedUntil(const std::string& accountUuid) const

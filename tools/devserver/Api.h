@@ -69,7 +69,12 @@ struct ApiSettings {
     int codeTtlSeconds = 600;
     std::string fixedCode; // empty: random codes
     int passwordIterations = 100000;
-    int codeTries = 5; // wrong tries that spend a mailed code; a new one must be asked for
+    // Within a window of codeWindowSeconds from the first of them, an account takes codeTries
+    // wrong codes, across every code mailed meanwhile, and is mailed codeRequests codes; past
+    // either it waits for the window's end. The try that uses the last of them spends the code.
+    int codeTries = 5;
+    int codeRequests = 5;
+    int codeWindowSeconds = 900;
     // Failed password sign-ins of one account before its sign-ins are refused for a while: the
     // wait starts at signInLockSeconds and doubles with each failure after it, up to a quarter hour.
     int signInFailures = 5;
@@ -80,10 +85,24 @@ struct ApiSettings {
 // and these must outlive the refusal. The caller holds the store's lock.
 class Attempts {
 public:
-    // A code's wrong tries; mailing a new code or spending the code starts them again.
-    int WrongCode(const std::string& purpose, const std::string& accountUuid);
-    int CodeTries(const std::string& purpose, const std::string& accountUuid) const;
-    void ForgetCode(const std::string& purpose, const std::string& accountUuid);
+    // Codes of one purpose for one account, counted in the window that holds `nowMs` (a window
+    // that passed counts nothing).
+    struct CodeCounts {
+        int wrong = 0;
+        int mailed = 0;
+        int64_t windowEndsAt = 0; // 0: no window is open
+    };
+    CodeCounts Codes(const std::string& purpose, const std::string& accountUuid, int64_t nowMs) const;
+    // Count one wrong code, or one code mailed, opening a window when none is.
+    void WrongCode(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs);
+    void CodeMailed(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs);
+    // A code spent by its wrong tries (its hash) stays spent even once the window passed.
+    void SpendByTries(const std::string& purpose, const std::string& accountUuid, const std::string& codeHash);
+    bool SpentByTries(const std::string& purpose, const std::string& accountUuid, const std::string& codeHash) const;
+    // A new code replaces a spent one.
+    void ForgetSpent(const std::string& purpose, const std::string& accountUuid);
+    // The code was used: its owner proved it, and the counts start again.
+    void ForgetCodes(const std::string& purpose, const std::string& accountUuid);
 
     // Until when the account's password sign-ins are refused (Unix milliseconds; 0: they are not).
     int64_t SignInLockedUntil(const std::string& accountUuid) const;
@@ -95,7 +114,12 @@ private:
         int count = 0;
         int64_t lockedUntil = 0;
     };
-    std::map<std::string, int> _codeTries;
+    struct CodeWindow {
+        CodeCounts counts;
+        std::string spentHash;
+    };
+    CodeWindow& Window(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs);
+    std::map<std::string, CodeWindow> _codes;
     std::map<std::string, Failures> _signIns;
 };
 
@@ -105,11 +129,38 @@ struct Caller {
     std::string deviceUuid;
 };
 
+// Password hashes are slow on purpose, so a handler never computes one under the store's lock.
+// A run that needs a hash or a check asks for it (Hash or Verify throws Pending); the caller rolls
+// the run back, leaves the lock, computes what was asked (Compute), and runs the handler again
+// from the start under the lock, on the rows as they are then: the answers it computed are
+// taken, and a row that changed meanwhile asks for its own. A run with inLock set (the caller's
+// last) computes what it needs itself, so every call ends.
+class PasswordWork {
+public:
+    struct Pending {}; // no std::exception: no handler's catch takes it on its way out
+
+    explicit PasswordWork(int iterations) : _iterations(iterations) {}
+    bool Verify(const std::string& password, const std::string& stored);
+    // A salted hash of a new password: one per password for the call, whichever run asks.
+    std::string Hash(const std::string& password);
+    bool HasPending() const { return !_toVerify.empty() || !_toHash.empty(); }
+    void Compute();
+    bool inLock = false;
+
+private:
+    int _iterations;
+    std::map<std::pair<std::string, std::string>, bool> _verified;
+    std::map<std::string, std::string> _hashed;
+    std::vector<std::pair<std::string, std::string>> _toVerify;
+    std::vector<std::string> _toHash;
+};
+
 // What a handler works with; the caller holds the store's lock and transaction.
 struct ApiContext {
     Store& store;
     const ApiSettings& settings;
     Attempts& attempts;
+    PasswordWork& passwords;
     int64_t nowMs;
     std::function<void(const std::string& email, const std::string& code)> mail;
     std::optional<Caller> caller; // set before a token route's handler runs

@@ -41,7 +41,30 @@ std::vector<std::string> Segments(const std::string& rawPath)
     return out;
 }
 
+// How often a call's handler runs at most: each run that asks for password hashes runs again
+// once they are computed, and the last computes what it still needs under the lock.
+constexpr int kPasswordRuns = 4;
+
 } // namespace
+
+std::string LogSafe(std::string_view line)
+{
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(line.size());
+    for (unsigned char c : line) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
 
 struct DevServer::Impl {
     explicit Impl(DevServerOptions o) : options(std::move(o)), maker(options.maker), store(options.dbPath.empty() ? ":memory:" : options.dbPath)
@@ -67,8 +90,11 @@ struct DevServer::Impl {
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffsetMs.load();
     }
 
-    void Log(const std::string& line) const
+    // Every line the server writes of a request passes here: what a client sent cannot start a
+    // line of its own, nor reach the terminal as a control sequence.
+    void Log(const std::string& text) const
     {
+        const std::string line = LogSafe(text);
         if (options.log) {
             options.log(line);
         } else {
@@ -214,17 +240,32 @@ struct DevServer::Impl {
         return answer.status;
     }
 
-    // One request, one transaction; a refused request changes nothing.
+    // One request, one transaction; a refused request changes nothing. Password hashes are
+    // computed between runs, outside the lock (see PasswordWork).
     ApiAnswer Run(const Route& route, const ApiRequest& request)
+    {
+        PasswordWork passwords(options.api.passwordIterations);
+        for (int run = 1;; ++run) {
+            passwords.inLock = run == kPasswordRuns;
+            if (std::optional<ApiAnswer> answer = RunLocked(route, request, passwords)) return *answer;
+            if (options.hashing) options.hashing();
+            passwords.Compute();
+        }
+    }
+
+    // None when the run asked for password hashes first.
+    std::optional<ApiAnswer> RunLocked(const Route& route, const ApiRequest& request, PasswordWork& passwords)
     {
         std::lock_guard lock(storeMutex);
         try {
             Transaction tx(store.Db());
-            ApiContext context{store, options.api, attempts, NowMs(),
+            ApiContext context{store, options.api, attempts, passwords, NowMs(),
                 [this](const std::string& email, const std::string& code) { Mail(email, code); }, std::nullopt};
             ApiAnswer answer = Handle(route, context, request);
             if (answer.status == Ok) tx.Commit();
             return answer;
+        } catch (const PasswordWork::Pending&) {
+            return std::nullopt;
         } catch (const std::exception& e) {
             Log(std::string("internal error: ") + e.what());
             ApiAnswer answer;
@@ -280,7 +321,17 @@ struct DevServer::Impl {
             maker.ClearEvents();
             return reply(200, Json::object());
         }
-        if (rawPath == "/_dev/requests" && m == "GET") return reply(200, requests.Masked());
+        if (rawPath == "/_dev/requests" && m == "GET") {
+            const std::string from = req.get_param_value("from");
+            if (from.size() > 18 || from.find_first_not_of("0123456789") != std::string::npos)
+                return reply(400, {{"error", "\"from\" is an entry's number"}});
+            RequestLogPage page = requests.Page(from.empty() ? 0 : std::stoull(from));
+            res.status = 200;
+            if (page.next) res.set_header("Link", "</_dev/requests?from=" + std::to_string(*page.next) + ">; rel=\"next\"");
+            res.set_header("Content-Type", kJson);
+            res.body = std::move(page.json);
+            return;
+        }
         if (rawPath == "/_dev/requests" && m == "DELETE") {
             requests.Clear();
             return reply(200, Json::object());
@@ -340,6 +391,9 @@ std::optional<std::string> DevServer::LastCode(const std::string& email) const
     if (it == _impl->outbox.end()) return std::nullopt;
     return it->second;
 }
+
+size_t DevServer::HeldBytes() const { return _impl->front.HeldBytes(); }
+size_t DevServer::PeakHeldBytes() const { return _impl->front.PeakHeldBytes(); }
 
 std::vector<LoggedRequest> DevServer::Requests() const { return _impl->requests.Entries(); }
 void DevServer::ClearRequests() { _impl->requests.Clear(); }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::devserver {
@@ -36,7 +37,12 @@ struct DevServerOptions {
     std::chrono::milliseconds answerDeadline{5000};
     int workers = 64;
     HttpLimits limits;
+    // Test hook: runs outside the store's lock before a call's password hashes are computed.
+    std::function<void()> hashing;
 };
+
+// A line for the server's log: each control byte written as \xHH, each backslash doubled.
+std::string LogSafe(std::string_view line);
 
 class DevServer {
 public:
@@ -62,6 +68,9 @@ public:
     void ClearFaults();
     // The last code mailed to the address (letter case ignored).
     std::optional<std::string> LastCode(const std::string& email) const;
+    // What the HTTP front holds for requests and answers as it last waited, and the most so far.
+    size_t HeldBytes() const;
+    size_t PeakHeldBytes() const;
     // Every API call so far, secrets included (in-process only).
     std::vector<LoggedRequest> Requests() const;
     void ClearRequests();

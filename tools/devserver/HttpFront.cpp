@@ -1,10 +1,15 @@
 #include "tools/devserver/HttpFront.h"
 
+#include "tools/devserver/Api.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <linux/sockios.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -32,6 +37,17 @@ constexpr size_t kChunkLineBytes = 1024;
 // Lingering after an answer, so that a body left unread does not turn the close into a reset
 // that loses the answer on its way.
 constexpr milliseconds kLinger{2000};
+// What the client must have taken of its answer since the stall deadline last started, for it to
+// start again: a client taking a few bytes at a time is no progress.
+constexpr size_t kProgressBytes = 16384;
+// However it takes it, a client has the answer deadline once more for every so many bytes of the
+// answer: a trickle just above a stall cannot hold its connection for ever.
+constexpr size_t kBytesPerAnswerDeadline = size_t(256) << 10;
+// What the kernel may hold of an answer (it keeps about twice this): the rest waits in the
+// front's own bound, where it counts and can be dropped.
+constexpr int kSendBuffer = 128 << 10;
+// How often an answer wholly handed to the kernel is looked at until its client has taken it.
+constexpr milliseconds kFlushTick{20};
 
 const char* Reason(int status)
 {
@@ -77,14 +93,23 @@ bool IsToken(std::string_view text)
 
 bool SameName(const std::string& a, const char* b) { return LowerCase(a) == LowerCase(b); }
 
-std::string Answer(const httplib::Response& res, bool head)
+// An answer as it goes out: its head, and the handler's body taken over, not copied.
+struct Outgoing {
+    std::string head;
+    std::string body;
+
+    size_t Size() const { return head.size() + body.size(); }
+};
+
+Outgoing Answer(httplib::Response&& res, bool head)
 {
     const int status = res.status < 100 ? 500 : res.status;
-    std::string out = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
+    Outgoing out;
+    out.head = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
     for (const auto& [name, value] : res.headers)
-        if (!SameName(name, "Content-Length") && !SameName(name, "Connection")) out += name + ": " + value + "\r\n";
-    out += "Content-Length: " + std::to_string(res.body.size()) + "\r\nConnection: close\r\n\r\n";
-    if (!head) out += res.body;
+        if (!SameName(name, "Content-Length") && !SameName(name, "Connection")) out.head += name + ": " + value + "\r\n";
+    out.head += "Content-Length: " + std::to_string(res.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (!head) out.body = std::move(res.body);
     return out;
 }
 
@@ -92,8 +117,21 @@ httplib::Response Refusal(int status, const std::string& reason)
 {
     httplib::Response res;
     res.status = status;
-    res.set_content("{\"error\":\"" + reason + "\"}", "application/json");
+    res.set_content(Json{{"error", reason}}.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
     return res;
+}
+
+// A request target is visible text: no blank, no control byte, no DEL.
+bool IsTarget(std::string_view target)
+{
+    return !target.empty() && target[0] == '/' &&
+           std::all_of(target.begin(), target.end(), [](unsigned char c) { return c > 0x20 && c != 0x7F; });
+}
+
+// A header value holds no NUL and no line break (a bare one would start a line of its own).
+bool IsHeaderValue(std::string_view value)
+{
+    return value.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
 }
 
 void ParseQuery(std::string_view query, httplib::Params& params)
@@ -145,7 +183,8 @@ struct Refused {
     std::string reason;
 };
 
-enum class Phase { Reading, Working, Writing, Draining };
+// Flushing: the whole answer, and its end, were handed to the kernel, which still holds some of it.
+enum class Phase { Reading, Working, Writing, Flushing, Draining };
 
 struct Connection {
     int fd = -1;
@@ -162,8 +201,12 @@ struct Connection {
     bool expectsContinue = false;
     httplib::Request request;
     std::string encoding;  // the body's Content-Encoding, lower case; empty: none
-    std::string out;
-    size_t written = 0;
+    Outgoing out;                 // released once handed to the kernel whole
+    size_t answerBytes = 0;       // out's head and body together
+    size_t written = 0;           // handed to the kernel
+    size_t progressAt = 0;        // what the client had taken when the stall deadline last started again
+    Clock::time_point stallDeadline;
+    Clock::time_point finalDeadline; // the whole answer's, by its size
 };
 
 struct Job {
@@ -174,7 +217,7 @@ struct Job {
 
 struct Done {
     uint64_t id;
-    std::string answer;
+    Outgoing answer;
 };
 
 } // namespace
@@ -223,9 +266,9 @@ struct HttpFront::Impl {
         req.method = std::string(line.substr(0, sp1));
         req.target = std::string(line.substr(sp1 + 1, sp2 - sp1 - 1));
         req.version = std::string(line.substr(sp2 + 1));
-        if (!IsToken(req.method) || req.target.empty() || req.target[0] != '/' ||
-            (req.version != "HTTP/1.1" && req.version != "HTTP/1.0"))
+        if (!IsToken(req.method) || (req.version != "HTTP/1.1" && req.version != "HTTP/1.0"))
             throw Refused{400, "the request line is not METHOD TARGET VERSION"};
+        if (!IsTarget(req.target)) throw Refused{400, "the request target is not a path of visible characters"};
         const size_t question = req.target.find('?');
         req.path = req.target.substr(0, question);
         if (question != std::string::npos) ParseQuery(std::string_view(req.target).substr(question + 1), req.params);
@@ -240,6 +283,7 @@ struct HttpFront::Impl {
             const size_t colon = line.find(':');
             if (colon == std::string_view::npos || !IsToken(line.substr(0, colon)))
                 throw Refused{400, "a header line is not NAME: VALUE"};
+            if (!IsHeaderValue(line.substr(colon + 1))) throw Refused{400, "a header value holds a NUL or a line break"};
             req.headers.emplace(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
         }
 
@@ -354,12 +398,16 @@ struct HttpFront::Impl {
         connections.erase(it);
     }
 
-    void Write(Connection& c, std::string answer, Clock::time_point now)
+    void Write(Connection& c, Outgoing answer, Clock::time_point now)
     {
         c.out = std::move(answer);
+        c.answerBytes = c.out.Size();
         c.written = 0;
+        c.progressAt = 0;
         c.phase = Phase::Writing;
-        c.deadline = now + options.answerDeadline;
+        c.stallDeadline = now + options.answerDeadline;
+        c.finalDeadline = now + options.answerDeadline * int64_t(1 + c.answerBytes / kBytesPerAnswerDeadline);
+        c.deadline = std::min(c.stallDeadline, c.finalDeadline);
     }
 
     void Refuse(Connection& c, const Refused& refused, Clock::time_point now)
@@ -368,8 +416,17 @@ struct HttpFront::Impl {
         Write(c, Answer(Refusal(refused.status, refused.reason), false), now);
     }
 
-    // Drops the oldest requests being read while there are too many, or they and the whole
-    // requests waiting for a worker hold too much.
+    // What a connection holds in this process: the request being read, or the answer not yet sent.
+    static size_t HeldBy(const Connection& c)
+    {
+        if (c.phase == Phase::Reading) return c.in.size() + c.request.body.size();
+        if (c.phase == Phase::Writing) return c.answerBytes - c.written;
+        return 0;
+    }
+
+    // Drops the oldest requests being read while there are too many; drops the oldest requests
+    // being read and answers being written while they, and the whole requests waiting for a
+    // worker, hold too much.
     void Bound()
     {
         size_t reading = 0, bytes = 0;
@@ -377,22 +434,41 @@ struct HttpFront::Impl {
             std::lock_guard lock(mutex);
             bytes = queuedBytes;
         }
-        for (const auto& [id, c] : connections)
-            if (c.phase == Phase::Reading) {
-                ++reading;
-                bytes += c.in.size() + c.request.body.size();
-            }
+        for (const auto& [id, c] : connections) {
+            reading += c.phase == Phase::Reading;
+            bytes += HeldBy(c);
+        }
         for (auto it = connections.begin(); it != connections.end() && (reading > options.limits.connections || bytes > options.limits.bufferedBytes);) {
-            if (it->second.phase != Phase::Reading) {
+            Connection& c = it->second;
+            const bool tooMany = reading > options.limits.connections;
+            if (c.phase != Phase::Reading && (tooMany || c.phase != Phase::Writing)) {
                 ++it;
                 continue;
             }
-            Log(Name(it->second) + " dropped: too many requests are being read at once");
-            --reading;
-            bytes -= it->second.in.size() + it->second.request.body.size();
-            ::close(it->second.fd);
+            if (c.phase == Phase::Reading) {
+                Log(Name(c) + " dropped: too many requests are being read at once");
+                --reading;
+            } else {
+                Log(Name(c) + " dropped: the answers being written hold too much");
+            }
+            bytes -= HeldBy(c);
+            if (c.phase == Phase::Writing) Abort(c.fd);
+            else ::close(c.fd);
             it = connections.erase(it);
         }
+    }
+
+    // What is held while the loop waits: the test hooks' reading of the bound.
+    void Measure()
+    {
+        size_t bytes = 0;
+        {
+            std::lock_guard lock(mutex);
+            bytes = queuedBytes;
+        }
+        for (const auto& [id, c] : connections) bytes += HeldBy(c);
+        held = bytes;
+        if (bytes > peakHeld) peakHeld = bytes;
     }
 
     void Accept(Clock::time_point now)
@@ -414,6 +490,7 @@ struct HttpFront::Impl {
                 }
                 break;
             }
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
             Connection c;
             c.fd = fd;
             c.deadline = now + options.requestDeadline;
@@ -457,26 +534,74 @@ struct HttpFront::Impl {
 
     void Send(uint64_t id, Connection& c, Clock::time_point now)
     {
-        while (c.written < c.out.size()) {
-            const ssize_t n = ::send(c.fd, c.out.data() + c.written, c.out.size() - c.written, MSG_NOSIGNAL);
+        while (c.written < c.answerBytes) {
+            iovec parts[2];
+            int count = 0;
+            const size_t headSize = c.out.head.size();
+            if (c.written < headSize) parts[count++] = {c.out.head.data() + c.written, headSize - c.written};
+            const size_t bodyAt = c.written > headSize ? c.written - headSize : 0;
+            if (bodyAt < c.out.body.size()) parts[count++] = {c.out.body.data() + bodyAt, c.out.body.size() - bodyAt};
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = size_t(count);
+            const ssize_t n = ::sendmsg(c.fd, &message, MSG_NOSIGNAL);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) break;
                 Close(id);
                 return;
             }
             c.written += size_t(n);
-            // A large file to a client that reads as it goes: only a stall ends it.
-            c.deadline = now + options.answerDeadline;
         }
-        ::shutdown(c.fd, SHUT_WR);
+        Progress(c, now);
+        if (c.written < c.answerBytes) return;
+        ::shutdown(c.fd, SHUT_WR); // the end goes behind the answer
+        c.out = Outgoing{};
+        c.phase = Phase::Flushing;
+        Flush(id, c, now);
+    }
+
+    // What the kernel holds of what was handed to it: sent but not yet taken by the client.
+    static size_t Unsent(int fd)
+    {
+        int bytes = 0;
+        return ::ioctl(fd, SIOCOUTQ, &bytes) == 0 && bytes > 0 ? size_t(bytes) : 0;
+    }
+
+    // A large answer to a client that reads as it goes: only what the client takes is progress;
+    // a stall ends the answer, and so does taking longer than its size allows.
+    void Progress(Connection& c, Clock::time_point now) const
+    {
+        const size_t taken = c.written - std::min(c.written, Unsent(c.fd));
+        if (taken - c.progressAt >= std::min(kProgressBytes, c.answerBytes - c.progressAt)) {
+            c.progressAt = taken;
+            c.stallDeadline = now + options.answerDeadline;
+        }
+        c.deadline = std::min(c.stallDeadline, c.finalDeadline);
+    }
+
+    // Once the client has taken the whole answer the connection lingers: it is not closed while
+    // the kernel still holds some of the answer, which a close could lose.
+    void Flush(uint64_t id, Connection& c, Clock::time_point now)
+    {
+        if (Unsent(c.fd) > 0) {
+            Progress(c, now);
+            return;
+        }
         if (stopping) {
             Close(id);
             return;
         }
-        c.out.clear();
         c.phase = Phase::Draining;
         c.deadline = now + std::min<milliseconds>(kLinger, options.answerDeadline);
+    }
+
+    // An answer given up: a reset, so that the kernel frees what it holds of it at once.
+    static void Abort(int fd)
+    {
+        const linger reset{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(fd);
     }
 
     void Drain(uint64_t id, Connection& c)
@@ -531,13 +656,22 @@ struct HttpFront::Impl {
                 Connection& c = it->second;
                 const uint64_t id = it->first;
                 ++it;
+                if (c.phase == Phase::Flushing) {
+                    Flush(id, c, now);
+                    if (!connections.count(id)) continue;
+                }
                 if (c.phase == Phase::Working || now < c.deadline) continue;
-                if (c.phase == Phase::Reading)
+                if (c.phase == Phase::Reading) {
                     Refuse(c, Refused{408, "the request was not read whole within " + std::to_string(options.requestDeadline.count()) + " ms"}, now);
-                else
+                } else if (c.phase == Phase::Writing || c.phase == Phase::Flushing) {
+                    Abort(c.fd);
+                    connections.erase(id);
+                } else {
                     Close(id);
+                }
             }
             Bound();
+            Measure();
 
             fds.clear();
             ids.clear();
@@ -552,9 +686,11 @@ struct HttpFront::Impl {
             if (listenFd >= 0 && !accepting) next = std::min(next, acceptPausedUntil);
             for (const auto& [id, c] : connections) {
                 if (c.phase == Phase::Working) continue;
-                fds.push_back({c.fd, short(c.phase == Phase::Writing ? POLLOUT : POLLIN), 0});
+                // A flushing answer is looked at by the tick; what its client sends meanwhile waits for the drain.
+                const short events = c.phase == Phase::Writing ? POLLOUT : c.phase == Phase::Flushing ? 0 : POLLIN;
+                fds.push_back({c.fd, events, 0});
                 ids.push_back(id);
-                next = std::min(next, c.deadline);
+                next = std::min(next, c.phase == Phase::Flushing ? std::min(c.deadline, now + kFlushTick) : c.deadline);
             }
             const auto wait = std::chrono::duration_cast<milliseconds>(next - now) + milliseconds(1);
             if (::poll(fds.data(), nfds_t(fds.size()), int(std::max<int64_t>(0, wait.count()))) < 0 && errno != EINTR) break;
@@ -576,6 +712,7 @@ struct HttpFront::Impl {
                 Connection& c = it->second;
                 if (c.phase == Phase::Reading) Read(ids[i], c, now);
                 else if (c.phase == Phase::Writing) Send(ids[i], c, now);
+                else if (c.phase == Phase::Flushing) Close(ids[i]); // the client is gone (an error or a hang-up)
                 else if (c.phase == Phase::Draining) Drain(ids[i], c);
             }
         }
@@ -618,7 +755,7 @@ struct HttpFront::Impl {
                     res = Refusal(500, "internal error");
                 }
             }
-            std::string answer = Answer(res, head);
+            Outgoing answer = Answer(std::move(res), head);
             {
                 std::lock_guard lock(mutex);
                 done.push_back(Done{job.id, std::move(answer)});
@@ -641,6 +778,7 @@ struct HttpFront::Impl {
     std::map<uint64_t, Connection> connections; // by id, which is the order of arrival
     uint64_t nextId = 1;
     std::atomic<bool> stopping{false};
+    std::atomic<size_t> held{0}, peakHeld{0}; // see Measure
     std::thread io;
     std::vector<std::thread> workers;
     std::mutex mutex; // jobs, queuedBytes, done, workersStopping
@@ -656,6 +794,9 @@ HttpFront::HttpFront(HttpFrontOptions options, Handler handler) : _impl(std::mak
     _impl->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (_impl->wakeFd < 0) throw std::runtime_error(std::string("eventfd: ") + std::strerror(errno));
 }
+
+size_t HttpFront::HeldBytes() const { return _impl->held; }
+size_t HttpFront::PeakHeldBytes() const { return _impl->peakHeld; }
 
 HttpFront::~HttpFront()
 {

@@ -2,7 +2,8 @@
 // The server's HTTP/1.1 front. One thread reads every connection's request whole, against one
 // deadline per request and within bounds (head, headers, body as read and as inflated); only a
 // whole request reaches a worker, and the same thread writes the answers back. A client that
-// sends slowly, or not at all, costs a socket and a buffer until its deadline, never a worker.
+// sends slowly, or not at all, costs a socket and a buffer until its deadline, never a worker;
+// requests being read and answers being written share one bound of bytes.
 // One request per connection: every answer says "Connection: close".
 #include "tools/devserver/HttpLimits.h"
 
@@ -18,7 +19,9 @@ namespace velmora::devserver {
 
 struct HttpFrontOptions {
     std::chrono::milliseconds requestDeadline{10000}; // from the connection's start to its request read whole
-    std::chrono::milliseconds answerDeadline{5000};   // how long writing the answer may stall
+    // How long writing the answer may stall; it is also the whole answer's time once more for
+    // every 256 kB of it, however the client takes it.
+    std::chrono::milliseconds answerDeadline{5000};
     int workers = 64;
     HttpLimits limits;
     std::function<void(const std::string&)> log; // refused requests, one line each
@@ -36,12 +39,17 @@ public:
     HttpFront(const HttpFront&) = delete;
     HttpFront& operator=(const HttpFront&) = delete;
 
-    // Listens on 127.0.0.1 (port 0: an ephemeral one) and returns the port; throws when it cannot.
+    // Listens on 127.0.0.1 (port 0: an ephemeral one) and returns the port; -1 when it cannot.
     int Listen(int port);
     void Start();
     // Stops accepting and drops requests still being read; handlers that run finish and their
     // answers are written (each within its deadline) before it returns.
     void Stop();
+
+    // The bytes held for requests being read or waiting for a worker and for answers not yet
+    // sent, as the front last waited, and the most it held so far: `limits.bufferedBytes` bounds both.
+    size_t HeldBytes() const;
+    size_t PeakHeldBytes() const;
 
 private:
     struct Impl;

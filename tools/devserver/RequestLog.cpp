@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 namespace velmora::devserver {
 namespace {
 
@@ -51,12 +53,14 @@ size_t RequestLog::SizeOf(const LoggedRequest& request)
 
 void RequestLog::Add(LoggedRequest request)
 {
+    auto entry = std::make_shared<const LoggedRequest>(std::move(request));
     std::lock_guard lock(_mutex);
-    _bytes += SizeOf(request);
-    _entries.push_back(std::move(request));
+    _bytes += SizeOf(*entry);
+    _entries.push_back(std::move(entry));
     while (!_entries.empty() && (_entries.size() > Capacity || _bytes > CapacityBytes)) {
-        _bytes -= SizeOf(_entries.front());
+        _bytes -= SizeOf(*_entries.front());
         _entries.pop_front();
+        ++_firstNumber;
     }
 }
 
@@ -69,25 +73,52 @@ size_t RequestLog::Bytes() const
 std::vector<LoggedRequest> RequestLog::Entries() const
 {
     std::lock_guard lock(_mutex);
-    return {_entries.begin(), _entries.end()};
+    std::vector<LoggedRequest> out;
+    out.reserve(_entries.size());
+    for (const auto& entry : _entries) out.push_back(*entry);
+    return out;
 }
 
 void RequestLog::Clear()
 {
     std::lock_guard lock(_mutex);
+    _firstNumber += _entries.size();
     _entries.clear();
     _bytes = 0;
 }
 
-Json RequestLog::Masked() const
+RequestLogPage RequestLog::Page(uint64_t from) const
 {
-    Json out = Json::array();
-    for (const LoggedRequest& r : Entries()) {
+    std::lock_guard paging(_paging);
+    std::vector<std::shared_ptr<const LoggedRequest>> entries;
+    uint64_t number = 0;
+    {
+        std::lock_guard lock(_mutex);
+        number = std::max(from, _firstNumber);
+        if (number - _firstNumber < _entries.size())
+            entries.assign(_entries.begin() + ptrdiff_t(number - _firstNumber), _entries.end());
+    }
+    RequestLogPage page;
+    page.json = "[";
+    for (size_t i = 0; i < entries.size(); ++i, ++number) {
+        if (i > 0 && page.json.size() >= PageBytes) {
+            page.next = number;
+            break;
+        }
+        const LoggedRequest& r = *entries[i];
         Json headers = Json::object();
         for (const auto& [name, value] : r.headers) headers[name] = MaskedHeader(name, value);
-        out.push_back({{"method", r.method}, {"path", r.target}, {"headers", headers}, {"body", MaskedBody(r.body)}});
+        // Masked whole before it is cut: a cut document would no longer read, and show its secrets.
+        std::string body = MaskedBody(r.body);
+        if (body.size() > ListedBodyBytes) body.resize(ListedBodyBytes);
+        const Json entry = {{"n", number}, {"method", r.method}, {"path", r.target}, {"headers", std::move(headers)},
+            {"body", std::move(body)}, {"bodyBytes", r.body.size()}};
+        if (i > 0) page.json += ",";
+        // Logged requests may hold any bytes; they show with replacement characters.
+        page.json += entry.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
-    return out;
+    page.json += "]";
+    return page;
 }
 
 } // namespace velmora::devserver

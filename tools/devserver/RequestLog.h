@@ -3,6 +3,7 @@
 #include "tools/devserver/Api.h"
 
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -15,13 +16,26 @@ struct LoggedRequest {
     std::string body;
 };
 
+// One page of the log as JSON text: an array of entries, and where the next page starts.
+struct RequestLogPage {
+    std::string json;
+    std::optional<uint64_t> next; // the number of the first entry left out; none when the page ends the log
+};
+
 class RequestLog {
 public:
     void Add(LoggedRequest request);
     std::vector<LoggedRequest> Entries() const;
     void Clear();
-    // The entries with passwords, tokens, confirmation codes and the Authorization value shown as "-Stripped-".
-    Json Masked() const;
+
+    // The entries from number `from` on (each entry keeps its number while it is kept; numbers
+    // below the oldest kept start at it), as a JSON array of {"n", "method", "path", "headers",
+    // "body", "bodyBytes"}: passwords, tokens, confirmation codes and the Authorization value
+    // shown as "-Stripped-", a body past ListedBodyBytes cut there ("bodyBytes" is its whole
+    // size), and entries only while the text stays within PageBytes (one entry at least).
+    RequestLogPage Page(uint64_t from) const;
+    static constexpr size_t ListedBodyBytes = size_t(64) << 10;
+    static constexpr size_t PageBytes = size_t(1) << 20;
 
     // The oldest entries go once either bound is passed; one request is at most the body limit
     // and the header bounds, well inside the bytes.
@@ -34,8 +48,13 @@ public:
 
 private:
     mutable std::mutex _mutex;
-    std::deque<LoggedRequest> _entries;
+    // Shared with a page being written, so that the page copies none of them and the lock is held
+    // only to take the pointers.
+    std::deque<std::shared_ptr<const LoggedRequest>> _entries;
+    uint64_t _firstNumber = 0; // of _entries.front()
     size_t _bytes = 0;
+    // One page is written at a time: what masking parses stays one body's worth.
+    mutable std::mutex _paging;
 };
 
 } // namespace velmora::devserver

@@ -16,9 +16,16 @@ void CheckNewPassword(const std::string& password)
 }
 
 // The current password that a change of the signed-in account asks for.
-bool GivesPassword(const Body& body, const AccountRow& account)
+bool GivesPassword(ApiContext& context, const Body& body, const AccountRow& account)
 {
-    return VerifyPassword(body.RequiredText("password"), account.passwordHash);
+    return context.passwords.Verify(body.RequiredText("password"), account.passwordHash);
+}
+
+// "N seconds" until the time (Unix milliseconds), rounded up.
+std::string WaitUntil(const ApiContext& context, int64_t untilMs)
+{
+    const int64_t seconds = (untilMs - context.nowMs + 999) / 1000;
+    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 void CheckEmail(const std::string& email)
@@ -36,15 +43,20 @@ ApiAnswer SignIn(ApiContext& context, const AccountRow& account, DeviceRow devic
     return Success(LoginJson(account, token, context.store.Profiles(account.uuid)));
 }
 
-std::string MailCode(ApiContext& context, const std::string& purpose, const AccountRow& account, const std::string& to,
+// Mails a new code in place of the last, unless the account was mailed its codes for the window.
+std::optional<ApiAnswer> MailCode(ApiContext& context, const std::string& purpose, const AccountRow& account, const std::string& to,
     std::optional<std::string> newEmail = std::nullopt)
 {
+    const Attempts::CodeCounts counts = context.attempts.Codes(purpose, account.uuid, context.nowMs);
+    if (counts.mailed >= context.settings.codeRequests)
+        return Refuse(CommonBadRequest, "Too many codes were asked for: try again in " + WaitUntil(context, counts.windowEndsAt));
     std::string code = context.settings.fixedCode.empty() ? NewCode() : context.settings.fixedCode;
-    context.attempts.ForgetCode(purpose, account.uuid);
+    context.attempts.CodeMailed(purpose, account.uuid, context.settings, context.nowMs);
+    context.attempts.ForgetSpent(purpose, account.uuid);
     context.store.PutCode(purpose, account.uuid,
         CodeRow{Sha256Hex(code), context.nowMs + int64_t(context.settings.codeTtlSeconds) * 1000, std::move(newEmail)});
     context.mail(to, code);
-    return code;
+    return std::nullopt;
 }
 
 // The code check shared by every call that takes a mailed code; none when the code holds.
@@ -52,13 +64,19 @@ std::optional<ApiAnswer> CheckCode(ApiContext& context, const char* purpose, con
 {
     std::optional<CodeRow> row = context.store.Code(purpose, account.uuid);
     if (!row) return Refuse(ConfirmationCodeNotFound);
-    // Past its wrong tries a code is spent, the right one too: only a new code goes on.
+    // Past the account's wrong tries every code is refused, the right one too, until the window
+    // ends; a code spent by them stays spent, and only a new one goes on.
     const int tries = context.settings.codeTries;
-    if (context.attempts.CodeTries(purpose, account.uuid) >= tries) return Refuse(ConfirmationCodeExpired, kCodeSpent);
+    Attempts::CodeCounts counts = context.attempts.Codes(purpose, account.uuid, context.nowMs);
+    const auto spent = [&] { return std::string(kCodeSpent) + (counts.wrong >= tries ? " in " + WaitUntil(context, counts.windowEndsAt) : ""); };
+    if (counts.wrong >= tries || context.attempts.SpentByTries(purpose, account.uuid, row->codeHash))
+        return Refuse(ConfirmationCodeExpired, spent());
     if (code.empty() || Sha256Hex(code) != row->codeHash) {
-        if (context.attempts.WrongCode(purpose, account.uuid) >= tries)
-            return Refuse(ConfirmationCodeNotFound, "The confirmation code is wrong. " + std::string(kCodeSpent));
-        return Refuse(ConfirmationCodeNotFound);
+        context.attempts.WrongCode(purpose, account.uuid, context.settings, context.nowMs);
+        counts = context.attempts.Codes(purpose, account.uuid, context.nowMs);
+        if (counts.wrong < tries) return Refuse(ConfirmationCodeNotFound);
+        context.attempts.SpendByTries(purpose, account.uuid, row->codeHash);
+        return Refuse(ConfirmationCodeNotFound, "The confirmation code is wrong. " + spent());
     }
     if (context.nowMs > row->expiresAt) return Refuse(ConfirmationCodeExpired);
     return std::nullopt;
@@ -68,7 +86,7 @@ std::optional<ApiAnswer> CheckCode(ApiContext& context, const char* purpose, con
 void SpendCode(ApiContext& context, const char* purpose, const AccountRow& account)
 {
     context.store.DeleteCode(purpose, account.uuid);
-    context.attempts.ForgetCode(purpose, account.uuid);
+    context.attempts.ForgetCodes(purpose, account.uuid);
 }
 
 } // namespace
@@ -103,12 +121,9 @@ ApiAnswer Login(ApiContext& context, const ApiRequest& request)
     std::optional<AccountRow> account = context.store.AccountByEmail(*email);
     if (!account) return Refuse(InvalidCredential);
     // While an account's sign-ins are refused its password is not even tried, so guesses gain nothing.
-    if (int64_t until = context.attempts.SignInLockedUntil(account->uuid); until > context.nowMs) {
-        const int64_t seconds = (until - context.nowMs + 999) / 1000;
-        return Refuse(CommonBadRequest,
-            "Too many failed sign-ins: try again in " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds"));
-    }
-    if (!VerifyPassword(*password, account->passwordHash)) {
+    if (int64_t until = context.attempts.SignInLockedUntil(account->uuid); until > context.nowMs)
+        return Refuse(CommonBadRequest, "Too many failed sign-ins: try again in " + WaitUntil(context, until));
+    if (!context.passwords.Verify(*password, account->passwordHash)) {
         context.attempts.SignInFailed(account->uuid, context.settings, context.nowMs);
         return Refuse(InvalidCredential);
     }
@@ -140,7 +155,7 @@ ApiAnswer Create(ApiContext& context, const ApiRequest& request)
     AccountRow account;
     account.uuid = NewUuid();
     account.email = email;
-    account.passwordHash = HashPassword(password, context.settings.passwordIterations);
+    account.passwordHash = context.passwords.Hash(password);
     context.store.InsertAccount(account);
     return SignIn(context, account, device);
 }
@@ -151,7 +166,7 @@ ApiAnswer GetConfirmationCode(ApiContext& context, const ApiRequest& request)
     std::string email = body.RequiredText("email");
     std::optional<AccountRow> account = context.store.AccountByEmail(email);
     if (!account) return Refuse(EmailNotFound);
-    MailCode(context, kResetCode, *account, account->email);
+    if (std::optional<ApiAnswer> refused = MailCode(context, kResetCode, *account, account->email)) return *refused;
     return Success("The confirmation code was sent");
 }
 
@@ -176,8 +191,10 @@ ApiAnswer SetPasswordWithConfirmationCode(ApiContext& context, const ApiRequest&
     if (!account) return Refuse(EmailNotFound);
     if (std::optional<ApiAnswer> refused = CheckCode(context, kResetCode, *account, code)) return *refused;
     CheckNewPassword(newPassword);
-    context.store.SetPasswordHash(account->uuid, HashPassword(newPassword, context.settings.passwordIterations));
+    context.store.SetPasswordHash(account->uuid, context.passwords.Hash(newPassword));
     SpendCode(context, kResetCode, *account);
+    // The mailed code proved the owner: the failed sign-ins of whoever guessed before are forgotten.
+    context.attempts.SignInSucceeded(account->uuid);
     return Success("The password was changed");
 }
 
@@ -186,9 +203,9 @@ ApiAnswer SetPassword(ApiContext& context, const ApiRequest& request)
     const Caller& caller = *context.caller;
     Body body(request.body);
     std::string newPassword = body.RequiredText("newPassword");
-    if (!GivesPassword(body, caller.account)) return Refuse(InvalidCredential);
+    if (!GivesPassword(context, body, caller.account)) return Refuse(InvalidCredential);
     CheckNewPassword(newPassword);
-    context.store.SetPasswordHash(caller.account.uuid, HashPassword(newPassword, context.settings.passwordIterations));
+    context.store.SetPasswordHash(caller.account.uuid, context.passwords.Hash(newPassword));
     return Success("The password was changed");
 }
 
@@ -204,7 +221,7 @@ ApiAnswer DeleteAccount(ApiContext& context, const ApiRequest& request)
 {
     const Caller& caller = *context.caller;
     Body body(request.body);
-    if (!GivesPassword(body, caller.account)) return Refuse(InvalidCredential);
+    if (!GivesPassword(context, body, caller.account)) return Refuse(InvalidCredential);
     context.store.DeleteAccount(caller.account.uuid);
     return Success(Json::object());
 }
@@ -214,10 +231,10 @@ ApiAnswer ChangeEmailRequest(ApiContext& context, const ApiRequest& request)
     const Caller& caller = *context.caller;
     Body body(request.body);
     std::string newEmail = body.RequiredText("newEmail");
-    if (!GivesPassword(body, caller.account)) return Refuse(InvalidCredential);
+    if (!GivesPassword(context, body, caller.account)) return Refuse(InvalidCredential);
     CheckEmail(newEmail);
     if (context.store.EmailTaken(newEmail, caller.account.uuid)) return Refuse(EmailAlreadyInUse);
-    MailCode(context, kEmailCode, caller.account, newEmail, newEmail);
+    if (std::optional<ApiAnswer> refused = MailCode(context, kEmailCode, caller.account, newEmail, newEmail)) return *refused;
     return Success(Json::object());
 }
 
@@ -226,7 +243,8 @@ ApiAnswer ChangeEmailRetry(ApiContext& context, const ApiRequest&)
     const Caller& caller = *context.caller;
     std::optional<CodeRow> pending = context.store.Code(kEmailCode, caller.account.uuid);
     if (!pending || !pending->newEmail) return Refuse(CommonBadRequest, "No change of e-mail was requested");
-    MailCode(context, kEmailCode, caller.account, *pending->newEmail, pending->newEmail);
+    if (std::optional<ApiAnswer> refused = MailCode(context, kEmailCode, caller.account, *pending->newEmail, pending->newEmail))
+        return *refused;
     return Success("The confirmation code was sent");
 }
 

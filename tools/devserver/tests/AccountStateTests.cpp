@@ -139,9 +139,10 @@ TEST_F(DevServerTest, ResetCodesExpireAndAreSpentOnlyByTheCallThatUsesThem)
 }
 
 // What a client guessing codes sees: four wrong tries are only wrong; the fifth says the code is
-// spent; after it even the right code answers 4122 ("ask for a new one"), which the app shows as
-// the server's text; a new code goes on.
-TEST_F(DevServerTest, ACodeIsSpentAfterFiveWrongTriesAndANewOneMustBeAskedFor)
+// spent; after it every code of the account is refused, the right one and new ones too, with the
+// wait in the text (the app shows it), until the window of the first wrong try has passed; then a
+// new code goes on.
+TEST_F(DevServerTest, FiveWrongCodesRefuseTheAccountsCodesNewOnesTooUntilTheirWindowEnds)
 {
     Register("parent@x.org");
     ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
@@ -157,17 +158,25 @@ TEST_F(DevServerTest, ACodeIsSpentAfterFiveWrongTriesAndANewOneMustBeAskedFor)
     }
     Reply fifth = check(wrong);
     EXPECT_EQ(fifth.Status(), 4043);
-    EXPECT_EQ(fifth.json["error"], "The confirmation code is wrong. The code was tried too often: ask for a new one");
+    EXPECT_EQ(fifth.json["error"], "The confirmation code is wrong. The code was tried too often: ask for a new one in 900 seconds");
     Reply right = check(code);
     EXPECT_EQ(right.Status(), 4122);
-    EXPECT_EQ(right.json["error"], "The code was tried too often: ask for a new one");
+    EXPECT_EQ(right.json["error"], "The code was tried too often: ask for a new one in 900 seconds");
     Json reset = {{"email", "parent@x.org"}, {"newPassword", "secret2"}, {"confirmationCode", code}};
     EXPECT_EQ(Api("POST", "users/set_password_with_confirmation_code", reset).Status(), 4122);
     EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Status(), 0); // the password stayed
 
+    // A new code within the window is refused as well: asking again gives no more tries.
+    ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    reset["confirmationCode"] = *server->LastCode("parent@x.org");
+    server->SetClockOffset(std::chrono::seconds(899));
+    EXPECT_EQ(check(reset["confirmationCode"]).json["error"], "The code was tried too often: ask for a new one in 1 second");
+    EXPECT_EQ(Api("POST", "users/set_password_with_confirmation_code", reset).Status(), 4122);
+
+    server->SetClockOffset(std::chrono::seconds(901));
     ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
     const std::string fresh = *server->LastCode("parent@x.org");
-    EXPECT_EQ(check(wrong).Status(), 4043);
+    EXPECT_EQ(check(wrong == fresh ? code : wrong).Status(), 4043);
     EXPECT_EQ(check(fresh).Status(), 0); // a wrong try or a few leave a code good
     reset["confirmationCode"] = fresh;
     EXPECT_EQ(Api("POST", "users/set_password_with_confirmation_code", reset).Status(), 0);
@@ -177,13 +186,19 @@ TEST_F(DevServerTest, ACodeIsSpentAfterFiveWrongTriesAndANewOneMustBeAskedFor)
 TEST_F(DevServerTest, TheEmailChangeCodeIsSpentByWrongTriesToo)
 {
     DevServerOptions options;
-    options.api.fixedCode = "123456"; // every new code is the same: the tries still start again
+    options.api.fixedCode = "123456"; // every new code is the same: the tries still count on
+    options.api.codeTtlSeconds = 3600;
     StartServer(options);
     const std::string token = Register("parent@x.org");
     ASSERT_EQ(Api("POST", "users/change_email/request", {{"password", "secret1"}, {"newEmail", "new@x.org"}}, token).Status(), 0);
     for (int i = 0; i < 5; ++i)
         ASSERT_EQ(Api("POST", "users/change_email/confirm", {{"confirmationCode", "654321"}}, token).Status(), 4043);
     EXPECT_EQ(Api("POST", "users/change_email/confirm", {{"confirmationCode", "123456"}}, token).Status(), 4122);
+    // Once the window has passed, the code the tries spent stays spent; a new one goes on.
+    server->SetClockOffset(std::chrono::seconds(901));
+    Reply spent = Api("POST", "users/change_email/confirm", {{"confirmationCode", "123456"}}, token);
+    EXPECT_EQ(spent.Status(), 4122);
+    EXPECT_EQ(spent.json["error"], "The code was tried too often: ask for a new one");
     ASSERT_EQ(Api("POST", "users/change_email/retry_request", nullptr, token).Status(), 0);
     EXPECT_EQ(Api("POST", "users/change_email/confirm", {{"confirmationCode", "123456"}}, token).Status(), 0);
 }

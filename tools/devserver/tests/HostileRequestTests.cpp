@@ -3,11 +3,17 @@
 #include "tools/devserver/tests/DevServerFixture.h"
 #include "tools/devserver/tests/RawClient.h"
 #include "engine/testing/CaseNames.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/Gate.h"
 
 #include <zlib.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -15,6 +21,7 @@ namespace velmora::devserver::test {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 constexpr size_t kMb = size_t(1) << 20;
 
@@ -70,6 +77,61 @@ std::string Headers(size_t count, size_t valueBytes)
     return out;
 }
 
+// A devserver whose own log the test reads.
+class LoggedServerTest : public DevServerTest {
+public:
+    using DevServerTest::Api;
+    using DevServerTest::Register;
+    using DevServerTest::Send;
+    using DevServerTest::SignIn;
+    using DevServerTest::server;
+
+    void SetUp() override { StartLogged({}); }
+    void TearDown() override { server.reset(); } // before the lines it writes to go
+
+    void StartLogged(DevServerOptions options)
+    {
+        server.reset();
+        options.log = [this](const std::string& line) {
+            {
+                std::lock_guard lock(logMutex);
+                logLines.push_back(line);
+            }
+            logged.notify_all();
+        };
+        StartServer(options);
+    }
+
+    std::vector<std::string> LogLines()
+    {
+        std::lock_guard lock(logMutex);
+        return logLines;
+    }
+
+    // Waits, `limit` at the most, for `count` lines holding `text`.
+    bool WaitForLines(const std::string& text, size_t count, std::chrono::milliseconds limit)
+    {
+        std::unique_lock lock(logMutex);
+        return logged.wait_for(lock, limit, [&] {
+            return size_t(std::count_if(logLines.begin(), logLines.end(), [&](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            })) >= count;
+        });
+    }
+
+private:
+    std::mutex logMutex;
+    std::condition_variable logged;
+    std::vector<std::string> logLines;
+};
+
+// No line the server writes holds a control byte: none starts a line of its own or reaches a terminal.
+void ExpectPrintableLines(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; })) << line;
+}
+
 struct HostileCase {
     const char* name;
     std::function<std::string()> request;
@@ -78,7 +140,7 @@ struct HostileCase {
     size_t keptBodyBytes; // at most this much of the body is in the request log
 };
 
-class HostileRequestTest : public DevServerTest, public ::testing::WithParamInterface<HostileCase> {};
+class HostileRequestTest : public LoggedServerTest, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileRequestTest, GetsADefiniteAnswerKeepsNothingPastTheBoundsAndTheOthersAreAnswered)
 {
@@ -94,6 +156,7 @@ TEST_P(HostileRequestTest, GetsADefiniteAnswerKeepsNothingPastTheBoundsAndTheOth
     // The log still reads, and a plain call is answered.
     EXPECT_EQ(Send("GET", "/_dev/requests").http, 200);
     EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Status(), 0);
+    ExpectPrintableLines(LogLines());
 }
 
 using ::engine::testing::PrintTo; // cases print by their fields
@@ -115,6 +178,17 @@ INSTANTIATE_TEST_SUITE_P(Framings, HostileRequestTest, ::testing::Values(
     HostileCase{"EncodingNotRead", [] { return WithLength("/v1.2/users/login", LoginBody(), "Content-Encoding: br\r\n"); }, 415, -1, 0},
     HostileCase{"HeaderFlood", [] { return Post("/v1.2/users/login", Headers(200000, 4), ""); }, 431, -1, 0},
     HostileCase{"MoreThanAHundredHeaders", [] { return WithLength("/v1.2/users/login", LoginBody(), Headers(100, 1)); }, 431, -1, 0},
+    // Host, Content-Type and Content-Length are three of them.
+    HostileCase{"ExactlyAHundredHeaders", [] { return WithLength("/v1.2/users/login", LoginBody(), Headers(97, 1)); }, 200, 4011, 1000},
+    HostileCase{"ExactlyAHundredAndOneHeaders", [] { return WithLength("/v1.2/users/login", LoginBody(), Headers(98, 1)); }, 431, -1, 0},
+    HostileCase{"LengthOfTwentyThreeDigits", [] { return Post("/v1.2/users/login", "Content-Length: 99999999999999999999999\r\n", "{}"); }, 413, -1, 0},
+    HostileCase{"NulInAHeaderValue", [] { return Post("/v1.2/users/login", "Content-Length: 2\0\r\n"s, "{}"); }, 400, -1, 0},
+    HostileCase{"BareLineBreakInAHeaderValue", [] { return Post("/v1.2/users/login", "X-A: a\nContent-Length: 2\r\n", "{}"); }, 400, -1, 0},
+    // A target that would write a line of its own, in red, into the server's log.
+    HostileCase{"TargetWithALineBreakAndAnEscape", [] { return std::string("GET /v1.2/x\nvelmora-devserver:\x1b[31mFORGED-LINE HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); }, 400, -1, 0},
+    HostileCase{"TargetWithANul", [] { return "GET /v1.2/profiles\0x HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"s; }, 400, -1, 0},
+    HostileCase{"TargetWithATab", [] { return std::string("GET /v1.2/pro\tfiles HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); }, 400, -1, 0},
+    HostileCase{"TargetWithADel", [] { return std::string("GET /v1.2/pro\x7f HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); }, 400, -1, 0},
     HostileCase{"OneHugeHeader", [] { return WithLength("/v1.2/users/login", LoginBody(), Headers(1, 40000)); }, 431, -1, 0},
     HostileCase{"LengthAndChunks", [] { return Post("/v1.2/users/login", "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n"); }, 400, -1, 0},
     HostileCase{"TwoLengths", [] { return Post("/v1.2/users/login", "Content-Length: 2\r\nContent-Length: 3\r\n", "{}"); }, 400, -1, 0},
@@ -214,6 +288,345 @@ TEST_F(DevServerTest, BurstsOfConnectionsFromFiftyThreadsAreAllAnswered)
     for (auto& t : threads) t.join();
     EXPECT_EQ(unanswered, 0);
     EXPECT_EQ(answered, 2000);
+}
+
+// Clients that hold the server in other ways than by one request's framing: by answers they
+// never take, by slow hashes, by codes asked for again and again. Each case runs on a server of
+// its own, with its own options, and ends by a plain call answered.
+class HostileClientsTest;
+struct HostileClientsCase {
+    const char* name;
+    void (*run)(HostileClientsTest&);
+};
+
+class HostileClientsTest : public LoggedServerTest, public ::testing::WithParamInterface<HostileClientsCase> {};
+
+const char* const kLogReaderRequest = "GET /_dev/requests HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+void TwentyLogReadersThatNeverRead(HostileClientsTest& t)
+{
+    DevServerOptions options;
+    options.limits.bufferedBytes = 4 * kMb;
+    t.StartLogged(options);
+    const std::string token = t.Register("parent@x.org");
+    // A full log of bodies of control bytes, which the listing writes six times over.
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(t.Send("POST", "/v1.2/nowhere", std::string(kMb - 4096, '\x01')).http, 404);
+    std::vector<int> readers;
+    for (int i = 0; i < 20; ++i) {
+        readers.push_back(Connect(t.server->Port(), 4096));
+        ASSERT_GE(readers.back(), 0);
+        ASSERT_TRUE(SendAll(readers.back(), kLogReaderRequest));
+    }
+    // Their answers together pass the bound: the oldest go.
+    EXPECT_TRUE(t.WaitForLines("dropped: the answers being written hold too much", 1, 10s));
+    EXPECT_EQ(t.Api("GET", "profiles", nullptr, token).Status(), 0);
+    EXPECT_LE(t.server->PeakHeldBytes(), options.limits.bufferedBytes);
+    EXPECT_LE(t.server->HeldBytes(), options.limits.bufferedBytes);
+    for (int fd : readers) ::close(fd);
+}
+
+// A client that takes nothing of its answer is dropped at the answer's stall deadline.
+void AReaderThatTakesNothing(HostileClientsTest& t)
+{
+    const auto folder = engine::test::MakeTempDir("devserver-stalled");
+    { std::ofstream(folder / "big.bin", std::ios::binary) << std::string(4 * kMb, 'b'); }
+    DevServerOptions options;
+    options.contentDir = folder.string();
+    options.answerDeadline = 400ms;
+    t.StartLogged(options);
+    const int fd = Connect(t.server->Port(), 4096);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendAll(fd, "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    const auto waitFor = [&](auto holds) {
+        for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until; std::this_thread::yield())
+            if (holds()) return true;
+        return false;
+    };
+    EXPECT_TRUE(waitFor([&] { return t.server->HeldBytes() > 3 * kMb; })) << "the answer was never written";
+    EXPECT_TRUE(waitFor([&] { return t.server->HeldBytes() == 0; })) << "the stalled answer is still held";
+    EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
+    ::close(fd);
+    std::filesystem::remove_all(folder);
+}
+
+// Reads a 4 MB answer taking `bytes` each tenth of the answer deadline (40 ms), for 20 s at the
+// most; returns what arrived and whether the server closed. The socket's buffer is as small as a
+// read, so that what the client takes is what the server sees go.
+std::pair<std::string, bool> ReadPaced(int port, size_t bytes)
+{
+    std::pair<std::string, bool> out{{}, false};
+    const int fd = Connect(port, int(bytes));
+    if (fd < 0 || !SendAll(fd, "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")) return out;
+    std::vector<char> buffer(bytes);
+    for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+        const auto next = std::chrono::steady_clock::now() + 40ms;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 1000) <= 0) continue;
+        const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        if (n <= 0) {
+            out.second = true;
+            break;
+        }
+        out.first.append(buffer.data(), size_t(n));
+        std::this_thread::sleep_until(next); // the client's pace, not a wait for the server
+    }
+    ::close(fd);
+    return out;
+}
+
+void PacedReaders(HostileClientsTest& t, size_t bytesPerRead, bool whole)
+{
+    const auto folder = engine::test::MakeTempDir("devserver-paced");
+    std::string file(4 * kMb, '\0');
+    for (size_t i = 0; i < file.size(); ++i) file[i] = char('a' + i % 23);
+    { std::ofstream(folder / "big.bin", std::ios::binary) << file; }
+    DevServerOptions options;
+    options.contentDir = folder.string();
+    options.answerDeadline = 400ms;
+    t.StartLogged(options);
+    const auto [answer, closed] = ReadPaced(t.server->Port(), bytesPerRead);
+    EXPECT_TRUE(closed);
+    if (whole) {
+        EXPECT_EQ(StatusOf(answer), 200);
+        EXPECT_EQ(BodyOf(answer).size(), file.size());
+        EXPECT_TRUE(BodyOf(answer) == file);
+    } else {
+        // 400 kB a second, steady enough for the stall deadline, would take 10 s: the answer's
+        // size gives it 6.8 s (the deadline once more for every 256 kB).
+        EXPECT_GT(BodyOf(answer).size(), kMb) << "dropped as a stall while it took its answer";
+        EXPECT_LT(BodyOf(answer).size(), file.size());
+    }
+    EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
+    std::filesystem::remove_all(folder);
+}
+
+void ASlowSteadyReaderOfAFourMegabyteAnswer(HostileClientsTest& t) { PacedReaders(t, 131072, true); }
+void ATrickleAboveAStallBelowItsSizesRate(HostileClientsTest& t) { PacedReaders(t, 16384, false); }
+
+// Holds the next call that hashes a password inside its hash (outside the store's lock) until
+// released; every other call hashes as it comes.
+struct HashHold {
+    std::atomic<bool> armed{false};
+    std::mutex mutex;
+    std::condition_variable entered;
+    bool inside = false;
+    engine::test::Gate release;
+
+    // Starts the server with the hook (the hold outlives it: the hook keeps it).
+    static std::shared_ptr<HashHold> On(HostileClientsTest& t)
+    {
+        auto hold = std::make_shared<HashHold>();
+        DevServerOptions options;
+        options.hashing = [hold] {
+            if (!hold->armed.exchange(false)) return;
+            {
+                std::lock_guard lock(hold->mutex);
+                hold->inside = true;
+            }
+            hold->entered.notify_all();
+            hold->release.Pass();
+        };
+        t.StartLogged(options);
+        return hold;
+    }
+
+    bool WaitInside()
+    {
+        std::unique_lock lock(mutex);
+        return entered.wait_for(lock, 10s, [&] { return inside; });
+    }
+};
+
+// A sign-in held in the hook, on a thread of its own, with what it got once answered.
+struct HeldSignIn {
+    std::atomic<bool> answered{false};
+    Reply reply;
+    std::thread thread;
+
+    HeldSignIn(HostileClientsTest& t, HashHold& hold, const std::string& password)
+    {
+        hold.armed = true;
+        thread = std::thread([this, &t, password] {
+            reply = t.SignIn("parent@x.org", password, "d2");
+            answered = true;
+        });
+    }
+    ~HeldSignIn()
+    {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+// One sign-in stays inside its password hash while other calls, a registration's hash among
+// them, are answered.
+void ASignInHeldInItsHash(HostileClientsTest& t)
+{
+    auto hold = HashHold::On(t);
+    const std::string token = t.Register("parent@x.org");
+    HeldSignIn signIn(t, *hold, "secret1");
+    EXPECT_TRUE(hold->WaitInside());
+    EXPECT_EQ(t.Api("GET", "profiles", nullptr, token).Status(), 0);
+    EXPECT_FALSE(t.Register("other@x.org").empty());
+    EXPECT_FALSE(signIn.answered) << "the held sign-in did not wait in its hash";
+    hold->release.Open();
+    signIn.thread.join();
+    EXPECT_EQ(signIn.reply.Status(), 0) << signIn.reply.body;
+}
+
+// The password changes while a sign-in with the old one hashes: the sign-in is judged on the
+// account as it is when it goes on, and refused.
+void APasswordChangedWhileASignInHashes(HostileClientsTest& t)
+{
+    auto hold = HashHold::On(t);
+    t.Register("parent@x.org");
+    HeldSignIn signIn(t, *hold, "secret1");
+    EXPECT_TRUE(hold->WaitInside());
+    ASSERT_EQ(t.Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    Reply reset = t.Api("POST", "users/set_password_with_confirmation_code",
+        {{"email", "parent@x.org"}, {"newPassword", "secret2"}, {"confirmationCode", *t.server->LastCode("parent@x.org")}});
+    EXPECT_EQ(reset.Status(), 0) << reset.body;
+    hold->release.Open();
+    signIn.thread.join();
+    EXPECT_EQ(signIn.reply.Status(), 4011) << signIn.reply.body;
+    EXPECT_EQ(t.SignIn("parent@x.org", "secret2", "d1").Status(), 0);
+}
+
+// Codes asked for again and again with wrong tries between: the account's wrong tries are
+// counted across its codes, and its code requests too; its owner goes on once the window passed.
+void CodesAskedAgainAndAgain(HostileClientsTest& t)
+{
+    t.Register("parent@x.org");
+    auto check = [&](const std::string& code) {
+        return t.Api("POST", "users/check_confirmation_code", {{"email", "parent@x.org"}, {"confirmationCode", code}});
+    };
+    int mailed = 0, refusedMail = 0, wrongAnswered = 0;
+    for (int round = 0; round < 8; ++round) {
+        Reply asked = t.Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}});
+        if (asked.Status() == 0) {
+            ++mailed;
+        } else {
+            ++refusedMail;
+            EXPECT_EQ(asked.Status(), 4000);
+            EXPECT_EQ(asked.json.value("error", "").rfind("Too many codes were asked for: try again in ", 0), 0u) << asked.body;
+        }
+        const std::string code = *t.server->LastCode("parent@x.org");
+        for (int i = 0; i < 4; ++i) {
+            Reply r = check(code == "000000" ? "111111" : "000000");
+            if (r.Status() == 4043) ++wrongAnswered;
+            else EXPECT_EQ(r.Status(), 4122) << r.body;
+        }
+    }
+    EXPECT_EQ(wrongAnswered, 5); // the account's tries, however many codes were mailed
+    EXPECT_EQ(mailed, 5);
+    EXPECT_EQ(refusedMail, 3);
+    EXPECT_EQ(check(*t.server->LastCode("parent@x.org")).Status(), 4122); // the right one too
+
+    t.server->SetClockOffset(901s);
+    ASSERT_EQ(t.Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    EXPECT_EQ(check(*t.server->LastCode("parent@x.org")).Status(), 0);
+}
+
+// A locked account's owner resets the password with the mailed code and signs in with it at once.
+void ALockedAccountResetByItsCode(HostileClientsTest& t)
+{
+    t.Register("parent@x.org");
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(t.SignIn("parent@x.org", "guess" + std::to_string(i), "d1").Status(), 4011);
+    ASSERT_EQ(t.SignIn("parent@x.org", "secret1", "d1").Status(), 4000);
+    ASSERT_EQ(t.Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    Reply reset = t.Api("POST", "users/set_password_with_confirmation_code",
+        {{"email", "parent@x.org"}, {"newPassword", "secret2"}, {"confirmationCode", *t.server->LastCode("parent@x.org")}});
+    ASSERT_EQ(reset.Status(), 0) << reset.body;
+    EXPECT_EQ(t.SignIn("parent@x.org", "secret2", "d1").Status(), 0);
+    EXPECT_EQ(t.SignIn("parent@x.org", "secret1", "d1").Status(), 4011);
+}
+
+TEST_P(HostileClientsTest, TheBoundsHoldAndAPlainCallIsAnswered)
+{
+    GetParam().run(*this);
+    ExpectPrintableLines(LogLines());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
+    HostileClientsCase{"TwentyLogReadersThatNeverRead", TwentyLogReadersThatNeverRead},
+    HostileClientsCase{"AReaderThatTakesNothing", AReaderThatTakesNothing},
+    HostileClientsCase{"ASlowSteadyReaderOfAFourMegabyteAnswer", ASlowSteadyReaderOfAFourMegabyteAnswer},
+    HostileClientsCase{"ATrickleAboveAStallBelowItsSizesRate", ATrickleAboveAStallBelowItsSizesRate},
+    HostileClientsCase{"ASignInHeldInItsHash", ASignInHeldInItsHash},
+    HostileClientsCase{"APasswordChangedWhileASignInHashes", APasswordChangedWhileASignInHashes},
+    HostileClientsCase{"CodesAskedAgainAndAgain", CodesAskedAgainAndAgain},
+    HostileClientsCase{"ALockedAccountResetByItsCode", ALockedAccountResetByItsCode}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RequestLogTest, ALargeEntryAfterManySmallOnesLeavesTheLogWithinItsBytes)
+{
+    RequestLog log;
+    const size_t small = RequestLog::CapacityBytes / 1000;
+    for (int i = 0; i < 1000; ++i) log.Add(LoggedRequest{"POST", "/v1.2/x", {}, std::string(small - 16, 's')});
+    ASSERT_GT(log.Bytes(), RequestLog::CapacityBytes - kMb);
+    log.Add(LoggedRequest{"POST", "/v1.2/large", {}, std::string(kMb, 'l')});
+    size_t bytes = 0;
+    const std::vector<LoggedRequest> kept = log.Entries();
+    for (const LoggedRequest& r : kept) bytes += RequestLog::SizeOf(r);
+    EXPECT_LE(bytes, RequestLog::CapacityBytes);
+    EXPECT_EQ(log.Bytes(), bytes);
+    EXPECT_EQ(kept.back().target, "/v1.2/large");
+}
+
+TEST(RequestLogTest, ThePagesOfAFullLogAreBoundedCutTheirBodiesAndLeadThroughEveryEntry)
+{
+    RequestLog log;
+    for (int i = 0; i < 9; ++i) log.Add(LoggedRequest{"POST", "/v1.2/n" + std::to_string(i), {}, std::string(kMb - 4096, '\x01')});
+    for (int i = 0; i < 500; ++i) log.Add(LoggedRequest{"GET", "/v1.2/s" + std::to_string(i), {{"Authorization", "Bearer t"}}, "{\"password\":\"p\"}"});
+    const std::vector<LoggedRequest> kept = log.Entries();
+    std::vector<std::string> listed;
+    std::optional<uint64_t> from = 0;
+    for (int page = 0; from && page < 100; ++page) {
+        RequestLogPage read = log.Page(*from);
+        // A page ends once past its bytes: the entry that passes them is the most it holds over.
+        EXPECT_LE(read.json.size(), RequestLog::PageBytes + 6 * RequestLog::ListedBodyBytes + 4096);
+        Json entries = Json::parse(read.json);
+        ASSERT_TRUE(entries.is_array());
+        ASSERT_FALSE(entries.empty());
+        for (const Json& entry : entries) {
+            listed.push_back(entry["path"]);
+            EXPECT_LE(entry["body"].get<std::string>().size(), RequestLog::ListedBodyBytes);
+            if (entry["path"].get<std::string>().rfind("/v1.2/s", 0) == 0) {
+                EXPECT_EQ(entry["headers"]["Authorization"], "Bearer -Stripped-");
+                EXPECT_EQ(entry["body"], "{\"password\":\"-Stripped-\"}");
+            } else {
+                EXPECT_EQ(entry["bodyBytes"], kMb - 4096);
+            }
+        }
+        from = read.next;
+        if (from) {
+            EXPECT_EQ(*from, entries.back()["n"].get<uint64_t>() + 1);
+        }
+    }
+    ASSERT_EQ(listed.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(listed[i], kept[i].target);
+}
+
+TEST(LogSafeTest, ControlBytesAndBackslashesAreWrittenOut)
+{
+    EXPECT_EQ(LogSafe("GET /a\nb\x1b[31m\\x\r\x7f"s + '\0' + "end"), "GET /a\\x0ab\\x1b[31m\\\\x\\x0d\\x7f\\x00end");
+    EXPECT_EQ(LogSafe("POST /v1.2/users/login 200 status 0"), "POST /v1.2/users/login 200 status 0");
+}
+
+TEST_F(DevServerTest, TheRequestLogOverHttpReadsInPagesLinkedByTheirNextPage)
+{
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(Send("POST", "/v1.2/nowhere/" + std::to_string(i), std::string(kMb - 4096, '\x01')).http, 404);
+    httplib::Client client("127.0.0.1", server->Port());
+    auto first = client.Get("/_dev/requests");
+    ASSERT_TRUE(first);
+    const std::string link = first->get_header_value("Link");
+    ASSERT_FALSE(link.empty()) << "four entries of 384 kB listed pass a page";
+    EXPECT_EQ(link, "</_dev/requests?from=" + std::to_string(Json::parse(first->body).size()) + ">; rel=\"next\"");
+    auto second = client.Get(link.substr(1, link.find('>') - 1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->status, 200);
+    EXPECT_EQ(second->get_header_value("Link"), "");
+    EXPECT_EQ(Json::parse(first->body).size() + Json::parse(second->body).size(), 4u);
+    EXPECT_EQ(Send("GET", "/_dev/requests?from=x").http, 400);
 }
 
 } // namespace

@@ -11,10 +11,13 @@
 
 namespace velmora::devserver::test {
 
-inline int Connect(int port)
+// With receiveBuffer, the socket takes only about so much before its reader reads: what the
+// server has not sent yet stays with the server.
+inline int Connect(int port, int receiveBuffer = 0)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return -1;
+    if (receiveBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(uint16_t(port));
