@@ -86,16 +86,11 @@ std::string DataFolderProblem(const std::filesystem::path& folder, bool shared =
     // Checked again once it stands: one made meanwhile by another user is not taken for this one's.
     if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return others;
     if (!std::filesystem::is_directory(folder, ec)) return "it is not a folder";
-    // A name of its own, made new: what stands at one it would take is no verdict on the folder
-    // and is left as it stands, never written through.
+    // A name of its own that no one can foresee, made new: what was planted beside it is no
+    // verdict on the folder, is left as it stands and never written through.
     std::filesystem::path probe;
-    engine::Files::Opened opened;
-    for (int n = 0; n < 16; ++n) {
-        probe = folder / (".velmora-write-check-" + std::to_string(::getpid()) + (n ? "-" + std::to_string(n) : ""));
-        opened = engine::Files::CreateNew(probe, engine::Files::RecordMode);
-        if (opened.outcome != engine::Files::Opened::Outcome::Refused) break;
-    }
-    if (opened.outcome == engine::Files::Opened::Outcome::Refused) return "its write check found " + opened.reason;
+    const auto opened =
+        engine::Files::CreateUnderNewName(folder / ".velmora-write-check-", {}, engine::Files::RecordMode, probe);
     if (!opened.IsOpen()) return std::strerror(opened.error ? opened.error : EACCES);
     bool written = engine::Files::AppendAll(opened.fd, "x");
     written = engine::Files::CloseFile(opened.fd) && written;
@@ -137,17 +132,14 @@ public:
     ~RunFolder() { Drop(); }
     const std::filesystem::path& Make(const std::vector<std::filesystem::path>& places)
     {
-        static std::atomic<int> counter{0};
         Drop();
         std::error_code ec;
         for (const auto& under : places) {
             if (under.empty() || !std::filesystem::is_directory(under, ec)) continue;
             // Made new and its user's alone: one that stood there already is not this run's, and
             // is neither used nor removed.
-            for (int tries = 0; tries < 16 && _path.empty(); ++tries) {
-                const auto path = under / ("velmora-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-                if (::mkdir(path.c_str(), engine::Files::FolderMode) != 0) continue;
-                _path = path;
+            if (auto path = engine::Files::MakeFolderUnderNewName(under / "velmora-run-", engine::Files::FolderMode, ec)) {
+                _path = *path;
                 if (!DataFolderProblem(_path, true).empty()) Drop();
             }
             if (!_path.empty()) break;
