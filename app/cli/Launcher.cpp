@@ -34,7 +34,6 @@
 #include "engine/media/UiModule.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
