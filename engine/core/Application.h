@@ -21,7 +21,6 @@ public:
     // every write there fails, so what the run changes stays in memory and no file is written
     // anywhere: never into the working folder, never into a folder other users share.
     static const std::filesystem::path& NoDataFolder();
-    static bool HasDataFolder() { return PersistentDataPath() != NoDataFolder(); }
     // The folder the app is installed in: the one above the executable's folder. The packed
     // resources and the streaming assets ("content") live there by default.
     static const std::filesystem::path& InstallPath();

@@ -693,7 +693,6 @@ TEST_F(LauncherTest, ARunWithNoFolderItMayWriteKeepsItsChangesInMemory)
         std::string none;
         ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", data.string()}), folder, none));
         EXPECT_EQ(engine::Application::PersistentDataPath(), engine::Application::NoDataFolder());
-        EXPECT_FALSE(engine::Application::HasDataFolder());
         EXPECT_EQ(log->Count("Data folder " + data.string() + " cannot be used ("), 1);
         EXPECT_EQ(log->Count("No folder of this run's own can be made either (in " + (folder / "a-file").string() + ", " +
                              (folder / "missing").string() +
