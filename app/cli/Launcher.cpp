@@ -37,7 +37,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,11 +164,17 @@ std::string Variable(const char* name)
     return value ? value : "";
 }
 
+// What a run whose data folder cannot be used may read of what is saved there.
+enum class Saved {
+    NoFolder,  // there is none
+    Untrusted, // another user may have filled it: nothing is read
+    Readable,  // what is saved there is read
+};
+
 // Where the run's data goes when its data folder cannot be used: a stand-in folder of its own,
-// else nowhere (its changes stay in memory). What is saved in `from` (when given) is copied in.
-// `said` gives the line that says why, told whether all that was saved could be copied.
-void UseStandIn(const Launcher::DataFolderChoice& choice, const std::filesystem::path& from,
-                const std::function<std::string(bool copied)>& said)
+// else nowhere (its changes stay in memory), said in one line after `why` ("Data folder ...
+// cannot be used (...)"), and a second one when no stand-in folder can be made.
+void UseStandIn(const Launcher::DataFolderChoice& choice, Saved saved, const std::string& why)
 {
     auto places = g_standInPlaces;
     if (places.empty()) {
@@ -177,19 +182,22 @@ void UseStandIn(const Launcher::DataFolderChoice& choice, const std::filesystem:
         if (!choice.temporary.empty()) places.push_back(choice.temporary);
     }
     const auto& own = g_runFolder.Make(places);
+    std::string reads = "it reads nothing from there and ";
+    if (saved == Saved::NoFolder) {
+        reads = "it ";
+    } else if (saved == Saved::Readable && !own.empty()) {
+        std::error_code ec;
+        const bool copied = !std::filesystem::is_directory(choice.folder, ec) || CopySaved(choice.folder, own);
+        reads = std::string("it reads what is saved there") + (copied ? "" : " as far as it can") + " and ";
+    }
+    engine::Log::Error(why + ": this run's progress cannot be saved; " + reads + "keeps its changes only until it ends");
     if (own.empty()) {
         std::string where;
         for (const auto& place : places) where += (where.empty() ? "" : ", ") + place.string();
-        engine::Log::Error(said(true));
         engine::Log::Error("No folder of this run's own can be made either (in " + where +
-                           "): it reads nothing saved, keeps its changes in memory and writes no file");
-        engine::Application::SetPersistentDataPath(engine::Application::NoDataFolder());
-        return;
+                           "): it keeps its changes in memory and writes no file");
     }
-    std::error_code ec;
-    const bool copied = from.empty() || !std::filesystem::is_directory(from, ec) || CopySaved(from, own);
-    engine::Log::Error(said(copied));
-    engine::Application::SetPersistentDataPath(own);
+    engine::Application::SetPersistentDataPath(own.empty() ? engine::Application::NoDataFolder() : own);
 }
 } // namespace
 
@@ -294,10 +302,7 @@ bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::
     }
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     if (data.empty()) {
-        UseStandIn(choice, {}, [&](bool) {
-            return "No data folder can be named (" + choice.none +
-                   "): this run's progress cannot be saved; it keeps its changes only until it ends";
-        });
+        UseStandIn(choice, Saved::NoFolder, "No data folder can be named (" + choice.none + ")");
         return true;
     }
     const auto problem = DataFolderProblem(data, choice.shared);
@@ -305,18 +310,10 @@ bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::
         engine::Application::SetPersistentDataPath(data);
     } else if (const auto others = OthersFolderProblem(data, choice.shared); !others.empty()) {
         // Nothing is read from a folder another user may have filled or swapped either.
-        UseStandIn(choice, {}, [&](bool) {
-            return "Data folder " + data.string() + " cannot be used (" + others +
-                   "): this run's progress cannot be saved; it reads nothing from there and keeps its changes only "
-                   "until it ends";
-        });
+        UseStandIn(choice, Saved::Untrusted, "Data folder " + data.string() + " cannot be used (" + others + ")");
     } else {
         // What is saved there is read; what the run changes lives until it ends.
-        UseStandIn(choice, data, [&](bool copied) {
-            return "Data folder " + data.string() + " cannot be used (" + problem +
-                   "): this run's progress cannot be saved; it reads what is saved there" +
-                   (copied ? "" : " as far as it can") + " and keeps its changes only until it ends";
-        });
+        UseStandIn(choice, Saved::Readable, "Data folder " + data.string() + " cannot be used (" + problem + ")");
     }
     return true;
 }

@@ -694,9 +694,10 @@ TEST_F(LauncherTest, ARunWithNoFolderItMayWriteKeepsItsChangesInMemory)
         ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", data.string()}), folder, none));
         EXPECT_EQ(engine::Application::PersistentDataPath(), engine::Application::NoDataFolder());
         EXPECT_EQ(log->Count("Data folder " + data.string() + " cannot be used ("), 1);
+        EXPECT_EQ(log->Count("this run's progress cannot be saved; it reads nothing from there"), 1);
         EXPECT_EQ(log->Count("No folder of this run's own can be made either (in " + (folder / "a-file").string() + ", " +
                              (folder / "missing").string() +
-                             "): it reads nothing saved, keeps its changes in memory and writes no file"),
+                             "): it keeps its changes in memory and writes no file"),
                   1);
     };
     prepare();
