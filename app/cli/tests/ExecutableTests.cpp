@@ -205,8 +205,11 @@ TEST_F(ExecutableTest, WithoutAHomeAndATemporaryFolderThatCannotHoldItsDataThePl
         EXPECT_THAT(output, HasSubstr("Game finished: fakes_1"));
         EXPECT_THAT(output, ::testing::Not(HasSubstr("terminate called")));
         EXPECT_TRUE(fs::is_empty(cwd)) << "written into the working folder";
-        if (fs::is_directory(tmp)) EXPECT_TRUE(fs::is_empty(tmp)) << "written where TMPDIR points";
-        else if (fs::exists(tmp)) EXPECT_EQ(engine::Files::Read(tmp), "a file");
+        if (fs::is_directory(tmp)) {
+            EXPECT_TRUE(fs::is_empty(tmp)) << "written where TMPDIR points";
+        } else if (fs::exists(tmp)) {
+            EXPECT_EQ(engine::Files::Read(tmp), "a file");
+        }
     }
 }
 

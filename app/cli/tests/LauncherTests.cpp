@@ -594,7 +594,9 @@ TEST_F(LauncherTest, ADataFolderUnderAFolderOtherUsersMayChangeIsNotUsed)
         }
         const auto xdgHome = at / c.xdg;
         const auto data = xdgHome / "velmora";
-        if (c.planted) ASSERT_TRUE(engine::Files::WriteAtomic(data / "localdata.json", "{\"planted\": true}"));
+        if (c.planted) {
+            ASSERT_TRUE(engine::Files::WriteAtomic(data / "localdata.json", "{\"planted\": true}"));
+        }
         const Env xdg("XDG_DATA_HOME", xdgHome.c_str());
         log->Clear();
         std::string none;
