@@ -28,14 +28,15 @@ int main(int argc, char** argv)
 
     // SIGTERM, SIGINT and SIGHUP end the run as the window's close does, the saves written.
     engine::StopSignals::Install();
-    engine::Engine engine;
     std::error_code ec;
     const std::filesystem::path workingFolder = std::filesystem::current_path(ec);
     std::string why;
+    // The data folder is decided once, before the engine or anything else reads it.
     if (!Velmora::Cli::Launcher::PrepareDevice(cl, workingFolder, why)) {
         std::fprintf(stderr, "velmora: %s\n", why.c_str());
         return 2;
     }
+    engine::Engine engine;
     Velmora::Cli::Launcher launcher(cl, workingFolder);
     if (!launcher.Start(why)) {
         std::fprintf(stderr, "velmora: %s\n", why.c_str());

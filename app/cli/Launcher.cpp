@@ -34,7 +34,6 @@
 #include "engine/media/UiModule.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -53,39 +52,43 @@ std::filesystem::path Under(const std::filesystem::path& folder, const std::stri
 
 // Why a child's data may not be kept in `folder` ("" when it may): it belongs to another user,
 // or every user may write into it (and so read what is written there, replace it, or put a link
-// in a record's place). A folder in the shared temporary folder must moreover be no link and
-// closed to the group, as ssh wants its own folder.
+// in a record's place), or into a folder above it (and so move it away and put another in its
+// place). A folder in the shared temporary folder must moreover be no link and closed to the
+// group, as ssh wants its own folder.
+bool OthersMayWrite(const struct stat& st, bool shared)
+{
+    return (st.st_mode & (shared ? S_IWGRP | S_IWOTH : S_IWOTH)) != 0;
+}
+
 std::string OthersFolderProblem(const std::filesystem::path& folder, bool shared)
 {
     struct stat st {};
-    if ((shared ? ::lstat(folder.c_str(), &st) : ::stat(folder.c_str(), &st)) != 0) return {};
-    if (S_ISLNK(st.st_mode)) return "it is a link, not a folder of this user's own";
-    if (!S_ISDIR(st.st_mode)) return {};
-    if (st.st_uid != ::geteuid()) return "it belongs to another user";
-    if (st.st_mode & (shared ? S_IWGRP | S_IWOTH : S_IWOTH)) return "other users can write into it";
-    return {};
+    if ((shared ? ::lstat(folder.c_str(), &st) : ::stat(folder.c_str(), &st)) == 0) {
+        if (S_ISLNK(st.st_mode)) return "it is a link, not a folder of this user's own";
+        if (!S_ISDIR(st.st_mode)) return {};
+        if (st.st_uid != ::geteuid()) return "it belongs to another user";
+        if (OthersMayWrite(st, shared)) return "other users can write into it";
+    }
+    return Launcher::FolderAboveProblem(folder, ::geteuid(), shared);
 }
 
 // Why the data folder cannot be used ("" when it can): made when missing, then a file written
 // into it and removed. Writing is the test, not the permission bits: they do not hold for root.
 std::string DataFolderProblem(const std::filesystem::path& folder, bool shared = false)
 {
+    // Checked before anything is made there, so no folder is made under another user's.
+    if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return others;
     std::error_code ec;
     engine::Files::MakeFolders(folder, ec);
     if (ec) return ec.message();
-    // Checked once it stands: one made meanwhile by another user is not taken for this one's.
+    // Checked again once it stands: one made meanwhile by another user is not taken for this one's.
     if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return others;
     if (!std::filesystem::is_directory(folder, ec)) return "it is not a folder";
-    // A name of its own, made new: what stands at one it would take is no verdict on the folder
-    // and is left as it stands, never written through.
+    // A name of its own that no one can foresee, made new: what was planted beside it is no
+    // verdict on the folder, is left as it stands and never written through.
     std::filesystem::path probe;
-    engine::Files::Opened opened;
-    for (int n = 0; n < 16; ++n) {
-        probe = folder / (".velmora-write-check-" + std::to_string(::getpid()) + (n ? "-" + std::to_string(n) : ""));
-        opened = engine::Files::CreateNew(probe, engine::Files::RecordMode);
-        if (opened.outcome != engine::Files::Opened::Outcome::Refused) break;
-    }
-    if (opened.outcome == engine::Files::Opened::Outcome::Refused) return "its write check found " + opened.reason;
+    const auto opened =
+        engine::Files::CreateUnderNewName(folder / ".velmora-write-check-", {}, engine::Files::RecordMode, probe);
     if (!opened.IsOpen()) return std::strerror(opened.error ? opened.error : EACCES);
     bool written = engine::Files::AppendAll(opened.fd, "x");
     written = engine::Files::CloseFile(opened.fd) && written;
@@ -120,23 +123,21 @@ bool CopySaved(const std::filesystem::path& from, const std::filesystem::path& t
 }
 
 // The folder a run keeps its data in when its own cannot be written: in memory where the system
-// keeps one (a full disk does not refuse it), else the temporary folder; removed at exit.
+// keeps one (a full disk does not refuse it), else the temporary folder; removed at exit. ""
+// when it can be made in none of `places`.
 class RunFolder {
 public:
     ~RunFolder() { Drop(); }
-    const std::filesystem::path& Make()
+    const std::filesystem::path& Make(const std::vector<std::filesystem::path>& places)
     {
-        static std::atomic<int> counter{0};
         Drop();
         std::error_code ec;
-        for (const auto& under : {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path(ec)}) {
+        for (const auto& under : places) {
             if (under.empty() || !std::filesystem::is_directory(under, ec)) continue;
             // Made new and its user's alone: one that stood there already is not this run's, and
             // is neither used nor removed.
-            for (int tries = 0; tries < 16 && _path.empty(); ++tries) {
-                const auto path = under / ("velmora-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-                if (::mkdir(path.c_str(), engine::Files::FolderMode) != 0) continue;
-                _path = path;
+            if (auto path = engine::Files::MakeFolderUnderNewName(under / "velmora-run-", engine::Files::FolderMode, ec)) {
+                _path = *path;
                 if (!DataFolderProblem(_path, true).empty()) Drop();
             }
             if (!_path.empty()) break;
@@ -154,6 +155,50 @@ private:
     std::filesystem::path _path;
 };
 RunFolder g_runFolder;
+std::vector<std::filesystem::path> g_standInPlaces;
+
+// What this user's environment names (or "" when it is unset or empty).
+std::string Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// What a run whose data folder cannot be used may read of what is saved there.
+enum class Saved {
+    NoFolder,  // there is none
+    Untrusted, // another user may have filled it: nothing is read
+    Readable,  // what is saved there is read
+};
+
+// Where the run's data goes when its data folder cannot be used: a stand-in folder of its own,
+// else nowhere (its changes stay in memory), said in one line after `why` ("Data folder ...
+// cannot be used (...)"), and a second one when no stand-in folder can be made.
+void UseStandIn(const Launcher::DataFolderChoice& choice, Saved saved, const std::string& why)
+{
+    auto places = g_standInPlaces;
+    if (places.empty()) {
+        places.push_back("/dev/shm");
+        if (!choice.temporary.empty()) places.push_back(choice.temporary);
+    }
+    const auto& own = g_runFolder.Make(places);
+    std::string reads = "it reads nothing from there and ";
+    if (saved == Saved::NoFolder) {
+        reads = "it ";
+    } else if (saved == Saved::Readable && !own.empty()) {
+        std::error_code ec;
+        const bool copied = !std::filesystem::is_directory(choice.folder, ec) || CopySaved(choice.folder, own);
+        reads = std::string("it reads what is saved there") + (copied ? "" : " as far as it can") + " and ";
+    }
+    engine::Log::Error(why + ": this run's progress cannot be saved; " + reads + "keeps its changes only until it ends");
+    if (own.empty()) {
+        std::string where;
+        for (const auto& place : places) where += (where.empty() ? "" : ", ") + place.string();
+        engine::Log::Error("No folder of this run's own can be made either (in " + where +
+                           "): it keeps its changes in memory and writes no file");
+    }
+    engine::Application::SetPersistentDataPath(own.empty() ? engine::Application::NoDataFolder() : own);
+}
 } // namespace
 
 Launcher::Launcher(CommandLine options, std::filesystem::path workingFolder)
@@ -170,47 +215,106 @@ Launcher::~Launcher()
     engine::ContentBase::Set("");
 }
 
-std::filesystem::path Launcher::DefaultDataFolder()
+Launcher::DataFolderChoice Launcher::ChooseDataFolder(const CommandLine& options, const std::filesystem::path& workingFolder)
 {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::filesystem::path(xdg) / "velmora";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / ".local/share/velmora";
+    namespace fs = std::filesystem;
+    DataFolderChoice choice;
+    // The temporary folder as the system's tools take it, but never a relative one, which
+    // would be the working folder's; a TMPDIR that names no folder names none (no fallback
+    // the user did not ask for).
+    const std::string tmpdir = Variable("TMPDIR");
+    const fs::path tmp = tmpdir.empty() ? fs::path("/tmp") : fs::path(tmpdir);
+    std::string tmpProblem;
+    struct stat st {};
+    if (!tmp.is_absolute()) tmpProblem = "it is not an absolute path";
+    else if (::stat(tmp.c_str(), &st) != 0) tmpProblem = std::strerror(errno);
+    else if (!S_ISDIR(st.st_mode)) tmpProblem = "it is not a folder";
+    if (tmpProblem.empty()) choice.temporary = tmp;
+
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        choice.folder = fs::absolute(Under(workingFolder, options.dataDir), ec);
+        if (ec) choice.none = "--data " + options.dataDir + " cannot be found from the working folder: " + ec.message();
+        return choice;
+    }
+    // The base directory variables hold absolute paths only; a relative one is not used.
+    const std::string xdg = Variable("XDG_DATA_HOME");
+    if (!xdg.empty() && fs::path(xdg).is_absolute()) {
+        choice.folder = fs::path(xdg) / "velmora";
+        return choice;
+    }
+    if (!xdg.empty()) choice.ignored.push_back("XDG_DATA_HOME (" + xdg + ") is not an absolute path");
+    const std::string home = Variable("HOME");
+    if (!home.empty() && fs::path(home).is_absolute()) {
+        choice.folder = fs::path(home) / ".local/share/velmora";
+        return choice;
+    }
+    if (!home.empty()) choice.ignored.push_back("HOME (" + home + ") is not an absolute path");
     // No home: a folder of this user's own in the temporary folder every user shares.
-    std::error_code ec;
-    return std::filesystem::temp_directory_path(ec) / ("velmora-" + std::to_string(::geteuid()));
+    if (!tmpProblem.empty()) {
+        choice.none = "no HOME, and the temporary folder " + tmp.string() + " (TMPDIR) cannot hold it: " + tmpProblem;
+        return choice;
+    }
+    choice.folder = tmp / ("velmora-" + std::to_string(::geteuid()));
+    choice.shared = true;
+    return choice;
 }
+
+std::string Launcher::FolderAboveProblem(const std::filesystem::path& folder, uid_t user, bool shared)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto written = fs::absolute(folder, ec).lexically_normal();
+    if (ec) return {};
+    if (written.filename().empty()) written = written.parent_path(); // "dir/"
+    std::vector<fs::path> above;
+    auto add = [&](fs::path at) {
+        for (at = at.parent_path(); !at.empty(); at = at.parent_path()) {
+            above.push_back(at);
+            if (at == at.parent_path()) break;
+        }
+    };
+    add(written);
+    // And where its links lead, as far as it stands.
+    if (const auto real = fs::weakly_canonical(written, ec); !ec && real != written) add(real);
+    for (const auto& at : above) {
+        struct stat st {};
+        if (::stat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        if (st.st_uid != user && st.st_uid != 0) return "the folder " + at.string() + " above it belongs to another user";
+        if (OthersMayWrite(st, shared) && !(st.st_mode & S_ISVTX))
+            return "other users can write into the folder " + at.string() + " above it";
+    }
+    return {};
+}
+
+void Launcher::SetStandInPlaces(std::vector<std::filesystem::path> places) { g_standInPlaces = std::move(places); }
 
 bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder, std::string& why)
 {
-    const std::filesystem::path data = options.dataDir.empty() ? DefaultDataFolder() : Under(workingFolder, options.dataDir);
+    const auto choice = ChooseDataFolder(options, workingFolder);
+    for (const auto& ignored : choice.ignored) engine::Log::Warning("Data folder: " + ignored + "; it is not used");
+    const auto& data = choice.folder;
     std::error_code ec;
-    if (!options.dataDir.empty() && std::filesystem::exists(data, ec) && !std::filesystem::is_directory(data, ec)) {
+    if (!options.dataDir.empty() && !data.empty() && std::filesystem::exists(data, ec) &&
+        !std::filesystem::is_directory(data, ec)) {
         why = "--data: " + data.string() + " is a file, not a folder";
         return false;
     }
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    const bool shared = options.dataDir.empty() && !(xdg && *xdg) && !(home && *home);
-    if (const auto problem = DataFolderProblem(data, shared); problem.empty()) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    if (data.empty()) {
+        UseStandIn(choice, Saved::NoFolder, "No data folder can be named (" + choice.none + ")");
+        return true;
+    }
+    const auto problem = DataFolderProblem(data, choice.shared);
+    if (problem.empty()) {
         engine::Application::SetPersistentDataPath(data);
-    } else if (const auto others = OthersFolderProblem(data, shared); !others.empty()) {
-        // Nothing is read from a folder another user may have filled either.
-        const auto& own = g_runFolder.Make();
-        engine::Log::Error("Data folder " + data.string() + " cannot be used (" + others +
-                           "): this run's progress cannot be saved; it reads nothing from there and keeps its changes "
-                           "only until it ends");
-        engine::Application::SetPersistentDataPath(own);
+    } else if (const auto others = OthersFolderProblem(data, choice.shared); !others.empty()) {
+        // Nothing is read from a folder another user may have filled or swapped either.
+        UseStandIn(choice, Saved::Untrusted, "Data folder " + data.string() + " cannot be used (" + others + ")");
     } else {
         // What is saved there is read; what the run changes lives until it ends.
-        const auto& own = g_runFolder.Make();
-        const bool copied = !std::filesystem::is_directory(data, ec) || CopySaved(data, own);
-        engine::Log::Error("Data folder " + data.string() + " cannot be used (" + problem +
-                           "): this run's progress cannot be saved; it reads what is saved there" +
-                           (copied ? "" : " as far as it can") + " and keeps its changes only until it ends");
-        engine::Application::SetPersistentDataPath(own);
+        UseStandIn(choice, Saved::Readable, "Data folder " + data.string() + " cannot be used (" + problem + ")");
     }
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     return true;
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 struct AppState {
-    std::filesystem::path persistent = std::filesystem::temp_directory_path() / "velmora-data";
+    std::filesystem::path persistent = Application::NoDataFolder();
     // Beside the packed resources, so the app finds both from any working folder.
     std::filesystem::path streaming = Application::InstallPath() / "content";
     std::string product = "Velmora";
@@ -49,8 +49,18 @@ const std::filesystem::path& Application::InstallPath()
     return path;
 }
 
+const std::filesystem::path& Application::NoDataFolder()
+{
+    static const std::filesystem::path none = "/dev/null/velmora";
+    return none;
+}
+
 const std::filesystem::path& Application::PersistentDataPath() { return S().persistent; }
-void Application::SetPersistentDataPath(std::filesystem::path path) { S().persistent = std::move(path); }
+void Application::SetPersistentDataPath(std::filesystem::path path)
+{
+    // An empty path would put every record in the working folder.
+    S().persistent = path.empty() ? NoDataFolder() : std::move(path);
+}
 const std::filesystem::path& Application::StreamingAssetsPath() { return S().streaming; }
 void Application::SetStreamingAssetsPath(std::filesystem::path path) { S().streaming = std::move(path); }
 const std::string& Application::ProductName() { return S().product; }

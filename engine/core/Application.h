@@ -12,8 +12,15 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 // What the app knows of itself and its host. Values are process-wide; tests set them freely.
 class Application {
 public:
+    // The folder the app keeps its data in. Until the app names one (and for a run that has no
+    // folder it may write) it is NoDataFolder, as it is when set empty.
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
+    // A data path under which nothing can ever stand: a name below the null device, where no
+    // file or folder can be made (by root neither). Every store reads it as holding nothing and
+    // every write there fails, so what the run changes stays in memory and no file is written
+    // anywhere: never into the working folder, never into a folder other users share.
+    static const std::filesystem::path& NoDataFolder();
     // The folder the app is installed in: the one above the executable's folder. The packed
     // resources and the streaming assets ("content") live there by default.
     static const std::filesystem::path& InstallPath();

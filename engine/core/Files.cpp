@@ -10,7 +10,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <random>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <thread>
 #include <cstdio>
 #include <fcntl.h>
@@ -111,21 +113,12 @@ bool StillTheFile(const std::filesystem::path& path, const struct stat& st)
 bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions,
                      bool durable = true)
 {
-    static std::atomic<unsigned> counter{0};
     std::error_code ec;
     if (path.has_parent_path()) MakeFolders(path.parent_path(), ec);
     const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : RecordMode;
-    // A name of its own, made new: what stands at a name it would take is someone else's and is
-    // left alone, and the next name is tried.
+    // A name of its own that no one can foresee, made new.
     std::filesystem::path tmp;
-    Opened made;
-    for (int tries = 0; tries < 64; ++tries) {
-        tmp = TemporaryName(path, ::getpid(), counter++);
-        made = CreateNew(tmp, mode);
-        if (made.outcome != Opened::Outcome::Refused) break;
-        Log::Warning("Files: " + tmp.string() + " is taken by " + made.reason + "; it is left alone and " +
-                     path.filename().string() + " is written through another name");
-    }
+    const Opened made = CreateUnderNewName(TemporaryPrefix(path, ::getpid()), {}, mode, tmp);
     if (!made.IsOpen()) return false;
     // Held from the temporary's first byte to its rename: another process's clean-up sees it
     // is being written (TakeNewerTemporary, RemoveTemporaries).
@@ -325,11 +318,88 @@ bool MakeFolders(const std::filesystem::path& folder, std::error_code& ec)
     return any;
 }
 
-std::filesystem::path TemporaryName(const std::filesystem::path& path, long pid, unsigned n)
+std::filesystem::path TemporaryPrefix(const std::filesystem::path& path, long pid)
 {
     auto tmp = path;
-    tmp += ".tmp" + std::to_string(pid) + "-" + std::to_string(n);
+    tmp += ".tmp" + std::to_string(pid) + "-";
     return tmp;
+}
+
+namespace {
+// Fills `bytes` from the kernel's random source, or the library's where the kernel has none.
+void RandomBytes(std::vector<unsigned char>& bytes)
+{
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::getrandom(bytes.data() + got, bytes.size() - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    if (got == bytes.size()) return;
+    std::random_device device;
+    for (; got < bytes.size(); ++got) bytes[got] = static_cast<unsigned char>(device());
+}
+} // namespace
+
+std::string UnforeseenPart(std::size_t length)
+{
+    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string part;
+    std::vector<unsigned char> bytes(length + 8);
+    while (part.size() < length) {
+        RandomBytes(bytes);
+        // Bytes past the last whole round of 62 are passed over: every letter is as likely.
+        for (unsigned char b : bytes)
+            if (b < 248 && part.size() < length) part += letters[b % 62];
+    }
+    return part;
+}
+
+std::optional<std::filesystem::path> MakeUnderNewName(const std::filesystem::path& prefix, std::string_view suffix,
+                                                      const std::function<int(const std::filesystem::path&)>& make,
+                                                      int& error)
+{
+    // A name that no one could foresee is taken only by chance (one in 2^71): a few tries are
+    // plenty whatever was planted.
+    error = EEXIST;
+    for (int tries = 0; tries < 8 && error == EEXIST; ++tries) {
+        auto name = prefix;
+        name += UnforeseenPart();
+        name += std::string(suffix);
+        error = make(name);
+        if (error == 0) return name;
+    }
+    return std::nullopt;
+}
+
+Opened CreateUnderNewName(const std::filesystem::path& prefix, std::string_view suffix, mode_t mode,
+                          std::filesystem::path& made)
+{
+    Opened opened;
+    int error = 0;
+    const auto name = MakeUnderNewName(
+        prefix, suffix,
+        [&](const std::filesystem::path& candidate) {
+            opened = CreateNew(candidate, mode);
+            if (opened.IsOpen()) return 0;
+            return opened.outcome == Opened::Outcome::Refused ? EEXIST : (opened.error ? opened.error : EIO);
+        },
+        error);
+    if (name) made = *name;
+    else made.clear();
+    return opened;
+}
+
+std::optional<std::filesystem::path> MakeFolderUnderNewName(const std::filesystem::path& prefix, mode_t mode,
+                                                            std::error_code& ec)
+{
+    int error = 0;
+    auto name = MakeUnderNewName(
+        prefix, {}, [&](const std::filesystem::path& candidate) { return ::mkdir(candidate.c_str(), mode) == 0 ? 0 : errno; },
+        error);
+    ec = name ? std::error_code() : std::error_code(error, std::generic_category());
+    return name;
 }
 
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
@@ -495,13 +565,17 @@ std::vector<std::pair<std::filesystem::path, long>> OthersTemporaries(const std:
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name.rfind(own, 0) == 0) continue;
-        // "<name>.tmp<pid>-<n>": digits, one dash, digits.
+        // "<name>.tmp<pid>-<part>": digits, one dash, letters and digits (an unforeseen part, or
+        // an earlier release's counter).
         auto tail = std::string_view(name).substr(prefix.size());
         auto dash = tail.find('-');
-        auto digits = [](std::string_view s) {
-            return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+        auto only = [](std::string_view s, std::string_view allowed) {
+            return !s.empty() && s.find_first_not_of(allowed) == std::string_view::npos;
         };
-        if (dash == std::string_view::npos || dash > 9 || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1)))
+        constexpr std::string_view digits = "0123456789";
+        constexpr std::string_view alphanumeric = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        if (dash == std::string_view::npos || dash > 9 || !only(tail.substr(0, dash), digits) ||
+            !only(tail.substr(dash + 1), alphanumeric))
             continue;
         std::error_code one;
         if (!fs::is_regular_file(fs::symlink_status(it->path(), one))) continue;

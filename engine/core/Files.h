@@ -74,9 +74,10 @@ bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::s
 // rename it themselves, like a journal rebuilt beside the live one). False on any failure.
 bool WriteDurably(const std::filesystem::path& path, std::string_view content, std::string_view owner = "Files");
 
-// The name of the temporary file number `n` of process `pid` that WriteAtomic writes `path`
-// through ("<name>.tmp<pid>-<n>").
-std::filesystem::path TemporaryName(const std::filesystem::path& path, long pid, unsigned n);
+// The start of the names of the temporary files through which process `pid` writes `path`
+// ("<name>.tmp<pid>-"); WriteAtomic adds an unforeseen part. The pid tells the clean-up of a
+// killed writer's temporaries whose they were.
+std::filesystem::path TemporaryPrefix(const std::filesystem::path& path, long pid);
 
 // Forces a file's content to the disk (it is opened for reading only); false on any failure.
 bool SyncFile(const std::filesystem::path& path);
@@ -119,6 +120,25 @@ Opened CreateNew(const std::filesystem::path& path, mode_t mode);
 // aside as "<name>.damaged-<n>" with one line naming `owner`, so what it leads to is never
 // written. Refused (with its line) only when what stands there cannot be moved.
 Opened CreateFresh(const std::filesystem::path& path, mode_t mode, std::string_view owner);
+
+// A part of a name no one can foresee: `length` letters and digits drawn from the system's
+// random source (twelve carry about 71 bits), as mkostemps draws its names.
+std::string UnforeseenPart(std::size_t length = 12);
+// The one loop that finds a free name for something new, "<prefix><unforeseen part><suffix>":
+// `make` makes it at the name it is given (a file with O_EXCL, a folder with mkdir, never
+// through a link) and gives 0, or the errno of its failure. A name taken (EEXIST) is passed over
+// for another; since no one can foresee the names, what was planted beside it costs nothing. Any
+// other failure ends the search. The name made, or none with `error` holding the errno.
+std::optional<std::filesystem::path> MakeUnderNewName(const std::filesystem::path& prefix, std::string_view suffix,
+                                                      const std::function<int(const std::filesystem::path&)>& make,
+                                                      int& error);
+// A new, empty file for writing with `mode` at "<prefix><unforeseen part><suffix>" (CreateNew):
+// `made` holds its name when it is open; a failure's `error` says why.
+Opened CreateUnderNewName(const std::filesystem::path& prefix, std::string_view suffix, mode_t mode,
+                          std::filesystem::path& made);
+// A new folder with `mode` at "<prefix><unforeseen part>"; its name, or none with `ec` set.
+std::optional<std::filesystem::path> MakeFolderUnderNewName(const std::filesystem::path& prefix, mode_t mode,
+                                                            std::error_code& ec);
 
 // Opens `path` for appending (created when missing) through OpenChecked; -1 on failure. A link
 // in its place is set aside with one line and the file begun anew: what it leads to is never

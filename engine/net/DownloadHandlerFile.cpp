@@ -3,7 +3,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
-#include <atomic>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
@@ -11,10 +10,6 @@
 namespace engine {
 
 namespace fs = std::filesystem;
-
-namespace {
-std::atomic<unsigned> g_tempCounter{0};
-}
 
 DownloadHandlerFile::DownloadHandlerFile(fs::path path) : _path(std::move(path)) {}
 
@@ -39,17 +34,11 @@ bool DownloadHandlerFile::OnReceiveData(const uint8_t* data, size_t size)
     if (!_file) {
         std::error_code ec;
         if (_path.has_parent_path()) Files::MakeFolders(_path.parent_path(), ec);
-        // A name of its own, made new: what stands at a name it would take (a link, a pipe) is
-        // someone else's, left alone, and the next name is tried.
-        Files::Opened opened;
-        for (int tries = 0; tries < 64; ++tries) {
-            _temp = _path;
-            _temp += ".part" + std::to_string(::getpid()) + "-" + std::to_string(++g_tempCounter);
-            opened = Files::CreateNew(_temp, Files::RecordMode);
-            if (opened.outcome != Files::Opened::Outcome::Refused) break;
-            Log::Warning("Download: " + _temp.string() + " is taken by " + opened.reason + "; it is left alone and " +
-                         _path.filename().string() + " is downloaded through another name");
-        }
+        // A name of its own that no one can foresee, made new: nothing planted beside the file
+        // can stand in its way.
+        auto prefix = _path;
+        prefix += ".part" + std::to_string(::getpid()) + "-";
+        const Files::Opened opened = Files::CreateUnderNewName(prefix, {}, Files::RecordMode, _temp);
         if (opened.IsOpen() && !(_file = ::fdopen(opened.fd, "wb"))) Files::CloseFile(opened.fd);
         if (!_file) {
             _failed = true;

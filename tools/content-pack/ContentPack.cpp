@@ -17,7 +17,7 @@
 #include "engine/image/ImageEncoder.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -69,17 +69,18 @@ void Write(const fs::path& path, const std::string& bytes)
 // false, with nothing changed, where the file system cannot.
 bool LinkCopy(const fs::path& from, const fs::path& to)
 {
-    static std::atomic<int> counter{0};
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
-    fs::path tmp = to;
-    tmp += ".link" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    fs::create_hard_link(from, tmp, ec);
-    if (ec) return false;
-    fs::rename(tmp, to, ec);
+    auto prefix = to;
+    prefix += ".link" + std::to_string(::getpid()) + "-";
+    int error = 0;
+    const auto tmp = engine::Files::MakeUnderNewName(
+        prefix, {}, [&](const fs::path& name) { return ::link(from.c_str(), name.c_str()) == 0 ? 0 : errno; }, error);
+    if (!tmp) return false;
+    fs::rename(*tmp, to, ec);
     // A rename onto a link of the same file leaves both names.
     std::error_code ignored;
-    fs::remove(tmp, ignored);
+    fs::remove(*tmp, ignored);
     return !ec;
 }
 
@@ -248,18 +249,23 @@ std::vector<std::pair<fs::path, fs::path>> FolderFiles(const fs::path& source, c
     return out;
 }
 
-// A scratch file of its own for each bundle being zipped, as bundles are zipped side by side.
+// A scratch file of its own for each bundle being zipped, as bundles are zipped side by side:
+// made new under a name no one can foresee in the temporary folder every user shares.
 fs::path ScratchZip()
 {
-    static std::atomic<unsigned> counter{0};
-    return fs::temp_directory_path() /
-           ("content-pack-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".zip");
+    fs::path made;
+    const auto opened = engine::Files::CreateUnderNewName(fs::temp_directory_path() / "content-pack-", ".zip",
+                                                          engine::Files::RecordMode, made);
+    if (!opened.IsOpen())
+        throw Fail{"cannot create a scratch file in " + fs::temp_directory_path().string() + ": " +
+                   std::strerror(opened.error ? opened.error : EEXIST)};
+    engine::Files::CloseFile(opened.fd);
+    return made;
 }
 
 std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries, const fs::path& scratch)
 {
     int error = 0;
-    fs::remove(scratch);
     zip_t* zip = zip_open(scratch.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip) throw Fail{"cannot create " + scratch.string()};
     for (auto& [name, bytes] : entries) {

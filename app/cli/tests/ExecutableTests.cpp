@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -146,6 +148,69 @@ TEST_F(ExecutableTest, AnUnwritableDataFolderIsReadAndItsGuestKept)
     EXPECT_EQ(said, 1) << output;
     EXPECT_THAT(output, HasSubstr("[error] Data folder " + data.string() + " cannot be used ("));
     EXPECT_THAT(output, ::testing::Not(HasSubstr("Local data save file not found"))) << "the guest's file is read";
+}
+
+// Without a home (no HOME, no XDG_DATA_HOME, no --data) and with a TMPDIR that names no folder
+// the app could keep its data in, the run starts all the same: it says why no data folder can
+// be used, plays the game to its finish in a stand-in folder of its own, exits 0, and writes
+// nothing into its working folder nor where TMPDIR points.
+TEST_F(ExecutableTest, WithoutAHomeAndATemporaryFolderThatCannotHoldItsDataThePlayRuns)
+{
+    const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "game.txt", "until FakeFinishGame\ntap FakeFinishGame\nwait 2\n"));
+    const std::string own = "velmora-" + std::to_string(::geteuid());
+    struct Case {
+        const char* name;
+        std::function<bool(const fs::path&)> make; // false: not tried here
+        std::string said;                          // the start's line, TMPDIR's path in front
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path&) { return true; },
+         " (TMPDIR) cannot hold it: No such file or directory): this run's progress cannot be saved"},
+        {"a file",
+         [](const fs::path& tmp) { return engine::Files::WriteAtomic(tmp, "a file"); },
+         " (TMPDIR) cannot hold it: it is not a folder): this run's progress cannot be saved"},
+        {"a folder it cannot write",
+         [](const fs::path& tmp) {
+             fs::create_directories(tmp);
+             return Tests::LockInPlace(tmp); // by its permissions, or immutable for root
+         },
+         "/" + own + " cannot be used ("},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto tmp = folder / ("tmp-" + std::to_string(n));
+        const auto cwd = folder / ("cwd-" + std::to_string(n++));
+        fs::create_directories(cwd);
+        if (!c.make(tmp)) {
+            Tests::UnlockInPlace(tmp);
+            std::cout << "not tried here (the folder cannot be locked by this process): " << c.name << "\n";
+            continue;
+        }
+        const auto out = folder / "out.txt";
+        const std::string command = "cd " + Quote(cwd.string()) + " && env -u HOME -u XDG_DATA_HOME TMPDIR=" +
+                                    Quote(tmp.string()) + " " + Quote(exe.string()) + " --game fakes_1 --input " +
+                                    Quote((folder / "game.txt").string()) + " --frames 300 > " + Quote(out.string()) +
+                                    " 2>&1";
+        const int status = std::system(command.c_str());
+        output = engine::Files::Read(out).value_or("");
+        Tests::UnlockInPlace(tmp);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal:\n" << output;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+        const std::string line = c.said.front() == '/' ? "[error] Data folder " + tmp.string() + c.said
+                                                       : "[error] No data folder can be named (no HOME, and the temporary folder " +
+                                                             tmp.string() + c.said;
+        EXPECT_THAT(output, HasSubstr(line));
+        EXPECT_THAT(output, HasSubstr("Game finished: fakes_1"));
+        EXPECT_THAT(output, ::testing::Not(HasSubstr("terminate called")));
+        EXPECT_TRUE(fs::is_empty(cwd)) << "written into the working folder";
+        if (fs::is_directory(tmp)) {
+            EXPECT_TRUE(fs::is_empty(tmp)) << "written where TMPDIR points";
+        } else if (fs::exists(tmp)) {
+            EXPECT_EQ(engine::Files::Read(tmp), "a file");
+        }
+    }
 }
 
 // The finished games the play recorded in a data folder's "localdata.json" (its completion record).

@@ -436,6 +436,23 @@ TEST_F(LauncherTest, TheDataFolderAPlayMakesAndItsRecordsAreTheUsersAlone)
     }
 }
 
+// An environment variable set (or, with none, unset) for a test's time.
+struct Env {
+    std::string name;
+    std::optional<std::string> was;
+    explicit Env(std::string n, const char* value) : name(std::move(n))
+    {
+        if (const char* v = std::getenv(name.c_str())) was = v;
+        if (value) ::setenv(name.c_str(), value, 1);
+        else ::unsetenv(name.c_str());
+    }
+    ~Env()
+    {
+        if (was) ::setenv(name.c_str(), was->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+};
+
 // With no home (no HOME, no XDG_DATA_HOME, no --data) the data folder is one of the user's own
 // in the temporary folder, made for it alone, never a "velmora" another user made there. One that
 // stands under its name but is not the user's alone (open to others, a link, another user's) is
@@ -443,21 +460,6 @@ TEST_F(LauncherTest, TheDataFolderAPlayMakesAndItsRecordsAreTheUsersAlone)
 TEST_F(LauncherTest, WithoutAHomeTheDataFolderIsTheUsersOwnInTheTemporaryFolder)
 {
     namespace fs = std::filesystem;
-    struct Env {
-        std::string name;
-        std::optional<std::string> was;
-        explicit Env(std::string n, const char* value) : name(std::move(n))
-        {
-            if (const char* v = std::getenv(name.c_str())) was = v;
-            if (value) ::setenv(name.c_str(), value, 1);
-            else ::unsetenv(name.c_str());
-        }
-        ~Env()
-        {
-            if (was) ::setenv(name.c_str(), was->c_str(), 1);
-            else ::unsetenv(name.c_str());
-        }
-    };
     const auto tmp = folder / "tmp";
     fs::create_directories(tmp);
     fs::permissions(tmp, fs::perms(01777)); // as /tmp is
@@ -467,7 +469,7 @@ TEST_F(LauncherTest, WithoutAHomeTheDataFolderIsTheUsersOwnInTheTemporaryFolder)
     ASSERT_TRUE(engine::Files::WriteAtomic(shared / "localdata.json", "{\"planted\": true}"));
     fs::permissions(shared, fs::perms(0777));
     const auto own = tmp / ("velmora-" + std::to_string(::geteuid()));
-    ASSERT_EQ(Launcher::DefaultDataFolder(), own);
+    ASSERT_EQ(Launcher::ChooseDataFolder(CommandLine::Parse({}), folder).folder, own);
 
     std::string none;
     ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({}), folder, none));
@@ -532,6 +534,203 @@ TEST_F(LauncherTest, WithoutAHomeTheDataFolderIsTheUsersOwnInTheTemporaryFolder)
         EXPECT_EQ(engine::Files::Read(own / "localdata.json"), "{\"planted\": true}") << "left as it is";
     }
     fs::remove_all(own);
+}
+
+// As ssh checks the folders above the one it trusts: a data folder under a folder another user
+// owns, or one that other users may write into without the sticky bit (they could move the data
+// folder away and put theirs in its place), is neither made, used nor read; the run names the
+// folder it refuses. Under one open to all with the sticky bit, as /tmp is, it is used.
+TEST_F(LauncherTest, ADataFolderUnderAFolderOtherUsersMayChangeIsNotUsed)
+{
+    namespace fs = std::filesystem;
+    const uid_t other = ::geteuid() + 4242;
+    const auto mode = [](const fs::path& p, unsigned m) { fs::permissions(p, fs::perms(m)); };
+    const auto open = [&](const fs::path& p, unsigned m) {
+        fs::create_directories(p);
+        mode(p, m);
+        return true;
+    };
+    const auto given = [&](const fs::path& p, unsigned m) {
+        open(p, m);
+        return ::chown(p.c_str(), other, ::getegid()) == 0; // as root only
+    };
+    struct Case {
+        const char* name;
+        fs::path xdg;                              // XDG_DATA_HOME, under the case's folder
+        std::function<bool(const fs::path&)> make; // from the case's folder; false: not tried here
+        fs::path refused;                          // the folder named, under the case's folder ("": used)
+        bool others = false;                       // said as others' to write into (else another user's)
+        bool planted = false;                      // another user's "velmora" stands there already
+    };
+    const Case cases[] = {
+        {"another user's, open to all, not sticky", "share", [&](const fs::path& at) { return given(at / "share", 0777); },
+         "share"},
+        {"the user's own, open to all, not sticky", "share", [&](const fs::path& at) { return open(at / "share", 0777); },
+         "share", true},
+        {"the same, the data folder planted there by another", "share",
+         [&](const fs::path& at) { return open(at / "share", 0777); }, "share", true, true},
+        {"two folders up, open to all", "open/share",
+         [&](const fs::path& at) { return open(at / "open/share", 0700) && open(at / "open", 0777); }, "open", true},
+        {"a link that leads under a folder open to all", "link",
+         [&](const fs::path& at) {
+             open(at / "open/share", 0700);
+             open(at / "open", 0777);
+             fs::create_directory_symlink(at / "open/share", at / "link");
+             return true;
+         },
+         "open", true},
+        {"another user's, closed to others", "share", [&](const fs::path& at) { return given(at / "share", 0755); },
+         "share"},
+        {"open to all with the sticky bit, as /tmp is", "share",
+         [&](const fs::path& at) { return open(at / "share", 01777); }, ""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto at = folder / ("case-" + std::to_string(n++));
+        if (!c.make(at)) {
+            std::cout << "not tried here (it needs root): " << c.name << "\n";
+            continue;
+        }
+        const auto xdgHome = at / c.xdg;
+        const auto data = xdgHome / "velmora";
+        if (c.planted) {
+            ASSERT_TRUE(engine::Files::WriteAtomic(data / "localdata.json", "{\"planted\": true}"));
+        }
+        const Env xdg("XDG_DATA_HOME", xdgHome.c_str());
+        log->Clear();
+        std::string none;
+        ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({}), folder, none));
+        const auto used = engine::Application::PersistentDataPath();
+        if (c.refused.empty()) {
+            EXPECT_EQ(used, data);
+            EXPECT_TRUE(fs::is_directory(data));
+            EXPECT_FALSE(log->Contains("cannot be used"));
+            continue;
+        }
+        const auto named = (at / c.refused).string();
+        const std::string said = c.others ? "other users can write into the folder " + named + " above it"
+                                          : "the folder " + named + " above it belongs to another user";
+        EXPECT_EQ(log->Count("Data folder " + data.string() + " cannot be used (" + said +
+                             "): this run's progress cannot be saved; it reads nothing from there"),
+                  1)
+            << ::testing::PrintToString(log->Lines());
+        EXPECT_NE(used, data);
+        if (c.planted) {
+            EXPECT_FALSE(fs::exists(used / "localdata.json")) << "nothing read from there";
+            EXPECT_EQ(engine::Files::Read(data / "localdata.json"), "{\"planted\": true}") << "left as it is";
+            EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1) << "nothing written there";
+        } else {
+            EXPECT_FALSE(fs::exists(data)) << "nothing made there";
+        }
+    }
+}
+
+// The folders above are judged for the user the app runs as: one of theirs (or root's) is theirs
+// to keep data under whatever its group may do; another user's is not, nor one that others may
+// write into without the sticky bit; in the shared temporary folder the group counts as others.
+TEST_F(LauncherTest, TheFoldersAboveTheDataFolderAreJudgedForItsUser)
+{
+    namespace fs = std::filesystem;
+    const auto owned = folder / "owned";
+    fs::create_directories(owned);
+    uid_t owner = ::geteuid();
+    if (owner == 0) { // root's folders are every user's to trust: this one is given to a user
+        owner = 4242;
+        ASSERT_EQ(::chown(owned.c_str(), owner, ::getegid()), 0);
+    }
+    const auto data = owned / "data";
+    const std::string named = "the folder " + owned.string() + " above it";
+    struct Case {
+        unsigned mode;
+        bool owners; // judged for its owner (else for another user)
+        bool shared;
+        std::string said; // "" when nothing is wrong
+    };
+    const Case cases[] = {
+        {0755, true, false, ""},
+        {0755, false, false, named + " belongs to another user"},
+        {0755, false, true, named + " belongs to another user"},
+        {0775, true, false, ""},
+        {0775, true, true, "other users can write into " + named},
+        {0757, true, false, "other users can write into " + named},
+        {0777, true, false, "other users can write into " + named},
+        {01777, true, false, ""},
+        {01777, true, true, ""},
+        {01777, false, false, named + " belongs to another user"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.mode << std::dec << (c.owners ? " its owner" : " another user")
+                                          << (c.shared ? ", shared" : ""));
+        fs::permissions(owned, fs::perms(c.mode));
+        EXPECT_EQ(Launcher::FolderAboveProblem(data, c.owners ? owner : owner + 1, c.shared), c.said);
+    }
+    fs::permissions(owned, fs::perms(0755));
+}
+
+// A run with no folder it may write (its data folder cannot be written and no stand-in folder can
+// be made) says so, runs all the same with its changes in memory, and writes no file: none in
+// the working folder, none beside it, none in the data folder.
+TEST_F(LauncherTest, ARunWithNoFolderItMayWriteKeepsItsChangesInMemory)
+{
+    namespace fs = std::filesystem;
+    const auto cwd = folder / "cwd";
+    fs::create_directories(cwd);
+    std::error_code ec;
+    struct Back {
+        fs::path was;
+        ~Back()
+        {
+            std::error_code ignored;
+            fs::current_path(was, ignored);
+            Launcher::SetStandInPlaces({});
+        }
+    } back{fs::current_path(ec)};
+    fs::current_path(cwd);
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "a-file", "x"));
+    Launcher::SetStandInPlaces({folder / "a-file", folder / "missing"});
+    const auto data = Tests::UnwritableFolder(folder);
+    const auto prepare = [&] {
+        log->Clear();
+        std::string none;
+        ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", data.string()}), folder, none));
+        EXPECT_EQ(engine::Application::PersistentDataPath(), engine::Application::NoDataFolder());
+        EXPECT_EQ(log->Count("Data folder " + data.string() + " cannot be used ("), 1);
+        EXPECT_EQ(log->Count("this run's progress cannot be saved; it reads nothing from there"), 1);
+        EXPECT_EQ(log->Count("No folder of this run's own can be made either (in " + (folder / "a-file").string() + ", " +
+                             (folder / "missing").string() +
+                             "): it keeps its changes in memory and writes no file"),
+                  1);
+    };
+    prepare();
+    std::set<fs::path> before;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) before.insert(entry.path());
+
+    // A packed game played to its finish, then a start to the main menu (its icons, shelf,
+    // saves, analytics and notifications all meet the missing folder).
+    ASSERT_TRUE(Launch({"--game", "fakes_1"}, "until FakeFinishGame\ntap FakeFinishGame\nwait 2\n")) << why;
+    EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    EXPECT_EQ(g_finishes, 1);
+    launcher.reset();
+    RestartEngine();
+    prepare();
+    ASSERT_TRUE(Launch({"--scene", "Menu"})) << why;
+    EXPECT_TRUE(StepUntil([] { return ActiveScene() == "MainMenu"; }, 1200));
+    Step(300);
+    engine::Preferences::SetString("kept", "in memory");
+    engine::Preferences::Save();
+    engine::BackgroundWrites::WaitAll();
+    EXPECT_EQ(engine::Preferences::GetString("kept"), "in memory");
+    launcher.reset();
+    engine::BackgroundWrites::WaitAll();
+
+    EXPECT_TRUE(fs::is_empty(cwd)) << "written into the working folder";
+    std::set<fs::path> after;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) after.insert(entry.path());
+    after.erase(folder / "play.txt"); // the test's script
+    before.erase(folder / "play.txt");
+    EXPECT_EQ(after, before);
+    Tests::Unlock(folder);
 }
 
 TEST_F(LauncherTest, AGameTheListDoesNotNameIsRefusedAtStart)

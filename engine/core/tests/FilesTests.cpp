@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -594,4 +595,90 @@ TEST_F(FilesOutsideTheDataFolderTest, APipeGivenFromOutsideTheDataFolderIsReadTo
     EXPECT_TRUE(fs::is_fifo(pipe)) << "left where it stands";
     std::error_code ec;
     fs::remove_all(folder.parent_path(), ec);
+}
+
+// Every new name the file layer makes (a write's temporary, a download's part, a write check, a
+// run's folder) has a part no one can foresee: names planted where a counter would have gone,
+// more than any loop would try, cost nothing, and nothing is written through them.
+TEST_F(FilesTest, NamesPlantedAtEveryForeseeableTemporaryCostNoWrite)
+{
+    const fs::path outside = test::MakeTempDir("velmora-files-outside") / "kept";
+    { std::ofstream(outside) << "outside"; }
+    const std::string pid = std::to_string(::getpid());
+    // The names an earlier writer took, by pid and counter from 0: links to the outside file,
+    // pipes and folders, 100 of each kind.
+    for (int n = 0; n < 300; ++n) {
+        const fs::path planted = Files::TemporaryPrefix(target, ::getpid()).string() + std::to_string(n);
+        if (n % 3 == 0) fs::create_symlink(outside, planted);
+        else if (n % 3 == 1) ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
+        else fs::create_directory(planted);
+    }
+    for (int save = 0; save < 20; ++save) {
+        ASSERT_TRUE(Files::WriteAtomic(target, "save " + std::to_string(save))) << save;
+        ASSERT_TRUE(Files::WriteReplacing(target, "again " + std::to_string(save))) << save;
+    }
+    EXPECT_EQ(test::BytesOf(target), "again 19");
+    EXPECT_EQ(test::BytesOf(outside), "outside");
+    EXPECT_EQ(FolderNames().size(), 301u) << "every planted name stands as it was, and no temporary is left";
+    std::error_code ec;
+    fs::remove_all(outside.parent_path(), ec);
+}
+
+TEST_F(FilesTest, ANewNameIsDrawnAnewEachTimeAndOnlyATakenNameIsPassedOver)
+{
+    // Twelve letters or digits after the prefix, never the same twice.
+    std::set<std::string> seen;
+    for (int n = 0; n < 2000; ++n) {
+        const std::string part = Files::UnforeseenPart();
+        ASSERT_EQ(part.size(), 12u);
+        ASSERT_EQ(part.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos);
+        ASSERT_TRUE(seen.insert(part).second) << part;
+    }
+    struct Case {
+        const char* name;
+        std::vector<int> answers; // what `make` gives at each try, the last one repeated
+        bool made;
+        int error;
+        std::size_t tries;
+    };
+    const Case cases[] = {
+        {"made at once", {0}, true, 0, 1},
+        {"a taken name is passed over", {EEXIST, EEXIST, 0}, true, 0, 3},
+        {"no room ends the search at once", {ENOSPC}, false, ENOSPC, 1},
+        {"no access ends it at once", {EEXIST, EACCES}, false, EACCES, 2},
+        {"names taken without end end it, bounded", {EEXIST}, false, EEXIST, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<fs::path> tried;
+        int error = -1;
+        const auto made = Files::MakeUnderNewName(dir / "x.part", ".zip", [&](const fs::path& name) {
+            tried.push_back(name);
+            return c.answers[std::min(tried.size(), c.answers.size()) - 1];
+        }, error);
+        EXPECT_EQ(made.has_value(), c.made);
+        EXPECT_EQ(error, c.error);
+        ASSERT_EQ(tried.size(), c.tries);
+        for (const auto& name : tried) {
+            const auto file = name.filename().string();
+            EXPECT_TRUE(file.starts_with("x.part") && file.ends_with(".zip") && file.size() == 6 + 12 + 4) << file;
+        }
+        if (made) EXPECT_EQ(*made, tried.back());
+    }
+    // The two makers: a file opened for writing, a folder, each with the mode asked.
+    fs::path file;
+    const auto opened = Files::CreateUnderNewName(dir / "check-", {}, 0600, file);
+    ASSERT_TRUE(opened.IsOpen());
+    Files::CloseFile(opened.fd);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    std::error_code ec;
+    const auto folder = Files::MakeFolderUnderNewName(dir / "run-", 0700, ec);
+    ASSERT_TRUE(folder) << ec.message();
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(*folder)));
+    EXPECT_EQ(fs::status(*folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    // Where nothing can be made the cause is said.
+    const auto none = Files::CreateUnderNewName(dir / "no-such-folder" / "check-", {}, 0600, file);
+    EXPECT_FALSE(none.IsOpen());
+    EXPECT_EQ(none.error, ENOENT);
+    EXPECT_TRUE(file.empty());
 }
