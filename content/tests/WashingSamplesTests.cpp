@@ -209,6 +209,7 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
         if (!rollerSeen && Active("Roller")) {
             rollerSeen = true;
             EXPECT_EQ(rinse.Left(), 0) << "the roller comes only once every foam is rinsed off";
+            Shoot("washing_car-roller.png", "Roller");
         }
         ShootWater(waterShot, "washing_car-water.png");
         CheckShowerGoneBy("Shampoo", goneBySoap);
