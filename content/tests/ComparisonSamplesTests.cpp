@@ -1,6 +1,7 @@
 // The scales sample, played by its own fixture to one finish: under the in-game canvas, with shots
-// of the first round counted and of the beam leaning under a weight too heavy, and down the menu
-// road.
+// of the first round counted, of the beam leaning under a weight too heavy and of the second
+// round's four stars, each counted thing seen apart from the others and from the label; and down
+// the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/GameController.h"
@@ -12,6 +13,7 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <string>
+#include <vector>
 #include <utility>
 
 namespace Velmora::Cli::test {
@@ -30,6 +32,31 @@ protected:
     {
         engine::SoftwareRenderer::Get().RenderFrame();
         return engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file);
+    }
+    // Every thing counted this round is drawn whole to be counted: seen, in the left box, clear of
+    // the round's label and of every other counted thing.
+    static void ExpectEachCountedSeen(const engine::RenderTexture& screen, const Scales* game, const std::string& thing,
+                                      int count)
+    {
+        auto box = engine::testing::ScreenRectOf(game->_leftBox.Get(), false);
+        auto label = engine::testing::ScreenRectOf(game->_boxStickers[size_t(game->_round)].Get());
+        ASSERT_TRUE(box && label);
+        std::vector<engine::RectInt> things;
+        for (auto& item : game->_garbageCollectorForItems) {
+            if (!item || item->Name() != thing + "(Clone)") continue;
+            SCOPED_TRACE(thing + " " + std::to_string(things.size()));
+            EXPECT_TRUE(engine::testing::Shows(screen, item.Get()));
+            auto rect = engine::testing::ScreenRectOf(item.Get());
+            ASSERT_TRUE(rect);
+            EXPECT_FALSE(engine::testing::Overlap(*rect, *label)) << "clear of the label";
+            EXPECT_GE(rect->x, box->x) << "in the box";
+            EXPECT_LE(rect->x + rect->width, box->x + box->width) << "in the box";
+            EXPECT_TRUE(rect->y >= box->y && rect->y < box->y + box->height) << "resting in the box";
+            for (size_t j = 0; j < things.size(); ++j)
+                EXPECT_FALSE(engine::testing::Overlap(*rect, things[j])) << "apart from " << thing << " " << j;
+            things.push_back(*rect);
+        }
+        EXPECT_EQ(int(things.size()), count);
     }
     // The pans hang from the beam's ends: both drawn, each under its end's rod, and the pan on the
     // heavier side (`lowSide`) drawn lower than the other by the beam's lean.
@@ -58,9 +85,18 @@ TEST_F(ComparisonSampleTest, ItsFixtureBalancesThreeRoundsToOneFinish)
     const std::string id = "comparison_fb2d63c4";
     bool counted = false, leaning = false;
     int still = 0, heavy = 0;
+    bool stars = false;
+    int starsStill = 0;
     PlayFixture(id, false, nullptr, 3600, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<Scales>();
-        if (!game || game->_round != 0 || !game->_eventSystem) return;
+        if (!game || !game->_eventSystem) return;
+        // The second round's four stars, counted and waiting for the weights.
+        if (!stars && game->_round == 1 && game->_eventSystem->ActiveSelf() && game->_onScale.empty() && ++starsStill >= 30) {
+            stars = true;
+            ASSERT_TRUE(Shot("comparison_fb2d63c4-stars.png"));
+            ExpectEachCountedSeen(*engine::RenderTexture::ScreenBuffer(), game, "star", 4);
+        }
+        if (game->_round != 0) return;
         if (!counted && game->_eventSystem->ActiveSelf() && game->_onScale.empty() && ++still >= 75) {
             counted = true;
             ASSERT_TRUE(Shot("comparison_fb2d63c4-counted.png"));
@@ -92,13 +128,7 @@ TEST_F(ComparisonSampleTest, ItsFixtureBalancesThreeRoundsToOneFinish)
             EXPECT_TRUE(engine::testing::Shows(screen, game->_handle.Get())) << "the beam";
             ExpectPansHang(screen, "LeftBox");
             EXPECT_NEAR(Beam(game), 15.0f, 0.5f) << "leaning to the counted side";
-            int apples = 0;
-            for (auto& item : game->_garbageCollectorForItems)
-                if (item->Name() == "apple(Clone)") {
-                    ++apples;
-                    EXPECT_TRUE(engine::testing::Shows(screen, item.Get()));
-                }
-            EXPECT_EQ(apples, 2);
+            ExpectEachCountedSeen(screen, game, "apple", 2);
         }
         if (counted && !leaning && game->RightSum() == 3 && ++heavy >= 45) {
             leaning = true;
@@ -115,6 +145,7 @@ TEST_F(ComparisonSampleTest, ItsFixtureBalancesThreeRoundsToOneFinish)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(counted);
     EXPECT_TRUE(leaning);
+    EXPECT_TRUE(stars);
     EXPECT_TRUE(log->Contains("The End!"));
     EXPECT_FALSE(log->Contains("not found!"));
     EXPECT_FALSE(log->Contains("is no number"));

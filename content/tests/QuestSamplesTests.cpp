@@ -217,6 +217,24 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
         auto nest = engine::testing::ScreenRectOf(engine::SceneObject::Find("HoleB2"));
         ASSERT_TRUE(up && nest);
         EXPECT_TRUE(engine::testing::Overlap(*up, *nest)) << "the second platform lies on the nest";
+        // The second's lift left the first on its pit: docked there, clear of the flowers below.
+        auto* lowObj = engine::SceneObject::Find("Platform1");
+        auto* pitObj = engine::SceneObject::Find("HoleB1");
+        ASSERT_TRUE(lowObj && pitObj);
+        EXPECT_NEAR(lowObj->GetTransform()->Position().y, pitObj->GetTransform()->Position().y, 1e-3f);
+        auto low = engine::testing::ScreenRectOf(lowObj);
+        auto pit = engine::testing::ScreenRectOf(pitObj);
+        ASSERT_TRUE(low && pit);
+        EXPECT_TRUE(engine::testing::Overlap(*low, *pit)) << "the first platform lies on its pit";
+        int flowers = 0;
+        for (int i = 0; i < 9; ++i) {
+            auto* flower = engine::SceneObject::Find("Flower" + std::to_string(i));
+            auto rect = flower && flower->ActiveInHierarchy() ? engine::testing::ScreenRectOf(flower) : std::nullopt;
+            if (!rect || !engine::testing::Overlap(*rect, {0, 0, screen.Width(), screen.Height()})) continue;
+            ++flowers;
+            EXPECT_FALSE(engine::testing::Overlap(*low, *rect)) << "the first platform hides Flower" << i;
+        }
+        EXPECT_GT(flowers, 0) << "the flowers below the road are in view";
     });
     for (auto* hole : {&Bridges::Events::OnHoleFirstQuestDone, &Bridges::Events::OnHole_1_Quest_2_Done,
                        &Bridges::Events::OnHole_2_Quest_2_Done, &Bridges::Events::OnHole_1_Quest_3_Done,

@@ -15,6 +15,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -79,14 +80,20 @@ protected:
     }
 
     // Shoots the frame half a second after the first placement: the shelf, the cards in view
-    // and, where they are drawn at rest, the silhouettes still open.
-    void PlayCards(const std::string& id, bool silhouettesDrawn, int wrongs, int puts)
+    // and, where they are drawn at rest, the silhouettes still open. With `lastInRow`, once all
+    // cards but one are placed, the last one rests in the cards' row, clear of the shelf.
+    void PlayCards(const std::string& id, bool silhouettesDrawn, int wrongs, int puts, bool lastInRow = false)
     {
-        bool shot = false;
-        int settled = 0;
+        bool shot = false, lastShot = false;
+        int settled = 0, resting = 0;
         PlayFixture(id, false, nullptr, 7200, [&] {
             auto* game = engine::SceneObject::FindObjectOfType<Cards>();
-            if (!game || shot || game->_round != 1 || ++settled < 30) return;
+            if (!game) return;
+            if (lastInRow && shot && !lastShot && game->_figures.size() == 1 && ++resting >= 45) {
+                lastShot = true;
+                ExpectLastCardInTheRow(*game, id + "-last.png");
+            }
+            if (shot || game->_round != 1 || ++settled < 30) return;
             shot = true;
             engine::SoftwareRenderer::Get().RenderFrame();
             ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
@@ -115,9 +122,33 @@ protected:
         });
         if (HasFatalFailure()) return;
         EXPECT_TRUE(shot);
+        EXPECT_EQ(lastShot, lastInRow) << "the last card was seen at rest";
         EXPECT_EQ(LinesOf("Wrong"), wrongs);
         EXPECT_EQ(LinesOf("Put") + LinesOf("Put from drag"), puts);
         ExpectNoSecondFinish();
+    }
+
+    // The one card left has glided to the row's first place: at the height of the row the cards
+    // came in on, drawn whole and off the shelf.
+    static void ExpectLastCardInTheRow(const Cards& game, const std::string& file)
+    {
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        ASSERT_EQ(game._figures.size(), 1u);
+        ASSERT_FALSE(game._positions.empty());
+        engine::SceneObject* card = game._figures[0].Get();
+        const engine::Vector3 at = card->GetTransform()->Position();
+        const engine::Vector3 first = game._positions[0]->Position();
+        SCOPED_TRACE(card->Name());
+        EXPECT_NEAR(at.x, first.x, 1e-3) << "under the row's first place";
+        for (const auto& slot : game._positions) EXPECT_NEAR(at.y, slot->Position().y, 1e-3) << "in the cards' row";
+        EXPECT_TRUE(engine::testing::Shows(screen, card));
+        auto cardRect = engine::testing::ScreenRectOf(card);
+        auto shelfRect = engine::testing::ScreenRectOf(engine::SceneObject::Find("Shelf"));
+        ASSERT_TRUE(cardRect && shelfRect);
+        EXPECT_FALSE(engine::testing::Overlap(*cardRect, *shelfRect)) << "the card is clear of the shelf";
+        EXPECT_TRUE(engine::testing::Inside(*cardRect, {0, 0, engine::Screen::Width(), engine::Screen::Height()}, "the card"));
     }
 };
 
@@ -136,7 +167,7 @@ TEST_F(SilhouetteSampleTest, TheTwoBatchesPlayEveryPictureOnEverySilhouetteToOne
 
 TEST_F(SilhouetteSampleTest, TheMaskedCardsPlayEveryCardOnEverySilhouetteToOneFinish)
 {
-    PlayCards("sort_by_silhouette_cards", true, 6, 3);
+    PlayCards("sort_by_silhouette_cards", true, 6, 3, true);
 }
 
 TEST_F(SilhouetteSampleTest, ThePlainCardsPlayEveryCardOnEverySilhouetteToOneFinish)

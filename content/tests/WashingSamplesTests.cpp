@@ -2,10 +2,12 @@
 // dirt before the shower, of the shower's running water and of its half-soaped coat, the car
 // with shots of its water and of its second wet layer half wiped; in both the shower leaves the
 // screen whenever it hides, and the shine is on at the end; both also down the menu road. The
+// car's roller comes only once the shower, led by a finger, has rinsed off every foam. The
 // car is also wiped by a hand's slow rows to its finish, and every scene's brushed layers take
 // only fully opaque brush points.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/games/washing/QuillonCompany_washing_a60c501c/CurrentInstrument.h"
 #include "GameContents/kits/washing_kit/brush/BrushableImage.h"
 #include "GameContents/kits/washing_kit/brush/ImageBrush.h"
 #include "GameContents/kits/washing_kit/core/WashedObject.h"
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,6 +119,41 @@ protected:
         const float share = float(points.size()) / float(w * h);
         EXPECT_NEAR(share, 3.14159f / 4, 0.05f) << name << " stamps " << share * 100 << "% of its square";
     }
+    // The foams of a rinse, frame by frame: how many stand on the car (come up and not yet faded),
+    // and, for each that has begun to fade, whether a finger had led the shower since they all
+    // came up (not the shower's own water where it settles).
+    class RinseWatch {
+    public:
+        explicit RinseWatch(std::vector<std::string> foams) : _foams(std::move(foams)) {}
+        void Look()
+        {
+            auto* washed = GameContents::WashingKit::WashedObject::Inst();
+            for (const auto& name : _foams) {
+                auto* obj = engine::SceneObject::Find(name);
+                auto* image = obj && obj->ActiveInHierarchy() ? obj->GetComponent<engine::Image>() : nullptr;
+                const float alpha = image ? image->Color().a : 0.0f;
+                if (alpha >= 1.0f) _up.insert(name);
+                if (_up.size() == _foams.size() && washed && washed->InstrumentInUse &&
+                    washed->_currentInstrument == int(GameContents::QuillonCompany_washing_a60c501c::CurrentInstrument::Shower))
+                    _led = true;
+                if (_up.count(name) && alpha < 1.0f && !_fading.count(name)) _fading[name] = _led;
+                if (alpha > 0.0f) _standing.insert(name);
+                else _standing.erase(name);
+            }
+        }
+        int Left() const { return int(_standing.size()); }
+        size_t Rinsed() const { return _fading.size(); }
+        size_t RinsedAfterAFingerLed() const
+        {
+            return size_t(std::count_if(_fading.begin(), _fading.end(), [](const auto& f) { return f.second; }));
+        }
+
+    private:
+        std::vector<std::string> _foams;
+        std::set<std::string> _up, _standing;
+        std::map<std::string, bool> _fading;
+        bool _led = false;
+    };
     // Once `instrument` (brought in after the shower hid) shows up, the shower must be gone.
     static void CheckShowerGoneBy(const std::string& instrument, bool& checked)
     {
@@ -164,7 +202,15 @@ TEST_F(WashingSampleTest, TheDogIsShoweredSoapedDriedAndBrushedToOneFinish)
 TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
 {
     bool wetShot = false, waterShot = false, goneBySoap = false, goneByRoller = false, shineOn = false;
+    bool rollerSeen = false;
+    RinseWatch rinse({"Foam1", "Foam2", "Foam3"});
     PlayFixture("washing_car", false, nullptr, 6000, [&] {
+        rinse.Look();
+        if (!rollerSeen && Active("Roller")) {
+            rollerSeen = true;
+            EXPECT_EQ(rinse.Left(), 0) << "the roller comes only once every foam is rinsed off";
+            Shoot("washing_car-roller.png", "Roller");
+        }
         ShootWater(waterShot, "washing_car-water.png");
         CheckShowerGoneBy("Shampoo", goneBySoap);
         CheckShowerGoneBy("Roller", goneByRoller);
@@ -182,6 +228,9 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
     EXPECT_TRUE(goneBySoap);
     EXPECT_TRUE(goneByRoller);
     EXPECT_TRUE(shineOn) << "the shine sparkles at the finish";
+    EXPECT_TRUE(rollerSeen);
+    EXPECT_EQ(rinse.Rinsed(), 3u);
+    EXPECT_EQ(rinse.RinsedAfterAFingerLed(), rinse.Rinsed()) << "each foam went under the shower a finger led there";
     EXPECT_EQ(log->Count("all dried"), 1);
     EXPECT_EQ(log->Count("all brushed"), 1);
     ExpectNoSecondFinish();

@@ -1,5 +1,7 @@
 #include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/GameController.h"
 
+#include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/CountedLayout.h"
+
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -53,7 +55,28 @@ engine::Vector3 At(const engine::SceneObject* o) { return o ? o->GetTransform()-
 
 } // namespace
 
+engine::Vector2 GameController::SpriteSize(const engine::SceneObject* object) { return FillTheRowBase::SpriteSize(object); }
+
 float GameController::SpriteWidth(const engine::SceneObject* object) { return FillTheRowBase::SpriteSize(object).x; }
+
+engine::Vector3 GameController::LabelSpot() const
+{
+    const engine::Vector3 box = At(_leftBox.Get());
+    return {box.x, box.y - kLabelDrop, 0};
+}
+
+engine::Rect GameController::CountedArea() const
+{
+    const engine::Vector3 box = At(_leftBox.Get());
+    const engine::Vector2 size = SpriteSize(_leftBox.Get());
+    const engine::SceneObject* label =
+        _round >= 0 && size_t(_round) < _boxStickers.size() ? _boxStickers[size_t(_round)].Get() : nullptr;
+    // Above the label, or the whole box without one, up to the box's top. A box without a
+    // picture (or with no room above its label) bounds nothing.
+    const float floor = label ? LabelSpot().y + 0.5f * SpriteHeight(label) : box.y - 0.5f * size.y;
+    const float top = box.y + 0.5f * size.y;
+    return {box.x - 0.5f * size.x, floor, size.x, std::max(0.0f, top - floor)};
+}
 
 float GameController::SpriteHeight(const engine::SceneObject* object) { return FillTheRowBase::SpriteSize(object).y; }
 
@@ -122,9 +145,8 @@ engine::Routine GameController::WeightsAppear()
     const int next = _round + 1;
     if (next >= 0 && size_t(next) < _boxStickers.size() && _boxStickers[size_t(next)] && _leftBox) {
         engine::SceneObject* sticker = _boxStickers[size_t(next)].Get();
-        const engine::Vector3 box = At(_leftBox.Get());
         sticker->SetActive(true);
-        sticker->GetTransform()->SetPosition({box.x, box.y - 0.15f, 0});
+        sticker->GetTransform()->SetPosition(LabelSpot());
         sticker->GetTransform()->SetParent(_leftBox->GetTransform());
         Fade(sticker, 1, 0.25f);
         _garbageCollectorForItems.emplace_back(sticker);
@@ -139,15 +161,20 @@ engine::Routine GameController::NextRound(std::vector<int> amount)
     const int count = size_t(_round) < amount.size() ? amount[size_t(_round)] : 0;
     engine::SceneObject* original = size_t(_round) < _roundItems.size() ? _roundItems[size_t(_round)].Get() : nullptr;
     if (!original || !_leftBox) engine::Log::Warning("[GameController] round " + std::to_string(_round) + " has nothing to count");
+    // Each thing drops onto a place of its own in the box, not all onto the box's middle, where
+    // they would lie on one another behind the label and could not be counted.
+    const CountedSpots spots = LayCounted(original && _leftBox ? count : 0, CountedArea(), SpriteSize(original));
     for (int k = 0; k < count && original && _leftBox; ++k) {
         const engine::AudioClipPtr spoken = Named("numbers[" + std::to_string(k) + "]");
         if (auto* audio = _audioManager.Get()) audio->PlayVoice(spoken);
         CalculateLeftSide(k + 1);
         const engine::Vector3 box = At(_leftBox.Get());
-        engine::SceneObject* copy = engine::Instantiate(original, {box.x, box.y + _height, 0}, engine::Quaternion::Identity());
+        const engine::Vector2 spot = spots.centres[size_t(k)];
+        engine::SceneObject* copy = engine::Instantiate(original, {spot.x, box.y + _height, 0}, engine::Quaternion::Identity());
         copy->SetActive(true);
+        copy->GetTransform()->SetLocalScale(original->GetTransform()->LocalScale() * spots.scale);
         copy->GetTransform()->SetParent(_leftBox->GetTransform());
-        engine::DOMove(copy->GetTransform(), box, 0.5f);
+        engine::DOMove(copy->GetTransform(), {spot.x, spot.y, box.z}, 0.5f);
         _garbageCollectorForItems.emplace_back(copy);
         co_await engine::WaitForSeconds{engine::ClipSeconds(spoken)};
         timer = engine::Time::TimeSinceStart();

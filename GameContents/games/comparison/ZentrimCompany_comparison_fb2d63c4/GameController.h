@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
@@ -32,6 +33,8 @@ public:
 // presses, drags and releases reach it.
 class GameController : public FillTheRowBase::DragRowController {
 public:
+    static constexpr float kLabelDrop = 0.15f; // the label's centre below the left box's
+
     Objects _roundItems;
     Objects _boxStickers;
     Objects _numbers;
@@ -97,6 +100,11 @@ private:
     void Layer(engine::SceneObject* item, int base);
     // The number picture shown for `value` at `bar`; none when no picture bears that value.
     engine::SceneObject* ShowNumber(int value, engine::Transform* bar, Objects& shown, ObjectRef& chosen);
+    // Where the round's label hangs on the left box, and the part of the box left to the counted
+    // things: above the label.
+    engine::Vector3 LabelSpot() const;
+    engine::Rect CountedArea() const;
+    static engine::Vector2 SpriteSize(const engine::SceneObject* object);
     static float SpriteWidth(const engine::SceneObject* object);
     static float SpriteHeight(const engine::SceneObject* object);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/PointerEventData.h"
@@ -79,16 +80,33 @@ void SecondQuest::Wire(bool on)
     Listen(&Events::OnHole_2_Quest_2_Done, this, &SecondQuest::Finish, on);
 }
 
+namespace {
+
+// A platform that has been dropped on its hole stays there: the pair's moves leave it.
+bool Docked(const engine::RectTransform* platform)
+{
+    auto* bridge = platform ? platform->GetSceneObject()->GetComponent<BridgeQuest2>() : nullptr;
+    return bridge && bridge->finish;
+}
+
+// Both slides start together; a docked platform takes no part.
+void SlideTogether(engine::Sequence& slide, engine::RectTransform* one, float oneTo, engine::RectTransform* two,
+                   float twoTo, float time)
+{
+    if (!Docked(two)) slide.Insert(0, engine::DOMoveY(two, twoTo, time));
+    if (!Docked(one)) slide.Insert(0, engine::DOMoveY(one, oneTo, time));
+}
+
+} // namespace
+
 void SecondQuest::MoveDown1()
 {
     auto* one = _lock1.Get();
     auto* two = _lock2.Get();
     if (!one || !two || slide.Held()) return;
-    slide.Begin()
-        .Append(engine::DOMoveY(two, distance2, speed))
-        .Join(engine::DOMoveY(one, distance, speed))
-        .OnComplete([this] { Ready(); })
-        .SetLink(GetSceneObject());
+    auto& seq = slide.Begin();
+    SlideTogether(seq, one, distance, two, distance2, speed);
+    seq.OnComplete([this] { Ready(); }).SetLink(GetSceneObject());
 }
 
 void SecondQuest::MoveDown2()
@@ -96,7 +114,7 @@ void SecondQuest::MoveDown2()
     auto* one = _lock1.Get();
     auto* two = _lock2.Get();
     if (!one || !two || slide.Held()) return;
-    slide.Begin().Append(engine::DOMoveY(one, distance2, speed)).Join(engine::DOMoveY(two, distance, speed));
+    SlideTogether(slide.Begin(), one, distance2, two, distance, speed);
 }
 
 void SecondQuest::Ready()
@@ -136,14 +154,17 @@ void BridgeQuest2::OnBeginDrag(engine::PointerEventData&)
     Events::OnHelpReset.Invoke();
 }
 
-// Only while the first platform is below the top: from there on the pair stays for the drag.
+// Only while the first platform is below the top: from there on the pair stays for the drag. The
+// other platform goes the other way unless it is docked on its hole, where it stays.
 void BridgeQuest2::MovePair(float dy)
 {
     auto* one = _lock1.Get();
     auto* two = _lock2.Get();
     if (!one || !two || double(one->Position().y) >= kTop) return;
-    Quests::MoveAnchored(FirstFollows() ? one : two, {0, dy});
-    Quests::MoveAnchored(FirstFollows() ? two : one, {0, -dy});
+    auto* led = FirstFollows() ? one : two;
+    auto* other = FirstFollows() ? two : one;
+    Quests::MoveAnchored(led, {0, dy});
+    if (!Docked(other)) Quests::MoveAnchored(other, {0, -dy});
 }
 
 void Bridge_1_Quest_2::Start()

@@ -44,7 +44,8 @@ protected:
     void Wire(bool on) override;
 };
 
-// The second station's pair of platforms: whichever piece is dragged, the other moves the other way.
+// The second station's pair of platforms: whichever piece is dragged, the other moves the other way,
+// until it is docked on its hole.
 class SecondQuest : public Quests::PiecePair<SecondQuest, Quests::WiredPiece> {
 public:
     SecondQuest();

@@ -1,5 +1,6 @@
 // The scales game in the frame loop: a scene made in code (a 10-unit-high view), weights
-// dragged by the input simulator, the hub's events recorded.
+// dragged by the input simulator, the hub's events recorded; and where the counted things lie.
+#include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/CountedLayout.h"
 #include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/GameController.h"
 
 #include "engine/media/AnimModule.h"
@@ -74,7 +75,7 @@ protected:
         }
         controller->_rightBox = engine::SceneObject::Create("RightBox", root->GetTransform());
         controller->_rightBox->GetTransform()->SetPosition({4, 0, 0});
-        controller->_leftBox = engine::SceneObject::Create("LeftBox");
+        controller->_leftBox = Sprite("LeftBox", nullptr, {3.4f, 3.4f});
         controller->_leftBox->GetTransform()->SetPosition({-4, 0, 0});
         controller->_barLeft = engine::SceneObject::Create("BarLeft")->GetTransform();
         controller->_barLeft->SetPosition({-4, 3.5f, 0});
@@ -249,6 +250,78 @@ TEST_F(ScalesTest, ANameThatIsNoNumberIsLoggedAndCountsNothing)
     EXPECT_TRUE(log->Contains("\"three\" is no number"));
     EXPECT_EQ(controller->RightSum(), 0);
     EXPECT_TRUE(events->ActiveSelf()) << "nothing balanced";
+}
+
+engine::Rect RectAt(engine::Vector2 centre, engine::Vector2 size) { return {centre - size * 0.5f, size}; }
+
+::testing::AssertionResult Within(const engine::Rect& inner, const engine::Rect& outer)
+{
+    constexpr float e = 1e-4f;
+    if (inner.XMin() >= outer.XMin() - e && inner.XMax() <= outer.XMax() + e && inner.YMin() >= outer.YMin() - e &&
+        inner.YMax() <= outer.YMax() + e)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << inner.x << ", " << inner.y << ") " << inner.width << " x " << inner.height
+                                         << " is not inside (" << outer.x << ", " << outer.y << ") " << outer.width
+                                         << " x " << outer.height;
+}
+
+TEST(CountedLayoutTest, EveryThingLiesWholeApartAndInsideItsArea)
+{
+    struct Case {
+        const char* name;
+        int count;
+        engine::Rect area;
+        engine::Vector2 size;
+        float scale;
+    };
+    const engine::Rect aboveLabel{-1.7f, 0.2f, 3.4f, 1.5f};
+    const Case cases[] = {
+        {"one at its own size", 1, aboveLabel, {1.3f, 1.3f}, 1},
+        {"two side by side at their own size", 2, aboveLabel, {1.3f, 1.3f}, 1},
+        {"four in a row, shrunk to the width", 4, aboveLabel, {1.3f, 1.3f}, 3.4f / (4 * 1.43f)},
+        {"six small ones in two rows of three", 6, aboveLabel, {0.6f, 0.6f}, 1},
+        {"no bounds: a row at their own size", 5, {2, 1, 0, 0}, {1, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CountedSpots spots = LayCounted(c.count, c.area, c.size);
+        ASSERT_EQ(spots.centres.size(), size_t(c.count));
+        EXPECT_NEAR(spots.scale, c.scale, 1e-4f);
+        std::vector<engine::Rect> laid;
+        for (engine::Vector2 centre : spots.centres) laid.push_back(RectAt(centre, c.size * spots.scale));
+        for (size_t i = 0; i < laid.size(); ++i) {
+            if (c.area.width > 0) {
+                EXPECT_TRUE(Within(laid[i], c.area)) << i;
+            }
+            EXPECT_GE(laid[i].YMin(), c.area.y - 1e-4f) << i << " stands above the area's floor";
+            for (size_t j = i + 1; j < laid.size(); ++j) EXPECT_FALSE(laid[i].Overlaps(laid[j])) << i << " and " << j;
+        }
+    }
+    EXPECT_TRUE(LayCounted(0, aboveLabel, {1, 1}).centres.empty());
+}
+
+// Four things drop into the box: each lands on a place of its own, apart from the others, inside
+// the box and clear of the round's label, so a child sees each one and can count them.
+TEST_F(ScalesTest, TheCountedThingsLieApartInTheBoxClearOfTheLabel)
+{
+    MakeScene({4, 4, 4});
+    Start();
+    ASSERT_TRUE(ReachRound(0));
+    auto rectOf = [](const engine::SceneObject* o) {
+        return RectAt(engine::Vector2(o->GetTransform()->Position()), FillTheRowBase::SpriteSize(o));
+    };
+    const engine::Rect box = rectOf(controller->_leftBox.Get());
+    const engine::Rect label = rectOf(controller->_boxStickers[0].Get());
+    std::vector<engine::Rect> things;
+    for (auto& item : controller->_garbageCollectorForItems)
+        if (item && item->Name() == "thing(Clone)") things.push_back(rectOf(item.Get()));
+    ASSERT_EQ(things.size(), 4u);
+    for (size_t i = 0; i < things.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Within(things[i], box)) << "in the box";
+        EXPECT_FALSE(things[i].Overlaps(label)) << "clear of the label";
+        for (size_t j = i + 1; j < things.size(); ++j) EXPECT_FALSE(things[i].Overlaps(things[j])) << "apart from " << j;
+    }
 }
 
 } // namespace

@@ -167,6 +167,49 @@ TEST_F(BridgesQuestTest, ThePlatformsMoveAsAPairUpToTheTopAndTheFirstPlacedOpens
     EXPECT_NEAR(Y(b22), 2, 1e-4) << "slid to the second hole";
 }
 
+// Once the first platform lies on its hole, the second's drags and its slide back leave it there,
+// and the second alone is lifted onto its hole.
+TEST_F(BridgesQuestTest, ADockedPlatformStaysOnItsHoleWhileTheOtherIsDraggedAndSlidesBack)
+{
+    MakeStations();
+    Events::OnQuestSecondStart.Invoke();
+    Step(62);
+    ASSERT_TRUE(Takes(b12));
+    Drag(b12, {{0, -1}, {0, -1}, {0, -1}}, hole12);
+    Step(40);
+    ASSERT_NEAR(Y(b12), 0, 1e-4) << "docked on the first hole";
+    const float docked = Y(b12);
+    Events::OnHole_2_Quest_2_Start.Invoke();
+    ASSERT_TRUE(Takes(b22));
+
+    struct Case {
+        const char* what;
+        std::vector<engine::Vector2> steps;
+        bool placed;
+        float second; // the second platform's height once it has come to rest
+    };
+    const Case cases[] = {
+        {"lifted and let go", {{0, 1}, {0, 1}, {0, 1}}, false, 3},
+        {"pushed down and let go", {{0, -2}, {0, -2}}, false, 3},
+        {"lifted onto its hole", {{0, 0.5f}, {0, -0.5f}}, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float from = Y(b22);
+        engine::Vector2 sum{};
+        for (auto step : c.steps) sum = sum + step;
+        DragAlong(b22, c.steps, c.placed ? static_cast<engine::IDropHandler*>(hole22) : nullptr, nullptr);
+        EXPECT_NEAR(Y(b12), docked, 1e-4) << "the docked platform did not follow the drag";
+        if (!c.placed) {
+            EXPECT_NEAR(Y(b22), from + sum.y, 1e-4) << "the dragged one followed the finger";
+        }
+        Step(62);
+        EXPECT_NEAR(Y(b12), docked, 1e-4) << "nor the slide after it";
+        EXPECT_NEAR(Y(b22), c.second, 1e-4);
+    }
+    EXPECT_TRUE(b22->finish);
+}
+
 TEST_F(BridgesQuestTest, TheBeeOfTwoTouchesOpensTheThirdStationsPiecesInTurn)
 {
     MakeStations();
