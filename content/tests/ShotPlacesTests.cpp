@@ -21,7 +21,7 @@ namespace {
 class ShotPlacesTest : public engine::test::EngineTest {};
 
 // The pointer-pairs game's sun, which its art puts in the sky, drawn low over the game's ground
-// strip (whose art lays its ground along its top) fails the shot that shows it; up in the sky it
+// strip (whose art lays its ground along its top, on the stage's ground) fails the shot that shows it; up in the sky it
 // passes, and so does the same frame once the sample's scene is no longer the one shown.
 TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
 {
@@ -33,6 +33,9 @@ TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
     engine::RectTransform* sun = nullptr;
     const auto build = [&](engine::Scene&) {
         engine::Transform* canvas = engine::test::OverlayCanvasWithEvents("Canvas");
+        // The game's stage, whose ground the strip lies on.
+        auto* stage = engine::test::UiRect("Background", canvas, {0, 0}, {1920, 1080});
+        stage->GetSceneObject()->AddComponent<engine::Image>()->SetSprite(engine::test::BlankPicture("background"));
         auto* ground = engine::test::UiRect("Ground", canvas, {0, -300}, {1700, 300});
         ground->GetSceneObject()->AddComponent<engine::Image>()->SetSprite(engine::test::BlankPicture("ground"));
         sun = engine::test::UiRect("Sun", canvas, {0, -250}, {160, 160});
@@ -46,7 +49,7 @@ TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shot)),
                             "shot-places-sun.png: Canvas/Sun at (888,218 144x144) belongs in the sky but reaches down to y 218, 172 px below "
-                            "the ground Canvas/Ground's ground line at y 390");
+                            "the stage Canvas/Background (Textures/background.art.json)'s ground line at y 390");
     sun->SetLocalPosition({600, 350, 0});
     Step();
     engine::SoftwareRenderer::Get().RenderFrame();
