@@ -735,15 +735,16 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
 {
     MovedScenery(); // the stage pictures are known
     std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> taken = InteractiveItems();
-    // The stage the packer lays is drawn under everything, over the whole screen; a stage picture
-    // a round lays over it (a scene in the round's panel) takes the ground it covers, as a
-    // piece does, in every round's frames.
-    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    // The stage the packer lays is drawn under everything, over the screen or on past its edges (a
+    // world that scrolls by); a stage picture a round lays inside the screen, over the stage (a
+    // scene in the round's panel), takes the ground it covers, as a piece does, in every round's
+    // frames.
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
     const auto isStage = [&](const ShownPicture& picture) {
         const engine::Sprite* sprite = SpriteOf(picture.drawn);
         const engine::RectInt& r = picture.rect;
-        return sprite && _samplePictures.stages.count(sprite->Name()) > 0 && r.x <= 0 && r.y <= 0 && r.x + r.width >= w &&
-               r.y + r.height >= h;
+        const bool inside = engine::testing::Inside(r, screen) && (r.width < screen.width || r.height < screen.height);
+        return sprite && _samplePictures.stages.count(sprite->Name()) > 0 && !inside;
     };
     const auto [own, scenery] = AllPicturesNow(true);
     for (const auto& picture : own)

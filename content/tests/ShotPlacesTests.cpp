@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDelivery.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
