@@ -598,11 +598,11 @@ std::vector<std::string> PlaceFaults(std::string_view text, const std::string& w
 
 std::optional<float> StageGroundLine(std::string_view text)
 {
-    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (!art.is_object()) return std::nullopt;
-    const Json& ground = art.value("ground", Json());
-    if (ground.is_number()) return ground.get<float>();
-    return std::nullopt;
+    try {
+        return StageOf(text, "stage").ground;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<std::string> StandingFaults(std::string_view drawnText, std::string_view laidText)
@@ -818,16 +818,6 @@ std::vector<StageThing> StageThingsOf(std::string_view text, const std::string& 
     for (auto& part : StageOf(text, where).parts)
         if (part.Seen()) things.push_back(std::move(part));
     return things;
-}
-
-std::vector<std::string> SceneGroundsOf(std::string_view text)
-{
-    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
-    std::vector<std::string> names;
-    if (!art.is_object() || !art.contains("piecesStandOn") || !art["piecesStandOn"].is_array()) return names;
-    for (const auto& name : art["piecesStandOn"])
-        if (name.is_string()) names.push_back(name.get<std::string>());
-    return names;
 }
 
 } // namespace velmora::tools

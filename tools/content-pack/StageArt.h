@@ -151,12 +151,12 @@ struct Stage {
     std::optional<float> ground; // its ground line, picture pixels from the top
     bool groundless = false;     // "ground": "none"
     bool groundSaid = false;     // a line or "none"
-    bool stagePicture = false;   // painted all over in a screen's shape (IsStagePicture)
+    bool stagePicture = false;   // a stage: painted all over in a screen's shape (IsStagePicture), or a raster backdrop that says its ground
     std::string on;              // the picture's own place when a scene lays it
     bool holdsPieces = false;    // the picture's own
     std::vector<StageThing> parts;       // every shape that paints a box, in order
     std::vector<StageGroupThing> things; // its things, the fill aside
-    std::vector<std::string> sceneGrounds; // "piecesStandOn"
+    std::vector<std::string> sceneGrounds; // the scene's scenery it names as grounds for its pieces ("piecesStandOn": a road)
     std::optional<PlaceOnPicture> painted; // the box round all it paints
     const StageGroupThing* ThingOf(const StageThing& part) const { return part.thing < things.size() ? &things[part.thing] : nullptr; }
     const std::string& NameOf(const StageGroupThing& thing) const { return parts[thing.named].name; }
@@ -189,8 +189,5 @@ std::optional<std::string> NameFault(std::string_view name, const std::string& o
 // laid, after the packer moved its things): the stage model's parts but the fill and the land.
 // Throws std::runtime_error when `art` is no picture description.
 std::vector<StageThing> StageThingsOf(std::string_view art, const std::string& where);
-// The scene's scenery objects the stage names as grounds for its pieces (its "piecesStandOn": their
-// names, such as a road the scene lays over the stage).
-std::vector<std::string> SceneGroundsOf(std::string_view art);
 
 } // namespace velmora::tools
