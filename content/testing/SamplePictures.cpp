@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <stdexcept>
 
 namespace velmora::content::testing {
@@ -14,6 +13,27 @@ namespace velmora::content::testing {
 using engine::testing::GroundOnScreen;
 using engine::testing::PlacedOnScreen;
 using Json = nlohmann::json;
+
+std::optional<velmora::tools::Stage> PictureModelOf(const std::filesystem::path& dir, const std::string& file, std::string* text)
+{
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream source(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    };
+    if (file.ends_with(".art.json")) {
+        const std::string art = read(dir / file);
+        if (text) *text = art;
+        return velmora::tools::StageOf(art, file);
+    }
+    if (!file.ends_with(".ppm")) return std::nullopt;
+    const auto size = velmora::tools::RasterSize(read(dir / file));
+    if (!size) return std::nullopt;
+    const auto wordsFile = velmora::tools::RasterWordsFile(file);
+    std::error_code ec;
+    const std::string words = std::filesystem::exists(dir / wordsFile, ec) ? read(dir / wordsFile) : std::string();
+    if (text) *text = words;
+    return velmora::tools::RasterStageOf(size->first, size->second, words, wordsFile.string());
+}
 
 SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std::string& sampleId, bool recording)
 {
@@ -37,35 +57,48 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
                 if (doc.is_object() && doc.value("on", Json()).is_string()) skeleton.on = doc["on"].get<std::string>();
                 continue;
             }
-            if (!file.ends_with(".art.json")) continue;
-            std::ifstream source(dir / file, std::ios::binary);
-            const std::string art((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
             const std::string sprite = fs::path(entry.value("address", "")).stem().string();
-            const auto doc = Json::parse(art, nullptr, false);
-            if (!doc.is_object()) continue;
+            std::string text;
+            std::optional<velmora::tools::Stage> model;
+            try {
+                model = PictureModelOf(dir, file, &text);
+            } catch (const std::runtime_error& e) {
+                if (file.ends_with(".ppm")) sample.faults.push_back(e.what()); // words beside it that say nothing
+                continue;
+            }
+            if (!model) continue;
+            if (file.ends_with(".ppm") && text.empty()) sample.unsaid[sprite] = file;
             PictureArt& place = sample.pictures[sprite];
-            if (doc.value("on", Json()).is_string()) place.on = doc["on"].get<std::string>();
-            if (doc.value("ground", Json()).is_number()) place.ground = doc["ground"].get<float>();
-            place.holds = doc.value("holdsPieces", false) == true;
-            place.width = doc.value("width", 0.0f), place.height = doc.value("height", 0.0f);
-            place.painted = velmora::tools::PaintedBox(art);
+            place.on = model->on;
+            place.ground = model->ground;
+            place.holds = model->holdsPieces;
+            place.width = model->width, place.height = model->height;
+            place.painted = model->painted;
             place.file = file;
-            place.text = art;
-            if (!velmora::tools::IsStagePicture(art)) continue;
+            place.text = text;
+            place.model = *model;
+            if (!model->stagePicture) continue;
+            if (file.ends_with(".ppm")) {
+                // A raster stage is laid as drawn: it has no things the packer moves.
+                sample.stages[sprite] = {file, model->width, model->height, {}, model->sceneGrounds, *model};
+                continue;
+            }
             velmora::tools::LaidStage laid;
             try {
                 // Recording, as packed before there was a record.
-                laid = velmora::tools::LayStageClearOfKeys(art, keys, file, pieces && !recording ? &*pieces : nullptr);
+                laid = velmora::tools::LayStageClearOfKeys(text, keys, file, pieces && !recording ? &*pieces : nullptr);
                 // What the stage shows is what was packed, with the record.
-                const auto packed = recording && pieces ? velmora::tools::LayStageClearOfKeys(art, keys, file, &*pieces) : laid;
-                sample.stages[sprite] = {file, doc["width"].get<float>(), doc["height"].get<float>(),
-                                         velmora::tools::StageThingsOf(packed.art, file), velmora::tools::SceneGroundsOf(art),
-                                         packed.art};
+                const auto packed = recording && pieces ? velmora::tools::LayStageClearOfKeys(text, keys, file, &*pieces) : laid;
+                velmora::tools::Stage stage = velmora::tools::StageOf(packed.art, file);
+                std::vector<velmora::tools::StageThing> seen;
+                for (const auto& part : stage.parts)
+                    if (part.Seen()) seen.push_back(part);
+                sample.stages[sprite] = {file, model->width, model->height, std::move(seen), model->sceneGrounds, std::move(stage)};
             } catch (const std::runtime_error& e) {
                 sample.faults.push_back(e.what());
                 continue;
             }
-            if (!laid.moved.empty()) sample.moved[sprite] = {doc["width"].get<float>(), doc["height"].get<float>(), laid.moved};
+            if (!laid.moved.empty()) sample.moved[sprite] = {model->width, model->height, laid.moved};
         }
     return sample;
 }
@@ -86,59 +119,33 @@ GroundOnScreen SurfaceOf(std::string name, engine::RectInt r)
     return GroundOnScreen{std::move(name), r.x, r.x + r.width, r.y + r.height, true, r.y};
 }
 
-// A stage picture: its ground line, its surfaces and its things where the packer laid them.
-void PlacesOfStage(const StagePicture& stage, const std::string& path, engine::RectInt r, std::vector<GroundOnScreen>& grounds,
+// A stage picture: its ground line, its surfaces and its things where the packer laid them, as
+// the stage model has them.
+void PlacesOfStage(const StagePicture& picture, const std::string& path, engine::RectInt r, std::vector<GroundOnScreen>& grounds,
                    std::vector<PlacedOnScreen>& things)
 {
-    const Json art = Json::parse(stage.art, nullptr, false);
-    if (!art.is_object() || !art.value("shapes", Json()).is_array()) return;
+    const velmora::tools::Stage& stage = picture.stage;
     const float w = stage.width, h = stage.height;
-    if (art.value("ground", Json()).is_number()) {
-        const float y = art["ground"].get<float>();
-        grounds.push_back({"the stage " + path + " (" + stage.file + ")", r.x, r.x + r.width,
-                           int(std::lround(float(r.y + r.height) - y * float(r.height) / h))});
-    }
-    struct Part {
-        std::string name, on;
-        std::optional<velmora::tools::PlaceOnPicture> box;
-        std::set<std::string> groups;
+    if (w <= 0 || h <= 0) return;
+    if (stage.ground)
+        grounds.push_back({"the stage " + path + " (" + picture.file + ")", r.x, r.x + r.width,
+                           int(std::lround(float(r.y + r.height) - *stage.ground * float(r.height) / h))});
+    const auto nameOf = [&](const velmora::tools::StageThing& part) {
+        return "the stage's shape " + std::to_string(part.shape) + " of " + picture.file;
     };
-    std::map<std::string, Part> parts; // by thing, as the packer tells them apart
-    // Shapes that touch or name one group are one thing, as the packer lays them: a book on its
-    // bookcase stands with the bookcase.
-    std::map<size_t, size_t> thingOf;
-    for (const auto& thing : stage.things) thingOf[thing.shape] = thing.partOf;
-    std::set<std::string> surfaces; // the groups things stand on ("standsOn")
-    const Json& shapes = art["shapes"];
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        const Json& shape = shapes[i];
-        if (!shape.is_object()) continue;
-        const auto box = velmora::tools::PaintedBox(Json{{"shapes", Json::array({shape})}}.dump());
-        if (!box) continue;
-        const std::string name = "the stage's shape " + std::to_string(i) + " of " + stage.file;
-        const auto text = [&](const char* key) { return shape.value(key, Json()).is_string() ? shape[key].get<std::string>() : std::string(); };
-        if (!text("standsOn").empty()) surfaces.insert(text("standsOn"));
-        if (shape.value("holdsPieces", false) == true)
-            grounds.push_back(SurfaceOf(name, ToScreen(r, w, h, box->left, box->top, box->right, box->bottom)));
-        const std::string group = text("group"), on = text("on");
-        const auto thing = thingOf.find(i);
-        Part& part = parts[thing != thingOf.end() ? "#" + std::to_string(thing->second)
-                           : group.empty()        ? "#" + std::to_string(i)
-                                                  : group];
-        if (part.name.empty()) part.name = group.empty() ? name : name + " (" + group + ")";
-        if (!group.empty()) part.groups.insert(group);
-        // A thing standing on the ground or a surface answers as one; the sky's and a wall's stay above the line.
-        if (on == "ground" || on == "surface" || ((on == "sky" || on == "wall") && part.on.empty())) part.on = on;
-        if (!part.box) part.box = box;
-        else
-            part.box = velmora::tools::PlaceOnPicture{"", std::min(part.box->left, box->left), std::min(part.box->top, box->top),
-                                                      std::max(part.box->right, box->right), std::max(part.box->bottom, box->bottom)};
-    }
-    for (const auto& [key, part] : parts) {
-        const engine::RectInt drawn = ToScreen(r, w, h, part.box->left, part.box->top, part.box->right, part.box->bottom);
-        if (std::any_of(part.groups.begin(), part.groups.end(), [&](const std::string& g) { return surfaces.count(g) > 0; }))
-            grounds.push_back(SurfaceOf(part.name, drawn));
-        if (!part.on.empty()) things.push_back({part.name, drawn, part.on == "sky" || part.on == "wall"});
+    // A ground the stage names for its pieces (a table, a shelf, a road).
+    for (const auto& part : stage.parts)
+        if (part.ground) grounds.push_back(SurfaceOf(nameOf(part), ToScreen(r, w, h, part.left, part.top, part.right, part.bottom)));
+    for (const auto& thing : stage.things) {
+        const velmora::tools::StageThing& first = stage.parts[thing.parts.front()];
+        std::string group;
+        for (size_t i : thing.parts)
+            if (group.empty()) group = stage.parts[i].group;
+        const std::string name = group.empty() ? nameOf(first) : nameOf(first) + " (" + group + ")";
+        const engine::RectInt drawn = ToScreen(r, w, h, thing.left, thing.top, thing.right, thing.bottom);
+        // A thing others stand on (a shelf, a table) holds them from its top down.
+        if (thing.surface) grounds.push_back(SurfaceOf(name, drawn));
+        if (!thing.on.empty()) things.push_back({name, drawn, thing.on == "sky" || thing.on == "wall"});
     }
 }
 
@@ -157,9 +164,12 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
     // What the picture paints, not its see-through margins.
     const engine::RectInt painted =
         art.painted ? ToScreen(r, art.width, art.height, art.painted->left, art.painted->top, art.painted->right, art.painted->bottom) : r;
-    if (art.ground)
-        grounds.push_back({"the ground " + path, r.x, r.x + r.width,
-                           int(std::lround(float(r.y + r.height) - *art.ground * float(r.height) / art.height))});
+    if (art.ground) {
+        // The land it paints, from its line down to its foot.
+        const int line = int(std::lround(float(r.y + r.height) - *art.ground * float(r.height) / art.height));
+        grounds.push_back({"the ground " + path, r.x, r.x + r.width, line, false, 0,
+                           engine::RectInt{painted.x, painted.y, painted.width, line - painted.y}});
+    }
     if (art.holds) grounds.push_back(SurfaceOf(path, painted));
     if (!art.on.empty()) things.push_back({path, painted, art.on == "sky" || art.on == "wall"});
 }

@@ -20,14 +20,14 @@ struct MovedOnPicture {
     float width = 0, height = 0;
     std::vector<velmora::tools::PlaceOnPicture> moved;
 };
-// A stage picture: its source, its size, its things as packed, and the scene objects it names as
-// grounds.
+// A stage picture: its source, its size, its things as packed (what a child reads as something),
+// the scene objects it names as grounds, and the stage model as packed.
 struct StagePicture {
     std::string file;
     float width = 0, height = 0;
     std::vector<velmora::tools::StageThing> things;
     std::vector<std::string> sceneGrounds;
-    std::string art; // as packed
+    velmora::tools::Stage stage; // as packed
 };
 // A picture: its description's place for it ("on"), the ground it lays ("ground", in its pixels
 // from the top), whether it holds things ("holdsPieces"), its size and the box it paints.
@@ -37,7 +37,8 @@ struct PictureArt {
     bool holds = false;
     float width = 0, height = 0;
     std::optional<velmora::tools::PlaceOnPicture> painted;
-    std::string file, text; // its source
+    std::string file, text; // its source (a raster's: the words beside it)
+    velmora::tools::Stage model; // as drawn
 };
 // A skeleton: the place its description gives it ("on" at its top level, as a picture's), and
 // its source.
@@ -52,7 +53,13 @@ struct SamplePictures {
     std::map<std::string, StagePicture> stages;
     std::map<std::string, MovedOnPicture> moved; // the stages whose things the packer moves
     std::vector<std::string> faults;             // a stage the packer cannot lay, as it says
+    std::map<std::string, std::string> unsaid;   // each raster picture that says nothing beside it, by sprite: its file
 };
+// A picture of a sample, whatever its format: an .art.json description, or a raster (.ppm) with
+// the art's words beside it (RasterWordsFile); none for another file. Throws std::runtime_error
+// naming the file when its description is no picture's.
+std::optional<velmora::tools::Stage> PictureModelOf(const std::filesystem::path& dir, const std::string& file, std::string* text = nullptr);
+
 // The sample `sampleId` of the content folder; empty when it has no game.json. `recording`: its
 // things shown as packed with its record, and moved as they were packed before it had one.
 SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std::string& sampleId, bool recording = false);

@@ -3,6 +3,7 @@
 // scene the last content catalog naming a sample's scene brought, while that scene is the active
 // one. The samples fixture checks its games' shots itself, with more (SampleFixture.cpp).
 #include "content/testing/DrawnSkeletons.h"
+#include "content/testing/FramePlaces.h"
 #include "content/testing/SamplePictures.h"
 
 #include "engine/assets/AssetDelivery.h"
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace velmora::content::testing {
 namespace {
@@ -85,6 +87,7 @@ void PlacesNow(std::vector<engine::testing::GroundOnScreen>& grounds, std::vecto
     if (id.empty()) return;
     static std::mutex mutex;
     static std::map<std::string, SamplePictures> read;
+    static std::set<std::string> told; // each fault once
     std::lock_guard lock(mutex);
     auto at = read.find(id);
     if (at == read.end()) {
@@ -92,23 +95,24 @@ void PlacesNow(std::vector<engine::testing::GroundOnScreen>& grounds, std::vecto
         for (const auto& fault : at->second.faults) ADD_FAILURE() << fault;
     }
     const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    std::vector<DrawnInFrame> drawn;
     for (const engine::SceneObject* object : engine::testing::ActiveObjectsNow()) {
         // The shell's own canvas, when the game runs under it.
         const engine::Transform* root = object->GetTransform();
         while (root->Parent()) root = root->Parent();
         if (root->GetSceneObject()->Name() == "CanvasGames") continue;
-        const engine::Sprite* sprite = SpriteDrawnBy(object);
-        if (!sprite) {
-            // A thing drawn by its skeleton, where its description says it belongs.
-            if (const auto skeleton = DrawnSkeletonOf(object))
-                if (const auto placed = PlacedSkeleton(at->second, *skeleton, engine::ObjectPath(object)); placed && placed->said)
-                    things.push_back(*placed);
-            continue;
+        if (const engine::Sprite* sprite = SpriteDrawnBy(object)) {
+            const auto rect = engine::testing::ScreenRectOf(object, false);
+            if (!rect || rect->width <= 0 || rect->height <= 0 || !engine::testing::Overlap(*rect, screen)) continue;
+            drawn.push_back({object, sprite, *rect, engine::ObjectPath(object)});
+        } else if (DrawnSkeletonOf(object)) {
+            drawn.push_back({object, nullptr, {}, engine::ObjectPath(object)});
         }
-        const auto rect = engine::testing::ScreenRectOf(object, false);
-        if (!rect || rect->width <= 0 || rect->height <= 0 || !engine::testing::Overlap(*rect, screen)) continue;
-        PlacesOfPicture(at->second, sprite->Name(), engine::ObjectPath(object), *rect, grounds, things);
     }
+    std::vector<std::string> faults;
+    PlacesOfFrame(at->second, drawn, &PlayedWith, grounds, things, &faults);
+    for (const auto& fault : faults)
+        if (told.insert(id + fault).second) ADD_FAILURE() << fault;
 }
 
 [[maybe_unused]] const bool kAdded = engine::testing::ShotsChecked::AddPlaces(&PlacesNow);

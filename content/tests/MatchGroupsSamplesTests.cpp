@@ -107,6 +107,20 @@ TEST_P(MatchGroupsSampleTest, ItsFixturePlaysItToOneFinish)
             auto b = RectOf("DoorFrame1");
             ASSERT_TRUE(a && b);
             EXPECT_TRUE(a->x + a->width <= b->x || b->x + b->width <= a->x) << "two doors side by side";
+            // The grass put back as the island it was, 1400 x 260 in the sky, sky under it and
+            // beside it: the ground runs on to the screen's edges and its bottom.
+            auto* ground = engine::SceneObject::Find("FirstStageGround");
+            ASSERT_TRUE(ground);
+            auto* strip = dynamic_cast<engine::RectTransform*>(ground->GetTransform());
+            ASSERT_TRUE(strip);
+            const engine::Vector3 at = strip->LocalPosition();
+            const engine::Vector2 size = strip->SizeDelta();
+            ExpectToldWhenPutBack(
+                [&](bool back) {
+                    strip->SetLocalPosition(back ? engine::Vector3{0, -330, 0} : at);
+                    strip->SetSizeDelta(back ? engine::Vector2{1400, 260} : size);
+                },
+                "the grass", "the ground Canvas/Holes/Static/FirstStageGround at (260,80 1400x260) is a ground floating in the sky");
             // The drag stage's holes closed with it: none stands over the doors game.
             for (const char* name : {"CatHole", "DogHole"}) {
                 const auto hole = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);

@@ -735,18 +735,27 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
 {
     MovedScenery(); // the stage pictures are known
     std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> taken = InteractiveItems();
+    // The stage the packer lays is drawn under everything, over the screen or on past its edges (a
+    // world that scrolls by); a stage picture a round lays inside the screen, over the stage (a
+    // scene in the round's panel), takes the ground it covers, as a piece does, in every round's
+    // frames.
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
     const auto isStage = [&](const ShownPicture& picture) {
         const engine::Sprite* sprite = SpriteOf(picture.drawn);
-        return sprite && _samplePictures.stages.count(sprite->Name()) > 0;
+        const engine::RectInt& r = picture.rect;
+        const bool inside = engine::testing::Inside(r, screen) && (r.width < screen.width || r.height < screen.height);
+        return sprite && _samplePictures.stages.count(sprite->Name()) > 0 && !inside;
     };
     const auto [own, scenery] = AllPicturesNow(true);
     for (const auto& picture : own)
         if (!isStage(picture)) taken.emplace_back(picture.object, picture.rect);
     // The scenery the scene lays over the stage, whole: a road from edge to edge, a sun past the
     // screen's edge, a strip of clouds; not a backdrop under everything.
-    for (const auto& picture : scenery)
-        if (!IsBackdropSized(picture.rect) && !isStage(picture))
-            taken.emplace_back(picture.object, picture.rect);
+    for (const auto& picture : scenery) {
+        const engine::Sprite* sprite = SpriteOf(picture.drawn);
+        const bool laidStage = sprite && _samplePictures.stages.count(sprite->Name()) > 0 && !isStage(picture);
+        if ((!IsBackdropSized(picture.rect) || laidStage) && !isStage(picture)) taken.emplace_back(picture.object, picture.rect);
+    }
     return taken;
 }
 
@@ -970,11 +979,9 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
         if (!placed(picture)) continue;
         const PictureArt& art = _samplePictures.pictures[SpriteOf(picture.drawn)->Name()];
         std::vector<velmora::tools::StageThing> parts;
-        try {
-            parts = velmora::tools::StageThingsOf(art.text, art.file);
-        } catch (const std::runtime_error&) {
-            continue;
-        }
+        for (const auto& part : art.model.parts)
+            if (part.Seen()) parts.push_back(part);
+        if (parts.empty()) continue;
         std::vector<DrawnRect> over;
         for (size_t k = 0; k < drawnPieces.size(); ++k)
             if (!related(drawnPieces[k].object, picture.object)) over.push_back(pieces[k]);
@@ -1007,39 +1014,23 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     return faults;
 }
 
-void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things)
+void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things,
+                                  std::vector<std::string>* faults)
 {
     MovedScenery(); // the sample's pictures are read
     std::optional<std::vector<std::pair<const engine::SceneObject*, engine::RectInt>>> played; // what a child plays with
     // The scenery and the game's own pictures of one look at the frame: each picture is one or the other.
     const auto pictures = AllPicturesNow(false);
+    std::vector<velmora::content::testing::DrawnInFrame> drawn;
     for (const auto* kind : {&pictures[1], &pictures[0]})
-        for (const auto& picture : *kind) {
-            const engine::Sprite* sprite = SpriteOf(picture.drawn);
-            if (!sprite) {
-                // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.
-                const auto skeleton = DrawnSkeletonOf(picture.object);
-                if (!skeleton || IsHintHand(picture.object)) continue;
-                const auto placed = velmora::content::testing::PlacedSkeleton(_samplePictures, *skeleton, PathOfObject(picture.object));
-                if (!placed) continue;
-                if (!placed->said) {
-                    // What a child taps, drags or drops onto (or what holds it) stands where the game
-                    // moves it; a backdrop is the stage. Any other thing (a host, an animal, the
-                    // scenery) says its place.
-                    if (IsBackdropSized(picture.rect)) continue;
-                    if (!played) played = InteractiveItems();
-                    const bool piece = std::any_of(played->begin(), played->end(), [&](const auto& item) {
-                        return item.first->GetTransform() == picture.object->GetTransform() ||
-                               picture.object->GetTransform()->IsChildOf(item.first->GetTransform());
-                    });
-                    if (!piece) things.push_back(*placed);
-                    continue;
-                }
-                things.push_back(*placed);
-                continue;
-            }
-            velmora::content::testing::PlacesOfPicture(_samplePictures, sprite->Name(), PathOfObject(picture.object), picture.rect, grounds, things);
-        }
+        for (const auto& picture : *kind) drawn.push_back({picture.object, SpriteOf(picture.drawn), picture.rect, PathOfObject(picture.object)});
+    const auto isPlayed = [&](const engine::SceneObject* object) {
+        if (!played) played = InteractiveItems();
+        return std::any_of(played->begin(), played->end(), [&](const auto& item) {
+            return item.first->GetTransform() == object->GetTransform() || object->GetTransform()->IsChildOf(item.first->GetTransform());
+        });
+    };
+    velmora::content::testing::PlacesOfFrame(_samplePictures, drawn, isPlayed, grounds, things, faults);
 }
 
 std::vector<PanelOnScreen> SampleFixtureTest::PanelsNow() { return engine::testing::PanelsAmong(GameObjectsNow()); }
@@ -1049,8 +1040,11 @@ std::vector<std::string> SampleFixtureTest::ThingsOutOfPlaceNow(const std::strin
     if (_sampleId.empty() || MenuShows()) return {};
     std::vector<GroundOnScreen> grounds;
     std::vector<PlacedOnScreen> things;
-    PlacesNow(grounds, things);
-    return ThingsOutOfPlace(shot, grounds, things, PanelsNow());
+    std::vector<std::string> unsaid;
+    PlacesNow(grounds, things, &unsaid);
+    auto faults = ThingsOutOfPlace(shot, grounds, things, PanelsNow());
+    for (auto& fault : unsaid) faults.push_back(shot + ": " + std::move(fault));
+    return faults;
 }
 
 void SampleFixtureTest::ExpectToldWhenPutBack(const std::string& name, engine::Vector3 was, const std::string& told)

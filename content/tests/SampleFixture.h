@@ -23,6 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "content/testing/DrawnSkeletons.h"
+#include "content/testing/FramePlaces.h"
 #include "content/testing/SamplePictures.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/EngineTest.h"
@@ -252,7 +253,7 @@ protected:
     void ExpectToldWhenPutBack(const std::function<void(bool back)>& put, const std::string& what, const std::string& told);
     // What the grounds, surfaces and placed things of the pictures drawn now are (the art read as
     // the sample packs it), and the panels the game draws now.
-    void PlacesNow(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things);
+    void PlacesNow(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things, std::vector<std::string>* faults = nullptr);
     static std::vector<PanelOnScreen> PanelsNow();
     // Every few frames of a game: where its pieces stand now (and came through since the last
     // look) joins the ground they take, and the moved scenery stays clear of them.

@@ -1,7 +1,11 @@
 // Whichever program draws a sample (a module's lesson, a kit's, the shell's), its shots hold the
 // sample's things to where its art says they belong, as the samples fixture's own shots do.
+#include "content/testing/FramePlaces.h"
+#include "content/testing/SamplePictures.h"
+
 #include "engine/assets/AssetDelivery.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
@@ -12,16 +16,25 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace velmora::content::test {
 namespace {
 
+using velmora::content::testing::DrawnInFrame;
+using velmora::content::testing::PlacesOfFrame;
+using velmora::content::testing::SamplePictures;
+using velmora::content::testing::SamplePicturesOf;
+
 class ShotPlacesTest : public engine::test::EngineTest {};
 
 // The pointer-pairs game's sun, which its art puts in the sky, drawn low over the game's ground
-// strip (whose art lays its ground along its top) fails the shot that shows it; up in the sky it
+// strip (whose art lays its ground along its top, on the stage's ground) fails the shot that shows it; up in the sky it
 // passes, and so does the same frame once the sample's scene is no longer the one shown.
 TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
 {
@@ -33,6 +46,9 @@ TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
     engine::RectTransform* sun = nullptr;
     const auto build = [&](engine::Scene&) {
         engine::Transform* canvas = engine::test::OverlayCanvasWithEvents("Canvas");
+        // The game's stage, whose ground the strip lies on.
+        auto* stage = engine::test::UiRect("Background", canvas, {0, 0}, {1920, 1080});
+        stage->GetSceneObject()->AddComponent<engine::Image>()->SetSprite(engine::test::BlankPicture("background"));
         auto* ground = engine::test::UiRect("Ground", canvas, {0, -300}, {1700, 300});
         ground->GetSceneObject()->AddComponent<engine::Image>()->SetSprite(engine::test::BlankPicture("ground"));
         sun = engine::test::UiRect("Sun", canvas, {0, -250}, {160, 160});
@@ -46,7 +62,7 @@ TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shot)),
                             "shot-places-sun.png: Canvas/Sun at (888,218 144x144) belongs in the sky but reaches down to y 218, 172 px below "
-                            "the ground Canvas/Ground's ground line at y 390");
+                            "the stage Canvas/Background (Textures/background.art.json)'s ground line at y 390");
     sun->SetLocalPosition({600, 350, 0});
     Step();
     engine::SoftwareRenderer::Get().RenderFrame();
@@ -57,6 +73,129 @@ TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shot)) << "another scene than the sample's draws no sample";
     std::filesystem::remove(shot);
+}
+
+// A sample of four stages, one of each kind the stage model reads: a stage drawn as art with a
+// ground, a raster sky whose words beside it say it has no ground, a raster strip of grass that
+// lays its ground along its top, a stage drawn as art without a ground; and a raster that says
+// nothing. Each is read by the shot check as the packer reads it (its things where the packer
+// laid them), and each kind of fault put back is named.
+class FramePlacesTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::test::StartQuietScene(*engine, 1920, 1080);
+        folder = engine::test::MakeTempDir("velmora-frame-places");
+        std::filesystem::create_directories(folder / "games" / "table" / "Textures");
+        const auto write = [&](const std::string& file, const std::string& text) {
+            std::ofstream(folder / "games" / "table" / file, std::ios::binary) << text;
+        };
+        write("Textures/meadow.art.json", R"({"width": 480, "height": 270, "ground": 200,
+            "gradient": {"top": "#9FDBFF", "bottom": "#8BD46E"},
+            "shapes": [{"rect": [0, 200, 480, 70], "color": "#8BD46E"},
+                       {"emoji": "sun", "at": [240, 60], "size": 50, "on": "sky"},
+                       {"rect": [300, 150, 60, 8], "color": "#8D6E63", "group": "bench", "on": "ground"},
+                       {"rect": [300, 158, 6, 42], "color": "#8D6E63", "group": "bench"}]})");
+        write("Textures/sky.ppm", "P3\n2 2\n255\n150 200 235 150 200 235 150 200 235 150 200 235\n");
+        write("Textures/sky.place.json", R"({"ground": "none"})");
+        write("Textures/grass.ppm", "P3\n2 2\n255\n120 180 90 120 180 90 120 180 90 120 180 90\n");
+        write("Textures/grass.place.json", R"({"ground": 0, "on": "ground"})");
+        write("Textures/space.art.json", R"({"width": 192, "height": 108, "ground": "none",
+            "gradient": {"top": "#102040", "bottom": "#203060"},
+            "shapes": [{"emoji": "star", "at": [150, 60], "size": 20, "on": "sky"}]})");
+        write("Textures/owl.art.json", R"({"width": 128, "height": 128, "on": "ground",
+            "shapes": [{"emoji": "owl", "at": [64, 64], "size": 128}]})");
+        write("Textures/plain.ppm", "P3\n1 1\n255\n40 56 80\n");
+        nlohmann::json entries = nlohmann::json::array();
+        for (const char* file : {"meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm"}) {
+            const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
+            entries.push_back({{"file", std::string("Textures/") + file}, {"address", "table/Textures/" + stem + ".png"}, {"type", "Texture2D"}});
+        }
+        write("game.json", nlohmann::json{{"bundles", {{{"name", "table_assets_all.bundle"}, {"entries", entries}}}}}.dump());
+        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain"}) sprites[name] = engine::test::BlankPicture(name);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        EngineTest::TearDown();
+    }
+    // The faults of a frame drawing `drawn` (sprite names at screen rects from the bottom left).
+    std::vector<std::string> FaultsOf(const SamplePictures& sample, const std::vector<std::pair<std::string, engine::RectInt>>& drawn)
+    {
+        std::vector<DrawnInFrame> frame;
+        for (const auto& [name, rect] : drawn) frame.push_back({nullptr, sprites.at(name).get(), rect, "Canvas/" + name});
+        std::vector<engine::testing::GroundOnScreen> grounds;
+        std::vector<engine::testing::PlacedOnScreen> things;
+        std::vector<std::string> faults;
+        PlacesOfFrame(sample, frame, {}, grounds, things, &faults);
+        for (auto& fault : engine::testing::ThingsOutOfPlace("shot.png", grounds, things, {})) faults.push_back(std::move(fault));
+        return faults;
+    }
+    std::filesystem::path folder;
+    std::map<std::string, std::shared_ptr<engine::Sprite>> sprites;
+};
+
+TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFaultPutBackIsNamed)
+{
+    const SamplePictures sample = SamplePicturesOf(folder, "table");
+    EXPECT_EQ(sample.faults, std::vector<std::string>{});
+    // The model each reader reads.
+    ASSERT_TRUE(sample.stages.count("meadow") && sample.stages.count("sky") && sample.stages.count("space"));
+    EXPECT_EQ(sample.stages.at("meadow").stage.ground, 200.0f);
+    EXPECT_EQ(sample.stages.at("meadow").stage.things.size(), 2u) << "the sun, and the bench of its two parts";
+    EXPECT_TRUE(sample.stages.at("sky").stage.groundless);
+    EXPECT_TRUE(sample.stages.at("space").stage.groundless);
+    EXPECT_FALSE(sample.stages.count("grass")) << "a strip of grass is no stage, it lays its ground";
+    EXPECT_EQ(sample.pictures.at("grass").ground, 0.0f);
+    EXPECT_EQ(sample.pictures.at("grass").on, "ground");
+    EXPECT_EQ(sample.unsaid, (std::map<std::string, std::string>{{"plain", "Textures/plain.ppm"}}));
+    const engine::RectInt screen{0, 0, 1920, 1080};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, engine::RectInt>> drawn;
+        const char* told; // empty: nothing
+    };
+    const std::vector<Case> cases{
+        {"the meadow as drawn", {{"meadow", screen}}, ""},
+        {"the sky with its grass to the screen's edges and bottom", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}}, ""},
+        {"the grass an island in the sky", {{"sky", screen}, {"grass", {260, 80, 1400, 260}}},
+         "shot.png: the ground Canvas/grass at (260,80 1400x260) is a ground floating in the sky: it ends at y 80"},
+        {"the grass short of the screen's sides", {{"sky", screen}, {"grass", {260, 0, 1400, 340}}},
+         "is a ground floating in the sky: 260 px of sky on its left and 260 px on its right"},
+        {"the grass a strip on the meadow's ground", {{"meadow", screen}, {"grass", {110, 90, 1700, 300}}}, ""},
+        {"an owl on the grass", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"owl", {200, 300, 130, 130}}}, ""},
+        {"the owl in mid-sky on a stage without a ground", {{"space", screen}, {"owl", {200, 700, 130, 130}}},
+         "shot.png: Canvas/owl at (200,700 130x130) stands on the ground but no ground or surface is under it: sky under it"},
+        {"the owl in mid-sky over the grass", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"owl", {200, 700, 130, 130}}},
+         "Canvas/owl at (200,700 130x130) stands on the ground but ends at y 700, 360 px above the ground Canvas/grass's ground line"},
+        {"a raster backdrop that says nothing of its ground", {{"plain", screen}},
+         "Canvas/plain at (0,0 1920x1080) is a stage of the raster Textures/plain.ppm, which says not where its ground is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto faults = FaultsOf(sample, c.drawn);
+        if (std::string(c.told).empty()) {
+            EXPECT_EQ(faults, std::vector<std::string>{});
+            continue;
+        }
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(c.told) != std::string::npos; }))
+            << ::testing::PrintToString(faults);
+    }
+}
+
+// A sun put back on the ground of a stage the packer lays: the packer refuses the stage, and the
+// fixture reading the sample says so, naming the stage and the sun.
+TEST_F(FramePlacesTest, ASunMarkedAsStandingOnTheGroundIsRefusedNamingTheStageAndTheSun)
+{
+    std::ofstream(folder / "games" / "table" / "Textures" / "meadow.art.json", std::ios::binary)
+        << R"({"width": 480, "height": 270, "ground": 200, "gradient": {"top": "#9FDBFF", "bottom": "#8BD46E"},
+               "shapes": [{"emoji": "sun", "at": [240, 210], "size": 50, "on": "ground"}]})";
+    const SamplePictures sample = SamplePicturesOf(folder, "table");
+    ASSERT_EQ(sample.faults.size(), 1u);
+    EXPECT_EQ(sample.faults[0], "Textures/meadow.art.json: shape 0 (emoji sun) says it stands on the ground, but it is a thing of the "
+                                "sky: lay it above the ground line and say \"on\": \"sky\"");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "GameContents/kits/toolkit/pairs/MiniGamePairController.h"
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
@@ -60,6 +62,40 @@ TEST_P(SortByTypeSampleTest, ItsFixturePlaysItToOneFinish)
             const auto& frame = *engine::RenderTexture::ScreenBuffer();
             for (const char* name : {"Basket", "House", "Cat"}) EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;
             return;
+        }
+        if (id == "sort_by_type_tap_cloud") {
+            // The owl host put back where it stood, in the top-left sky, on the stage as it was,
+            // with no ground: nothing holds it up.
+            auto& stage = _samplePictures.stages.at("background").stage;
+            const velmora::tools::Stage laid = stage;
+            auto* owl = engine::SceneObject::Find("Owl")->GetTransform();
+            const engine::Vector3 at = owl->LocalPosition();
+            const auto upInTheSky = [&](bool back) {
+                owl->SetLocalPosition(back ? engine::Vector3{-700, 250, 0} : at);
+                stage.ground = back ? std::nullopt : laid.ground;
+                stage.groundless = back || laid.groundless;
+            };
+            ExpectToldWhenPutBack(upInTheSky, "the owl", "Canvas/Owl (the skeleton Skeletons/owl.json) at ");
+            ExpectToldWhenPutBack(upInTheSky, "the owl", "stands on the ground but no ground or surface is under it");
+            // Its own animation lifting it off the grass by its whole height: it is judged where
+            // it is drawn, with sky under it; a little hop rests where its foot is.
+            auto* rig = engine::SceneObject::Find("Owl")->GetComponent<engine::SkeletonGraphic>();
+            ASSERT_TRUE(rig && rig->GetSkeleton());
+            engine::Bone* body = rig->GetSkeleton()->FindBone("body");
+            ASSERT_TRUE(body);
+            const float rest = body->Y();
+            const auto lift = [&](float by) {
+                return [&, by](bool back) {
+                    body->SetY(back ? rest + by : rest);
+                    rig->GetSkeleton()->UpdateWorldTransform();
+                };
+            };
+            ExpectToldWhenPutBack(lift(300), "the owl lifted by its animation",
+                                  "Canvas/Owl (the skeleton Skeletons/owl.json) at ");
+            ExpectToldWhenPutBack(lift(300), "the owl lifted by its animation", "px above the stage Canvas/Background");
+            lift(15)(true);
+            EXPECT_EQ(ThingsOutOfPlaceNow("a hop"), std::vector<std::string>{}) << "a hop rests where the owl's foot is";
+            lift(15)(false);
         }
         if (id != "sort_by_type_pieces") {
             // The cloud asks with its picture over the three items.

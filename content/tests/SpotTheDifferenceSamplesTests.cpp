@@ -13,6 +13,10 @@
 #include "engine/ui/Image.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest-spi.h>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -93,6 +97,26 @@ TEST_F(SpotTheDifferenceSampleTest, TheProfessionsFixtureTriesEveryPictureToOneF
         EXPECT_EQ(sprite("RoundPicture"), "scene_firefighter");
         EXPECT_EQ(sprite("ItemCorrect"), "firefighter_right");
         EXPECT_EQ(sprite("ItemWrong"), "firefighter_wrong");
+        // The stage laid by the record as it was, of the first round's frames only (its top
+        // fourteen rows open): its clouds land where this round's scene is drawn, and are told.
+        {
+            auto record = velmora::tools::PiecesGroundIn(engine::testing::SourceDir() / "content" / "games" / id);
+            ASSERT_TRUE(record);
+            for (int r = 0; r < 14; ++r) record->rows[size_t(r)] = std::string(size_t(record->kColumns), '.');
+            std::ifstream in(engine::testing::SourceDir() / "content" / "games" / id / "Textures" / "background.art.json");
+            const std::string art((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto laid = velmora::tools::LayStageClearOfKeys(
+                art, velmora::tools::KeyPlacesIn(engine::testing::SourceDir() / "content"), "background.art.json", &*record);
+            ASSERT_FALSE(laid.moved.empty());
+            MovedScenery();
+            const auto packed = _movedBySprite->at("background");
+            (*_movedBySprite)["background"].moved = laid.moved;
+            EXPECT_NONFATAL_FAILURE(ExpectMovedSceneryClearOfPieces("put back"),
+                                    "put back: the packer moved a thing of the scenery Canvas/Background to");
+            (*_movedBySprite)["background"] = packed;
+            _movedToldOnce.clear();
+            ExpectMovedSceneryClearOfPieces("laid by its record");
+        }
         auto right = engine::testing::ScreenRectOf(engine::SceneObject::Find("ItemCorrect"));
         auto place = engine::testing::ScreenRectOf(engine::SceneObject::Find("Slot1"));
         ASSERT_TRUE(right && place);

@@ -78,8 +78,9 @@ TEST(ThingsInTheirPlacesTest, AThingOutOfItsPlaceIsToldByFrameThingAndWhatIsWron
          "the ground but ends at y 255, 35 px above"},
         {"tap_whack_endless_game-midway.png", {{"the stage CanvasTapType5/Background (Textures/background.art.json)", 0, 1920, 832}},
          {"CanvasTapType5/Cover3 (the skeleton Skeletons/hole.json)", Box(255, 255, 555, 355), false}, ""},
-        // No ground known under it: nothing to tell.
-        {"shot.png", {}, {"Canvas/Tree", Box(100, 600, 200, 700), false}, ""},
+        // Nothing under it to stand on, on a stage without a ground: it stands in mid-sky.
+        {"shot.png", {}, {"Canvas/Tree", Box(100, 600, 200, 700), false},
+         "shot.png: Canvas/Tree at (100,600 100x100) stands on the ground but no ground or surface is under it: sky under it"},
         // A thing of the scenery drawn by a skeleton that says no place, over the strip and beside it.
         {"shot.png", {kStrip}, {"Canvas/Cow (the skeleton cow.skel.json)", Box(800, 380, 1000, 560), false, false},
          "shot.png: Canvas/Cow (the skeleton cow.skel.json) at (800,380 200x180) is drawn over the ground Canvas/Ground but says "

@@ -23,6 +23,25 @@ std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::ve
     // A smoothed edge, a picture pixel stretched over a few of the screen's.
     constexpr int kSlack = 4;
     std::vector<std::string> faults;
+    const int screenWidth = Screen::Width();
+    for (const auto& g : grounds) {
+        if (!g.land || g.surface) continue;
+        const RectInt& land = *g.land;
+        const int middle = land.x + land.width / 2;
+        // It lies on another ground: one whose line under its middle is at its foot or higher.
+        const bool onGround = std::any_of(grounds.begin(), grounds.end(), [&](const GroundOnScreen& other) {
+            return &other != &g && !other.surface && middle >= other.left && middle < other.right && other.line >= land.y - kSlack;
+        });
+        if (onGround) continue;
+        if (land.y > kSlack)
+            faults.push_back(shot + ": " + g.name + " at " + RectText(land) + " is a ground floating in the sky: it ends at y " +
+                             std::to_string(land.y) + ", sky under it down to the screen's bottom");
+        else if (land.x > kSlack || land.x + land.width < screenWidth - kSlack)
+            faults.push_back(shot + ": " + g.name + " at " + RectText(land) + " is a ground floating in the sky: " +
+                             std::to_string(std::max(0, land.x)) + " px of sky on its left and " +
+                             std::to_string(std::max(0, screenWidth - land.x - land.width)) +
+                             " px on its right, where the ground runs on to the screen's sides");
+    }
     for (const auto& thing : things) {
         const int bottom = thing.rect.y, middle = thing.rect.x + thing.rect.width / 2;
         // The grounds under its middle: a thing by the side of a strip stands on none of it.
@@ -45,7 +64,12 @@ std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::ve
                                  "'s ground line at y " + std::to_string(line->line));
             continue;
         }
-        if (under.empty()) continue; // no ground is known under it
+        if (under.empty()) {
+            // Drawn standing with nothing to stand on: a stage without a ground holds nothing up.
+            faults.push_back(shot + ": " + thing.name + " at " + RectText(thing.rect) +
+                             " stands on the ground but no ground or surface is under it: sky under it");
+            continue;
+        }
         const bool rests = std::any_of(under.begin(), under.end(), [&](const GroundOnScreen* g) {
             return bottom <= g->line + kSlack && (!g->surface || bottom >= g->bottom - kSlack);
         });

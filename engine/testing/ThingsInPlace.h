@@ -5,6 +5,7 @@
 // read from the scene alone, so every shot any test writes is checked for them (ShotsChecked).
 #include "engine/core/Rect.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,10 @@ struct GroundOnScreen {
     int line = 0;
     bool surface = false;
     int bottom = 0; // a surface's
+    // The picture of the land that lays it (a strip of grass), where it is drawn: the ground
+    // goes on under the screen's bottom and past its sides, or lies on another ground, or it is
+    // an island with sky under it.
+    std::optional<RectInt> land = {};
 };
 // A panel the game draws (an image holding buttons, toggles or pictures) and what it holds.
 struct PanelOnScreen {
@@ -44,7 +49,9 @@ struct PanelOnScreen {
 // "(x,y wxh)": a screen rect as the checks' lines name it.
 std::string RectText(RectInt r);
 
-// What lies out of its place in a shot: a ground thing with sky under it (its foot above every
+// What lies out of its place in a shot: a ground of the land floating in the sky (sky under it or
+// beside it: it neither lies on another ground nor reaches the screen's bottom and sides), a
+// ground thing with sky under it (or no ground under it at all, on a stage without one) (its foot above every
 // ground and surface under it), a sky thing reaching below the ground line, a thing that says no
 // place drawn over a ground, a control reaching out of the panel that holds it. One line each, naming the shot, the thing and what is wrong.
 std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::vector<GroundOnScreen>& grounds,

@@ -299,6 +299,33 @@ struct BuiltBundle {
 
 // The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",
 // "type", "keys"}]}), their entry files read from `dir`.
+// A picture's or a skeleton's own place against what its name says it is (a sun on the ground), and
+// the words beside a raster picture (its ground and place), read as the stage model reads them.
+void CheckPlaceOfEntry(const fs::path& file, const std::string& type)
+{
+    const std::string name = file.filename().string();
+    const std::string stem = name.substr(0, name.find('.'));
+    std::string on;
+    if (name.ends_with(".ppm")) {
+        const fs::path words = RasterWordsFile(file);
+        std::error_code ec;
+        if (!fs::exists(words, ec)) return;
+        try {
+            on = RasterStageOf(1, 1, ReadText(words), words.string()).on;
+        } catch (const std::runtime_error& e) {
+            throw Fail{e.what()};
+        }
+    } else if (name.ends_with(".art.json") || type == "SkeletonData") {
+        const std::string text = ReadText(file);
+        const Json doc = Json::parse(text, nullptr, false);
+        if (!doc.is_object() || !doc.value("on", Json()).is_string()) return;
+        on = doc["on"].get<std::string>();
+    } else {
+        return;
+    }
+    if (const auto fault = NameFault(stem, on, file.string())) throw Fail{*fault};
+}
+
 std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where,
                                       const StageSurround* stage = nullptr)
 {
@@ -316,6 +343,7 @@ std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, c
         for (auto& e : b.at("entries")) {
             std::string address = Field(e, "address", where);
             if (!addresses.insert(address).second) throw Fail{where + ": address \"" + address + "\" used twice"};
+            CheckPlaceOfEntry(dir / Field(e, "file", where), Field(e, "type", where));
             files.emplace_back(address, EntryBytes(dir / Field(e, "file", where), stage));
             Json keys = e.value("keys", Json::array());
             built.entries.push_back({{"address", address}, {"type", Field(e, "type", where)}, {"keys", keys}});

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -67,13 +68,14 @@ std::optional<Box> BoxOf(const Json& shape)
         const bool centred = shape.contains("centre");
         const Json& at = shape.value(centred ? "centre" : "at", Json());
         if (!pair(at)) return std::nullopt;
-        // Wide enough for any of the font's letters; a fitted text no wider than its fit.
+        // Its letters' box: about three fifths of the size a letter, from a cap's height over the
+        // baseline to a descender under it; a fitted text no wider than its fit.
         const float size = Number(shape.value("size", Json(32)), 32);
-        float width = float(shape["text"].get<std::string>().size()) * size;
+        float width = float(shape["text"].get<std::string>().size()) * size * 0.6f;
         if (const float fit = Number(shape.value("fit", Json(0))); fit > 0) width = std::min(width, fit);
-        const float cx = Number(at[0]), y = Number(at[1]);
-        return centred ? Box{cx - width / 2, y - size, cx + width / 2, y + size}
-                       : Box{cx - width / 2, y - size, cx + width / 2, y + size / 3};
+        const float x = Number(at[0]), y = Number(at[1]);
+        return centred ? Box{x - width / 2, y - size * 0.4f, x + width / 2, y + size * 0.4f}
+                       : Box{x - width / 2, y - size * 0.75f, x + width / 2, y + size * 0.25f};
     }
     return std::nullopt;
 }
@@ -85,26 +87,12 @@ std::optional<std::string> GroupOf(const Json& shape)
     return shape["group"].get<std::string>();
 }
 
-// Shapes that name one group are one thing wherever they lie (an awning and the posts under it).
-bool SameGroup(const Json& a, const Json& b)
-{
-    const auto group = GroupOf(a);
-    return group && group == GroupOf(b);
-}
-
 // Where a shape's thing belongs, as the shape says: "ground", "surface", "sky" or "wall"; empty
 // when it says nothing.
 std::string StandsOn(const Json& shape)
 {
     const Json& on = shape.value("on", Json());
     return on.is_string() ? on.get<std::string>() : std::string();
-}
-
-std::optional<float> GroundLineOf(const Json& art)
-{
-    const Json& ground = art.value("ground", Json());
-    if (ground.is_number()) return ground.get<float>();
-    return std::nullopt;
 }
 
 // The fill: a band from edge to edge of the width (a sky, the ground, the first rect over the
@@ -114,66 +102,12 @@ bool IsFill(const Box& box, float width) { return box.left <= 0 && box.right >= 
 // The land's own shapes that run on past the bottom edge (a hill, a field): ground by nature.
 bool IsLand(const Box& box, float height) { return box.bottom > height && box.top > 0; }
 
-// A stage's things: its shapes other than the fill, those that touch one another (unless they
-// say they belong in different places, a sun before a tree's crown) or name one group together.
-struct StageThings {
-    std::vector<std::optional<Box>> boxes; // none for the fill and what paints no box
-    std::vector<size_t> owner;
-    std::map<size_t, Box> box;          // each thing's box, by its first part
-    std::map<size_t, std::string> on;   // where it belongs, as its parts say
-    std::map<size_t, size_t> named;     // the part that says it (or its first part)
-    std::map<size_t, std::string> surface; // the group a thing "on" a "surface" stands on
-    std::set<size_t> land;                 // things with a part of the land (past the bottom edge)
-    size_t Root(size_t i)
-    {
-        while (owner[i] != i) i = owner[i] = owner[owner[i]];
-        return i;
-    }
-};
+Box BoxOfPart(const StageThing& p) { return {p.left, p.top, p.right, p.bottom}; }
+Box BoxOfThing(const StageGroupThing& t) { return {t.left, t.top, t.right, t.bottom}; }
 
-StageThings ThingsOf(const Json& shapes, float width, float height, bool grounded)
-{
-    StageThings t;
-    t.boxes.resize(shapes.size());
-    t.owner.resize(shapes.size());
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        t.owner[i] = i;
-        if (!shapes[i].is_object()) continue;
-        t.boxes[i] = BoxOf(shapes[i]);
-        if (t.boxes[i] && IsFill(*t.boxes[i], width)) t.boxes[i].reset();
-    }
-    // The land says its place by lying on past the bottom edge: the ground's, or on a stage with
-    // none, the wall's (a board's lower part).
-    std::vector<std::string> said(shapes.size());
-    for (size_t i = 0; i < shapes.size(); ++i)
-        if (t.boxes[i]) said[i] = StandsOn(shapes[i]).empty() && IsLand(*t.boxes[i], height) ? (grounded ? "ground" : "wall") : StandsOn(shapes[i]);
-    for (size_t i = 0; i < shapes.size(); ++i)
-        for (size_t j = i + 1; j < shapes.size(); ++j) {
-            if (!t.boxes[i] || !t.boxes[j]) continue;
-            const std::string &a = said[i], &b = said[j];
-            if (SameGroup(shapes[i], shapes[j]) || (t.boxes[i]->Touches(*t.boxes[j]) && (a.empty() || b.empty() || a == b)))
-                t.owner[t.Root(j)] = t.Root(i);
-        }
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        if (!t.boxes[i]) continue;
-        const size_t root = t.Root(i);
-        auto [it, fresh] = t.box.try_emplace(root, *t.boxes[i]);
-        if (!fresh) it->second = it->second.With(*t.boxes[i]);
-        t.named.try_emplace(root, i);
-        if (IsLand(*t.boxes[i], height)) t.land.insert(root);
-        if (const std::string& on = said[i]; !on.empty() && !t.on.count(root)) {
-            t.on[root] = on, t.named[root] = i;
-            const Json& surface = shapes[i].value("standsOn", Json());
-            if (surface.is_string()) t.surface[root] = surface.get<std::string>();
-        }
-    }
-    return t;
-}
-
-std::string ShapeName(const Json& shapes, size_t i)
+std::string ShapeName(const Json& shape, size_t i)
 {
     std::string n = "shape " + std::to_string(i);
-    const Json& shape = shapes[i];
     if (const auto group = GroupOf(shape)) return n + " (" + *group + ")";
     if (shape.contains("emoji") && shape["emoji"].is_string()) return n + " (emoji " + shape["emoji"].get<std::string>() + ")";
     if (shape.contains("text") && shape["text"].is_string()) return n + " (text \"" + shape["text"].get<std::string>() + "\")";
@@ -182,14 +116,198 @@ std::string ShapeName(const Json& shapes, size_t i)
     return n;
 }
 
-// The box of the surface named `group` (the parts that name it as their group).
-std::optional<Box> SurfaceBox(const Json& shapes, const std::string& group)
+// The shape as a part of the stage; none for one that paints no box it can tell.
+std::optional<StageThing> PartOf(const Json& shape, size_t i, float w, float h)
 {
-    std::optional<Box> box;
-    for (const auto& shape : shapes)
-        if (GroupOf(shape) == group)
-            if (const auto b = BoxOf(shape)) box = box ? box->With(*b) : *b;
-    return box;
+    if (!shape.is_object()) return std::nullopt;
+    auto box = BoxOf(shape);
+    if (!box) return std::nullopt;
+    StageThing part;
+    part.shape = i;
+    part.name = ShapeName(shape, i);
+    part.group = GroupOf(shape).value_or("");
+    part.saysOn = StandsOn(shape);
+    part.ground = shape.value("holdsPieces", Json(false)) == Json(true);
+    if (shape.contains("emoji")) {
+        part.what = "emoji " + shape["emoji"].get<std::string>();
+    } else if (shape.contains("circle")) {
+        part.what = "circle";
+        part.cx = Number(shape["circle"][0]), part.cy = Number(shape["circle"][1]), part.radius = Number(shape["circle"][2]);
+    } else if (shape.contains("rect")) {
+        part.what = "rect";
+    } else if (shape.contains("polygon")) {
+        part.what = "polygon";
+        for (const auto& p : shape["polygon"]) part.outline.emplace_back(Number(p[0]), Number(p[1]));
+    } else if (shape.contains("text")) {
+        part.what = "text \"" + shape["text"].get<std::string>() + "\"";
+    }
+    part.fill = IsFill(*box, w);
+    part.land = IsLand(*box, h);
+    part.left = box->left, part.top = box->top, part.right = box->right, part.bottom = box->bottom;
+    return part;
+}
+
+// A picture description's own words (its size, its ground, its place), the shapes aside.
+void ReadWords(const Json& art, Stage& stage)
+{
+    const Json& ground = art.value("ground", Json());
+    if (ground.is_number()) stage.ground = ground.get<float>(), stage.groundSaid = true;
+    if (ground == Json("none")) stage.groundless = true, stage.groundSaid = true;
+    if (art.value("on", Json()).is_string()) stage.on = art["on"].get<std::string>();
+    stage.holdsPieces = art.value("holdsPieces", Json(false)) == Json(true);
+    if (art.contains("piecesStandOn") && art["piecesStandOn"].is_array())
+        for (const auto& name : art["piecesStandOn"])
+            if (name.is_string()) stage.sceneGrounds.push_back(name.get<std::string>());
+}
+
+bool IsStagePictureJson(const Json& art)
+{
+    if (!art.is_object() || !art.value("width", Json()).is_number() || !art.value("height", Json()).is_number()) return false;
+    const float w = art["width"].get<float>(), h = art["height"].get<float>();
+    if (!(h > 0 && w >= h * 5 / 4 - 0.01f && w <= h * 21 / 9 + 0.01f)) return false;
+    if (art.contains("gradient")) return true;
+    // Or, in the screen's own 16:9, its first shape covers it whole (a card or a slot of
+    // another shape is painted so too).
+    if (std::abs(w * 9 - h * 16) > h * 16 * 0.02f) return false;
+    const Json& shapes = art.value("shapes", Json::array());
+    const auto first = shapes.is_array() && !shapes.empty() && shapes[0].contains("rect") ? BoxOf(shapes[0]) : std::nullopt;
+    // Square to its corners: a rounded one is a card or a box's face.
+    return first && first->left <= 0 && first->top <= 0 && first->right >= w && first->bottom >= h &&
+           Number(shapes[0].value("radius", Json(0))) <= 0;
+}
+
+Stage StageOfJson(const Json& art, const std::string& where)
+{
+    if (!art.is_object() || !art.value("width", Json()).is_number() || !art.value("height", Json()).is_number())
+        throw std::runtime_error(where + " is no picture description");
+    Stage stage;
+    stage.where = where;
+    stage.width = art["width"].get<float>(), stage.height = art["height"].get<float>();
+    ReadWords(art, stage);
+    stage.stagePicture = IsStagePictureJson(art);
+    const Json& shapes = art.value("shapes", Json::array());
+    if (!shapes.is_array()) return stage;
+    for (size_t i = 0; i < shapes.size(); ++i)
+        if (auto part = PartOf(shapes[i], i, stage.width, stage.height)) stage.parts.push_back(std::move(*part));
+    std::optional<Box> painted;
+    for (const auto& p : stage.parts) painted = painted ? painted->With(BoxOfPart(p)) : BoxOfPart(p);
+    if (painted) stage.painted = PlaceOnPicture{"painted", painted->left, painted->top, painted->right, painted->bottom};
+    // The land says its place by lying on past the bottom edge: the ground's, or on a stage with
+    // none, the wall's (a board's lower part).
+    const size_t n = stage.parts.size();
+    std::vector<std::string> said(n);
+    for (size_t i = 0; i < n; ++i) {
+        const StageThing& p = stage.parts[i];
+        said[i] = p.saysOn.empty() && p.land ? (stage.groundless ? "wall" : "ground") : p.saysOn;
+    }
+    // Shapes that touch are one thing (unless they say they belong in different places, a sun
+    // before a tree's crown), and so are shapes that name one group wherever they lie (an awning
+    // and the posts under it).
+    std::vector<size_t> owner(n);
+    for (size_t i = 0; i < n; ++i) owner[i] = i;
+    const auto root = [&](size_t i) {
+        while (owner[i] != i) i = owner[i] = owner[owner[i]];
+        return i;
+    };
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            const StageThing &a = stage.parts[i], &b = stage.parts[j];
+            if (a.fill || b.fill) continue;
+            const bool group = !a.group.empty() && a.group == b.group;
+            const std::string &x = said[i], &y = said[j];
+            if (group || (BoxOfPart(a).Touches(BoxOfPart(b)) && (x.empty() || y.empty() || x == y))) {
+                const size_t ri = root(i), rj = root(j);
+                owner[std::max(ri, rj)] = std::min(ri, rj); // a thing goes by its first part
+            }
+        }
+    std::map<size_t, size_t> thingOf; // by root
+    for (size_t i = 0; i < n; ++i) {
+        StageThing& part = stage.parts[i];
+        if (part.fill) {
+            part.partOf = part.shape;
+            continue;
+        }
+        auto [at, fresh] = thingOf.try_emplace(root(i), stage.things.size());
+        if (fresh) {
+            StageGroupThing thing;
+            thing.named = i;
+            thing.left = part.left, thing.top = part.top, thing.right = part.right, thing.bottom = part.bottom;
+            stage.things.push_back(thing);
+        }
+        StageGroupThing& thing = stage.things[at->second];
+        if (!fresh) {
+            const Box round = BoxOfThing(thing).With(BoxOfPart(part));
+            thing.left = round.left, thing.top = round.top, thing.right = round.right, thing.bottom = round.bottom;
+        }
+        thing.parts.push_back(i);
+        thing.land = thing.land || part.land;
+        if (!said[i].empty() && thing.on.empty()) {
+            thing.on = said[i], thing.named = i;
+            const Json& surface = shapes[part.shape].value("standsOn", Json());
+            if (surface.is_string()) thing.standsOn = surface.get<std::string>();
+        }
+        part.thing = at->second;
+    }
+    for (auto& thing : stage.things) {
+        // What its name says it is: its group's name before its pictures'.
+        for (const bool byGroup : {true, false})
+            for (size_t i : thing.parts) {
+                if (!thing.kind.empty()) break;
+                const StageThing& p = stage.parts[i];
+                thing.kind = PlaceByName(byGroup ? p.group : p.what.starts_with("emoji ") ? p.what.substr(6) : "");
+            }
+        for (size_t i : thing.parts) {
+            stage.parts[i].on = thing.on;
+            stage.parts[i].partOf = stage.parts[thing.parts.front()].shape;
+        }
+    }
+    for (const auto& thing : stage.things) {
+        if (thing.standsOn.empty()) continue;
+        for (auto& other : stage.things)
+            if (std::any_of(other.parts.begin(), other.parts.end(), [&](size_t i) { return stage.parts[i].group == thing.standsOn; }))
+                other.surface = true;
+    }
+    return stage;
+}
+
+// Whether a thing of the sky at `sky` lies on one standing on the ground at `standing`: over it,
+// its foot below the other's top.
+bool SkyOver(const Box& sky, const Box& standing)
+{
+    return sky.left < standing.right && standing.left < sky.right && sky.bottom > standing.top + 1 && sky.top < standing.bottom;
+}
+
+std::string NumberText(float v)
+{
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// What is wrong with where a thing stands when its box is `box`, as its place says: one on the
+// ground ends on the line (or runs on past the bottom as the land does), one of the sky or a wall
+// ends above it, one on a surface has its foot on the surface and its middle between its ends.
+// Empty when it stands right; the sky over what stands on the ground is told apart (SkyOver).
+std::string OutOfItsPlace(const Stage& stage, const StageGroupThing& thing, const Box& box)
+{
+    const std::string& on = thing.on;
+    const std::optional<float>& ground = stage.ground;
+    if (!ground && !(stage.groundless && on != "ground")) return "stands on the " + on + " of a stage that names no ground line";
+    // A smoothed edge's pixel of slack.
+    if (on == "ground" && box.bottom < *ground - 1) return "ends at " + NumberText(box.bottom) + ", above the ground at " + NumberText(*ground);
+    if (on == "ground" && box.bottom > stage.height + 1 && !thing.land) return "reaches past the picture's bottom";
+    if ((on == "sky" || on == "wall") && ground && box.bottom > *ground + 1)
+        return "of the " + on + " reaches down to " + NumberText(box.bottom) + ", below the ground at " + NumberText(*ground);
+    if (on == "surface") {
+        const auto surface = thing.standsOn.empty() ? std::nullopt : stage.SurfaceBox(thing.standsOn);
+        const float middle = (box.left + box.right) / 2;
+        if (!surface || box.bottom < surface->top - 1 || box.bottom > surface->bottom + 1 || middle < surface->left ||
+            middle > surface->right)
+            return "does not stand on its surface";
+    }
+    if (on != "ground" && on != "wall" && on != "sky" && on != "surface")
+        return "stands on \"" + on + "\": a stage has its ground, its surfaces, its sky and its walls";
+    return {};
 }
 
 void Move(Json& shape, float dx, float dy)
@@ -274,19 +392,88 @@ std::vector<KeyPlace> KeyPlacesIn(const std::filesystem::path& contentDir)
 
 bool IsStagePicture(std::string_view text)
 {
-    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (!art.is_object() || !art.value("width", Json()).is_number() || !art.value("height", Json()).is_number()) return false;
-    const float w = art["width"].get<float>(), h = art["height"].get<float>();
-    if (!(h > 0 && w >= h * 5 / 4 - 0.01f && w <= h * 21 / 9 + 0.01f)) return false;
-    if (art.contains("gradient")) return true;
-    // Or, in the screen's own 16:9, its first shape covers it whole (a card or a slot of
-    // another shape is painted so too).
-    if (std::abs(w * 9 - h * 16) > h * 16 * 0.02f) return false;
-    const Json& shapes = art.value("shapes", Json::array());
-    const auto first = shapes.is_array() && !shapes.empty() && shapes[0].contains("rect") ? BoxOf(shapes[0]) : std::nullopt;
-    // Square to its corners: a rounded one is a card or a box's face.
-    return first && first->left <= 0 && first->top <= 0 && first->right >= w && first->bottom >= h &&
-           Number(shapes[0].value("radius", Json(0))) <= 0;
+    return IsStagePictureJson(Json::parse(text.begin(), text.end(), nullptr, false));
+}
+
+Stage StageOf(std::string_view text, const std::string& where)
+{
+    return StageOfJson(Json::parse(text.begin(), text.end(), nullptr, false), where);
+}
+
+Stage RasterStageOf(float width, float height, std::string_view words, const std::string& where)
+{
+    Stage stage;
+    stage.where = where;
+    stage.width = width, stage.height = height;
+    if (words.empty()) return stage;
+    const Json said = Json::parse(words.begin(), words.end(), nullptr, false);
+    if (!said.is_object()) throw std::runtime_error(where + " is no description of its picture's ground and place");
+    ReadWords(said, stage);
+    // A backdrop says its ground; a picture a scene lays says its own place.
+    stage.stagePicture = stage.groundSaid && stage.on.empty();
+    stage.painted = PlaceOnPicture{"painted", 0, 0, width, height};
+    return stage;
+}
+
+std::filesystem::path RasterWordsFile(const std::filesystem::path& raster)
+{
+    return std::filesystem::path(raster).replace_extension(".place.json");
+}
+
+std::optional<std::pair<float, float>> RasterSize(std::string_view ppm)
+{
+    std::istringstream in{std::string(ppm.substr(0, 256))};
+    std::string magic;
+    float w = 0, h = 0;
+    in >> magic;
+    // Comments may stand between the magic and the size.
+    while (in >> std::ws && in.peek() == '#') in.ignore(256, '\n');
+    if (magic != "P3" && magic != "P6") return std::nullopt;
+    if (!(in >> w >> h) || w <= 0 || h <= 0) return std::nullopt;
+    return std::pair{w, h};
+}
+
+std::string PlaceByName(std::string_view name)
+{
+    static const std::set<std::string, std::less<>> sky = {"sun", "moon", "cloud", "rainbow", "balloon", "star", "bird", "airplane"};
+    static const std::set<std::string, std::less<>> ground = {"tree", "fir", "house", "fence", "flower"};
+    // Word by word ("cloud_small", "big-tree", "Clouds"): a sunflower is no sun.
+    std::string word;
+    std::string found;
+    const auto take = [&] {
+        if (word.size() > 1 && word.back() == 's' && (sky.count(word.substr(0, word.size() - 1)) || ground.count(word.substr(0, word.size() - 1))))
+            word.pop_back();
+        if (found.empty() && sky.count(word)) found = "sky";
+        if (found.empty() && ground.count(word)) found = "ground";
+        word.clear();
+    };
+    for (const char c : name) {
+        if (std::isalpha(static_cast<unsigned char>(c))) word += char(std::tolower(static_cast<unsigned char>(c)));
+        else take();
+    }
+    take();
+    return found;
+}
+
+std::optional<std::string> NameFault(std::string_view name, const std::string& on, const std::string& where)
+{
+    const std::string nature = PlaceByName(name);
+    if (nature == "sky" && on == "ground")
+        return where + ": " + std::string(name) + " says it stands on the ground, but a " + std::string(name) +
+               " belongs in the sky: lay it there and say \"on\": \"sky\"";
+    if (nature == "ground" && on == "sky")
+        return where + ": " + std::string(name) + " says it is in the sky, but a " + std::string(name) +
+               " stands on the ground: lay it there and say \"on\": \"ground\"";
+    return std::nullopt;
+}
+
+std::optional<PlaceOnPicture> Stage::SurfaceBox(const std::string& group) const
+{
+    std::optional<Box> box;
+    for (const auto& part : parts)
+        if (part.group == group) box = box ? box->With(BoxOfPart(part)) : BoxOfPart(part);
+    if (!box) return std::nullopt;
+    return PlaceOnPicture{group, box->left, box->top, box->right, box->bottom};
 }
 
 void PiecesGround::Take(float left, float top, float right, float bottom)
@@ -365,118 +552,103 @@ std::optional<PlaceOnPicture> PaintedBox(std::string_view text)
     return PlaceOnPicture{"painted", painted->left, painted->top, painted->right, painted->bottom};
 }
 
-std::vector<std::string> PlaceFaults(std::string_view text, const std::string& where)
+std::vector<std::string> PlaceFaults(const Stage& stage)
 {
-    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (!art.is_object() || !art.value("width", Json()).is_number() || !art.value("height", Json()).is_number())
-        return {where + " is no picture description"};
     std::vector<std::string> faults;
-    const Json& ground = art.value("ground", Json());
-    const float h = art["height"].get<float>();
-    const bool groundless = ground == Json("none");
-    if (!groundless && !(ground.is_number() && ground.get<float>() >= 0 && ground.get<float>() <= h))
+    const std::string& where = stage.where;
+    if (!stage.groundless && !(stage.ground && *stage.ground >= 0 && *stage.ground <= stage.height))
         faults.push_back(where + " says not where its ground begins (\"ground\": its line in the picture's pixels, or \"none\" "
                                  "for a wall, a board, the sea or space)");
-    const Json& shapes = art.value("shapes", Json::array());
-    if (!shapes.is_array()) return faults;
-    StageThings things = ThingsOf(shapes, art["width"].get<float>(), h, !groundless);
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        if (!things.boxes[i]) continue;
-        const std::string on = StandsOn(shapes[i]), thing = things.on.count(things.Root(i)) ? things.on[things.Root(i)] : "";
+    for (const auto& part : stage.parts) {
+        const StageGroupThing* thing = stage.ThingOf(part);
+        if (!thing) continue;
+        const std::string& on = part.saysOn;
         if (!on.empty() && on != "ground" && on != "surface" && on != "sky" && on != "wall")
-            faults.push_back(where + ": " + ShapeName(shapes, i) + " is \"on\": \"" + on + "\" (a thing is on the \"ground\", a \"surface\", in the \"sky\" or on a \"wall\")");
-        else if (!on.empty() && on != thing)
-            faults.push_back(where + ": " + ShapeName(shapes, i) + " is a part of " + ShapeName(shapes, things.named[things.Root(i)]) +
-                             " and says it is on the " + on + ", not the " + thing + ": name their groups apart");
+            faults.push_back(where + ": " + part.name + " is \"on\": \"" + on + "\" (a thing is on the \"ground\", a \"surface\", in the \"sky\" or on a \"wall\")");
+        else if (!on.empty() && on != thing->on)
+            faults.push_back(where + ": " + part.name + " is a part of " + stage.NameOf(*thing) + " and says it is on the " + on +
+                             ", not the " + thing->on + ": name their groups apart");
     }
-    for (const auto& [root, box] : things.box) {
-        const std::string name = ShapeName(shapes, things.named[root]);
-        if (!things.on.count(root)) {
+    for (const auto& thing : stage.things) {
+        const std::string& name = stage.NameOf(thing);
+        if (thing.on.empty()) {
             faults.push_back(where + ": " + name + " says not where it belongs (\"on\": \"ground\", \"surface\", \"sky\" or \"wall\")");
             continue;
         }
-        const std::string& on = things.on[root];
-        if (on == "ground" && groundless) faults.push_back(where + ": " + name + " stands on the ground of a stage that has none");
-        if (on == "surface" && (!things.surface.count(root) || !SurfaceBox(shapes, things.surface[root])))
+        if (thing.on == "ground" && stage.groundless) faults.push_back(where + ": " + name + " stands on the ground of a stage that has none");
+        if (thing.on == "surface" && (thing.standsOn.empty() || !stage.SurfaceBox(thing.standsOn)))
             faults.push_back(where + ": " + name + " is on a surface and names no group of the stage as it (\"standsOn\")");
+        // What it is says where it may be: a sun is never on the ground, a tree never in the sky.
+        if (thing.kind == "sky" && (thing.on == "ground" || thing.on == "surface"))
+            faults.push_back(where + ": " + name + " says it stands on the " + thing.on + ", but it is a thing of the sky: lay it above the ground line and say \"on\": \"sky\"");
+        if (thing.kind == "ground" && thing.on == "sky")
+            faults.push_back(where + ": " + name + " says it is in the sky, but it stands on the ground: lay it there and say \"on\": \"ground\"");
     }
     return faults;
 }
 
+std::vector<std::string> PlaceFaults(std::string_view text, const std::string& where)
+{
+    try {
+        return PlaceFaults(StageOf(text, where));
+    } catch (const std::runtime_error& e) {
+        return {e.what()};
+    }
+}
+
 std::optional<float> StageGroundLine(std::string_view text)
 {
-    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
-    return art.is_object() ? GroundLineOf(art) : std::nullopt;
+    try {
+        return StageOf(text, "stage").ground;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<std::string> StandingFaults(std::string_view drawnText, std::string_view laidText)
 {
-    const Json drawn = Json::parse(drawnText.begin(), drawnText.end(), nullptr, false);
-    const Json laid = Json::parse(laidText.begin(), laidText.end(), nullptr, false);
     std::vector<std::string> faults;
-    if (!laid.is_object() || !laid.value("shapes", Json()).is_array()) return faults;
-    const Json& shapes = laid["shapes"];
-    const Json& before = drawn.is_object() ? drawn.value("shapes", Json::array()) : Json::array();
-    const std::optional<float> ground = GroundLineOf(laid);
-    const bool groundless = laid.value("ground", Json()) == Json("none");
-    const float width = Number(laid.value("width", Json()), 0), height = Number(laid.value("height", Json()), 0);
-    const auto name = [&](size_t i) { return ShapeName(shapes, i); };
-    const auto number = [](float v) {
-        std::ostringstream out;
-        out << v;
-        return out.str();
-    };
-    // Each part where the group's first part takes it, as drawn.
-    std::map<std::string, size_t> first;
-    for (size_t i = 0; i < shapes.size(); ++i)
-        if (const auto group = GroupOf(shapes[i]); group && !first.count(*group)) first[*group] = i;
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        const auto box = BoxOf(shapes[i]);
-        const auto group = GroupOf(shapes[i]);
-        if (!box || !group || before.size() != shapes.size()) continue;
-        const size_t lead = first[*group];
-        const auto was = BoxOf(before[i]), leadWas = BoxOf(before[lead]), leadIs = BoxOf(shapes[lead]);
-        if (was && leadWas && leadIs &&
-            (std::abs((box->left - leadIs->left) - (was->left - leadWas->left)) > 0.01f ||
-             std::abs((box->top - leadIs->top) - (was->top - leadWas->top)) > 0.01f ||
-             std::abs((box->right - box->left) - (was->right - was->left)) > 0.01f ||
-             std::abs((box->bottom - box->top) - (was->bottom - was->top)) > 0.01f))
-            faults.push_back(name(i) + " is not laid with shape " + std::to_string(lead) + " as drawn");
+    Stage laid, drawn;
+    try {
+        laid = StageOf(laidText, "laid");
+    } catch (const std::runtime_error&) {
+        return faults;
     }
-    StageThings things = ThingsOf(shapes, width, height, !groundless);
-    // What stands on the ground, shape by shape (a thing's box would take the sky above a fence).
-    std::vector<std::pair<size_t, Box>> onGround;
-    for (size_t i = 0; i < shapes.size(); ++i)
-        if (things.boxes[i] && things.on.count(things.Root(i)) && things.on[things.Root(i)] == "ground")
-            onGround.emplace_back(i, *things.boxes[i]);
-    for (const auto& [root, box] : things.box) {
-        if (!things.on.count(root)) continue;
-        const std::string& on = things.on[root];
-        const std::string thing = name(things.named[root]);
-        if (!ground && !(groundless && on != "ground")) {
-            faults.push_back(thing + " stands on the " + on + " of a stage that names no ground line");
+    try {
+        drawn = StageOf(drawnText, "drawn");
+    } catch (const std::runtime_error&) {
+    }
+    // Each part where the group's first part takes it, as drawn.
+    if (drawn.parts.size() == laid.parts.size()) {
+        std::map<std::string, size_t> first;
+        for (size_t i = 0; i < laid.parts.size(); ++i)
+            if (!laid.parts[i].group.empty()) first.try_emplace(laid.parts[i].group, i);
+        for (size_t i = 0; i < laid.parts.size(); ++i) {
+            const StageThing& part = laid.parts[i];
+            if (part.group.empty() || drawn.parts[i].shape != part.shape) continue;
+            const size_t lead = first[part.group];
+            const StageThing &was = drawn.parts[i], &leadWas = drawn.parts[lead], &leadIs = laid.parts[lead];
+            if (std::abs((part.left - leadIs.left) - (was.left - leadWas.left)) > 0.01f ||
+                std::abs((part.top - leadIs.top) - (was.top - leadWas.top)) > 0.01f ||
+                std::abs((part.right - part.left) - (was.right - was.left)) > 0.01f ||
+                std::abs((part.bottom - part.top) - (was.bottom - was.top)) > 0.01f)
+                faults.push_back(part.name + " is not laid with shape " + std::to_string(leadIs.shape) + " as drawn");
+        }
+    }
+    for (const auto& thing : laid.things) {
+        if (thing.on.empty()) continue;
+        const std::string& name = laid.NameOf(thing);
+        if (const std::string wrong = OutOfItsPlace(laid, thing, BoxOfThing(thing)); !wrong.empty()) {
+            faults.push_back(name + " " + wrong);
             continue;
         }
-        // A smoothed edge's pixel of slack.
-        if (on == "ground" && box.bottom < *ground - 1)
-            faults.push_back(thing + " ends at " + number(box.bottom) + ", above the ground at " + number(*ground));
-        else if (on == "ground" && box.bottom > height + 1 && !things.land.count(root))
-            faults.push_back(thing + " reaches past the picture's bottom");
-        else if ((on == "sky" || on == "wall") && ground && box.bottom > *ground + 1)
-            faults.push_back(thing + " of the " + on + " reaches down to " + number(box.bottom) + ", below the ground at " +
-                             number(*ground));
-        else if (on == "sky") {
-            for (const auto& [j, g] : onGround)
-                if (box.left < g.right && g.left < box.right && box.bottom > g.top + 1 && box.top < g.bottom)
-                    if (things.Root(j) != root) faults.push_back(thing + " of the sky lies on " + name(j) + ", which stands on the ground");
-        } else if (on == "surface") {
-            const auto surface = things.surface.count(root) ? SurfaceBox(shapes, things.surface[root]) : std::nullopt;
-            const float middle = (box.left + box.right) / 2;
-            if (!surface || box.bottom < surface->top - 1 || box.bottom > surface->bottom + 1 || middle < surface->left ||
-                middle > surface->right)
-                faults.push_back(thing + " does not stand on its surface");
-        } else if (on != "ground" && on != "wall")
-            faults.push_back(thing + " stands on \"" + on + "\": a stage has its ground, its surfaces, its sky and its walls");
+        if (thing.on != "sky") continue;
+        // What stands on the ground, part by part (a thing's box would take the sky above a fence).
+        for (const auto& part : laid.parts) {
+            const StageGroupThing* other = laid.ThingOf(part);
+            if (other && other != &thing && other->on == "ground" && SkyOver(BoxOfThing(thing), BoxOfPart(part)))
+                faults.push_back(name + " of the sky lies on " + part.name + ", which stands on the ground");
+        }
     }
     return faults;
 }
@@ -489,58 +661,49 @@ std::string StageClearOfKeys(std::string_view text, const std::vector<KeyPlace>&
 LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>& places, const std::string& where,
                               const PiecesGround* pieces)
 {
-    if (!IsStagePicture(text)) return {std::string(text), {}};
+    Json art = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (!IsStagePictureJson(art)) return {std::string(text), {}};
+    const Stage stage = StageOfJson(art, where);
     // A thing is moved only within where it belongs: the stage says where that is.
-    if (const auto faults = PlaceFaults(text, where); !faults.empty()) {
+    if (const auto faults = PlaceFaults(stage); !faults.empty()) {
         std::string all = faults.front();
         for (size_t i = 1; i < faults.size(); ++i) all += "\n" + faults[i];
         throw std::runtime_error(all);
     }
-    Json art = Json::parse(text.begin(), text.end());
-    const float w = art["width"].get<float>(), h = art["height"].get<float>();
+    const float w = stage.width, h = stage.height;
     if (!art.contains("shapes") || !art["shapes"].is_array()) return {std::string(text), {}};
     std::vector<Box> keys, taken;
     for (const auto& p : PlacesOnPicture(places, w, h)) keys.push_back({p.left, p.top, p.right, p.bottom});
     if (pieces)
         for (const auto& p : pieces->OnPicture(w, h)) taken.push_back({p.left, p.top, p.right, p.bottom});
     Json& shapes = art["shapes"];
-    StageThings things = ThingsOf(shapes, w, h, art.value("ground", Json()) != Json("none"));
-    const std::optional<float> ground = GroundLineOf(art);
-    // Where each thing lies now: a thing of the sky keeps off what stands on the ground, and one
+    // Where each part lies now: a thing of the sky keeps off what stands on the ground, and one
     // on the ground from under the sky's, wherever the other was moved to.
-    std::vector<std::optional<Box>> now = things.boxes;
-    const auto overlaps = [&](const Box& sky, const Box& standing) {
-        return sky.left < standing.right && standing.left < sky.right && sky.bottom > standing.top + 1 && sky.top < standing.bottom;
-    };
+    std::vector<Box> now;
+    for (const auto& part : stage.parts) now.push_back(BoxOfPart(part));
     const auto meetsAny = [](const std::vector<Box>& places, const Box& b) {
         return std::any_of(places.begin(), places.end(), [&](const Box& k) { return k.Meets(b); });
     };
     LaidStage laid;
-    for (const auto& [thing, thingBox] : things.box) {
-        const Box box = thingBox; // a binding of its own for the lambdas below
+    for (size_t t = 0; t < stage.things.size(); ++t) {
+        const StageGroupThing& thing = stage.things[t];
+        const Box box = BoxOfThing(thing);
         if (!meetsAny(keys, box)) continue;
-        // A thing on the ground, or on a surface, moves along it; one of the sky, or on a
-        // wall, stays above the ground; the sky's keep off what stands on it.
-        const std::string on = things.on[thing];
-        const std::optional<Box> surface = on == "surface" ? SurfaceBox(shapes, things.surface[thing]) : std::nullopt;
-        const auto standsRight = [&](float dy, const Box& moved) {
-            if (on == "ground") return dy == 0;
-            if (on == "surface") {
-                const float middle = (moved.left + moved.right) / 2;
-                return dy == 0 && surface && middle >= surface->left && middle <= surface->right;
-            }
-            if (ground && moved.bottom > *ground) return false;
-            return true;
-        };
-        const auto keepsOff = [&, thing = thing](const Box& moved) {
+        // A thing on the ground, or on a surface, moves along it, its foot where it was; one of
+        // the sky, or on a wall, stays above the ground; the sky's keep off what stands on it.
+        const std::string& on = thing.on;
+        const bool along = on == "ground" || on == "surface";
+        const auto keepsOff = [&](const Box& moved) {
             if (on != "sky" && on != "ground") return true;
             for (size_t j = 0; j < now.size(); ++j) {
-                if (!now[j] || things.Root(j) == thing) continue;
-                const std::string& theirs = things.on[things.Root(j)];
-                if (on == "sky" ? theirs == "ground" && overlaps(moved, *now[j]) : theirs == "sky" && overlaps(*now[j], moved))
-                    return false;
+                if (stage.parts[j].thing == t || stage.parts[j].fill) continue;
+                const std::string& theirs = stage.parts[j].on;
+                if (on == "sky" ? theirs == "ground" && SkyOver(moved, now[j]) : theirs == "sky" && SkyOver(now[j], moved)) return false;
             }
             return true;
+        };
+        const auto standsRight = [&](float dy, const Box& moved) {
+            return (!along || dy == 0) && OutOfItsPlace(stage, thing, moved).empty();
         };
         // The nearest way out: below a place, or beside it towards the middle, exactly; else
         // anywhere in its place in the picture, in steps of two pixels. Kept inside the picture
@@ -556,23 +719,22 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
         const auto across = [&](float dy) {
             for (float dx = std::ceil(inside.left - box.left); box.right + dx <= inside.right; dx += 2) ways.emplace_back(dx, dy);
         };
-        if (on == "ground" || on == "surface") across(0);
+        if (along) across(0);
         else
             for (float dy = std::ceil(inside.top - box.top); box.bottom + dy <= inside.bottom; dy += 2) across(dy);
         std::stable_sort(ways.begin(), ways.end(), [](const auto& a, const auto& b) {
             return std::abs(a.first) + std::abs(a.second) < std::abs(b.first) + std::abs(b.second);
         });
+        const auto shifted = [&](float dx, float dy) { return Box{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy}; };
         std::optional<std::pair<float, float>> way;
         for (const auto& [dx, dy] : ways) {
-            const Box moved{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+            const Box moved = shifted(dx, dy);
             const Box edge{moved.left - 1, moved.top - 1, moved.right + 1, moved.bottom + 1};
             if (moved.left >= inside.left && moved.right <= inside.right && moved.top >= inside.top && moved.bottom <= inside.bottom &&
                 standsRight(dy, moved) && !meetsAny(keys, edge) && keepsOff(moved) && !meetsAny(taken, edge)) {
                 // Whole pixels, rounded away from the place.
                 way = {dx < 0 ? std::floor(dx) : std::ceil(dx), dy < 0 ? std::floor(dy) : std::ceil(dy)};
-                if (!standsRight(way->second, {box.left + way->first, box.top + way->second, box.right + way->first,
-                                               box.bottom + way->second}))
-                    way = {dx, dy};
+                if (!standsRight(way->second, shifted(way->first, way->second))) way = {dx, dy};
                 break;
             }
         }
@@ -580,16 +742,16 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
                                    : on == "sky"  ? "in the sky"
                                                   : "on its wall";
         if (!way)
-            throw std::runtime_error(where + ": " + ShapeName(shapes, things.named[thing]) + " at (" + std::to_string(int(box.left)) + "," +
+            throw std::runtime_error(where + ": " + stage.NameOf(thing) + " at (" + std::to_string(int(box.left)) + "," +
                                      std::to_string(int(box.top)) + ") lies under the in-game keys and has no room " + within +
                                      " beside them" + (pieces ? " clear of where the game's pieces stand" : "") +
                                      ": lay it out by hand");
-        for (size_t i = 0; i < shapes.size(); ++i)
-            if (things.boxes[i] && things.Root(i) == thing) Move(shapes[i], way->first, way->second);
-        for (size_t i = 0; i < now.size(); ++i)
-            if (now[i] && things.Root(i) == thing)
-                now[i] = Box{now[i]->left + way->first, now[i]->top + way->second, now[i]->right + way->first, now[i]->bottom + way->second};
-        laid.moved.push_back({"thing", box.left + way->first, box.top + way->second, box.right + way->first, box.bottom + way->second});
+        for (size_t i : thing.parts) {
+            Move(shapes[stage.parts[i].shape], way->first, way->second);
+            now[i] = Box{now[i].left + way->first, now[i].top + way->second, now[i].right + way->first, now[i].bottom + way->second};
+        }
+        const Box moved = shifted(way->first, way->second);
+        laid.moved.push_back({"thing", moved.left, moved.top, moved.right, moved.bottom});
     }
     laid.art = art.dump();
     return laid;
@@ -652,66 +814,10 @@ bool StageThing::Paints(float x, float y) const
 
 std::vector<StageThing> StageThingsOf(std::string_view text, const std::string& where)
 {
-    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (!art.is_object() || !art.value("width", Json()).is_number() || !art.value("height", Json()).is_number())
-        throw std::runtime_error(where + " is no picture description");
-    const float w = art["width"].get<float>(), h = art["height"].get<float>();
-    const Json& shapes = art.value("shapes", Json::array());
     std::vector<StageThing> things;
-    if (!shapes.is_array()) return things;
-    StageThings placed = ThingsOf(shapes, w, h, art.value("ground", Json()) != Json("none"));
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        const Json& shape = shapes[i];
-        if (!shape.is_object()) continue;
-        auto box = BoxOf(shape);
-        if (!box) continue;
-        const bool ground = shape.value("holdsPieces", Json(false)) == Json(true);
-        // The fill: a band across (a sky, the ground), the first shape over the whole picture,
-        // and the land's own shapes that run on past its bottom edge (a hill, a field).
-        if (!ground && box->left <= 0 && box->right >= w) continue;
-        if (!ground && box->bottom > h && box->top > 0) continue;
-        StageThing thing;
-        thing.shape = i;
-        thing.ground = ground;
-        thing.partOf = placed.boxes[i] ? placed.Root(i) : i;
-        if (placed.boxes[i] && placed.on.count(placed.Root(i))) thing.on = placed.on[placed.Root(i)];
-        if (shape.contains("emoji")) {
-            thing.what = "emoji " + shape["emoji"].get<std::string>();
-        } else if (shape.contains("circle")) {
-            thing.what = "circle";
-            thing.cx = Number(shape["circle"][0]), thing.cy = Number(shape["circle"][1]), thing.radius = Number(shape["circle"][2]);
-        } else if (shape.contains("rect")) {
-            thing.what = "rect";
-        } else if (shape.contains("polygon")) {
-            thing.what = "polygon";
-            for (const auto& p : shape["polygon"]) thing.outline.emplace_back(Number(p[0]), Number(p[1]));
-        } else if (shape.contains("text")) {
-            thing.what = "text \"" + shape["text"].get<std::string>() + "\"";
-            // The letters' box, not the packer's room for any letter: about three fifths of the
-            // size a letter, from a cap's height over the baseline to a descender under it.
-            const float size = Number(shape.value("size", Json(32)), 32);
-            float width = float(shape["text"].get<std::string>().size()) * size * 0.6f;
-            if (const float fit = Number(shape.value("fit", Json(0))); fit > 0) width = std::min(width, fit);
-            const bool centred = shape.contains("centre");
-            const Json& at = shape[centred ? "centre" : "at"];
-            const float x = Number(at[0]), y = Number(at[1]);
-            box = centred ? Box{x - width / 2, y - size * 0.4f, x + width / 2, y + size * 0.4f}
-                          : Box{x - width / 2, y - size * 0.75f, x + width / 2, y + size * 0.25f};
-        }
-        thing.left = box->left, thing.top = box->top, thing.right = box->right, thing.bottom = box->bottom;
-        things.push_back(std::move(thing));
-    }
+    for (auto& part : StageOf(text, where).parts)
+        if (part.Seen()) things.push_back(std::move(part));
     return things;
-}
-
-std::vector<std::string> SceneGroundsOf(std::string_view text)
-{
-    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
-    std::vector<std::string> names;
-    if (!art.is_object() || !art.contains("piecesStandOn") || !art["piecesStandOn"].is_array()) return names;
-    for (const auto& name : art["piecesStandOn"])
-        if (name.is_string()) names.push_back(name.get<std::string>());
-    return names;
 }
 
 } // namespace velmora::tools

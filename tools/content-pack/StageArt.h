@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -100,19 +101,24 @@ std::optional<PlaceOnPicture> PaintedBox(std::string_view art);
 std::vector<std::string> StandingFaults(std::string_view drawn, std::string_view laid);
 std::string StageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where);
 
-// What a stage picture paints that a child reads as something, shape by shape (of the picture as
-// laid, after the packer moved its things): every shape but the fill, which is the gradient, a
-// first shape over the whole picture, a band from edge to edge of its width (a sky, the ground)
-// and a shape of the land that runs on past the bottom edge (a hill, a field). A board from the
-// top to the bottom is a thing. A shape marked `"holdsPieces": true` is a
-// surface the stage lays for the game's pieces to stand on (a table, a shelf, a road, a cloth, a
-// board that holds the cards): pieces may stand on it, a key may not (a ground band too).
+// One shape of a stage picture, as the stage model reads it: what it is, its box (picture pixels
+// from the top left; a text's its letters' box), whether it is the fill (the gradient's band, a
+// first shape over the whole picture, a band from edge to edge of its width: a sky, the ground) or
+// the land that runs on past the bottom edge (a hill, a field), and the thing it is a part of. A
+// shape marked `"holdsPieces": true` is a surface the stage lays for the game's pieces to stand on
+// (a table, a shelf, a road, a cloth, a board that holds the cards): pieces may stand on it, a key
+// may not (a ground band too).
 struct StageThing {
     size_t shape = 0;  // its index in "shapes"
     std::string what;  // "emoji sun", "circle", "rect", "polygon", "text \"7\""
-    bool ground = false;
+    std::string name;  // "shape 3 (emoji sun)", "shape 4 (tree)": how a line names it
+    std::string group; // the "group" it names; empty when none
+    bool ground = false; // it holds pieces
+    bool fill = false, land = false;
     std::string on; // where its thing belongs: "ground", "surface", "sky", "wall"; empty when unsaid
+    std::string saysOn; // what the shape itself says ("on"), empty when it says nothing
     size_t partOf = 0; // its thing's first part: shapes that touch or name one group are one thing
+    size_t thing = SIZE_MAX; // its thing in Stage::things; none for the fill
     float left = 0, top = 0, right = 0, bottom = 0; // its box, picture pixels from the top left
     // Whether it paints inside the box (picture pixels from the top left): a circle by its round,
     // a polygon by its outline, a text and an emoji by their letters' or picture's box.
@@ -121,11 +127,67 @@ struct StageThing {
     bool Paints(float x, float y) const;
     float cx = 0, cy = 0, radius = 0; // a circle's
     std::vector<std::pair<float, float>> outline; // a polygon's
+    // What a child reads as something: neither the fill nor the land, but a surface for the pieces.
+    bool Seen() const { return ground || (!fill && !land); }
 };
+// A thing of a stage: its parts (shapes that touch, unless they say they belong in different
+// places, or name one group), where it belongs as its parts say, and its box round them.
+struct StageGroupThing {
+    std::vector<size_t> parts; // indices in Stage::parts
+    size_t named = 0;          // the part that says where it belongs (or its first part)
+    std::string on;            // "ground", "surface", "sky", "wall"; empty when none says; the land's "ground"
+    std::string standsOn;      // the group a thing on a surface stands on
+    bool land = false;         // a part of it runs on past the bottom edge
+    bool surface = false;      // some thing stands on it (its group is named by a "standsOn")
+    std::string kind;          // where its name says such a thing belongs ("sky", "ground"); empty when unknown
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+// A stage: its size, its ground, its things with their parts, places and boxes, read once from its
+// description (an .art.json picture, or a raster's words beside it), for the packer's laying and
+// refusal and every check of a shot alike.
+struct Stage {
+    std::string where;
+    float width = 0, height = 0;
+    std::optional<float> ground; // its ground line, picture pixels from the top
+    bool groundless = false;     // "ground": "none"
+    bool groundSaid = false;     // a line or "none"
+    bool stagePicture = false;   // a stage: painted all over in a screen's shape (IsStagePicture), or a raster backdrop that says its ground
+    std::string on;              // the picture's own place when a scene lays it
+    bool holdsPieces = false;    // the picture's own
+    std::vector<StageThing> parts;       // every shape that paints a box, in order
+    std::vector<StageGroupThing> things; // its things, the fill aside
+    std::vector<std::string> sceneGrounds; // the scene's scenery it names as grounds for its pieces ("piecesStandOn": a road)
+    std::optional<PlaceOnPicture> painted; // the box round all it paints
+    const StageGroupThing* ThingOf(const StageThing& part) const { return part.thing < things.size() ? &things[part.thing] : nullptr; }
+    const std::string& NameOf(const StageGroupThing& thing) const { return parts[thing.named].name; }
+    // The box of the surface named `group` (the parts that name it as their group).
+    std::optional<PlaceOnPicture> SurfaceBox(const std::string& group) const;
+};
+// Throws std::runtime_error naming `where` when `art` is no picture description.
+Stage StageOf(std::string_view art, const std::string& where);
+// What the stage does not say of where its things belong, or says against what they are (a sun
+// on the ground): one line each, naming the stage and the thing (PlaceFaults of its description).
+std::vector<std::string> PlaceFaults(const Stage& stage);
+// A raster picture's stage: its size (read from the picture) and the art's words said beside it
+// (`words`: the top-level keys of a description, "ground", "on", "holdsPieces"; empty when none).
+// Throws std::runtime_error naming `where` when the words are no description.
+Stage RasterStageOf(float width, float height, std::string_view words, const std::string& where);
+// The file beside a raster picture that says its words ("Textures/background.ppm" has
+// "Textures/background.place.json").
+std::filesystem::path RasterWordsFile(const std::filesystem::path& raster);
+// The size a plain-text PPM picture says; none when it is no such picture.
+std::optional<std::pair<float, float>> RasterSize(std::string_view ppm);
+// Where a picture or a thing named so belongs by its nature, as the packer knows its pictures: a
+// sun, moon, cloud, rainbow, balloon, star, bird or airplane "sky" (never on the ground); a tree,
+// fir, house, fence or flower "ground" (never in the sky); empty for a name it does not know.
+std::string PlaceByName(std::string_view name);
+// A picture's own place against its name (a sun.art.json that says "on": "ground"): one line, or
+// none.
+std::optional<std::string> NameFault(std::string_view name, const std::string& on, const std::string& where);
+
+// What a stage picture paints that a child reads as something, shape by shape (of the picture as
+// laid, after the packer moved its things): the stage model's parts but the fill and the land.
 // Throws std::runtime_error when `art` is no picture description.
 std::vector<StageThing> StageThingsOf(std::string_view art, const std::string& where);
-// The scene's scenery objects the stage names as grounds for its pieces (its "piecesStandOn": their
-// names, such as a road the scene lays over the stage).
-std::vector<std::string> SceneGroundsOf(std::string_view art);
 
 } // namespace velmora::tools

@@ -443,6 +443,8 @@ TEST(StageArt, AStageThatSaysNotWhereItsThingsBelongIsRefusedNamingIt)
         {"a place no stage has", {{"shape 2", "moon"}}, "stage.art.json: shape 2 (emoji sun) is \"on\": \"moon\""},
         {"the bench on a stage with no ground", {{"ground", "none"}}, "stage.art.json: shape 3 (bench) stands on the ground of a stage that has none"},
         {"a cat on a surface it does not name", {{"cat", "ground"}}, "stage.art.json: shape 5 (emoji cat) is on a surface and names no group"},
+        {"a sun marked as standing on the ground", {{"shape 2", "ground"}},
+         "stage.art.json: shape 2 (emoji sun) says it stands on the ground, but it is a thing of the sky"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -466,6 +468,144 @@ TEST(StageArt, AStageThatSaysNotWhereItsThingsBelongIsRefusedNamingIt)
             EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
         }
     }
+}
+
+// The packer knows its pictures by name: a thing of the sky (a sun, a cloud, a balloon, ...) never
+// stands on the ground, one of the ground (a tree, a house, a flower, ...) is never in the sky,
+// word by word of an emoji's, a group's or a picture's name; a name it does not know says its
+// place itself.
+TEST(StageArt, AThingsNameSaysWhereItMayBe)
+{
+    struct Case {
+        const char* name;
+        const char* nature;
+    };
+    for (const Case& c : {Case{"sun", "sky"}, Case{"moon", "sky"}, Case{"cloud_small", "sky"}, Case{"Clouds", "sky"}, Case{"rainbow", "sky"},
+                          Case{"balloon", "sky"}, Case{"star", "sky"}, Case{"bird", "sky"}, Case{"airplane", "sky"}, Case{"tree", "ground"},
+                          Case{"fir", "ground"}, Case{"big-house", "ground"}, Case{"fence", "ground"}, Case{"flower", "ground"},
+                          Case{"sunflower", ""}, Case{"starfish", ""}, Case{"owl", ""}, Case{"", ""}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlaceByName(c.name), c.nature);
+    }
+    EXPECT_EQ(NameFault("sun", "ground", "sun.art.json"),
+              "sun.art.json: sun says it stands on the ground, but a sun belongs in the sky: lay it there and say \"on\": \"sky\"");
+    EXPECT_EQ(NameFault("tree", "sky", "tree.art.json"),
+              "tree.art.json: tree says it is in the sky, but a tree stands on the ground: lay it there and say \"on\": \"ground\"");
+    EXPECT_EQ(NameFault("sun", "sky", "sun.art.json"), std::nullopt);
+    EXPECT_EQ(NameFault("owl", "sky", "owl.art.json"), std::nullopt) << "a name the table does not know says its place";
+    // A group's name speaks for its parts: a tree drawn of a trunk and a crown.
+    const Json art = {{"width", 480},
+                      {"height", 270},
+                      {"ground", 200},
+                      {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+                      {"shapes",
+                       {{{"rect", {300, 60, 12, 40}}, {"color", "#795548"}, {"group", "tree"}, {"on", "sky"}},
+                        {{"circle", {306, 50, 30}}, {"color", "#43A047"}, {"group", "tree"}}}}};
+    EXPECT_EQ(PlaceFaults(art.dump(), "stage.art.json"),
+              std::vector<std::string>{"stage.art.json: shape 0 (tree) says it is in the sky, but it stands on the ground: lay it there "
+                                       "and say \"on\": \"ground\""});
+}
+
+// A thing on a shelf moves only along the shelf, its middle between the shelf's ends: a shelf
+// whose whole length lies under a key leaves its things no room, and the stage is refused naming
+// the thing rather than the thing carried off the shelf's end.
+TEST(StageArt, AThingOnAShelfUnderTheKeysIsRefusedRatherThanCarriedOffItsEnd)
+{
+    const auto places = TheAppsKeyPlaces();
+    const Json room = {{"width", 480},
+                       {"height", 270},
+                       {"ground", 200},
+                       {"shapes",
+                        {{{"rect", {0, 0, 480, 270}}, {"color", "#FFF3E0"}},
+                         {{"rect", {12, 40, 30, 4}}, {"color", "#8D6E63"}, {"group", "shelf"}, {"on", "wall"}},
+                         {{"emoji", "potted_plant"}, {"at", {27, 28}}, {"size", 24}, {"on", "surface"}, {"standsOn", "shelf"}}}}};
+    PiecesGround none;
+    try {
+        const LaidStage laid = LayStageClearOfKeys(room.dump(), places, "room.art.json", &none);
+        ADD_FAILURE() << "laid: " << laid.art;
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("room.art.json: shape 2 (emoji potted_plant) at (15,16) lies under the in-game keys and has "
+                                             "no room along its surface"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+// One stage model, whatever the picture's format: a stage drawn as art, a raster stage whose
+// words stand beside it, and a stage without a ground each give their size, their ground, their
+// things with their parts, places and boxes; and the packer's refusal reads the same model.
+TEST(StageArt, EveryStageIsReadIntoOneModelWhateverItsFormat)
+{
+    const Json art = {{"width", 480},
+                      {"height", 270},
+                      {"ground", 200},
+                      {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
+                      {"shapes",
+                       {{{"rect", {0, 200, 480, 70}}, {"color", "#8BD46E"}},
+                        {{"emoji", "sun"}, {"at", {240, 60}}, {"size", 50}, {"on", "sky"}},
+                        {{"rect", {100, 150, 60, 8}}, {"color", "#8D6E63"}, {"group", "bench"}, {"on", "ground"}},
+                        {{"rect", {100, 158, 6, 42}}, {"color", "#8D6E63"}, {"group", "bench"}},
+                        {{"text", "7"}, {"centre", {300, 100}}, {"size", 40}, {"on", "wall"}}}}};
+    const Json groundless = {{"width", 192},
+                             {"height", 108},
+                             {"ground", "none"},
+                             {"gradient", {{"top", "#B3E5FC"}, {"bottom", "#FFF9C4"}}},
+                             {"shapes", {{{"emoji", "cloud"}, {"at", {150, 30}}, {"size", 20}, {"on", "sky"}}}}};
+    struct Thing {
+        std::string name, on;
+        size_t parts;
+        float left, top, right, bottom;
+    };
+    struct Case {
+        const char* what;
+        Stage stage;
+        float width, height;
+        std::optional<float> ground;
+        bool groundless, stagePicture;
+        std::string on;
+        std::vector<Thing> things;
+    };
+    const std::vector<Case> cases{
+        {"a stage drawn as art", StageOf(art.dump(), "background.art.json"), 480, 270, 200.0f, false, true, "",
+         {{"shape 1 (emoji sun)", "sky", 1, 215, 35, 265, 85},
+          {"shape 2 (bench)", "ground", 2, 100, 150, 160, 200},
+          // A text's box is its letters': three fifths of its size a letter.
+          {"shape 4 (text \"7\")", "wall", 1, 288, 84, 312, 116}}},
+        {"a raster stage, its words beside it", RasterStageOf(16, 16, R"({"ground": "none"})", "background.place.json"), 16, 16,
+         std::nullopt, true, true, "", {}},
+        {"a raster ground strip", RasterStageOf(16, 16, R"({"ground": 0, "on": "ground"})", "ground.place.json"), 16, 16, 0.0f, false,
+         false, "ground", {}},
+        {"a stage without a ground", StageOf(groundless.dump(), "background.art.json"), 192, 108, std::nullopt, true, true, "",
+         {{"shape 0 (emoji cloud)", "sky", 1, 140, 20, 160, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Stage& stage = c.stage;
+        EXPECT_EQ(stage.width, c.width);
+        EXPECT_EQ(stage.height, c.height);
+        EXPECT_EQ(stage.ground, c.ground);
+        EXPECT_EQ(stage.groundless, c.groundless);
+        EXPECT_TRUE(stage.groundSaid);
+        EXPECT_EQ(stage.stagePicture, c.stagePicture);
+        EXPECT_EQ(stage.on, c.on);
+        ASSERT_EQ(stage.things.size(), c.things.size());
+        for (size_t i = 0; i < c.things.size(); ++i) {
+            const StageGroupThing& got = stage.things[i];
+            const Thing& want = c.things[i];
+            EXPECT_EQ(stage.NameOf(got), want.name);
+            EXPECT_EQ(got.on, want.on) << want.name;
+            EXPECT_EQ(got.parts.size(), want.parts) << want.name;
+            EXPECT_EQ(std::tuple(got.left, got.top, got.right, got.bottom), std::tuple(want.left, want.top, want.right, want.bottom))
+                << want.name;
+            for (size_t part : got.parts) EXPECT_EQ(stage.parts[part].on, want.on) << "each part of " << want.name << " says its thing's place";
+        }
+        EXPECT_EQ(PlaceFaults(stage), std::vector<std::string>{}) << "the refusal reads the same model";
+    }
+    // The words beside a raster that are none are refused, naming their file.
+    EXPECT_THROW(RasterStageOf(16, 16, "[1, 2]", "background.place.json"), std::runtime_error);
+    EXPECT_EQ(RasterSize("P3\n# a comment\n16 9\n255\n"), std::pair(16.0f, 9.0f));
+    EXPECT_EQ(RasterSize("GIF89a"), std::nullopt);
+    EXPECT_EQ(RasterWordsFile("Textures/background.ppm"), std::filesystem::path("Textures/background.place.json"));
 }
 
 // Parts of one thing that do not touch (an awning over its posts) are one group: moved out of a

@@ -1,0 +1,92 @@
+#include "content/testing/FramePlaces.h"
+
+#include "content/testing/DrawnSkeletons.h"
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/testing/ScreenChecks.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/Selectable.h"
+
+namespace velmora::content::testing {
+
+namespace {
+
+bool IsBackdrop(engine::RectInt r) { return 4L * r.width * r.height >= long(engine::Screen::Width()) * engine::Screen::Height(); }
+
+// The hint hand is drawn by the hand's rig (Skeletons/hand.json), whatever the game calls it.
+bool IsHintHand(const DrawnSkeleton& skeleton)
+{
+    const engine::SkeletonData* data = skeleton.skeleton->GetSkeletonData();
+    return data && data->Name() == "hand";
+}
+
+bool TakesPointer(const engine::SceneObject* object)
+{
+    for (auto* collider : object->GetComponents<engine::Collider2D>())
+        if (collider->IsActiveAndEnabled()) return true;
+    for (auto* collider : object->GetComponents<engine::Collider>())
+        if (collider->IsActiveAndEnabled()) return true;
+    for (const auto& component : object->Components()) {
+        auto* behaviour = dynamic_cast<const engine::Behaviour*>(component.get());
+        if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
+        if (auto* selectable = dynamic_cast<const engine::Selectable*>(behaviour)) {
+            if (selectable->IsInteractable()) return true;
+            continue;
+        }
+        if (dynamic_cast<const engine::IPointerDownHandler*>(behaviour) || dynamic_cast<const engine::IPointerClickHandler*>(behaviour) ||
+            dynamic_cast<const engine::IBeginDragHandler*>(behaviour) || dynamic_cast<const engine::IDropHandler*>(behaviour))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool PlayedWith(const engine::SceneObject* object)
+{
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    for (const engine::Transform* t = object->GetTransform(); t; t = t->Parent()) {
+        const engine::SceneObject* holder = t->GetSceneObject();
+        if (!TakesPointer(holder)) continue;
+        const auto rect = engine::testing::ScreenRectOf(holder, false);
+        // A catcher over the stage, a lane across it: what it holds is no piece for that.
+        if (rect && (IsBackdrop(*rect) || 10 * rect->width >= 9 * w || 10 * rect->height >= 9 * h)) continue;
+        return true;
+    }
+    return false;
+}
+
+void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn,
+                   const std::function<bool(const engine::SceneObject*)>& played, std::vector<engine::testing::GroundOnScreen>& grounds,
+                   std::vector<engine::testing::PlacedOnScreen>& things, std::vector<std::string>* faults)
+{
+    for (const auto& item : drawn) {
+        if (item.sprite) {
+            if (const auto unsaid = sample.unsaid.find(item.sprite->Name()); faults && unsaid != sample.unsaid.end() && IsBackdrop(item.rect))
+                faults->push_back(item.path + " at " + engine::testing::RectText(item.rect) + " is a stage of the raster " + unsaid->second +
+                                  ", which says not where its ground is: say it beside it in " +
+                                  velmora::tools::RasterWordsFile(unsaid->second).string() +
+                                  " (\"ground\": its line, or \"none\"), or draw the stage as art");
+            PlacesOfPicture(sample, item.sprite->Name(), item.path, item.rect, grounds, things);
+            continue;
+        }
+        // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.
+        const auto skeleton = DrawnSkeletonOf(item.object);
+        if (!skeleton || IsHintHand(*skeleton)) continue;
+        const auto placed = PlacedSkeleton(sample, *skeleton, item.path);
+        if (!placed) continue;
+        // What a child taps, drags or drops onto (or what holds it) stands where the game moves
+        // it; a backdrop is the stage. Any other thing (a host, an animal, the scenery) says its
+        // place.
+        if (!placed->said && (IsBackdrop(placed->rect) || (played && played(item.object)))) continue;
+        things.push_back(*placed);
+    }
+}
+
+} // namespace velmora::content::testing

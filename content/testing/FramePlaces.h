@@ -1,0 +1,44 @@
+#pragma once
+// The one walk over a drawn frame that says where a sample's things belong on it: each picture's
+// grounds and places (its stage model) and each skeleton's, for the samples fixture and every
+// other program's shot check (ShotPlaces.cpp) alike.
+#include "content/testing/SamplePictures.h"
+
+#include "engine/core/Rect.h"
+#include "engine/testing/ThingsInPlace.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+class Sprite;
+} // namespace engine
+
+namespace velmora::content::testing {
+
+// A thing the frame draws: a picture (the sprite it draws over `rect`, on the screen from its
+// bottom left), or, with no sprite, what a skeleton draws.
+struct DrawnInFrame {
+    const engine::SceneObject* object = nullptr;
+    const engine::Sprite* sprite = nullptr;
+    engine::RectInt rect;
+    std::string path; // how a line names it
+};
+
+// What the frame's things bring to its check: the grounds and surfaces its pictures lay, the
+// things their descriptions place, each skeleton where its description puts it; a skeleton that
+// says no place (but the hint hand, a backdrop and what a child plays with, `played`, which
+// stands where the game moves it) as unsaid, to be told when it is drawn over a ground. A raster
+// backdrop that says nothing beside it of its ground is told in `faults`.
+void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn,
+                   const std::function<bool(const engine::SceneObject*)>& played, std::vector<engine::testing::GroundOnScreen>& grounds,
+                   std::vector<engine::testing::PlacedOnScreen>& things, std::vector<std::string>* faults = nullptr);
+
+// Whether a child plays with the object: it or what holds it takes the pointer (a button, a
+// handler of presses, drags or drops) or has an active collider; a backdrop or a band across the
+// whole stage (a catcher, a lane) is no such thing.
+bool PlayedWith(const engine::SceneObject* object);
+
+} // namespace velmora::content::testing
