@@ -36,6 +36,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velmora: %s\n", why.c_str());
         return 2;
     }
+    if (cl.printDataFolder) {
+        // For scripts that keep files beside the app's own: the folder the launcher took, never
+        // a stand-in of this run's (gone when it ends) or one it refused.
+        const auto chosen = Velmora::Cli::Launcher::ChooseDataFolder(cl, workingFolder).folder;
+        if (!chosen.empty() && engine::Application::PersistentDataPath() == chosen) std::printf("%s\n", chosen.c_str());
+        return 0;
+    }
     engine::Engine engine;
     Velmora::Cli::Launcher launcher(cl, workingFolder);
     if (!launcher.Start(why)) {

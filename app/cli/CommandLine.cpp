@@ -77,6 +77,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
             else c.frames = n;
         } else if (a == "--data") {
             text(c.dataDir);
+        } else if (a == "--data-folder") {
+            c.printDataFolder = true;
         } else if (a == "--screenshot") {
             text(c.screenshot);
         } else if (a == "--window") {
@@ -120,6 +122,8 @@ const char* CommandLine::Usage()
            "  --frames N          run N frames, then exit (default: until the app quits); frames\n"
            "                      while this machine answers a request are not counted\n"
            "  --data DIR          persistent data folder (default: ~/.local/share/velmora)\n"
+           "  --data-folder       print the data folder a run with these options keeps its data in\n"
+           "                      (nothing when it would keep none there), then exit\n"
            "  --window            show a window when a display is there\n"
            "  --screenshot F      write the last frame to F as PNG\n"
            "  --input FILE        play the input script FILE (see the README); a failing line exits\n"

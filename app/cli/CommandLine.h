@@ -21,6 +21,7 @@ struct CommandLine {
     int screenWidth = 0;       // the screen's pixel size (0: the engine's default) and density
     int screenHeight = 0;      // (0: unchanged), set before the first frame
     float screenDpi = 0;
+    bool printDataFolder = false; // say the data folder the run would keep its data in, and exit
     bool help = false;
     std::string error;         // set when the arguments are malformed
 

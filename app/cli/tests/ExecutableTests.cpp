@@ -120,6 +120,35 @@ TEST_F(ExecutableTest, AnUnwritableDataFolderIsSaidOnceAndTheAppRunsOn)
     Tests::Unlock(folder);
 }
 
+// Scripts that keep files beside the app's (the run script's account database) ask the app where
+// its data folder is, so that the rule stays the app's: the folder it takes, nothing for one it
+// refuses, and no scene opened either way.
+TEST_F(ExecutableTest, TheDataFolderOptionSaysTheFolderARunKeepsItsDataIn)
+{
+    const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
+    const auto unwritable = Tests::UnwritableFolder(folder);
+    const struct {
+        std::string args;
+        std::string said; // stdout, whole
+    } cases[] = {
+        {"--data data --frames 60", (folder / "data").string() + "\n"},
+        {"--data " + Quote(unwritable.string()), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string command = "cd " + Quote(folder.string()) + " && " + Quote(exe.string()) + " --data-folder " +
+                                    c.args + " > said.txt 2> log.txt";
+        const int status = std::system(command.c_str());
+        const auto log = engine::Files::Read(folder / "log.txt").value_or("");
+        ASSERT_TRUE(WIFEXITED(status)) << log;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+        EXPECT_EQ(engine::Files::Read(folder / "said.txt").value_or("?"), c.said) << log;
+        EXPECT_THAT(log, ::testing::Not(HasSubstr("Scene loaded")));
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "data")) << "the folder a run takes is made, as a run makes it";
+    Tests::Unlock(folder);
+}
+
 // A data folder that cannot be written still holds the child: the run reads what is saved
 // there, says once that its progress cannot be saved, and the onboarded guest opens the main
 // menu with her profile, not the welcome screen.
