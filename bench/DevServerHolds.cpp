@@ -2,12 +2,10 @@
 // The local account server under hostile clients: what twenty readers of a full request log that
 // never read cost in resident memory, and how long a plain call waits while others hash passwords.
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/tests/RawClient.h"
 
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -31,22 +29,6 @@ double ResidentMb()
     return 0;
 }
 
-int Connect(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int small = 4096;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 void BM_TwentyLogReadersThatNeverRead(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -60,7 +42,7 @@ void BM_TwentyLogReadersThatNeverRead(benchmark::State& state)
         std::vector<int> readers;
         const std::string request = "GET /_dev/requests HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         for (int i = 0; i < 20; ++i) {
-            readers.push_back(Connect(server.Port()));
+            readers.push_back(velmora::devserver::test::Connect(server.Port(), 4096));
             (void)!::send(readers.back(), request.data(), request.size(), MSG_NOSIGNAL);
         }
         // The answers written as far as their readers let them.

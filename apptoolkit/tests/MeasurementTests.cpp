@@ -279,10 +279,7 @@ TEST_F(MeasurementTest, TheAttributionComponentTracksTheStartAndLetsGoWhenDestro
                                          "[MMP] handle PostAdAttribution request",
                                          "[MMP] attribution only for iOS platform",
                                          "[AttributionTokenService] [MMP] token send FAILED"};
-    size_t at = 0;
-    for (const auto& line : log->Lines())
-        if (at < lines.size() && line.find(lines[at]) != std::string::npos) ++at;
-    EXPECT_EQ(at, lines.size()) << "missing or out of order: " << (at < lines.size() ? lines[at] : "");
+    EXPECT_EQ(log->FirstMissingInOrder(lines), "") << "missing or out of order";
     EXPECT_EQ(engine::Preferences::GetString(AdAttributionTokenService::TokenKey, "x"), "");
     EXPECT_FALSE(engine::Preferences::HasKey(AdAttributionTokenService::FirstSuccessKey));
     Settle();

@@ -121,6 +121,15 @@ int LogCapture::Count(std::string_view text) const
     return n;
 }
 
+std::string LogCapture::FirstMissingInOrder(const std::vector<std::string>& texts) const
+{
+    std::lock_guard lock(_mutex);
+    size_t at = 0;
+    for (auto& e : _entries)
+        if (at < texts.size() && e.message.find(texts[at]) != std::string::npos) ++at;
+    return at < texts.size() ? texts[at] : std::string();
+}
+
 void LogCapture::Clear()
 {
     std::lock_guard lock(_mutex);

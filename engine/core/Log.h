@@ -45,6 +45,9 @@ public:
     bool Contains(std::string_view text) const;
     bool Contains(LogLevel level, std::string_view text) const;
     int Count(std::string_view text) const;
+    // The first of `texts` not found in a line after the lines that held the ones before it
+    // (each text in a later line than the last); "" when all were found in that order.
+    std::string FirstMissingInOrder(const std::vector<std::string>& texts) const;
     void Clear();
 
 private:

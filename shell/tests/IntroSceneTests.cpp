@@ -236,10 +236,7 @@ TEST_F(IntroSceneTest, EachStartTracksTheAttributionTokenOnTheAppWideService)
                                          "[MMP] handle PostAdAttribution request",
                                          "[MMP] attribution only for iOS platform",
                                          "[AttributionTokenService] [MMP] token send FAILED"};
-    size_t at = 0;
-    for (const auto& line : log->Lines())
-        if (at < lines.size() && line.find(lines[at]) != std::string::npos) ++at;
-    EXPECT_EQ(at, lines.size()) << "missing or out of order: " << (at < lines.size() ? lines[at] : "");
+    EXPECT_EQ(log->FirstMissingInOrder(lines), "") << "missing or out of order";
     EXPECT_EQ(log->Count("[AdAttributionTokenService] [MMP] SERVICE"), 1) << "one service for the app";
     EXPECT_EQ(log->Count("[MMP] handle PostAdAttribution request"), 1) << "one post a start";
     using MMP::Analytics::AdAttributionTokenService;
