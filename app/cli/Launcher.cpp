@@ -71,7 +71,7 @@ std::string OthersFolderProblem(const std::filesystem::path& folder, bool shared
 std::string DataFolderProblem(const std::filesystem::path& folder, bool shared = false)
 {
     std::error_code ec;
-    engine::Files::MakeFolders(folder, ec);
+    engine::Files::MakeFolders(folder, ec, engine::Files::FolderMode);
     if (ec) return ec.message();
     // Checked once it stands: one made meanwhile by another user is not taken for this one's.
     if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return others;
