@@ -601,11 +601,11 @@ bool WriteReplacing(const std::filesystem::path& path, std::string_view content)
     return WriteAtomicImpl(path, content, nullptr, false);
 }
 
-bool Discard(const std::filesystem::path& path, std::string_view owner)
+bool Discard(const std::filesystem::path& path, std::string_view owner, std::string_view then)
 {
     struct stat st {};
     if (Places::Stat(path, st, false) != 0) return true;
-    if (!S_ISREG(st.st_mode)) return SetAsideWhatIsNoFile(path, owner, "it is fetched again");
+    if (!S_ISREG(st.st_mode)) return SetAsideWhatIsNoFile(path, owner, then);
     return Places::Unlink(path) == 0 || errno == ENOENT;
 }
 

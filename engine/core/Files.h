@@ -75,7 +75,8 @@ bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
 // Removes a copy the app keeps of something it fetches again (a cache's file): a file there goes
 // without a word; anything else (a link, a pipe, a folder) is set aside as "<name>.damaged-<n>"
 // with one line naming `owner`, never removed unseen nor followed. False when something is left.
-bool Discard(const std::filesystem::path& path, std::string_view owner);
+// `then` ends that line ("it is fetched again").
+bool Discard(const std::filesystem::path& path, std::string_view owner, std::string_view then = "it is fetched again");
 // Removes a folder the app keeps (a game's cached files) and all it holds, reached beneath the
 // data folder and never through a link at any depth: a link there is removed itself, never what
 // it leads to. Each thing removed that is no file nor folder (a link, a pipe...), and each folder

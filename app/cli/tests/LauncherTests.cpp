@@ -446,13 +446,14 @@ TEST_F(LauncherTest, NamesPlantedAtEveryForeseeableTemporaryCostThePlayNothing)
     EXPECT_EQ(engine::Files::Read(outside), "the other user's file");
     // The one thing that may take them: the local content cache deletes a game's folder whole
     // before it downloads the game anew (each link there is said as it goes, never followed).
-    for (const auto& at : planted)
-        if (*fs::relative(at, dataDir).begin() != "LocalGamesCache")
-            ASSERT_TRUE(fs::is_symlink(fs::symlink_status(at))) << at << " stands as it was planted";
+    for (const auto& at : planted) {
+        if (*fs::relative(at, dataDir).begin() == "LocalGamesCache") continue;
+        ASSERT_TRUE(fs::is_symlink(fs::symlink_status(at))) << at << " stands as it was planted";
+    }
     for (const auto& record : records) {
         SCOPED_TRACE(record.string());
-        if (record.extension() == ".json" && record.parent_path().empty())
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dataDir / record))) << "saved";
+        if (record.extension() != ".json" || !record.parent_path().empty()) continue;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dataDir / record))) << "saved";
     }
 }
 

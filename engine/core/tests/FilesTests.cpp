@@ -663,7 +663,9 @@ TEST_F(FilesTest, ANewNameIsDrawnAnewEachTimeAndOnlyATakenNameIsPassedOver)
             const auto file = name.filename().string();
             EXPECT_TRUE(file.starts_with("x.part") && file.ends_with(".zip") && file.size() == 6 + 12 + 4) << file;
         }
-        if (made) EXPECT_EQ(*made, tried.back());
+        if (made) {
+            EXPECT_EQ(*made, tried.back());
+        }
     }
     // The two makers: a file opened for writing, a folder, each with the mode asked.
     fs::path file;

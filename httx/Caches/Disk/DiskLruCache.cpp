@@ -548,7 +548,7 @@ void DiskLruCache::TrimToSize()
 void DiskLruCache::DeleteIfExists(const fs::path& file)
 {
     // A file goes; anything else there (a link, a pipe, a folder) is set aside with its line.
-    if (!engine::Files::Discard(file, "[Httx] disk cache"))
+    if (!engine::Files::Discard(file, "[Httx] disk cache", "nothing is read from it"))
         throw IOException("failed to delete " + file.string() + ": " + std::strerror(errno));
 }
 
