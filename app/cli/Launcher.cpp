@@ -79,7 +79,7 @@ std::string DataFolderProblem(const std::filesystem::path& folder, bool shared =
     // Checked before anything is made there, so no folder is made under another user's.
     if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return others;
     std::error_code ec;
-    engine::Files::MakeFolders(folder, ec);
+    engine::Files::MakeFolders(folder, ec, engine::Files::FolderMode);
     if (ec) return ec.message();
     // Checked again once it stands: one made meanwhile by another user is not taken for this one's.
     if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return others;

@@ -7,8 +7,11 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <unistd.h>
 
 namespace engine {
@@ -86,10 +89,11 @@ std::shared_ptr<void> Remembered(std::type_index type, const std::string& path)
 }
 
 std::shared_ptr<void> DecodeResource(std::type_index type, const std::string& path, const fs::path& file,
-                                     const std::optional<std::string>& content, std::string* error)
+                                     const std::optional<std::string>& content, std::string* error, int readError = 0)
 {
     std::string why;
-    if (!content) why = "cannot read " + file.string();
+    // A file that is there but cannot be read is said so, with the system's reason.
+    if (!content) why = file.string() + " is unreadable (" + std::strerror(readError ? readError : EIO) + ")";
     std::shared_ptr<void> asset;
     if (why.empty()) {
         std::vector<uint8_t> bytes(content->begin(), content->end());
@@ -130,7 +134,9 @@ std::shared_ptr<void> Resources::LoadOfType(std::type_index type, const std::str
         if (error) *error = why;
         return nullptr;
     }
-    return DecodeResource(type, path, file, Files::Read(file), error);
+    int readError = 0;
+    auto content = Files::Read(file, readError);
+    return DecodeResource(type, path, file, content, error, readError);
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsyncOfType(std::type_index type, const std::string& path)
@@ -147,11 +153,16 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsyncOfType(std::type_index type
         return request;
     }
     auto& pool = Engine::Current().Service<WorkerPool>();
-    auto read = pool.Run([file] { return Files::Read(file); });
+    auto read = pool.Run([file] {
+        int readError = 0;
+        auto content = Files::Read(file, readError);
+        return std::make_pair(std::move(content), readError);
+    });
     read.OnCompleted([request, read, type, path, file] {
         std::optional<std::string> content;
-        if (read.IsCompletedSuccessfully()) content = read.Result();
-        request->Complete(DecodeResource(type, path, file, content, nullptr));
+        int readError = EIO;
+        if (read.IsCompletedSuccessfully()) std::tie(content, readError) = read.Result();
+        request->Complete(DecodeResource(type, path, file, content, nullptr, readError));
     });
     return request;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FilePlaces.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <sys/random.h>
 #include <thread>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -36,6 +39,54 @@ Operations& Current()
     return operations;
 }
 
+// Keeps errno across the calls that clean up after a failed one.
+struct KeptErrno {
+    int value = errno;
+    ~KeptErrno() { errno = value; }
+};
+
+// What OpenChecked refuses to write: a file with another name.
+constexpr const char* SecondName = "a file with another name (a hard link), which is not written in place";
+
+// A write that failed says why, in the system's words ("No space left on device"), and leaves
+// errno as the failed call set it for its caller.
+void SayWhyNotWritten(const std::filesystem::path& path, int error)
+{
+    if (error == 0) error = EIO;
+    Log::Error("Files: " + path.string() + " is not written (" + std::strerror(error) + ")");
+    errno = error;
+}
+void SayWhyNotWritten(const std::filesystem::path& path, const Opened& made)
+{
+    if (made.outcome == Opened::Outcome::Refused) {
+        Log::Error("Files: " + path.string() + " is not written (every new name beside it was taken)");
+        errno = EEXIST;
+        return;
+    }
+    SayWhyNotWritten(path, made.error);
+}
+
+// The names in a folder, each with its kind as the listing gives it (DT_REG, DT_LNK...), read
+// through a handle that follows no link.
+std::vector<std::pair<std::string, unsigned char>> ListFolder(const std::filesystem::path& folder)
+{
+    std::vector<std::pair<std::string, unsigned char>> names;
+    const int fd = Places::OpenFolder(folder);
+    if (fd < 0) return names;
+    DIR* listing = ::fdopendir(fd);
+    if (!listing) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        names.emplace_back(std::string(name), entry->d_type);
+    }
+    ::closedir(listing);
+    return names;
+}
+
 // Writes everything to `fd`.
 bool WriteAll(int fd, std::string_view content)
 {
@@ -44,6 +95,8 @@ bool WriteAll(int fd, std::string_view content)
     size_t left = content.size();
     while (left > 0) {
         ssize_t n = os.write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
         if (n <= 0) return false;
         data += n;
         left -= size_t(n);
@@ -79,7 +132,7 @@ bool SetAsideWhatIsNoFile(const std::filesystem::path& path, std::string_view ow
                           std::string_view then = "the file is written in its place")
 {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    if (Places::Stat(path, st, false) != 0 || S_ISREG(st.st_mode)) return true;
     const std::string found = S_ISLNK(st.st_mode) ? "a link, which is not written through" : "not a regular file but " + KindOf(st.st_mode);
     std::error_code ec;
     if (auto aside = MoveAside(path, ec)) {
@@ -96,7 +149,7 @@ bool SetAsideWhatIsNoFile(const std::filesystem::path& path, std::string_view ow
 std::string StandingAt(const std::filesystem::path& path)
 {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return {};
+    if (Places::Stat(path, st, false) != 0) return {};
     if (S_ISLNK(st.st_mode)) return "a link";
     if (S_ISREG(st.st_mode)) return "a file";
     return KindOf(st.st_mode);
@@ -107,34 +160,65 @@ std::string StandingAt(const std::filesystem::path& path)
 bool StillTheFile(const std::filesystem::path& path, const struct stat& st)
 {
     struct stat now {};
-    return ::lstat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+    return Places::Stat(path, now, false) == 0 && S_ISREG(now.st_mode) && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
 }
+
+// While it lives, the system's rename on this thread moves a file only when it is still the
+// one `st` describes (ESTALE otherwise): what a writer renames into a record's place is what it
+// wrote, whatever was done to its temporary up to the rename itself.
+thread_local const struct stat* t_renameOnly = nullptr;
+struct RenameOnlyIf {
+    explicit RenameOnlyIf(const struct stat& st) { t_renameOnly = &st; }
+    ~RenameOnlyIf() { t_renameOnly = nullptr; }
+    RenameOnlyIf(const RenameOnlyIf&) = delete;
+    RenameOnlyIf& operator=(const RenameOnlyIf&) = delete;
+};
 
 bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions,
                      bool durable = true)
 {
     std::error_code ec;
     if (path.has_parent_path()) MakeFolders(path.parent_path(), ec);
-    const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : RecordMode;
+    const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : RecordModeFor(path);
     // A name of its own that no one can foresee, made new.
     std::filesystem::path tmp;
     const Opened made = CreateUnderNewName(TemporaryPrefix(path, ::getpid()), {}, mode, tmp);
-    if (!made.IsOpen()) return false;
+    if (!made.IsOpen()) {
+        SayWhyNotWritten(path, made);
+        return false;
+    }
     // Held from the temporary's first byte to its rename: another process's clean-up sees it
     // is being written (TakeNewerTemporary, RemoveTemporaries).
     int held = -1;
     struct stat st {};
     bool ok = WriteNew(made.fd, content, mode, permissions != nullptr, durable, &held, st);
+    if (!ok) SayWhyNotWritten(path, errno);
     if (ok) ok = SetAsideWhatIsNoFile(path);
-    // Only the file just written goes into the record's place, never what replaced it since.
-    if (ok && !StillTheFile(tmp, st)) {
-        Log::Error("Files: " + tmp.string() + " was replaced while it was written; " + path.filename().string() +
-                   " is not written and what stands there is left alone");
-        if (held >= 0) ::close(held);
-        return false;
+    // Only the file just written goes into the record's place, never what replaced it since:
+    // the rename itself checks, after whatever came before it.
+    if (ok) {
+        const RenameOnlyIf only(st);
+        if (Current().rename(tmp.c_str(), path.c_str()) != 0) {
+            ok = false;
+            if (errno == ESTALE) {
+                struct stat now {};
+                const bool link = Places::Stat(tmp, now, false) == 0 && S_ISLNK(now.st_mode);
+                // A link at the temporary's own name is only a name: it goes, what it leads to
+                // is not touched. Anything else there is left alone.
+                if (link) Places::Unlink(tmp);
+                Log::Error("Files: " + tmp.string() + " was replaced while it was written" +
+                           (link ? " (by a link, which is removed)" : "") + "; " + path.filename().string() +
+                           " is not written and stays as it was");
+                errno = ESTALE;
+            } else {
+                SayWhyNotWritten(path, errno);
+            }
+        }
     }
-    if (ok && Current().rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok && StillTheFile(tmp, st)) std::filesystem::remove(tmp, ec);
+    if (!ok && StillTheFile(tmp, st)) {
+        KeptErrno kept;
+        Places::Unlink(tmp);
+    }
     if (held >= 0) ::close(held);
     return ok;
 }
@@ -146,14 +230,17 @@ namespace {
 // Moves `path` to the first free "<name>.damaged-<n>"; the name it took, or none (`ec` says why).
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::error_code& ec)
 {
+    ec.clear();
     for (int n = 1; n < 10000; ++n) {
         auto aside = path;
         aside += ".damaged-" + std::to_string(n);
-        if (std::filesystem::exists(aside, ec) || std::filesystem::is_symlink(aside, ec)) continue;
-        std::filesystem::rename(path, aside, ec);
-        if (!ec) return aside;
+        // Never over what stands at a name: a name taken is passed over.
+        if (Places::Rename(path, aside, true) == 0) return aside;
+        if (errno == EEXIST) continue;
+        ec = std::error_code(errno, std::generic_category());
         break;
     }
+    if (!ec) ec = std::make_error_code(std::errc::file_exists);
     return std::nullopt;
 }
 
@@ -176,11 +263,17 @@ bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::s
 Operations SystemOperations()
 {
     return {
-        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        [](const char* path, int flags, mode_t mode) { return Places::Open(path, flags, mode); },
         [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
         [](int fd) { return ::fsync(fd); },
         [](int fd) { return ::close(fd); },
-        [](const char* from, const char* to) { return std::rename(from, to); },
+        [](const char* from, const char* to) {
+            if (t_renameOnly && !StillTheFile(from, *t_renameOnly)) {
+                errno = ESTALE;
+                return -1;
+            }
+            return Places::Rename(from, to);
+        },
         [](long pid) { return std::filesystem::path("/proc/" + std::to_string(pid) + "/fd"); },
         [](int fd, void* data, std::size_t size, off_t offset) { return ::pread(fd, data, size, offset); },
     };
@@ -212,13 +305,13 @@ Opened OpenChecked(const std::filesystem::path& path, int flags, mode_t mode, st
     // Its kind is known before it is opened: opening a pipe waits for its other end, opening a
     // device may act on it.
     struct stat st {};
-    if (writes && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return refuse("a link, which is not followed here");
-    if (::stat(path.c_str(), &st) == 0) {
+    if (writes && Places::Stat(path, st, false) == 0 && S_ISLNK(st.st_mode)) return refuse("a link, which is not followed here");
+    if (Places::Stat(path, st, true) == 0) {
         if (!S_ISREG(st.st_mode)) return refuse("not a regular file but " + KindOf(st.st_mode));
     } else {
         const int error = errno;
         struct stat link {};
-        if (error == ELOOP || (error == ENOENT && ::lstat(path.c_str(), &link) == 0))
+        if (error == ELOOP || (error == ENOENT && Places::Stat(path, link, false) == 0))
             return refuse("a link that leads to no file");
         if (error != ENOENT || !create) return fail(error);
         // Nothing there: a link put there meanwhile is not followed to make a file elsewhere.
@@ -230,9 +323,9 @@ Opened OpenChecked(const std::filesystem::path& path, int flags, mode_t mode, st
     if (fd < 0) {
         const int error = errno;
         // Put there since: a pipe without a reader, a socket, a folder opened for writing.
-        if (struct stat now {}; (error == ENXIO || error == EISDIR) && ::stat(path.c_str(), &now) == 0 && !S_ISREG(now.st_mode))
+        if (struct stat now {}; (error == ENXIO || error == EISDIR) && Places::Stat(path, now, true) == 0 && !S_ISREG(now.st_mode))
             return refuse("not a regular file but " + KindOf(now.st_mode));
-        if (error == ELOOP && (flags & O_NOFOLLOW) && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        if (error == ELOOP && (flags & O_NOFOLLOW) && Places::Stat(path, st, false) == 0 && S_ISLNK(st.st_mode))
             return refuse("a link, which is not followed here");
         return fail(error);
     }
@@ -244,6 +337,12 @@ Opened OpenChecked(const std::filesystem::path& path, int flags, mode_t mode, st
     if (!S_ISREG(st.st_mode)) {
         os.close(fd);
         return refuse("not a regular file but " + KindOf(st.st_mode));
+    }
+    // A file with another name (a hard link, as backups make them) is never written in place:
+    // the write would change what that name shows too, which may lie outside the data folder.
+    if (writes && st.st_nlink > 1) {
+        os.close(fd);
+        return refuse(SecondName);
     }
     // A regular file never waits; its later reads and writes are plain ones.
     if (const int now = ::fcntl(fd, F_GETFL); now >= 0) ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
@@ -277,11 +376,11 @@ Opened CreateFresh(const std::filesystem::path& path, mode_t mode, std::string_v
     Opened made;
     for (int tries = 0; tries < 4; ++tries) {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0) {
+        if (Places::Stat(path, st, false) == 0) {
             // A file left by an earlier write of the same name is removed: it was to be emptied
             // anyway, and a second name it may have elsewhere is left as it is.
             if (S_ISREG(st.st_mode)) {
-                if (::unlink(path.c_str()) != 0 && errno != ENOENT) break;
+                if (Places::Unlink(path) != 0 && errno != ENOENT) break;
             } else if (!SetAsideWhatIsNoFile(path, owner)) {
                 made.outcome = Opened::Outcome::Refused;
                 made.reason = StandingAt(path);
@@ -298,15 +397,29 @@ Opened CreateFresh(const std::filesystem::path& path, mode_t mode, std::string_v
 
 bool MakeFolders(const std::filesystem::path& folder, std::error_code& ec)
 {
+    return MakeFolders(folder, ec, FolderModeFor(folder));
+}
+
+bool MakeFolders(const std::filesystem::path& folder, std::error_code& ec, mode_t mode)
+{
     ec.clear();
-    std::filesystem::path made;
     bool any = false;
+    if (Places::UnderDataFolder(folder)) {
+        // Beneath the data folder's handle, one folder at a time: a link at any of them is set
+        // aside with its line and the folder made in its place.
+        if (Places::MakeFoldersBeneath(folder, "Files", any) != 0) {
+            ec = std::error_code(errno == ELOOP ? ENOTDIR : errno, std::generic_category());
+            return false;
+        }
+        return any;
+    }
+    std::filesystem::path made;
     for (const auto& part : folder) {
         made /= part;
         if (part.empty() || part == "/" || part == "." || part == "..") continue;
         struct stat st {};
         if (::stat(made.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-        if (::mkdir(made.c_str(), FolderMode) == 0) {
+        if (::mkdir(made.c_str(), mode) == 0) {
             any = true;
             continue;
         }
@@ -316,6 +429,16 @@ bool MakeFolders(const std::filesystem::path& folder, std::error_code& ec)
         return false;
     }
     return any;
+}
+
+mode_t RecordModeFor(const std::filesystem::path& path)
+{
+    return Places::UnderDataFolder(path) ? RecordMode : SharedRecordMode;
+}
+
+mode_t FolderModeFor(const std::filesystem::path& folder)
+{
+    return Places::UnderDataFolder(folder) ? FolderMode : SharedFolderMode;
 }
 
 std::filesystem::path TemporaryPrefix(const std::filesystem::path& path, long pid)
@@ -396,7 +519,7 @@ std::optional<std::filesystem::path> MakeFolderUnderNewName(const std::filesyste
 {
     int error = 0;
     auto name = MakeUnderNewName(
-        prefix, {}, [&](const std::filesystem::path& candidate) { return ::mkdir(candidate.c_str(), mode) == 0 ? 0 : errno; },
+        prefix, {}, [&](const std::filesystem::path& candidate) { return Places::MakeFolder(candidate, mode) == 0 ? 0 : errno; },
         error);
     ec = name ? std::error_code() : std::error_code(error, std::generic_category());
     return name;
@@ -424,7 +547,7 @@ int TakeFileLock(const std::filesystem::path& path, bool& locked, std::string& r
     if (path.has_parent_path()) MakeFolders(path.parent_path(), ec);
     auto lockPath = path;
     lockPath += ".lock";
-    auto opened = OpenChecked(lockPath, O_RDWR | O_CREAT, RecordMode, {});
+    auto opened = OpenChecked(lockPath, O_RDWR | O_CREAT, RecordModeFor(lockPath), {});
     const int lock = opened.fd;
     locked = false;
     refused = opened.outcome == Opened::Outcome::Refused ? opened.reason : std::string();
@@ -478,21 +601,108 @@ bool WriteReplacing(const std::filesystem::path& path, std::string_view content)
     return WriteAtomicImpl(path, content, nullptr, false);
 }
 
-bool Discard(const std::filesystem::path& path, std::string_view owner)
+bool Discard(const std::filesystem::path& path, std::string_view owner, std::string_view then)
 {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return true;
-    if (!S_ISREG(st.st_mode)) return SetAsideWhatIsNoFile(path, owner, "it is fetched again");
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    if (Places::Stat(path, st, false) != 0) return true;
+    if (!S_ISREG(st.st_mode)) return SetAsideWhatIsNoFile(path, owner, then);
+    return Places::Unlink(path) == 0 || errno == ENOENT;
+}
+
+namespace {
+// Removes what `folder` (open, beneath nothing it does not hold) holds, and says each thing that
+// is no file nor folder, or a folder named as files are (`fileSuffix`). False when something stays.
+bool RemoveHeld(int folder, const std::filesystem::path& shown, std::string_view owner, std::string_view fileSuffix)
+{
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return false;
+    DIR* listing = ::fdopendir(listed);
+    if (!listing) {
+        ::close(listed);
+        return false;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(listing);
+    bool whole = true;
+    for (const auto& name : names) {
+        struct stat st {};
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        const auto path = shown / name;
+        if (S_ISDIR(st.st_mode)) {
+            if (!fileSuffix.empty() && name.ends_with(fileSuffix))
+                Log::Warning(std::string(owner) + ": " + path.string() + " is not a regular file but a folder; it is removed");
+            const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner < 0) {
+                whole = false;
+                continue;
+            }
+            whole = RemoveHeld(inner, path, owner, fileSuffix) && whole;
+            ::close(inner);
+            if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0) whole = false;
+            continue;
+        }
+        if (!S_ISREG(st.st_mode))
+            Log::Warning(std::string(owner) + ": " + path.string() + " is " +
+                         (S_ISLNK(st.st_mode) ? std::string("a link, which is not followed") : "not a regular file but " + KindOf(st.st_mode)) +
+                         "; it is removed");
+        if (::unlinkat(folder, name.c_str(), 0) != 0) whole = false;
+    }
+    return whole;
+}
+} // namespace
+
+bool RemoveAll(const std::filesystem::path& folder, std::string_view owner, std::string_view fileSuffix)
+{
+    // Reached as every folder beneath the data folder is: a link at it is set aside with its
+    // line, and nothing stands there then.
+    const int held = Places::OpenFolder(folder);
+    if (held < 0) {
+        if (errno == ENOENT) return true;
+        struct stat st {};
+        if (errno != ENOTDIR || Places::Stat(folder, st, false) != 0 || S_ISDIR(st.st_mode)) return false;
+        Log::Warning(std::string(owner) + ": " + folder.string() + " is " +
+                     (S_ISREG(st.st_mode) ? std::string("a file") : KindOf(st.st_mode)) + " where a folder is named; it is removed");
+        return Places::Unlink(folder) == 0;
+    }
+    const bool whole = RemoveHeld(held, folder, owner, fileSuffix);
+    ::close(held);
+    return whole && Places::RemoveFolder(folder) == 0;
+}
+
+bool IsFile(const std::filesystem::path& path)
+{
+    struct stat st {};
+    return Places::Stat(path, st, false) == 0 && S_ISREG(st.st_mode);
+}
+
+bool MarkUsed(const std::filesystem::path& path)
+{
+    const auto place = Places::Of(path);
+    struct stat st {};
+    if (!place.Reached() || ::fstatat(place.Folder(), place.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (!S_ISREG(st.st_mode) || st.st_nlink > 1) return false;
+    return ::utimensat(place.Folder(), place.Name(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool WipeFile(const std::filesystem::path& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) return false;
-    const int fd = OpenChecked(path, O_WRONLY | O_NOFOLLOW, 0, "Files").fd;
-    if (fd < 0) return false;
     struct stat st {};
+    if (Places::Stat(path, st, false) != 0 || !S_ISREG(st.st_mode)) return false;
+    // A file with another name is not ours alone to overwrite: this name goes, the other keeps
+    // what it holds.
+    if (st.st_nlink > 1) {
+        Log::Warning("Files: " + path.string() + " has another name (a hard link); it is removed, not overwritten, so "
+                     "the other name keeps what it holds");
+        return Places::Unlink(path) == 0;
+    }
+    const auto opened = OpenChecked(path, O_WRONLY | O_NOFOLLOW, 0, {});
+    if (opened.outcome == Opened::Outcome::Refused && opened.reason == SecondName) return Places::Unlink(path) == 0;
+    const int fd = opened.fd;
+    if (fd < 0) return false;
     bool ok = ::fstat(fd, &st) == 0;
     const std::string zeros(64 * 1024, '\0');
     for (off_t done = 0; ok && done < st.st_size;) {
@@ -562,8 +772,7 @@ std::vector<std::pair<std::filesystem::path, long>> OthersTemporaries(const std:
     const std::string prefix = path.filename().string() + ".tmp";
     const std::string own = prefix + std::to_string(::getpid()) + "-";
     std::vector<std::pair<fs::path, long>> found;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (const auto& [name, kind] : ListFolder(folder)) {
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name.rfind(own, 0) == 0) continue;
         // "<name>.tmp<pid>-<part>": digits, one dash, letters and digits (an unforeseen part, or
         // an earlier release's counter).
@@ -577,9 +786,10 @@ std::vector<std::pair<std::filesystem::path, long>> OthersTemporaries(const std:
         if (dash == std::string_view::npos || dash > 9 || !only(tail.substr(0, dash), digits) ||
             !only(tail.substr(dash + 1), alphanumeric))
             continue;
-        std::error_code one;
-        if (!fs::is_regular_file(fs::symlink_status(it->path(), one))) continue;
-        found.emplace_back(it->path(), std::stol(std::string(tail.substr(0, dash))));
+        if (kind != DT_REG && kind != DT_UNKNOWN) continue;
+        const fs::path file = folder / name;
+        if (struct stat st {}; kind == DT_UNKNOWN && (Places::Stat(file, st, false) != 0 || !S_ISREG(st.st_mode))) continue;
+        found.emplace_back(file, std::stol(std::string(tail.substr(0, dash))));
     }
     return found;
 }
@@ -620,8 +830,8 @@ int RemoveTemporaries(const std::filesystem::path& path, bool wipe)
     Release release{temporaries};
     for (const auto& [temporary, fd] : temporaries) {
         std::error_code one;
-        if (wipe) WipeFile(temporary);
-        if (std::filesystem::remove(temporary, one)) ++removed;
+        if (wipe) WipeFile(temporary); // a second name of another file is removed, not wiped
+        if (Places::Unlink(temporary) == 0 || errno == ENOENT) ++removed;
     }
     return removed;
 }
@@ -659,15 +869,17 @@ bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
     auto temporaries = LeftTemporaries(path);
     Release release{temporaries};
     if (temporaries.empty()) return false;
-    std::error_code ec;
-    const bool present = fs::exists(path, ec);
-    const auto fileTime = present ? fs::last_write_time(path, ec) : fs::file_time_type::min();
+    using Time = std::pair<std::int64_t, std::int64_t>;
+    auto timeOf = [](const struct stat& st) { return Time(st.st_mtim.tv_sec, st.st_mtim.tv_nsec); };
+    struct stat record {};
+    const bool present = Places::Stat(path, record, true) == 0;
+    const Time fileTime = present ? timeOf(record) : Time(std::numeric_limits<std::int64_t>::min(), 0);
     // Newest first: the last write that reached its temporary is the record to keep.
-    std::vector<std::pair<fs::file_time_type, const Abandoned*>> byTime;
+    std::vector<std::pair<Time, const Abandoned*>> byTime;
     for (auto& temporary : temporaries) {
-        std::error_code one;
-        auto time = fs::last_write_time(temporary.path, one);
-        byTime.emplace_back(one ? fs::file_time_type::min() : time, &temporary);
+        struct stat st {};
+        const bool known = ::fstat(temporary.fd, &st) == 0;
+        byTime.emplace_back(known ? timeOf(st) : Time(std::numeric_limits<std::int64_t>::min(), 0), &temporary);
     }
     std::sort(byTime.begin(), byTime.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     bool taken = false;
@@ -698,8 +910,7 @@ bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
             }
             Log::Warning(who + ": removed " + name + why + " (it could not be set aside: " + one.message() + ")");
         }
-        std::error_code one;
-        fs::remove(temporary->path, one);
+        Places::Unlink(temporary->path);
     }
     return taken;
 }
@@ -726,6 +937,14 @@ bool SyncDescriptor(int fd) { return Current().fsync(fd) == 0; }
 
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string_view owner)
 {
+    // Only a file becomes a record: a link or anything else standing where one was written is
+    // not moved into its place.
+    if (struct stat st {}; Places::Stat(from, st, false) == 0 && !S_ISREG(st.st_mode)) {
+        Log::Error(std::string(owner) + ": " + from.string() + " is " + (S_ISLNK(st.st_mode) ? std::string("a link") : KindOf(st.st_mode)) +
+                   ", not the file written; it is not moved into the place of " + to.filename().string());
+        errno = EINVAL;
+        return false;
+    }
     if (!SetAsideWhatIsNoFile(to, owner)) {
         errno = EEXIST;
         return false;
@@ -738,13 +957,32 @@ Opened OpenForAppend(const std::filesystem::path& path, std::string_view owner, 
     // A link in the file's place is set aside (with its line) and the file begun anew beside
     // what it leads to, which is not written.
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && !SetAsideWhatIsNoFile(path, owner)) {
+    if (Places::Stat(path, st, false) == 0 && S_ISLNK(st.st_mode) && !SetAsideWhatIsNoFile(path, owner)) {
         Opened refused;
         refused.outcome = Opened::Outcome::Refused;
         refused.reason = "a link, which is not followed here";
         return refused;
     }
-    return OpenChecked(path, O_WRONLY | O_CREAT | O_APPEND, RecordMode, sayRefusal ? owner : std::string_view());
+    const mode_t mode = RecordModeFor(path);
+    auto opened = OpenChecked(path, O_WRONLY | O_CREAT | O_APPEND, mode, {});
+    if (opened.outcome == Opened::Outcome::Refused && opened.reason == SecondName) {
+        // A file with another name is written anew under this one, what it held first, and the
+        // other name keeps what it held: nothing is appended to it.
+        const auto copied = OpenChecked(path, O_RDONLY, 0, {});
+        Capped read;
+        if (copied.IsOpen()) {
+            read = ReadOpen(copied.fd, MergedRecordCap);
+            Current().close(copied.fd);
+        }
+        if (read.outcome == StoredText::Outcome::Read && WriteAtomicImpl(path, read.text, nullptr)) {
+            Log::Warning(std::string(owner) + ": " + path.string() +
+                         " has another name (a hard link); it is written anew, and the other name keeps what it held");
+            opened = OpenChecked(path, O_WRONLY | O_CREAT | O_APPEND, mode, {});
+        }
+    }
+    if (!opened.IsOpen() && sayRefusal && opened.outcome == Opened::Outcome::Refused)
+        Log::Error(std::string(owner) + ": refused " + path.string() + " (" + opened.reason + "); it is left where it is");
+    return opened;
 }
 
 bool AppendAll(int fd, std::string_view content)
@@ -759,43 +997,55 @@ bool CloseFile(int fd)
 
 namespace {
 
-// Whether `path` names something inside the data folder (as written, not resolved).
-bool UnderDataFolder(const std::filesystem::path& path)
-{
-    const auto& data = Application::PersistentDataPath();
-    if (data.empty()) return false;
-    std::error_code ec;
-    const auto folder = std::filesystem::absolute(data, ec).lexically_normal();
-    if (ec) return false;
-    const auto file = std::filesystem::absolute(path, ec).lexically_normal();
-    if (ec) return false;
-    auto f = file.begin();
-    for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
-        if (d->empty()) continue; // the trailing separator of "dir/"
-        if (f == file.end() || *f != *d) return false;
-    }
-    return f != file.end();
-}
 
 } // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& path)
 {
-    if (UnderDataFolder(path)) {
-        const int fd = OpenChecked(path, O_RDONLY, 0, "Files").fd;
-        if (fd < 0) return std::nullopt;
+    int error = 0;
+    return Read(path, error);
+}
+
+std::optional<std::string> Read(const std::filesystem::path& path, int& error)
+{
+    error = 0;
+    if (Places::UnderDataFolder(path)) {
+        const auto opened = OpenChecked(path, O_RDONLY, 0, "Files");
+        if (!opened.IsOpen()) {
+            error = opened.error ? opened.error : EINVAL;
+            return std::nullopt;
+        }
         // The stored files' reader, without a cap of its own.
-        auto read = ReadOpen(fd, std::numeric_limits<std::size_t>::max() - 1);
-        Current().close(fd);
-        if (read.outcome != StoredText::Outcome::Read) return std::nullopt;
+        auto read = ReadOpen(opened.fd, std::numeric_limits<std::size_t>::max() - 1);
+        const int readError = errno;
+        Current().close(opened.fd);
+        if (read.outcome != StoredText::Outcome::Read) {
+            error = readError ? readError : EIO;
+            return std::nullopt;
+        }
         return std::move(read.text);
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    // As it stands: a pipe given on the command line is read to its end.
+    const int fd = Current().open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            Current().close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, std::size_t(n));
+    }
+    Current().close(fd);
+    return text;
 }
 
 namespace {

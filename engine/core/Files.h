@@ -13,10 +13,23 @@ namespace engine::Files {
 // else, folders no one else may enter. A folder that already stands keeps its own mode.
 inline constexpr mode_t RecordMode = 0600;
 inline constexpr mode_t FolderMode = 0700;
+// What it writes anywhere else (the packer's build, a tool's output) is for every user of the
+// machine as the umask allows: these modes before the umask.
+inline constexpr mode_t SharedRecordMode = 0666;
+inline constexpr mode_t SharedFolderMode = 0777;
+// The mode a new file or folder at `path` takes: the private one beneath the data folder, the
+// shared one elsewhere.
+mode_t RecordModeFor(const std::filesystem::path& path);
+mode_t FolderModeFor(const std::filesystem::path& folder);
 
-// Makes the folder and every missing folder above it (FolderMode; those that stand are left as
-// they are). True when one was made; `ec` says why one could not be.
+// Makes the folder and every missing folder above it (FolderModeFor; those that stand are left
+// as they are). True when one was made; `ec` says why one could not be. Beneath the data folder
+// every folder is reached through the data folder's handle without following a link (a link at
+// a folder is set aside with its line and the folder made in its place).
 bool MakeFolders(const std::filesystem::path& folder, std::error_code& ec);
+// The same with `mode` for the folders made outside the data folder (the data folder itself is
+// made with FolderMode).
+bool MakeFolders(const std::filesystem::path& folder, std::error_code& ec, mode_t mode);
 
 // Writes the whole file through a temporary file beside it, flushed, then renamed over the
 // target, so a crash leaves either the old or the new content. Creates missing folders.
@@ -62,8 +75,22 @@ bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
 // Removes a copy the app keeps of something it fetches again (a cache's file): a file there goes
 // without a word; anything else (a link, a pipe, a folder) is set aside as "<name>.damaged-<n>"
 // with one line naming `owner`, never removed unseen nor followed. False when something is left.
-bool Discard(const std::filesystem::path& path, std::string_view owner);
-// Overwrites a regular file in place with zeros, forced to the disk; false on any failure.
+// `then` ends that line ("it is fetched again").
+bool Discard(const std::filesystem::path& path, std::string_view owner, std::string_view then = "it is fetched again");
+// Removes a folder the app keeps (a game's cached files) and all it holds, reached beneath the
+// data folder and never through a link at any depth: a link there is removed itself, never what
+// it leads to. Each thing removed that is no file nor folder (a link, a pipe...), and each folder
+// whose name ends in `fileSuffix` (where a file is named), gets a line naming `owner`. True when
+// nothing stays (nothing there counts).
+bool RemoveAll(const std::filesystem::path& folder, std::string_view owner, std::string_view fileSuffix = {});
+// Whether a regular file (no link) stands at `path`, reached as every path beneath the data
+// folder is (a link at a folder above it is set aside, and nothing stands there then).
+bool IsFile(const std::filesystem::path& path);
+// Sets a file's times to now, as a cache marks what it served last: never through a link at any
+// depth, and never a file with another name (whose other name would show the change too).
+bool MarkUsed(const std::filesystem::path& path);
+// Overwrites a regular file in place with zeros, forced to the disk; a file with another name
+// (a hard link) is not overwritten but its name removed, with a line. False on any failure.
 bool WipeFile(const std::filesystem::path& path);
 // Moves a damaged file aside as "<name>.damaged-<n>" (the first free n) so that no later write
 // replaces what may still be recovered by hand; `owner` names the caller in the log lines,
@@ -155,6 +182,8 @@ bool CloseFile(int fd);
 // data folder it is opened through OpenChecked (a pipe or a device there reads as nothing, with
 // its line); elsewhere as it stands (a pipe given on the command line is read to its end).
 std::optional<std::string> Read(const std::filesystem::path& path);
+// The same, `error` holding the errno of a read that failed (ENOENT where nothing stands).
+std::optional<std::string> Read(const std::filesystem::path& path, int& error);
 
 // A file the app keeps for itself (progress, preferences, secrets, schedules, caches), as
 // ReadStored found it.

@@ -46,9 +46,9 @@ bool BundleCacheState::ClearFolder(const fs::path& path)
     if (!fs::exists(path, ec)) return true;
     bool ok = true;
     for (auto it = fs::directory_iterator(path, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::error_code removeError;
-        fs::remove_all(it->path(), removeError);
-        if (removeError) ok = false;
+        std::error_code kind;
+        const bool folder = fs::is_directory(it->symlink_status(kind));
+        if (!(folder ? Files::RemoveAll(it->path(), "Bundle cache") : Files::Discard(it->path(), "Bundle cache"))) ok = false;
     }
     return ok && !ec;
 }
@@ -95,9 +95,7 @@ void EvictWithin(const BundleCacheState::Entry& cache, const fs::path& keep)
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.used < b.used; });
     for (auto& item : items) {
         if (used <= cache.maxSize) break;
-        std::error_code e;
-        fs::remove_all(item.folder, e);
-        if (!e) used -= item.size;
+        if (Files::RemoveAll(item.folder, "Bundle cache")) used -= item.size;
         // An emptied bundle folder goes too.
         std::error_code e2;
         if (fs::is_empty(item.folder.parent_path(), e2) && !e2) fs::remove(item.folder.parent_path(), e2);
@@ -288,9 +286,7 @@ bool BundleCache::ClearCachedVersion(const std::string& bundleName, Hash128 hash
         std::error_code ec;
         auto folder = VersionFolder(e.path, bundleName, hash);
         BackgroundWrites::WaitUnder(folder);
-        if (fs::exists(folder, ec)) {
-            found = fs::remove_all(folder, ec) > 0 || found;
-        }
+        if (fs::exists(fs::symlink_status(folder, ec))) found = Files::RemoveAll(folder, "Bundle cache") || found;
     }
     return found;
 }
@@ -303,7 +299,7 @@ bool BundleCache::ClearAllCachedVersions(const std::string& bundleName)
     for (auto& e : state->caches) {
         std::error_code ec;
         BackgroundWrites::WaitUnder(e.path / bundleName);
-        if (fs::exists(e.path / bundleName, ec)) found = fs::remove_all(e.path / bundleName, ec) > 0 || found;
+        if (fs::exists(fs::symlink_status(e.path / bundleName, ec))) found = Files::RemoveAll(e.path / bundleName, "Bundle cache") || found;
     }
     return found;
 }
@@ -345,7 +341,7 @@ bool BundleCache::IsVersionCached(const std::string& urlOrName, Hash128 hash)
         std::error_code ec;
         const auto file = VersionFolder(e.path, name, hash) / "__data";
         BackgroundWrites::WaitUnder(e.path); // a store in this cache may have evicted it
-        if (fs::is_regular_file(file, ec)) return true;
+        if (Files::IsFile(file)) return true;
     }
     return false;
 }
@@ -367,10 +363,9 @@ std::optional<fs::path> BundleCache::FindCachedFile(const std::string& bundleNam
     for (auto& e : state->caches) {
         auto file = VersionFolder(e.path, bundleName, hash) / "__data";
         BackgroundWrites::WaitUnder(e.path); // a store in this cache may have evicted it
-        std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) continue;
-        // Eviction goes by last use; a link there is touched itself, never what it leads to.
-        ::utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+        if (!Files::IsFile(file)) continue;
+        // Eviction goes by last use.
+        Files::MarkUsed(file);
         return file;
     }
     return std::nullopt;

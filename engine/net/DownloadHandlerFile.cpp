@@ -3,6 +3,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
@@ -38,19 +40,21 @@ bool DownloadHandlerFile::OnReceiveData(const uint8_t* data, size_t size)
         // can stand in its way.
         auto prefix = _path;
         prefix += ".part" + std::to_string(::getpid()) + "-";
-        const Files::Opened opened = Files::CreateUnderNewName(prefix, {}, Files::RecordMode, _temp);
+        const Files::Opened opened = Files::CreateUnderNewName(prefix, {}, Files::RecordModeFor(_path), _temp);
         if (opened.IsOpen() && !(_file = ::fdopen(opened.fd, "wb"))) Files::CloseFile(opened.fd);
         if (!_file) {
             _failed = true;
             _temp.clear();
-            SetError("Cannot create file " + _path.string() +
-                     (opened.outcome == Files::Opened::Outcome::Refused ? " (" + opened.reason + " in its place)" : ""));
+            SetError("Cannot create file " + _path.string() + " (" +
+                     (opened.outcome == Files::Opened::Outcome::Refused ? std::string("every new name beside it is taken")
+                                                                        : std::string(std::strerror(opened.error ? opened.error : EIO))) +
+                     ")");
             return false;
         }
     }
     if (size && std::fwrite(data, 1, size, _file) != size) {
         _failed = true;
-        SetError("Cannot write file " + _path.string());
+        SetError("Cannot write file " + _path.string() + " (" + std::strerror(errno ? errno : EIO) + ")");
         CloseAndDiscard();
         return false;
     }
@@ -64,15 +68,18 @@ bool DownloadHandlerFile::OnComplete(bool succeeded)
         return !_failed;
     }
     if (!_file && !OnReceiveData(nullptr, 0)) return false; // an empty body still makes the file
+    errno = 0;
+    int error = 0;
     bool ok = std::fflush(_file) == 0;
     ok = Files::SyncDescriptor(::fileno(_file)) && ok;
     ok = (std::fclose(_file) == 0) && ok;
     _file = nullptr;
     // Into the file's place: a link or a pipe standing there is set aside with its line, never
     // replaced unseen nor written through.
-    if (ok) ok = Files::Rename(_temp, _path, "Download");
+    if (!ok) error = errno;
+    if (ok && !(ok = Files::Rename(_temp, _path, "Download"))) error = errno;
     if (!ok) {
-        SetError("Cannot write file " + _path.string());
+        SetError("Cannot write file " + _path.string() + " (" + std::strerror(error ? error : EIO) + ")");
         bool keep = _removeOnAbort;
         _removeOnAbort = true;
         CloseAndDiscard();

@@ -7,6 +7,7 @@
 #include "engine/platform/DataFile.h"
 
 #include <algorithm>
+#include <utility>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -97,6 +98,8 @@ void AnalyticsClient::Append(const AnalyticsEvent& event)
         {"parameters", std::move(parameters)}};
     std::error_code ec;
     Files::MakeFolders(_logPath.parent_path(), ec);
+    // The trim writes the log anew through a temporary: one that a kill left behind goes.
+    if (!std::exchange(_leftTrimsRemoved, true)) Files::RemoveTemporaries(_logPath);
     // An append-only log: a torn last line after a crash costs one event, nothing else. A pipe
     // or a folder in its place is not waited on: the event stays in memory only. A link there is
     // set aside with its line, never appended through.

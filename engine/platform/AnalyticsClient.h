@@ -51,6 +51,7 @@ private:
     AnalyticsDependencyStatus _dependencyStatus = AnalyticsDependencyStatus::Available;
     bool _collection = true;
     bool _logFailed = false;
+    bool _leftTrimsRemoved = false; // a trim's temporary that a killed run left, removed at the first event
     std::uint64_t _logCap = DefaultLogCap;
     std::filesystem::path _logPath;
     std::vector<AnalyticsEvent> _events;

@@ -167,6 +167,38 @@ TEST_F(DiskLruCacheTest, WhatStandsAtTheJournalsNamesIsSaidAsWhatHappensToIt)
          "[Httx] disk cache: " + (dir / "journal").string() +
              " is a link, which is not written through; the journal is written again in its place and the link removed",
          ""},
+        {"a link at the journal's rebuild beside a journal",
+         [&] {
+             WriteFile("journal", kHeader);
+             ASSERT_TRUE(engine::Files::WriteAtomic(outside, elsewhere));
+             fs::create_symlink(outside, dir / "journal.tmp");
+         },
+         "[Httx] disk cache: " + (dir / "journal.tmp").string() +
+             " is a link, which is not written through; it is kept as journal.tmp.damaged-1 and nothing is read from it",
+         "journal.tmp.damaged-1"},
+        {"a folder at the journal's backup",
+         [&] { fs::create_directories(dir / "journal.bkp" / "inside"); },
+         "[Httx] disk cache: " + (dir / "journal.bkp").string() +
+             " is not a regular file but a folder; it is kept as journal.bkp.damaged-1 and nothing is read from it",
+         "journal.bkp.damaged-1"},
+        {"a link at the journal's backup to a journal outside",
+         [&] {
+             ASSERT_TRUE(engine::Files::WriteAtomic(outside, elsewhere));
+             WriteFile("k1.0", "abc");
+             fs::create_symlink(outside, dir / "journal.bkp");
+         },
+         "[Httx] disk cache: " + (dir / "journal.bkp").string() +
+             " is a link, which is not written through; it is kept as journal.bkp.damaged-1 and nothing is read from it",
+         "journal.bkp.damaged-1"},
+        {"a second name of a file outside at the journal",
+         [&] {
+             ASSERT_TRUE(engine::Files::WriteAtomic(outside, elsewhere));
+             WriteFile("k1.0", "abc");
+             ASSERT_EQ(::link(outside.c_str(), (dir / "journal").c_str()), 0);
+         },
+         "[Httx] disk cache: " + (dir / "journal").string() +
+             " has another name (a hard link); it is written anew, and the other name keeps what it held",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

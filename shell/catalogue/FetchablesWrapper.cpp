@@ -29,9 +29,16 @@ void FetchablesWrapper::Initialize()
     MECHANICS_GAME = "shapes";
     BUILD_NUMBER = "NO BUILD NUMBER";
     BUILD_TARGET = "NO BUILD TARGET";
-    BASE_LOCAL_URL = (engine::Application::StreamingAssetsPath() / "LocalGamesCache/").string();
+    // The local content cache's root, with its trailing separator: the folder a stored catalog's
+    // bundles lie in, whether the cache checks them or the asset delivery loads them.
+    BASE_LOCAL_URL = LocalCacheRoot();
     UpdateBuildInfo();
     RegisterFields();
+}
+
+std::string FetchablesWrapper::LocalCacheRoot()
+{
+    return (engine::Application::PersistentDataPath() / LocalCacheFolder).string() + "/";
 }
 
 void FetchablesWrapper::RegisterFields()

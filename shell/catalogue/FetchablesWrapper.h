@@ -17,7 +17,7 @@ public:
     static inline std::string BASE_LOCAL_URL;
 
     // Once per run, before the first catalog loads: the values that need the engine (the
-    // content base, the streaming-assets folder, the build's number and target) and the
+    // content base, the local content cache, the build's number and target) and the
     // registration of the six names with asset delivery. Later calls do nothing.
     static void Initialize();
     // Names the six fields to asset delivery again, in place of any value set by hand.
@@ -25,6 +25,11 @@ public:
     static void UpdateBuildInfo();
     static std::string GetBuildNumber();
     static std::string GetBuildTarget();
+    // The local content cache's folder under the persistent data folder.
+    static constexpr const char* LocalCacheFolder = "LocalGamesCache";
+    // What BASE_LOCAL_URL names: the local content cache's root under the persistent data folder,
+    // with its trailing separator (the same folder `LocalGameCacheService` keeps).
+    static std::string LocalCacheRoot();
 
     // The placeholder text of a field, e.g. "{PelloMi.FetchablesWrapper.GAME_ID}".
     static std::string Placeholder(const std::string& field) { return "{" + Name(field) + "}"; }

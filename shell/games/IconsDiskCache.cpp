@@ -119,10 +119,8 @@ engine::Task<> IconsDiskCache::Remove(std::string gameId) const
 {
     if (gameId.empty()) co_return;
     auto path = GetFilePath(gameId);
-    auto work = [path] {
-        std::error_code ec;
-        fs::remove(path, ec);
-    };
+    // A file goes; a link or anything else at an icon's name is set aside with its line.
+    auto work = [path] { engine::Files::Discard(path, "IconsDiskCache"); };
     co_await IconsDiskCacheWorkers().Run(std::move(work));
 }
 

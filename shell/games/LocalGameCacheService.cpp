@@ -1,5 +1,6 @@
 #include "shell/games/LocalGameCacheService.h"
 
+#include "shell/catalogue/FetchablesWrapper.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/games/IGamesIconsDataBase.h"
 #include "shell/services/IInternetManager.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -157,6 +159,9 @@ LocalGameCacheService::LocalGameCacheService(
 {
     if (!_platformsService) _platformsService = std::make_shared<PelloMi::Utils::Environment::KernPlatformsService>();
     if (!_storageService) _storageService = std::make_shared<PelloMi::Utils::Environment::DesktopStorageService>();
+    // The placeholder names this cache's root when the asset delivery reads a stored catalog, as
+    // the completeness check reads it.
+    PelloMi::FetchablesWrapper::BASE_LOCAL_URL = PelloMi::FetchablesWrapper::LocalCacheRoot();
     // The bundles stored here are the server's, at their server paths: the asset-delivery
     // system reads a game's scene content from here instead of downloading it a second time.
     std::weak_ptr<bool> alive = _alive;
@@ -255,6 +260,13 @@ bool LocalGameCacheService::IsAllFilesValid(const std::string& gameId)
         }
         path = ReplaceAll(path, MechanicsGamePlaceholder, game->CdnMechanicsGame());
         path = ReplaceAll(path, GameIdPlaceholder, game->gameId);
+        // Only what lies in the cache is the game's: a bundle the stored catalog names elsewhere
+        // is neither opened nor loaded, and the game is fetched again.
+        if (!Inside(path, _localCachePath)) {
+            engine::Log::Error("[LocalGameCacheService] the cached catalog " + catalogPath + " names the bundle " + path +
+                               " outside the cache " + _localCachePath + "; the game's files are downloaded again");
+            return false;
+        }
         // Opened as it will be read: a pipe or a folder in a bundle's place is said, and the
         // game's files are fetched again.
         const auto opened = engine::Files::OpenChecked(path, O_RDONLY, 0, {});
@@ -273,9 +285,10 @@ void LocalGameCacheService::Delete(const std::string& gameId)
     if (!game) return;
     const fs::path folder = fs::path(GetCatalogPath(*game, _localCachePath)).parent_path();
     std::error_code ec;
-    if (!fs::exists(folder, ec) || !Inside(folder, _localCachePath)) return;
-    fs::remove_all(folder, ec);
-    if (ec) engine::Log::Error("[LocalGameCacheService] " + folder.string() + " could not be deleted: " + ec.message());
+    if (!Inside(folder, _localCachePath)) return;
+    // Whatever stands in a bundle's place (a pipe, a folder, a link) is said as it goes.
+    if (!engine::Files::RemoveAll(folder, "[LocalGameCacheService]", ".bundle"))
+        engine::Log::Error("[LocalGameCacheService] " + folder.string() + " could not be deleted: " + std::strerror(errno));
 }
 
 void LocalGameCacheService::AddLoadingGame(const std::string& gameId, engine::CancellationTokenSource tokenSource)

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/catalogue/FetchablesWrapper.h"
 #include "shell/catalogue/GameData.h"
 #include "shell/games/ILocalGameCacheService.h"
 #include "shell/games/LoadFileResult.h"
@@ -46,7 +47,7 @@ public:
                          engine::di::Optional<PelloMi::Utils::Environment::IStorageService>, IGamesIconsDataBase>;
     using Interfaces = engine::di::Contracts<ILocalGameCacheService, engine::IDisposable>;
 
-    static constexpr const char* CacheFolderName = "LocalGamesCache";
+    static constexpr const char* CacheFolderName = PelloMi::FetchablesWrapper::LocalCacheFolder;
     static constexpr const char* BaseUrlPlaceholder = "{PelloMi.FetchablesWrapper.BASE_URL}";
     static constexpr const char* MechanicsGamePlaceholder = "{PelloMi.FetchablesWrapper.MECHANICS_GAME}";
     static constexpr const char* GameIdPlaceholder = "{PelloMi.FetchablesWrapper.GAME_ID}";

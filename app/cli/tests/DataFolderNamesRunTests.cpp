@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -234,6 +236,159 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryNameOfAPlayedDataFolderIsNeverWritten
             << entry.path() << ": a link the run made";
     }
     EXPECT_GT(written, 0) << "the run wrote its records in the folder:\n" << ran.output;
+}
+
+} // namespace
+} // namespace Velmora::Cli
+
+namespace Velmora::Cli {
+namespace {
+
+// What a folder outside holds, every file's bytes and time, to tell that nothing was changed.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& folder)
+{
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> held;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const auto name = fs::relative(entry.path(), folder).string();
+        if (!entry.is_regular_file()) {
+            held[name] = {entry.is_directory() ? "(folder)" : "(other)", {}};
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        held[name] = {std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+                      fs::last_write_time(entry.path())};
+    }
+    return held;
+}
+
+// Every folder under `folder`, as paths relative to it.
+std::vector<fs::path> FoldersUnder(const fs::path& folder)
+{
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_directory() && !entry.is_symlink()) folders.push_back(fs::relative(entry.path(), folder));
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+// A link to a folder outside at every folder of a played data folder, one run each (the outside
+// folder holding what the played one held), and a second name of a file outside (a hard link, as
+// a backup's snapshot shares them) at every file of it in one more run: each run plays the sample
+// to its finish, and nothing outside is written, made or removed.
+TEST_F(DataFolderNamesRunTest, ALinkAtEveryFolderAndASecondNameAtEveryFileChangeNothingOutside)
+{
+    const auto played = folder / "played";
+    const auto first = RunApp(played, 3000);
+    ASSERT_TRUE(ExitedZero(first)) << first.output;
+    const auto folders = FoldersUnder(played);
+    const auto files = FilesUnder(played);
+    ASSERT_FALSE(folders.empty());
+    ASSERT_FALSE(files.empty());
+
+    struct Case {
+        std::string name;
+        fs::path data, outside;
+        std::map<std::string, std::pair<std::string, fs::file_time_type>> before;
+        Ran ran;
+    };
+    std::vector<Case> cases;
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        cases.push_back({"a link at the folder " + folders[i].string(), folder / ("folder-" + std::to_string(i)),
+                         folder / ("outside-" + std::to_string(i)), {}, {}});
+    cases.push_back({"a second name at every file", folder / "files", folder / "outside-files", {}, {}});
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto& c = cases[i];
+        fs::copy(played, c.data, fs::copy_options::recursive);
+        if (i < folders.size()) {
+            // The folder's content moves outside and a link takes its place.
+            fs::rename(c.data / folders[i], c.outside);
+            fs::create_symlink(c.outside, c.data / folders[i]);
+        } else {
+            fs::create_directories(c.outside);
+            for (const auto& file : files) {
+                std::string flat = file.string();
+                std::replace(flat.begin(), flat.end(), '/', '#');
+                const auto other = c.outside / flat;
+                fs::rename(c.data / file, other);
+                fs::create_hard_link(other, c.data / file);
+            }
+        }
+        c.before = Snapshot(c.outside);
+    }
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+        workers.emplace_back([&] {
+            for (std::size_t i; (i = next++) < cases.size();) cases[i].ran = RunApp(cases[i].data, 3000);
+        });
+    for (auto& worker : workers) worker.join();
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.ran.status) << "the app did not end within " << kBound.count() << " s:\n" << c.ran.output;
+        EXPECT_TRUE(ExitedZero(c.ran)) << c.ran.output;
+        EXPECT_NE(c.ran.output.find("UICanvasGame.OnFinish:"), std::string::npos) << "the play did not land:\n" << c.ran.output;
+        const auto after = Snapshot(c.outside);
+        EXPECT_EQ(after.size(), c.before.size()) << "something made or removed outside";
+        for (const auto& [name, held] : c.before) {
+            SCOPED_TRACE(name);
+            const auto now = after.find(name);
+            ASSERT_NE(now, after.end()) << "removed outside";
+            EXPECT_TRUE(now->second.first == held.first && now->second.second == held.second) << "changed outside";
+        }
+    }
+}
+
+// A build is played by every user of the machine: what the packer wrote keeps the umask's modes.
+// Run here as another user (nobody) where the tests run as root, the built app reads its packed
+// resources and content and plays the sample to its finish; every file of the build is readable
+// by others and every folder open to them, as the build's umask leaves them.
+TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
+{
+    const mode_t umask = ::umask(022);
+    ::umask(umask);
+    for (const char* built : {"resources", "content-server", "content"}) {
+        const auto root = engine::testing::BinaryDir() / built;
+        if (!fs::exists(root)) continue;
+        SCOPED_TRACE(root.string());
+        int unreadable = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const auto mode = entry.symlink_status().permissions();
+            const bool open = entry.is_directory() ? (mode & fs::perms::others_exec) != fs::perms::none
+                                                   : (mode & fs::perms::others_read) != fs::perms::none;
+            if (!open && unreadable++ < 5) ADD_FAILURE() << entry.path() << " is closed to other users";
+        }
+        if ((umask & 0005) != 0) std::cout << "the umask " << umask << " closes the build to others; its modes follow it\n";
+    }
+    if (::geteuid() != 0 || !fs::exists("/usr/bin/setpriv")) {
+        std::cout << "not run as root: the play as another user is not tried here, only the modes\n";
+        return;
+    }
+    const uid_t nobody = 65534;
+    const auto data = folder / "nobody";
+    fs::create_directories(data);
+    ASSERT_EQ(::chown(data.c_str(), nobody, nobody), 0);
+    fs::permissions(folder, fs::perms(0755));
+    const auto fixture = engine::testing::SourceDir() / "content/games" / kSample / "play.input";
+    const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
+    engine::testing::ChildProgram app({"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", exe.string(),
+                                       "--data", data.string(), "--play", kSample, "--input", fixture.string(), "--frames",
+                                       "3000"},
+                                      true);
+    const auto status = app.Wait(std::chrono::duration_cast<std::chrono::milliseconds>(kBound));
+    ASSERT_TRUE(status) << app.Output();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << app.Output();
+    EXPECT_NE(app.Output().find("UICanvasGame.OnFinish:"), std::string::npos) << "the play did not land:\n" << app.Output();
+    EXPECT_EQ(app.Output().find("is missing"), std::string::npos) << app.Output();
+    EXPECT_EQ(app.Output().find("unreadable"), std::string::npos) << app.Output();
+    int saved = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(entry.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, nobody) << entry.path();
+        saved += entry.is_regular_file();
+    }
+    EXPECT_GT(saved, 3) << "the play's records were saved";
 }
 
 } // namespace

@@ -396,6 +396,67 @@ TEST_F(LauncherTest, ALinkAtTheNameOfEveryFileAPlayMakesIsNeverWrittenThrough)
     EXPECT_GT(made.size(), 5u) << "the records, the download and the cache were all written";
 }
 
+// Names planted where a counter from 0 would have put each write's temporary, by this process's
+// pid (as a shell about to exec the app knows it), more than any loop tries: at every record of a
+// played folder, every download's part and the start's write check. No one can foresee the names
+// the app takes, so the play lands as on a clean folder and every planted name stands as it was.
+TEST_F(LauncherTest, NamesPlantedAtEveryForeseeableTemporaryCostThePlayNothing)
+{
+    namespace fs = std::filesystem;
+    std::string none;
+    ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", dataDir.string()}), folder, none));
+    ASSERT_TRUE(Launch({"--play", "fakes_1"}, kFirstPlay)) << why;
+    ASSERT_EQ(RunOut(8000), 0) << launcher->Player()->Failure();
+    launcher.reset();
+    RestartEngine();
+    std::vector<fs::path> records;
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir))
+        if (entry.is_regular_file()) records.push_back(fs::relative(entry.path(), dataDir));
+    ASSERT_GT(records.size(), 5u);
+
+    fs::remove_all(dataDir);
+    const auto outside = folder / "outside.txt";
+    ASSERT_TRUE(engine::Files::WriteAtomic(outside, "the other user's file"));
+    const std::string pid = std::to_string(::getpid());
+    std::vector<fs::path> planted;
+    auto plant = [&](const fs::path& at) {
+        fs::create_directories(at.parent_path());
+        fs::create_symlink(outside, at);
+        planted.push_back(at);
+    };
+    for (const auto& record : records)
+        for (int n = 0; n < 80; ++n) {
+            plant(dataDir / (record.string() + ".tmp" + pid + "-" + std::to_string(n)));
+            plant(dataDir / (record.string() + ".part" + pid + "-" + std::to_string(n)));
+        }
+    plant(dataDir / (".velmora-write-check-" + pid));
+    for (int n = 1; n <= 20; ++n) plant(dataDir / (".velmora-write-check-" + pid + "-" + std::to_string(n)));
+
+    g_finishes = 0;
+    log->Clear();
+    ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", dataDir.string()}), folder, none));
+    EXPECT_EQ(engine::Application::PersistentDataPath(), dataDir) << "the write check passed";
+    ASSERT_TRUE(Launch({"--play", "fakes_1"}, kFirstPlay)) << why;
+    EXPECT_EQ(RunOut(8000), 0) << launcher->Player()->Failure();
+    EXPECT_EQ(g_finishes, 1);
+    launcher.reset();
+    RestartEngine();
+    EXPECT_FALSE(log->Contains("kept in memory"));
+    EXPECT_FALSE(log->Contains("is not written"));
+    EXPECT_EQ(engine::Files::Read(outside), "the other user's file");
+    // The one thing that may take them: the local content cache deletes a game's folder whole
+    // before it downloads the game anew (each link there is said as it goes, never followed).
+    for (const auto& at : planted) {
+        if (*fs::relative(at, dataDir).begin() == "LocalGamesCache") continue;
+        ASSERT_TRUE(fs::is_symlink(fs::symlink_status(at))) << at << " stands as it was planted";
+    }
+    for (const auto& record : records) {
+        SCOPED_TRACE(record.string());
+        if (record.extension() != ".json" || !record.parent_path().empty()) continue;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dataDir / record))) << "saved";
+    }
+}
+
 // The data folder a play makes, and every folder and record in it, are its user's alone; a
 // folder the user made keeps its own mode.
 TEST_F(LauncherTest, TheDataFolderAPlayMakesAndItsRecordsAreTheUsersAlone)

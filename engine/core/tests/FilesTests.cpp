@@ -684,3 +684,52 @@ TEST_F(FilesTest, ANewNameIsDrawnAnewEachTimeAndOnlyATakenNameIsPassedOver)
     EXPECT_EQ(none.error, ENOENT);
     EXPECT_TRUE(file.empty());
 }
+
+// The temporary a write renames into its record's place is the file it wrote, checked at the
+// rename itself: whatever was put at the temporary's name up to that moment (a link to a file
+// outside, another file) never becomes the record. The write fails with its line and the record
+// stays as it was.
+TEST_F(FilesTest, WhatReplacedATemporaryJustBeforeItsRenameNeverTakesTheRecordsPlace)
+{
+    const fs::path outside = test::MakeTempDir("velmora-files-outside") / "kept";
+    { std::ofstream(outside) << "outside"; }
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> replace;
+        bool leftThere; // what replaced the temporary stays at its name
+    };
+    const Case cases[] = {
+        {"a link to a file outside", [&](const fs::path& tmp) { fs::create_symlink(outside, tmp); }, false},
+        {"another file", [](const fs::path& tmp) { std::ofstream(tmp) << "{\"planted\": true}"; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& name : FolderNames()) fs::remove(dir / name);
+        ASSERT_TRUE(Files::WriteAtomic(target, "{\"old\": 1}"));
+        auto ops = Files::SystemOperations();
+        int renames = 0;
+        ops.rename = [&, real = ops.rename](const char* from, const char* to) {
+            ++renames;
+            fs::remove(from);
+            c.replace(from);
+            return real(from, to);
+        };
+        LogCapture log;
+        {
+            Files::ScopedOperations swapped(ops);
+            EXPECT_FALSE(Files::WriteAtomic(target, "{\"new\": 2}"));
+        }
+        EXPECT_EQ(renames, 1);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << "no link in the record's place";
+        EXPECT_EQ(test::BytesOf(target), "{\"old\": 1}") << "the record is unchanged";
+        EXPECT_EQ(test::BytesOf(outside), "outside");
+        EXPECT_EQ(log.Count("was replaced while it was written"), 1);
+        EXPECT_EQ(log.Count("settings.json is not written and stays as it was"), 1);
+        std::size_t links = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) links += entry.is_symlink();
+        EXPECT_EQ(links, 0u) << "no link is left in the folder";
+        EXPECT_EQ(FolderNames().size(), c.leftThere ? 2u : 1u);
+    }
+    std::error_code ec;
+    fs::remove_all(outside.parent_path(), ec);
+}

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -150,6 +152,32 @@ TEST_F(AnalyticsClientTest, ALinkInTheLogsPlaceIsNeverAppendedThrough)
     auto text = Files::Read(analytics.LogPath());
     ASSERT_TRUE(text);
     EXPECT_EQ(std::count(text->begin(), text->end(), '\n'), 2) << "both events in the folder's own log";
+    std::filesystem::remove(outside);
+}
+
+// A second name of a file outside at the log (a hard link, as a backup's snapshot shares it): the
+// log is written anew under its own name and the other name keeps what it held. A trim's
+// temporary left by a run killed mid-trim goes at the next event.
+TEST_F(AnalyticsClientTest, TheLogIsNeverAppendedToAFileWithAnotherNameAndAKilledTrimsTemporaryGoes)
+{
+    auto& analytics = AnalyticsClient::Instance();
+    const auto outside = dataDir.parent_path() / ("outside-" + dataDir.filename().string());
+    ASSERT_TRUE(Files::WriteAtomic(outside, "{\"name\":\"snapshot\"}\n"));
+    ASSERT_EQ(::link(outside.c_str(), analytics.LogPath().c_str()), 0);
+    // What a trim killed before its rename leaves beside the log (another process's, long gone).
+    const auto leftover = analytics.LogPath().string() + ".tmp999999-0";
+    ASSERT_TRUE(Files::WriteAtomic(leftover, "half a trim"));
+    analytics.LogEvent("session_begin");
+    analytics.LogEvent("session_end");
+    EXPECT_EQ(Files::Read(outside), "{\"name\":\"snapshot\"}\n") << "the other name is unchanged";
+    auto text = Files::Read(analytics.LogPath());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(std::count(text->begin(), text->end(), '\n'), 3) << "what it held, then both events";
+    struct stat st {};
+    ASSERT_EQ(::lstat(analytics.LogPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 1u);
+    EXPECT_EQ(log->Count(analytics.LogPath().string() + " has another name (a hard link); it is written anew"), 1);
+    EXPECT_FALSE(std::filesystem::exists(leftover)) << "the killed trim's temporary is cleaned";
     std::filesystem::remove(outside);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 
@@ -173,8 +174,7 @@ void DiskCache::Delete(std::function<void()> onComplete)
     RunOnWorker<bool>(
         [impl, path] {
             if (impl) impl->Delete();
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
+            engine::Files::RemoveAll(path, "[Httx] disk cache");
             return true;
         },
         [weak, impl, onComplete = std::move(onComplete)](std::optional<bool>, std::exception_ptr error) {

@@ -68,6 +68,10 @@ std::shared_ptr<DiskLruCache> DiskLruCache::Open(const fs::path& directory, std:
 
     std::error_code ec;
     fs::path backup = directory / JournalFileBackup;
+    // Only a file is a journal's backup: a link, a pipe or a folder in its place is set aside
+    // with its line, never moved into the journal's place.
+    if (fs::exists(fs::symlink_status(backup, ec)) && !fs::is_regular_file(fs::symlink_status(backup, ec)))
+        DeleteIfExists(backup);
     if (fs::exists(backup, ec)) {
         fs::path journal = directory / JournalFile;
         if (fs::exists(journal, ec)) DeleteIfExists(backup);
@@ -415,9 +419,7 @@ bool DiskLruCache::Remove(const std::string& key)
     if (!found || (*found)->_currentEditor) return false;
     auto entry = *found;
     for (int i = 0; i < _valueCount; ++i) {
-        auto file = entry->CleanFileAt(i);
-        std::error_code ec;
-        if (fs::exists(file, ec) && !fs::remove(file, ec)) throw IOException("failed to delete " + file.string());
+        DeleteIfExists(entry->CleanFileAt(i));
         _size -= entry->_lengths[size_t(i)];
         entry->_lengths[size_t(i)] = 0;
     }
@@ -458,9 +460,9 @@ void DiskLruCache::Dispose()
 void DiskLruCache::Delete()
 {
     Dispose();
-    std::error_code ec;
-    fs::remove_all(_directory, ec);
-    if (ec) throw IOException("failed to delete " + _directory.string() + ": " + ec.message());
+    // Never through a link at any depth: what one leads to is not the cache's.
+    if (!engine::Files::RemoveAll(_directory, "[Httx] disk cache"))
+        throw IOException("failed to delete " + _directory.string() + ": " + std::strerror(errno));
 }
 
 bool DiskLruCache::Closed() const
@@ -545,8 +547,9 @@ void DiskLruCache::TrimToSize()
 
 void DiskLruCache::DeleteIfExists(const fs::path& file)
 {
-    std::error_code ec;
-    if (fs::exists(file, ec) && !fs::remove(file, ec)) throw IOException("failed to delete " + file.string());
+    // A file goes; anything else there (a link, a pipe, a folder) is set aside with its line.
+    if (!engine::Files::Discard(file, "[Httx] disk cache", "nothing is read from it"))
+        throw IOException("failed to delete " + file.string() + ": " + std::strerror(errno));
 }
 
 void DiskLruCache::RenameTo(const fs::path& from, const fs::path& to, bool deleteDestination)

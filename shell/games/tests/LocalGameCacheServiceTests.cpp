@@ -4,6 +4,8 @@
 
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "shell/catalogue/FetchablesWrapper.h"
 #include "engine/platform/DesktopNativeDialogs.h"
 #include "engine/platform/NativeDialogs.h"
 
@@ -11,6 +13,7 @@
 #include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -200,6 +203,63 @@ TEST_F(LocalGameCacheServiceTest, APipeInACachedFilesPlaceIsSaidAsRemovedWithThe
             EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
         EXPECT_TRUE(cache->IsAllFilesValid("videos_1"));
     }
+}
+
+// What stands at a bundle the completeness check never came to (it stops at the first missing
+// one) goes with the game's cached files as they are deleted, each said as it goes: a pipe, a
+// folder, a link (removed itself, never followed). A stored catalog naming a bundle outside the
+// cache is not opened there: the game is fetched again. The local placeholder names this root.
+TEST_F(LocalGameCacheServiceTest, WhatStandsAtABundleNotYetCheckedIsSaidAndNoBundleOutsideTheCacheIsOpened)
+{
+    EXPECT_EQ(PelloMi::FetchablesWrapper::BASE_LOCAL_URL, cache->LocalCachePath() + "/");
+    const fs::path outside = dataDir.parent_path() / (dataDir.filename().string() + "-outside");
+    fs::create_directories(outside);
+    ASSERT_TRUE(engine::Files::WriteAtomic(outside / "kept.bundle", "the other user's file"));
+    struct Stand {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string said;
+    };
+    const Stand stands[] = {
+        {"a named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "is not a regular file but a named pipe; it is removed"},
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }, "is not a regular file but a folder; it is removed"},
+        {"a link", [&](const fs::path& at) { fs::create_symlink(outside / "kept.bundle", at); }, "is a link, which is not followed; it is removed"},
+    };
+    for (const auto& stand : stands) {
+        SCOPED_TRACE(stand.name);
+        ASSERT_TRUE(Download("sort_by_size_1"));
+        const auto folder = Folder("sort_by_size_1");
+        // In the catalog's order, the order the check goes: it stops at the first one missing.
+        std::vector<fs::path> bundles;
+        const Json stored = Json::parse(*engine::Files::Read(folder / "sort_by_size_1.json"));
+        for (const auto& id : stored["m_InternalIds"])
+            if (id.get<std::string>().ends_with(".bundle")) bundles.push_back(id.get<std::string>());
+        ASSERT_GE(bundles.size(), 2u);
+        ASSERT_EQ(bundles.back().parent_path(), folder);
+        // Every bundle but one is taken away; something else stands at that one.
+        for (const auto& bundle : bundles) fs::remove_all(bundle);
+        stand.make(bundles.back());
+        log->Clear();
+        ASSERT_TRUE(Download("sort_by_size_1"));
+        EXPECT_EQ(log->Count(bundles.back().string() + " " + stand.said), 1);
+        EXPECT_EQ(engine::Files::Read(outside / "kept.bundle"), "the other user's file");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(bundles.back()))) << "downloaded again";
+        EXPECT_TRUE(cache->IsAllFilesValid("sort_by_size_1"));
+    }
+
+    // The stored catalog names one of its bundles outside the cache.
+    const auto catalogPath = Folder("sort_by_size_1") / "sort_by_size_1.json";
+    Json catalog = Json::parse(*engine::Files::Read(catalogPath));
+    for (auto& id : catalog["m_InternalIds"])
+        if (id.get<std::string>().ends_with(".bundle")) {
+            id = (outside / "kept.bundle").string();
+            break;
+        }
+    ASSERT_TRUE(engine::Files::WriteAtomic(catalogPath, catalog.dump()));
+    log->Clear();
+    EXPECT_FALSE(cache->IsAllFilesValid("sort_by_size_1"));
+    EXPECT_EQ(log->Count("names the bundle " + (outside / "kept.bundle").string() + " outside the cache"), 1);
+    fs::remove_all(outside);
 }
 
 TEST_F(LocalGameCacheServiceTest, ABrokenCacheIsDeletedAndDownloadedAgain)

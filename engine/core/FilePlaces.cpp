@@ -1,0 +1,374 @@
+#include "engine/core/FilePlaces.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#endif
+
+namespace engine::Files::Places {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Keeps errno across the calls that close what a call opened.
+struct KeptErrno {
+    int value = errno;
+    ~KeptErrno() { errno = value; }
+};
+
+fs::path DataFolder()
+{
+    const auto& data = Application::PersistentDataPath();
+    if (data.empty()) return {};
+    std::error_code ec;
+    auto folder = fs::absolute(data, ec).lexically_normal();
+    if (ec) return {};
+    // "dir/" and "dir" are one folder.
+    if (!folder.has_filename() && folder.has_parent_path() && folder != folder.root_path()) folder = folder.parent_path();
+    return folder;
+}
+
+// The data folder's handle, opened once (and again only when another folder stands at its path
+// since, as when a test makes it anew): a duplicate for the caller, or -1 with errno.
+int DataFolderHandle(const fs::path& folder)
+{
+    static std::mutex mutex;
+    static std::string heldPath;
+    static int held = -1;
+    static dev_t heldDevice = 0;
+    static ino_t heldNode = 0;
+    std::lock_guard lock(mutex);
+    struct stat now {};
+    if (::lstat(folder.c_str(), &now) != 0) return -1;
+    // The data folder itself is no link: what it leads to is not the folder the app chose.
+    if (S_ISLNK(now.st_mode)) {
+        errno = ELOOP;
+        return -1;
+    }
+    if (!S_ISDIR(now.st_mode)) {
+        errno = ENOTDIR;
+        return -1;
+    }
+    if (held < 0 || heldPath != folder.native() || heldDevice != now.st_dev || heldNode != now.st_ino) {
+        const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return -1;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            KeptErrno kept;
+            ::close(fd);
+            return -1;
+        }
+        if (held >= 0) ::close(held);
+        held = fd;
+        heldPath = folder.native();
+        heldDevice = st.st_dev;
+        heldNode = st.st_ino;
+    }
+    return ::fcntl(held, F_DUPFD_CLOEXEC, 0);
+}
+
+// Makes the data folder itself (and what is missing above it, which lies outside it).
+int MakeDataFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    MakeFolders(folder, ec, FolderMode);
+    if (ec) errno = ec.value();
+    return ec ? -1 : 0;
+}
+
+int RenameIn(int fromFolder, const char* from, int toFolder, const char* to, bool noReplace)
+{
+    const int done = ::renameat2(fromFolder, from, toFolder, to, noReplace ? RENAME_NOREPLACE : 0);
+    if (done == 0 || noReplace || (errno != ENOSYS && errno != EINVAL)) return done;
+    return ::renameat(fromFolder, from, toFolder, to);
+}
+
+// A link at the folder `name` of `folder` (shown as `shown`) is set aside as
+// "<name>.damaged-<n>", with its line. False when it could not be moved.
+bool SetAsideLinkAtFolder(int folder, const std::string& name, const fs::path& shown, bool making, std::string_view owner)
+{
+    for (int n = 1; n < 10000; ++n) {
+        const std::string aside = name + ".damaged-" + std::to_string(n);
+        if (RenameIn(folder, name.c_str(), folder, aside.c_str(), true) == 0) {
+            Log::Warning(std::string(owner) + ": " + shown.string() + " is a link at a folder, which is not followed here; it is kept as " +
+                         aside + (making ? " and the folder is made in its place" : " and the folder counts as missing"));
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    KeptErrno kept;
+    Log::Error(std::string(owner) + ": " + shown.string() + " is a link at a folder, which is not followed here, and cannot be set aside (" +
+               std::strerror(errno) + "); nothing is made or read beneath it");
+    return false;
+}
+
+#if defined(SYS_openat2) && defined(RESOLVE_BENEATH)
+// The folder `relative` beneath `folder` in one call, no link followed; -1 with errno.
+int OpenBeneathAtOnce(int folder, const fs::path& relative)
+{
+    struct open_how how {};
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    return int(::syscall(SYS_openat2, folder, relative.c_str(), &how, sizeof how));
+}
+#else
+int OpenBeneathAtOnce(int, const fs::path&)
+{
+    errno = ENOSYS;
+    return -1;
+}
+#endif
+
+} // namespace
+
+bool UnderDataFolder(const fs::path& path)
+{
+    const auto folder = DataFolder();
+    if (folder.empty()) return false;
+    std::error_code ec;
+    const auto file = fs::absolute(path, ec).lexically_normal();
+    if (ec) return false;
+    auto f = file.begin();
+    for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
+        if (d->empty()) continue;
+        if (f == file.end() || *f != *d) return false;
+    }
+    for (; f != file.end(); ++f)
+        if (!f->empty()) return true;
+    return false;
+}
+
+Place::Place(Place&& other) noexcept
+    : _folder(std::exchange(other._folder, -1)), _name(std::move(other._name)), _error(other._error)
+{
+}
+
+Place& Place::operator=(Place&& other) noexcept
+{
+    if (this != &other) {
+        if (_folder >= 0) ::close(_folder);
+        _folder = std::exchange(other._folder, -1);
+        _name = std::move(other._name);
+        _error = other._error;
+    }
+    return *this;
+}
+
+Place::~Place()
+{
+    if (_folder >= 0) {
+        KeptErrno kept;
+        ::close(_folder);
+    }
+}
+
+Place Place::Outside(const fs::path& path)
+{
+    Place place;
+    place._folder = AT_FDCWD;
+    place._name = path.native();
+    return place;
+}
+
+Place Place::Beneath(int folder, std::string name)
+{
+    Place place;
+    place._folder = folder;
+    place._name = std::move(name);
+    return place;
+}
+
+Place Place::Failed(int error)
+{
+    Place place;
+    place._error = error ? error : EIO;
+    return place;
+}
+
+namespace {
+
+// The folders `parts` beneath the data folder, walked one at a time from its handle following
+// no link: the last one's handle (O_PATH), or -1 with errno. With `makeFolders` the missing ones
+// are made.
+int Walk(const fs::path& folder, const std::vector<std::string>& parts, bool makeFolders, std::string_view owner,
+         bool* made)
+{
+    if (made) *made = false;
+    int current = DataFolderHandle(folder);
+    if (current < 0 && errno == ENOENT && makeFolders && MakeDataFolder(folder) == 0) {
+        if (made) *made = true;
+        current = DataFolderHandle(folder);
+    }
+    if (current < 0 || parts.empty()) return current;
+    // Most paths are found in one call; a missing folder, a link or an old kernel take the walk.
+    fs::path above;
+    for (const auto& part : parts) above /= part;
+    if (const int fd = OpenBeneathAtOnce(current, above); fd >= 0) {
+        ::close(current);
+        return fd;
+    }
+    auto fail = [&](int error) {
+        ::close(current);
+        errno = error;
+        return -1;
+    };
+    fs::path shown = folder;
+    for (const auto& part : parts) {
+        shown /= part;
+        int next = -1;
+        for (int tries = 0; tries < 4 && next < 0; ++tries) {
+            next = ::openat(current, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (next >= 0) break;
+            const int error = errno;
+            struct stat st {};
+            const bool standing = ::fstatat(current, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            if (standing && S_ISLNK(st.st_mode)) {
+                if (!SetAsideLinkAtFolder(current, part, shown, makeFolders, owner)) return fail(ELOOP);
+                if (makeFolders) continue;
+                return fail(ENOENT);
+            }
+            if (!standing && errno == ENOENT && makeFolders) {
+                if (::mkdirat(current, part.c_str(), FolderMode) == 0) {
+                    if (made) *made = true;
+                    continue;
+                }
+                if (errno == EEXIST) continue;
+            }
+            return fail(standing ? error : errno);
+        }
+        if (next < 0) return fail(EAGAIN);
+        ::close(current);
+        current = next;
+    }
+    return current;
+}
+
+// The names of `path` below the data folder `folder`.
+std::vector<std::string> PartsBelow(const fs::path& folder, const fs::path& path)
+{
+    std::error_code ec;
+    const auto relative = fs::absolute(path, ec).lexically_normal().lexically_relative(folder);
+    std::vector<std::string> parts;
+    for (const auto& part : relative)
+        if (!part.empty() && part != ".") parts.push_back(part.string());
+    return parts;
+}
+
+} // namespace
+
+Place Of(const fs::path& path, bool makeFolders, std::string_view owner, bool* made)
+{
+    if (made) *made = false;
+    if (!UnderDataFolder(path)) return Place::Outside(path);
+    const auto folder = DataFolder();
+    auto parts = PartsBelow(folder, path);
+    if (parts.empty()) return Place::Outside(path);
+    std::string name = parts.back();
+    parts.pop_back();
+    const int above = Walk(folder, parts, makeFolders, owner, made);
+    if (above < 0) return Place::Failed(errno);
+    return Place::Beneath(above, std::move(name));
+}
+
+int MakeFoldersBeneath(const fs::path& path, std::string_view owner, bool& made)
+{
+    made = false;
+    const auto folder = DataFolder();
+    const int fd = Walk(folder, PartsBelow(folder, path), true, owner, &made);
+    if (fd < 0) return -1;
+    ::close(fd);
+    return 0;
+}
+
+int Open(const fs::path& path, int flags, mode_t mode)
+{
+    const Place place = Of(path);
+    if (!place.Reached()) {
+        errno = place.Error();
+        return -1;
+    }
+    return ::openat(place.Folder(), place.Name(), flags, mode);
+}
+
+int Stat(const fs::path& path, struct stat& st, bool followLastLink)
+{
+    const Place place = Of(path);
+    if (!place.Reached()) {
+        errno = place.Error();
+        return -1;
+    }
+    return ::fstatat(place.Folder(), place.Name(), &st, followLastLink ? 0 : AT_SYMLINK_NOFOLLOW);
+}
+
+int Unlink(const fs::path& path)
+{
+    const Place place = Of(path);
+    if (!place.Reached()) {
+        errno = place.Error();
+        return -1;
+    }
+    return ::unlinkat(place.Folder(), place.Name(), 0);
+}
+
+int MakeFolder(const fs::path& path, mode_t mode)
+{
+    const Place place = Of(path);
+    if (!place.Reached()) {
+        errno = place.Error();
+        return -1;
+    }
+    return ::mkdirat(place.Folder(), place.Name(), mode);
+}
+
+int RemoveFolder(const fs::path& path)
+{
+    const Place place = Of(path);
+    if (!place.Reached()) {
+        errno = place.Error();
+        return -1;
+    }
+    return ::unlinkat(place.Folder(), place.Name(), AT_REMOVEDIR);
+}
+
+int Rename(const fs::path& from, const fs::path& to, bool noReplace)
+{
+    const Place source = Of(from);
+    if (!source.Reached()) {
+        errno = source.Error();
+        return -1;
+    }
+    const Place target = Of(to);
+    if (!target.Reached()) {
+        errno = target.Error();
+        return -1;
+    }
+    return RenameIn(source.Folder(), source.Name(), target.Folder(), target.Name(), noReplace);
+}
+
+int OpenFolder(const fs::path& folder)
+{
+    if (!UnderDataFolder(folder)) return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The folder itself is walked to as the folders above it are: a link there is set aside.
+    const auto data = DataFolder();
+    const int reached = Walk(data, PartsBelow(data, folder), false, "Files", nullptr);
+    if (reached < 0) return -1;
+    const int listed = ::openat(reached, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    KeptErrno kept;
+    ::close(reached);
+    return listed;
+}
+
+} // namespace engine::Files::Places

@@ -1,0 +1,306 @@
+// Beneath the data folder every path is reached from the data folder's own handle, one folder at
+// a time, following no link: a link at a folder (to a folder outside) is set aside with its line
+// and the folder made in its place, so nothing is made, written, renamed or removed where it
+// leads. A file with another name (a hard link, as backups make them) is never written in place.
+// What the app writes there is its user's alone; what it writes anywhere else keeps the umask's
+// modes. A write that fails says why.
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/testing/DeniedReads.h"
+#include "engine/testing/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every name under `folder` with what stands there, links not followed.
+std::vector<std::string> Listing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(fs::relative(it->path(), folder).string() + (it->is_symlink() ? " (link)" : ""));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DataFolderLinksTest : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        outside = test::MakeTempDir("velmora-outside");
+        ASSERT_TRUE(Files::WriteAtomic(outside / "kept.txt", "the other user's file"));
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(outside, ec);
+        EngineTest::TearDown();
+    }
+    fs::path outside;
+};
+
+struct Writer {
+    const char* name;
+    std::function<bool(const fs::path&)> write; // true when the record was written
+    std::string holds;                          // what the record holds then
+};
+
+const Writer s_writers[] = {
+    {"WriteAtomic", [](const fs::path& p) { return Files::WriteAtomic(p, "whole"); }, "whole"},
+    {"WriteAtomic, owner only",
+     [](const fs::path& p) { return Files::WriteAtomic(p, "whole", fs::perms::owner_read | fs::perms::owner_write); }, "whole"},
+    {"WriteReplacing", [](const fs::path& p) { return Files::WriteReplacing(p, "whole"); }, "whole"},
+    {"WriteMerged",
+     [](const fs::path& p) { return Files::WriteMerged(p, [](const auto&) { return std::optional<std::string>("whole"); }); },
+     "whole"},
+    {"WriteDurably",
+     [](const fs::path& p) {
+         std::error_code ec;
+         Files::MakeFolders(p.parent_path(), ec);
+         return Files::WriteDurably(p, "whole");
+     },
+     "whole"},
+    {"OpenForAppend",
+     [](const fs::path& p) {
+         std::error_code ec;
+         Files::MakeFolders(p.parent_path(), ec);
+         const int fd = Files::OpenForAppend(p).fd;
+         return fd >= 0 && Files::AppendAll(fd, "line\n") && Files::CloseFile(fd);
+     },
+     "line\n"},
+    {"CreateUnderNewName, then Rename",
+     [](const fs::path& p) {
+         std::error_code ec;
+         Files::MakeFolders(p.parent_path(), ec);
+         fs::path part;
+         auto prefix = p;
+         prefix += ".part";
+         const auto opened = Files::CreateUnderNewName(prefix, {}, Files::RecordMode, part);
+         return opened.IsOpen() && Files::AppendAll(opened.fd, "whole") && Files::CloseFile(opened.fd) &&
+                Files::Rename(part, p);
+     },
+     "whole"},
+};
+
+// A link to a folder outside at each folder of a record's path, the first or one deeper: every
+// writer writes its record beneath the data folder, the link is kept aside with its line, and
+// nothing outside is made or changed.
+TEST_F(DataFolderLinksTest, ALinkAtAnyFolderOfARecordsPathIsSetAsideAndNothingLandsOutside)
+{
+    const std::vector<std::string> depths = {"cache", "cache/games", "cache/games/one"};
+    LogCapture log;
+    for (const auto& writer : s_writers) {
+        for (const auto& linked : depths) {
+            SCOPED_TRACE(std::string(writer.name) + ", a link at " + linked);
+            for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+            fs::create_directories((dataDir / linked).parent_path());
+            fs::create_symlink(outside, dataDir / linked);
+            const auto before = Listing(outside);
+            log.Clear();
+            const auto record = dataDir / "cache/games/one/record.json";
+            EXPECT_TRUE(writer.write(record));
+            EXPECT_EQ(Listing(outside), before) << "nothing made outside";
+            EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
+            EXPECT_EQ(test::BytesOf(record), writer.holds);
+            for (auto at = record.parent_path(); at != dataDir; at = at.parent_path()) {
+                SCOPED_TRACE(at.string());
+                EXPECT_TRUE(fs::is_directory(fs::symlink_status(at))) << "a folder of its own";
+            }
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / (linked + ".damaged-1")))) << "the link is kept";
+            EXPECT_EQ(log.Count((dataDir / linked).string() + " is a link at a folder, which is not followed here; it is kept as " +
+                                fs::path(linked).filename().string() + ".damaged-1 and the folder is made in its place"),
+                      1);
+        }
+    }
+}
+
+// A reader finds nothing beneath a link at a folder (what it leads to is no record of the app's),
+// and the link is set aside with its line; a removal removes nothing where it leads.
+TEST_F(DataFolderLinksTest, AReadOrARemovalBeneathALinkedFolderReachesNothingOutside)
+{
+    ASSERT_TRUE(Files::WriteAtomic(outside / "record.json", "{\"outside\": true}"));
+    struct Use {
+        const char* name;
+        std::function<void(const fs::path&)> call;
+    };
+    const Use uses[] = {
+        {"ReadStored", [](const fs::path& p) { EXPECT_EQ(Files::ReadStored(p, 1024, "Test").outcome, Files::StoredText::Outcome::Missing); }},
+        {"Read", [](const fs::path& p) { EXPECT_FALSE(Files::Read(p)); }},
+        {"Discard", [](const fs::path& p) { EXPECT_TRUE(Files::Discard(p, "Test")); }},
+        {"WipeFile", [](const fs::path& p) { EXPECT_FALSE(Files::WipeFile(p)); }},
+        {"RemoveTemporaries", [](const fs::path& p) { EXPECT_EQ(Files::RemoveTemporaries(p, true), 0); }},
+        {"RemoveAll", [](const fs::path& p) { EXPECT_TRUE(Files::RemoveAll(p.parent_path(), "Test")); }},
+    };
+    LogCapture log;
+    for (const auto& use : uses) {
+        SCOPED_TRACE(use.name);
+        fs::remove_all(dataDir / "cache");
+        fs::create_directories(dataDir / "cache");
+        fs::create_symlink(outside, dataDir / "cache" / "games");
+        // A dead writer's temporary, outside, where the link leads.
+        ASSERT_TRUE(Files::WriteAtomic(outside / "record.json.tmp999999-0", "secret"));
+        const auto before = Listing(outside);
+        log.Clear();
+        use.call(dataDir / "cache/games/record.json");
+        EXPECT_EQ(Listing(outside), before);
+        EXPECT_EQ(test::BytesOf(outside / "record.json"), "{\"outside\": true}");
+        EXPECT_EQ(test::BytesOf(outside / "record.json.tmp999999-0"), "secret");
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / "cache/games.damaged-1")));
+        EXPECT_EQ(log.Count((dataDir / "cache/games").string() +
+                            " is a link at a folder, which is not followed here; it is kept as games.damaged-1 and the "
+                            "folder counts as missing"),
+                  1);
+        fs::remove(outside / "record.json.tmp999999-0");
+    }
+}
+
+// A second name of a file outside (a hard link at a record's name, or at a dead writer's
+// temporary): nothing is written into the file both names show. An append writes the record
+// anew under its own name, a wipe removes the name, a write replaces it.
+TEST_F(DataFolderLinksTest, AFileWithAnotherNameIsNeverWrittenInPlace)
+{
+    const auto other = outside / "kept.txt";
+    const std::string kept = "the other user's file";
+    struct Use {
+        const char* name;
+        std::string at; // the name beneath the data folder the second name takes
+        std::function<void(const fs::path&)> call;
+        std::optional<std::string> after; // what that name then holds; none: it is gone
+    };
+    const Use uses[] = {
+        {"an append", "analytics-events.log",
+         [](const fs::path& p) {
+             const int fd = Files::OpenForAppend(p, "Analytics").fd;
+             ASSERT_GE(fd, 0);
+             EXPECT_TRUE(Files::AppendAll(fd, "event\n"));
+             EXPECT_TRUE(Files::CloseFile(fd));
+         },
+         std::string("the other user's fileevent\n")},
+        {"a wipe", "secrets.json", [](const fs::path& p) { EXPECT_TRUE(Files::WipeFile(p)); }, std::nullopt},
+        {"a dead writer's temporary wiped", "secrets.json.tmp999999-0",
+         [](const fs::path& p) { EXPECT_EQ(Files::RemoveTemporaries(p.parent_path() / "secrets.json", true), 1); }, std::nullopt},
+        {"a write", "localdata.json", [](const fs::path& p) { EXPECT_TRUE(Files::WriteAtomic(p, "{}")); }, std::string("{}")},
+        {"a durable write", "journal.tmp", [](const fs::path& p) { EXPECT_TRUE(Files::WriteDurably(p, "{}")); }, std::string("{}")},
+        {"an open to write in place", "journal",
+         [](const fs::path& p) {
+             const auto opened = Files::OpenChecked(p, O_WRONLY, 0, "Test");
+             EXPECT_EQ(opened.outcome, Files::Opened::Outcome::Refused);
+             EXPECT_EQ(opened.reason, "a file with another name (a hard link), which is not written in place");
+         },
+         std::string("the other user's file")},
+    };
+    for (const auto& use : uses) {
+        SCOPED_TRACE(use.name);
+        const auto at = dataDir / use.at;
+        ASSERT_EQ(::link(other.c_str(), at.c_str()), 0);
+        use.call(at);
+        EXPECT_EQ(test::BytesOf(other), kept) << "the other name shows what it showed";
+        EXPECT_EQ(test::BytesOf(at), use.after);
+        if (use.after && *use.after != kept) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(at.c_str(), &st), 0);
+            EXPECT_EQ(st.st_nlink, 1u) << "a file of its own";
+        }
+        std::error_code ec;
+        fs::remove(at, ec);
+    }
+}
+
+// Beneath the data folder the app's files are its user's alone whatever the umask; elsewhere (a
+// build's output, a tool's) they keep what the umask leaves, so every user may read a build.
+TEST_F(DataFolderLinksTest, ThePrivateModesAreTheDataFoldersAloneAndTheUmasksElsewhere)
+{
+    struct Modes {
+        mode_t umask, file, folder;
+    };
+    auto modeOf = [](const fs::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+        return st.st_mode & 07777;
+    };
+    const mode_t was = ::umask(022);
+    for (const auto& modes : {Modes{022, 0644, 0755}, Modes{077, 0600, 0700}, Modes{002, 0664, 0775}, Modes{0, 0666, 0777}}) {
+        SCOPED_TRACE("umask " + std::to_string(modes.umask));
+        ::umask(modes.umask);
+        fs::remove_all(outside / "build");
+        fs::remove_all(dataDir / "records");
+        const auto built = outside / "build" / "resources" / "games.json";
+        ASSERT_TRUE(Files::WriteReplacing(built, "{}"));
+        ASSERT_TRUE(Files::WriteAtomic(outside / "build" / "content-server" / "catalog.json", "{}"));
+        EXPECT_EQ(modeOf(built), modes.file);
+        EXPECT_EQ(modeOf(outside / "build" / "content-server" / "catalog.json"), modes.file);
+        EXPECT_EQ(modeOf(built.parent_path()), modes.folder);
+        EXPECT_EQ(modeOf(outside / "build"), modes.folder);
+        const auto record = dataDir / "records" / "deep" / "localdata.json";
+        ASSERT_TRUE(Files::WriteAtomic(record, "{}"));
+        const int fd = Files::OpenForAppend(dataDir / "records" / "events.log").fd;
+        ASSERT_GE(fd, 0);
+        Files::CloseFile(fd);
+        EXPECT_EQ(modeOf(record), 0600u);
+        EXPECT_EQ(modeOf(dataDir / "records" / "events.log"), 0600u);
+        EXPECT_EQ(modeOf(record.parent_path()), 0700u);
+        EXPECT_EQ(modeOf(dataDir / "records"), 0700u);
+    }
+    ::umask(was);
+}
+
+// A write that fails says why in the system's words; the record stays as it was.
+TEST_F(DataFolderLinksTest, AFailedWriteSaysWhy)
+{
+    const auto record = dataDir / "localdata.json";
+    struct Case {
+        const char* name;
+        std::function<void(Files::Operations&)> fail;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"no room", [](Files::Operations& ops) { ops.write = [](int, const void*, std::size_t) -> ssize_t { errno = ENOSPC; return -1; }; },
+         "No space left on device"},
+        {"no access",
+         [](Files::Operations& ops) {
+             ops.open = [real = ops.open](const char* path, int flags, mode_t mode) {
+                 if (flags & O_CREAT) {
+                     errno = EACCES;
+                     return -1;
+                 }
+                 return real(path, flags, mode);
+             };
+         },
+         "Permission denied"},
+        {"no inodes at the rename", [](Files::Operations& ops) { ops.rename = [](const char*, const char*) { errno = ENOSPC; return -1; }; },
+         "No space left on device"},
+        {"a quota", [](Files::Operations& ops) { ops.fsync = [](int) { errno = EDQUOT; return -1; }; }, "Disk quota exceeded"},
+    };
+    LogCapture log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Files::WriteAtomic(record, "{\"old\": 1}"));
+        auto ops = Files::SystemOperations();
+        c.fail(ops);
+        log.Clear();
+        {
+            Files::ScopedOperations failing(ops);
+            EXPECT_FALSE(Files::WriteAtomic(record, "{\"new\": 2}"));
+        }
+        EXPECT_EQ(log.Count("Files: " + record.string() + " is not written (" + c.why + ")"), 1);
+        EXPECT_EQ(test::BytesOf(record), "{\"old\": 1}");
+        EXPECT_EQ(test::BesideRecord(record), std::vector<std::string>{}) << "no temporary is left";
+    }
+}
+
+} // namespace
+} // namespace engine
