@@ -39,8 +39,8 @@ int main(int argc, char** argv)
     if (cl.printDataFolder) {
         // For scripts that keep files beside the app's own: the folder the launcher took, never
         // a stand-in of this run's (gone when it ends) or one it refused.
-        const auto chosen = Velmora::Cli::Launcher::ChooseDataFolder(cl, workingFolder).folder;
-        if (!chosen.empty() && engine::Application::PersistentDataPath() == chosen) std::printf("%s\n", chosen.c_str());
+        const auto& taken = Velmora::Cli::Launcher::TakenDataFolder();
+        if (!taken.empty()) std::printf("%s\n", taken.c_str());
         return 0;
     }
     engine::Engine engine;

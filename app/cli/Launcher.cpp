@@ -174,6 +174,9 @@ enum class Saved {
 // Where the run's data goes when its data folder cannot be used: a stand-in folder of its own,
 // else nowhere (its changes stay in memory), said in one line after `why` ("Data folder ...
 // cannot be used (...)"), and a second one when no stand-in folder can be made.
+// The data folder the last PrepareDevice took ("" when it took a stand-in or none).
+std::filesystem::path g_takenDataFolder;
+
 void UseStandIn(const Launcher::DataFolderChoice& choice, Saved saved, const std::string& why)
 {
     auto places = g_standInPlaces;
@@ -291,6 +294,7 @@ void Launcher::SetStandInPlaces(std::vector<std::filesystem::path> places) { g_s
 
 bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder, std::string& why)
 {
+    g_takenDataFolder.clear();
     const auto choice = ChooseDataFolder(options, workingFolder);
     for (const auto& ignored : choice.ignored) engine::Log::Warning("Data folder: " + ignored + "; it is not used");
     const auto& data = choice.folder;
@@ -307,7 +311,11 @@ bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::
     }
     const auto problem = DataFolderProblem(data, choice.shared);
     if (problem.empty()) {
-        engine::Application::SetPersistentDataPath(data);
+        // The folder itself, not a link to it: every path of the run is reached beneath it without
+        // following one. A link the user named there (or above) was judged where it leads.
+        const auto itself = std::filesystem::canonical(data, ec);
+        engine::Application::SetPersistentDataPath(ec ? data : itself);
+        g_takenDataFolder = ec ? data : itself;
     } else if (const auto others = OthersFolderProblem(data, choice.shared); !others.empty()) {
         // Nothing is read from a folder another user may have filled or swapped either.
         UseStandIn(choice, Saved::Untrusted, "Data folder " + data.string() + " cannot be used (" + others + ")");
@@ -317,6 +325,8 @@ bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::
     }
     return true;
 }
+
+const std::filesystem::path& Launcher::TakenDataFolder() { return g_takenDataFolder; }
 
 void Launcher::RegisterApp(engine::Registry& registry)
 {

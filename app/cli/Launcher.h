@@ -52,6 +52,9 @@ public:
     // not read either. When no stand-in folder can be made the run keeps its changes in memory
     // (Application::NoDataFolder), says so, and writes no file.
     static bool PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder, std::string& why);
+    // The data folder PrepareDevice took, as the folder itself (no link); "" when the run keeps its
+    // data in a stand-in folder of its own or in none.
+    static const std::filesystem::path& TakenDataFolder();
     // Why `folder` may not hold `user`'s data for what lies above it ("" when nothing): a folder
     // on its way from / (as written, and where its links lead) that belongs to neither `user` nor
     // root, or that other users may write into (for the shared temporary folder: also the

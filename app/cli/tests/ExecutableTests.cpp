@@ -133,7 +133,10 @@ TEST_F(ExecutableTest, TheDataFolderOptionSaysTheFolderARunKeepsItsDataIn)
     } cases[] = {
         {"--data data --frames 60", (folder / "data").string() + "\n"},
         {"--data " + Quote(unwritable.string()), ""},
+        {"--data data-link", (folder / "real").string() + "\n"}, // the folder itself, not the link
     };
+    fs::create_directories(folder / "real");
+    fs::create_directory_symlink("real", folder / "data-link");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         const std::string command = "cd " + Quote(folder.string()) + " && " + Quote(exe.string()) + " --data-folder " +
@@ -147,6 +150,21 @@ TEST_F(ExecutableTest, TheDataFolderOptionSaysTheFolderARunKeepsItsDataIn)
     }
     EXPECT_TRUE(fs::is_directory(folder / "data")) << "the folder a run takes is made, as a run makes it";
     Tests::Unlock(folder);
+}
+
+// A data folder named through a link (one the user made, to keep it on another disk, say) is
+// the folder it leads to: what the run saves lands there, and nothing fails for the link.
+TEST_F(ExecutableTest, ADataFolderNamedThroughALinkKeepsWhatTheRunSavesInTheFolderItLeadsTo)
+{
+    fs::create_directories(folder / "elsewhere" / "velmora");
+    fs::create_directory_symlink("elsewhere/velmora", folder / "data-link");
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "game.txt", "until FakeFinishGame\ntap FakeFinishGame\nwait 2\n"));
+    EXPECT_EQ(Run("--data data-link --game fakes_1 --input game.txt --frames 300"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("Game finished: fakes_1"));
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("is not written"))) << output;
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("cannot be used"))) << output;
+    EXPECT_TRUE(fs::is_directory(folder / "elsewhere" / "velmora" / "BundleCache")) << "the game's download is kept there";
+    EXPECT_TRUE(fs::is_symlink(folder / "data-link")) << "the link itself is left as the user made it";
 }
 
 // A data folder that cannot be written still holds the child: the run reads what is saved
