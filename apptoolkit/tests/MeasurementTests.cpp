@@ -1,4 +1,5 @@
 // The measurement sender and the attribution token against a real local server, stepped by the frame loop.
+#include "apptoolkit/tests/AttributionStartLines.h"
 #include "apptoolkit/mmp/AdAttributionSender.h"
 #include "apptoolkit/mmp/AdAttributionTokenService.h"
 #include "apptoolkit/mmp/AnalyticsSender.h"
@@ -274,12 +275,7 @@ TEST_F(MeasurementTest, TheAttributionComponentTracksTheStartAndLetsGoWhenDestro
     Step(2);
     EXPECT_EQ(component->AdAttribution(), early) << "the woken component keeps the service it made";
     EXPECT_EQ(log->Count("[AdAttributionTokenService] [MMP] SERVICE"), 1);
-    const std::vector<std::string> lines{"[AdAttributionTokenService] [MMP] SERVICE",
-                                         "[AdAttributionTokenService] [MMP] token initialized: ",
-                                         "[MMP] handle PostAdAttribution request",
-                                         "[MMP] attribution only for iOS platform",
-                                         "[AttributionTokenService] [MMP] token send FAILED"};
-    EXPECT_EQ(log->FirstMissingInOrder(lines), "") << "missing or out of order";
+    EXPECT_EQ(log->FirstMissingInOrder(MMP::Analytics::Tests::AttributionStartLinesOffIOS()), "") << "missing or out of order";
     EXPECT_EQ(engine::Preferences::GetString(AdAttributionTokenService::TokenKey, "x"), "");
     EXPECT_FALSE(engine::Preferences::HasKey(AdAttributionTokenService::FirstSuccessKey));
     Settle();

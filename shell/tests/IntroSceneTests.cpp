@@ -1,3 +1,4 @@
+#include "apptoolkit/tests/AttributionStartLines.h"
 #include "shell/layout/LoginScreenOrientationManager.h"
 #include "shell/services/IScreenOrientation.h"
 #include "shell/services/ScreenBlocker.h"
@@ -231,12 +232,7 @@ TEST_F(IntroSceneTest, EachStartTracksTheAttributionTokenOnTheAppWideService)
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(controller->_adAttribution, nullptr) << "injected from the app-wide container";
     Step(30);
-    const std::vector<std::string> lines{"[AdAttributionTokenService] [MMP] SERVICE",
-                                         "[AdAttributionTokenService] [MMP] token initialized: ",
-                                         "[MMP] handle PostAdAttribution request",
-                                         "[MMP] attribution only for iOS platform",
-                                         "[AttributionTokenService] [MMP] token send FAILED"};
-    EXPECT_EQ(log->FirstMissingInOrder(lines), "") << "missing or out of order";
+    EXPECT_EQ(log->FirstMissingInOrder(MMP::Analytics::Tests::AttributionStartLinesOffIOS()), "") << "missing or out of order";
     EXPECT_EQ(log->Count("[AdAttributionTokenService] [MMP] SERVICE"), 1) << "one service for the app";
     EXPECT_EQ(log->Count("[MMP] handle PostAdAttribution request"), 1) << "one post a start";
     using MMP::Analytics::AdAttributionTokenService;
