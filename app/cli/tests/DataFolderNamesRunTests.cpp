@@ -347,6 +347,11 @@ TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
 {
     const mode_t umask = ::umask(022);
     ::umask(umask);
+    if ((umask & 0005) != 0) {
+        // The build's modes follow the umask it was made under: this one closes it to others.
+        std::cout << "the umask " << umask << " closes the build to others: its modes are not judged here\n";
+        return;
+    }
     for (const char* built : {"resources", "content-server", "content"}) {
         const auto root = engine::testing::BinaryDir() / built;
         if (!fs::exists(root)) continue;
@@ -358,11 +363,21 @@ TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
                                                    : (mode & fs::perms::others_read) != fs::perms::none;
             if (!open && unreadable++ < 5) ADD_FAILURE() << entry.path() << " is closed to other users";
         }
-        if ((umask & 0005) != 0) std::cout << "the umask " << umask << " closes the build to others; its modes follow it\n";
     }
     if (::geteuid() != 0 || !fs::exists("/usr/bin/setpriv")) {
         std::cout << "not run as root: the play as another user is not tried here, only the modes\n";
         return;
+    }
+    // Another user reaches the build and the sample's sources only where every folder on their
+    // way lets others through (a checkout under a home closed to others does not).
+    for (const auto& start : {engine::testing::BinaryDir(), engine::testing::SourceDir()}) {
+        for (auto at = fs::absolute(start); !at.empty(); at = at.parent_path()) {
+            if ((fs::status(at).permissions() & fs::perms::others_exec) == fs::perms::none) {
+                std::cout << at << " lets no other user through: the play as another user is not tried here\n";
+                return;
+            }
+            if (at == at.root_path()) break;
+        }
     }
     const uid_t nobody = 65534;
     const auto data = folder / "nobody";
