@@ -171,12 +171,12 @@ enum class Saved {
     Readable,  // what is saved there is read
 };
 
-// Where the run's data goes when its data folder cannot be used: a stand-in folder of its own,
-// else nowhere (its changes stay in memory), said in one line after `why` ("Data folder ...
-// cannot be used (...)"), and a second one when no stand-in folder can be made.
 // The data folder the last PrepareDevice took ("" when it took a stand-in or none).
 std::filesystem::path g_takenDataFolder;
 
+// Where the run's data goes when its data folder cannot be used: a stand-in folder of its own,
+// else nowhere (its changes stay in memory), said in one line after `why` ("Data folder ...
+// cannot be used (...)"), and a second one when no stand-in folder can be made.
 void UseStandIn(const Launcher::DataFolderChoice& choice, Saved saved, const std::string& why)
 {
     auto places = g_standInPlaces;
@@ -314,8 +314,8 @@ bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::
         // The folder itself, not a link to it: every path of the run is reached beneath it without
         // following one. A link the user named there (or above) was judged where it leads.
         const auto itself = std::filesystem::canonical(data, ec);
-        engine::Application::SetPersistentDataPath(ec ? data : itself);
         g_takenDataFolder = ec ? data : itself;
+        engine::Application::SetPersistentDataPath(g_takenDataFolder);
     } else if (const auto others = OthersFolderProblem(data, choice.shared); !others.empty()) {
         // Nothing is read from a folder another user may have filled or swapped either.
         UseStandIn(choice, Saved::Untrusted, "Data folder " + data.string() + " cannot be used (" + others + ")");

@@ -177,7 +177,7 @@ TEST_F(MainMenuSceneTest, AtTheTopTheOpeningFrameBuildsTheFirstScreensBarsAndThe
     ASSERT_GT(bars, GroupsPresenter::BarsAtOnce) << "the packed menu has bars below its first screen";
     auto rowsOf = [](size_t barCount) { return barCount + barCount / 2; };
     engine::SceneManager::LoadScene(MainMenuScene::Name);
-    for (int frame = 0; frame < 5 && Groups() && Groups()->ChildViews().empty(); ++frame) Step();
+    StepUntil([&] { return !Groups() || !Groups()->ChildViews().empty(); }, 5);
     ASSERT_TRUE(Groups());
     EXPECT_EQ(Groups()->ChildViews().size(), rowsOf(GroupsPresenter::BarsAtOnce)) << "the opening frame's rows";
     EXPECT_FALSE(PackRow(0)->ActiveViews().empty());
@@ -202,7 +202,7 @@ TEST_F(MainMenuSceneTest, AtTheTopTheOpeningFrameBuildsTheFirstScreensBarsAndThe
         icons->pending.clear();
         Step(2);
         engine::SceneManager::LoadScene(MainMenuScene::Name);
-        for (int frame = 0; frame < 5 && Groups() && Groups()->ChildViews().empty(); ++frame) Step();
+        StepUntil([&] { return !Groups() || !Groups()->ChildViews().empty(); }, 5);
     };
 
     // Opened again scrolled down, its place needs the whole list: every row in the first frame.
@@ -716,10 +716,10 @@ TEST_F(MainMenuSceneTest, ALaterBarsPackRowIsAtItsRememberedPlaceOnTheFirstFrame
     EXPECT_NEAR(PacksGroupView::RememberedPosition(key), remembered, 1e-4);
 
     engine::SceneManager::LoadScene(MainMenuScene::Name);
-    for (int frame = 0; frame < 5 && Groups() && Groups()->ChildViews().empty(); ++frame) Step();
+    StepUntil([&] { return !Groups() || !Groups()->ChildViews().empty(); }, 5);
     ASSERT_TRUE(Groups());
     ASSERT_EQ(PackRow(later), nullptr) << "the bar comes after the opening frame";
-    for (int frame = 0; frame < 20 && !PackRow(later); ++frame) Step();
+    StepUntil([&] { return PackRow(later) != nullptr; }, 20);
     auto* row = PackRow(later);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->SaveScrollKey(), key);
