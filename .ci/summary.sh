@@ -33,11 +33,11 @@ keep_failed() {
 }
 
 # Keeps the benchmark programs that failed or skipped a row with an error, as scripts/bench names
-# each ("== <program> FAILED (status N)").
+# each ("== <program> FAILED (status N): <why>").
 #   keep_failed_benchmarks <build folder>
 keep_failed_benchmarks() {
   failed+="ci: the benchmarks of $1 exited $status:"$'\n'
-  failed+="$(grep -E '^== .* FAILED \(status [0-9]+\)$' "$step_log" || true)"$'\n'
+  failed+="$(grep -E '^== .* FAILED \(status [0-9]+\)(: .*)?$' "$step_log" || true)"$'\n'
 }
 
 # What was kept: the skips, then the failures.

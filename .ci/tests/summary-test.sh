@@ -48,7 +48,7 @@ skipped="" failed="" status=1 step_log=bench.log
 keep_failed_benchmarks build-rel
 expect "the benchmarks that failed" <<'SUMMARY'
 ci: the benchmarks of build-rel exited 1:
-== MathLessons FAILED (status 1)
+== MathLessons FAILED (status 1): BM_LoadEquationLessonScene ERROR OCCURRED: 'the lesson scene did not load'
 SUMMARY
 
 # The window test run where there is no display, framed as CTest keeps a test's output.

@@ -28,10 +28,11 @@ struct AppState {
     std::map<int, std::function<void(bool)>> focus, pause;
     std::map<int, std::function<void()>> quitListeners;
 };
+// Never destroyed: a record saved by a static's destructor at exit still finds the data folder.
 AppState& S()
 {
-    static AppState s;
-    return s;
+    static auto* s = new AppState;
+    return *s;
 }
 // Listener ids stay unique across resets, so an old id never removes someone else's listener.
 int g_nextListenerId = 1;
@@ -51,8 +52,8 @@ const std::filesystem::path& Application::InstallPath()
 
 const std::filesystem::path& Application::NoDataFolder()
 {
-    static const std::filesystem::path none = "/dev/null/velmora";
-    return none;
+    static const auto* none = new std::filesystem::path("/dev/null/velmora");
+    return *none;
 }
 
 const std::filesystem::path& Application::PersistentDataPath() { return S().persistent; }

@@ -43,14 +43,26 @@ fs::path DataFolder()
 
 // The data folder's handle, opened once (and again only when another folder stands at its path
 // since, as when a test makes it anew): a duplicate for the caller, or -1 with errno.
+struct HeldFolder {
+    std::mutex mutex;
+    std::string path;
+    int fd = -1;
+    dev_t device = 0;
+    ino_t node = 0;
+};
+
+// Never destroyed, as all the file layer's own state: a record is still saved by a static's
+// destructor at exit, after statics made later than it are gone.
+HeldFolder& Held()
+{
+    static auto* held = new HeldFolder;
+    return *held;
+}
+
 int DataFolderHandle(const fs::path& folder)
 {
-    static std::mutex mutex;
-    static std::string heldPath;
-    static int held = -1;
-    static dev_t heldDevice = 0;
-    static ino_t heldNode = 0;
-    std::lock_guard lock(mutex);
+    auto& h = Held();
+    std::lock_guard lock(h.mutex);
     struct stat now {};
     if (::lstat(folder.c_str(), &now) != 0) return -1;
     // The data folder itself is no link: what it leads to is not the folder the app chose.
@@ -62,7 +74,7 @@ int DataFolderHandle(const fs::path& folder)
         errno = ENOTDIR;
         return -1;
     }
-    if (held < 0 || heldPath != folder.native() || heldDevice != now.st_dev || heldNode != now.st_ino) {
+    if (h.fd < 0 || h.path != folder.native() || h.device != now.st_dev || h.node != now.st_ino) {
         const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) return -1;
         struct stat st {};
@@ -71,13 +83,13 @@ int DataFolderHandle(const fs::path& folder)
             ::close(fd);
             return -1;
         }
-        if (held >= 0) ::close(held);
-        held = fd;
-        heldPath = folder.native();
-        heldDevice = st.st_dev;
-        heldNode = st.st_ino;
+        if (h.fd >= 0) ::close(h.fd);
+        h.fd = fd;
+        h.path = folder.native();
+        h.device = st.st_dev;
+        h.node = st.st_ino;
     }
-    return ::fcntl(held, F_DUPFD_CLOEXEC, 0);
+    return ::fcntl(h.fd, F_DUPFD_CLOEXEC, 0);
 }
 
 // Makes the data folder itself (and what is missing above it, which lies outside it).

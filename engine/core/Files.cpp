@@ -33,10 +33,11 @@ namespace {
 // What stands at a path, in a log line's words ("a named pipe").
 std::string KindOf(mode_t mode);
 
+// Never destroyed: records are still written by statics' destructors at exit.
 Operations& Current()
 {
-    static Operations operations = SystemOperations();
-    return operations;
+    static auto* operations = new Operations(SystemOperations());
+    return *operations;
 }
 
 // Keeps errno across the calls that clean up after a failed one.

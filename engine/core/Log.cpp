@@ -13,10 +13,11 @@ struct LogState {
     bool console = true;
     LogLevel minimumConsole = LogLevel::Info;
 };
+// Never destroyed: statics' destructors at exit still log.
 LogState& State()
 {
-    static LogState state;
-    return state;
+    static auto* state = new LogState;
+    return *state;
 }
 const char* Prefix(LogLevel level)
 {

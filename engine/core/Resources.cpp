@@ -17,10 +17,11 @@ struct Root {
     std::optional<std::filesystem::path> path;
     int generation = 0;
 };
+// Never destroyed, as the rest of the file layer's state.
 Root& TheRoot()
 {
-    static Root root;
-    return root;
+    static auto* root = new Root;
+    return *root;
 }
 } // namespace
 

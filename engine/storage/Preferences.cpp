@@ -1,7 +1,6 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "engine/storage/PreferencesStore.h"
 
 #include <memory>
@@ -17,9 +16,8 @@ struct Holder {
     std::shared_ptr<PreferencesStore> store;
     std::filesystem::path folder;
 
-    // The store is flushed when this static is destroyed at exit and may log then; touching
-    // the log here makes its state older than us, so it is destroyed after us.
-    Holder() { Log::RemoveSink(0); }
+    // The store is flushed when this static is destroyed at exit: what that reaches (the log,
+    // the data folder, the file layer) is never destroyed.
 };
 
 Holder& H()

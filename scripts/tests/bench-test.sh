@@ -26,7 +26,7 @@ for mode in --brief full; do
   VELMORA_BENCH_BIN="$bin" VELMORA_BENCH_BUILD="$work/build" VELMORA_BENCH_REPS=2 \
     "$root/scripts/bench" "${args[@]}" ErroredRow >"$work/out" 2>"$work/err" || status=$?
   [ "$status" -eq 1 ] || fail "$mode: scripts/bench ended with status $status, not 1"
-  grep -qx '== ErroredRow FAILED (status 1)' "$work/err" || fail "$mode: no FAILED line: $(cat "$work/err")"
+  grep -q '^== ErroredRow FAILED (status 1): BM_.* ERROR OCCURRED' "$work/err" || fail "$mode: no FAILED line saying why: $(cat "$work/err")"
   grep -qx 'failed: ErroredRow' "$work/err" || fail "$mode: the program is not named among the failed"
 done
 exit $fails

@@ -5,8 +5,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/testing/ChildProgram.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace engine {
 namespace {
@@ -91,6 +93,21 @@ TEST_F(PreferencesTest, DamagedFileIsReportedWithItsPath)
     EXPECT_EQ(Preferences::GetInt("a", 3), 3);
     EXPECT_TRUE(log.Contains("Preferences: store file is damaged, starting empty: " + Preferences::FilePath().string()));
     EXPECT_TRUE(std::filesystem::exists(_data / "prefs.json.damaged-1"));
+}
+
+// A store made before everything else a program uses is flushed at exit after every later static
+// is gone (the app's state, the file layer, the log): its record still lands, and the program ends
+// well (the checked build fails a use of anything already destroyed).
+TEST_F(PreferencesTest, AStoreMadeFirstIsStillSavedAtExit)
+{
+    testing::ChildProgram program({VELMORA_SAVE_AT_EXIT_PROGRAM, _data.Path().string()}, true);
+    ASSERT_TRUE(program.Started());
+    std::string output;
+    while (auto line = program.ReadLine()) output += *line + "\n";
+    const auto status = program.Wait();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status << "\n" << output;
+    EXPECT_EQ(Preferences::GetInt("kept"), 7);
 }
 
 } // namespace
