@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
@@ -144,24 +145,40 @@ int OpenBeneathAtOnce(int, const fs::path&)
 }
 #endif
 
+// A path inside the data folder: the folder, and the names of the path below it.
+struct Inside {
+    fs::path folder;
+    std::vector<std::string> parts;
+};
+
+// Where `path` lies in the data folder (as written, not resolved): no names below it for the
+// folder itself; none when it lies elsewhere.
+std::optional<Inside> InsideDataFolder(const fs::path& path)
+{
+    Inside inside{DataFolder(), {}};
+    if (inside.folder.empty()) return std::nullopt;
+    std::error_code ec;
+    const auto file = fs::absolute(path, ec).lexically_normal();
+    if (ec) return std::nullopt;
+    auto f = file.begin();
+    for (auto d = inside.folder.begin(); d != inside.folder.end(); ++d, ++f) {
+        if (d->empty()) continue;
+        if (f == file.end() || *f != *d) return std::nullopt;
+    }
+    for (; f != file.end(); ++f)
+        if (!f->empty() && *f != ".") inside.parts.push_back(f->string());
+    return inside;
+}
+
 } // namespace
 
 bool UnderDataFolder(const fs::path& path)
 {
-    const auto folder = DataFolder();
-    if (folder.empty()) return false;
-    std::error_code ec;
-    const auto file = fs::absolute(path, ec).lexically_normal();
-    if (ec) return false;
-    auto f = file.begin();
-    for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
-        if (d->empty()) continue;
-        if (f == file.end() || *f != *d) return false;
-    }
-    for (; f != file.end(); ++f)
-        if (!f->empty()) return true;
-    return false;
+    const auto inside = InsideDataFolder(path);
+    return inside && !inside->parts.empty();
 }
+
+bool DataFolderOrUnder(const fs::path& path) { return InsideDataFolder(path).has_value(); }
 
 Place::Place(Place&& other) noexcept
     : _folder(std::exchange(other._folder, -1)), _name(std::move(other._name)), _error(other._error)
@@ -268,15 +285,17 @@ int Walk(const fs::path& folder, const std::vector<std::string>& parts, bool mak
     return current;
 }
 
-// The names of `path` below the data folder `folder`.
-std::vector<std::string> PartsBelow(const fs::path& folder, const fs::path& path)
+// `call` on the place of `path` (its folder and last name), or -1 with the errno of a place
+// that was not reached.
+template <class Call>
+int AtPlace(const fs::path& path, Call call)
 {
-    std::error_code ec;
-    const auto relative = fs::absolute(path, ec).lexically_normal().lexically_relative(folder);
-    std::vector<std::string> parts;
-    for (const auto& part : relative)
-        if (!part.empty() && part != ".") parts.push_back(part.string());
-    return parts;
+    const Place place = Of(path);
+    if (!place.Reached()) {
+        errno = place.Error();
+        return -1;
+    }
+    return call(place.Folder(), place.Name());
 }
 
 } // namespace
@@ -284,13 +303,11 @@ std::vector<std::string> PartsBelow(const fs::path& folder, const fs::path& path
 Place Of(const fs::path& path, bool makeFolders, std::string_view owner, bool* made)
 {
     if (made) *made = false;
-    if (!UnderDataFolder(path)) return Place::Outside(path);
-    const auto folder = DataFolder();
-    auto parts = PartsBelow(folder, path);
-    if (parts.empty()) return Place::Outside(path);
-    std::string name = parts.back();
-    parts.pop_back();
-    const int above = Walk(folder, parts, makeFolders, owner, made);
+    auto inside = InsideDataFolder(path);
+    if (!inside || inside->parts.empty()) return Place::Outside(path);
+    std::string name = std::move(inside->parts.back());
+    inside->parts.pop_back();
+    const int above = Walk(inside->folder, inside->parts, makeFolders, owner, made);
     if (above < 0) return Place::Failed(errno);
     return Place::Beneath(above, std::move(name));
 }
@@ -298,8 +315,8 @@ Place Of(const fs::path& path, bool makeFolders, std::string_view owner, bool* m
 int MakeFoldersBeneath(const fs::path& path, std::string_view owner, bool& made)
 {
     made = false;
-    const auto folder = DataFolder();
-    const int fd = Walk(folder, PartsBelow(folder, path), true, owner, &made);
+    const auto inside = InsideDataFolder(path).value_or(Inside{DataFolder(), {}});
+    const int fd = Walk(inside.folder, inside.parts, true, owner, &made);
     if (fd < 0) return -1;
     ::close(fd);
     return 0;
@@ -307,52 +324,29 @@ int MakeFoldersBeneath(const fs::path& path, std::string_view owner, bool& made)
 
 int Open(const fs::path& path, int flags, mode_t mode)
 {
-    const Place place = Of(path);
-    if (!place.Reached()) {
-        errno = place.Error();
-        return -1;
-    }
-    return ::openat(place.Folder(), place.Name(), flags, mode);
+    return AtPlace(path, [&](int folder, const char* name) { return ::openat(folder, name, flags, mode); });
 }
 
 int Stat(const fs::path& path, struct stat& st, bool followLastLink)
 {
-    const Place place = Of(path);
-    if (!place.Reached()) {
-        errno = place.Error();
-        return -1;
-    }
-    return ::fstatat(place.Folder(), place.Name(), &st, followLastLink ? 0 : AT_SYMLINK_NOFOLLOW);
+    return AtPlace(path, [&](int folder, const char* name) {
+        return ::fstatat(folder, name, &st, followLastLink ? 0 : AT_SYMLINK_NOFOLLOW);
+    });
 }
 
 int Unlink(const fs::path& path)
 {
-    const Place place = Of(path);
-    if (!place.Reached()) {
-        errno = place.Error();
-        return -1;
-    }
-    return ::unlinkat(place.Folder(), place.Name(), 0);
+    return AtPlace(path, [](int folder, const char* name) { return ::unlinkat(folder, name, 0); });
 }
 
 int MakeFolder(const fs::path& path, mode_t mode)
 {
-    const Place place = Of(path);
-    if (!place.Reached()) {
-        errno = place.Error();
-        return -1;
-    }
-    return ::mkdirat(place.Folder(), place.Name(), mode);
+    return AtPlace(path, [&](int folder, const char* name) { return ::mkdirat(folder, name, mode); });
 }
 
 int RemoveFolder(const fs::path& path)
 {
-    const Place place = Of(path);
-    if (!place.Reached()) {
-        errno = place.Error();
-        return -1;
-    }
-    return ::unlinkat(place.Folder(), place.Name(), AT_REMOVEDIR);
+    return AtPlace(path, [](int folder, const char* name) { return ::unlinkat(folder, name, AT_REMOVEDIR); });
 }
 
 int Rename(const fs::path& from, const fs::path& to, bool noReplace)
@@ -372,10 +366,10 @@ int Rename(const fs::path& from, const fs::path& to, bool noReplace)
 
 int OpenFolder(const fs::path& folder)
 {
-    if (!UnderDataFolder(folder)) return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto inside = InsideDataFolder(folder);
+    if (!inside || inside->parts.empty()) return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // The folder itself is walked to as the folders above it are: a link there is set aside.
-    const auto data = DataFolder();
-    const int reached = Walk(data, PartsBelow(data, folder), false, "Files", nullptr);
+    const int reached = Walk(inside->folder, inside->parts, false, "Files", nullptr);
     if (reached < 0) return -1;
     const int listed = ::openat(reached, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     KeptErrno kept;

@@ -15,6 +15,8 @@ namespace engine::Files::Places {
 
 // Whether `path` names something inside the data folder (as written, not resolved).
 bool UnderDataFolder(const std::filesystem::path& path);
+// The same, or the data folder itself.
+bool DataFolderOrUnder(const std::filesystem::path& path);
 
 // The folder that holds a path's last name, open (O_PATH), and that name.
 class Place {

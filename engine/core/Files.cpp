@@ -46,6 +46,9 @@ struct KeptErrno {
     ~KeptErrno() { errno = value; }
 };
 
+// The letters of a name's unforeseen part.
+constexpr std::string_view UnforeseenLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
 // What OpenChecked refuses to write: a file with another name.
 constexpr const char* SecondName = "a file with another name (a hard link), which is not written in place";
 
@@ -67,12 +70,11 @@ void SayWhyNotWritten(const std::filesystem::path& path, const Opened& made)
     SayWhyNotWritten(path, made.error);
 }
 
-// The names in a folder, each with its kind as the listing gives it (DT_REG, DT_LNK...), read
-// through a handle that follows no link.
-std::vector<std::pair<std::string, unsigned char>> ListFolder(const std::filesystem::path& folder)
+// The names in the folder open as `fd` (taken, and closed), each with its kind as the listing
+// gives it (DT_REG, DT_LNK...).
+std::vector<std::pair<std::string, unsigned char>> ListOpenFolder(int fd)
 {
     std::vector<std::pair<std::string, unsigned char>> names;
-    const int fd = Places::OpenFolder(folder);
     if (fd < 0) return names;
     DIR* listing = ::fdopendir(fd);
     if (!listing) {
@@ -86,6 +88,12 @@ std::vector<std::pair<std::string, unsigned char>> ListFolder(const std::filesys
     }
     ::closedir(listing);
     return names;
+}
+
+// The names in a folder, read through a handle that follows no link.
+std::vector<std::pair<std::string, unsigned char>> ListFolder(const std::filesystem::path& folder)
+{
+    return ListOpenFolder(Places::OpenFolder(folder));
 }
 
 // Writes everything to `fd`.
@@ -439,7 +447,7 @@ mode_t RecordModeFor(const std::filesystem::path& path)
 
 mode_t FolderModeFor(const std::filesystem::path& folder)
 {
-    return Places::UnderDataFolder(folder) ? FolderMode : SharedFolderMode;
+    return Places::DataFolderOrUnder(folder) ? FolderMode : SharedFolderMode;
 }
 
 std::filesystem::path TemporaryPrefix(const std::filesystem::path& path, long pid)
@@ -468,14 +476,14 @@ void RandomBytes(std::vector<unsigned char>& bytes)
 
 std::string UnforeseenPart(std::size_t length)
 {
-    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static_assert(UnforeseenLetters.size() == 62);
     std::string part;
     std::vector<unsigned char> bytes(length + 8);
     while (part.size() < length) {
         RandomBytes(bytes);
         // Bytes past the last whole round of 62 are passed over: every letter is as likely.
         for (unsigned char b : bytes)
-            if (b < 248 && part.size() < length) part += letters[b % 62];
+            if (b < 248 && part.size() < length) part += UnforeseenLetters[b % 62];
     }
     return part;
 }
@@ -617,19 +625,8 @@ bool RemoveHeld(int folder, const std::filesystem::path& shown, std::string_view
 {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0) return false;
-    DIR* listing = ::fdopendir(listed);
-    if (!listing) {
-        ::close(listed);
-        return false;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    ::closedir(listing);
     bool whole = true;
-    for (const auto& name : names) {
+    for (const auto& [name, kind] : ListOpenFolder(listed)) {
         struct stat st {};
         if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         const auto path = shown / name;
@@ -782,10 +779,8 @@ std::vector<std::pair<std::filesystem::path, long>> OthersTemporaries(const std:
         auto only = [](std::string_view s, std::string_view allowed) {
             return !s.empty() && s.find_first_not_of(allowed) == std::string_view::npos;
         };
-        constexpr std::string_view digits = "0123456789";
-        constexpr std::string_view alphanumeric = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-        if (dash == std::string_view::npos || dash > 9 || !only(tail.substr(0, dash), digits) ||
-            !only(tail.substr(dash + 1), alphanumeric))
+        if (dash == std::string_view::npos || dash > 9 || !only(tail.substr(0, dash), "0123456789") ||
+            !only(tail.substr(dash + 1), UnforeseenLetters))
             continue;
         if (kind != DT_REG && kind != DT_UNKNOWN) continue;
         const fs::path file = folder / name;

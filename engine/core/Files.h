@@ -17,8 +17,8 @@ inline constexpr mode_t FolderMode = 0700;
 // machine as the umask allows: these modes before the umask.
 inline constexpr mode_t SharedRecordMode = 0666;
 inline constexpr mode_t SharedFolderMode = 0777;
-// The mode a new file or folder at `path` takes: the private one beneath the data folder, the
-// shared one elsewhere.
+// The mode a new file or folder at `path` takes: the private one in the data folder (and for the
+// data folder itself), the shared one elsewhere.
 mode_t RecordModeFor(const std::filesystem::path& path);
 mode_t FolderModeFor(const std::filesystem::path& folder);
 

@@ -496,7 +496,7 @@ void AndroidBridge::InstallDefaults()
     RegisterStaticMethod("android.os.Environment", "getDataDirectory", [this](const Args& a) {
         Expect(a, 0, "android.os.Environment.getDataDirectory");
         std::error_code ec;
-        Files::MakeFolders(Application::PersistentDataPath(), ec, Files::FolderMode);
+        Files::MakeFolders(Application::PersistentDataPath(), ec);
         auto file = NewObject(kFile);
         Native<FileData>(*file).path = Application::PersistentDataPath().string();
         return JavaValue(file);

@@ -220,8 +220,9 @@ TEST_F(DataFolderLinksTest, AFileWithAnotherNameIsNeverWrittenInPlace)
     }
 }
 
-// Beneath the data folder the app's files are its user's alone whatever the umask; elsewhere (a
-// build's output, a tool's) they keep what the umask leaves, so every user may read a build.
+// In the data folder (and the data folder itself, made anew) the app's files are its user's alone
+// whatever the umask; elsewhere (a build's output, a tool's) they keep what the umask leaves, so
+// every user may read a build.
 TEST_F(DataFolderLinksTest, ThePrivateModesAreTheDataFoldersAloneAndTheUmasksElsewhere)
 {
     struct Modes {
@@ -237,7 +238,10 @@ TEST_F(DataFolderLinksTest, ThePrivateModesAreTheDataFoldersAloneAndTheUmasksEls
         SCOPED_TRACE("umask " + std::to_string(modes.umask));
         ::umask(modes.umask);
         fs::remove_all(outside / "build");
-        fs::remove_all(dataDir / "records");
+        fs::remove_all(dataDir);
+        std::error_code ec;
+        ASSERT_TRUE(Files::MakeFolders(dataDir, ec)) << ec.message();
+        EXPECT_EQ(modeOf(dataDir), 0700u);
         const auto built = outside / "build" / "resources" / "games.json";
         ASSERT_TRUE(Files::WriteReplacing(built, "{}"));
         ASSERT_TRUE(Files::WriteAtomic(outside / "build" / "content-server" / "catalog.json", "{}"));
