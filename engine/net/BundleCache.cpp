@@ -8,8 +8,6 @@
 #include "engine/net/BundleCacheState.h"
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
 
 namespace engine {
@@ -88,7 +86,7 @@ void EvictWithin(const BundleCacheState::Entry& cache, const fs::path& keep)
     for (auto it = fs::recursive_directory_iterator(cache.path, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         std::error_code e;
-        if (it->path().filename() != "__data" || !it->is_regular_file(e)) continue;
+        if (it->path().filename() != "__data" || !Files::IsFile(it->path())) continue;
         if (it->path() == keep) continue;
         items.push_back({it->path().parent_path(), it->last_write_time(e), int64_t(it->file_size(e))});
     }
@@ -322,8 +320,7 @@ std::vector<Hash128> BundleCache::GetCachedVersions(const std::string& bundleNam
         BackgroundWrites::WaitUnder(e.path / bundleName);
         for (auto it = fs::directory_iterator(e.path / bundleName, ec); !ec && it != fs::directory_iterator();
              it.increment(ec)) {
-            std::error_code fe;
-            if (!fs::is_regular_file(it->path() / "__data", fe)) continue;
+            if (!Files::IsFile(it->path() / "__data")) continue;
             auto hash = Hash128::Parse(it->path().filename().string());
             if (hash.IsValid() && std::find(versions.begin(), versions.end(), hash) == versions.end())
                 versions.push_back(hash);
@@ -338,7 +335,6 @@ bool BundleCache::IsVersionCached(const std::string& urlOrName, Hash128 hash)
     auto* state = StateWithDefaultCache();
     if (!state || !hash.IsValid() || !SafeName(name)) return false;
     for (auto& e : state->caches) {
-        std::error_code ec;
         const auto file = VersionFolder(e.path, name, hash) / "__data";
         BackgroundWrites::WaitUnder(e.path); // a store in this cache may have evicted it
         if (Files::IsFile(file)) return true;

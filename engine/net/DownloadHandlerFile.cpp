@@ -1,11 +1,9 @@
 #include "engine/net/DownloadHandlerFile.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 

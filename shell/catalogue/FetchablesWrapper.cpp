@@ -41,6 +41,12 @@ std::string FetchablesWrapper::LocalCacheRoot()
     return (engine::Application::PersistentDataPath() / LocalCacheFolder).string() + "/";
 }
 
+void FetchablesWrapper::UseLocalCacheRoot()
+{
+    BASE_LOCAL_URL = LocalCacheRoot();
+    engine::AssetDelivery::ClearCachedPlaceholderValues();
+}
+
 void FetchablesWrapper::RegisterFields()
 {
     RegisterField("BASE_URL", BASE_URL);

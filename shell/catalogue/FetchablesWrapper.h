@@ -30,6 +30,9 @@ public:
     // What BASE_LOCAL_URL names: the local content cache's root under the persistent data folder,
     // with its trailing separator (the same folder `LocalGameCacheService` keeps).
     static std::string LocalCacheRoot();
+    // Points BASE_LOCAL_URL at the local content cache of the data folder in use now, forgetting
+    // what asset delivery had read of it before.
+    static void UseLocalCacheRoot();
 
     // The placeholder text of a field, e.g. "{PelloMi.FetchablesWrapper.GAME_ID}".
     static std::string Placeholder(const std::string& field) { return "{" + Name(field) + "}"; }

@@ -161,7 +161,7 @@ LocalGameCacheService::LocalGameCacheService(
     if (!_storageService) _storageService = std::make_shared<PelloMi::Utils::Environment::DesktopStorageService>();
     // The placeholder names this cache's root when the asset delivery reads a stored catalog, as
     // the completeness check reads it.
-    PelloMi::FetchablesWrapper::BASE_LOCAL_URL = PelloMi::FetchablesWrapper::LocalCacheRoot();
+    PelloMi::FetchablesWrapper::UseLocalCacheRoot();
     // The bundles stored here are the server's, at their server paths: the asset-delivery
     // system reads a game's scene content from here instead of downloading it a second time.
     std::weak_ptr<bool> alive = _alive;
@@ -284,7 +284,6 @@ void LocalGameCacheService::Delete(const std::string& gameId)
     const GameData* game = FindGame(gameId);
     if (!game) return;
     const fs::path folder = fs::path(GetCatalogPath(*game, _localCachePath)).parent_path();
-    std::error_code ec;
     if (!Inside(folder, _localCachePath)) return;
     // Whatever stands in a bundle's place (a pipe, a folder, a link) is said as it goes.
     if (!engine::Files::RemoveAll(folder, "[LocalGameCacheService]", ".bundle"))

@@ -173,8 +173,9 @@ void DiskCache::Delete(std::function<void()> onComplete)
     std::weak_ptr<DiskCache> weak = weak_from_this();
     RunOnWorker<bool>(
         [impl, path] {
+            // The open cache removes its own folder.
             if (impl) impl->Delete();
-            engine::Files::RemoveAll(path, "[Httx] disk cache");
+            else engine::Files::RemoveAll(path, "[Httx] disk cache");
             return true;
         },
         [weak, impl, onComplete = std::move(onComplete)](std::optional<bool>, std::exception_ptr error) {

@@ -70,8 +70,7 @@ std::shared_ptr<DiskLruCache> DiskLruCache::Open(const fs::path& directory, std:
     fs::path backup = directory / JournalFileBackup;
     // Only a file is a journal's backup: a link, a pipe or a folder in its place is set aside
     // with its line, never moved into the journal's place.
-    if (fs::exists(fs::symlink_status(backup, ec)) && !fs::is_regular_file(fs::symlink_status(backup, ec)))
-        DeleteIfExists(backup);
+    if (!engine::Files::IsFile(backup)) DeleteIfExists(backup);
     if (fs::exists(backup, ec)) {
         fs::path journal = directory / JournalFile;
         if (fs::exists(journal, ec)) DeleteIfExists(backup);

@@ -2,6 +2,7 @@
 #include "shell/games/GamesIconsDatabase.h"
 #include "shell/games/tests/GamesTestSupport.h"
 
+#include "engine/assets/AssetDelivery.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -208,10 +209,28 @@ TEST_F(LocalGameCacheServiceTest, APipeInACachedFilesPlaceIsSaidAsRemovedWithThe
 // What stands at a bundle the completeness check never came to (it stops at the first missing
 // one) goes with the game's cached files as they are deleted, each said as it goes: a pipe, a
 // folder, a link (removed itself, never followed). A stored catalog naming a bundle outside the
-// cache is not opened there: the game is fetched again. The local placeholder names this root.
+// cache is not opened there: the game is fetched again. The local placeholder names this root,
+// as asset delivery reads it too, and the root of the data folder in use when a cache is made
+// after another folder's was read.
 TEST_F(LocalGameCacheServiceTest, WhatStandsAtABundleNotYetCheckedIsSaidAndNoBundleOutsideTheCacheIsOpened)
 {
     EXPECT_EQ(PelloMi::FetchablesWrapper::BASE_LOCAL_URL, cache->LocalCachePath() + "/");
+    PelloMi::FetchablesWrapper::RegisterFields();
+    const auto localUrl = PelloMi::FetchablesWrapper::Placeholder("BASE_LOCAL_URL");
+    EXPECT_EQ(engine::AssetDelivery::EvaluateString(localUrl), cache->LocalCachePath() + "/");
+    {
+        const auto own = engine::Application::PersistentDataPath();
+        const fs::path another = dataDir.parent_path() / (dataDir.filename().string() + "-another");
+        engine::Application::SetPersistentDataPath(another);
+        cache->Dispose();
+        Make();
+        EXPECT_EQ(engine::AssetDelivery::EvaluateString(localUrl), (another / "LocalGamesCache").string() + "/");
+        cache->Dispose();
+        engine::Application::SetPersistentDataPath(own);
+        Make();
+        EXPECT_EQ(engine::AssetDelivery::EvaluateString(localUrl), cache->LocalCachePath() + "/");
+        fs::remove_all(another);
+    }
     const fs::path outside = dataDir.parent_path() / (dataDir.filename().string() + "-outside");
     fs::create_directories(outside);
     ASSERT_TRUE(engine::Files::WriteAtomic(outside / "kept.bundle", "the other user's file"));
