@@ -12,11 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-#include <typeindex>
-
 namespace Velmora::Cli {
 
 namespace {
@@ -30,18 +25,12 @@ struct PackedGame {
 std::optional<PackedGame> FindPackedGame(const std::string& gameId, std::string& why)
 {
     std::string error;
-    auto list = std::static_pointer_cast<engine::TextAsset>(
-        engine::Resources::LoadOfType(std::type_index(typeid(engine::TextAsset)), "games", &error));
+    bool missing = false;
+    auto list = engine::Resources::Load<engine::TextAsset>("games", &error, &missing);
     if (!list) {
         // Missing only where no such file stands: one that cannot be read, or a folder above it
         // that cannot be entered, is said as it is, with the system's reason.
-        const auto file = engine::Resources::RootPath() / "games.json";
-        struct stat st {};
-        if (!engine::Resources::Find("games").empty())
-            why = "the packed games list \"games\" is unreadable: " + error;
-        else if (::stat(file.c_str(), &st) != 0 && errno != ENOENT && errno != ENOTDIR)
-            why = "the packed games list \"games\" is unreadable (" + file.string() + ": " + std::strerror(errno) + ")";
-        else why = "the packed games list \"games\" is missing";
+        why = missing ? "the packed games list \"games\" is missing" : "the packed games list \"games\" is unreadable: " + error;
         return std::nullopt;
     }
     auto json = nlohmann::json::parse(list->Text(), nullptr, false);

@@ -58,26 +58,46 @@ const char* const kExtensions[] = {"",           ".json", ".txt",   ".bytes", ".
                                    ".kern",      ".scene.json", ".png", ".jpg", ".wav", ".mp3", ".ogg", ".skel.json",
                                    ".atlas.json", ".ttf", ".otf"};
 
+// The file a path names, or the first of its names that could not be looked at (a folder above it
+// that cannot be entered, a loop of links) with the system's reason.
+struct Found {
+    fs::path file;
+    fs::path unreachable;
+    std::error_code why;
+};
+
 // A type's own file endings first ("ball" as a Sprite is "ball.sprite.json" before "ball.json").
-fs::path FindFor(std::type_index type, const std::string& path)
+Found FindFor(std::type_index type, const std::string& path)
 {
-    if (!SafePath(path)) return {};
+    Found found;
+    if (!SafePath(path)) return found;
     auto root = Resources::RootPath();
-    std::error_code ec;
     AssetDecoders::Type known{type, {}, {}, {}};
     if (type != std::type_index(typeid(void))) {
         AssetTypes::EnsureBuiltIns();
         AssetDecoders::Find(type, &known);
     }
-    for (auto& ext : known.extensions) {
+    auto at = [&](const std::string& ext) {
         fs::path candidate = root / (path + ext);
-        if (fs::is_regular_file(candidate, ec)) return candidate;
-    }
-    for (const char* ext : kExtensions) {
-        fs::path candidate = root / (path + ext);
-        if (fs::is_regular_file(candidate, ec)) return candidate;
-    }
-    return {};
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) {
+            found.file = candidate;
+            return true;
+        }
+        // Nothing there (nor a folder above it) is no error; anything else keeps what stands
+        // there from being known.
+        const bool nothing = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+        if (ec && !nothing && found.unreachable.empty()) {
+            found.unreachable = candidate;
+            found.why = ec;
+        }
+        return false;
+    };
+    for (auto& ext : known.extensions)
+        if (at(ext)) return found;
+    for (const char* ext : kExtensions)
+        if (at(ext)) return found;
+    return found;
 }
 
 std::shared_ptr<void> Remembered(std::type_index type, const std::string& path)
@@ -89,7 +109,7 @@ std::shared_ptr<void> Remembered(std::type_index type, const std::string& path)
 }
 
 std::shared_ptr<void> DecodeResource(std::type_index type, const std::string& path, const fs::path& file,
-                                     const std::optional<std::string>& content, std::string* error, int readError = 0)
+                                     const std::optional<std::string>& content, std::string* error, int readError)
 {
     std::string why;
     // A file that is there but cannot be read is said so, with the system's reason.
@@ -123,15 +143,20 @@ std::shared_ptr<void> DecodeResource(std::type_index type, const std::string& pa
 
 } // namespace
 
-fs::path Resources::Find(const std::string& path) { return FindFor(typeid(void), path); }
+fs::path Resources::Find(const std::string& path) { return FindFor(typeid(void), path).file; }
 
-std::shared_ptr<void> Resources::LoadOfType(std::type_index type, const std::string& path, std::string* error)
+std::shared_ptr<void> Resources::LoadOfType(std::type_index type, const std::string& path, std::string* error, bool* missing)
 {
+    if (missing) *missing = false;
     if (auto known = Remembered(type, path)) return known;
-    auto file = FindFor(type, path);
+    const auto found = FindFor(type, path);
+    const auto& file = found.file;
     if (file.empty()) {
-        std::string why = "no resource \"" + path + "\" in " + RootPath().string();
-        if (error) *error = why;
+        const bool none = found.unreachable.empty();
+        if (missing) *missing = none;
+        if (error)
+            *error = none ? "no resource \"" + path + "\" in " + RootPath().string()
+                          : found.unreachable.string() + " is unreadable (" + found.why.message() + ")";
         return nullptr;
     }
     int readError = 0;
@@ -146,7 +171,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsyncOfType(std::type_index type
         request->Complete(known ? known : LoadOfType(type, path));
         return request;
     }
-    auto file = FindFor(type, path);
+    auto file = FindFor(type, path).file;
     if (file.empty()) {
         Log::Error("Resources: no resource \"" + path + "\" in " + RootPath().string());
         Engine::Current().Post([request] { request->Complete(nullptr); });

@@ -29,14 +29,18 @@ public:
     static void SetRootPath(std::filesystem::path path);
     // Grows with every SetRootPath, so caches of what was loaded know to start again.
     static int RootGeneration();
+    // Null when missing, unreadable or undecodable: `error` says why, and `missing` whether
+    // nothing stands at any name the path may take (a name that cannot be reached, as below a
+    // folder that cannot be entered, is unreadable, not missing).
     template <class T>
-    static std::shared_ptr<T> Load(const std::string& path)
+    static std::shared_ptr<T> Load(const std::string& path, std::string* error = nullptr, bool* missing = nullptr)
     {
-        return std::static_pointer_cast<T>(LoadOfType(std::type_index(typeid(T)), path));
+        return std::static_pointer_cast<T>(LoadOfType(std::type_index(typeid(T)), path, error, missing));
     }
-    // Null (with a log line) when missing or undecodable. While it lives, the same resource
-    // loaded again is the same object.
-    static std::shared_ptr<void> LoadOfType(std::type_index type, const std::string& path, std::string* error = nullptr);
+    // The same, with a log line where a file was found but not read or decoded. While it lives,
+    // the same resource loaded again is the same object.
+    static std::shared_ptr<void> LoadOfType(std::type_index type, const std::string& path, std::string* error = nullptr,
+                                            bool* missing = nullptr);
     template <class T>
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path)
     {

@@ -14,7 +14,7 @@ template <class T>
 std::shared_ptr<T> Load(const std::string& path, const char* what)
 {
     std::string error;
-    auto asset = std::static_pointer_cast<T>(engine::Resources::LoadOfType(std::type_index(typeid(T)), path, &error));
+    auto asset = engine::Resources::Load<T>(path, &error);
     if (!asset) engine::Log::Error(std::string("PackedArt: no ") + what + " \"" + path + "\": " + error);
     return asset;
 }

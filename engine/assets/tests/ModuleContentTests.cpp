@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Files.h"
 #include "engine/net/AssetBundle.h"
@@ -267,6 +268,30 @@ TEST_F(ModuleContentTest, PackedResourcesLoadEachTypeByPathWithItsPicturesBeside
     EXPECT_TRUE(log.Contains("nowhere.png"));
     ASSERT_TRUE(Files::WriteAtomic(root / "Game/outside.sprite.json", R"({"texture": "../../secret.png"})"));
     EXPECT_FALSE(Resources::Load<Sprite>("Game/outside"));
+}
+
+// A packed name with nothing at it is missing; one whose file cannot even be looked at (a loop of
+// links here; a folder that cannot be entered alike) is unreadable, with the system's reason,
+// and not taken for missing.
+TEST_F(ModuleContentTest, APackedNameThatCannotBeReachedIsUnreadableNotMissing)
+{
+    auto root = dataDir / "resources";
+    std::filesystem::create_directories(root);
+    Resources::SetRootPath(root);
+    std::string error;
+    bool missing = false;
+    EXPECT_FALSE(Resources::Load<TextAsset>("games", &error, &missing));
+    EXPECT_TRUE(missing) << error;
+    EXPECT_EQ(error, "no resource \"games\" in " + root.string());
+
+    std::filesystem::create_symlink("games.json", root / "games.json"); // leads to itself
+    EXPECT_FALSE(Resources::Load<TextAsset>("games", &error, &missing));
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(error, (root / "games.json").string() + " is unreadable (" + std::strerror(ELOOP) + ")");
+
+    ASSERT_TRUE(Files::WriteAtomic(root / "games.txt", "{}")); // a later name that can be read
+    EXPECT_TRUE(Resources::Load<TextAsset>("games", &error, &missing));
+    EXPECT_FALSE(missing);
 }
 
 } // namespace
