@@ -72,28 +72,37 @@ std::string OthersFolderProblem(const std::filesystem::path& folder, bool shared
     return Launcher::FolderAboveProblem(folder, ::geteuid(), shared);
 }
 
-// Why the data folder cannot be used ("" when it can): made when missing, then a file written
-// into it and removed. Writing is the test, not the permission bits: they do not hold for root.
-std::string DataFolderProblem(const std::filesystem::path& folder, bool shared = false)
+// Why the data folder cannot be used (no `why` when it can), and whether that is because another
+// user may have filled or swapped it (`untrusted`: nothing is read from it then).
+struct FolderProblem {
+    std::string why;
+    bool untrusted = false;
+
+    bool None() const { return why.empty(); }
+};
+
+// The data folder's problem: made when missing, then a file written into it and removed. Writing
+// is the test, not the permission bits: they do not hold for root.
+FolderProblem DataFolderProblem(const std::filesystem::path& folder, bool shared = false)
 {
     // Checked before anything is made there, so no folder is made under another user's.
-    if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return others;
+    if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return {others, true};
     std::error_code ec;
     engine::Files::MakeFolders(folder, ec, engine::Files::FolderMode);
-    if (ec) return ec.message();
+    if (ec) return {ec.message()};
     // Checked again once it stands: one made meanwhile by another user is not taken for this one's.
-    if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return others;
-    if (!std::filesystem::is_directory(folder, ec)) return "it is not a folder";
+    if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return {others, true};
+    if (!std::filesystem::is_directory(folder, ec)) return {"it is not a folder"};
     // A name of its own that no one can foresee, made new: what was planted beside it is no
     // verdict on the folder, is left as it stands and never written through.
     std::filesystem::path probe;
     const auto opened =
         engine::Files::CreateUnderNewName(folder / ".velmora-write-check-", {}, engine::Files::RecordMode, probe);
-    if (!opened.IsOpen()) return std::strerror(opened.error ? opened.error : EACCES);
+    if (!opened.IsOpen()) return {std::strerror(opened.error ? opened.error : EACCES)};
     bool written = engine::Files::AppendAll(opened.fd, "x");
     written = engine::Files::CloseFile(opened.fd) && written;
     std::filesystem::remove(probe, ec);
-    return written ? std::string() : "a file written there could not be closed";
+    return {written ? std::string() : "a file written there could not be closed"};
 }
 
 // Folders of the data folder that hold only what is fetched again when missing (downloads and
@@ -113,7 +122,8 @@ bool CopySaved(const std::filesystem::path& from, const std::filesystem::path& t
         std::error_code one;
         const auto status = it->symlink_status(one);
         if (fs::is_directory(status)) {
-            engine::Files::MakeFolders(to / name, one);
+            // The stand-in is no data folder yet, and its folders are the user's alone as its own.
+            engine::Files::MakeFolders(to / name, one, engine::Files::FolderMode);
             whole = CopySaved(it->path(), to / name) && !one && whole;
         } else if (fs::is_regular_file(status)) {
             whole = fs::copy_file(it->path(), to / name, fs::copy_options::overwrite_existing, one) && whole;
@@ -138,7 +148,7 @@ public:
             // is neither used nor removed.
             if (auto path = engine::Files::MakeFolderUnderNewName(under / "velmora-run-", engine::Files::FolderMode, ec)) {
                 _path = *path;
-                if (!DataFolderProblem(_path, true).empty()) Drop();
+                if (!DataFolderProblem(_path, true).None()) Drop();
             }
             if (!_path.empty()) break;
         }
@@ -310,18 +320,17 @@ bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::
         return true;
     }
     const auto problem = DataFolderProblem(data, choice.shared);
-    if (problem.empty()) {
+    if (problem.None()) {
         // The folder itself, not a link to it: every path of the run is reached beneath it without
         // following one. A link the user named there (or above) was judged where it leads.
         const auto itself = std::filesystem::canonical(data, ec);
         g_takenDataFolder = ec ? data : itself;
         engine::Application::SetPersistentDataPath(g_takenDataFolder);
-    } else if (const auto others = OthersFolderProblem(data, choice.shared); !others.empty()) {
-        // Nothing is read from a folder another user may have filled or swapped either.
-        UseStandIn(choice, Saved::Untrusted, "Data folder " + data.string() + " cannot be used (" + others + ")");
     } else {
-        // What is saved there is read; what the run changes lives until it ends.
-        UseStandIn(choice, Saved::Readable, "Data folder " + data.string() + " cannot be used (" + problem + ")");
+        // What is saved there is read, but nothing from a folder another user may have filled or
+        // swapped; what the run changes lives until it ends.
+        UseStandIn(choice, problem.untrusted ? Saved::Untrusted : Saved::Readable,
+                   "Data folder " + data.string() + " cannot be used (" + problem.why + ")");
     }
     return true;
 }

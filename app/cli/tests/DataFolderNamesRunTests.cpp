@@ -55,15 +55,16 @@ Ran RunApp(const fs::path& data, int frames)
 
 bool ExitedZero(const Ran& ran) { return ran.status && WIFEXITED(*ran.status) && WEXITSTATUS(*ran.status) == 0; }
 
-// Every file under `folder`, as paths relative to it.
-std::vector<fs::path> FilesUnder(const fs::path& folder)
+// Everything of one kind under `folder` (never a link), as paths relative to it.
+std::vector<fs::path> EntriesUnder(const fs::path& folder, fs::file_type kind)
 {
-    std::vector<fs::path> files;
+    std::vector<fs::path> found;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && !entry.is_symlink()) files.push_back(fs::relative(entry.path(), folder));
-    std::sort(files.begin(), files.end());
-    return files;
+        if (entry.symlink_status().type() == kind) found.push_back(fs::relative(entry.path(), folder));
+    std::sort(found.begin(), found.end());
+    return found;
 }
+std::vector<fs::path> FilesUnder(const fs::path& folder) { return EntriesUnder(folder, fs::file_type::regular); }
 
 // Whether one line of `output` names `name` and says it found `what` there.
 bool SaysItFound(const std::string& output, const fs::path& name, const std::string& what)
@@ -238,12 +239,6 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryNameOfAPlayedDataFolderIsNeverWritten
     EXPECT_GT(written, 0) << "the run wrote its records in the folder:\n" << ran.output;
 }
 
-} // namespace
-} // namespace Velmora::Cli
-
-namespace Velmora::Cli {
-namespace {
-
 // What a folder outside holds, every file's bytes and time, to tell that nothing was changed.
 std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& folder)
 {
@@ -261,15 +256,7 @@ std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const
     return held;
 }
 
-// Every folder under `folder`, as paths relative to it.
-std::vector<fs::path> FoldersUnder(const fs::path& folder)
-{
-    std::vector<fs::path> folders;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_directory() && !entry.is_symlink()) folders.push_back(fs::relative(entry.path(), folder));
-    std::sort(folders.begin(), folders.end());
-    return folders;
-}
+std::vector<fs::path> FoldersUnder(const fs::path& folder) { return EntriesUnder(folder, fs::file_type::directory); }
 
 // A link to a folder outside at every folder of a played data folder, one run each (the outside
 // folder holding what the played one held), and a second name of a file outside (a hard link, as
