@@ -39,7 +39,8 @@ GroupsPresenter::GroupsPresenter(std::shared_ptr<IGroupsView> view, std::shared_
     const auto& bars = _setup->CategoryBars;
     const bool atTop = MenuScrollMemory::Current().scrollPosition >= 1;
     const size_t now = atTop ? std::min(bars.size(), BarsAtOnce) : bars.size();
-    while (_nextBar < now) AddNextBar(packRows);
+    while (_nextBar < now)
+        if (auto row = AddNextBar()) packRows.push_back(std::move(row));
     _view->UpdateScroll();
     for (const auto& row : packRows) row->UpdateScroll();
     if (!IsBuilt()) AddLaterBars(this, _alive).Forget();
@@ -55,19 +56,18 @@ engine::Task<> GroupsPresenter::AddLaterBars(GroupsPresenter* self, std::shared_
         if (!*alive || self->IsBuilt()) co_return;
         // A later row is at its remembered place from its Show on: the place is set on the
         // rebuilt layout, and no layout of the list around it moves it after.
-        std::vector<std::shared_ptr<IPacksGroupPresenter>> packRows;
-        self->AddNextBar(packRows);
+        self->AddNextBar();
     }
 }
 
-void GroupsPresenter::AddNextBar(std::vector<std::shared_ptr<IPacksGroupPresenter>>& packRows)
+std::shared_ptr<IPacksGroupPresenter> GroupsPresenter::AddNextBar()
 {
     const GameBarData& bar = _setup->CategoryBars[_nextBar++];
     auto [packsView, titleView] = _view->CreatePacksGroup();
+    std::shared_ptr<IPacksGroupPresenter> row;
     if (packsView) {
-        auto row = _packsGroupPresenterFactory->Create(packsView, bar);
+        row = _packsGroupPresenterFactory->Create(packsView, bar);
         _disposables.Add(row);
-        packRows.push_back(row);
         row->Show();
         if (bar.CategoryID == CategoryIDs::P) {
             for (auto* tile : packsView->ActiveViews())
@@ -90,13 +90,13 @@ void GroupsPresenter::AddNextBar(std::vector<std::shared_ptr<IPacksGroupPresente
     _groupPresenterFactory->Create(titleView, bar.GetTitleSprite(*_setup), title)->Show();
 
     _pool.insert(_pool.end(), bar.Pages.begin(), bar.Pages.end());
-    if (++_counter < 2) return;
+    if (++_counter < 2) return row;
     auto games = PickBestGames(_pool);
     auto [gamesView, gamesTitle] = _view->CreateGamesGroup();
     if (gamesView) {
-        auto row = _gamesGroupPresenterFactory->Create(gamesView, std::move(games));
-        _disposables.Add(row);
-        row->Show();
+        auto gamesRow = _gamesGroupPresenterFactory->Create(gamesView, std::move(games));
+        _disposables.Add(gamesRow);
+        gamesRow->Show();
     }
     _groupPresenterFactory
         ->Create(gamesTitle, _setup->GamesBarIcon(),
@@ -104,6 +104,7 @@ void GroupsPresenter::AddNextBar(std::vector<std::shared_ptr<IPacksGroupPresente
         ->Show();
     _counter = 0;
     _pool.clear();
+    return row;
 }
 
 std::vector<GameData> GroupsPresenter::PickBestGames(const std::vector<GamePageData>& pool) const

@@ -61,8 +61,9 @@ private:
         const GameData* game;
         std::string subCategory;
     };
-    // The next bar's pack row and title and, after every second bar, its best-games row.
-    void AddNextBar(std::vector<std::shared_ptr<IPacksGroupPresenter>>& packRows);
+    // The next bar's pack row and title and, after every second bar, its best-games row: the
+    // pack row (none without a view for it).
+    std::shared_ptr<IPacksGroupPresenter> AddNextBar();
     // The bars past the first screen, one a frame.
     static engine::Task<> AddLaterBars(GroupsPresenter* self, std::shared_ptr<bool> alive);
     std::vector<Candidate> Collect(const std::vector<GamePageData>& pool, bool wantPlayed) const;

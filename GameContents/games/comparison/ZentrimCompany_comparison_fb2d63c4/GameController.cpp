@@ -55,7 +55,6 @@ engine::Vector3 At(const engine::SceneObject* o) { return o ? o->GetTransform()-
 
 } // namespace
 
-engine::Vector2 GameController::SpriteSize(const engine::SceneObject* object) { return FillTheRowBase::SpriteSize(object); }
 
 float GameController::SpriteWidth(const engine::SceneObject* object) { return FillTheRowBase::SpriteSize(object).x; }
 
@@ -68,7 +67,7 @@ engine::Vector3 GameController::LabelSpot() const
 engine::Rect GameController::CountedArea() const
 {
     const engine::Vector3 box = At(_leftBox.Get());
-    const engine::Vector2 size = SpriteSize(_leftBox.Get());
+    const engine::Vector2 size = FillTheRowBase::SpriteSize(_leftBox.Get());
     const engine::SceneObject* label =
         _round >= 0 && size_t(_round) < _boxStickers.size() ? _boxStickers[size_t(_round)].Get() : nullptr;
     // Above the label, or the whole box without one, up to the box's top. A box without a
@@ -163,7 +162,7 @@ engine::Routine GameController::NextRound(std::vector<int> amount)
     if (!original || !_leftBox) engine::Log::Warning("[GameController] round " + std::to_string(_round) + " has nothing to count");
     // Each thing drops onto a place of its own in the box, not all onto the box's middle, where
     // they would lie on one another behind the label and could not be counted.
-    const CountedSpots spots = LayCounted(original && _leftBox ? count : 0, CountedArea(), SpriteSize(original));
+    const CountedSpots spots = LayCounted(original && _leftBox ? count : 0, CountedArea(), FillTheRowBase::SpriteSize(original));
     for (int k = 0; k < count && original && _leftBox; ++k) {
         const engine::AudioClipPtr spoken = Named("numbers[" + std::to_string(k) + "]");
         if (auto* audio = _audioManager.Get()) audio->PlayVoice(spoken);

@@ -104,7 +104,6 @@ private:
     // things: above the label.
     engine::Vector3 LabelSpot() const;
     engine::Rect CountedArea() const;
-    static engine::Vector2 SpriteSize(const engine::SceneObject* object);
     static float SpriteWidth(const engine::SceneObject* object);
     static float SpriteHeight(const engine::SceneObject* object);
 };
