@@ -416,17 +416,18 @@ struct HttpFront::Impl {
         Write(c, Answer(Refusal(refused.status, refused.reason), false), now);
     }
 
-    // What a connection holds in this process: the request being read, or the answer not yet sent.
+    // What a connection holds in this process: the request being read, or the answer being
+    // written, all of it (it is freed only once the kernel has taken it whole).
     static size_t HeldBy(const Connection& c)
     {
         if (c.phase == Phase::Reading) return c.in.size() + c.request.body.size();
-        if (c.phase == Phase::Writing) return c.answerBytes - c.written;
+        if (c.phase == Phase::Writing) return c.answerBytes;
         return 0;
     }
 
     // Drops the oldest requests being read while there are too many; drops the oldest requests
     // being read and answers being written while they, and the whole requests waiting for a
-    // worker, hold too much.
+    // worker, hold too much. What is left held is what the test hooks read.
     void Bound()
     {
         size_t reading = 0, bytes = 0;
@@ -456,17 +457,6 @@ struct HttpFront::Impl {
             else ::close(c.fd);
             it = connections.erase(it);
         }
-    }
-
-    // What is held while the loop waits: the test hooks' reading of the bound.
-    void Measure()
-    {
-        size_t bytes = 0;
-        {
-            std::lock_guard lock(mutex);
-            bytes = queuedBytes;
-        }
-        for (const auto& [id, c] : connections) bytes += HeldBy(c);
         held = bytes;
         if (bytes > peakHeld) peakHeld = bytes;
     }
@@ -671,7 +661,6 @@ struct HttpFront::Impl {
                 }
             }
             Bound();
-            Measure();
 
             fds.clear();
             ids.clear();
@@ -778,7 +767,7 @@ struct HttpFront::Impl {
     std::map<uint64_t, Connection> connections; // by id, which is the order of arrival
     uint64_t nextId = 1;
     std::atomic<bool> stopping{false};
-    std::atomic<size_t> held{0}, peakHeld{0}; // see Measure
+    std::atomic<size_t> held{0}, peakHeld{0}; // as Bound left them
     std::thread io;
     std::vector<std::thread> workers;
     std::mutex mutex; // jobs, queuedBytes, done, workersStopping

@@ -6,6 +6,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/Gate.h"
 
+#include <sys/ioctl.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -343,6 +344,16 @@ void AReaderThatTakesNothing(HostileClientsTest& t)
         return false;
     };
     EXPECT_TRUE(waitFor([&] { return t.server->HeldBytes() > 3 * kMb; })) << "the answer was never written";
+    // Its first bytes arrived, left unread: the server still holds the whole answer until the
+    // kernel has taken all of it.
+    EXPECT_TRUE(waitFor([&] {
+        int arrived = 0;
+        return ::ioctl(fd, FIONREAD, &arrived) == 0 && arrived > 0;
+    }));
+    const size_t whole = t.server->HeldBytes();
+    EXPECT_GT(whole, 4 * kMb);
+    EXPECT_TRUE(waitFor([&] { return t.server->HeldBytes() != whole; }));
+    EXPECT_EQ(t.server->HeldBytes(), 0u) << "only what is still to be sent is counted";
     EXPECT_TRUE(waitFor([&] { return t.server->HeldBytes() == 0; })) << "the stalled answer is still held";
     EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
     ::close(fd);
