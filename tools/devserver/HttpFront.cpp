@@ -543,7 +543,7 @@ struct HttpFront::Impl {
             }
             c.written += size_t(n);
         }
-        Progress(c, now);
+        Progress(c, Unsent(c.fd), now);
         if (c.written < c.answerBytes) return;
         ::shutdown(c.fd, SHUT_WR); // the end goes behind the answer
         c.out = Outgoing{};
@@ -559,10 +559,11 @@ struct HttpFront::Impl {
     }
 
     // A large answer to a client that reads as it goes: only what the client takes is progress;
-    // a stall ends the answer, and so does taking longer than its size allows.
-    void Progress(Connection& c, Clock::time_point now) const
+    // a stall ends the answer, and so does taking longer than its size allows. `unsent`: what
+    // the kernel still holds of it.
+    void Progress(Connection& c, size_t unsent, Clock::time_point now) const
     {
-        const size_t taken = c.written - std::min(c.written, Unsent(c.fd));
+        const size_t taken = c.written - std::min(c.written, unsent);
         if (taken - c.progressAt >= std::min(kProgressBytes, c.answerBytes - c.progressAt)) {
             c.progressAt = taken;
             c.stallDeadline = now + options.answerDeadline;
@@ -574,8 +575,8 @@ struct HttpFront::Impl {
     // the kernel still holds some of the answer, which a close could lose.
     void Flush(uint64_t id, Connection& c, Clock::time_point now)
     {
-        if (Unsent(c.fd) > 0) {
-            Progress(c, now);
+        if (const size_t unsent = Unsent(c.fd); unsent > 0) {
+            Progress(c, unsent, now);
             return;
         }
         if (stopping) {
