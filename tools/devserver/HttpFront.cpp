@@ -398,6 +398,16 @@ struct HttpFront::Impl {
         connections.erase(it);
     }
 
+    // An answer given up: a reset, so that the kernel frees what it holds of it at once.
+    void Abort(uint64_t id)
+    {
+        auto it = connections.find(id);
+        if (it == connections.end()) return;
+        const linger reset{1, 0};
+        ::setsockopt(it->second.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        Close(id);
+    }
+
     void Write(Connection& c, Outgoing answer, Clock::time_point now)
     {
         c.out = std::move(answer);
@@ -453,9 +463,10 @@ struct HttpFront::Impl {
                 Log(Name(c) + " dropped: the answers being written hold too much");
             }
             bytes -= HeldBy(c);
-            if (c.phase == Phase::Writing) Abort(c.fd);
-            else ::close(c.fd);
-            it = connections.erase(it);
+            const uint64_t id = it->first;
+            ++it;
+            if (c.phase == Phase::Writing) Abort(id);
+            else Close(id);
         }
         held = bytes;
         if (bytes > peakHeld) peakHeld = bytes;
@@ -587,14 +598,6 @@ struct HttpFront::Impl {
         c.deadline = now + std::min<milliseconds>(kLinger, options.answerDeadline);
     }
 
-    // An answer given up: a reset, so that the kernel frees what it holds of it at once.
-    static void Abort(int fd)
-    {
-        const linger reset{1, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        ::close(fd);
-    }
-
     void Drain(uint64_t id, Connection& c)
     {
         char buffer[16384];
@@ -655,8 +658,7 @@ struct HttpFront::Impl {
                 if (c.phase == Phase::Reading) {
                     Refuse(c, Refused{408, "the request was not read whole within " + std::to_string(options.requestDeadline.count()) + " ms"}, now);
                 } else if (c.phase == Phase::Writing || c.phase == Phase::Flushing) {
-                    Abort(c.fd);
-                    connections.erase(id);
+                    Abort(id);
                 } else {
                     Close(id);
                 }
