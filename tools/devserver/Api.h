@@ -1,8 +1,7 @@
 #pragma once
 // The account service's endpoints: one table of routes, each answering an envelope from the store.
+#include "tools/devserver/Json.h"
 #include "tools/devserver/Store.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +12,6 @@
 #include <vector>
 
 namespace velmora::devserver {
-
-using Json = nlohmann::ordered_json;
 
 // How deeply an outside document may nest its arrays and objects: the app's own documents stay
 // within a handful of levels, and walking, writing and freeing a document all recurse per level.

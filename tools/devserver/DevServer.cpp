@@ -284,8 +284,7 @@ struct DevServer::Impl {
     {
         auto reply = [&](int status, const Json& body) {
             res.status = status;
-            // Logged requests may hold any bytes; they show with replacement characters.
-            res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJson);
+            res.set_content(JsonText(body), kJson);
         };
         const std::string& m = req.method;
         if (rawPath == "/_dev/faults" && m == "POST") {

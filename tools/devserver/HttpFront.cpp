@@ -1,6 +1,6 @@
 #include "tools/devserver/HttpFront.h"
 
-#include "tools/devserver/Api.h"
+#include "tools/devserver/Json.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -117,7 +117,7 @@ httplib::Response Refusal(int status, const std::string& reason)
 {
     httplib::Response res;
     res.status = status;
-    res.set_content(Json{{"error", reason}}.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+    res.set_content(JsonText({{"error", reason}}), "application/json");
     return res;
 }
 
