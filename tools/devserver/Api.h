@@ -132,6 +132,8 @@ struct Caller {
 // from the start under the lock, on the rows as they are then: the answers it computed are
 // taken, and a row that changed meanwhile asks for its own. A run with inLock set (the caller's
 // last) computes what it needs itself, so every call ends.
+// A rerun rolls back the store only: what is kept in memory beside it (the Attempts, the mail
+// sent) is not, so a handler calls Verify and Hash before it touches any of it.
 class PasswordWork {
 public:
     struct Pending {}; // no std::exception: no handler's catch takes it on its way out
@@ -140,7 +142,6 @@ public:
     bool Verify(const std::string& password, const std::string& stored);
     // A salted hash of a new password: one per password for the call, whichever run asks.
     std::string Hash(const std::string& password);
-    bool HasPending() const { return !_toVerify.empty() || !_toHash.empty(); }
     void Compute();
     bool inLock = false;
 
