@@ -88,16 +88,17 @@ public:
         int wrong = 0;
         int mailed = 0;
         int64_t windowEndsAt = 0; // 0: no window is open
+
+        bool OpenAt(int64_t nowMs) const { return windowEndsAt > nowMs; }
     };
     CodeCounts Codes(const std::string& purpose, const std::string& accountUuid, int64_t nowMs) const;
-    // Count one wrong code, or one code mailed, opening a window when none is.
-    void WrongCode(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs);
+    // Count one wrong code, opening a window when none is; the counts with it.
+    CodeCounts WrongCode(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs);
+    // Count one code mailed, likewise; the new code replaces one spent by its tries.
     void CodeMailed(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs);
     // A code spent by its wrong tries (its hash) stays spent even once the window passed.
     void SpendByTries(const std::string& purpose, const std::string& accountUuid, const std::string& codeHash);
     bool SpentByTries(const std::string& purpose, const std::string& accountUuid, const std::string& codeHash) const;
-    // A new code replaces a spent one.
-    void ForgetSpent(const std::string& purpose, const std::string& accountUuid);
     // The code was used: its owner proved it, and the counts start again.
     void ForgetCodes(const std::string& purpose, const std::string& accountUuid);
 
