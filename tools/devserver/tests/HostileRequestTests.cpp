@@ -93,37 +93,15 @@ public:
     void StartLogged(DevServerOptions options)
     {
         server.reset();
-        options.log = [this](const std::string& line) {
-            {
-                std::lock_guard lock(logMutex);
-                logLines.push_back(line);
-            }
-            logged.notify_all();
-        };
+        options.log = log.Sink();
         StartServer(options);
     }
 
-    std::vector<std::string> LogLines()
-    {
-        std::lock_guard lock(logMutex);
-        return logLines;
-    }
-
-    // Waits, `limit` at the most, for `count` lines holding `text`.
-    bool WaitForLines(const std::string& text, size_t count, std::chrono::milliseconds limit)
-    {
-        std::unique_lock lock(logMutex);
-        return logged.wait_for(lock, limit, [&] {
-            return size_t(std::count_if(logLines.begin(), logLines.end(), [&](const std::string& line) {
-                return line.find(text) != std::string::npos;
-            })) >= count;
-        });
-    }
+    std::vector<std::string> LogLines() const { return log.Lines(); }
+    bool WaitForLines(const std::string& text, size_t count, std::chrono::milliseconds limit) { return log.WaitForLines(text, count, limit); }
 
 private:
-    std::mutex logMutex;
-    std::condition_variable logged;
-    std::vector<std::string> logLines;
+    ServerLog log;
 };
 
 // No line the server writes holds a control byte: none starts a line of its own or reaches a terminal.
@@ -326,15 +304,30 @@ void TwentyLogReadersThatNeverRead(HostileClientsTest& t)
     for (int fd : readers) ::close(fd);
 }
 
+// A 4 MB file served as /content/big.bin by a server whose answers stall out after 400 ms; the
+// folder goes with it.
+struct BigFileServer {
+    explicit BigFileServer(HostileClientsTest& t) : folder(engine::test::MakeTempDir("devserver-big")), file(4 * kMb, '\0')
+    {
+        for (size_t i = 0; i < file.size(); ++i) file[i] = char('a' + i % 23);
+        { std::ofstream(folder / "big.bin", std::ios::binary) << file; }
+        DevServerOptions options;
+        options.contentDir = folder.string();
+        options.answerDeadline = 400ms;
+        t.StartLogged(options);
+    }
+    ~BigFileServer() { std::filesystem::remove_all(folder); }
+    BigFileServer(const BigFileServer&) = delete;
+    BigFileServer& operator=(const BigFileServer&) = delete;
+
+    std::filesystem::path folder;
+    std::string file;
+};
+
 // A client that takes nothing of its answer is dropped at the answer's stall deadline.
 void AReaderThatTakesNothing(HostileClientsTest& t)
 {
-    const auto folder = engine::test::MakeTempDir("devserver-stalled");
-    { std::ofstream(folder / "big.bin", std::ios::binary) << std::string(4 * kMb, 'b'); }
-    DevServerOptions options;
-    options.contentDir = folder.string();
-    options.answerDeadline = 400ms;
-    t.StartLogged(options);
+    const BigFileServer big(t);
     const int fd = Connect(t.server->Port(), 4096);
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(SendAll(fd, "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
@@ -357,7 +350,6 @@ void AReaderThatTakesNothing(HostileClientsTest& t)
     EXPECT_TRUE(waitFor([&] { return t.server->HeldBytes() == 0; })) << "the stalled answer is still held";
     EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
     ::close(fd);
-    std::filesystem::remove_all(folder);
 }
 
 // Reads a 4 MB answer taking `bytes` each tenth of the answer deadline (40 ms), for 20 s at the
@@ -387,14 +379,8 @@ std::pair<std::string, bool> ReadPaced(int port, size_t bytes)
 
 void PacedReaders(HostileClientsTest& t, size_t bytesPerRead, bool whole)
 {
-    const auto folder = engine::test::MakeTempDir("devserver-paced");
-    std::string file(4 * kMb, '\0');
-    for (size_t i = 0; i < file.size(); ++i) file[i] = char('a' + i % 23);
-    { std::ofstream(folder / "big.bin", std::ios::binary) << file; }
-    DevServerOptions options;
-    options.contentDir = folder.string();
-    options.answerDeadline = 400ms;
-    t.StartLogged(options);
+    const BigFileServer big(t);
+    const std::string& file = big.file;
     const auto [answer, closed] = ReadPaced(t.server->Port(), bytesPerRead);
     EXPECT_TRUE(closed);
     if (whole) {
@@ -408,7 +394,6 @@ void PacedReaders(HostileClientsTest& t, size_t bytesPerRead, bool whole)
         EXPECT_LT(BodyOf(answer).size(), file.size());
     }
     EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
-    std::filesystem::remove_all(folder);
 }
 
 void ASlowSteadyReaderOfAFourMegabyteAnswer(HostileClientsTest& t) { PacedReaders(t, 131072, true); }
