@@ -1,6 +1,7 @@
 #pragma once
 // A devserver started in-process on an ephemeral port, with a client that speaks its wire format.
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/tests/DeviceJson.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -23,12 +24,6 @@ struct Reply {
     int Status() const { return json.is_object() ? json.value("status", -100) : -100; }
     const Json& Data() const { return json["data"]; }
 };
-
-inline Json DeviceJson(const std::string& uuid)
-{
-    return {{"uuid", uuid}, {"platform", "android"}, {"name", "Tablet " + uuid}, {"appVersion", "1.0.0"},
-        {"appBuildNumber", "1.0.0"}, {"pushToken", ""}};
-}
 
 // The lines a server logs, kept for the test; the server writing them must stop before it goes.
 class ServerLog {

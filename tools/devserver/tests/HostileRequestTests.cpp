@@ -280,22 +280,15 @@ struct HostileClientsCase {
 
 class HostileClientsTest : public LoggedServerTest, public ::testing::WithParamInterface<HostileClientsCase> {};
 
-const char* const kLogReaderRequest = "GET /_dev/requests HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
 void TwentyLogReadersThatNeverRead(HostileClientsTest& t)
 {
     DevServerOptions options;
     options.limits.bufferedBytes = 4 * kMb;
     t.StartLogged(options);
     const std::string token = t.Register("parent@x.org");
-    // A full log of bodies of control bytes, which the listing writes six times over.
-    for (int i = 0; i < 8; ++i) ASSERT_EQ(t.Send("POST", "/v1.2/nowhere", std::string(kMb - 4096, '\x01')).http, 404);
-    std::vector<int> readers;
-    for (int i = 0; i < 20; ++i) {
-        readers.push_back(Connect(t.server->Port(), 4096));
-        ASSERT_GE(readers.back(), 0);
-        ASSERT_TRUE(SendAll(readers.back(), kLogReaderRequest));
-    }
+    ASSERT_TRUE(FillRequestLogWithControlBytes(t.server->Port()));
+    const std::vector<int> readers = OpenStalledLogReaders(t.server->Port(), 20);
+    ASSERT_EQ(readers.size(), 20u);
     // Their answers together pass the bound: the oldest go.
     EXPECT_TRUE(t.WaitForLines("dropped: the answers being written hold too much", 1, 10s));
     EXPECT_EQ(t.Api("GET", "profiles", nullptr, token).Status(), 0);
