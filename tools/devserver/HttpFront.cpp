@@ -704,8 +704,9 @@ struct HttpFront::Impl {
                 Connection& c = it->second;
                 if (c.phase == Phase::Reading) Read(ids[i], c, now);
                 else if (c.phase == Phase::Writing) Send(ids[i], c, now);
-                else if (c.phase == Phase::Flushing) Close(ids[i]); // the client is gone (an error or a hang-up)
-                else if (c.phase == Phase::Draining) Drain(ids[i], c);
+                // Flushing, an error or a hang-up: what the client sent is read out before the
+                // close, which would otherwise be a reset that loses what the kernel still holds.
+                else Drain(ids[i], c);
             }
         }
         for (auto& [id, c] : connections) ::close(c.fd);

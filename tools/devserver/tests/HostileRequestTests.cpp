@@ -389,6 +389,22 @@ void PacedReaders(HostileClientsTest& t, size_t bytesPerRead, bool whole)
     EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
 }
 
+// A client that sends more than its request, bytes the server never reads, and shuts its side
+// before it takes the answer: the answer still arrives whole, never cut off by a reset.
+void AClientThatHungUpLeavingBytesUnread(HostileClientsTest& t)
+{
+    const BigFileServer big(t);
+    const int fd = Connect(t.server->Port(), 4096);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendAll(fd, "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" + std::string(64 * 1024, 'x')));
+    ::shutdown(fd, SHUT_WR);
+    const std::string answer = ReadToEnd(fd, 10s);
+    ::close(fd);
+    EXPECT_EQ(StatusOf(answer), 200);
+    EXPECT_TRUE(BodyOf(answer) == big.file) << BodyOf(answer).size() << " of " << big.file.size() << " bytes arrived";
+    EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
+}
+
 void ASlowSteadyReaderOfAFourMegabyteAnswer(HostileClientsTest& t) { PacedReaders(t, 131072, true); }
 void ATrickleAboveAStallBelowItsSizesRate(HostileClientsTest& t) { PacedReaders(t, 16384, false); }
 
@@ -540,6 +556,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
     HostileClientsCase{"AReaderThatTakesNothing", AReaderThatTakesNothing},
     HostileClientsCase{"ASlowSteadyReaderOfAFourMegabyteAnswer", ASlowSteadyReaderOfAFourMegabyteAnswer},
     HostileClientsCase{"ATrickleAboveAStallBelowItsSizesRate", ATrickleAboveAStallBelowItsSizesRate},
+    HostileClientsCase{"AClientThatHungUpLeavingBytesUnread", AClientThatHungUpLeavingBytesUnread},
     HostileClientsCase{"ASignInHeldInItsHash", ASignInHeldInItsHash},
     HostileClientsCase{"APasswordChangedWhileASignInHashes", APasswordChangedWhileASignInHashes},
     HostileClientsCase{"CodesAskedAgainAndAgain", CodesAskedAgainAndAgain},
