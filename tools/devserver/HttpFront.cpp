@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -239,6 +240,13 @@ std::string PercentDecoded(std::string_view text, bool plusIsSpace)
     return out;
 }
 
+std::optional<uint64_t> Decimal(std::string_view text)
+{
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) return std::nullopt;
+    if (text.size() > 18) return std::numeric_limits<uint64_t>::max();
+    return uint64_t(std::stoull(std::string(text)));
+}
+
 struct HttpFront::Impl {
     Impl(HttpFrontOptions o, Handler h) : options(std::move(o)), handler(std::move(h)) {}
 
@@ -299,10 +307,10 @@ struct HttpFront::Impl {
         } else if (lengths > 1) {
             throw Refused{400, "more than one Content-Length"};
         } else if (lengths == 1) {
-            const std::string text = req.get_header_value("Content-Length");
-            if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); }))
-                throw Refused{400, "the Content-Length is no number"};
-            if (text.size() > 18 || (c.length = size_t(std::stoull(text))) > limits.bodyBytes) throw Refused{413, TooLarge()};
+            const std::optional<uint64_t> length = Decimal(req.get_header_value("Content-Length"));
+            if (!length) throw Refused{400, "the Content-Length is no number"};
+            if (*length > limits.bodyBytes) throw Refused{413, TooLarge()};
+            c.length = size_t(*length);
         }
         // A request with neither has no body; whatever follows is never read as one.
         if (req.has_header("Content-Encoding")) {
