@@ -2,6 +2,7 @@
 // The local account server under hostile clients: what twenty readers of a full request log that
 // never read cost in resident memory, and how long a plain call waits while others hash passwords.
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/tests/DeviceJson.h"
 #include "tools/devserver/tests/RawClient.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,8 @@ namespace {
 
 using velmora::devserver::DevServer;
 using velmora::devserver::DevServerOptions;
+using velmora::devserver::Json;
+using namespace velmora::devserver::test;
 
 // This process's resident memory, from /proc/self/status.
 double ResidentMb()
@@ -36,14 +39,15 @@ void BM_TwentyLogReadersThatNeverRead(benchmark::State& state)
         options.log = [](const std::string&) {};
         DevServer server(options);
         server.Start();
-        httplib::Client client("127.0.0.1", server.Port());
-        for (int i = 0; i < 8; ++i) client.Post("/v1.2/nowhere", std::string((size_t(1) << 20) - 4096, '\x01'), "application/json");
+        if (!FillRequestLogWithControlBytes(server.Port())) {
+            state.SkipWithError("the request log could not be filled");
+            break;
+        }
         const double before = ResidentMb();
-        std::vector<int> readers;
-        const std::string request = "GET /_dev/requests HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-        for (int i = 0; i < 20; ++i) {
-            readers.push_back(velmora::devserver::test::Connect(server.Port(), 4096));
-            (void)!::send(readers.back(), request.data(), request.size(), MSG_NOSIGNAL);
+        const std::vector<int> readers = OpenStalledLogReaders(server.Port(), 20);
+        if (readers.empty()) {
+            state.SkipWithError("the log readers could not connect");
+            break;
         }
         // The answers written as far as their readers let them.
         std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -62,11 +66,14 @@ void BM_ACallWhileOthersHash(benchmark::State& state)
     DevServer server(options);
     server.Start();
     httplib::Client client("127.0.0.1", server.Port());
-    const std::string device = R"({"uuid":"d1","platform":"android","name":"Tablet","appVersion":"1","appBuildNumber":"1"})";
+    const std::string device = DeviceJson("d1").dump();
     auto created = client.Post("/v1.2/users/create", R"({"email":"parent@x.org","password":"secret1","device":)" + device + "}", "application/json");
-    const std::string body = created ? created->body : std::string();
-    const size_t at = body.find("\"token\":\"");
-    const std::string token = at == std::string::npos ? std::string() : body.substr(at + 9, 64);
+    Json reply = created ? Json::parse(created->body, nullptr, false) : Json();
+    const std::string token = reply.is_object() && reply["data"].is_object() ? reply["data"].value("token", "") : "";
+    if (token.empty()) {
+        state.SkipWithError("the account could not be registered");
+        return;
+    }
     std::atomic<bool> stop{false};
     std::atomic<int> next{0};
     std::vector<std::thread> hashing;

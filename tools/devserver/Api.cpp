@@ -44,25 +44,29 @@ std::string CodeKey(const std::string& purpose, const std::string& accountUuid) 
 Attempts::CodeCounts Attempts::Codes(const std::string& purpose, const std::string& accountUuid, int64_t nowMs) const
 {
     auto it = _codes.find(CodeKey(purpose, accountUuid));
-    if (it == _codes.end() || it->second.counts.windowEndsAt <= nowMs) return {};
+    if (it == _codes.end() || !it->second.counts.OpenAt(nowMs)) return {};
     return it->second.counts;
 }
 
 Attempts::CodeWindow& Attempts::Window(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs)
 {
     CodeWindow& window = _codes[CodeKey(purpose, accountUuid)];
-    if (window.counts.windowEndsAt <= nowMs) window.counts = CodeCounts{0, 0, nowMs + int64_t(settings.codeWindowSeconds) * 1000};
+    if (!window.counts.OpenAt(nowMs)) window.counts = CodeCounts{0, 0, nowMs + int64_t(settings.codeWindowSeconds) * 1000};
     return window;
 }
 
-void Attempts::WrongCode(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs)
+Attempts::CodeCounts Attempts::WrongCode(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs)
 {
-    ++Window(purpose, accountUuid, settings, nowMs).counts.wrong;
+    CodeCounts& counts = Window(purpose, accountUuid, settings, nowMs).counts;
+    ++counts.wrong;
+    return counts;
 }
 
 void Attempts::CodeMailed(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs)
 {
-    ++Window(purpose, accountUuid, settings, nowMs).counts.mailed;
+    CodeWindow& window = Window(purpose, accountUuid, settings, nowMs);
+    ++window.counts.mailed;
+    window.spentHash.clear();
 }
 
 void Attempts::SpendByTries(const std::string& purpose, const std::string& accountUuid, const std::string& codeHash)
@@ -74,12 +78,6 @@ bool Attempts::SpentByTries(const std::string& purpose, const std::string& accou
 {
     auto it = _codes.find(CodeKey(purpose, accountUuid));
     return it != _codes.end() && !it->second.spentHash.empty() && it->second.spentHash == codeHash;
-}
-
-void Attempts::ForgetSpent(const std::string& purpose, const std::string& accountUuid)
-{
-    auto it = _codes.find(CodeKey(purpose, accountUuid));
-    if (it != _codes.end()) it->second.spentHash.clear();
 }
 
 void Attempts::ForgetCodes(const std::string& purpose, const std::string& accountUuid) { _codes.erase(CodeKey(purpose, accountUuid)); }

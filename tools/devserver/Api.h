@@ -1,8 +1,7 @@
 #pragma once
 // The account service's endpoints: one table of routes, each answering an envelope from the store.
+#include "tools/devserver/Json.h"
 #include "tools/devserver/Store.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +12,6 @@
 #include <vector>
 
 namespace velmora::devserver {
-
-using Json = nlohmann::ordered_json;
 
 // How deeply an outside document may nest its arrays and objects: the app's own documents stay
 // within a handful of levels, and walking, writing and freeing a document all recurse per level.
@@ -91,16 +88,17 @@ public:
         int wrong = 0;
         int mailed = 0;
         int64_t windowEndsAt = 0; // 0: no window is open
+
+        bool OpenAt(int64_t nowMs) const { return windowEndsAt > nowMs; }
     };
     CodeCounts Codes(const std::string& purpose, const std::string& accountUuid, int64_t nowMs) const;
-    // Count one wrong code, or one code mailed, opening a window when none is.
-    void WrongCode(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs);
+    // Count one wrong code, opening a window when none is; the counts with it.
+    CodeCounts WrongCode(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs);
+    // Count one code mailed, likewise; the new code replaces one spent by its tries.
     void CodeMailed(const std::string& purpose, const std::string& accountUuid, const ApiSettings& settings, int64_t nowMs);
     // A code spent by its wrong tries (its hash) stays spent even once the window passed.
     void SpendByTries(const std::string& purpose, const std::string& accountUuid, const std::string& codeHash);
     bool SpentByTries(const std::string& purpose, const std::string& accountUuid, const std::string& codeHash) const;
-    // A new code replaces a spent one.
-    void ForgetSpent(const std::string& purpose, const std::string& accountUuid);
     // The code was used: its owner proved it, and the counts start again.
     void ForgetCodes(const std::string& purpose, const std::string& accountUuid);
 
@@ -135,6 +133,8 @@ struct Caller {
 // from the start under the lock, on the rows as they are then: the answers it computed are
 // taken, and a row that changed meanwhile asks for its own. A run with inLock set (the caller's
 // last) computes what it needs itself, so every call ends.
+// A rerun rolls back the store only: what is kept in memory beside it (the Attempts, the mail
+// sent) is not, so a handler calls Verify and Hash before it touches any of it.
 class PasswordWork {
 public:
     struct Pending {}; // no std::exception: no handler's catch takes it on its way out
@@ -143,7 +143,6 @@ public:
     bool Verify(const std::string& password, const std::string& stored);
     // A salted hash of a new password: one per password for the call, whichever run asks.
     std::string Hash(const std::string& password);
-    bool HasPending() const { return !_toVerify.empty() || !_toHash.empty(); }
     void Compute();
     bool inLock = false;
 

@@ -284,8 +284,7 @@ struct DevServer::Impl {
     {
         auto reply = [&](int status, const Json& body) {
             res.status = status;
-            // Logged requests may hold any bytes; they show with replacement characters.
-            res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJson);
+            res.set_content(JsonText(body), kJson);
         };
         const std::string& m = req.method;
         if (rawPath == "/_dev/faults" && m == "POST") {
@@ -323,9 +322,9 @@ struct DevServer::Impl {
         }
         if (rawPath == "/_dev/requests" && m == "GET") {
             const std::string from = req.get_param_value("from");
-            if (from.size() > 18 || from.find_first_not_of("0123456789") != std::string::npos)
-                return reply(400, {{"error", "\"from\" is an entry's number"}});
-            RequestLogPage page = requests.Page(from.empty() ? 0 : std::stoull(from));
+            const std::optional<uint64_t> first = from.empty() ? 0 : Decimal(from);
+            if (!first || from.size() > 18) return reply(400, {{"error", "\"from\" is an entry's number"}});
+            RequestLogPage page = requests.Page(*first);
             res.status = 200;
             if (page.next) res.set_header("Link", "</_dev/requests?from=" + std::to_string(*page.next) + ">; rel=\"next\"");
             res.set_header("Content-Type", kJson);

@@ -1,6 +1,6 @@
 #include "tools/devserver/HttpFront.h"
 
-#include "tools/devserver/Api.h"
+#include "tools/devserver/Json.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -117,7 +118,7 @@ httplib::Response Refusal(int status, const std::string& reason)
 {
     httplib::Response res;
     res.status = status;
-    res.set_content(Json{{"error", reason}}.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+    res.set_content(JsonText({{"error", reason}}), "application/json");
     return res;
 }
 
@@ -239,6 +240,13 @@ std::string PercentDecoded(std::string_view text, bool plusIsSpace)
     return out;
 }
 
+std::optional<uint64_t> Decimal(std::string_view text)
+{
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) return std::nullopt;
+    if (text.size() > 18) return std::numeric_limits<uint64_t>::max();
+    return uint64_t(std::stoull(std::string(text)));
+}
+
 struct HttpFront::Impl {
     Impl(HttpFrontOptions o, Handler h) : options(std::move(o)), handler(std::move(h)) {}
 
@@ -299,10 +307,10 @@ struct HttpFront::Impl {
         } else if (lengths > 1) {
             throw Refused{400, "more than one Content-Length"};
         } else if (lengths == 1) {
-            const std::string text = req.get_header_value("Content-Length");
-            if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); }))
-                throw Refused{400, "the Content-Length is no number"};
-            if (text.size() > 18 || (c.length = size_t(std::stoull(text))) > limits.bodyBytes) throw Refused{413, TooLarge()};
+            const std::optional<uint64_t> length = Decimal(req.get_header_value("Content-Length"));
+            if (!length) throw Refused{400, "the Content-Length is no number"};
+            if (*length > limits.bodyBytes) throw Refused{413, TooLarge()};
+            c.length = size_t(*length);
         }
         // A request with neither has no body; whatever follows is never read as one.
         if (req.has_header("Content-Encoding")) {
@@ -398,6 +406,16 @@ struct HttpFront::Impl {
         connections.erase(it);
     }
 
+    // An answer given up: a reset, so that the kernel frees what it holds of it at once.
+    void Abort(uint64_t id)
+    {
+        auto it = connections.find(id);
+        if (it == connections.end()) return;
+        const linger reset{1, 0};
+        ::setsockopt(it->second.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        Close(id);
+    }
+
     void Write(Connection& c, Outgoing answer, Clock::time_point now)
     {
         c.out = std::move(answer);
@@ -416,17 +434,18 @@ struct HttpFront::Impl {
         Write(c, Answer(Refusal(refused.status, refused.reason), false), now);
     }
 
-    // What a connection holds in this process: the request being read, or the answer not yet sent.
+    // What a connection holds in this process: the request being read, or the answer being
+    // written, all of it (it is freed only once the kernel has taken it whole).
     static size_t HeldBy(const Connection& c)
     {
         if (c.phase == Phase::Reading) return c.in.size() + c.request.body.size();
-        if (c.phase == Phase::Writing) return c.answerBytes - c.written;
+        if (c.phase == Phase::Writing) return c.answerBytes;
         return 0;
     }
 
     // Drops the oldest requests being read while there are too many; drops the oldest requests
     // being read and answers being written while they, and the whole requests waiting for a
-    // worker, hold too much.
+    // worker, hold too much. What is left held is what the test hooks read.
     void Bound()
     {
         size_t reading = 0, bytes = 0;
@@ -452,21 +471,11 @@ struct HttpFront::Impl {
                 Log(Name(c) + " dropped: the answers being written hold too much");
             }
             bytes -= HeldBy(c);
-            if (c.phase == Phase::Writing) Abort(c.fd);
-            else ::close(c.fd);
-            it = connections.erase(it);
+            const uint64_t id = it->first;
+            ++it;
+            if (c.phase == Phase::Writing) Abort(id);
+            else Close(id);
         }
-    }
-
-    // What is held while the loop waits: the test hooks' reading of the bound.
-    void Measure()
-    {
-        size_t bytes = 0;
-        {
-            std::lock_guard lock(mutex);
-            bytes = queuedBytes;
-        }
-        for (const auto& [id, c] : connections) bytes += HeldBy(c);
         held = bytes;
         if (bytes > peakHeld) peakHeld = bytes;
     }
@@ -553,7 +562,7 @@ struct HttpFront::Impl {
             }
             c.written += size_t(n);
         }
-        Progress(c, now);
+        Progress(c, Unsent(c.fd), now);
         if (c.written < c.answerBytes) return;
         ::shutdown(c.fd, SHUT_WR); // the end goes behind the answer
         c.out = Outgoing{};
@@ -569,10 +578,11 @@ struct HttpFront::Impl {
     }
 
     // A large answer to a client that reads as it goes: only what the client takes is progress;
-    // a stall ends the answer, and so does taking longer than its size allows.
-    void Progress(Connection& c, Clock::time_point now) const
+    // a stall ends the answer, and so does taking longer than its size allows. `unsent`: what
+    // the kernel still holds of it.
+    void Progress(Connection& c, size_t unsent, Clock::time_point now) const
     {
-        const size_t taken = c.written - std::min(c.written, Unsent(c.fd));
+        const size_t taken = c.written - std::min(c.written, unsent);
         if (taken - c.progressAt >= std::min(kProgressBytes, c.answerBytes - c.progressAt)) {
             c.progressAt = taken;
             c.stallDeadline = now + options.answerDeadline;
@@ -584,8 +594,8 @@ struct HttpFront::Impl {
     // the kernel still holds some of the answer, which a close could lose.
     void Flush(uint64_t id, Connection& c, Clock::time_point now)
     {
-        if (Unsent(c.fd) > 0) {
-            Progress(c, now);
+        if (const size_t unsent = Unsent(c.fd); unsent > 0) {
+            Progress(c, unsent, now);
             return;
         }
         if (stopping) {
@@ -594,14 +604,6 @@ struct HttpFront::Impl {
         }
         c.phase = Phase::Draining;
         c.deadline = now + std::min<milliseconds>(kLinger, options.answerDeadline);
-    }
-
-    // An answer given up: a reset, so that the kernel frees what it holds of it at once.
-    static void Abort(int fd)
-    {
-        const linger reset{1, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        ::close(fd);
     }
 
     void Drain(uint64_t id, Connection& c)
@@ -664,14 +666,12 @@ struct HttpFront::Impl {
                 if (c.phase == Phase::Reading) {
                     Refuse(c, Refused{408, "the request was not read whole within " + std::to_string(options.requestDeadline.count()) + " ms"}, now);
                 } else if (c.phase == Phase::Writing || c.phase == Phase::Flushing) {
-                    Abort(c.fd);
-                    connections.erase(id);
+                    Abort(id);
                 } else {
                     Close(id);
                 }
             }
             Bound();
-            Measure();
 
             fds.clear();
             ids.clear();
@@ -712,8 +712,9 @@ struct HttpFront::Impl {
                 Connection& c = it->second;
                 if (c.phase == Phase::Reading) Read(ids[i], c, now);
                 else if (c.phase == Phase::Writing) Send(ids[i], c, now);
-                else if (c.phase == Phase::Flushing) Close(ids[i]); // the client is gone (an error or a hang-up)
-                else if (c.phase == Phase::Draining) Drain(ids[i], c);
+                // Flushing, an error or a hang-up: what the client sent is read out before the
+                // close, which would otherwise be a reset that loses what the kernel still holds.
+                else Drain(ids[i], c);
             }
         }
         for (auto& [id, c] : connections) ::close(c.fd);
@@ -778,7 +779,7 @@ struct HttpFront::Impl {
     std::map<uint64_t, Connection> connections; // by id, which is the order of arrival
     uint64_t nextId = 1;
     std::atomic<bool> stopping{false};
-    std::atomic<size_t> held{0}, peakHeld{0}; // see Measure
+    std::atomic<size_t> held{0}, peakHeld{0}; // as Bound left them
     std::thread io;
     std::vector<std::thread> workers;
     std::mutex mutex; // jobs, queuedBytes, done, workersStopping

@@ -10,8 +10,10 @@
 #include <httplib.h> // the request and response types only
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,10 @@ struct HttpFrontOptions {
 
 // "%XX" decoded; with plusIsSpace (a query's parts) "+" is a blank too.
 std::string PercentDecoded(std::string_view text, bool plusIsSpace);
+
+// A number written in decimal digits only; none for anything else (nothing, a sign, a blank).
+// One of more than 18 digits reads as the largest number, past every bound.
+std::optional<uint64_t> Decimal(std::string_view text);
 
 class HttpFront {
 public:

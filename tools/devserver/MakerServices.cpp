@@ -5,7 +5,7 @@
 namespace velmora::devserver {
 namespace {
 
-MakerAnswer Reply(int status, const Json& body) { return {status, body.dump(-1, ' ', false, Json::error_handler_t::replace)}; }
+MakerAnswer Reply(int status, const Json& body) { return {status, JsonText(body)}; }
 
 MakerAnswer Malformed(const std::string& why) { return Reply(422, {{"error", why}}); }
 

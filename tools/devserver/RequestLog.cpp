@@ -114,8 +114,7 @@ RequestLogPage RequestLog::Page(uint64_t from) const
         const Json entry = {{"n", number}, {"method", r.method}, {"path", r.target}, {"headers", std::move(headers)},
             {"body", std::move(body)}, {"bodyBytes", r.body.size()}};
         if (i > 0) page.json += ",";
-        // Logged requests may hold any bytes; they show with replacement characters.
-        page.json += entry.dump(-1, ' ', false, Json::error_handler_t::replace);
+        page.json += JsonText(entry); // logged requests may hold any bytes
     }
     page.json += "]";
     return page;

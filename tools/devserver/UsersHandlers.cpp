@@ -52,7 +52,6 @@ std::optional<ApiAnswer> MailCode(ApiContext& context, const std::string& purpos
         return Refuse(CommonBadRequest, "Too many codes were asked for: try again in " + WaitUntil(context, counts.windowEndsAt));
     std::string code = context.settings.fixedCode.empty() ? NewCode() : context.settings.fixedCode;
     context.attempts.CodeMailed(purpose, account.uuid, context.settings, context.nowMs);
-    context.attempts.ForgetSpent(purpose, account.uuid);
     context.store.PutCode(purpose, account.uuid,
         CodeRow{Sha256Hex(code), context.nowMs + int64_t(context.settings.codeTtlSeconds) * 1000, std::move(newEmail)});
     context.mail(to, code);
@@ -72,8 +71,7 @@ std::optional<ApiAnswer> CheckCode(ApiContext& context, const char* purpose, con
     if (counts.wrong >= tries || context.attempts.SpentByTries(purpose, account.uuid, row->codeHash))
         return Refuse(ConfirmationCodeExpired, spent());
     if (code.empty() || Sha256Hex(code) != row->codeHash) {
-        context.attempts.WrongCode(purpose, account.uuid, context.settings, context.nowMs);
-        counts = context.attempts.Codes(purpose, account.uuid, context.nowMs);
+        counts = context.attempts.WrongCode(purpose, account.uuid, context.settings, context.nowMs);
         if (counts.wrong < tries) return Refuse(ConfirmationCodeNotFound);
         context.attempts.SpendByTries(purpose, account.uuid, row->codeHash);
         return Refuse(ConfirmationCodeNotFound, "The confirmation code is wrong. " + spent());

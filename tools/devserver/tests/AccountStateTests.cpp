@@ -343,17 +343,14 @@ TEST_F(DevServerTest, TheRequestLogShowsBytesThatAreNoText)
 
 TEST_F(DevServerTest, TheServerLogShowsMethodPathAndStatusOnly)
 {
-    std::vector<std::string> lines;
-    std::mutex mutex;
+    ServerLog log;
     DevServerOptions options;
-    options.log = [&](const std::string& line) {
-        std::lock_guard lock(mutex);
-        lines.push_back(line);
-    };
+    options.log = log.Sink();
     StartServer(options);
     Register("parent@x.org", "hidden-password");
     SignIn("parent@x.org", "wrong-password", "d1");
     server->Stop();
+    const std::vector<std::string> lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "POST /v1.2/users/create 200 status 0");
     EXPECT_EQ(lines[1], "POST /v1.2/users/login 200 status 4011");

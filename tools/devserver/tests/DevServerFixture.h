@@ -1,11 +1,19 @@
 #pragma once
 // A devserver started in-process on an ephemeral port, with a client that speaks its wire format.
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/tests/DeviceJson.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace velmora::devserver::test {
 
@@ -17,11 +25,43 @@ struct Reply {
     const Json& Data() const { return json["data"]; }
 };
 
-inline Json DeviceJson(const std::string& uuid)
-{
-    return {{"uuid", uuid}, {"platform", "android"}, {"name", "Tablet " + uuid}, {"appVersion", "1.0.0"},
-        {"appBuildNumber", "1.0.0"}, {"pushToken", ""}};
-}
+// The lines a server logs, kept for the test; the server writing them must stop before it goes.
+class ServerLog {
+public:
+    // What the server's options take as their log.
+    std::function<void(const std::string&)> Sink()
+    {
+        return [this](const std::string& line) {
+            {
+                std::lock_guard lock(_mutex);
+                _lines.push_back(line);
+            }
+            _logged.notify_all();
+        };
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        std::lock_guard lock(_mutex);
+        return _lines;
+    }
+
+    // Waits, `limit` at the most, for `count` lines holding `text`.
+    bool WaitForLines(const std::string& text, size_t count, std::chrono::milliseconds limit)
+    {
+        std::unique_lock lock(_mutex);
+        return _logged.wait_for(lock, limit, [&] {
+            return size_t(std::count_if(_lines.begin(), _lines.end(), [&](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            })) >= count;
+        });
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::condition_variable _logged;
+    std::vector<std::string> _lines;
+};
 
 class DevServerTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/Gate.h"
 
+#include <sys/ioctl.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -92,37 +93,15 @@ public:
     void StartLogged(DevServerOptions options)
     {
         server.reset();
-        options.log = [this](const std::string& line) {
-            {
-                std::lock_guard lock(logMutex);
-                logLines.push_back(line);
-            }
-            logged.notify_all();
-        };
+        options.log = log.Sink();
         StartServer(options);
     }
 
-    std::vector<std::string> LogLines()
-    {
-        std::lock_guard lock(logMutex);
-        return logLines;
-    }
-
-    // Waits, `limit` at the most, for `count` lines holding `text`.
-    bool WaitForLines(const std::string& text, size_t count, std::chrono::milliseconds limit)
-    {
-        std::unique_lock lock(logMutex);
-        return logged.wait_for(lock, limit, [&] {
-            return size_t(std::count_if(logLines.begin(), logLines.end(), [&](const std::string& line) {
-                return line.find(text) != std::string::npos;
-            })) >= count;
-        });
-    }
+    std::vector<std::string> LogLines() const { return log.Lines(); }
+    bool WaitForLines(const std::string& text, size_t count, std::chrono::milliseconds limit) { return log.WaitForLines(text, count, limit); }
 
 private:
-    std::mutex logMutex;
-    std::condition_variable logged;
-    std::vector<std::string> logLines;
+    ServerLog log;
 };
 
 // No line the server writes holds a control byte: none starts a line of its own or reaches a terminal.
@@ -301,22 +280,15 @@ struct HostileClientsCase {
 
 class HostileClientsTest : public LoggedServerTest, public ::testing::WithParamInterface<HostileClientsCase> {};
 
-const char* const kLogReaderRequest = "GET /_dev/requests HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
 void TwentyLogReadersThatNeverRead(HostileClientsTest& t)
 {
     DevServerOptions options;
     options.limits.bufferedBytes = 4 * kMb;
     t.StartLogged(options);
     const std::string token = t.Register("parent@x.org");
-    // A full log of bodies of control bytes, which the listing writes six times over.
-    for (int i = 0; i < 8; ++i) ASSERT_EQ(t.Send("POST", "/v1.2/nowhere", std::string(kMb - 4096, '\x01')).http, 404);
-    std::vector<int> readers;
-    for (int i = 0; i < 20; ++i) {
-        readers.push_back(Connect(t.server->Port(), 4096));
-        ASSERT_GE(readers.back(), 0);
-        ASSERT_TRUE(SendAll(readers.back(), kLogReaderRequest));
-    }
+    ASSERT_TRUE(FillRequestLogWithControlBytes(t.server->Port()));
+    const std::vector<int> readers = OpenStalledLogReaders(t.server->Port(), 20);
+    ASSERT_EQ(readers.size(), 20u);
     // Their answers together pass the bound: the oldest go.
     EXPECT_TRUE(t.WaitForLines("dropped: the answers being written hold too much", 1, 10s));
     EXPECT_EQ(t.Api("GET", "profiles", nullptr, token).Status(), 0);
@@ -325,15 +297,30 @@ void TwentyLogReadersThatNeverRead(HostileClientsTest& t)
     for (int fd : readers) ::close(fd);
 }
 
+// A 4 MB file served as /content/big.bin by a server whose answers stall out after 400 ms; the
+// folder goes with it.
+struct BigFileServer {
+    explicit BigFileServer(HostileClientsTest& t) : folder(engine::test::MakeTempDir("devserver-big")), file(4 * kMb, '\0')
+    {
+        for (size_t i = 0; i < file.size(); ++i) file[i] = char('a' + i % 23);
+        { std::ofstream(folder / "big.bin", std::ios::binary) << file; }
+        DevServerOptions options;
+        options.contentDir = folder.string();
+        options.answerDeadline = 400ms;
+        t.StartLogged(options);
+    }
+    ~BigFileServer() { std::filesystem::remove_all(folder); }
+    BigFileServer(const BigFileServer&) = delete;
+    BigFileServer& operator=(const BigFileServer&) = delete;
+
+    std::filesystem::path folder;
+    std::string file;
+};
+
 // A client that takes nothing of its answer is dropped at the answer's stall deadline.
 void AReaderThatTakesNothing(HostileClientsTest& t)
 {
-    const auto folder = engine::test::MakeTempDir("devserver-stalled");
-    { std::ofstream(folder / "big.bin", std::ios::binary) << std::string(4 * kMb, 'b'); }
-    DevServerOptions options;
-    options.contentDir = folder.string();
-    options.answerDeadline = 400ms;
-    t.StartLogged(options);
+    const BigFileServer big(t);
     const int fd = Connect(t.server->Port(), 4096);
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(SendAll(fd, "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
@@ -343,10 +330,19 @@ void AReaderThatTakesNothing(HostileClientsTest& t)
         return false;
     };
     EXPECT_TRUE(waitFor([&] { return t.server->HeldBytes() > 3 * kMb; })) << "the answer was never written";
+    // Its first bytes arrived, left unread: the server still holds the whole answer until the
+    // kernel has taken all of it.
+    EXPECT_TRUE(waitFor([&] {
+        int arrived = 0;
+        return ::ioctl(fd, FIONREAD, &arrived) == 0 && arrived > 0;
+    }));
+    const size_t whole = t.server->HeldBytes();
+    EXPECT_GT(whole, 4 * kMb);
+    EXPECT_TRUE(waitFor([&] { return t.server->HeldBytes() != whole; }));
+    EXPECT_EQ(t.server->HeldBytes(), 0u) << "only what is still to be sent is counted";
     EXPECT_TRUE(waitFor([&] { return t.server->HeldBytes() == 0; })) << "the stalled answer is still held";
     EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
     ::close(fd);
-    std::filesystem::remove_all(folder);
 }
 
 // Reads a 4 MB answer taking `bytes` each tenth of the answer deadline (40 ms), for 20 s at the
@@ -376,14 +372,8 @@ std::pair<std::string, bool> ReadPaced(int port, size_t bytes)
 
 void PacedReaders(HostileClientsTest& t, size_t bytesPerRead, bool whole)
 {
-    const auto folder = engine::test::MakeTempDir("devserver-paced");
-    std::string file(4 * kMb, '\0');
-    for (size_t i = 0; i < file.size(); ++i) file[i] = char('a' + i % 23);
-    { std::ofstream(folder / "big.bin", std::ios::binary) << file; }
-    DevServerOptions options;
-    options.contentDir = folder.string();
-    options.answerDeadline = 400ms;
-    t.StartLogged(options);
+    const BigFileServer big(t);
+    const std::string& file = big.file;
     const auto [answer, closed] = ReadPaced(t.server->Port(), bytesPerRead);
     EXPECT_TRUE(closed);
     if (whole) {
@@ -397,7 +387,22 @@ void PacedReaders(HostileClientsTest& t, size_t bytesPerRead, bool whole)
         EXPECT_LT(BodyOf(answer).size(), file.size());
     }
     EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
-    std::filesystem::remove_all(folder);
+}
+
+// A client that sends more than its request, bytes the server never reads, and shuts its side
+// before it takes the answer: the answer still arrives whole, never cut off by a reset.
+void AClientThatHungUpLeavingBytesUnread(HostileClientsTest& t)
+{
+    const BigFileServer big(t);
+    const int fd = Connect(t.server->Port(), 4096);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendAll(fd, "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" + std::string(64 * 1024, 'x')));
+    ::shutdown(fd, SHUT_WR);
+    const std::string answer = ReadToEnd(fd, 10s);
+    ::close(fd);
+    EXPECT_EQ(StatusOf(answer), 200);
+    EXPECT_TRUE(BodyOf(answer) == big.file) << BodyOf(answer).size() << " of " << big.file.size() << " bytes arrived";
+    EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
 }
 
 void ASlowSteadyReaderOfAFourMegabyteAnswer(HostileClientsTest& t) { PacedReaders(t, 131072, true); }
@@ -551,6 +556,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
     HostileClientsCase{"AReaderThatTakesNothing", AReaderThatTakesNothing},
     HostileClientsCase{"ASlowSteadyReaderOfAFourMegabyteAnswer", ASlowSteadyReaderOfAFourMegabyteAnswer},
     HostileClientsCase{"ATrickleAboveAStallBelowItsSizesRate", ATrickleAboveAStallBelowItsSizesRate},
+    HostileClientsCase{"AClientThatHungUpLeavingBytesUnread", AClientThatHungUpLeavingBytesUnread},
     HostileClientsCase{"ASignInHeldInItsHash", ASignInHeldInItsHash},
     HostileClientsCase{"APasswordChangedWhileASignInHashes", APasswordChangedWhileASignInHashes},
     HostileClientsCase{"CodesAskedAgainAndAgain", CodesAskedAgainAndAgain},

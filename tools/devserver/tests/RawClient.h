@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace velmora::devserver::test {
 
@@ -83,6 +84,37 @@ inline std::string Exchange(int port, const std::string& request, std::chrono::m
     std::string answer = ReadToEnd(fd, limit);
     ::close(fd);
     return answer;
+}
+
+// Fills the request log with eight bodies of control bytes of nearly 1 MB each, which its listing
+// writes six times over; false unless each was answered (404: nothing is at the path).
+inline bool FillRequestLogWithControlBytes(int port)
+{
+    const std::string body((size_t(1) << 20) - 4096, '\x01');
+    const std::string request = "POST /v1.2/nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    for (int i = 0; i < 8; ++i)
+        if (StatusOf(Exchange(port, request)) != 404) return false;
+    return true;
+}
+
+inline const char* const kLogReaderRequest = "GET /_dev/requests HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+// `count` clients that each ask for the whole request log and then read nothing, on sockets that
+// take about 4 kB: their answers stay with the server. The caller closes them; none when one of
+// them could not connect or send.
+inline std::vector<int> OpenStalledLogReaders(int port, int count)
+{
+    std::vector<int> readers;
+    for (int i = 0; i < count; ++i) {
+        const int fd = Connect(port, 4096);
+        if (fd >= 0) readers.push_back(fd);
+        if (fd < 0 || !SendAll(fd, kLogReaderRequest)) {
+            for (int open : readers) ::close(open);
+            return {};
+        }
+    }
+    return readers;
 }
 
 } // namespace velmora::devserver::test

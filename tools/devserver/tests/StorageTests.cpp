@@ -211,15 +211,11 @@ TEST_F(DevServerTest, MakerDocumentsAreServedAtTheirOwnPathsWithTheServicesBase)
     std::filesystem::create_directories(pages);
     { std::ofstream(pages / "metadata.json") << R"({"Domain":"{{services}}/pics","DataPath":"{{services}}/d.json"})"; }
     { std::ofstream(pages / "a.png", std::ios::binary) << std::string("\x89PNG{{services}}", 13); }
-    std::vector<std::string> lines;
-    std::mutex linesMutex;
+    ServerLog log;
     server.reset();
     DevServerOptions options;
     options.makerDir = folder.string();
-    options.log = [&](const std::string& line) {
-        std::lock_guard lock(linesMutex);
-        lines.push_back(line);
-    };
+    options.log = log.Sink();
     StartServer(options);
     const std::string base = server->BaseUrl();
 
@@ -238,11 +234,8 @@ TEST_F(DevServerTest, MakerDocumentsAreServedAtTheirOwnPathsWithTheServicesBase)
               200);
     EXPECT_EQ(Send("GET", "/apps-parents-page/for-parents/android/metadata.json").http, 500);
     EXPECT_EQ(Send("GET", "/apps-parents-page/for-parents/android/metadata.json").http, 200) << "then real answers resume";
-    {
-        std::lock_guard lock(linesMutex);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), "GET /apps-parents-page/for-parents/android/metadata.json 500"),
-                  lines.end());
-    }
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "GET /apps-parents-page/for-parents/android/metadata.json 500"), lines.end());
     server.reset();
     std::filesystem::remove_all(folder);
 }
