@@ -455,16 +455,20 @@ std::string PlaceByName(std::string_view name)
     return found;
 }
 
+bool NatureForbids(const std::string& nature, const std::string& on)
+{
+    return nature == "sky" ? on == "ground" || on == "surface" : nature == "ground" && on == "sky";
+}
+
 std::optional<std::string> NameFault(std::string_view name, const std::string& on, const std::string& where)
 {
     const std::string nature = PlaceByName(name);
-    if (nature == "sky" && on == "ground")
-        return where + ": " + std::string(name) + " says it stands on the ground, but a " + std::string(name) +
+    if (!NatureForbids(nature, on)) return std::nullopt;
+    if (nature == "sky")
+        return where + ": " + std::string(name) + " says it stands on the " + on + ", but a " + std::string(name) +
                " belongs in the sky: lay it there and say \"on\": \"sky\"";
-    if (nature == "ground" && on == "sky")
-        return where + ": " + std::string(name) + " says it is in the sky, but a " + std::string(name) +
-               " stands on the ground: lay it there and say \"on\": \"ground\"";
-    return std::nullopt;
+    return where + ": " + std::string(name) + " says it is in the sky, but a " + std::string(name) +
+           " stands on the ground: lay it there and say \"on\": \"ground\"";
 }
 
 std::optional<PlaceOnPicture> Stage::SurfaceBox(const std::string& group) const
@@ -579,9 +583,10 @@ std::vector<std::string> PlaceFaults(const Stage& stage)
         if (thing.on == "surface" && (thing.standsOn.empty() || !stage.SurfaceBox(thing.standsOn)))
             faults.push_back(where + ": " + name + " is on a surface and names no group of the stage as it (\"standsOn\")");
         // What it is says where it may be: a sun is never on the ground, a tree never in the sky.
-        if (thing.kind == "sky" && (thing.on == "ground" || thing.on == "surface"))
+        if (!NatureForbids(thing.kind, thing.on)) continue;
+        if (thing.kind == "sky")
             faults.push_back(where + ": " + name + " says it stands on the " + thing.on + ", but it is a thing of the sky: lay it above the ground line and say \"on\": \"sky\"");
-        if (thing.kind == "ground" && thing.on == "sky")
+        else
             faults.push_back(where + ": " + name + " says it is in the sky, but it stands on the ground: lay it there and say \"on\": \"ground\"");
     }
     return faults;

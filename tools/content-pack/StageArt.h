@@ -181,8 +181,11 @@ std::optional<std::pair<float, float>> RasterSize(std::string_view ppm);
 // sun, moon, cloud, rainbow, balloon, star, bird or airplane "sky" (never on the ground); a tree,
 // fir, house, fence or flower "ground" (never in the sky); empty for a name it does not know.
 std::string PlaceByName(std::string_view name);
-// A picture's own place against its name (a sun.art.json that says "on": "ground"): one line, or
-// none.
+// Whether a thing of that nature (PlaceByName) may not be `on` there: one of the sky never stands
+// on the ground or a surface, one of the ground is never in the sky.
+bool NatureForbids(const std::string& nature, const std::string& on);
+// A picture's own place against its name (a sun.art.json that says "on": "ground"), as
+// NatureForbids tells it: one line, or none.
 std::optional<std::string> NameFault(std::string_view name, const std::string& on, const std::string& where);
 
 // What a stage picture paints that a child reads as something, shape by shape (of the picture as

@@ -491,6 +491,9 @@ TEST(StageArt, AThingsNameSaysWhereItMayBe)
               "sun.art.json: sun says it stands on the ground, but a sun belongs in the sky: lay it there and say \"on\": \"sky\"");
     EXPECT_EQ(NameFault("tree", "sky", "tree.art.json"),
               "tree.art.json: tree says it is in the sky, but a tree stands on the ground: lay it there and say \"on\": \"ground\"");
+    EXPECT_EQ(NameFault("cloud", "surface", "cloud.art.json"),
+              "cloud.art.json: cloud says it stands on the surface, but a cloud belongs in the sky: lay it there and say \"on\": \"sky\"")
+        << "a thing of the sky stands on no shelf either";
     EXPECT_EQ(NameFault("sun", "sky", "sun.art.json"), std::nullopt);
     EXPECT_EQ(NameFault("owl", "sky", "owl.art.json"), std::nullopt) << "a name the table does not know says its place";
     // A group's name speaks for its parts: a tree drawn of a trunk and a crown.
