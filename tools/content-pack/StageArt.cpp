@@ -542,20 +542,6 @@ std::optional<PiecesGround> PiecesGroundIn(const std::filesystem::path& gameDir)
     return PiecesGroundOf(text.str(), path.string());
 }
 
-std::optional<PlaceOnPicture> PaintedBox(std::string_view text)
-{
-    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (!art.is_object() || !art.value("shapes", Json()).is_array()) return std::nullopt;
-    std::optional<Box> painted;
-    for (const auto& shape : art["shapes"]) {
-        const auto box = BoxOf(shape);
-        if (!box) continue;
-        painted = painted ? painted->With(*box) : *box;
-    }
-    if (!painted) return std::nullopt;
-    return PlaceOnPicture{"painted", painted->left, painted->top, painted->right, painted->bottom};
-}
-
 std::vector<std::string> PlaceFaults(const Stage& stage)
 {
     std::vector<std::string> faults;

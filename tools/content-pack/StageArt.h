@@ -88,9 +88,6 @@ struct LaidStage {
 };
 LaidStage LayStageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where,
                               const PiecesGround* pieces = nullptr);
-// The box a picture's description paints its shapes in, in its pixels from the top left; none
-// when it paints nothing it can tell.
-std::optional<PlaceOnPicture> PaintedBox(std::string_view art);
 
 // What a laid stage gets wrong about where its things stand, as its description says (see
 // PlaceFaults): a group whose parts lie apart otherwise than `drawn` lays them, a thing on the

@@ -734,8 +734,10 @@ std::vector<SceneImage> ImagesOf(const Json& scene, const fs::path& gameDir)
         if (!laid || height <= 0) continue;
         const std::string text = Read(art);
         const Json description = Json::parse(text, nullptr, false);
-        const auto painted = PaintedBox(text);
-        if (!description.is_object() || !painted || !description.value("height", Json()).is_number()) continue;
+        if (!description.is_object() || !description.value("width", Json()).is_number() || !description.value("height", Json()).is_number())
+            continue;
+        const auto painted = StageOf(text, art.string()).painted;
+        if (!painted) continue;
         const float h = description["height"].get<float>();
         images.push_back({object.value("name", ""), text, y + height / 2 - painted->bottom / h * height, y + height / 2,
                           height});
