@@ -68,19 +68,11 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
             }
             if (!model) continue;
             if (file.ends_with(".ppm") && text.empty()) sample.unsaid[sprite] = file;
-            PictureArt& place = sample.pictures[sprite];
-            place.on = model->on;
-            place.ground = model->ground;
-            place.holds = model->holdsPieces;
-            place.width = model->width, place.height = model->height;
-            place.painted = model->painted;
-            place.file = file;
-            place.text = text;
-            place.model = *model;
+            sample.pictures[sprite] = {file, *model};
             if (!model->stagePicture) continue;
             if (file.ends_with(".ppm")) {
                 // A raster stage is laid as drawn: it has no things the packer moves.
-                sample.stages[sprite] = {file, model->width, model->height, {}, model->sceneGrounds, *model};
+                sample.stages[sprite] = {file, *model};
                 continue;
             }
             velmora::tools::LaidStage laid;
@@ -89,11 +81,7 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
                 laid = velmora::tools::LayStageClearOfKeys(text, keys, file, pieces && !recording ? &*pieces : nullptr);
                 // What the stage shows is what was packed, with the record.
                 const auto packed = recording && pieces ? velmora::tools::LayStageClearOfKeys(text, keys, file, &*pieces) : laid;
-                velmora::tools::Stage stage = velmora::tools::StageOf(packed.art, file);
-                std::vector<velmora::tools::StageThing> seen;
-                for (const auto& part : stage.parts)
-                    if (part.Seen()) seen.push_back(part);
-                sample.stages[sprite] = {file, model->width, model->height, std::move(seen), model->sceneGrounds, std::move(stage)};
+                sample.stages[sprite] = {file, velmora::tools::StageOf(packed.art, file)};
             } catch (const std::runtime_error& e) {
                 sample.faults.push_back(e.what());
                 continue;
@@ -159,8 +147,8 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
         return;
     }
     const auto found = sample.pictures.find(sprite);
-    if (found == sample.pictures.end() || found->second.width <= 0 || found->second.height <= 0) return;
-    const PictureArt& art = found->second;
+    if (found == sample.pictures.end() || found->second.model.width <= 0 || found->second.model.height <= 0) return;
+    const velmora::tools::Stage& art = found->second.model;
     // What the picture paints, not its see-through margins.
     const engine::RectInt painted =
         art.painted ? ToScreen(r, art.width, art.height, art.painted->left, art.painted->top, art.painted->right, art.painted->bottom) : r;
@@ -170,7 +158,7 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
         grounds.push_back({"the ground " + path, r.x, r.x + r.width, line, false, 0,
                            engine::RectInt{painted.x, painted.y, painted.width, line - painted.y}});
     }
-    if (art.holds) grounds.push_back(SurfaceOf(path, painted));
+    if (art.holdsPieces) grounds.push_back(SurfaceOf(path, painted));
     if (!art.on.empty()) things.push_back({path, painted, art.on == "sky" || art.on == "wall"});
 }
 

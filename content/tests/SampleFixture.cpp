@@ -868,8 +868,8 @@ std::vector<StageOnScreen> SampleFixtureTest::StagesNow()
             if (!sprite) continue;
             const auto found = _samplePictures.stages.find(sprite->Name());
             if (found == _samplePictures.stages.end()) continue;
-            out.push_back({found->second.file, picture.object, picture.rect, found->second.width, found->second.height,
-                           found->second.things});
+            const velmora::tools::Stage& stage = found->second.stage;
+            out.push_back({found->second.file, picture.object, picture.rect, stage.width, stage.height, velmora::tools::SeenParts(stage)});
         }
     return out;
 }
@@ -942,7 +942,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     const auto placed = [&](const ShownPicture& picture) {
         const engine::Sprite* sprite = SpriteOf(picture.drawn);
         const auto found = sprite ? _samplePictures.pictures.find(sprite->Name()) : _samplePictures.pictures.end();
-        return found != _samplePictures.pictures.end() && !found->second.on.empty();
+        return found != _samplePictures.pictures.end() && !found->second.model.on.empty();
     };
     for (const auto& picture : PicturesNow(false, true))
         // The hint hand points at a piece over whatever it lies on: it is no game piece.
@@ -962,7 +962,8 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     // The scene's own scenery: a piece hides no thing it paints, but on an object the stage
     // names a ground for its pieces.
     std::set<std::string> grounds;
-    for (const auto& [sprite, stage] : _samplePictures.stages) grounds.insert(stage.sceneGrounds.begin(), stage.sceneGrounds.end());
+    for (const auto& [sprite, picture] : _samplePictures.stages)
+        grounds.insert(picture.stage.sceneGrounds.begin(), picture.stage.sceneGrounds.end());
     // A clone is named after its original: a ground named "Flower" is every flower the game lays.
     const auto groundName = [](std::string name) {
         constexpr std::string_view clone = "(Clone)";
@@ -978,14 +979,12 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     for (const auto& picture : PicturesNow(false)) {
         if (!placed(picture)) continue;
         const PictureArt& art = _samplePictures.pictures[SpriteOf(picture.drawn)->Name()];
-        std::vector<velmora::tools::StageThing> parts;
-        for (const auto& part : art.model.parts)
-            if (part.Seen()) parts.push_back(part);
+        std::vector<velmora::tools::StageThing> parts = velmora::tools::SeenParts(art.model);
         if (parts.empty()) continue;
         std::vector<DrawnRect> over;
         for (size_t k = 0; k < drawnPieces.size(); ++k)
             if (!related(drawnPieces[k].object, picture.object)) over.push_back(pieces[k]);
-        const StageOnScreen laid{art.file, picture.object, picture.rect, art.width, art.height, std::move(parts)};
+        const StageOnScreen laid{art.file, picture.object, picture.rect, art.model.width, art.model.height, std::move(parts)};
         for (auto& fault : StageFaults(shot, {laid}, over, {}))
             faults.push_back(std::move(fault) + " (" + PathOfObject(picture.object) + ")");
     }

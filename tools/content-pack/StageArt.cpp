@@ -803,12 +803,17 @@ bool StageThing::Paints(float x, float y) const
     return inside;
 }
 
+std::vector<StageThing> SeenParts(const Stage& stage)
+{
+    std::vector<StageThing> seen;
+    for (const auto& part : stage.parts)
+        if (part.Seen()) seen.push_back(part);
+    return seen;
+}
+
 std::vector<StageThing> StageThingsOf(std::string_view text, const std::string& where)
 {
-    std::vector<StageThing> things;
-    for (auto& part : StageOf(text, where).parts)
-        if (part.Seen()) things.push_back(std::move(part));
-    return things;
+    return SeenParts(StageOf(text, where));
 }
 
 } // namespace velmora::tools

@@ -185,8 +185,10 @@ bool NatureForbids(const std::string& nature, const std::string& on);
 // NatureForbids tells it: one line, or none.
 std::optional<std::string> NameFault(std::string_view name, const std::string& on, const std::string& where);
 
-// What a stage picture paints that a child reads as something, shape by shape (of the picture as
-// laid, after the packer moved its things): the stage model's parts but the fill and the land.
+// What a stage paints that a child reads as something, shape by shape: the stage model's parts
+// but the fill and the land (StageThing::Seen).
+std::vector<StageThing> SeenParts(const Stage& stage);
+// The seen parts of a stage picture (of the picture as laid, after the packer moved its things).
 // Throws std::runtime_error when `art` is no picture description.
 std::vector<StageThing> StageThingsOf(std::string_view art, const std::string& where);
 
