@@ -1,11 +1,12 @@
 #include "content/testing/SamplePictures.h"
 
+#include "engine/core/Files.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace velmora::content::testing {
@@ -16,10 +17,7 @@ using Json = nlohmann::json;
 
 std::optional<velmora::tools::Stage> PictureModelOf(const std::filesystem::path& dir, const std::string& file, std::string* text)
 {
-    const auto read = [](const std::filesystem::path& path) {
-        std::ifstream source(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
-    };
+    const auto read = [](const std::filesystem::path& path) { return engine::Files::Read(path).value_or(""); };
     if (file.ends_with(".art.json")) {
         const std::string art = read(dir / file);
         if (text) *text = art;
@@ -49,12 +47,8 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
         for (const auto& entry : bundle.value("entries", Json::array())) {
             const std::string file = entry.value("file", "");
             if (entry.value("type", "") == "SkeletonData") {
-                std::ifstream source(dir / file);
-                const auto doc = Json::parse(source, nullptr, false);
                 const std::string name = fs::path(entry.value("address", file)).filename().string();
-                SkeletonArt& skeleton = sample.skeletons[name.substr(0, name.find('.'))];
-                skeleton.file = file;
-                if (doc.is_object() && doc.value("on", Json()).is_string()) skeleton.on = doc["on"].get<std::string>();
+                sample.skeletons[name.substr(0, name.find('.'))] = {velmora::tools::OwnPlaceOf(engine::Files::Read(dir / file).value_or("")), file};
                 continue;
             }
             const std::string sprite = fs::path(entry.value("address", "")).stem().string();

@@ -297,8 +297,6 @@ struct BuiltBundle {
     std::vector<Json> entries; // {"address", "type", "keys"}
 };
 
-// The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",
-// "type", "keys"}]}), their entry files read from `dir`.
 // A picture's or a skeleton's own place against what its name says it is (a sun on the ground), and
 // the words beside a raster picture (its ground and place), read as the stage model reads them.
 void CheckPlaceOfEntry(const fs::path& file, const std::string& type)
@@ -311,21 +309,21 @@ void CheckPlaceOfEntry(const fs::path& file, const std::string& type)
         std::error_code ec;
         if (!fs::exists(words, ec)) return;
         try {
+            // The words are held to what a raster's may say; its size plays no part in its place.
             on = RasterStageOf(1, 1, ReadText(words), words.string()).on;
         } catch (const std::runtime_error& e) {
             throw Fail{e.what()};
         }
     } else if (name.ends_with(".art.json") || type == "SkeletonData") {
-        const std::string text = ReadText(file);
-        const Json doc = Json::parse(text, nullptr, false);
-        if (!doc.is_object() || !doc.value("on", Json()).is_string()) return;
-        on = doc["on"].get<std::string>();
+        on = OwnPlaceOf(ReadText(file));
     } else {
         return;
     }
     if (const auto fault = NameFault(stem, on, file.string())) throw Fail{*fault};
 }
 
+// The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",
+// "type", "keys"}]}), their entry files read from `dir`.
 std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where,
                                       const StageSurround* stage = nullptr)
 {

@@ -400,6 +400,15 @@ Stage StageOf(std::string_view text, const std::string& where)
     return StageOfJson(Json::parse(text.begin(), text.end(), nullptr, false), where);
 }
 
+std::string OwnPlaceOf(std::string_view text)
+{
+    const Json said = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (!said.is_object()) return {};
+    Stage stage;
+    ReadWords(said, stage);
+    return stage.on;
+}
+
 Stage RasterStageOf(float width, float height, std::string_view words, const std::string& where)
 {
     Stage stage;

@@ -165,6 +165,9 @@ Stage StageOf(std::string_view art, const std::string& where);
 // What the stage does not say of where its things belong, or says against what they are (a sun
 // on the ground): one line each, naming the stage and the thing (PlaceFaults of its description).
 std::vector<std::string> PlaceFaults(const Stage& stage);
+// A description's own place (its top-level "on", as the stage model reads it): a picture's, a
+// skeleton's, the words beside a raster's. Empty when it says none or is no description.
+std::string OwnPlaceOf(std::string_view description);
 // A raster picture's stage: its size (read from the picture) and the art's words said beside it
 // (`words`: the top-level keys of a description, "ground", "on", "holdsPieces"; empty when none).
 // Throws std::runtime_error naming `where` when the words are no description.
