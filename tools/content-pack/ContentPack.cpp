@@ -263,8 +263,19 @@ fs::path ScratchZip()
     return made;
 }
 
-std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries, const fs::path& scratch)
+// A bundle's bytes: the entries zipped in a scratch file of its own (ScratchZip), which is gone
+// again however the zipping ends.
+std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries)
 {
+    const fs::path scratch = ScratchZip();
+    struct Removed {
+        const fs::path& path;
+        ~Removed()
+        {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+    } removed{scratch};
     int error = 0;
     zip_t* zip = zip_open(scratch.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip) throw Fail{"cannot create " + scratch.string()};
@@ -282,9 +293,7 @@ std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& ent
         zip_discard(zip);
         throw Fail{"cannot write " + scratch.string()};
     }
-    std::string bytes = ReadText(scratch);
-    fs::remove(scratch);
-    return bytes;
+    return ReadText(scratch);
 }
 
 struct BuiltBundle {
@@ -346,7 +355,7 @@ std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, c
             Json keys = e.value("keys", Json::array());
             built.entries.push_back({{"address", address}, {"type", Field(e, "type", where)}, {"keys", keys}});
         }
-        built.bytes = ZipBytes(files, ScratchZip());
+        built.bytes = ZipBytes(files);
         bundles.push_back(std::move(built));
     }
     for (auto& b : bundles)
