@@ -2,7 +2,9 @@
 
 #include "content/testing/DrawnSkeletons.h"
 
+#include "engine/anim/SkeletonComponent.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -15,14 +17,13 @@
 
 namespace velmora::content::testing {
 
-namespace {
-
 bool IsBackdrop(engine::RectInt r) { return 4L * r.width * r.height >= long(engine::Screen::Width()) * engine::Screen::Height(); }
 
-// The hint hand is drawn by the hand's rig (Skeletons/hand.json), whatever the game calls it.
-bool IsHintHand(const DrawnSkeleton& skeleton)
+bool IsHintHand(const engine::SceneObject* object)
 {
-    const engine::SkeletonData* data = skeleton.skeleton->GetSkeletonData();
+    const engine::SkeletonData* data = nullptr;
+    if (auto* graphic = object->GetComponent<engine::SkeletonGraphic>()) data = graphic->GetSkeletonData();
+    else if (auto* world = object->GetComponent<engine::SkeletonComponent>()) data = world->GetSkeletonData();
     return data && data->Name() == "hand";
 }
 
@@ -45,8 +46,6 @@ bool TakesPointer(const engine::SceneObject* object)
     }
     return false;
 }
-
-} // namespace
 
 bool PlayedWith(const engine::SceneObject* object)
 {
@@ -78,7 +77,7 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
         }
         // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.
         const auto skeleton = DrawnSkeletonOf(item.object);
-        if (!skeleton || IsHintHand(*skeleton)) continue;
+        if (!skeleton || IsHintHand(item.object)) continue;
         const auto placed = PlacedSkeleton(sample, *skeleton, item.path);
         if (!placed) continue;
         // What a child taps, drags or drops onto (or what holds it) stands where the game moves

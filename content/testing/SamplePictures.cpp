@@ -1,11 +1,12 @@
 #include "content/testing/SamplePictures.h"
 
+#include "engine/core/Files.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace velmora::content::testing {
@@ -16,10 +17,7 @@ using Json = nlohmann::json;
 
 std::optional<velmora::tools::Stage> PictureModelOf(const std::filesystem::path& dir, const std::string& file, std::string* text)
 {
-    const auto read = [](const std::filesystem::path& path) {
-        std::ifstream source(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
-    };
+    const auto read = [](const std::filesystem::path& path) { return engine::Files::Read(path).value_or(""); };
     if (file.ends_with(".art.json")) {
         const std::string art = read(dir / file);
         if (text) *text = art;
@@ -49,12 +47,8 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
         for (const auto& entry : bundle.value("entries", Json::array())) {
             const std::string file = entry.value("file", "");
             if (entry.value("type", "") == "SkeletonData") {
-                std::ifstream source(dir / file);
-                const auto doc = Json::parse(source, nullptr, false);
                 const std::string name = fs::path(entry.value("address", file)).filename().string();
-                SkeletonArt& skeleton = sample.skeletons[name.substr(0, name.find('.'))];
-                skeleton.file = file;
-                if (doc.is_object() && doc.value("on", Json()).is_string()) skeleton.on = doc["on"].get<std::string>();
+                sample.skeletons[name.substr(0, name.find('.'))] = {velmora::tools::OwnPlaceOf(engine::Files::Read(dir / file).value_or("")), file};
                 continue;
             }
             const std::string sprite = fs::path(entry.value("address", "")).stem().string();
@@ -68,19 +62,11 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
             }
             if (!model) continue;
             if (file.ends_with(".ppm") && text.empty()) sample.unsaid[sprite] = file;
-            PictureArt& place = sample.pictures[sprite];
-            place.on = model->on;
-            place.ground = model->ground;
-            place.holds = model->holdsPieces;
-            place.width = model->width, place.height = model->height;
-            place.painted = model->painted;
-            place.file = file;
-            place.text = text;
-            place.model = *model;
+            sample.pictures[sprite] = {file, *model};
             if (!model->stagePicture) continue;
             if (file.ends_with(".ppm")) {
                 // A raster stage is laid as drawn: it has no things the packer moves.
-                sample.stages[sprite] = {file, model->width, model->height, {}, model->sceneGrounds, *model};
+                sample.stages[sprite] = {file, *model};
                 continue;
             }
             velmora::tools::LaidStage laid;
@@ -89,11 +75,7 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
                 laid = velmora::tools::LayStageClearOfKeys(text, keys, file, pieces && !recording ? &*pieces : nullptr);
                 // What the stage shows is what was packed, with the record.
                 const auto packed = recording && pieces ? velmora::tools::LayStageClearOfKeys(text, keys, file, &*pieces) : laid;
-                velmora::tools::Stage stage = velmora::tools::StageOf(packed.art, file);
-                std::vector<velmora::tools::StageThing> seen;
-                for (const auto& part : stage.parts)
-                    if (part.Seen()) seen.push_back(part);
-                sample.stages[sprite] = {file, model->width, model->height, std::move(seen), model->sceneGrounds, std::move(stage)};
+                sample.stages[sprite] = {file, velmora::tools::StageOf(packed.art, file)};
             } catch (const std::runtime_error& e) {
                 sample.faults.push_back(e.what());
                 continue;
@@ -159,8 +141,8 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
         return;
     }
     const auto found = sample.pictures.find(sprite);
-    if (found == sample.pictures.end() || found->second.width <= 0 || found->second.height <= 0) return;
-    const PictureArt& art = found->second;
+    if (found == sample.pictures.end() || found->second.model.width <= 0 || found->second.model.height <= 0) return;
+    const velmora::tools::Stage& art = found->second.model;
     // What the picture paints, not its see-through margins.
     const engine::RectInt painted =
         art.painted ? ToScreen(r, art.width, art.height, art.painted->left, art.painted->top, art.painted->right, art.painted->bottom) : r;
@@ -170,7 +152,7 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
         grounds.push_back({"the ground " + path, r.x, r.x + r.width, line, false, 0,
                            engine::RectInt{painted.x, painted.y, painted.width, line - painted.y}});
     }
-    if (art.holds) grounds.push_back(SurfaceOf(path, painted));
+    if (art.holdsPieces) grounds.push_back(SurfaceOf(path, painted));
     if (!art.on.empty()) things.push_back({path, painted, art.on == "sky" || art.on == "wall"});
 }
 

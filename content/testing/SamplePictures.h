@@ -20,24 +20,17 @@ struct MovedOnPicture {
     float width = 0, height = 0;
     std::vector<velmora::tools::PlaceOnPicture> moved;
 };
-// A stage picture: its source, its size, its things as packed (what a child reads as something),
-// the scene objects it names as grounds, and the stage model as packed.
+// A stage picture: its source and the stage model as packed (its size, its things where the packer
+// laid them, the scene objects it names as grounds).
 struct StagePicture {
     std::string file;
-    float width = 0, height = 0;
-    std::vector<velmora::tools::StageThing> things;
-    std::vector<std::string> sceneGrounds;
     velmora::tools::Stage stage; // as packed
 };
-// A picture: its description's place for it ("on"), the ground it lays ("ground", in its pixels
-// from the top), whether it holds things ("holdsPieces"), its size and the box it paints.
+// A picture: its source and its model as drawn, which says its place ("on"), the ground it lays
+// ("ground", in its pixels from the top), whether it holds things ("holdsPieces"), its size and
+// the box it paints.
 struct PictureArt {
-    std::string on;
-    std::optional<float> ground;
-    bool holds = false;
-    float width = 0, height = 0;
-    std::optional<velmora::tools::PlaceOnPicture> painted;
-    std::string file, text; // its source (a raster's: the words beside it)
+    std::string file;
     velmora::tools::Stage model; // as drawn
 };
 // A skeleton: the place its description gives it ("on" at its top level, as a picture's), and

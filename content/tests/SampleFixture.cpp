@@ -26,11 +26,9 @@ namespace Velmora::Cli::test {
 
 namespace {
 
-// A backdrop: a picture over a quarter of the screen or more, under everything else.
-bool IsBackdropSized(engine::RectInt r)
-{
-    return 4L * r.width * r.height >= long(engine::Screen::Width()) * engine::Screen::Height();
-}
+using velmora::content::testing::IsBackdrop;
+using velmora::content::testing::IsHintHand;
+using velmora::content::testing::TakesPointer;
 
 // The picture an image or a sprite renderer draws, when it draws one.
 const engine::Sprite* SpriteOf(const engine::Behaviour* drawn)
@@ -368,7 +366,7 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
     const long screenArea = long(engine::Screen::Width()) * engine::Screen::Height();
     auto add = [&](const engine::SceneObject* object, std::optional<engine::RectInt> rect) {
         if (!rect || rect->width <= 0 || rect->height <= 0) return;
-        if (IsBackdropSized(*rect)) return;
+        if (IsBackdrop(*rect)) return;
         // Nor is a band across the whole stage (a lane, a palette strip).
         if (10 * rect->width >= 9 * engine::Screen::Width() || 10 * rect->height >= 9 * engine::Screen::Height()) return;
         out.emplace_back(object, *rect);
@@ -395,21 +393,9 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
                 add(object, boundsOnScreen(collider->GetBounds()));
                 taken = true;
             }
+        // With no active collider, what else takes the pointer (a button, a handler) is met on its rect.
         if (taken || !dynamic_cast<const engine::RectTransform*>(transform)) continue;
-        bool takesPointer = false;
-        for (const auto& component : object->Components()) {
-            auto* behaviour = dynamic_cast<const engine::Behaviour*>(component.get());
-            if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-            if (auto* selectable = dynamic_cast<const engine::Selectable*>(behaviour)) {
-                takesPointer = takesPointer || selectable->IsInteractable();
-                continue;
-            }
-            takesPointer = takesPointer || dynamic_cast<const engine::IPointerDownHandler*>(behaviour) ||
-                           dynamic_cast<const engine::IPointerClickHandler*>(behaviour) ||
-                           dynamic_cast<const engine::IBeginDragHandler*>(behaviour) ||
-                           dynamic_cast<const engine::IDropHandler*>(behaviour);
-        }
-        if (takesPointer) add(object, engine::testing::ScreenRectOf(object, false));
+        if (TakesPointer(object)) add(object, engine::testing::ScreenRectOf(object, false));
     }
     // Nor are the tiles of a surface laid in many pieces (a painting board of 64): together
     // they are a catcher over the stage.
@@ -499,7 +485,7 @@ std::array<std::vector<SampleFixtureTest::ShownPicture>, 2> SampleFixtureTest::A
         if (30 * std::min(rect.width, rect.height) < h) continue;
         const auto& row = rows[rowOf(picture)];
         const bool strip = picture.object->GetTransform()->Parent() && row.first >= 3 && row.second;
-        const bool isScenery = IsBackdropSized(rect) || 50 * rect.width >= 49 * w ||
+        const bool isScenery = IsBackdrop(rect) || 50 * rect.width >= 49 * w ||
                                50 * rect.height >= 49 * h || !engine::testing::Inside(rect, screen) || strip;
         if (engine::testing::Overlap(rect, screen)) {
             auto& kind = out[isScenery ? 1 : 0];
@@ -754,7 +740,7 @@ std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtur
     for (const auto& picture : scenery) {
         const engine::Sprite* sprite = SpriteOf(picture.drawn);
         const bool laidStage = sprite && _samplePictures.stages.count(sprite->Name()) > 0 && !isStage(picture);
-        if ((!IsBackdropSized(picture.rect) || laidStage) && !isStage(picture)) taken.emplace_back(picture.object, picture.rect);
+        if ((!IsBackdrop(picture.rect) || laidStage) && !isStage(picture)) taken.emplace_back(picture.object, picture.rect);
     }
     return taken;
 }
@@ -764,15 +750,6 @@ namespace {
 using engine::testing::RectText;
 
 std::string Pixels(float v) { return std::to_string(int(std::lround(v))); }
-
-// The hint hand is drawn by the hand's rig (Skeletons/hand.json), whatever the game calls it.
-bool IsHintHand(const engine::SceneObject* object)
-{
-    const engine::SkeletonData* data = nullptr;
-    if (auto* graphic = object->GetComponent<engine::SkeletonGraphic>()) data = graphic->GetSkeletonData();
-    else if (auto* world = object->GetComponent<engine::SkeletonComponent>()) data = world->GetSkeletonData();
-    return data && data->Name() == "hand";
-}
 
 // A shade: a see-through picture (the paused stage shows through it) that stops the taps meant
 // for the game under it; not a backdrop's tint, which lets them through.
@@ -868,8 +845,8 @@ std::vector<StageOnScreen> SampleFixtureTest::StagesNow()
             if (!sprite) continue;
             const auto found = _samplePictures.stages.find(sprite->Name());
             if (found == _samplePictures.stages.end()) continue;
-            out.push_back({found->second.file, picture.object, picture.rect, found->second.width, found->second.height,
-                           found->second.things});
+            const velmora::tools::Stage& stage = found->second.stage;
+            out.push_back({found->second.file, picture.object, picture.rect, stage.width, stage.height, velmora::tools::SeenParts(stage)});
         }
     return out;
 }
@@ -942,7 +919,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     const auto placed = [&](const ShownPicture& picture) {
         const engine::Sprite* sprite = SpriteOf(picture.drawn);
         const auto found = sprite ? _samplePictures.pictures.find(sprite->Name()) : _samplePictures.pictures.end();
-        return found != _samplePictures.pictures.end() && !found->second.on.empty();
+        return found != _samplePictures.pictures.end() && !found->second.model.on.empty();
     };
     for (const auto& picture : PicturesNow(false, true))
         // The hint hand points at a piece over whatever it lies on: it is no game piece.
@@ -956,13 +933,14 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     // over a sun), the backdrops aside.
     std::vector<DrawnRect> overStage = pieces;
     for (const auto& scenery : PicturesNow(true, true))
-        if (!stageObjects.count(scenery.object) && !IsBackdropSized(scenery.rect))
+        if (!stageObjects.count(scenery.object) && !IsBackdrop(scenery.rect))
             overStage.push_back({"the scenery " + PathOfObject(scenery.object), scenery.rect, drawnMask(scenery)});
     faults = StageFaults(shot, stages, overStage, keys);
     // The scene's own scenery: a piece hides no thing it paints, but on an object the stage
     // names a ground for its pieces.
     std::set<std::string> grounds;
-    for (const auto& [sprite, stage] : _samplePictures.stages) grounds.insert(stage.sceneGrounds.begin(), stage.sceneGrounds.end());
+    for (const auto& [sprite, picture] : _samplePictures.stages)
+        grounds.insert(picture.stage.sceneGrounds.begin(), picture.stage.sceneGrounds.end());
     // A clone is named after its original: a ground named "Flower" is every flower the game lays.
     const auto groundName = [](std::string name) {
         constexpr std::string_view clone = "(Clone)";
@@ -978,21 +956,19 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     for (const auto& picture : PicturesNow(false)) {
         if (!placed(picture)) continue;
         const PictureArt& art = _samplePictures.pictures[SpriteOf(picture.drawn)->Name()];
-        std::vector<velmora::tools::StageThing> parts;
-        for (const auto& part : art.model.parts)
-            if (part.Seen()) parts.push_back(part);
+        std::vector<velmora::tools::StageThing> parts = velmora::tools::SeenParts(art.model);
         if (parts.empty()) continue;
         std::vector<DrawnRect> over;
         for (size_t k = 0; k < drawnPieces.size(); ++k)
             if (!related(drawnPieces[k].object, picture.object)) over.push_back(pieces[k]);
-        const StageOnScreen laid{art.file, picture.object, picture.rect, art.width, art.height, std::move(parts)};
+        const StageOnScreen laid{art.file, picture.object, picture.rect, art.model.width, art.model.height, std::move(parts)};
         for (auto& fault : StageFaults(shot, {laid}, over, {}))
             faults.push_back(std::move(fault) + " (" + PathOfObject(picture.object) + ")");
     }
     for (const auto& scenery : SceneryPictures()) {
         if (stageObjects.count(scenery.object) || grounds.count(groundName(scenery.object->Name()))) continue;
         // A backdrop is the stage itself, under everything.
-        if (IsBackdropSized(scenery.rect)) continue;
+        if (IsBackdrop(scenery.rect)) continue;
         std::optional<int> all;
         for (size_t k = 0; k < drawnPieces.size(); ++k) {
             const ShownPicture& piece = drawnPieces[k];

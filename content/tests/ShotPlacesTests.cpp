@@ -148,8 +148,8 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
     EXPECT_TRUE(sample.stages.at("sky").stage.groundless);
     EXPECT_TRUE(sample.stages.at("space").stage.groundless);
     EXPECT_FALSE(sample.stages.count("grass")) << "a strip of grass is no stage, it lays its ground";
-    EXPECT_EQ(sample.pictures.at("grass").ground, 0.0f);
-    EXPECT_EQ(sample.pictures.at("grass").on, "ground");
+    EXPECT_EQ(sample.pictures.at("grass").model.ground, 0.0f);
+    EXPECT_EQ(sample.pictures.at("grass").model.on, "ground");
     EXPECT_EQ(sample.unsaid, (std::map<std::string, std::string>{{"plain", "Textures/plain.ppm"}}));
     const engine::RectInt screen{0, 0, 1920, 1080};
     struct Case {

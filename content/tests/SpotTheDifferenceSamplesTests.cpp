@@ -5,6 +5,7 @@
 #include "GameContents/games/spot_the_difference/ZentrimCompany_spot_the_difference_2bf5f661/GameController.h"
 #include "GameContents/games/spot_the_difference/dunnawaycompany_spot_the_difference_9f7a40f2/GameController.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
@@ -13,8 +14,6 @@
 #include "engine/ui/Image.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <gtest/gtest-spi.h>
 
@@ -103,10 +102,10 @@ TEST_F(SpotTheDifferenceSampleTest, TheProfessionsFixtureTriesEveryPictureToOneF
             auto record = velmora::tools::PiecesGroundIn(engine::testing::SourceDir() / "content" / "games" / id);
             ASSERT_TRUE(record);
             for (int r = 0; r < 14; ++r) record->rows[size_t(r)] = std::string(size_t(record->kColumns), '.');
-            std::ifstream in(engine::testing::SourceDir() / "content" / "games" / id / "Textures" / "background.art.json");
-            const std::string art((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto art = engine::Files::Read(engine::testing::SourceDir() / "content" / "games" / id / "Textures" / "background.art.json");
+            ASSERT_TRUE(art);
             const auto laid = velmora::tools::LayStageClearOfKeys(
-                art, velmora::tools::KeyPlacesIn(engine::testing::SourceDir() / "content"), "background.art.json", &*record);
+                *art, velmora::tools::KeyPlacesIn(engine::testing::SourceDir() / "content"), "background.art.json", &*record);
             ASSERT_FALSE(laid.moved.empty());
             MovedScenery();
             const auto packed = _movedBySprite->at("background");

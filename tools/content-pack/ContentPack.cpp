@@ -263,8 +263,19 @@ fs::path ScratchZip()
     return made;
 }
 
-std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries, const fs::path& scratch)
+// A bundle's bytes: the entries zipped in a scratch file of its own (ScratchZip), which is gone
+// again however the zipping ends.
+std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries)
 {
+    const fs::path scratch = ScratchZip();
+    struct Removed {
+        const fs::path& path;
+        ~Removed()
+        {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+    } removed{scratch};
     int error = 0;
     zip_t* zip = zip_open(scratch.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip) throw Fail{"cannot create " + scratch.string()};
@@ -282,9 +293,7 @@ std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& ent
         zip_discard(zip);
         throw Fail{"cannot write " + scratch.string()};
     }
-    std::string bytes = ReadText(scratch);
-    fs::remove(scratch);
-    return bytes;
+    return ReadText(scratch);
 }
 
 struct BuiltBundle {
@@ -297,8 +306,6 @@ struct BuiltBundle {
     std::vector<Json> entries; // {"address", "type", "keys"}
 };
 
-// The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",
-// "type", "keys"}]}), their entry files read from `dir`.
 // A picture's or a skeleton's own place against what its name says it is (a sun on the ground), and
 // the words beside a raster picture (its ground and place), read as the stage model reads them.
 void CheckPlaceOfEntry(const fs::path& file, const std::string& type)
@@ -311,21 +318,21 @@ void CheckPlaceOfEntry(const fs::path& file, const std::string& type)
         std::error_code ec;
         if (!fs::exists(words, ec)) return;
         try {
+            // The words are held to what a raster's may say; its size plays no part in its place.
             on = RasterStageOf(1, 1, ReadText(words), words.string()).on;
         } catch (const std::runtime_error& e) {
             throw Fail{e.what()};
         }
     } else if (name.ends_with(".art.json") || type == "SkeletonData") {
-        const std::string text = ReadText(file);
-        const Json doc = Json::parse(text, nullptr, false);
-        if (!doc.is_object() || !doc.value("on", Json()).is_string()) return;
-        on = doc["on"].get<std::string>();
+        on = OwnPlaceOf(ReadText(file));
     } else {
         return;
     }
     if (const auto fault = NameFault(stem, on, file.string())) throw Fail{*fault};
 }
 
+// The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",
+// "type", "keys"}]}), their entry files read from `dir`.
 std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where,
                                       const StageSurround* stage = nullptr)
 {
@@ -348,7 +355,7 @@ std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, c
             Json keys = e.value("keys", Json::array());
             built.entries.push_back({{"address", address}, {"type", Field(e, "type", where)}, {"keys", keys}});
         }
-        built.bytes = ZipBytes(files, ScratchZip());
+        built.bytes = ZipBytes(files);
         bundles.push_back(std::move(built));
     }
     for (auto& b : bundles)

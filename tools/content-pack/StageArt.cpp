@@ -400,6 +400,15 @@ Stage StageOf(std::string_view text, const std::string& where)
     return StageOfJson(Json::parse(text.begin(), text.end(), nullptr, false), where);
 }
 
+std::string OwnPlaceOf(std::string_view text)
+{
+    const Json said = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (!said.is_object()) return {};
+    Stage stage;
+    ReadWords(said, stage);
+    return stage.on;
+}
+
 Stage RasterStageOf(float width, float height, std::string_view words, const std::string& where)
 {
     Stage stage;
@@ -455,16 +464,20 @@ std::string PlaceByName(std::string_view name)
     return found;
 }
 
+bool NatureForbids(const std::string& nature, const std::string& on)
+{
+    return nature == "sky" ? on == "ground" || on == "surface" : nature == "ground" && on == "sky";
+}
+
 std::optional<std::string> NameFault(std::string_view name, const std::string& on, const std::string& where)
 {
     const std::string nature = PlaceByName(name);
-    if (nature == "sky" && on == "ground")
-        return where + ": " + std::string(name) + " says it stands on the ground, but a " + std::string(name) +
+    if (!NatureForbids(nature, on)) return std::nullopt;
+    if (nature == "sky")
+        return where + ": " + std::string(name) + " says it stands on the " + on + ", but a " + std::string(name) +
                " belongs in the sky: lay it there and say \"on\": \"sky\"";
-    if (nature == "ground" && on == "sky")
-        return where + ": " + std::string(name) + " says it is in the sky, but a " + std::string(name) +
-               " stands on the ground: lay it there and say \"on\": \"ground\"";
-    return std::nullopt;
+    return where + ": " + std::string(name) + " says it is in the sky, but a " + std::string(name) +
+           " stands on the ground: lay it there and say \"on\": \"ground\"";
 }
 
 std::optional<PlaceOnPicture> Stage::SurfaceBox(const std::string& group) const
@@ -538,20 +551,6 @@ std::optional<PiecesGround> PiecesGroundIn(const std::filesystem::path& gameDir)
     return PiecesGroundOf(text.str(), path.string());
 }
 
-std::optional<PlaceOnPicture> PaintedBox(std::string_view text)
-{
-    const Json art = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (!art.is_object() || !art.value("shapes", Json()).is_array()) return std::nullopt;
-    std::optional<Box> painted;
-    for (const auto& shape : art["shapes"]) {
-        const auto box = BoxOf(shape);
-        if (!box) continue;
-        painted = painted ? painted->With(*box) : *box;
-    }
-    if (!painted) return std::nullopt;
-    return PlaceOnPicture{"painted", painted->left, painted->top, painted->right, painted->bottom};
-}
-
 std::vector<std::string> PlaceFaults(const Stage& stage)
 {
     std::vector<std::string> faults;
@@ -579,9 +578,10 @@ std::vector<std::string> PlaceFaults(const Stage& stage)
         if (thing.on == "surface" && (thing.standsOn.empty() || !stage.SurfaceBox(thing.standsOn)))
             faults.push_back(where + ": " + name + " is on a surface and names no group of the stage as it (\"standsOn\")");
         // What it is says where it may be: a sun is never on the ground, a tree never in the sky.
-        if (thing.kind == "sky" && (thing.on == "ground" || thing.on == "surface"))
+        if (!NatureForbids(thing.kind, thing.on)) continue;
+        if (thing.kind == "sky")
             faults.push_back(where + ": " + name + " says it stands on the " + thing.on + ", but it is a thing of the sky: lay it above the ground line and say \"on\": \"sky\"");
-        if (thing.kind == "ground" && thing.on == "sky")
+        else
             faults.push_back(where + ": " + name + " says it is in the sky, but it stands on the ground: lay it there and say \"on\": \"ground\"");
     }
     return faults;
@@ -812,12 +812,17 @@ bool StageThing::Paints(float x, float y) const
     return inside;
 }
 
+std::vector<StageThing> SeenParts(const Stage& stage)
+{
+    std::vector<StageThing> seen;
+    for (const auto& part : stage.parts)
+        if (part.Seen()) seen.push_back(part);
+    return seen;
+}
+
 std::vector<StageThing> StageThingsOf(std::string_view text, const std::string& where)
 {
-    std::vector<StageThing> things;
-    for (auto& part : StageOf(text, where).parts)
-        if (part.Seen()) things.push_back(std::move(part));
-    return things;
+    return SeenParts(StageOf(text, where));
 }
 
 } // namespace velmora::tools

@@ -88,9 +88,6 @@ struct LaidStage {
 };
 LaidStage LayStageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where,
                               const PiecesGround* pieces = nullptr);
-// The box a picture's description paints its shapes in, in its pixels from the top left; none
-// when it paints nothing it can tell.
-std::optional<PlaceOnPicture> PaintedBox(std::string_view art);
 
 // What a laid stage gets wrong about where its things stand, as its description says (see
 // PlaceFaults): a group whose parts lie apart otherwise than `drawn` lays them, a thing on the
@@ -168,6 +165,9 @@ Stage StageOf(std::string_view art, const std::string& where);
 // What the stage does not say of where its things belong, or says against what they are (a sun
 // on the ground): one line each, naming the stage and the thing (PlaceFaults of its description).
 std::vector<std::string> PlaceFaults(const Stage& stage);
+// A description's own place (its top-level "on", as the stage model reads it): a picture's, a
+// skeleton's, the words beside a raster's. Empty when it says none or is no description.
+std::string OwnPlaceOf(std::string_view description);
 // A raster picture's stage: its size (read from the picture) and the art's words said beside it
 // (`words`: the top-level keys of a description, "ground", "on", "holdsPieces"; empty when none).
 // Throws std::runtime_error naming `where` when the words are no description.
@@ -181,12 +181,17 @@ std::optional<std::pair<float, float>> RasterSize(std::string_view ppm);
 // sun, moon, cloud, rainbow, balloon, star, bird or airplane "sky" (never on the ground); a tree,
 // fir, house, fence or flower "ground" (never in the sky); empty for a name it does not know.
 std::string PlaceByName(std::string_view name);
-// A picture's own place against its name (a sun.art.json that says "on": "ground"): one line, or
-// none.
+// Whether a thing of that nature (PlaceByName) may not be `on` there: one of the sky never stands
+// on the ground or a surface, one of the ground is never in the sky.
+bool NatureForbids(const std::string& nature, const std::string& on);
+// A picture's own place against its name (a sun.art.json that says "on": "ground"), as
+// NatureForbids tells it: one line, or none.
 std::optional<std::string> NameFault(std::string_view name, const std::string& on, const std::string& where);
 
-// What a stage picture paints that a child reads as something, shape by shape (of the picture as
-// laid, after the packer moved its things): the stage model's parts but the fill and the land.
+// What a stage paints that a child reads as something, shape by shape: the stage model's parts
+// but the fill and the land (StageThing::Seen).
+std::vector<StageThing> SeenParts(const Stage& stage);
+// The seen parts of a stage picture (of the picture as laid, after the packer moved its things).
 // Throws std::runtime_error when `art` is no picture description.
 std::vector<StageThing> StageThingsOf(std::string_view art, const std::string& where);
 

@@ -491,6 +491,9 @@ TEST(StageArt, AThingsNameSaysWhereItMayBe)
               "sun.art.json: sun says it stands on the ground, but a sun belongs in the sky: lay it there and say \"on\": \"sky\"");
     EXPECT_EQ(NameFault("tree", "sky", "tree.art.json"),
               "tree.art.json: tree says it is in the sky, but a tree stands on the ground: lay it there and say \"on\": \"ground\"");
+    EXPECT_EQ(NameFault("cloud", "surface", "cloud.art.json"),
+              "cloud.art.json: cloud says it stands on the surface, but a cloud belongs in the sky: lay it there and say \"on\": \"sky\"")
+        << "a thing of the sky stands on no shelf either";
     EXPECT_EQ(NameFault("sun", "sky", "sun.art.json"), std::nullopt);
     EXPECT_EQ(NameFault("owl", "sky", "owl.art.json"), std::nullopt) << "a name the table does not know says its place";
     // A group's name speaks for its parts: a tree drawn of a trunk and a crown.
@@ -731,8 +734,10 @@ std::vector<SceneImage> ImagesOf(const Json& scene, const fs::path& gameDir)
         if (!laid || height <= 0) continue;
         const std::string text = Read(art);
         const Json description = Json::parse(text, nullptr, false);
-        const auto painted = PaintedBox(text);
-        if (!description.is_object() || !painted || !description.value("height", Json()).is_number()) continue;
+        if (!description.is_object() || !description.value("width", Json()).is_number() || !description.value("height", Json()).is_number())
+            continue;
+        const auto painted = StageOf(text, art.string()).painted;
+        if (!painted) continue;
         const float h = description["height"].get<float>();
         images.push_back({object.value("name", ""), text, y + height / 2 - painted->bottom / h * height, y + height / 2,
                           height});
