@@ -7,17 +7,31 @@
 #include "httx/Mappers/Utf8JsonUtilityMapper.h"
 #include "httx/Mappers/Utf8TextMapper.h"
 
+#include "engine/core/JsonInteger.h"
+
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace {
 
+// An answer as the app's own answers are read: a whole number only when it fits its field.
 struct FuzzAnswer {
     std::string name;
     int level = 0;
     std::vector<std::string> items;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(FuzzAnswer, name, level, items)
 };
+
+void to_json(nlohmann::json& j, const FuzzAnswer& a) { j = {{"name", a.name}, {"level", a.level}, {"items", a.items}}; }
+
+void from_json(const nlohmann::json& j, FuzzAnswer& a)
+{
+    j.at("name").get_to(a.name);
+    const auto level = engine::JsonInteger<int>(j.at("level"));
+    if (!level) throw std::out_of_range("the level is no whole number that fits");
+    a.level = *level;
+    j.at("items").get_to(a.items);
+}
 
 velmora_fuzz::Seeds MapperSeeds()
 {

@@ -2,6 +2,7 @@
 #include "httx/Utils/Errors.h"
 #include "httx/Utils/TypeExtensions.h"
 #include "engine/core/JsonDepth.h"
+#include "engine/core/JsonInteger.h"
 
 #include <any>
 #include <cstdint>
@@ -118,6 +119,14 @@ const Type& Type::Of()
         } else if constexpr (std::is_same_v<T, nlohmann::json>) {
             t._readJson = [](std::string_view text) { return std::any(nlohmann::json::parse(text)); };
             t._writeJson = [](const std::any& v) { return Unbox<nlohmann::json>(v).dump(); };
+        } else if constexpr (std::integral<T> && !std::is_same_v<T, bool>) {
+            // A whole number from outside only when it fits: a plain get would wrap it round, or
+            // be undefined for a fraction beyond the type's range.
+            t._readJson = [](std::string_view text) {
+                if (auto whole = engine::JsonInteger<T>(nlohmann::json::parse(text))) return std::any(*whole);
+                throw InvalidCastException("the answer is no whole number that fits a " + ShortTypeName(typeid(T)));
+            };
+            t._writeJson = [](const std::any& v) { return nlohmann::json(Unbox<T>(v)).dump(); };
         } else {
             if constexpr (detail::JsonReadable<T> && std::is_default_constructible_v<T>)
                 t._readJson = [](std::string_view text) { return std::any(nlohmann::json::parse(text).get<T>()); };

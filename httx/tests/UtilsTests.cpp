@@ -51,4 +51,18 @@ TEST(Type, ConvertsIntegersAndRejectsOtherTypes)
     EXPECT_THROW(Type::Unbox<long long>(std::any(5)), InvalidCastException);
 }
 
+// An answer read as a whole number is one only when it fits the type: no wrapping round, no
+// fraction beyond the range.
+TEST(Type, AnAnswerReadAsAWholeNumberMustFitItsType)
+{
+    EXPECT_EQ(std::any_cast<int>(Type::Of<int>().ReadJson("42")), 42);
+    EXPECT_EQ(std::any_cast<int>(Type::Of<int>().ReadJson("-2147483648")), -2147483648);
+    EXPECT_EQ(std::any_cast<std::uint8_t>(Type::Of<std::uint8_t>().ReadJson("255")), 255);
+    EXPECT_EQ(Type::Of<int>().WriteJson(std::any(7)), "7");
+    for (const char* answer : {"2147483648", "30497554221488149447", "1e300", "-1e19", "4.5", "\"7\"", "true"})
+        EXPECT_THROW(Type::Of<int>().ReadJson(answer), InvalidCastException) << answer;
+    EXPECT_THROW(Type::Of<std::uint8_t>().ReadJson("-1"), InvalidCastException);
+    EXPECT_THROW(Type::Of<std::uint8_t>().ReadJson("256"), InvalidCastException);
+}
+
 } // namespace
