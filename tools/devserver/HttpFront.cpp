@@ -211,7 +211,8 @@ struct Connection {
     httplib::Request request;
     std::string name;      // "METHOD path" once the head is read: what the log calls the request
     std::string encoding;  // the body's Content-Encoding, lower case; empty: none
-    size_t jobBytes = 0;   // what the request counts while a worker has it, until its answer is taken
+    size_t lane = 0;       // whose workers handle the request
+    size_t jobBytes = 0;   // what the whole request counts, from its last byte read until its answer is taken
     Outgoing out;                 // released once handed to the kernel whole
     size_t answerBytes = 0;       // out's head and body together
     size_t written = 0;           // handed to the kernel
@@ -547,10 +548,9 @@ struct HttpFront::Impl {
     // unset the first; none when none waits.
     std::optional<Job> TakeQueued(bool largest)
     {
-        std::lock_guard lock(mutex);
         std::deque<Job>* from = nullptr;
         std::deque<Job>::iterator pick;
-        for (std::deque<Job>& queue : jobs)
+        for (std::deque<Job>& queue : pending)
             for (auto it = queue.begin(); it != queue.end(); ++it) {
                 if (from && (!largest || it->bytes <= pick->bytes)) continue;
                 from = &queue;
@@ -634,12 +634,27 @@ struct HttpFront::Impl {
         job.bytes = RequestBytes(job.request) + (job.encoding.empty() ? 0 : options.limits.bodyBytes);
         c.jobBytes = job.bytes;
         c.phase = Phase::Working;
-        const size_t lane = options.aside && options.aside(job.request) ? 1 : 0;
-        {
-            std::lock_guard lock(mutex);
-            jobs[lane].push_back(std::move(job));
+        c.lane = options.aside && options.aside(job.request) ? 1 : 0;
+        pending[c.lane].push_back(std::move(job));
+    }
+
+    // Hands waiting requests to free workers while there is room for their answers; a lane
+    // with none of its requests handled takes one whatever is held, so that it always goes on.
+    void Dispatch()
+    {
+        for (size_t lane = 0; lane < 2; ++lane) {
+            bool handed = false;
+            while (!pending[lane].empty() && handling[lane] < laneWorkers[lane] && (room > 0 || handling[lane] == 0)) {
+                {
+                    std::lock_guard lock(mutex);
+                    jobs[lane].push_back(std::move(pending[lane].front()));
+                }
+                pending[lane].pop_front();
+                ++handling[lane];
+                handed = true;
+            }
+            if (handed) jobReady[lane].notify_all();
         }
-        jobReady[lane].notify_one();
     }
 
     void Send(uint64_t id, Connection& c, Clock::time_point now)
@@ -732,6 +747,7 @@ struct HttpFront::Impl {
             auto it = connections.find(d.id);
             if (it == connections.end()) continue;
             it->second.jobBytes = 0;
+            --handling[it->second.lane];
             Write(it->second, std::move(d.answer), now);
         }
     }
@@ -792,6 +808,7 @@ struct HttpFront::Impl {
                 }
             }
             Bound(now);
+            Dispatch();
 
             fds.clear();
             ids.clear();
@@ -922,7 +939,12 @@ struct HttpFront::Impl {
     std::mutex mutex; // jobs, done, doneBytes, workersStopping
     // By lane: 0 for the requests `aside` leaves, 1 for those it picks; each lane has workers of its own.
     std::condition_variable jobReady[2];
-    std::deque<Job> jobs[2];
+    std::deque<Job> jobs[2]; // handed to the workers, one for each free worker at most
+    // The loop's own: whole requests waiting for a free worker, requests handed to workers and
+    // not yet answered, and how many workers each lane has.
+    std::deque<Job> pending[2];
+    size_t handling[2] = {0, 0};
+    size_t laneWorkers[2] = {0, 0};
     std::deque<Done> done;
     size_t doneBytes = 0; // the answers in `done`
     bool workersStopping = false;
@@ -970,9 +992,10 @@ void HttpFront::Start()
     Impl& impl = *_impl;
     if (impl.io.joinable()) return;
     impl.room = impl.options.limits.bufferedBytes;
-    for (int i = 0; i < std::max(1, impl.options.workers); ++i) impl.workers.emplace_back([&impl] { impl.Work(0); });
-    if (impl.options.aside)
-        for (int i = 0; i < std::max(1, impl.options.asideWorkers); ++i) impl.workers.emplace_back([&impl] { impl.Work(1); });
+    impl.laneWorkers[0] = size_t(std::max(1, impl.options.workers));
+    impl.laneWorkers[1] = impl.options.aside ? size_t(std::max(1, impl.options.asideWorkers)) : 0;
+    for (size_t lane = 0; lane < 2; ++lane)
+        for (size_t i = 0; i < impl.laneWorkers[lane]; ++i) impl.workers.emplace_back([&impl, lane] { impl.Work(lane); });
     impl.io = std::thread([&impl] { impl.Loop(); });
 }
 

@@ -104,11 +104,12 @@ private:
     ServerLog log;
 };
 
-// No line the server writes holds a control byte: none starts a line of its own or reaches a terminal.
+// No line the server writes holds a control byte, C1 controls (0x80-0x9F) included: none starts
+// a line of its own or reaches a terminal. What the tests send logs as plain ASCII.
 void ExpectPrintableLines(const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
-        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; })) << line;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7F; })) << line;
 }
 
 struct HostileCase {
@@ -204,7 +205,7 @@ TEST_F(DevServerTest, OrdinaryFramingsAreServed)
     EXPECT_EQ(StatusOf(Exchange(server->Port(), "OPTIONS / HTTP/1.1\r\n\r\n")), 405);
 }
 
-TEST_F(DevServerTest, DeepDocumentsReadAsNoJsonAndTheLogShowsThemAsText)
+TEST_F(DevServerTest, DeepDocumentsReadAsNoJsonAndTheLogShowsThemByTheirSize)
 {
     // Nested as deeply as the bound allows, a body still reads; one level more reads as no JSON.
     const std::string bounded = "{\"a\":" + Nested(MaxJsonDepth - 1) + "}";
@@ -221,7 +222,8 @@ TEST_F(DevServerTest, DeepDocumentsReadAsNoJsonAndTheLogShowsThemAsText)
     Reply log = Send("GET", "/_dev/requests");
     ASSERT_EQ(log.http, 200);
     ASSERT_EQ(log.json.size(), 2u);
-    EXPECT_EQ(log.json[1]["body"].get<std::string>().size(), 5000u * 2 + 6); // shown as it came, unread
+    EXPECT_EQ(log.json[1]["body"], "-Not JSON-");
+    EXPECT_EQ(log.json[1]["bodyBytes"], 5000u * 2 + 6);
 }
 
 TEST_F(DevServerTest, TheRequestLogMasksConfirmationCodes)
@@ -286,11 +288,11 @@ void TwentyLogReadersThatNeverRead(HostileClientsTest& t)
     options.limits.bufferedBytes = 4 * kMb;
     t.StartLogged(options);
     const std::string token = t.Register("parent@x.org");
-    ASSERT_TRUE(FillRequestLogWithControlBytes(t.server->Port()));
+    ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port()));
     const std::vector<int> readers = OpenStalledLogReaders(t.server->Port(), 20);
     ASSERT_EQ(readers.size(), 20u);
     // Their answers together pass the bound: the oldest go.
-    EXPECT_TRUE(t.WaitForLines("dropped: the answers being written hold too much", 1, 10s));
+    EXPECT_TRUE(t.WaitForLines("GET /_dev/requests dropped its answer: what is held for the clients reached 4194304 bytes", 1, 10s));
     EXPECT_EQ(t.Api("GET", "profiles", nullptr, token).Status(), 0);
     EXPECT_LE(t.server->PeakHeldBytes(), options.limits.bufferedBytes);
     EXPECT_LE(t.server->HeldBytes(), options.limits.bufferedBytes);
@@ -581,7 +583,7 @@ TEST(RequestLogTest, ALargeEntryAfterManySmallOnesLeavesTheLogWithinItsBytes)
 TEST(RequestLogTest, ThePagesOfAFullLogAreBoundedCutTheirBodiesAndLeadThroughEveryEntry)
 {
     RequestLog log;
-    for (int i = 0; i < 9; ++i) log.Add(LoggedRequest{"POST", "/v1.2/n" + std::to_string(i), {}, std::string(kMb - 4096, '\x01')});
+    for (int i = 0; i < 9; ++i) log.Add(LoggedRequest{"POST", "/v1.2/n" + std::to_string(i), {}, BackslashesBody(kMb - 4096)});
     for (int i = 0; i < 500; ++i) log.Add(LoggedRequest{"GET", "/v1.2/s" + std::to_string(i), {{"Authorization", "Bearer t"}}, "{\"password\":\"p\"}"});
     const std::vector<LoggedRequest> kept = log.Entries();
     std::vector<std::string> listed;
@@ -589,7 +591,7 @@ TEST(RequestLogTest, ThePagesOfAFullLogAreBoundedCutTheirBodiesAndLeadThroughEve
     for (int page = 0; from && page < 100; ++page) {
         RequestLogPage read = log.Page(*from);
         // A page ends once past its bytes: the entry that passes them is the most it holds over.
-        EXPECT_LE(read.json.size(), RequestLog::PageBytes + 6 * RequestLog::ListedBodyBytes + 4096);
+        EXPECT_LE(read.json.size(), RequestLog::PageBytes + 2 * RequestLog::ListedBodyBytes + 4096);
         Json entries = Json::parse(read.json);
         ASSERT_TRUE(entries.is_array());
         ASSERT_FALSE(entries.empty());
@@ -616,22 +618,24 @@ TEST(LogSafeTest, ControlBytesAndBackslashesAreWrittenOut)
 {
     EXPECT_EQ(LogSafe("GET /a\nb\x1b[31m\\x\r\x7f"s + '\0' + "end"), "GET /a\\x0ab\\x1b[31m\\\\x\\x0d\\x7f\\x00end");
     EXPECT_EQ(LogSafe("POST /v1.2/users/login 200 status 0"), "POST /v1.2/users/login 200 status 0");
+    // An 8-bit CSI, and so every byte past ASCII.
+    EXPECT_EQ(LogSafe("GET /a\x9b" "31m\x80\xc3\xa9"), "GET /a\\x9b31m\\x80\\xc3\\xa9");
 }
 
 TEST_F(DevServerTest, TheRequestLogOverHttpReadsInPagesLinkedByTheirNextPage)
 {
-    for (int i = 0; i < 4; ++i) ASSERT_EQ(Send("POST", "/v1.2/nowhere/" + std::to_string(i), std::string(kMb - 4096, '\x01')).http, 404);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(Send("POST", "/v1.2/nowhere/" + std::to_string(i), BackslashesBody(200 * 1024)).http, 404);
     httplib::Client client("127.0.0.1", server->Port());
     auto first = client.Get("/_dev/requests");
     ASSERT_TRUE(first);
     const std::string link = first->get_header_value("Link");
-    ASSERT_FALSE(link.empty()) << "four entries of 384 kB listed pass a page";
+    ASSERT_FALSE(link.empty()) << "ten entries of 128 kB listed pass a page";
     EXPECT_EQ(link, "</_dev/requests?from=" + std::to_string(Json::parse(first->body).size()) + ">; rel=\"next\"");
     auto second = client.Get(link.substr(1, link.find('>') - 1));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->status, 200);
     EXPECT_EQ(second->get_header_value("Link"), "");
-    EXPECT_EQ(Json::parse(first->body).size() + Json::parse(second->body).size(), 4u);
+    EXPECT_EQ(Json::parse(first->body).size() + Json::parse(second->body).size(), 10u);
     EXPECT_EQ(Send("GET", "/_dev/requests?from=x").http, 400);
 }
 

@@ -86,14 +86,18 @@ inline std::string Exchange(int port, const std::string& request, std::chrono::m
     return answer;
 }
 
-// Fills the request log with eight bodies of control bytes of nearly 1 MB each, which its listing
-// writes six times over; false unless each was answered (404: nothing is at the path).
-inline bool FillRequestLogWithControlBytes(int port)
+// A JSON body of about `bytes` whose listing in the request log is as large as a listed body
+// gets: escaped backslashes, written out twice over.
+inline std::string BackslashesBody(size_t bytes) { return "[\"" + std::string((bytes - 4) / 2 * 2, '\\') + "\"]"; }
+
+// Fills the request log with ten entries of about 128 kB each as listed, so that a page of it is
+// about 1 MB; false unless each was answered (404: nothing is at the path).
+inline bool FillRequestLogWithLargeListings(int port)
 {
-    const std::string body((size_t(1) << 20) - 4096, '\x01');
+    const std::string body = BackslashesBody(size_t(200) << 10);
     const std::string request = "POST /v1.2/nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
                                 std::to_string(body.size()) + "\r\n\r\n" + body;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 10; ++i)
         if (StatusOf(Exchange(port, request)) != 404) return false;
     return true;
 }
