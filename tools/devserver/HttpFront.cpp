@@ -486,9 +486,10 @@ struct HttpFront::Impl {
 
     // Keeps what is held within the bound. Past the requests being read at once the oldest goes.
     // At the bound nothing more is read (see Read) and the largest request being read goes, so
-    // that the others go on; past it, the largest whole requests waiting for a worker are
-    // refused, and only then do answers being written go, the oldest first. What is left held
-    // is what the test hooks read.
+    // that the others go on; while the answers of the requests waiting for a worker have no
+    // room (see Dispatch), the largest of those requests with a body are refused; only past the
+    // bound do answers being written go, the oldest first. What is left held is what the test
+    // hooks read.
     void Bound(Clock::time_point now)
     {
         const HttpLimits& limits = options.limits;
@@ -497,9 +498,11 @@ struct HttpFront::Impl {
             std::lock_guard lock(mutex);
             bytes = doneBytes;
         }
+        size_t answers = bytes;
         for (const auto& [id, c] : connections) {
             reading += c.phase == Phase::Reading;
             bytes += HeldBy(c);
+            if (c.phase == Phase::Writing) answers += HeldBy(c);
         }
         for (auto it = connections.begin(); it != connections.end() && reading > limits.connections;) {
             const uint64_t id = it->first;
@@ -521,8 +524,12 @@ struct HttpFront::Impl {
             bytes -= HeldBy(largest->second);
             Close(largest->first);
         }
-        while (bytes > limits.bufferedBytes) {
-            std::optional<Job> job = TakeQueued(true);
+        // Room for the answers of the requests waiting: the largest requests with a body give it.
+        size_t need = 0;
+        for (size_t lane = 0; lane < 2; ++lane)
+            if (!pending[lane].empty()) need = std::max(need, largestAnswer[lane]);
+        while (bytes + need > limits.bufferedBytes) {
+            std::optional<Job> job = TakeQueued(true, limits.headBytes);
             if (!job) break;
             auto it = connections.find(job->id);
             if (it == connections.end()) continue;
@@ -530,6 +537,7 @@ struct HttpFront::Impl {
             it->second.jobBytes = 0;
             Refuse(it->second, Refused{503, PastTheBound()}, now);
             bytes += HeldBy(it->second);
+            answers += HeldBy(it->second);
         }
         for (auto it = connections.begin(); it != connections.end() && bytes > limits.bufferedBytes;) {
             const uint64_t id = it->first;
@@ -537,22 +545,24 @@ struct HttpFront::Impl {
             if (c.phase != Phase::Writing) continue;
             Log(Name(c) + " dropped its answer: " + PastTheBound());
             bytes -= HeldBy(c);
+            answers -= HeldBy(c);
             Abort(id);
         }
+        answerBytes = answers;
         room = limits.bufferedBytes - std::min(limits.bufferedBytes, bytes);
         held = bytes;
         if (bytes > peakHeld) peakHeld = bytes;
     }
 
-    // A whole request waiting for a worker, taken off its queue: the largest, or with largest
-    // unset the first; none when none waits.
-    std::optional<Job> TakeQueued(bool largest)
+    // A whole request waiting for a worker that holds more than `over`, taken off its queue: the
+    // largest, or with largest unset the first; none when none waits.
+    std::optional<Job> TakeQueued(bool largest, size_t over = 0)
     {
         std::deque<Job>* from = nullptr;
         std::deque<Job>::iterator pick;
         for (std::deque<Job>& queue : pending)
             for (auto it = queue.begin(); it != queue.end(); ++it) {
-                if (from && (!largest || it->bytes <= pick->bytes)) continue;
+                if (it->bytes <= over || (from && (!largest || it->bytes <= pick->bytes))) continue;
                 from = &queue;
                 pick = it;
             }
@@ -631,26 +641,30 @@ struct HttpFront::Impl {
         Job job{id, std::move(c.request), c.encoding, 0};
         c.request = httplib::Request{};
         // An encoded body may inflate to the body bound while it is handled.
-        job.bytes = RequestBytes(job.request) + (job.encoding.empty() ? 0 : options.limits.bodyBytes);
+        job.bytes = sizeof(Job) + RequestBytes(job.request) + (job.encoding.empty() ? 0 : options.limits.bodyBytes);
         c.jobBytes = job.bytes;
         c.phase = Phase::Working;
         c.lane = options.aside && options.aside(job.request) ? 1 : 0;
         pending[c.lane].push_back(std::move(job));
     }
 
-    // Hands waiting requests to free workers while there is room for their answers; a lane
-    // with none of its requests handled takes one whatever is held, so that it always goes on.
+    // Hands waiting requests to free workers while there is room for their answers, each taken
+    // to be as large as the lane's largest so far. With nothing handled and no answer held, one
+    // goes whatever its answer may take: what holds the bound then is requests, which Bound lets go.
     void Dispatch()
     {
         for (size_t lane = 0; lane < 2; ++lane) {
             bool handed = false;
-            while (!pending[lane].empty() && handling[lane] < laneWorkers[lane] && (room > 0 || handling[lane] == 0)) {
+            size_t left = room;
+            while (!pending[lane].empty() && handling[lane] < laneWorkers[lane] &&
+                   (left >= largestAnswer[lane] || (handling[lane] == 0 && answerBytes == 0))) {
                 {
                     std::lock_guard lock(mutex);
                     jobs[lane].push_back(std::move(pending[lane].front()));
                 }
                 pending[lane].pop_front();
                 ++handling[lane];
+                left -= std::min(left, largestAnswer[lane]);
                 handed = true;
             }
             if (handed) jobReady[lane].notify_all();
@@ -748,6 +762,7 @@ struct HttpFront::Impl {
             if (it == connections.end()) continue;
             it->second.jobBytes = 0;
             --handling[it->second.lane];
+            largestAnswer[it->second.lane] = std::max(largestAnswer[it->second.lane], HeapBytes(d.answer));
             Write(it->second, std::move(d.answer), now);
         }
     }
@@ -945,6 +960,8 @@ struct HttpFront::Impl {
     std::deque<Job> pending[2];
     size_t handling[2] = {0, 0};
     size_t laneWorkers[2] = {0, 0};
+    size_t largestAnswer[2] = {0, 0}; // of each lane so far
+    size_t answerBytes = 0;           // held by answers being written, as Bound left them
     std::deque<Done> done;
     size_t doneBytes = 0; // the answers in `done`
     bool workersStopping = false;
