@@ -239,8 +239,14 @@ size_t RequestBytes(const httplib::Request& req)
     return bytes;
 }
 
-// Frees a string's allocation, not only its text.
-void Release(std::string& text) { std::string().swap(text); }
+// Frees what a value holds: moving it out takes its allocations along, where assigning an empty
+// value would keep them (a string keeps its capacity).
+template <class T>
+void Release(T& value)
+{
+    T gone = std::move(value);
+    value = T{};
+}
 
 struct Done {
     uint64_t id;
@@ -461,22 +467,16 @@ struct HttpFront::Impl {
     {
         Log(Name(c) + " " + std::to_string(refused.status) + " refused: " + refused.reason);
         Release(c.in);
-        c.request = httplib::Request{};
+        Release(c.request);
         Write(c, Answer(Refusal(refused.status, refused.reason), false), now);
     }
 
-    // What a connection holds in this process, as allocated: the request being read, the request
-    // a worker has (until its answer is taken), or the answer being written (all of it: it is
-    // freed only once the kernel has taken it whole).
+    // What a connection holds in this process, as allocated, whatever its phase: the request
+    // being read, the request a worker has (until its answer is taken), the answer being written
+    // (all of it: it is freed only once the kernel has taken it whole).
     static size_t HeldBy(const Connection& c)
     {
-        const size_t name = HeapBytes(c.name);
-        switch (c.phase) {
-        case Phase::Reading: return name + HeapBytes(c.in) + RequestBytes(c.request);
-        case Phase::Working: return name + c.jobBytes;
-        case Phase::Writing: return name + HeapBytes(c.out);
-        default: return name;
-        }
+        return HeapBytes(c.name) + HeapBytes(c.in) + RequestBytes(c.request) + c.jobBytes + HeapBytes(c.out);
     }
 
     std::string PastTheBound() const
@@ -639,7 +639,7 @@ struct HttpFront::Impl {
     void Queue(uint64_t id, Connection& c)
     {
         Job job{id, std::move(c.request), c.encoding, 0};
-        c.request = httplib::Request{};
+        Release(c.request);
         // An encoded body may inflate to the body bound while it is handled.
         job.bytes = sizeof(Job) + RequestBytes(job.request) + (job.encoding.empty() ? 0 : options.limits.bodyBytes);
         c.jobBytes = job.bytes;
@@ -695,7 +695,7 @@ struct HttpFront::Impl {
         Progress(c, Unsent(c.fd), now);
         if (c.written < c.answerBytes) return;
         ::shutdown(c.fd, SHUT_WR); // the end goes behind the answer
-        c.out = Outgoing{};
+        Release(c.out);
         c.phase = Phase::Flushing;
         Flush(id, c, now);
     }
