@@ -250,6 +250,7 @@ void Release(T& value)
 
 struct Done {
     uint64_t id;
+    size_t lane; // whose worker answered
     Outgoing answer;
 };
 
@@ -758,11 +759,11 @@ struct HttpFront::Impl {
             doneBytes = 0;
         }
         for (Done& d : taken) {
+            --handling[d.lane];
+            largestAnswer[d.lane] = std::max(largestAnswer[d.lane], HeapBytes(d.answer));
             auto it = connections.find(d.id);
             if (it == connections.end()) continue;
             it->second.jobBytes = 0;
-            --handling[it->second.lane];
-            largestAnswer[it->second.lane] = std::max(largestAnswer[it->second.lane], HeapBytes(d.answer));
             Write(it->second, std::move(d.answer), now);
         }
     }
@@ -779,10 +780,10 @@ struct HttpFront::Impl {
             Clock::time_point now = Clock::now();
             TakeAnswers(now);
             if (stopping) {
+                if (stopDue == Clock::time_point{}) stopDue = now + kStopGrace;
                 if (listenFd >= 0) {
                     ::close(listenFd);
                     listenFd = -1;
-                    stopDue = now + kStopGrace;
                 }
                 // No request waiting for a worker holds the stop up: each is told at once.
                 while (std::optional<Job> job = TakeQueued(false)) {
@@ -926,7 +927,7 @@ struct HttpFront::Impl {
             {
                 std::lock_guard lock(mutex);
                 doneBytes += HeapBytes(answer);
-                done.push_back(Done{id, std::move(answer)});
+                done.push_back(Done{id, lane, std::move(answer)});
             }
             Wake();
         }
