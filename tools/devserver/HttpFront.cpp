@@ -119,6 +119,8 @@ Outgoing Answer(httplib::Response&& res, bool head)
         if (!SameName(name, "Content-Length") && !SameName(name, "Connection")) out.head += name + ": " + value + "\r\n";
     out.head += "Content-Length: " + std::to_string(res.body.size()) + "\r\nConnection: close\r\n\r\n";
     if (!head) out.body = std::move(res.body);
+    // What the answer holds until it is sent is its size, not what building it left over.
+    out.body.shrink_to_fit();
     return out;
 }
 

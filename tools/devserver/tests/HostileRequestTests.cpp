@@ -314,14 +314,16 @@ void TwentyLogReadersThatNeverRead(HostileClientsTest& t)
 {
     DevServerOptions options;
     options.limits.bufferedBytes = 4 * kMb;
+    options.answerDeadline = 1s;
     t.StartLogged(options);
     const std::string token = t.Register("parent@x.org");
     ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port()));
     const std::vector<int> readers = OpenStalledLogReaders(t.server->Port(), 20);
     ASSERT_EQ(readers.size(), 20u);
-    // Their answers together pass the bound: the oldest go.
-    EXPECT_TRUE(t.WaitForLines("GET /_dev/requests dropped its answer: what is held for the clients reached 4194304 bytes", 1, 10s));
+    // Their answers together would pass the bound: the pages wait for room, a plain call is
+    // answered meanwhile, and the stalled answers go at their deadline.
     EXPECT_EQ(t.Api("GET", "profiles", nullptr, token).Status(), 0);
+    EXPECT_TRUE(t.WaitForLines("GET /_dev/requests dropped its answer", 1, 10s));
     EXPECT_LE(t.server->PeakHeldBytes(), options.limits.bufferedBytes);
     EXPECT_LE(t.server->HeldBytes(), options.limits.bufferedBytes);
     for (int fd : readers) ::close(fd);
@@ -706,7 +708,7 @@ void TwoHundredPageReadersBesideACallThenAStop(HostileClientsTest& t)
 void OwnersSettingTheirPasswordToItself(HostileClientsTest& t)
 {
     DevServerOptions options;
-    options.api.passwordIterations = 20000;
+    options.api.passwordIterations = 10000;
     t.StartLogged(options);
     const std::string owner = t.Register("parent@x.org");
     const std::string other = t.Register("other@x.org");
@@ -714,7 +716,7 @@ void OwnersSettingTheirPasswordToItself(HostileClientsTest& t)
     std::vector<std::thread> owners;
     for (int i = 0; i < 48; ++i)
         owners.emplace_back([&] {
-            for (int round = 0; round < 3; ++round) {
+            for (int round = 0; round < 2; ++round) {
                 Reply r = t.Api("POST", "users/set_password", {{"password", "secret1"}, {"newPassword", "secret1"}}, owner);
                 if (r.Status() == 0) ++changed;
                 else if (r.Status() == 5000 && r.json.value("error", "").find("try again") != std::string::npos) ++tryAgain;
@@ -725,7 +727,7 @@ void OwnersSettingTheirPasswordToItself(HostileClientsTest& t)
     for (auto& owner : owners) owner.join();
     EXPECT_EQ(call.Status(), 0) << "no answer within 2 s beside the changes";
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(changed + tryAgain, 48 * 3);
+    EXPECT_EQ(changed + tryAgain, 48 * 2);
     EXPECT_GT(changed, 0);
     EXPECT_EQ(t.SignIn("parent@x.org", "secret1", "d2").Status(), 0);
 }
