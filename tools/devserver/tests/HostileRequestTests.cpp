@@ -654,7 +654,9 @@ void FortyAnsweredMegabytePostsKeptOpen(HostileClientsTest& t)
 void ExpectNamedDrops(const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
-        if (line.find("dropped") != std::string::npos) EXPECT_NE(line.rfind(" dropped", 0), 0u) << line;
+        if (line.find("dropped") != std::string::npos) {
+            EXPECT_NE(line.rfind(" dropped", 0), 0u) << line;
+        }
 }
 
 // 150 clients reading log pages and 120 posting 250 kB bodies at once, to a server of two
@@ -699,7 +701,9 @@ void TwoHundredPageReadersBesideACallThenAStop(HostileClientsTest& t)
     EXPECT_EQ(stopped.wait_for(3s), std::future_status::ready) << "the stop waited for the pages";
     stopped.wait();
     for (const Crowd::Answer& answer : readers.Join())
-        if (answer.status != 0) EXPECT_TRUE(answer.status == 200 || answer.status == 503) << answer.status;
+        if (answer.status != 0) {
+            EXPECT_TRUE(answer.status == 200 || answer.status == 503) << answer.status;
+        }
 }
 
 // 48 clients of one account setting its password to itself again and again, each change making
