@@ -86,7 +86,6 @@ bool PasswordWork::Verify(const std::string& password, const std::string& stored
 {
     auto key = std::make_pair(password, stored);
     if (auto it = _verified.find(key); it != _verified.end()) return it->second;
-    if (inLock) return _verified[key] = VerifyPassword(password, stored);
     _toVerify.push_back(std::move(key));
     throw Pending{};
 }
@@ -94,7 +93,6 @@ bool PasswordWork::Verify(const std::string& password, const std::string& stored
 std::string PasswordWork::Hash(const std::string& password)
 {
     if (auto it = _hashed.find(password); it != _hashed.end()) return it->second;
-    if (inLock) return _hashed[password] = HashPassword(password, _iterations);
     _toHash.push_back(password);
     throw Pending{};
 }

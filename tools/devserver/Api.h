@@ -131,8 +131,8 @@ struct Caller {
 // A run that needs a hash or a check asks for it (Hash or Verify throws Pending); the caller rolls
 // the run back, leaves the lock, computes what was asked (Compute), and runs the handler again
 // from the start under the lock, on the rows as they are then: the answers it computed are
-// taken, and a row that changed meanwhile asks for its own. A run with inLock set (the caller's
-// last) computes what it needs itself, so every call ends.
+// taken, and a row that changed meanwhile asks for its own. No hash is computed under the lock:
+// the caller runs a handler a bounded number of times, and answers "try again" past them.
 // A rerun rolls back the store only: what is kept in memory beside it (the Attempts, the mail
 // sent) is not, so a handler calls Verify and Hash before it touches any of it.
 class PasswordWork {
@@ -144,7 +144,6 @@ public:
     // A salted hash of a new password: one per password for the call, whichever run asks.
     std::string Hash(const std::string& password);
     void Compute();
-    bool inLock = false;
 
 private:
     int _iterations;

@@ -42,8 +42,11 @@ std::vector<std::string> Segments(const std::string& rawPath)
 }
 
 // How often a call's handler runs at most: each run that asks for password hashes runs again
-// once they are computed, and the last computes what it still needs under the lock.
+// once they are computed outside the lock. A call whose rows changed under every one of them
+// (an account changing its password again and again) is answered "try again"; no hash is ever
+// computed under the lock.
 constexpr int kPasswordRuns = 4;
+const char* const kTryAgain = "The account changed while the call ran: try again";
 
 } // namespace
 
@@ -55,7 +58,7 @@ std::string LogSafe(std::string_view line)
     for (unsigned char c : line) {
         if (c == '\\') {
             out += "\\\\";
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (c < 0x20 || c >= 0x7F) { // C1 controls (0x80-0x9F) too, and so every byte past ASCII
             out += "\\x";
             out += kHex[c >> 4];
             out += kHex[c & 15];
@@ -80,6 +83,8 @@ struct DevServer::Impl {
         front.answerDeadline = options.answerDeadline;
         front.workers = options.workers;
         front.limits = options.limits;
+        // The test hooks (a page of the request log among them) never take a worker from a call.
+        front.aside = [](const httplib::Request& req) { return req.path.rfind("/_dev/", 0) == 0; };
         front.log = [this](const std::string& line) { Log(line); };
         return front;
     }
@@ -246,8 +251,13 @@ struct DevServer::Impl {
     {
         PasswordWork passwords(options.api.passwordIterations);
         for (int run = 1;; ++run) {
-            passwords.inLock = run == kPasswordRuns;
             if (std::optional<ApiAnswer> answer = RunLocked(route, request, passwords)) return *answer;
+            if (run == kPasswordRuns) {
+                ApiAnswer busy;
+                busy.status = ServerError;
+                busy.error = kTryAgain;
+                return busy;
+            }
             if (options.hashing) options.hashing();
             passwords.Compute();
         }
@@ -274,10 +284,14 @@ struct DevServer::Impl {
         }
     }
 
+    // An entry leaves the outbox with its code's life, so that the outbox keeps no more than the
+    // codes that could still be used.
     void Mail(const std::string& email, const std::string& code)
     {
+        const int64_t now = NowMs();
         std::lock_guard lock(outboxMutex);
-        outbox[Lower(email)] = code;
+        std::erase_if(outbox, [&](const auto& entry) { return entry.second.expiresAt < now; });
+        outbox[Lower(email)] = Mailed{code, now + int64_t(options.api.codeTtlSeconds) * 1000};
     }
 
     void ServeDev(const std::string& rawPath, const httplib::Request& req, httplib::Response& res)
@@ -313,7 +327,7 @@ struct DevServer::Impl {
             std::lock_guard lock(outboxMutex);
             auto it = outbox.find(Lower(email));
             if (it == outbox.end()) return reply(404, {{"error", "no code was mailed to " + email}});
-            return reply(200, {{"email", email}, {"code", it->second}});
+            return reply(200, {{"email", email}, {"code", it->second.code}});
         }
         if (rawPath == "/_dev/events" && m == "GET") return reply(200, maker.Events());
         if (rawPath == "/_dev/events" && m == "DELETE") {
@@ -346,7 +360,11 @@ struct DevServer::Impl {
     FaultQueue faults;
     RequestLog requests;
     mutable std::mutex outboxMutex;
-    std::map<std::string, std::string> outbox;
+    struct Mailed {
+        std::string code;
+        int64_t expiresAt; // the code's, on the server's clock
+    };
+    std::map<std::string, Mailed> outbox; // by address, lower case
     std::atomic<bool> maintenance{false};
     std::atomic<int64_t> clockOffsetMs{0};
     HttpFront front{FrontOptions(), [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); }};
@@ -388,7 +406,7 @@ std::optional<std::string> DevServer::LastCode(const std::string& email) const
     std::lock_guard lock(_impl->outboxMutex);
     auto it = _impl->outbox.find(Lower(email));
     if (it == _impl->outbox.end()) return std::nullopt;
-    return it->second;
+    return it->second.code;
 }
 
 size_t DevServer::HeldBytes() const { return _impl->front.HeldBytes(); }

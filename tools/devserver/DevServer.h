@@ -68,7 +68,8 @@ public:
     void ClearFaults();
     // The last code mailed to the address (letter case ignored).
     std::optional<std::string> LastCode(const std::string& email) const;
-    // What the HTTP front holds for requests and answers as it last waited, and the most so far.
+    // What the HTTP front holds for its clients (requests read, waiting, handled; answers not yet
+    // sent), as allocated, as it last waited, and the most so far.
     size_t HeldBytes() const;
     size_t PeakHeldBytes() const;
     // Every API call so far, secrets included (in-process only).

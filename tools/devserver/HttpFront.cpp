@@ -23,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -49,6 +50,8 @@ constexpr size_t kBytesPerAnswerDeadline = size_t(256) << 10;
 constexpr int kSendBuffer = 128 << 10;
 // How often an answer wholly handed to the kernel is looked at until its client has taken it.
 constexpr milliseconds kFlushTick{20};
+// Once the server stops, how long the answers still being written have at most.
+constexpr milliseconds kStopGrace{500};
 
 const char* Reason(int status)
 {
@@ -94,6 +97,9 @@ bool IsToken(std::string_view text)
 
 bool SameName(const std::string& a, const char* b) { return LowerCase(a) == LowerCase(b); }
 
+// What a text holds on the heap: nothing while it is short enough to live inside the string.
+size_t HeapBytes(const std::string& text) { return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0; }
+
 // An answer as it goes out: its head, and the handler's body taken over, not copied.
 struct Outgoing {
     std::string head;
@@ -101,6 +107,8 @@ struct Outgoing {
 
     size_t Size() const { return head.size() + body.size(); }
 };
+
+size_t HeapBytes(const Outgoing& out) { return HeapBytes(out.head) + HeapBytes(out.body); }
 
 Outgoing Answer(httplib::Response&& res, bool head)
 {
@@ -111,6 +119,8 @@ Outgoing Answer(httplib::Response&& res, bool head)
         if (!SameName(name, "Content-Length") && !SameName(name, "Connection")) out.head += name + ": " + value + "\r\n";
     out.head += "Content-Length: " + std::to_string(res.body.size()) + "\r\nConnection: close\r\n\r\n";
     if (!head) out.body = std::move(res.body);
+    // What the answer holds until it is sent is its size, not what building it left over.
+    out.body.shrink_to_fit();
     return out;
 }
 
@@ -201,7 +211,10 @@ struct Connection {
     size_t length = 0;     // the body's Content-Length
     bool expectsContinue = false;
     httplib::Request request;
+    std::string name;      // "METHOD path" once the head is read: what the log calls the request
     std::string encoding;  // the body's Content-Encoding, lower case; empty: none
+    size_t lane = 0;       // whose workers handle the request
+    size_t jobBytes = 0;   // what the whole request counts, from its last byte read until its answer is taken
     Outgoing out;                 // released once handed to the kernel whole
     size_t answerBytes = 0;       // out's head and body together
     size_t written = 0;           // handed to the kernel
@@ -211,13 +224,35 @@ struct Connection {
 };
 
 struct Job {
-    uint64_t id;
+    uint64_t id = 0;
     httplib::Request request;
     std::string encoding;
+    size_t bytes = 0; // what it counts against the bound
 };
+
+// What a request holds in memory: its text as parsed, its body as allocated.
+size_t RequestBytes(const httplib::Request& req)
+{
+    // A map's node costs about four pointers beside its texts.
+    constexpr size_t kNode = 4 * sizeof(void*);
+    size_t bytes = HeapBytes(req.method) + HeapBytes(req.target) + HeapBytes(req.path) + HeapBytes(req.version) + HeapBytes(req.body);
+    for (const auto& [name, value] : req.headers) bytes += kNode + sizeof name + sizeof value + HeapBytes(name) + HeapBytes(value);
+    for (const auto& [name, value] : req.params) bytes += kNode + sizeof name + sizeof value + HeapBytes(name) + HeapBytes(value);
+    return bytes;
+}
+
+// Frees what a value holds: moving it out takes its allocations along, where assigning an empty
+// value would keep them (a string keeps its capacity).
+template <class T>
+void Release(T& value)
+{
+    T gone = std::move(value);
+    value = T{};
+}
 
 struct Done {
     uint64_t id;
+    size_t lane; // whose worker answered
     Outgoing answer;
 };
 
@@ -255,10 +290,7 @@ struct HttpFront::Impl {
         if (options.log) options.log(line);
     }
 
-    static std::string Name(const Connection& c)
-    {
-        return c.headRead ? c.request.method + " " + c.request.path : std::string("a request");
-    }
+    static std::string Name(const Connection& c) { return c.name.empty() ? std::string("a request") : c.name; }
 
     // The request line and the headers; throws Refused.
     void ParseHead(Connection& c, std::string_view head) const
@@ -280,7 +312,8 @@ struct HttpFront::Impl {
         const size_t question = req.target.find('?');
         req.path = req.target.substr(0, question);
         if (question != std::string::npos) ParseQuery(std::string_view(req.target).substr(question + 1), req.params);
-        c.headRead = true; // from here on the log names the request
+        c.headRead = true;
+        c.name = req.method + " " + req.path; // from here on the log names the request
 
         size_t count = 0;
         while (lineEnd != std::string_view::npos) {
@@ -391,10 +424,14 @@ struct HttpFront::Impl {
                 (void)::send(c.fd, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
             }
         }
-        if (c.chunked) return Dechunk(c);
-        if (c.in.size() < c.length) return false;
-        c.request.body = c.in.substr(0, c.length);
-        c.in.clear();
+        if (c.chunked) {
+            if (!Dechunk(c)) return false;
+            c.request.body.shrink_to_fit();
+        } else {
+            if (c.in.size() < c.length) return false;
+            c.request.body = c.in.substr(0, c.length);
+        }
+        Release(c.in); // its capacity too: the buffer held as much as the request
         return true;
     }
 
@@ -428,56 +465,114 @@ struct HttpFront::Impl {
         c.deadline = std::min(c.stallDeadline, c.finalDeadline);
     }
 
+    // What the request held goes at once: a refused connection lingers, and holds nothing meanwhile.
     void Refuse(Connection& c, const Refused& refused, Clock::time_point now)
     {
         Log(Name(c) + " " + std::to_string(refused.status) + " refused: " + refused.reason);
+        Release(c.in);
+        Release(c.request);
         Write(c, Answer(Refusal(refused.status, refused.reason), false), now);
     }
 
-    // What a connection holds in this process: the request being read, or the answer being
-    // written, all of it (it is freed only once the kernel has taken it whole).
+    // What a connection holds in this process, as allocated, whatever its phase: the request
+    // being read, the request a worker has (until its answer is taken), the answer being written
+    // (all of it: it is freed only once the kernel has taken it whole).
     static size_t HeldBy(const Connection& c)
     {
-        if (c.phase == Phase::Reading) return c.in.size() + c.request.body.size();
-        if (c.phase == Phase::Writing) return c.answerBytes;
-        return 0;
+        return HeapBytes(c.name) + HeapBytes(c.in) + RequestBytes(c.request) + c.jobBytes + HeapBytes(c.out);
     }
 
-    // Drops the oldest requests being read while there are too many; drops the oldest requests
-    // being read and answers being written while they, and the whole requests waiting for a
-    // worker, hold too much. What is left held is what the test hooks read.
-    void Bound()
+    std::string PastTheBound() const
     {
+        return "what is held for the clients reached " + std::to_string(options.limits.bufferedBytes) + " bytes";
+    }
+
+    // Keeps what is held within the bound. Past the requests being read at once the oldest goes.
+    // At the bound nothing more is read (see Read) and the largest request being read goes, so
+    // that the others go on; while the answers of the requests waiting for a worker have no
+    // room (see Dispatch), the largest of those requests with a body are refused; only past the
+    // bound do answers being written go, the oldest first. What is left held is what the test
+    // hooks read.
+    void Bound(Clock::time_point now)
+    {
+        const HttpLimits& limits = options.limits;
         size_t reading = 0, bytes = 0;
         {
             std::lock_guard lock(mutex);
-            bytes = queuedBytes;
+            bytes = doneBytes;
         }
+        size_t answers = bytes;
         for (const auto& [id, c] : connections) {
             reading += c.phase == Phase::Reading;
             bytes += HeldBy(c);
+            if (c.phase == Phase::Writing) answers += HeldBy(c);
         }
-        for (auto it = connections.begin(); it != connections.end() && (reading > options.limits.connections || bytes > options.limits.bufferedBytes);) {
-            Connection& c = it->second;
-            const bool tooMany = reading > options.limits.connections;
-            if (c.phase != Phase::Reading && (tooMany || c.phase != Phase::Writing)) {
-                ++it;
-                continue;
-            }
-            if (c.phase == Phase::Reading) {
-                Log(Name(c) + " dropped: too many requests are being read at once");
-                --reading;
-            } else {
-                Log(Name(c) + " dropped: the answers being written hold too much");
-            }
-            bytes -= HeldBy(c);
+        for (auto it = connections.begin(); it != connections.end() && reading > limits.connections;) {
             const uint64_t id = it->first;
-            ++it;
-            if (c.phase == Phase::Writing) Abort(id);
-            else Close(id);
+            Connection& c = (it++)->second;
+            if (c.phase != Phase::Reading) continue;
+            Log(Name(c) + " dropped: more than " + std::to_string(limits.connections) + " requests are being read at once");
+            bytes -= HeldBy(c);
+            --reading;
+            Close(id);
         }
+        while (bytes >= limits.bufferedBytes) {
+            auto largest = connections.end();
+            for (auto it = connections.begin(); it != connections.end(); ++it)
+                if (it->second.phase == Phase::Reading && HeldBy(it->second) > 0 &&
+                    (largest == connections.end() || HeldBy(it->second) > HeldBy(largest->second)))
+                    largest = it;
+            if (largest == connections.end()) break;
+            Log(Name(largest->second) + " dropped while it was read: " + PastTheBound());
+            bytes -= HeldBy(largest->second);
+            Close(largest->first);
+        }
+        // Room for the answers of the requests waiting: the largest requests with a body give it.
+        size_t need = 0;
+        for (size_t lane = 0; lane < 2; ++lane)
+            if (!pending[lane].empty()) need = std::max(need, largestAnswer[lane]);
+        while (bytes + need > limits.bufferedBytes) {
+            std::optional<Job> job = TakeQueued(true, limits.headBytes);
+            if (!job) break;
+            auto it = connections.find(job->id);
+            if (it == connections.end()) continue;
+            bytes -= HeldBy(it->second);
+            it->second.jobBytes = 0;
+            Refuse(it->second, Refused{503, PastTheBound()}, now);
+            bytes += HeldBy(it->second);
+            answers += HeldBy(it->second);
+        }
+        for (auto it = connections.begin(); it != connections.end() && bytes > limits.bufferedBytes;) {
+            const uint64_t id = it->first;
+            Connection& c = (it++)->second;
+            if (c.phase != Phase::Writing) continue;
+            Log(Name(c) + " dropped its answer: " + PastTheBound());
+            bytes -= HeldBy(c);
+            answers -= HeldBy(c);
+            Abort(id);
+        }
+        answerBytes = answers;
+        room = limits.bufferedBytes - std::min(limits.bufferedBytes, bytes);
         held = bytes;
         if (bytes > peakHeld) peakHeld = bytes;
+    }
+
+    // A whole request waiting for a worker that holds more than `over`, taken off its queue: the
+    // largest, or with largest unset the first; none when none waits.
+    std::optional<Job> TakeQueued(bool largest, size_t over = 0)
+    {
+        std::deque<Job>* from = nullptr;
+        std::deque<Job>::iterator pick;
+        for (std::deque<Job>& queue : pending)
+            for (auto it = queue.begin(); it != queue.end(); ++it) {
+                if (it->bytes <= over || (from && (!largest || it->bytes <= pick->bytes))) continue;
+                from = &queue;
+                pick = it;
+            }
+        if (!from) return std::nullopt;
+        Job job = std::move(*pick);
+        from->erase(pick);
+        return job;
     }
 
     void Accept(Clock::time_point now)
@@ -507,12 +602,18 @@ struct HttpFront::Impl {
         }
     }
 
-    void Read(uint64_t id, Connection& c, Clock::time_point now)
+    // Reads what arrived, within the room the bound leaves; a whole request goes to its workers.
+    void Read(uint64_t id, Connection& c, short revents, Clock::time_point now)
     {
+        if (room == 0) {
+            // Paused at the bound: only a connection that failed is let go meanwhile.
+            if (revents & (POLLERR | POLLHUP)) Close(id);
+            return;
+        }
         char buffer[16384];
         // A bounded share per turn, so one fast sender never keeps the loop to itself.
-        for (int turn = 0; turn < 16; ++turn) {
-            const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+        for (int turn = 0; turn < 16 && room > 0; ++turn) {
+            const ssize_t n = ::recv(c.fd, buffer, std::min(sizeof buffer, room), 0);
             if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                 Close(id); // the client went before its request was whole
                 return;
@@ -521,23 +622,55 @@ struct HttpFront::Impl {
                 if (errno == EINTR) continue;
                 break;
             }
+            const size_t before = HeldBy(c);
             c.in.append(buffer, size_t(n));
             c.received += size_t(n);
+            bool whole = false;
             try {
-                if (Advance(c)) {
-                    c.phase = Phase::Working;
-                    {
-                        std::lock_guard lock(mutex);
-                        queuedBytes += c.request.body.size();
-                        jobs.push_back(Job{id, std::move(c.request), c.encoding});
-                    }
-                    jobReady.notify_one();
-                    return;
-                }
+                whole = Advance(c);
             } catch (const Refused& refused) {
                 Refuse(c, refused, now);
-                return;
             }
+            if (whole) Queue(id, c);
+            const size_t after = HeldBy(c);
+            room = after > before ? room - std::min(room, after - before) : std::min(options.limits.bufferedBytes, room + (before - after));
+            if (c.phase != Phase::Reading) return;
+        }
+    }
+
+    // A whole request goes to the workers of its kind, and counts as it was read until its answer is taken.
+    void Queue(uint64_t id, Connection& c)
+    {
+        Job job{id, std::move(c.request), c.encoding, 0};
+        Release(c.request);
+        // An encoded body may inflate to the body bound while it is handled.
+        job.bytes = sizeof(Job) + RequestBytes(job.request) + (job.encoding.empty() ? 0 : options.limits.bodyBytes);
+        c.jobBytes = job.bytes;
+        c.phase = Phase::Working;
+        c.lane = options.aside && options.aside(job.request) ? 1 : 0;
+        pending[c.lane].push_back(std::move(job));
+    }
+
+    // Hands waiting requests to free workers while there is room for their answers, each taken
+    // to be as large as the lane's largest so far. With nothing handled and no answer held, one
+    // goes whatever its answer may take: what holds the bound then is requests, which Bound lets go.
+    void Dispatch()
+    {
+        for (size_t lane = 0; lane < 2; ++lane) {
+            bool handed = false;
+            size_t left = room;
+            while (!pending[lane].empty() && handling[lane] < laneWorkers[lane] &&
+                   (left >= largestAnswer[lane] || (handling[lane] == 0 && answerBytes == 0))) {
+                {
+                    std::lock_guard lock(mutex);
+                    jobs[lane].push_back(std::move(pending[lane].front()));
+                }
+                pending[lane].pop_front();
+                ++handling[lane];
+                left -= std::min(left, largestAnswer[lane]);
+                handed = true;
+            }
+            if (handed) jobReady[lane].notify_all();
         }
     }
 
@@ -565,7 +698,7 @@ struct HttpFront::Impl {
         Progress(c, Unsent(c.fd), now);
         if (c.written < c.answerBytes) return;
         ::shutdown(c.fd, SHUT_WR); // the end goes behind the answer
-        c.out = Outgoing{};
+        Release(c.out);
         c.phase = Phase::Flushing;
         Flush(id, c, now);
     }
@@ -625,24 +758,41 @@ struct HttpFront::Impl {
         {
             std::lock_guard lock(mutex);
             taken.swap(done);
+            doneBytes = 0;
         }
         for (Done& d : taken) {
+            --handling[d.lane];
+            largestAnswer[d.lane] = std::max(largestAnswer[d.lane], HeapBytes(d.answer));
             auto it = connections.find(d.id);
-            if (it != connections.end()) Write(it->second, std::move(d.answer), now);
+            if (it == connections.end()) continue;
+            it->second.jobBytes = 0;
+            Write(it->second, std::move(d.answer), now);
         }
     }
+
+    // When the connection's deadline is due; once stopping, its answer has the stop's grace at most.
+    Clock::time_point Due(const Connection& c) const { return stopping ? std::min(c.deadline, stopDue) : c.deadline; }
 
     void Loop()
     {
         std::vector<pollfd> fds;
         std::vector<uint64_t> ids;
+        std::vector<size_t> readable;
         for (;;) {
             Clock::time_point now = Clock::now();
             TakeAnswers(now);
             if (stopping) {
+                if (stopDue == Clock::time_point{}) stopDue = now + kStopGrace;
                 if (listenFd >= 0) {
                     ::close(listenFd);
                     listenFd = -1;
+                }
+                // No request waiting for a worker holds the stop up: each is told at once.
+                while (std::optional<Job> job = TakeQueued(false)) {
+                    auto it = connections.find(job->id);
+                    if (it == connections.end()) continue;
+                    it->second.jobBytes = 0;
+                    Refuse(it->second, Refused{503, "the server is stopping"}, now);
                 }
                 for (auto it = connections.begin(); it != connections.end();) {
                     if (it->second.phase == Phase::Reading || it->second.phase == Phase::Draining) {
@@ -662,16 +812,21 @@ struct HttpFront::Impl {
                     Flush(id, c, now);
                     if (!connections.count(id)) continue;
                 }
-                if (c.phase == Phase::Working || now < c.deadline) continue;
+                if (c.phase == Phase::Working) continue;
+                // What the client took since its socket last turned writable counts before its deadline ends the answer.
+                if (c.phase == Phase::Writing && now >= Due(c)) Progress(c, Unsent(c.fd), now);
+                if (now < Due(c)) continue;
                 if (c.phase == Phase::Reading) {
                     Refuse(c, Refused{408, "the request was not read whole within " + std::to_string(options.requestDeadline.count()) + " ms"}, now);
                 } else if (c.phase == Phase::Writing || c.phase == Phase::Flushing) {
+                    Log(Name(c) + " dropped its answer: " + (stopping ? std::string("the server is stopping") : "the client stalled or took too long"));
                     Abort(id);
                 } else {
                     Close(id);
                 }
             }
-            Bound();
+            Bound(now);
+            Dispatch();
 
             fds.clear();
             ids.clear();
@@ -686,11 +841,15 @@ struct HttpFront::Impl {
             if (listenFd >= 0 && !accepting) next = std::min(next, acceptPausedUntil);
             for (const auto& [id, c] : connections) {
                 if (c.phase == Phase::Working) continue;
-                // A flushing answer is looked at by the tick; what its client sends meanwhile waits for the drain.
-                const short events = c.phase == Phase::Writing ? POLLOUT : c.phase == Phase::Flushing ? 0 : POLLIN;
+                // A flushing answer is looked at by the tick; what its client sends meanwhile waits
+                // for the drain. At the bound nothing more is read.
+                const short events = c.phase == Phase::Writing    ? POLLOUT
+                                     : c.phase == Phase::Flushing ? 0
+                                     : c.phase == Phase::Reading && room == 0 ? 0
+                                                                              : POLLIN;
                 fds.push_back({c.fd, events, 0});
                 ids.push_back(id);
-                next = std::min(next, c.phase == Phase::Flushing ? std::min(c.deadline, now + kFlushTick) : c.deadline);
+                next = std::min(next, c.phase == Phase::Flushing ? std::min(Due(c), now + kFlushTick) : Due(c));
             }
             const auto wait = std::chrono::duration_cast<milliseconds>(next - now) + milliseconds(1);
             if (::poll(fds.data(), nfds_t(fds.size()), int(std::max<int64_t>(0, wait.count()))) < 0 && errno != EINTR) break;
@@ -705,16 +864,25 @@ struct HttpFront::Impl {
                 if (fds[1].revents) Accept(now);
                 first = 2;
             }
+            readable.clear();
             for (size_t i = first; i < fds.size(); ++i) {
                 if (!fds[i].revents) continue;
                 auto it = connections.find(ids[i]);
                 if (it == connections.end()) continue;
                 Connection& c = it->second;
-                if (c.phase == Phase::Reading) Read(ids[i], c, now);
+                if (c.phase == Phase::Reading) readable.push_back(i);
                 else if (c.phase == Phase::Writing) Send(ids[i], c, now);
                 // Flushing, an error or a hang-up: what the client sent is read out before the
                 // close, which would otherwise be a reset that loses what the kernel still holds.
                 else Drain(ids[i], c);
+            }
+            // The room goes to the requests holding least first: a small call is not kept
+            // waiting behind large bodies.
+            std::stable_sort(readable.begin(), readable.end(),
+                [&](size_t a, size_t b) { return HeldBy(connections.at(ids[a])) < HeldBy(connections.at(ids[b])); });
+            for (size_t i : readable) {
+                auto it = connections.find(ids[i]);
+                if (it != connections.end() && it->second.phase == Phase::Reading) Read(ids[i], it->second, fds[i].revents, now);
             }
         }
         for (auto& [id, c] : connections) ::close(c.fd);
@@ -723,17 +891,16 @@ struct HttpFront::Impl {
         listenFd = -1;
     }
 
-    void Work()
+    void Work(size_t lane)
     {
         for (;;) {
             Job job;
             {
                 std::unique_lock lock(mutex);
-                jobReady.wait(lock, [&] { return workersStopping || !jobs.empty(); });
-                if (jobs.empty()) return;
-                job = std::move(jobs.front());
-                jobs.pop_front();
-                queuedBytes -= job.request.body.size();
+                jobReady[lane].wait(lock, [&] { return workersStopping || !jobs[lane].empty(); });
+                if (jobs[lane].empty()) return;
+                job = std::move(jobs[lane].front());
+                jobs[lane].pop_front();
             }
             const bool head = job.request.method == "HEAD";
             httplib::Response res;
@@ -757,9 +924,12 @@ struct HttpFront::Impl {
                 }
             }
             Outgoing answer = Answer(std::move(res), head);
+            const uint64_t id = job.id;
+            job = Job{}; // the request goes before its answer counts
             {
                 std::lock_guard lock(mutex);
-                done.push_back(Done{job.id, std::move(answer)});
+                doneBytes += HeapBytes(answer);
+                done.push_back(Done{id, lane, std::move(answer)});
             }
             Wake();
         }
@@ -779,14 +949,24 @@ struct HttpFront::Impl {
     std::map<uint64_t, Connection> connections; // by id, which is the order of arrival
     uint64_t nextId = 1;
     std::atomic<bool> stopping{false};
+    Clock::time_point stopDue{}; // once stopping: when every answer still being written goes
     std::atomic<size_t> held{0}, peakHeld{0}; // as Bound left them
+    size_t room = 0;                          // what may still be read: the bound less what is held
     std::thread io;
     std::vector<std::thread> workers;
-    std::mutex mutex; // jobs, queuedBytes, done, workersStopping
-    std::condition_variable jobReady;
-    std::deque<Job> jobs;
-    size_t queuedBytes = 0; // the bodies of the jobs waiting
+    std::mutex mutex; // jobs, done, doneBytes, workersStopping
+    // By lane: 0 for the requests `aside` leaves, 1 for those it picks; each lane has workers of its own.
+    std::condition_variable jobReady[2];
+    std::deque<Job> jobs[2]; // handed to the workers, one for each free worker at most
+    // The loop's own: whole requests waiting for a free worker, requests handed to workers and
+    // not yet answered, and how many workers each lane has.
+    std::deque<Job> pending[2];
+    size_t handling[2] = {0, 0};
+    size_t laneWorkers[2] = {0, 0};
+    size_t largestAnswer[2] = {0, 0}; // of each lane so far
+    size_t answerBytes = 0;           // held by answers being written, as Bound left them
     std::deque<Done> done;
+    size_t doneBytes = 0; // the answers in `done`
     bool workersStopping = false;
 };
 
@@ -831,7 +1011,11 @@ void HttpFront::Start()
 {
     Impl& impl = *_impl;
     if (impl.io.joinable()) return;
-    for (int i = 0; i < std::max(1, impl.options.workers); ++i) impl.workers.emplace_back([&impl] { impl.Work(); });
+    impl.room = impl.options.limits.bufferedBytes;
+    impl.laneWorkers[0] = size_t(std::max(1, impl.options.workers));
+    impl.laneWorkers[1] = impl.options.aside ? size_t(std::max(1, impl.options.asideWorkers)) : 0;
+    for (size_t lane = 0; lane < 2; ++lane)
+        for (size_t i = 0; i < impl.laneWorkers[lane]; ++i) impl.workers.emplace_back([&impl, lane] { impl.Work(lane); });
     impl.io = std::thread([&impl] { impl.Loop(); });
 }
 
@@ -847,7 +1031,7 @@ void HttpFront::Stop()
         std::lock_guard lock(impl.mutex);
         impl.workersStopping = true;
     }
-    impl.jobReady.notify_all();
+    for (std::condition_variable& ready : impl.jobReady) ready.notify_all();
     for (auto& worker : impl.workers) worker.join();
     impl.workers.clear();
 }

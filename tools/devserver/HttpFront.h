@@ -2,8 +2,9 @@
 // The server's HTTP/1.1 front. One thread reads every connection's request whole, against one
 // deadline per request and within bounds (head, headers, body as read and as inflated); only a
 // whole request reaches a worker, and the same thread writes the answers back. A client that
-// sends slowly, or not at all, costs a socket and a buffer until its deadline, never a worker;
-// requests being read and answers being written share one bound of bytes.
+// sends slowly, or not at all, costs a socket and a buffer until its deadline, never a worker.
+// Every byte held for a client, from its request's first read to its answer's last write,
+// counts against one bound (see HttpLimits).
 // One request per connection: every answer says "Connection: close".
 #include "tools/devserver/HttpLimits.h"
 
@@ -25,6 +26,10 @@ struct HttpFrontOptions {
     // every 256 kB of it, however the client takes it.
     std::chrono::milliseconds answerDeadline{5000};
     int workers = 64;
+    // The requests `aside` picks are handled by asideWorkers threads of their own: however many
+    // of them wait, they take no worker from the others.
+    std::function<bool(const httplib::Request&)> aside;
+    int asideWorkers = 2;
     HttpLimits limits;
     std::function<void(const std::string&)> log; // refused requests, one line each
 };
@@ -48,12 +53,14 @@ public:
     // Listens on 127.0.0.1 (port 0: an ephemeral one) and returns the port; -1 when it cannot.
     int Listen(int port);
     void Start();
-    // Stops accepting and drops requests still being read; handlers that run finish and their
-    // answers are written (each within its deadline) before it returns.
+    // Stops accepting and drops requests still being read; requests waiting for a worker are
+    // answered 503; handlers that run finish, and the answers are written (each within its
+    // deadline, and half a second at most) before it returns.
     void Stop();
 
-    // The bytes held for requests being read or waiting for a worker and for answers not yet
-    // sent, as the front last waited, and the most it held so far: `limits.bufferedBytes` bounds both.
+    // The bytes held for the clients (requests being read, waiting for a worker or handled,
+    // answers not yet sent), as allocated, as the front last waited, and the most it held so
+    // far: `limits.bufferedBytes` bounds both.
     size_t HeldBytes() const;
     size_t PeakHeldBytes() const;
 

@@ -8,8 +8,11 @@ struct HttpLimits {
     size_t headBytes = size_t(32) << 10; // the request line and the headers together
     size_t headers = 100;
     size_t bodyBytes = size_t(1) << 20;  // as read, and again as inflated
-    // Requests being read at once, and the bytes they and the whole requests waiting for a worker
-    // may hold: past either, the oldest request being read is dropped.
+    // Requests being read at once (past it the oldest is dropped), and the bytes everything held
+    // for the clients may hold together: requests being read, waiting for a worker or handled,
+    // and answers until they are sent, as allocated. At that bound nothing more is read and the
+    // largest request being read is dropped; past it the largest whole requests waiting are
+    // answered 503, and only then are answers being written dropped, the oldest first.
     size_t connections = 1024;
     size_t bufferedBytes = size_t(64) << 20;
 };

@@ -83,6 +83,9 @@ DeviceRow ReadDevice(const Json& json)
 
 bool IsEmailAddress(const std::string& text)
 {
+    // The longest address mail can carry.
+    constexpr size_t kLongestAddress = 254;
+    if (text.size() > kLongestAddress) return false;
     size_t at = text.find('@');
     if (at == std::string::npos || at == 0 || at + 1 >= text.size()) return false;
     if (text.find('@', at + 1) != std::string::npos) return false;

@@ -28,6 +28,7 @@ private:
 };
 
 DeviceRow ReadDevice(const Json& json);
+// One "@" with text on both sides, a "." after it, no blank or control byte, 254 bytes at most.
 bool IsEmailAddress(const std::string& text);
 
 Json DeviceJson(const DeviceRow& device);

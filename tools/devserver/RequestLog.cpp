@@ -24,12 +24,14 @@ void MaskSecrets(Json& json)
     }
 }
 
+// A body that does not read is shown by its size only: whatever it holds, secrets included, stays out.
 std::string MaskedBody(const std::string& body)
 {
+    if (body.empty()) return body;
     Json json = ParseBounded(body);
-    if (json.is_discarded()) return body;
+    if (json.is_discarded()) return "-Not JSON-";
     MaskSecrets(json);
-    return json.dump();
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string MaskedHeader(const std::string& name, const std::string& value)
@@ -44,17 +46,33 @@ std::string MaskedHeader(const std::string& name, const std::string& value)
 
 } // namespace
 
-size_t RequestLog::SizeOf(const LoggedRequest& request)
+std::string RequestLog::Listed(const LoggedRequest& r)
 {
-    size_t size = request.method.size() + request.target.size() + request.body.size();
-    for (const auto& [name, value] : request.headers) size += name.size() + value.size();
+    Json headers = Json::object();
+    for (const auto& [name, value] : r.headers) headers[name] = MaskedHeader(name, value);
+    // Masked whole before it is cut: a cut document would no longer read, and show its secrets.
+    std::string body = MaskedBody(r.body);
+    if (body.size() > ListedBodyBytes) body.resize(ListedBodyBytes);
+    const Json entry = {{"method", r.method}, {"path", r.target}, {"headers", std::move(headers)},
+        {"body", std::move(body)}, {"bodyBytes", r.body.size()}};
+    return JsonText(entry); // logged requests may hold any bytes
+}
+
+size_t RequestLog::SizeOf(const Entry& entry)
+{
+    const LoggedRequest& r = entry.request;
+    size_t size = r.method.size() + r.target.size() + r.body.size() + entry.listed.size();
+    for (const auto& [name, value] : r.headers) size += name.size() + value.size();
     return size;
 }
 
+size_t RequestLog::SizeOf(const LoggedRequest& request) { return SizeOf(Entry{request, Listed(request)}); }
+
 void RequestLog::Add(LoggedRequest request)
 {
-    auto entry = std::make_shared<const LoggedRequest>(std::move(request));
+    std::string listed = Listed(request); // outside the lock
     std::lock_guard lock(_mutex);
+    auto entry = std::make_shared<const Entry>(Entry{std::move(request), std::move(listed)});
     _bytes += SizeOf(*entry);
     _entries.push_back(std::move(entry));
     while (!_entries.empty() && (_entries.size() > Capacity || _bytes > CapacityBytes)) {
@@ -75,7 +93,7 @@ std::vector<LoggedRequest> RequestLog::Entries() const
     std::lock_guard lock(_mutex);
     std::vector<LoggedRequest> out;
     out.reserve(_entries.size());
-    for (const auto& entry : _entries) out.push_back(*entry);
+    for (const auto& entry : _entries) out.push_back(entry->request);
     return out;
 }
 
@@ -89,8 +107,7 @@ void RequestLog::Clear()
 
 RequestLogPage RequestLog::Page(uint64_t from) const
 {
-    std::lock_guard paging(_paging);
-    std::vector<std::shared_ptr<const LoggedRequest>> entries;
+    std::vector<std::shared_ptr<const Entry>> entries;
     uint64_t number = 0;
     {
         std::lock_guard lock(_mutex);
@@ -105,16 +122,11 @@ RequestLogPage RequestLog::Page(uint64_t from) const
             page.next = number;
             break;
         }
-        const LoggedRequest& r = *entries[i];
-        Json headers = Json::object();
-        for (const auto& [name, value] : r.headers) headers[name] = MaskedHeader(name, value);
-        // Masked whole before it is cut: a cut document would no longer read, and show its secrets.
-        std::string body = MaskedBody(r.body);
-        if (body.size() > ListedBodyBytes) body.resize(ListedBodyBytes);
-        const Json entry = {{"n", number}, {"method", r.method}, {"path", r.target}, {"headers", std::move(headers)},
-            {"body", std::move(body)}, {"bodyBytes", r.body.size()}};
-        if (i > 0) page.json += ",";
-        page.json += JsonText(entry); // logged requests may hold any bytes
+        const std::string& listed = entries[i]->listed; // an object: "{" and its members
+        page.json += i > 0 ? ",{\"n\":" : "{\"n\":";
+        page.json += std::to_string(number);
+        page.json += ",";
+        page.json.append(listed, 1, std::string::npos);
     }
     page.json += "]";
     return page;

@@ -31,8 +31,10 @@ public:
     // The entries from number `from` on (each entry keeps its number while it is kept; numbers
     // below the oldest kept start at it), as a JSON array of {"n", "method", "path", "headers",
     // "body", "bodyBytes"}: passwords, tokens, confirmation codes and the Authorization value
-    // shown as "-Stripped-", a body past ListedBodyBytes cut there ("bodyBytes" is its whole
-    // size), and entries only while the text stays within PageBytes (one entry at least).
+    // shown as "-Stripped-", a body that is no JSON as "-Not JSON-" (its size only), a body past
+    // ListedBodyBytes cut there ("bodyBytes" is its whole size), and entries only while the text
+    // stays within PageBytes (one entry at least). Each entry is masked and cut once, as it is
+    // added: a page is a copy of the texts.
     RequestLogPage Page(uint64_t from) const;
     static constexpr size_t ListedBodyBytes = size_t(64) << 10;
     static constexpr size_t PageBytes = size_t(1) << 20;
@@ -42,19 +44,23 @@ public:
     static constexpr size_t Capacity = 2000;
     static constexpr size_t CapacityBytes = size_t(8) << 20;
 
-    // What an entry counts against CapacityBytes.
+    // What an entry counts against CapacityBytes: the request as it came and as it is listed.
     static size_t SizeOf(const LoggedRequest& request);
     size_t Bytes() const;
 
 private:
+    struct Entry {
+        LoggedRequest request;
+        std::string listed; // its JSON text in a page, but for its number
+    };
+    static std::string Listed(const LoggedRequest& request);
+    static size_t SizeOf(const Entry& entry);
+
     mutable std::mutex _mutex;
-    // Shared with a page being written, so that the page copies none of them and the lock is held
-    // only to take the pointers.
-    std::deque<std::shared_ptr<const LoggedRequest>> _entries;
+    // Shared with a page being written, so that the lock is held only to take the pointers.
+    std::deque<std::shared_ptr<const Entry>> _entries;
     uint64_t _firstNumber = 0; // of _entries.front()
     size_t _bytes = 0;
-    // One page is written at a time: what masking parses stays one body's worth.
-    mutable std::mutex _paging;
 };
 
 } // namespace velmora::devserver

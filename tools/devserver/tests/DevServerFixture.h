@@ -69,7 +69,8 @@ protected:
 
     void StartServer(DevServerOptions options = {})
     {
-        options.api.passwordIterations = 1000; // the hash format stays; tests only sign in often
+        // The hash format stays; tests only sign in often. A test that times hashes sets its own.
+        if (options.api.passwordIterations == ApiSettings{}.passwordIterations) options.api.passwordIterations = 1000;
         if (!options.log) options.log = [](const std::string&) {};
         server = std::make_unique<DevServer>(options);
         server->Start();

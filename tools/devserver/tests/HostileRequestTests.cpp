@@ -1,6 +1,7 @@
 // Requests as a hostile client frames them, on bare sockets: each gets a definite answer, nothing
 // past the bounds is kept, and the server goes on answering the others.
 #include "tools/devserver/tests/DevServerFixture.h"
+#include "tools/devserver/tests/HeapBytes.h"
 #include "tools/devserver/tests/RawClient.h"
 #include "engine/testing/CaseNames.h"
 #include "engine/testing/EngineTest.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -71,6 +73,14 @@ std::string Chunked(const std::string& path, const std::string& body, size_t chu
     return Post(path, "Transfer-Encoding: chunked\r\n", chunks + "0\r\n\r\n");
 }
 
+// A sign-in body that does not read, a password in it.
+std::string UnreadableSignIn(const std::string& text) { return WithLength("/v1.2/users/login", text); }
+
+std::string Registration(const std::string& email)
+{
+    return WithLength("/v1.2/users/create", Json{{"email", email}, {"password", "secret1"}, {"device", DeviceJson("d9")}}.dump());
+}
+
 std::string Headers(size_t count, size_t valueBytes)
 {
     std::string out;
@@ -104,11 +114,12 @@ private:
     ServerLog log;
 };
 
-// No line the server writes holds a control byte: none starts a line of its own or reaches a terminal.
+// No line the server writes holds a control byte, C1 controls (0x80-0x9F) included: none starts
+// a line of its own or reaches a terminal. What the tests send logs as plain ASCII.
 void ExpectPrintableLines(const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
-        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; })) << line;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7F; })) << line;
 }
 
 struct HostileCase {
@@ -132,8 +143,10 @@ TEST_P(HostileRequestTest, GetsADefiniteAnswerKeepsNothingPastTheBoundsAndTheOth
     else EXPECT_TRUE(Json::parse(BodyOf(answer), nullptr, false).contains("error")) << BodyOf(answer);
     for (const LoggedRequest& logged : server->Requests()) EXPECT_LE(logged.body.size(), c.keptBodyBytes);
 
-    // The log still reads, and a plain call is answered.
-    EXPECT_EQ(Send("GET", "/_dev/requests").http, 200);
+    // The log still reads, shows no secret in clear, and a plain call is answered.
+    const Reply page = Send("GET", "/_dev/requests");
+    EXPECT_EQ(page.http, 200);
+    EXPECT_EQ(page.body.find("hunter2"), std::string::npos) << page.body.substr(0, 2000);
     EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Status(), 0);
     ExpectPrintableLines(LogLines());
 }
@@ -172,7 +185,23 @@ INSTANTIATE_TEST_SUITE_P(Framings, HostileRequestTest, ::testing::Values(
     HostileCase{"LengthAndChunks", [] { return Post("/v1.2/users/login", "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n"); }, 400, -1, 0},
     HostileCase{"TwoLengths", [] { return Post("/v1.2/users/login", "Content-Length: 2\r\nContent-Length: 3\r\n", "{}"); }, 400, -1, 0},
     HostileCase{"NoRequestLine", [] { return std::string("hello\r\n\r\n"); }, 400, -1, 0},
-    HostileCase{"HeaderWithoutAColon", [] { return Post("/v1.2/users/login", "Broken header\r\n", ""); }, 400, -1, 0}),
+    HostileCase{"HeaderWithoutAColon", [] { return Post("/v1.2/users/login", "Broken header\r\n", ""); }, 400, -1, 0},
+    // An 8-bit CSI that would turn the log red on a terminal that reads C1 controls.
+    HostileCase{"TargetWithAnEightBitCsi", [] { return std::string("GET /v1.2/x\x9b" "31mFORGED HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); }, 404, -1, 0},
+    // Addresses as long as mail carries, one byte more, and a megabyte of one.
+    HostileCase{"AnAddressOf254Bytes", [] { return Registration(std::string(248, 'a') + "@x.org"); }, 200, 0, 1000},
+    HostileCase{"AnAddressOf255Bytes", [] { return Registration(std::string(249, 'a') + "@x.org"); }, 200, 4000, 1000},
+    HostileCase{"AMegabyteAddress", [] { return Registration(std::string(kMb - 1024, 'a') + "@x.org"); }, 200, 4000, kMb},
+    // Bodies that do not read, each with a secret in it: the log shows them by their size only.
+    HostileCase{"SignInWithoutItsClosingBrace", [] { return UnreadableSignIn(R"({"email":"parent@x.org","password":"hunter2-a","device":{"uuid":"d1"})"); }, 200, 4000, 1000},
+    HostileCase{"SignInWithTrailingJunk", [] { return UnreadableSignIn(R"({"email":"parent@x.org","password":"hunter2-b"} x)"); }, 200, 4000, 1000},
+    HostileCase{"SignInWithANumberPastEveryDouble", [] { return UnreadableSignIn(R"({"email":"parent@x.org","password":"hunter2-c","n":1e999999})"); }, 200, 4000, 1000},
+    HostileCase{"SignInWithALoneSurrogate", [] { return UnreadableSignIn(R"({"email":"parent@x.org","password":"hunter2-d","name":"\ud800"})"); }, 200, 4000, 1000},
+    HostileCase{"SignInNestedPastTheBound", [] { return UnreadableSignIn(R"({"password":"hunter2-e","a":)" + Nested(MaxJsonDepth) + "}"); }, 200, 4000, 1000},
+    HostileCase{"SignInWithARawFf", [] { return UnreadableSignIn("{\"email\":\"parent@x.org\",\"password\":\"hunter2-f\xff\"}"); }, 200, 4000, 1000},
+    HostileCase{"SignInInSingleQuotes", [] { return UnreadableSignIn("{'email':'parent@x.org','password':'hunter2-g'}"); }, 200, 4000, 1000},
+    HostileCase{"TokenSignInThatDoesNotRead", [] { return UnreadableSignIn(R"({"token":"hunter2-h","device":{"uuid":"d1"}}})"); }, 200, 4000, 1000},
+    HostileCase{"CodeCheckThatDoesNotRead", [] { return WithLength("/v1.2/users/check_confirmation_code", R"({"email":"parent@x.org","confirmationCode":"hunter2-i")"); }, 200, 4000, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DevServerTest, OrdinaryFramingsAreServed)
@@ -204,7 +233,7 @@ TEST_F(DevServerTest, OrdinaryFramingsAreServed)
     EXPECT_EQ(StatusOf(Exchange(server->Port(), "OPTIONS / HTTP/1.1\r\n\r\n")), 405);
 }
 
-TEST_F(DevServerTest, DeepDocumentsReadAsNoJsonAndTheLogShowsThemAsText)
+TEST_F(DevServerTest, DeepDocumentsReadAsNoJsonAndTheLogShowsThemByTheirSize)
 {
     // Nested as deeply as the bound allows, a body still reads; one level more reads as no JSON.
     const std::string bounded = "{\"a\":" + Nested(MaxJsonDepth - 1) + "}";
@@ -221,7 +250,8 @@ TEST_F(DevServerTest, DeepDocumentsReadAsNoJsonAndTheLogShowsThemAsText)
     Reply log = Send("GET", "/_dev/requests");
     ASSERT_EQ(log.http, 200);
     ASSERT_EQ(log.json.size(), 2u);
-    EXPECT_EQ(log.json[1]["body"].get<std::string>().size(), 5000u * 2 + 6); // shown as it came, unread
+    EXPECT_EQ(log.json[1]["body"], "-Not JSON-");
+    EXPECT_EQ(log.json[1]["bodyBytes"], 5000u * 2 + 6);
 }
 
 TEST_F(DevServerTest, TheRequestLogMasksConfirmationCodes)
@@ -284,23 +314,25 @@ void TwentyLogReadersThatNeverRead(HostileClientsTest& t)
 {
     DevServerOptions options;
     options.limits.bufferedBytes = 4 * kMb;
+    options.answerDeadline = 1s;
     t.StartLogged(options);
     const std::string token = t.Register("parent@x.org");
-    ASSERT_TRUE(FillRequestLogWithControlBytes(t.server->Port()));
+    ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port()));
     const std::vector<int> readers = OpenStalledLogReaders(t.server->Port(), 20);
     ASSERT_EQ(readers.size(), 20u);
-    // Their answers together pass the bound: the oldest go.
-    EXPECT_TRUE(t.WaitForLines("dropped: the answers being written hold too much", 1, 10s));
+    // Their answers together would pass the bound: the pages wait for room, a plain call is
+    // answered meanwhile, and the stalled answers go at their deadline.
     EXPECT_EQ(t.Api("GET", "profiles", nullptr, token).Status(), 0);
+    EXPECT_TRUE(t.WaitForLines("GET /_dev/requests dropped its answer", 1, 10s));
     EXPECT_LE(t.server->PeakHeldBytes(), options.limits.bufferedBytes);
     EXPECT_LE(t.server->HeldBytes(), options.limits.bufferedBytes);
     for (int fd : readers) ::close(fd);
 }
 
-// A 4 MB file served as /content/big.bin by a server whose answers stall out after 400 ms; the
-// folder goes with it.
+// A file (4 MB unless told) served as /content/big.bin by a server whose answers stall out after
+// 400 ms; the folder goes with it.
 struct BigFileServer {
-    explicit BigFileServer(HostileClientsTest& t) : folder(engine::test::MakeTempDir("devserver-big")), file(4 * kMb, '\0')
+    explicit BigFileServer(HostileClientsTest& t, size_t bytes = 4 * kMb) : folder(engine::test::MakeTempDir("devserver-big")), file(bytes, '\0')
     {
         for (size_t i = 0; i < file.size(); ++i) file[i] = char('a' + i % 23);
         { std::ofstream(folder / "big.bin", std::ios::binary) << file; }
@@ -345,25 +377,29 @@ void AReaderThatTakesNothing(HostileClientsTest& t)
     ::close(fd);
 }
 
-// Reads a 4 MB answer taking `bytes` each tenth of the answer deadline (40 ms), for 20 s at the
-// most; returns what arrived and whether the server closed. The socket's buffer is as small as a
-// read, so that what the client takes is what the server sees go.
-std::pair<std::string, bool> ReadPaced(int port, size_t bytes)
+// Reads the big file's answer taking `bytes` once every `period` (unless told, each tenth of the
+// answer deadline), for 20 s at the most; returns what arrived and whether the server closed.
+// The socket's buffer is as small as what is taken at once, so that what the client takes is
+// what the server sees go.
+std::pair<std::string, bool> ReadPaced(int port, size_t bytes, std::chrono::milliseconds period = 40ms)
 {
     std::pair<std::string, bool> out{{}, false};
     const int fd = Connect(port, int(bytes));
     if (fd < 0 || !SendAll(fd, "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")) return out;
     std::vector<char> buffer(bytes);
-    for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
-        const auto next = std::chrono::steady_clock::now() + 40ms;
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 1000) <= 0) continue;
-        const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
-        if (n <= 0) {
-            out.second = true;
-            break;
+    for (auto until = std::chrono::steady_clock::now() + 20s; !out.second && std::chrono::steady_clock::now() < until;) {
+        const auto next = std::chrono::steady_clock::now() + period;
+        for (size_t taken = 0; taken < bytes && std::chrono::steady_clock::now() < until;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 1000) <= 0) continue;
+            const ssize_t n = ::recv(fd, buffer.data(), bytes - taken, 0);
+            if (n <= 0) {
+                out.second = true;
+                break;
+            }
+            out.first.append(buffer.data(), size_t(n));
+            taken += size_t(n);
         }
-        out.first.append(buffer.data(), size_t(n));
         std::this_thread::sleep_until(next); // the client's pace, not a wait for the server
     }
     ::close(fd);
@@ -406,6 +442,19 @@ void AClientThatHungUpLeavingBytesUnread(HostileClientsTest& t)
 }
 
 void ASlowSteadyReaderOfAFourMegabyteAnswer(HostileClientsTest& t) { PacedReaders(t, 131072, true); }
+
+// A reader that takes 17 kB each time half the stall deadline passed: never a stall, though its
+// socket does not turn writable between (what the kernel holds of the answer is far more). It
+// is let go at its answer's whole time (for 1.5 MB, 400 ms seven times over), and not before.
+void ALittleTakenWithinEachStallDeadline(HostileClientsTest& t)
+{
+    const BigFileServer big(t, 3 * kMb / 2);
+    const auto [answer, closed] = ReadPaced(t.server->Port(), 17 * 1024, 200ms);
+    EXPECT_TRUE(closed);
+    EXPECT_GT(BodyOf(answer).size(), 8u * 17 * 1024) << "dropped as a stall while it took its answer";
+    EXPECT_LT(BodyOf(answer).size(), big.file.size());
+    EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
+}
 void ATrickleAboveAStallBelowItsSizesRate(HostileClientsTest& t) { PacedReaders(t, 16384, false); }
 
 // Holds the next call that hashes a password inside its hash (outside the store's lock) until
@@ -545,16 +594,197 @@ void ALockedAccountResetByItsCode(HostileClientsTest& t)
     EXPECT_EQ(t.SignIn("parent@x.org", "secret1", "d1").Status(), 4011);
 }
 
+// A signed-in call on a client that waits `limit` at most for its answer.
+Reply CallWithin(HostileClientsTest& t, const std::string& token, std::chrono::milliseconds limit)
+{
+    httplib::Client client("127.0.0.1", t.server->Port());
+    client.set_connection_timeout(limit);
+    client.set_read_timeout(limit);
+    client.set_write_timeout(limit);
+    Reply reply;
+    auto result = client.Get("/v1.2/profiles", {{"Accept", "application/json;charset=UTF-8"}, {"Authorization", "Bearer " + token}});
+    if (!result) return reply;
+    reply.http = result->status;
+    reply.body = result->body;
+    reply.json = Json::parse(reply.body, nullptr, false);
+    return reply;
+}
+
+// Forty connections, one after the other, each sending the request and left open once its
+// answer arrived: what the server holds meanwhile, by its own count and by the heap, stays
+// within its bound (4 MB, where the forty requests are 20 to 40 MB).
+void FortyLeftOpen(HostileClientsTest& t, const std::string& request, int status)
+{
+    DevServerOptions options;
+    options.limits.bufferedBytes = 4 * kMb;
+    t.StartLogged(options);
+    std::vector<int> open;
+    const size_t heapBefore = HeapBytes();
+    size_t mostHeap = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int fd = Connect(t.server->Port());
+        ASSERT_GE(fd, 0);
+        open.push_back(fd);
+        SendAll(fd, request);
+        ASSERT_EQ(StatusOf(ReadToEnd(fd, 5s, true)), status) << "request " << i;
+        mostHeap = std::max(mostHeap, HeapBytes() - std::min(heapBefore, HeapBytes()));
+    }
+    EXPECT_LE(mostHeap, options.limits.bufferedBytes) << "the heap grew past the bound";
+    EXPECT_LE(t.server->PeakHeldBytes(), options.limits.bufferedBytes);
+    for (int fd : open) ::close(fd);
+    EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
+}
+
+// Refused part-way (a chunk whose size is no number after 512 kB of them): the body goes with
+// the refusal, not with the connection.
+void FortyRefusedChunkedRequestsLeftOpen(HostileClientsTest& t)
+{
+    std::string chunked = Chunked("/v1.2/users/login", std::string(512 * 1024, 'x'), 65536);
+    chunked.resize(chunked.size() - 5); // "0\r\n\r\n"
+    FortyLeftOpen(t, chunked + "zz\r\n", 400);
+}
+
+// Answered (404 at a test hook's path): the read buffer goes once the request is whole.
+void FortyAnsweredMegabytePostsKeptOpen(HostileClientsTest& t)
+{
+    FortyLeftOpen(t, WithLength("/_dev/nowhere", std::string(kMb - 1024, 'x')), 404);
+}
+
+// No line names a dropped request by nothing: each says which request, and which limit.
+void ExpectNamedDrops(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        if (line.find("dropped") != std::string::npos) {
+            EXPECT_NE(line.rfind(" dropped", 0), 0u) << line;
+        }
+}
+
+// 150 clients reading log pages and 120 posting 250 kB bodies at once, to a server of two
+// workers and an 8 MB bound: what it holds stays within the bound, the posts give way (read
+// no further, or refused 503), and every page reader and a plain call are answered whole.
+void PageReadersBesidePostsOfLargeBodies(HostileClientsTest& t)
+{
+    DevServerOptions options;
+    options.limits.bodyBytes = 256 * 1024;
+    options.limits.bufferedBytes = 8 * kMb;
+    options.workers = 2;
+    t.StartLogged(options);
+    const std::string token = t.Register("parent@x.org");
+    ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port(), 3));
+    const std::string post = WithLength("/v1.2/users/login", BackslashesBody(250 * 1024));
+    Crowd crowd(t.server->Port(), {{kLogReaderRequest, 150}, {post, 120}}, 60s);
+    EXPECT_EQ(CallWithin(t, token, 2s).Status(), 0);
+    const std::vector<Crowd::Answer> answers = crowd.Join();
+    int pagesWhole = 0, postsAnswered = 0;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        if (i < 150) pagesWhole += answers[i].status == 200 && answers[i].whole;
+        else postsAnswered += answers[i].status != 0;
+    }
+    EXPECT_EQ(pagesWhole, 150);
+    EXPECT_GT(postsAnswered, 0);
+    EXPECT_LE(t.server->PeakHeldBytes(), options.limits.bufferedBytes);
+    for (const std::string& line : t.LogLines()) EXPECT_EQ(line.find("dropped its answer"), std::string::npos) << line;
+    ExpectNamedDrops(t.LogLines());
+    EXPECT_EQ(CallWithin(t, token, 2s).Status(), 0);
+}
+
+// 200 clients reading pages of about 1 MB: they wait for workers of their own, so a plain call
+// is answered at once (bounded here by 2 s), and a stop with pages still waiting ends at once.
+void TwoHundredPageReadersBesideACallThenAStop(HostileClientsTest& t)
+{
+    const std::string token = t.Register("parent@x.org");
+    ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port()));
+    Crowd readers(t.server->Port(), {{kLogReaderRequest, 200}}, 60s);
+    ASSERT_TRUE(t.WaitForLines("GET /_dev/requests 200", 1, 10s));
+    EXPECT_EQ(CallWithin(t, token, 2s).Status(), 0);
+    auto stopped = std::async(std::launch::async, [&] { t.server->Stop(); });
+    EXPECT_EQ(stopped.wait_for(3s), std::future_status::ready) << "the stop waited for the pages";
+    stopped.wait();
+    for (const Crowd::Answer& answer : readers.Join())
+        if (answer.status != 0) {
+            EXPECT_TRUE(answer.status == 200 || answer.status == 503) << answer.status;
+        }
+}
+
+// 48 clients of one account setting its password to itself again and again, each change making
+// the others' checked hash stale: each is answered (changed, or "try again" once its runs are
+// spent), and a call of another account goes on.
+void OwnersSettingTheirPasswordToItself(HostileClientsTest& t)
+{
+    DevServerOptions options;
+    options.api.passwordIterations = 10000;
+    t.StartLogged(options);
+    const std::string owner = t.Register("parent@x.org");
+    const std::string other = t.Register("other@x.org");
+    std::atomic<int> changed{0}, tryAgain{0}, wrong{0};
+    std::vector<std::thread> owners;
+    for (int i = 0; i < 48; ++i)
+        owners.emplace_back([&] {
+            for (int round = 0; round < 2; ++round) {
+                Reply r = t.Api("POST", "users/set_password", {{"password", "secret1"}, {"newPassword", "secret1"}}, owner);
+                if (r.Status() == 0) ++changed;
+                else if (r.Status() == 5000 && r.json.value("error", "").find("try again") != std::string::npos) ++tryAgain;
+                else ++wrong;
+            }
+        });
+    const Reply call = CallWithin(t, other, 2s);
+    for (auto& owner : owners) owner.join();
+    EXPECT_EQ(call.Status(), 0) << "no answer within 2 s beside the changes";
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(changed + tryAgain, 48 * 2);
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(t.SignIn("parent@x.org", "secret1", "d2").Status(), 0);
+}
+
+// Each time a sign-in has computed its hash (outside the lock) the account's password is set
+// again, to itself with a new salt: every run finds its hash stale, and after the last the
+// sign-in is answered "try again"; no run computes the hash it needs under the lock.
+void ASignInWhoseAccountChangesAtEveryRun(HostileClientsTest& t)
+{
+    struct Changer {
+        std::atomic<bool> armed{false}, inside{false};
+        std::atomic<int> changes{0};
+        std::string token;
+        HostileClientsTest* test = nullptr;
+    };
+    auto changer = std::make_shared<Changer>();
+    changer->test = &t;
+    DevServerOptions options;
+    options.hashing = [changer] {
+        if (!changer->armed || changer->inside.exchange(true)) return; // the change's own hashes go on
+        const Reply r = changer->test->Api("POST", "users/set_password", {{"password", "secret1"}, {"newPassword", "secret1"}}, changer->token);
+        if (r.Status() == 0) ++changer->changes;
+        changer->inside = false;
+    };
+    t.StartLogged(options);
+    changer->token = t.Register("parent@x.org");
+    changer->armed = true;
+    const Reply signIn = t.SignIn("parent@x.org", "secret1", "d2");
+    changer->armed = false;
+    EXPECT_EQ(signIn.Status(), 5000) << signIn.body;
+    EXPECT_NE(signIn.json.value("error", "").find("try again"), std::string::npos) << signIn.body;
+    EXPECT_EQ(changer->changes, 3); // one before each run after the first
+    EXPECT_EQ(t.SignIn("parent@x.org", "secret1", "d2").Status(), 0);
+}
+
 TEST_P(HostileClientsTest, TheBoundsHoldAndAPlainCallIsAnswered)
 {
     GetParam().run(*this);
     ExpectPrintableLines(LogLines());
+    ExpectNamedDrops(LogLines());
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
     HostileClientsCase{"TwentyLogReadersThatNeverRead", TwentyLogReadersThatNeverRead},
     HostileClientsCase{"AReaderThatTakesNothing", AReaderThatTakesNothing},
     HostileClientsCase{"ASlowSteadyReaderOfAFourMegabyteAnswer", ASlowSteadyReaderOfAFourMegabyteAnswer},
+    HostileClientsCase{"ALittleTakenWithinEachStallDeadline", ALittleTakenWithinEachStallDeadline},
+    HostileClientsCase{"FortyRefusedChunkedRequestsLeftOpen", FortyRefusedChunkedRequestsLeftOpen},
+    HostileClientsCase{"FortyAnsweredMegabytePostsKeptOpen", FortyAnsweredMegabytePostsKeptOpen},
+    HostileClientsCase{"PageReadersBesidePostsOfLargeBodies", PageReadersBesidePostsOfLargeBodies},
+    HostileClientsCase{"TwoHundredPageReadersBesideACallThenAStop", TwoHundredPageReadersBesideACallThenAStop},
+    HostileClientsCase{"OwnersSettingTheirPasswordToItself", OwnersSettingTheirPasswordToItself},
+    HostileClientsCase{"ASignInWhoseAccountChangesAtEveryRun", ASignInWhoseAccountChangesAtEveryRun},
     HostileClientsCase{"ATrickleAboveAStallBelowItsSizesRate", ATrickleAboveAStallBelowItsSizesRate},
     HostileClientsCase{"AClientThatHungUpLeavingBytesUnread", AClientThatHungUpLeavingBytesUnread},
     HostileClientsCase{"ASignInHeldInItsHash", ASignInHeldInItsHash},
@@ -581,7 +811,7 @@ TEST(RequestLogTest, ALargeEntryAfterManySmallOnesLeavesTheLogWithinItsBytes)
 TEST(RequestLogTest, ThePagesOfAFullLogAreBoundedCutTheirBodiesAndLeadThroughEveryEntry)
 {
     RequestLog log;
-    for (int i = 0; i < 9; ++i) log.Add(LoggedRequest{"POST", "/v1.2/n" + std::to_string(i), {}, std::string(kMb - 4096, '\x01')});
+    for (int i = 0; i < 9; ++i) log.Add(LoggedRequest{"POST", "/v1.2/n" + std::to_string(i), {}, BackslashesBody(kMb - 4096)});
     for (int i = 0; i < 500; ++i) log.Add(LoggedRequest{"GET", "/v1.2/s" + std::to_string(i), {{"Authorization", "Bearer t"}}, "{\"password\":\"p\"}"});
     const std::vector<LoggedRequest> kept = log.Entries();
     std::vector<std::string> listed;
@@ -589,7 +819,7 @@ TEST(RequestLogTest, ThePagesOfAFullLogAreBoundedCutTheirBodiesAndLeadThroughEve
     for (int page = 0; from && page < 100; ++page) {
         RequestLogPage read = log.Page(*from);
         // A page ends once past its bytes: the entry that passes them is the most it holds over.
-        EXPECT_LE(read.json.size(), RequestLog::PageBytes + 6 * RequestLog::ListedBodyBytes + 4096);
+        EXPECT_LE(read.json.size(), RequestLog::PageBytes + 2 * RequestLog::ListedBodyBytes + 4096);
         Json entries = Json::parse(read.json);
         ASSERT_TRUE(entries.is_array());
         ASSERT_FALSE(entries.empty());
@@ -616,22 +846,24 @@ TEST(LogSafeTest, ControlBytesAndBackslashesAreWrittenOut)
 {
     EXPECT_EQ(LogSafe("GET /a\nb\x1b[31m\\x\r\x7f"s + '\0' + "end"), "GET /a\\x0ab\\x1b[31m\\\\x\\x0d\\x7f\\x00end");
     EXPECT_EQ(LogSafe("POST /v1.2/users/login 200 status 0"), "POST /v1.2/users/login 200 status 0");
+    // An 8-bit CSI, and so every byte past ASCII.
+    EXPECT_EQ(LogSafe("GET /a\x9b" "31m\x80\xc3\xa9"), "GET /a\\x9b31m\\x80\\xc3\\xa9");
 }
 
 TEST_F(DevServerTest, TheRequestLogOverHttpReadsInPagesLinkedByTheirNextPage)
 {
-    for (int i = 0; i < 4; ++i) ASSERT_EQ(Send("POST", "/v1.2/nowhere/" + std::to_string(i), std::string(kMb - 4096, '\x01')).http, 404);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(Send("POST", "/v1.2/nowhere/" + std::to_string(i), BackslashesBody(200 * 1024)).http, 404);
     httplib::Client client("127.0.0.1", server->Port());
     auto first = client.Get("/_dev/requests");
     ASSERT_TRUE(first);
     const std::string link = first->get_header_value("Link");
-    ASSERT_FALSE(link.empty()) << "four entries of 384 kB listed pass a page";
+    ASSERT_FALSE(link.empty()) << "ten entries of 128 kB listed pass a page";
     EXPECT_EQ(link, "</_dev/requests?from=" + std::to_string(Json::parse(first->body).size()) + ">; rel=\"next\"");
     auto second = client.Get(link.substr(1, link.find('>') - 1));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->status, 200);
     EXPECT_EQ(second->get_header_value("Link"), "");
-    EXPECT_EQ(Json::parse(first->body).size() + Json::parse(second->body).size(), 4u);
+    EXPECT_EQ(Json::parse(first->body).size() + Json::parse(second->body).size(), 10u);
     EXPECT_EQ(Send("GET", "/_dev/requests?from=x").http, 400);
 }
 
