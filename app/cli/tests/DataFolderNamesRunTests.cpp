@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -336,8 +335,7 @@ TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
     ::umask(umask);
     if ((umask & 0005) != 0) {
         // The build's modes follow the umask it was made under: this one closes it to others.
-        std::cout << "the umask " << umask << " closes the build to others: its modes are not judged here\n";
-        return;
+        GTEST_SKIP() << "the umask " << umask << " closes the build to others: its modes are not judged here";
     }
     for (const char* built : {"resources", "content-server", "content"}) {
         const auto root = engine::testing::BinaryDir() / built;
@@ -352,16 +350,17 @@ TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
         }
     }
     if (::geteuid() != 0 || !fs::exists("/usr/bin/setpriv")) {
-        std::cout << "not run as root: the play as another user is not tried here, only the modes\n";
-        return;
+        // The modes above are judged all the same; the skip says the play was not tried.
+        if (HasFailure()) return;
+        GTEST_SKIP() << "not run as root (or no setpriv): the play as another user is not tried here, only the modes";
     }
     // Another user reaches the build and the sample's sources only where every folder on their
     // way lets others through (a checkout under a home closed to others does not).
     for (const auto& start : {engine::testing::BinaryDir(), engine::testing::SourceDir()}) {
         for (auto at = fs::absolute(start); !at.empty(); at = at.parent_path()) {
             if ((fs::status(at).permissions() & fs::perms::others_exec) == fs::perms::none) {
-                std::cout << at << " lets no other user through: the play as another user is not tried here\n";
-                return;
+                if (HasFailure()) return;
+                GTEST_SKIP() << at << " lets no other user through: the play as another user is not tried here";
             }
             if (at == at.root_path()) break;
         }

@@ -276,7 +276,7 @@ TEST_F(DataFolderLinksTest, AFailedWriteSaysWhy)
          "No space left on device"},
         {"no access",
          [](Files::Operations& ops) {
-             ops.open = [real = ops.open](const char* path, int flags, mode_t mode) {
+             ops.open = [real = ops.open](const Files::At& path, int flags, mode_t mode) {
                  if (flags & O_CREAT) {
                      errno = EACCES;
                      return -1;
@@ -285,7 +285,7 @@ TEST_F(DataFolderLinksTest, AFailedWriteSaysWhy)
              };
          },
          "Permission denied"},
-        {"no inodes at the rename", [](Files::Operations& ops) { ops.rename = [](const char*, const char*) { errno = ENOSPC; return -1; }; },
+        {"no inodes at the rename", [](Files::Operations& ops) { ops.rename = [](const Files::At&, const Files::At&) { errno = ENOSPC; return -1; }; },
          "No space left on device"},
         {"a quota", [](Files::Operations& ops) { ops.fsync = [](int) { errno = EDQUOT; return -1; }; }, "Disk quota exceeded"},
     };

@@ -153,8 +153,8 @@ TEST_F(PreferencesStoreTest, ASaveKilledBeforeItsRenameIsTakenAtOpen)
         first.SetString("DownloadsGames", "{}");
         auto killed = Files::SystemOperations();
         const auto left = File().string() + ".tmp424242-8";
-        killed.rename = [left](const char* from, const char*) {
-            Files::WriteDurably(left, Files::Read(from).value_or(""));
+        killed.rename = [left](const Files::At& from, const Files::At&) {
+            Files::WriteDurably(left, Files::Read(from.path).value_or(""));
             return -1;
         };
         Files::ScopedOperations kill(killed);

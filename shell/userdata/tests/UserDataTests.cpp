@@ -541,12 +541,12 @@ TEST_F(FinishRoadTest, AFinishKilledBeforeItsSaveFileIsRenamedIsKeptAtTheNextSta
         games->gameId = "g2";
         {
             auto killed = engine::Files::SystemOperations();
-            killed.rename = [whole](const char* from, const char*) {
+            killed.rename = [whole](const engine::Files::At& from, const engine::Files::At&) {
                 // What the killed process left: its temporary, under its own number.
-                std::string left = from;
+                std::string left = from.path;
                 const auto tmp = left.rfind(".tmp");
                 left.replace(tmp + 4, left.find('-', tmp) - tmp - 4, "4194304");
-                auto text = engine::Files::Read(from).value_or("");
+                auto text = engine::Files::Read(from.path).value_or("");
                 if (!whole) text.resize(text.size() / 2);
                 engine::Files::WriteDurably(left, text);
                 errno = EIO;
