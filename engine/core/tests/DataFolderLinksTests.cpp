@@ -13,10 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +40,14 @@ std::vector<std::string> Listing(const fs::path& folder)
         names.push_back(fs::relative(it->path(), folder).string() + (it->is_symlink() ? " (link)" : ""));
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Puts `bytes` at `at` past the file layer, as another program would.
+bool Plant(const fs::path& at, const std::string& bytes)
+{
+    std::ofstream out(at, std::ios::binary);
+    out << bytes;
+    return bool(out);
 }
 
 class DataFolderLinksTest : public test::EngineTest {
@@ -96,36 +110,166 @@ const Writer s_writers[] = {
      "whole"},
 };
 
-// A link to a folder outside at each folder of a record's path, the first or one deeper: every
-// writer writes its record beneath the data folder, the link is kept aside with its line, and
-// nothing outside is made or changed.
-TEST_F(DataFolderLinksTest, ALinkAtAnyFolderOfARecordsPathIsSetAsideAndNothingLandsOutside)
+// What a case puts where a folder belongs, and how its set-aside line names it.
+struct Standing {
+    const char* name;
+    std::function<void(const fs::path& at, const fs::path& outside)> make;
+    fs::file_type kind;
+    std::string said;
+};
+
+const Standing s_standing[] = {
+    {"a link to a folder outside", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); },
+     fs::file_type::symlink, "is a link at a folder, which is not followed here"},
+    {"a file", [](const fs::path& at, const fs::path&) { ASSERT_TRUE(Plant(at, "left")); }, fs::file_type::regular,
+     "is a file where a folder belongs"},
+    {"a named pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+     fs::file_type::fifo, "is a named pipe where a folder belongs"},
+    {"a socket",
+     [](const fs::path& at, const fs::path&) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_GE(fd, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         ASSERT_LT(at.native().size(), sizeof address.sun_path);
+         std::strcpy(address.sun_path, at.c_str());
+         EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+     },
+     fs::file_type::socket, "is a socket where a folder belongs"},
+};
+
+// How renameat2 answers a set-aside's no-replace: as here, or as a filesystem without it does
+// (NFS, FUSE, an old kernel).
+struct RenameFlags {
+    const char* name;
+    int refused; // 0: the system's own answer
+};
+const RenameFlags s_renameFlags[] = {{"renameat2's flags", 0}, {"no flags (EINVAL)", EINVAL}, {"no flags (ENOSYS)", ENOSYS}};
+
+// Anything standing where a folder of a record's path belongs (a link to a folder outside, a file,
+// a named pipe, a socket), the first folder or one deeper, with or without renameat2's flags: every
+// writer writes its record beneath the data folder, what stood there is kept aside once with its
+// line and nothing outside is made or changed; the next write finds the folder and says nothing.
+TEST_F(DataFolderLinksTest, WhateverStandsAtAnyFolderOfARecordsPathIsSetAsideAndNothingLandsOutside)
 {
     const std::vector<std::string> depths = {"cache", "cache/games", "cache/games/one"};
     LogCapture log;
-    for (const auto& writer : s_writers) {
-        for (const auto& linked : depths) {
-            SCOPED_TRACE(std::string(writer.name) + ", a link at " + linked);
-            for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
-            fs::create_directories((dataDir / linked).parent_path());
-            fs::create_symlink(outside, dataDir / linked);
-            const auto before = Listing(outside);
-            log.Clear();
-            const auto record = dataDir / "cache/games/one/record.json";
-            EXPECT_TRUE(writer.write(record));
-            EXPECT_EQ(Listing(outside), before) << "nothing made outside";
-            EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
-            EXPECT_EQ(test::BytesOf(record), writer.holds);
-            for (auto at = record.parent_path(); at != dataDir; at = at.parent_path()) {
-                SCOPED_TRACE(at.string());
-                EXPECT_TRUE(fs::is_directory(fs::symlink_status(at))) << "a folder of its own";
+    for (const auto& flags : s_renameFlags) {
+        std::optional<Files::Places::RenameFlagsRefused> refused;
+        if (flags.refused) refused.emplace(flags.refused);
+        for (const auto& standing : s_standing) {
+            for (const auto& writer : s_writers) {
+                for (const auto& at : depths) {
+                    SCOPED_TRACE(std::string(flags.name) + ", " + writer.name + ", " + standing.name + " at " + at);
+                    for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+                    fs::create_directories((dataDir / at).parent_path());
+                    standing.make(dataDir / at, outside);
+                    const auto before = Listing(outside);
+                    log.Clear();
+                    const auto record = dataDir / "cache/games/one/record.json";
+                    EXPECT_TRUE(writer.write(record));
+                    EXPECT_EQ(Listing(outside), before) << "nothing made outside";
+                    EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
+                    EXPECT_EQ(test::BytesOf(record), writer.holds);
+                    for (auto folder = record.parent_path(); folder != dataDir; folder = folder.parent_path()) {
+                        SCOPED_TRACE(folder.string());
+                        EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder))) << "a folder of its own";
+                    }
+                    EXPECT_EQ(fs::symlink_status(dataDir / (at + ".damaged-1")).type(), standing.kind) << "kept as it was";
+                    const std::string line = (dataDir / at).string() + " " + standing.said + "; it is kept as " +
+                                             fs::path(at).filename().string() + ".damaged-1 and the folder is made in its place";
+                    EXPECT_EQ(log.Count(line), 1);
+                    log.Clear();
+                    EXPECT_TRUE(writer.write(record)) << "once more";
+                    EXPECT_FALSE(log.Contains(LogLevel::Warning, "damaged")) << "the next write finds the folder";
+                    EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / (at + ".damaged-2"))));
+                }
             }
-            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / (linked + ".damaged-1")))) << "the link is kept";
-            EXPECT_EQ(log.Count((dataDir / linked).string() + " is a link at a folder, which is not followed here; it is kept as " +
-                                fs::path(linked).filename().string() + ".damaged-1 and the folder is made in its place"),
-                      1);
         }
     }
+}
+
+// A name already taken beside what is set aside is never written over, whatever renameat2 knows:
+// a link at a folder goes to the next free name, a damaged record too.
+TEST_F(DataFolderLinksTest, ASetAsideNeverLandsOverWhatStandsAtItsName)
+{
+    LogCapture log;
+    for (const auto& flags : s_renameFlags) {
+        SCOPED_TRACE(flags.name);
+        std::optional<Files::Places::RenameFlagsRefused> refused;
+        if (flags.refused) refused.emplace(flags.refused);
+        for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+        ASSERT_TRUE(Plant(dataDir / "cache.damaged-1", "kept before"));
+        fs::create_directories(dataDir / "record.json.damaged-1");
+        fs::create_symlink(outside, dataDir / "cache");
+        ASSERT_TRUE(Plant(dataDir / "record.json", "{damaged"));
+        log.Clear();
+        ASSERT_TRUE(Files::WriteAtomic(dataDir / "cache/record.json", "whole"));
+        EXPECT_EQ(test::BytesOf(dataDir / "cache.damaged-1"), "kept before");
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / "cache.damaged-2")));
+        EXPECT_TRUE(Files::KeepAside(dataDir / "record.json", "Test", "not JSON"));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(dataDir / "record.json.damaged-1"))) << "left as it was";
+        EXPECT_EQ(test::BytesOf(dataDir / "record.json.damaged-2"), "{damaged");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / "record.json")));
+        EXPECT_EQ(log.Count("Test: damaged file kept as " + (dataDir / "record.json.damaged-2").string()), 1);
+        EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"});
+    }
+}
+
+// The layer's own checks are its writers', not the system calls' they go through: with the test's
+// own plain open and rename in the table, a link at a folder is still set aside and the record
+// written beneath the data folder, and a temporary replaced before its rename (by a link to a file
+// outside) still never takes the record's place.
+TEST_F(DataFolderLinksTest, AReplacedOpenOrRenameStillMeetsTheWalkAndTheWritersCheck)
+{
+    auto ops = Files::SystemOperations();
+    std::map<int, std::string> opened;
+    bool swap = false;
+    ops.open = [&](const Files::At& file, int flags, mode_t mode) {
+        const int fd = ::openat(file.folder, file.name, flags, mode);
+        if (fd >= 0) opened[fd] = file.path;
+        return fd;
+    };
+    ops.rename = [](const Files::At& from, const Files::At& to) { return ::renameat(from.folder, from.name, to.folder, to.name); };
+    ops.fsync = [&](int fd) {
+        const int done = ::fsync(fd);
+        if (swap && opened[fd].find(".tmp") != std::string::npos) {
+            fs::remove(opened[fd]);
+            fs::create_symlink(outside / "kept.txt", opened[fd]);
+        }
+        return done;
+    };
+    Files::ScopedOperations own(ops);
+    const auto record = dataDir / "cache/record.json";
+    fs::create_symlink(outside, dataDir / "cache");
+    LogCapture log;
+    ASSERT_TRUE(Files::WriteAtomic(record, "whole"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / "cache.damaged-1")));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(dataDir / "cache")));
+    EXPECT_EQ(test::BytesOf(record), "whole");
+    EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"});
+    swap = true;
+    EXPECT_FALSE(Files::WriteAtomic(record, "replaced"));
+    EXPECT_EQ(test::BytesOf(record), "whole");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
+    EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
+    EXPECT_EQ(log.Count("was replaced while it was written (by a link, which is removed)"), 1);
+}
+
+// Folders are made beneath the data folder only for a path inside it: one that lies elsewhere is
+// refused with its errno, and nothing is made.
+TEST_F(DataFolderLinksTest, FoldersBeneathTheDataFolderAreMadeOnlyForAPathInsideIt)
+{
+    bool made = true;
+    errno = 0;
+    EXPECT_EQ(Files::Places::MakeFoldersBeneath(outside / "made" / "here", "Test", made), -1);
+    EXPECT_EQ(errno, EXDEV);
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(fs::exists(outside / "made"));
+    EXPECT_EQ(Files::Places::MakeFoldersBeneath(dataDir / "made" / "here", "Test", made), 0);
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(fs::is_directory(dataDir / "made" / "here"));
 }
 
 // A reader finds nothing beneath a link at a folder (what it leads to is no record of the app's),
