@@ -661,9 +661,17 @@ bool RemoveAll(const std::filesystem::path& folder, std::string_view owner, std:
         if (errno == ENOENT) return true;
         struct stat st {};
         if (errno != ENOTDIR || Places::Stat(folder, st, false) != 0 || S_ISDIR(st.st_mode)) return false;
-        Log::Warning(std::string(owner) + ": " + folder.string() + " is " +
-                     (S_ISREG(st.st_mode) ? std::string("a file") : KindOf(st.st_mode)) + " where a folder is named; it is removed");
-        return Places::Unlink(folder) == 0;
+        // Kept as whatever stands where a folder of the data folder belongs is kept.
+        std::error_code ec;
+        const auto aside = MoveAside(folder, ec);
+        if (!aside) {
+            Log::Error(std::string(owner) + ": " + folder.string() + " is " + KindOf(st.st_mode) +
+                       " where a folder belongs, and cannot be set aside (" + ec.message() + ")");
+            return false;
+        }
+        Log::Warning(std::string(owner) + ": " + folder.string() + " is " + KindOf(st.st_mode) + " where a folder belongs; it is kept as " +
+                     aside->filename().string() + " and the folder counts as missing");
+        return true;
     }
     const bool whole = RemoveHeld(held, folder, owner, fileSuffix);
     ::close(held);

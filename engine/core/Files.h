@@ -82,7 +82,8 @@ bool Discard(const std::filesystem::path& path, std::string_view owner, std::str
 // Removes a folder the app keeps (a game's cached files) and all it holds, reached beneath the
 // data folder and never through a link at any depth: a link there is removed itself, never what
 // it leads to. Each thing removed that is no file nor folder (a link, a pipe...), and each folder
-// whose name ends in `fileSuffix` (where a file is named), gets a line naming `owner`. True when
+// whose name ends in `fileSuffix` (where a file is named), gets a line naming `owner`. Anything
+// but a folder at `folder` itself is set aside as "<name>.damaged-<n>" with its line. True when
 // nothing stays (nothing there counts).
 bool RemoveAll(const std::filesystem::path& folder, std::string_view owner, std::string_view fileSuffix = {});
 // Whether a regular file (no link) stands at `path`, reached as every path beneath the data

@@ -6,14 +6,18 @@
 #include "engine/testing/ChildProgram.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
+#include "tools/devserver/DevServer.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -39,13 +43,18 @@ struct Ran {
     std::string output;
 };
 
-Ran RunApp(const fs::path& data, int frames)
+// `more` goes on the command line; `flagsRefused` ("EINVAL", "ENOSYS") makes the file layer's
+// renameat2 answer every flag so, as a filesystem without them does (NFS, FUSE).
+Ran RunApp(const fs::path& data, int frames, const std::vector<std::string>& more = {}, const std::string& flagsRefused = {})
 {
     const auto fixture = engine::testing::SourceDir() / "content/games" / kSample / "play.input";
     const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
-    engine::testing::ChildProgram app({exe.string(), "--data", data.string(), "--play", kSample, "--input",
-                                       fixture.string(), "--frames", std::to_string(frames)},
-                                      true);
+    std::vector<std::string> args;
+    if (!flagsRefused.empty()) args = {"/usr/bin/env", "VELMORA_RENAME_FLAGS_REFUSED=" + flagsRefused};
+    args.insert(args.end(), {exe.string(), "--data", data.string(), "--play", kSample, "--input", fixture.string(), "--frames",
+                             std::to_string(frames)});
+    args.insert(args.end(), more.begin(), more.end());
+    engine::testing::ChildProgram app(args, true);
     Ran ran;
     ran.status = app.Wait(std::chrono::duration_cast<std::chrono::milliseconds>(kBound));
     ran.output = app.Output();
@@ -323,6 +332,148 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryFolderAndASecondNameAtEveryFileChange
             EXPECT_TRUE(now->second.first == held.first && now->second.second == held.second) << "changed outside";
         }
     }
+}
+
+// Runs `run` on each of `cases`, four side by side (each is a short run of the app of its own).
+template <class Case, class Run>
+void SideBySide(std::vector<Case>& cases, const Run& run)
+{
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+        workers.emplace_back([&] {
+            for (std::size_t i; (i = next++) < cases.size();) run(cases[i]);
+        });
+    for (auto& worker : workers) worker.join();
+}
+
+// What a case puts where a folder of the data folder belongs, and how its line names it.
+struct InAFoldersPlace {
+    const char* name;
+    fs::file_type kind;
+    std::string said;
+};
+const InAFoldersPlace s_inAFoldersPlace[] = {
+    {"a file", fs::file_type::regular, "is a file where a folder belongs"},
+    {"a named pipe", fs::file_type::fifo, "is a named pipe where a folder belongs"},
+    {"a socket", fs::file_type::socket, "is a socket where a folder belongs"},
+    {"a link", fs::file_type::symlink, "is a link at a folder, which is not followed here"},
+};
+
+// Puts `kind` at `at` (where a folder stood); a link leads to `outside`.
+void PutInAFoldersPlace(const InAFoldersPlace& kind, const fs::path& at, const fs::path& outside)
+{
+    switch (kind.kind) {
+    case fs::file_type::regular: std::ofstream(at) << "left here"; break;
+    case fs::file_type::fifo: ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); break;
+    case fs::file_type::socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(at.native().size(), sizeof address.sun_path) << at;
+        std::strcpy(address.sun_path, at.c_str());
+        EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << at;
+        ::close(fd);
+        break;
+    }
+    default: fs::create_directories(outside); fs::create_symlink(outside, at); break;
+    }
+}
+
+// Anything standing where a folder of a played data folder belongs (a file, a named pipe, a
+// socket, a link), at every folder of the guest's played folder and of one whose game came over
+// http, all the folders of one depth in one run: the play lands, each thing is set aside once with
+// its line and the folder made, and the next run finds the folders and says nothing of them. The
+// same with renameat2 answering its flags with EINVAL and with ENOSYS (NFS, FUSE): nothing is
+// written over, and a damaged record there is kept aside as on any filesystem.
+TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderOfAPlayedDataFolderIsSetAsideOnceOnEveryFilesystem)
+{
+    velmora::devserver::DevServerOptions options;
+    options.contentDir = (engine::testing::BinaryDir() / "content-server").string();
+    options.log = [](const std::string&) {};
+    velmora::devserver::DevServer server(options);
+    server.Start();
+    struct Source {
+        std::string name;
+        std::vector<std::string> args;
+        fs::path played;
+        std::vector<fs::path> folders;
+    };
+    std::vector<Source> sources = {{"the guest's folder", {}, folder / "played-guest", {}},
+                                   {"a game fetched over http", {"--cdn-url", server.BaseUrl() + "/content"}, folder / "played-http", {}}};
+    for (auto& source : sources) {
+        const auto first = RunApp(source.played, 3000, source.args);
+        ASSERT_TRUE(ExitedZero(first)) << source.name << ":\n" << first.output;
+        ASSERT_NE(first.output.find("UICanvasGame.OnFinish:"), std::string::npos) << source.name << ":\n" << first.output;
+        source.folders = FoldersUnder(source.played);
+        ASSERT_FALSE(source.folders.empty()) << source.name;
+    }
+
+    struct Case {
+        const Source* source;
+        const InAFoldersPlace* kind;
+        std::string flagsRefused;
+        std::vector<fs::path> at;
+        fs::path data;
+        Ran ran, again;
+    };
+    std::vector<Case> cases;
+    int n = 0;
+    // With renameat2's flags, and without them: EINVAL for the guest's folder, ENOSYS for the other.
+    const std::pair<std::string, const Source*> ways[] = {
+        {"", &sources[0]}, {"", &sources[1]}, {"EINVAL", &sources[0]}, {"ENOSYS", &sources[1]}};
+    for (const auto& [flagsRefused, source] : ways)
+            for (const auto& kind : s_inAFoldersPlace) {
+                std::map<std::size_t, std::vector<fs::path>> byDepth;
+                for (const auto& name : source->folders) byDepth[std::size_t(std::distance(name.begin(), name.end()))].push_back(name);
+                for (const auto& [depth, names] : byDepth) {
+                    (void)depth;
+                    cases.push_back({source, &kind, flagsRefused, names, folder / ("case-" + std::to_string(n++)), {}, {}});
+                }
+            }
+    // A damaged record beside them where no-replace is missing: it is kept aside, not written over.
+    const std::string damaged = "{\"games\": [ cut off";
+    for (auto& c : cases) {
+        fs::copy(c.source->played, c.data, fs::copy_options::recursive);
+        for (const auto& name : c.at) {
+            fs::remove_all(c.data / name);
+            PutInAFoldersPlace(*c.kind, c.data / name, c.data.string() + "-outside" + std::to_string(&name - c.at.data()));
+        }
+        if (!c.flagsRefused.empty()) std::ofstream(c.data / "localdata.json", std::ios::trunc) << damaged;
+    }
+    SideBySide(cases, [](Case& c) {
+        c.ran = RunApp(c.data, 3000, c.source->args, c.flagsRefused);
+        c.again = RunApp(c.data, 1700, c.source->args, c.flagsRefused);
+    });
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source->name + ", " + c.kind->name + " at " + c.at.front().string() +
+                     (c.at.size() > 1 ? " and the " + std::to_string(c.at.size() - 1) + " beside it" : "") +
+                     (c.flagsRefused.empty() ? "" : ", renameat2's flags answered with " + c.flagsRefused));
+        ASSERT_TRUE(c.ran.status && c.again.status) << "the app did not end within " << kBound.count() << " s";
+        EXPECT_TRUE(ExitedZero(c.ran)) << c.ran.output;
+        EXPECT_NE(c.ran.output.find("UICanvasGame.OnFinish:"), std::string::npos) << "the play did not land:\n" << c.ran.output;
+        for (const auto& name : c.at) {
+            SCOPED_TRACE(name.string());
+            const auto aside = fs::path(name.string() + ".damaged-1");
+            EXPECT_TRUE(SaysItFound(c.ran.output, name, c.kind->said + "; it is kept as " + aside.filename().string()))
+                << "no line sets it aside:\n" << c.ran.output;
+            EXPECT_EQ(TypeAt(c.data / aside), c.kind->kind) << "kept as it was";
+            EXPECT_FALSE(TypeAt(c.data / (name.string() + ".damaged-2"))) << "set aside once";
+            EXPECT_EQ(TypeAt(c.data / name), fs::file_type::directory) << "the folder is made";
+        }
+        if (!c.flagsRefused.empty()) {
+            std::ifstream kept(c.data / "localdata.json.damaged-1");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), damaged)
+                << "the damaged record is kept aside:\n" << c.ran.output;
+        }
+        EXPECT_TRUE(ExitedZero(c.again)) << c.again.output;
+        EXPECT_EQ(c.again.output.find("where a folder belongs"), std::string::npos) << "the next run:\n" << c.again.output;
+        EXPECT_EQ(c.again.output.find("a link at a folder"), std::string::npos) << "the next run:\n" << c.again.output;
+        EXPECT_EQ(c.again.output.find("cannot be set aside"), std::string::npos) << "the next run:\n" << c.again.output;
+    }
+    server.Stop();
 }
 
 // A build is played by every user of the machine: what the packer wrote keeps the umask's modes.

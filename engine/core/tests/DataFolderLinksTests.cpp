@@ -272,6 +272,68 @@ TEST_F(DataFolderLinksTest, FoldersBeneathTheDataFolderAreMadeOnlyForAPathInside
     EXPECT_TRUE(fs::is_directory(dataDir / "made" / "here"));
 }
 
+// A link at a folder that leads to another folder inside the data folder (relative, as a copy of
+// the folder keeps it) is no folder of the path either: it is kept aside with its line, the record
+// is written under a folder of its own, and what the link led to is left as it was.
+TEST_F(DataFolderLinksTest, ALinkAtAFolderThatLeadsInsideTheDataFolderIsSetAsideToo)
+{
+    fs::create_directories(dataDir / "other" / "one");
+    ASSERT_TRUE(Plant(dataDir / "other" / "one" / "kept.json", "{\"other\": 1}"));
+    fs::create_directories(dataDir / "cache");
+    fs::create_symlink("../other", dataDir / "cache" / "games");
+    const auto before = Listing(dataDir / "other");
+    LogCapture log;
+    const auto record = dataDir / "cache/games/one/record.json";
+    ASSERT_TRUE(Files::WriteAtomic(record, "whole"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / "cache/games.damaged-1")));
+    EXPECT_EQ(fs::read_symlink(dataDir / "cache/games.damaged-1"), "../other");
+    EXPECT_EQ(log.Count((dataDir / "cache/games").string() +
+                        " is a link at a folder, which is not followed here; it is kept as games.damaged-1 and the folder is made in its place"),
+              1);
+    for (auto at = record.parent_path(); at != dataDir; at = at.parent_path()) {
+        SCOPED_TRACE(at.string());
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(at))) << "a folder of its own";
+    }
+    EXPECT_EQ(test::BytesOf(record), "whole");
+    EXPECT_EQ(Listing(dataDir / "other"), before) << "nothing made where the link led";
+    EXPECT_EQ(test::BytesOf(dataDir / "other" / "one" / "kept.json"), "{\"other\": 1}");
+}
+
+// A data folder that is not there (removed while the app runs, or never made): a read, a look
+// and a removal beneath it each find nothing, and none of them makes it.
+TEST_F(DataFolderLinksTest, AReadALookOrARemovalBeneathAMissingDataFolderFindsNothingAndMakesNothing)
+{
+    fs::remove_all(dataDir);
+    const auto record = dataDir / "cache" / "record.json";
+    int error = 0;
+    EXPECT_FALSE(Files::Read(record, error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_FALSE(Files::IsFile(record));
+    EXPECT_EQ(Files::ReadStored(record, 1024, "Test").outcome, Files::StoredText::Outcome::Missing);
+    EXPECT_TRUE(Files::Discard(record, "Test")) << "nothing there to remove";
+    EXPECT_TRUE(Files::RemoveAll(record.parent_path(), "Test"));
+    EXPECT_EQ(Files::RemoveTemporaries(record), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir))) << "the data folder is not made by a read";
+}
+
+// A link planted again at a folder whose first link was kept aside: it is kept aside beside the
+// first, under the next free name, and the record is written.
+TEST_F(DataFolderLinksTest, ALinkPlantedAgainAtAFolderIsKeptAsideBesideTheFirst)
+{
+    const auto record = dataDir / "cache" / "record.json";
+    LogCapture log;
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE("link " + std::to_string(n));
+        if (n == 2) fs::remove_all(dataDir / "cache");
+        fs::create_symlink(outside, dataDir / "cache");
+        ASSERT_TRUE(Files::WriteAtomic(record, "whole " + std::to_string(n)));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / ("cache.damaged-" + std::to_string(n)))));
+        EXPECT_EQ(log.Count("it is kept as cache.damaged-" + std::to_string(n) + " and the folder is made in its place"), 1);
+        EXPECT_EQ(test::BytesOf(record), "whole " + std::to_string(n));
+        EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"});
+    }
+}
+
 // A reader finds nothing beneath a link at a folder (what it leads to is no record of the app's),
 // and the link is set aside with its line; a removal removes nothing where it leads.
 TEST_F(DataFolderLinksTest, AReadOrARemovalBeneathALinkedFolderReachesNothingOutside)

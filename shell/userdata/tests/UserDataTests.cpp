@@ -88,6 +88,9 @@ protected:
         store.reset();
         EngineTest::TearDown();
     }
+    // A damaged record kept aside as "localdata.json.damaged-1", then one of the wrong shape as
+    // "-2", and the set starts new each time.
+    void KeepsADamagedFileAside();
     void SignIn(std::string uuid = "account-1")
     {
         account->SetUUID(uuid);
@@ -262,7 +265,20 @@ TEST_F(UserDataTest, LoadingRebuildsTheRoomOfTheStoryAndTheOnboardingProfileWins
     EXPECT_EQ(loaded.loadedProfiles.size(), 2u);
 }
 
+// On every filesystem: where renameat2 has no flags (NFS, FUSE) too, nothing is written over.
 TEST_F(UserDataTest, ADamagedFileIsKeptAsideAndTheSetStartsNew)
+{
+    for (const int flagsRefused : {0, EINVAL, ENOSYS}) {
+        SCOPED_TRACE("renameat2's flags refused: " + std::to_string(flagsRefused));
+        std::optional<engine::Files::Places::RenameFlagsRefused> refused;
+        if (flagsRefused) refused.emplace(flagsRefused);
+        for (const auto& entry : std::filesystem::directory_iterator(engine::Application::PersistentDataPath()))
+            if (entry.path().filename().string().starts_with("localdata.json")) std::filesystem::remove_all(entry.path());
+        KeepsADamagedFileAside();
+    }
+}
+
+void UserDataTest::KeepsADamagedFileAside()
 {
     const auto path = engine::Application::PersistentDataPath() / "localdata.json";
     EXPECT_TRUE(engine::Files::WriteAtomic(path, "{\"games\": [ broken"));
