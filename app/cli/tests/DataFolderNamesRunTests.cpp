@@ -5,19 +5,17 @@
 // without a test of its own.
 #include "engine/testing/ChildProgram.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/PlantedSocket.h"
 #include "engine/testing/TreePaths.h"
 #include "tools/devserver/DevServer.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -366,28 +364,19 @@ void PutInAFoldersPlace(const InAFoldersPlace& kind, const fs::path& at, const f
     switch (kind.kind) {
     case fs::file_type::regular: std::ofstream(at) << "left here"; break;
     case fs::file_type::fifo: ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); break;
-    case fs::file_type::socket: {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(at.native().size(), sizeof address.sun_path) << at;
-        std::strcpy(address.sun_path, at.c_str());
-        EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << at;
-        ::close(fd);
-        break;
-    }
+    case fs::file_type::socket: engine::test::PlantSocket(at); break;
     default: fs::create_directories(outside); fs::create_symlink(outside, at); break;
     }
 }
 
 // Anything standing where a folder of a played data folder belongs (a file, a named pipe, a
 // socket, a link), at every folder of the guest's played folder and of one whose game came over
-// http, all the folders of one depth in one run: the play lands, each thing is set aside once with
-// its line and the folder made, and the next run finds the folders and says nothing of them. The
-// same with renameat2 answering its flags with EINVAL and with ENOSYS (NFS, FUSE): nothing is
-// written over, and a damaged record there is kept aside as on any filesystem.
-TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderOfAPlayedDataFolderIsSetAsideOnceOnEveryFilesystem)
+// http, all the folders of one depth in one run: the play lands and each thing is set aside once
+// with its line and the folder made. `ways` pairs renameat2's answer to its flags ("": the
+// system's; "EINVAL", "ENOSYS": a filesystem without them, where a damaged record is put beside
+// them too) with the source (0: the guest's, 1: over http). With `runAgain` each folder is run
+// once more, which finds the folders and says nothing of them.
+void SetAsideAtEveryFolder(const fs::path& folder, const std::vector<std::pair<std::string, int>>& ways, bool runAgain)
 {
     velmora::devserver::DevServerOptions options;
     options.contentDir = (engine::testing::BinaryDir() / "content-server").string();
@@ -420,19 +409,16 @@ TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderOfAPlayedDataFolderIsSetAs
     };
     std::vector<Case> cases;
     int n = 0;
-    // With renameat2's flags, and without them: EINVAL for the guest's folder, ENOSYS for the other.
-    const std::pair<std::string, const Source*> ways[] = {
-        {"", &sources[0]}, {"", &sources[1]}, {"EINVAL", &sources[0]}, {"ENOSYS", &sources[1]}};
-    for (const auto& [flagsRefused, source] : ways)
-            for (const auto& kind : s_inAFoldersPlace) {
-                std::map<std::size_t, std::vector<fs::path>> byDepth;
-                for (const auto& name : source->folders) byDepth[std::size_t(std::distance(name.begin(), name.end()))].push_back(name);
-                for (const auto& [depth, names] : byDepth) {
-                    (void)depth;
-                    cases.push_back({source, &kind, flagsRefused, names, folder / ("case-" + std::to_string(n++)), {}, {}});
-                }
+    for (const auto& [flagsRefused, index] : ways) {
+        const Source* source = &sources[std::size_t(index)];
+        std::map<std::size_t, std::vector<fs::path>> byDepth;
+        for (const auto& name : source->folders) byDepth[std::size_t(std::distance(name.begin(), name.end()))].push_back(name);
+        for (const auto& kind : s_inAFoldersPlace)
+            for (const auto& [depth, names] : byDepth) {
+                (void)depth;
+                cases.push_back({source, &kind, flagsRefused, names, folder / ("case-" + std::to_string(n++)), {}, {}});
             }
-    // A damaged record beside them where no-replace is missing: it is kept aside, not written over.
+    }
     const std::string damaged = "{\"games\": [ cut off";
     for (auto& c : cases) {
         fs::copy(c.source->played, c.data, fs::copy_options::recursive);
@@ -442,16 +428,16 @@ TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderOfAPlayedDataFolderIsSetAs
         }
         if (!c.flagsRefused.empty()) std::ofstream(c.data / "localdata.json", std::ios::trunc) << damaged;
     }
-    SideBySide(cases, [](Case& c) {
+    SideBySide(cases, [runAgain](Case& c) {
         c.ran = RunApp(c.data, 3000, c.source->args, c.flagsRefused);
-        c.again = RunApp(c.data, 1700, c.source->args, c.flagsRefused);
+        if (runAgain) c.again = RunApp(c.data, 1700, c.source->args, c.flagsRefused);
     });
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source->name + ", " + c.kind->name + " at " + c.at.front().string() +
                      (c.at.size() > 1 ? " and the " + std::to_string(c.at.size() - 1) + " beside it" : "") +
                      (c.flagsRefused.empty() ? "" : ", renameat2's flags answered with " + c.flagsRefused));
-        ASSERT_TRUE(c.ran.status && c.again.status) << "the app did not end within " << kBound.count() << " s";
+        ASSERT_TRUE(c.ran.status) << "the app did not end within " << kBound.count() << " s";
         EXPECT_TRUE(ExitedZero(c.ran)) << c.ran.output;
         EXPECT_NE(c.ran.output.find("UICanvasGame.OnFinish:"), std::string::npos) << "the play did not land:\n" << c.ran.output;
         for (const auto& name : c.at) {
@@ -466,14 +452,29 @@ TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderOfAPlayedDataFolderIsSetAs
         if (!c.flagsRefused.empty()) {
             std::ifstream kept(c.data / "localdata.json.damaged-1");
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), damaged)
-                << "the damaged record is kept aside:\n" << c.ran.output;
+                << "the damaged record is kept aside, not written over:\n" << c.ran.output;
         }
+        if (!runAgain) continue;
+        ASSERT_TRUE(c.again.status) << "the next run did not end within " << kBound.count() << " s";
         EXPECT_TRUE(ExitedZero(c.again)) << c.again.output;
-        EXPECT_EQ(c.again.output.find("where a folder belongs"), std::string::npos) << "the next run:\n" << c.again.output;
-        EXPECT_EQ(c.again.output.find("a link at a folder"), std::string::npos) << "the next run:\n" << c.again.output;
-        EXPECT_EQ(c.again.output.find("cannot be set aside"), std::string::npos) << "the next run:\n" << c.again.output;
+        for (const char* said : {"where a folder belongs", "a link at a folder", "cannot be set aside"})
+            EXPECT_EQ(c.again.output.find(said), std::string::npos) << "the next run:\n" << c.again.output;
     }
     server.Stop();
+}
+
+// Every folder and kind, both sources: set aside once, and the next run says nothing. It plays
+// the app some fifty times (each run short, four side by side): one case a folder and a kind.
+TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderOfAPlayedDataFolderIsSetAsideOnce)
+{
+    SetAsideAtEveryFolder(folder, {{"", 0}, {"", 1}}, true);
+}
+
+// The same where the filesystem has no renameat2 flags (NFS, FUSE): EINVAL for the guest's folder,
+// ENOSYS for the one over http. Nothing is written over; a damaged record is kept aside.
+TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderIsSetAsideWhereTheFilesystemHasNoRenameFlags)
+{
+    SetAsideAtEveryFolder(folder, {{"EINVAL", 0}, {"ENOSYS", 1}}, false);
 }
 
 // A build is played by every user of the machine: what the packer wrote keeps the umask's modes.

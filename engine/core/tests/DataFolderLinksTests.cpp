@@ -9,16 +9,14 @@
 #include "engine/core/Log.h"
 #include "engine/testing/DeniedReads.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/PlantedSocket.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -125,17 +123,7 @@ const Standing s_standing[] = {
      "is a file where a folder belongs"},
     {"a named pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
      fs::file_type::fifo, "is a named pipe where a folder belongs"},
-    {"a socket",
-     [](const fs::path& at, const fs::path&) {
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         ASSERT_GE(fd, 0);
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         ASSERT_LT(at.native().size(), sizeof address.sun_path);
-         std::strcpy(address.sun_path, at.c_str());
-         EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-         ::close(fd);
-     },
+    {"a socket", [](const fs::path& at, const fs::path&) { test::PlantSocket(at); },
      fs::file_type::socket, "is a socket where a folder belongs"},
 };
 
