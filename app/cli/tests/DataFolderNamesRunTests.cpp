@@ -245,10 +245,11 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryNameOfAPlayedDataFolderIsNeverWritten
     EXPECT_GT(written, 0) << "the run wrote its records in the folder:\n" << ran.output;
 }
 
-// What a folder outside holds, every file's bytes and time, to tell that nothing was changed.
-std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& folder)
+// What a folder outside holds, every file's bytes, mode and time, to tell that nothing was changed.
+using Held = std::map<std::string, std::pair<std::string, fs::file_time_type>>;
+Held Snapshot(const fs::path& folder)
 {
-    std::map<std::string, std::pair<std::string, fs::file_time_type>> held;
+    Held held;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const auto name = fs::relative(entry.path(), folder).string();
         if (!entry.is_regular_file()) {
@@ -256,7 +257,8 @@ std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const
             continue;
         }
         std::ifstream in(entry.path(), std::ios::binary);
-        held[name] = {std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+        held[name] = {std::to_string(int(entry.symlink_status().permissions())) + " " +
+                          std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
                       fs::last_write_time(entry.path())};
     }
     return held;
@@ -266,8 +268,9 @@ std::vector<fs::path> FoldersUnder(const fs::path& folder) { return EntriesUnder
 
 // A link to a folder outside at every folder of a played data folder, one run each (the outside
 // folder holding what the played one held), and a second name of a file outside (a hard link, as
-// a backup's snapshot shares them) at every file of it in one more run: each run plays the sample
-// to its finish, and nothing outside is written, made or removed.
+// a backup's snapshot shares them, each outside file readable by others) at every file of it and
+// at the secret store's file in one more run: each run plays the sample to its finish, and
+// nothing outside is written, made or removed, nor its mode changed.
 TEST_F(DataFolderNamesRunTest, ALinkAtEveryFolderAndASecondNameAtEveryFileChangeNothingOutside)
 {
     const auto played = folder / "played";
@@ -281,7 +284,7 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryFolderAndASecondNameAtEveryFileChange
     struct Case {
         std::string name;
         fs::path data, outside;
-        std::map<std::string, std::pair<std::string, fs::file_time_type>> before;
+        Held before;
         Ran ran;
     };
     std::vector<Case> cases;
@@ -298,11 +301,17 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryFolderAndASecondNameAtEveryFileChange
             fs::create_symlink(c.outside, c.data / folders[i]);
         } else {
             fs::create_directories(c.outside);
-            for (const auto& file : files) {
+            auto withSecrets = files;
+            if (std::find(files.begin(), files.end(), fs::path("secrets.json")) == files.end()) {
+                std::ofstream(c.data / "secrets.json") << R"({"format": 1, "secrets": {"kept": "outside"}})";
+                withSecrets.push_back("secrets.json");
+            }
+            for (const auto& file : withSecrets) {
                 std::string flat = file.string();
                 std::replace(flat.begin(), flat.end(), '/', '#');
                 const auto other = c.outside / flat;
                 fs::rename(c.data / file, other);
+                fs::permissions(other, fs::perms(0644));
                 fs::create_hard_link(other, c.data / file);
             }
         }
