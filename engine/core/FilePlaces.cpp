@@ -254,7 +254,7 @@ int Walk(const fs::path& folder, const std::vector<std::string>& parts, bool mak
     int current = DataFolderHandle(folder);
     bool any = false;
     if (current < 0 && errno == ENOENT && makeFolders && MakeFoldersAsTheyStand(folder, OwnFolderMode, any) == 0) {
-        if (made) *made = true;
+        if (made) *made = any;
         current = DataFolderHandle(folder);
     }
     if (current < 0 || parts.empty()) return current;

@@ -145,13 +145,18 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
         const Stand* stand;
         std::string keeper;
         std::vector<fs::path> names;
+        std::string flagsRefused;
         fs::path data;
         Ran ran;
     };
     std::vector<Case> cases;
     int n = 0;
+    // Each also where the filesystem has no renameat2 flags (NFS, FUSE): a pipe with EINVAL, a
+    // folder with ENOSYS.
     for (const auto& stand : s_stands)
-        for (const auto& [keeper, alike] : ByKeeper(names)) cases.push_back({&stand, keeper, alike, folder / ("run-" + std::to_string(n++)), {}});
+        for (const std::string& flagsRefused : {std::string(), std::string(&stand == &s_stands[0] ? "EINVAL" : "ENOSYS")})
+            for (const auto& [keeper, alike] : ByKeeper(names))
+                cases.push_back({&stand, keeper, alike, flagsRefused, folder / ("run-" + std::to_string(n++)), {}});
     // Side by side: each is a short run of its own (to the sample's finish), in a copy of the
     // played folder.
     std::atomic<std::size_t> next{0};
@@ -166,14 +171,15 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
                     fs::remove(c.data / name, ec);
                     c.stand->make(c.data / name);
                 }
-                c.ran = RunApp(c.data, 1700);
+                c.ran = RunApp(c.data, 1700, {}, c.flagsRefused);
             }
         });
     for (auto& worker : workers) worker.join();
 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.stand->name) + " at " + c.names.front().string() +
-                     (c.names.size() > 1 ? " and the " + std::to_string(c.names.size() - 1) + " alike" : ""));
+                     (c.names.size() > 1 ? " and the " + std::to_string(c.names.size() - 1) + " alike" : "") +
+                     (c.flagsRefused.empty() ? "" : ", renameat2's flags answered with " + c.flagsRefused));
         if (!c.ran.status) {
             ADD_FAILURE() << "the app did not end within " << kBound.count() << " s:\n" << c.ran.output;
             continue;
@@ -183,9 +189,14 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
                                        << "\n" << c.ran.output;
         const auto made = c.stand == &s_stands[0] ? fs::file_type::fifo : fs::file_type::directory;
         const bool mayNotComeTo = s_mayNotComeTo.count(c.keeper) > 0;
-        for (const auto& name : c.names)
+        for (const auto& name : c.names) {
             EXPECT_TRUE(SaysItFound(c.ran.output, name, c.stand->said) || (mayNotComeTo && TypeAt(c.data / name) == made))
                 << name << ": no line names what stood there:\n" << c.ran.output;
+            // What a line says is kept aside is there as it stood, never written over.
+            const auto aside = name.filename().string() + ".damaged-1";
+            if (SaysItFound(c.ran.output, name, "kept as " + aside))
+                EXPECT_EQ(TypeAt(c.data / name.parent_path() / aside), made) << name << ": not kept as its line says";
+        }
     }
 }
 
