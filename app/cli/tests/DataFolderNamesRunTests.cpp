@@ -194,8 +194,9 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
                 << name << ": no line names what stood there:\n" << c.ran.output;
             // What a line says is kept aside is there as it stood, never written over.
             const auto aside = name.filename().string() + ".damaged-1";
-            if (SaysItFound(c.ran.output, name, "kept as " + aside))
+            if (SaysItFound(c.ran.output, name, "kept as " + aside)) {
                 EXPECT_EQ(TypeAt(c.data / name.parent_path() / aside), made) << name << ": not kept as its line says";
+            }
         }
     }
 }
