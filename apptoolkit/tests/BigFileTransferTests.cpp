@@ -76,9 +76,11 @@ TEST_F(BigFileTransferTest, WithoutAWriterComponentTheCallerHearsOfTheFailure)
 TEST_F(BigFileTransferTest, AFailedWriteCallsBackWithFalseAndCleansUp)
 {
     auto* writer = Make();
-    // A regular file where the folder should be: the write cannot happen.
-    engine::Files::WriteAtomic(dataDir / "blocker", "x");
-    auto path = (dataDir / "blocker" / "out.bin").string();
+    // A regular file where the folder should be, outside the data folder (inside it the file
+    // would be set aside and the folder made): the write cannot happen.
+    const auto outside = engine::test::MakeTempDir("big-file-blocked");
+    engine::Files::WriteAtomic(outside / "blocker", "x");
+    auto path = (outside / "blocker" / "out.bin").string();
     std::atomic<int> falseCalls{0};
     BigFileTransfer::WriteAllBytesAsync(Bytes(8, 2), path, [&](bool ok) { falseCalls += ok ? 0 : 1; });
     writer->JoinWorkers();

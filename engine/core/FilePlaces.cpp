@@ -1,10 +1,11 @@
 #include "engine/core/FilePlaces.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -93,38 +94,52 @@ int DataFolderHandle(const fs::path& folder)
     return ::fcntl(h.fd, F_DUPFD_CLOEXEC, 0);
 }
 
-// Makes the data folder itself (and what is missing above it, which lies outside it).
-int MakeDataFolder(const fs::path& folder)
+// What renameat2 answers every flag with (0: the system's own answer). A child run of the tests
+// takes it from its environment.
+std::atomic<int>& FlagsRefused()
 {
-    std::error_code ec;
-    MakeFolders(folder, ec, FolderMode);
-    if (ec) errno = ec.value();
-    return ec ? -1 : 0;
+    static std::atomic<int> refused{[] {
+        const char* named = std::getenv("VELMORA_RENAME_FLAGS_REFUSED");
+        const std::string_view value = named ? named : "";
+        return value == "EINVAL" ? EINVAL : value == "ENOSYS" ? ENOSYS : 0;
+    }()};
+    return refused;
+}
+
+int RenameAt2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
+{
+    if (const int refused = FlagsRefused().load(); flags != 0 && refused != 0) {
+        errno = refused;
+        return -1;
+    }
+    return ::renameat2(fromFolder, from, toFolder, to, flags);
 }
 
 int RenameIn(int fromFolder, const char* from, int toFolder, const char* to, bool noReplace)
 {
-    const int done = ::renameat2(fromFolder, from, toFolder, to, noReplace ? RENAME_NOREPLACE : 0);
-    if (done == 0 || noReplace || (errno != ENOSYS && errno != EINVAL)) return done;
+    if (noReplace) return MoveNoReplace(fromFolder, from, toFolder, to);
     return ::renameat(fromFolder, from, toFolder, to);
 }
 
-// A link at the folder `name` of `folder` (shown as `shown`) is set aside as
-// "<name>.damaged-<n>", with its line. False when it could not be moved.
-bool SetAsideLinkAtFolder(int folder, const std::string& name, const fs::path& shown, bool making, std::string_view owner)
+// What stands at the folder `name` of `folder` (shown as `shown`) and is no folder is set aside
+// as "<name>.damaged-<n>" with its line. False when it could not be moved.
+bool SetAsideAtFolder(int folder, const std::string& name, mode_t kind, const fs::path& shown, bool making,
+                      std::string_view owner)
 {
+    const std::string found =
+        S_ISLNK(kind) ? " is a link at a folder, which is not followed here" : " is " + KindOf(kind) + " where a folder belongs";
     for (int n = 1; n < 10000; ++n) {
         const std::string aside = name + ".damaged-" + std::to_string(n);
-        if (RenameIn(folder, name.c_str(), folder, aside.c_str(), true) == 0) {
-            Log::Warning(std::string(owner) + ": " + shown.string() + " is a link at a folder, which is not followed here; it is kept as " +
-                         aside + (making ? " and the folder is made in its place" : " and the folder counts as missing"));
+        if (MoveNoReplace(folder, name.c_str(), folder, aside.c_str()) == 0) {
+            Log::Warning(std::string(owner) + ": " + shown.string() + found + "; it is kept as " + aside +
+                         (making ? " and the folder is made in its place" : " and the folder counts as missing"));
             return true;
         }
         if (errno != EEXIST) break;
     }
     KeptErrno kept;
-    Log::Error(std::string(owner) + ": " + shown.string() + " is a link at a folder, which is not followed here, and cannot be set aside (" +
-               std::strerror(errno) + "); nothing is made or read beneath it");
+    Log::Error(std::string(owner) + ": " + shown.string() + found + ", and cannot be set aside (" + std::strerror(errno) +
+               "); nothing is made or read beneath it");
     return false;
 }
 
@@ -237,8 +252,9 @@ int Walk(const fs::path& folder, const std::vector<std::string>& parts, bool mak
 {
     if (made) *made = false;
     int current = DataFolderHandle(folder);
-    if (current < 0 && errno == ENOENT && makeFolders && MakeDataFolder(folder) == 0) {
-        if (made) *made = true;
+    bool any = false;
+    if (current < 0 && errno == ENOENT && makeFolders && MakeFoldersAsTheyStand(folder, OwnFolderMode, any) == 0) {
+        if (made) *made = any;
         current = DataFolderHandle(folder);
     }
     if (current < 0 || parts.empty()) return current;
@@ -264,13 +280,16 @@ int Walk(const fs::path& folder, const std::vector<std::string>& parts, bool mak
             const int error = errno;
             struct stat st {};
             const bool standing = ::fstatat(current, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-            if (standing && S_ISLNK(st.st_mode)) {
-                if (!SetAsideLinkAtFolder(current, part, shown, makeFolders, owner)) return fail(ELOOP);
+            // A link is never followed; anything else but a folder (a file, a pipe, a socket) is set
+            // aside where the folder is to be made, and read as what it is otherwise.
+            if (standing && !S_ISDIR(st.st_mode) && (S_ISLNK(st.st_mode) || makeFolders)) {
+                if (!SetAsideAtFolder(current, part, st.st_mode, shown, makeFolders, owner))
+                    return fail(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR);
                 if (makeFolders) continue;
                 return fail(ENOENT);
             }
             if (!standing && errno == ENOENT && makeFolders) {
-                if (::mkdirat(current, part.c_str(), FolderMode) == 0) {
+                if (::mkdirat(current, part.c_str(), OwnFolderMode) == 0) {
                     if (made) *made = true;
                     continue;
                 }
@@ -315,16 +334,77 @@ Place Of(const fs::path& path, bool makeFolders, std::string_view owner, bool* m
 int MakeFoldersBeneath(const fs::path& path, std::string_view owner, bool& made)
 {
     made = false;
-    const auto inside = InsideDataFolder(path).value_or(Inside{DataFolder(), {}});
-    const int fd = Walk(inside.folder, inside.parts, true, owner, &made);
+    const auto inside = InsideDataFolder(path);
+    if (!inside) {
+        errno = EXDEV;
+        return -1;
+    }
+    const int fd = Walk(inside->folder, inside->parts, true, owner, &made);
     if (fd < 0) return -1;
     ::close(fd);
     return 0;
 }
 
-int Open(const fs::path& path, int flags, mode_t mode)
+int MakeFoldersAsTheyStand(const fs::path& path, mode_t mode, bool& made)
 {
-    return AtPlace(path, [&](int folder, const char* name) { return ::openat(folder, name, flags, mode); });
+    made = false;
+    fs::path at;
+    for (const auto& part : path) {
+        at /= part;
+        if (part.empty() || part == "/" || part == "." || part == "..") continue;
+        struct stat st {};
+        if (::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        if (::mkdir(at.c_str(), mode) == 0) {
+            made = true;
+            continue;
+        }
+        const int error = errno;
+        if (error == EEXIST && ::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        errno = error == EEXIST ? ENOTDIR : error;
+        return -1;
+    }
+    return 0;
+}
+
+int MoveNoReplace(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    if (RenameAt2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    struct stat st {};
+    if (::fstatat(fromFolder, from, &st, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+    if (S_ISDIR(st.st_mode)) {
+        // An empty folder of its own at the new name (EEXIST where anything stands), which a
+        // folder's rename may replace.
+        if (::mkdirat(toFolder, to, OwnFolderMode) != 0) return -1;
+        if (::renameat(fromFolder, from, toFolder, to) == 0) return 0;
+        KeptErrno kept;
+        ::unlinkat(toFolder, to, AT_REMOVEDIR);
+        if (kept.value == ENOTEMPTY || kept.value == EEXIST) kept.value = EEXIST; // filled meanwhile: taken
+        return -1;
+    }
+    // The thing itself takes the new name (a symbolic link is not followed), never over a name
+    // that stands.
+    if (::linkat(fromFolder, from, toFolder, to, 0) != 0) return -1;
+    if (::unlinkat(fromFolder, from, 0) == 0) return 0;
+    KeptErrno kept;
+    ::unlinkat(toFolder, to, 0);
+    return -1;
+}
+
+RenameFlagsRefused::RenameFlagsRefused(int error) : _previous(FlagsRefused().exchange(error)) {}
+
+RenameFlagsRefused::~RenameFlagsRefused() { FlagsRefused().store(_previous); }
+
+std::string KindOf(mode_t mode)
+{
+    if (S_ISREG(mode)) return "a file";
+    if (S_ISLNK(mode)) return "a link";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no file";
 }
 
 int Stat(const fs::path& path, struct stat& st, bool followLastLink)

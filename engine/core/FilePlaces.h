@@ -13,6 +13,9 @@
 // other path is reached as it stands.
 namespace engine::Files::Places {
 
+// What the app makes for itself: folders no one else may enter (FolderMode's value).
+inline constexpr mode_t OwnFolderMode = 0700;
+
 // Whether `path` names something inside the data folder (as written, not resolved).
 bool UnderDataFolder(const std::filesystem::path& path);
 // The same, or the data folder itself.
@@ -50,18 +53,44 @@ private:
 Place Of(const std::filesystem::path& path, bool makeFolders = false, std::string_view owner = "Files",
          bool* made = nullptr);
 
-// Makes the folder `path` beneath the data folder and every missing folder above it, as Of makes
-// them; `made` says whether one was. 0, or -1 with errno.
+// Makes the folder `path` beneath the data folder (or the data folder itself) and every missing
+// folder above it, as Of makes them; `made` says whether one was. 0, or -1 with errno (EXDEV for a
+// path that lies elsewhere).
 int MakeFoldersBeneath(const std::filesystem::path& path, std::string_view owner, bool& made);
+// Makes a folder that lies anywhere and every missing folder above it, as they stand (links
+// followed), with `mode`; `made` says whether one was. 0, or -1 with errno (ENOTDIR where
+// something else stands).
+int MakeFoldersAsTheyStand(const std::filesystem::path& path, mode_t mode, bool& made);
 
 // The calls, each on a path's place; -1 with errno as the system's calls give.
-int Open(const std::filesystem::path& path, int flags, mode_t mode);
 int Stat(const std::filesystem::path& path, struct stat& st, bool followLastLink);
 int Unlink(const std::filesystem::path& path);
 int MakeFolder(const std::filesystem::path& path, mode_t mode);
 int RemoveFolder(const std::filesystem::path& path);
-// `noReplace`: fails with EEXIST where something stands at `to`.
+// `noReplace`: fails with EEXIST where something stands at `to` (MoveNoReplace).
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool noReplace = false);
+// The one move that never lands over what stands at its new name (EEXIST then), which every
+// set-aside makes: renameat2's no-replace, and where the filesystem has none (NFS, FUSE, an old
+// kernel answer EINVAL or ENOSYS) a link at the new name, which fails where anything stands, then
+// the old name removed; a folder, which takes no link, moves over an empty folder made for it.
+// Where links are refused too, that refusal's errno. 0, or -1 with errno.
+int MoveNoReplace(int fromFolder, const char* from, int toFolder, const char* to);
+// While it lives, renameat2 answers every flag asked of it with `error` (EINVAL, ENOSYS), as a
+// filesystem without them does; the moves above it go their other way. For tests; a child run is
+// given the same by VELMORA_RENAME_FLAGS_REFUSED=EINVAL (or ENOSYS) in its environment.
+class RenameFlagsRefused {
+public:
+    explicit RenameFlagsRefused(int error);
+    ~RenameFlagsRefused();
+    RenameFlagsRefused(const RenameFlagsRefused&) = delete;
+    RenameFlagsRefused& operator=(const RenameFlagsRefused&) = delete;
+
+private:
+    int _previous;
+};
+
+// What stands there, in a log line's words: "a file", "a link", "a named pipe", "a socket"...
+std::string KindOf(mode_t mode);
 // A folder, opened for listing (O_RDONLY|O_DIRECTORY); beneath the data folder never through a
 // link, a link at it set aside as one above it is.
 int OpenFolder(const std::filesystem::path& folder);

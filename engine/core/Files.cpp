@@ -31,7 +31,7 @@ namespace engine::Files {
 namespace {
 
 // What stands at a path, in a log line's words ("a named pipe").
-std::string KindOf(mode_t mode);
+using Places::KindOf;
 
 // Never destroyed: records are still written by statics' destructors at exit.
 Operations& Current()
@@ -68,6 +68,18 @@ void SayWhyNotWritten(const std::filesystem::path& path, const Opened& made)
         return;
     }
     SayWhyNotWritten(path, made.error);
+}
+
+// The table's open of `path` at its place (beneath the data folder walked from its handle, no
+// link followed), or -1 with the errno of a place that was not reached.
+int OpenAtPlace(const std::filesystem::path& path, int flags, mode_t mode)
+{
+    const auto place = Places::Of(path);
+    if (!place.Reached()) {
+        errno = place.Error();
+        return -1;
+    }
+    return Current().open(At{path.c_str(), place.Folder(), place.Name()}, flags, mode);
 }
 
 // The names in the folder open as `fd` (taken, and closed), each with its kind as the listing
@@ -164,24 +176,33 @@ std::string StandingAt(const std::filesystem::path& path)
     return KindOf(st.st_mode);
 }
 
-// Whether `path` is still the file `st` describes, and no link: nothing was put in a
-// temporary's place between its write and its rename.
+// Moves `tmp` over `path` through the table's rename, each reached at its place. With `written`
+// (the temporary as it was written), only while it is still that file and no link: nothing put in
+// its place between its write and its rename becomes the record (ESTALE then). 0, or -1 with errno.
+int MoveIntoPlace(const std::filesystem::path& tmp, const struct stat* written, const std::filesystem::path& path)
+{
+    const auto source = Places::Of(tmp);
+    const auto target = Places::Of(path);
+    for (const auto* place : {&source, &target})
+        if (!place->Reached()) {
+            errno = place->Error();
+            return -1;
+        }
+    struct stat now {};
+    if (written && (::fstatat(source.Folder(), source.Name(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(now.st_mode) ||
+                    now.st_dev != written->st_dev || now.st_ino != written->st_ino)) {
+        errno = ESTALE;
+        return -1;
+    }
+    return Current().rename(At{tmp.c_str(), source.Folder(), source.Name()}, At{path.c_str(), target.Folder(), target.Name()});
+}
+
+// Whether `path` is still the file `st` describes, and no link.
 bool StillTheFile(const std::filesystem::path& path, const struct stat& st)
 {
     struct stat now {};
     return Places::Stat(path, now, false) == 0 && S_ISREG(now.st_mode) && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
 }
-
-// While it lives, the system's rename on this thread moves a file only when it is still the
-// one `st` describes (ESTALE otherwise): what a writer renames into a record's place is what it
-// wrote, whatever was done to its temporary up to the rename itself.
-thread_local const struct stat* t_renameOnly = nullptr;
-struct RenameOnlyIf {
-    explicit RenameOnlyIf(const struct stat& st) { t_renameOnly = &st; }
-    ~RenameOnlyIf() { t_renameOnly = nullptr; }
-    RenameOnlyIf(const RenameOnlyIf&) = delete;
-    RenameOnlyIf& operator=(const RenameOnlyIf&) = delete;
-};
 
 bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions,
                      bool durable = true)
@@ -203,11 +224,9 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
     bool ok = WriteNew(made.fd, content, mode, permissions != nullptr, durable, &held, st);
     if (!ok) SayWhyNotWritten(path, errno);
     if (ok) ok = SetAsideWhatIsNoFile(path);
-    // Only the file just written goes into the record's place, never what replaced it since:
-    // the rename itself checks, after whatever came before it.
+    // Only the file just written goes into the record's place, never what replaced it since.
     if (ok) {
-        const RenameOnlyIf only(st);
-        if (Current().rename(tmp.c_str(), path.c_str()) != 0) {
+        if (MoveIntoPlace(tmp, &st, path) != 0) {
             ok = false;
             if (errno == ESTALE) {
                 struct stat now {};
@@ -272,17 +291,11 @@ bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::s
 Operations SystemOperations()
 {
     return {
-        [](const char* path, int flags, mode_t mode) { return Places::Open(path, flags, mode); },
+        [](const At& file, int flags, mode_t mode) { return ::openat(file.folder, file.name, flags, mode); },
         [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
         [](int fd) { return ::fsync(fd); },
         [](int fd) { return ::close(fd); },
-        [](const char* from, const char* to) {
-            if (t_renameOnly && !StillTheFile(from, *t_renameOnly)) {
-                errno = ESTALE;
-                return -1;
-            }
-            return Places::Rename(from, to);
-        },
+        [](const At& from, const At& to) { return ::renameat(from.folder, from.name, to.folder, to.name); },
         [](long pid) { return std::filesystem::path("/proc/" + std::to_string(pid) + "/fd"); },
         [](int fd, void* data, std::size_t size, off_t offset) { return ::pread(fd, data, size, offset); },
     };
@@ -328,7 +341,7 @@ Opened OpenChecked(const std::filesystem::path& path, int flags, mode_t mode, st
     }
     // Without waiting all the same, in case something else was put there since.
     const Operations& os = Current();
-    const int fd = os.open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    const int fd = OpenAtPlace(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (fd < 0) {
         const int error = errno;
         // Put there since: a pipe without a reader, a socket, a folder opened for writing.
@@ -363,7 +376,7 @@ Opened OpenChecked(const std::filesystem::path& path, int flags, mode_t mode, st
 Opened CreateNew(const std::filesystem::path& path, mode_t mode)
 {
     Opened result;
-    const int fd = Current().open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+    const int fd = OpenAtPlace(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
     if (fd >= 0) {
         result.outcome = Opened::Outcome::Opened;
         result.fd = fd;
@@ -422,21 +435,7 @@ bool MakeFolders(const std::filesystem::path& folder, std::error_code& ec, mode_
         }
         return any;
     }
-    std::filesystem::path made;
-    for (const auto& part : folder) {
-        made /= part;
-        if (part.empty() || part == "/" || part == "." || part == "..") continue;
-        struct stat st {};
-        if (::stat(made.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-        if (::mkdir(made.c_str(), mode) == 0) {
-            any = true;
-            continue;
-        }
-        const int error = errno;
-        if (error == EEXIST && ::stat(made.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-        ec = std::error_code(error == EEXIST ? ENOTDIR : error, std::generic_category());
-        return false;
-    }
+    if (Places::MakeFoldersAsTheyStand(folder, mode, any) != 0) ec = std::error_code(errno, std::generic_category());
     return any;
 }
 
@@ -662,9 +661,17 @@ bool RemoveAll(const std::filesystem::path& folder, std::string_view owner, std:
         if (errno == ENOENT) return true;
         struct stat st {};
         if (errno != ENOTDIR || Places::Stat(folder, st, false) != 0 || S_ISDIR(st.st_mode)) return false;
-        Log::Warning(std::string(owner) + ": " + folder.string() + " is " +
-                     (S_ISREG(st.st_mode) ? std::string("a file") : KindOf(st.st_mode)) + " where a folder is named; it is removed");
-        return Places::Unlink(folder) == 0;
+        // Kept as whatever stands where a folder of the data folder belongs is kept.
+        std::error_code ec;
+        const auto aside = MoveAside(folder, ec);
+        if (!aside) {
+            Log::Error(std::string(owner) + ": " + folder.string() + " is " + KindOf(st.st_mode) +
+                       " where a folder belongs, and cannot be set aside (" + ec.message() + ")");
+            return false;
+        }
+        Log::Warning(std::string(owner) + ": " + folder.string() + " is " + KindOf(st.st_mode) + " where a folder belongs; it is kept as " +
+                     aside->filename().string() + " and the folder counts as missing");
+        return true;
     }
     const bool whole = RemoveHeld(held, folder, owner, fileSuffix);
     ::close(held);
@@ -945,7 +952,7 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, 
         errno = EEXIST;
         return false;
     }
-    return Current().rename(from.c_str(), to.c_str()) == 0;
+    return MoveIntoPlace(from, nullptr, to) == 0;
 }
 
 Opened OpenForAppend(const std::filesystem::path& path, std::string_view owner, bool sayRefusal)
@@ -1022,7 +1029,7 @@ std::optional<std::string> Read(const std::filesystem::path& path, int& error)
         return std::move(read.text);
     }
     // As it stands: a pipe given on the command line is read to its end.
-    const int fd = Current().open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    const int fd = OpenAtPlace(path, O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         error = errno;
         return std::nullopt;
@@ -1045,16 +1052,6 @@ std::optional<std::string> Read(const std::filesystem::path& path, int& error)
 }
 
 namespace {
-
-std::string KindOf(mode_t mode)
-{
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "no file";
-}
 
 std::string OverCap(std::size_t cap) { return "larger than " + std::to_string(cap) + " bytes"; }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/FilePlaces.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -12,7 +14,7 @@ namespace engine::Files {
 // What the app makes under its data folder is its user's alone: records readable by no one
 // else, folders no one else may enter. A folder that already stands keeps its own mode.
 inline constexpr mode_t RecordMode = 0600;
-inline constexpr mode_t FolderMode = 0700;
+inline constexpr mode_t FolderMode = Places::OwnFolderMode;
 // What it writes anywhere else (the packer's build, a tool's output) is for every user of the
 // machine as the umask allows: these modes before the umask.
 inline constexpr mode_t SharedRecordMode = 0666;
@@ -80,7 +82,8 @@ bool Discard(const std::filesystem::path& path, std::string_view owner, std::str
 // Removes a folder the app keeps (a game's cached files) and all it holds, reached beneath the
 // data folder and never through a link at any depth: a link there is removed itself, never what
 // it leads to. Each thing removed that is no file nor folder (a link, a pipe...), and each folder
-// whose name ends in `fileSuffix` (where a file is named), gets a line naming `owner`. True when
+// whose name ends in `fileSuffix` (where a file is named), gets a line naming `owner`. Anything
+// but a folder at `folder` itself is set aside as "<name>.damaged-<n>" with its line. True when
 // nothing stays (nothing there counts).
 bool RemoveAll(const std::filesystem::path& folder, std::string_view owner, std::string_view fileSuffix = {});
 // Whether a regular file (no link) stands at `path`, reached as every path beneath the data
@@ -219,15 +222,25 @@ bool CannotBeRead(const std::filesystem::path& path);
 // weigh: a screen-sized PNG takes a few megabytes at most.
 inline constexpr std::size_t StoredPictureCap = std::size_t(64) << 20;
 
-// The system calls the writers above (and ReadStored's open and close) go through. Tests
-// replace them to make a write or a read fail part-way or to see the order of the calls;
-// everything else keeps the host's.
+// Where an open or a rename of the table lands: the path as the caller named it (what a test
+// looks at), and the folder and name the layer reached it by (beneath the data folder, its
+// handle; elsewhere AT_FDCWD and the path), which the system's call takes.
+struct At {
+    const char* path;
+    int folder;
+    const char* name;
+};
+
+// The plain system calls the writers above (and ReadStored's open and close) go through, once
+// the layer has reached the place and made its checks (a path beneath the data folder walked
+// from its handle, a temporary still the file written). Tests replace them to make a write or a
+// read fail part-way or to see the order of the calls; everything else keeps the host's.
 struct Operations {
-    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<int(const At& file, int flags, mode_t mode)> open;
     std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
     std::function<int(int fd)> fsync;
     std::function<int(int fd)> close;
-    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const At& from, const At& to)> rename; // replaces what stands at `to`
     // The folder that lists the files process `pid` holds open ("/proc/<pid>/fd"), read by the
     // clean-up of temporaries; one that cannot be listed counts as holding them.
     std::function<std::filesystem::path(long pid)> openFiles;

@@ -49,7 +49,10 @@ void SecretStore::EnsureLoaded() const
     auto status = fs::symlink_status(_path, ec);
     if (ec || !fs::exists(status)) return;
     const auto others = fs::perms::group_all | fs::perms::others_all;
-    if (fs::is_regular_file(status) && (status.permissions() & others) != fs::perms::none) {
+    // A file with another name is not this store's alone: narrowing it would narrow the other
+    // name too. It is written anew under its own name once read.
+    const bool secondName = fs::is_regular_file(status) && fs::hard_link_count(_path, ec) > 1 && !ec;
+    if (fs::is_regular_file(status) && !secondName && (status.permissions() & others) != fs::perms::none) {
         fs::permissions(_path, OwnerOnly, fs::perm_options::replace, ec);
         if (ec)
             Log::Error(std::string(SecretsOwner) + ": " + _path.string() +
@@ -78,9 +81,13 @@ void SecretStore::EnsureLoaded() const
         return;
     }
     _values = std::move(values);
+    if (secondName && Write(_values))
+        Log::Warning(std::string(SecretsOwner) + ": " + _path.string() +
+                     " has another name (a hard link); it is written anew under its own name, readable by its owner only, "
+                     "and the other name keeps what it held");
 }
 
-bool SecretStore::Write(const std::map<std::string, std::string>& values)
+bool SecretStore::Write(const std::map<std::string, std::string>& values) const
 {
     // A file this run cannot read is left as it is: the secrets live in memory until the run ends.
     if (_unreadable) return true;

@@ -12,7 +12,8 @@ class Engine;
 
 // The desktop's secret store: "secrets.json" in the persistent data folder, readable and
 // writable by its owner only (0600 from the moment it is created) and replaced atomically
-// on every change. A file found readable by others is narrowed to owner-only (and logged);
+// on every change. A file found readable by others is narrowed to owner-only (and logged), and
+// one with another name (a hard link) written anew under its own name, the other left as it was;
 // a damaged file is logged, kept aside (still owner-only) and the store starts empty. One this
 // run may not read is left as it is (logged once) and the run's secrets live in memory. Log
 // lines name keys, never values. Thread-safe. An engine service: SecretStore::Instance().
@@ -37,7 +38,7 @@ public:
 
 private:
     void EnsureLoaded() const;
-    bool Write(const std::map<std::string, std::string>& values);
+    bool Write(const std::map<std::string, std::string>& values) const;
     void RemoveDamagedCopies() const;
 
     std::filesystem::path _path;

@@ -25,8 +25,8 @@ inline const std::vector<std::pair<const char*, int>>& DenialErrors()
 inline Files::Operations DeniedReads(std::filesystem::path record, int error = EACCES)
 {
     auto ops = Files::SystemOperations();
-    ops.open = [real = ops.open, record = std::move(record), error](const char* file, int flags, mode_t mode) {
-        if (record == file && (flags & O_ACCMODE) == O_RDONLY) {
+    ops.open = [real = ops.open, record = std::move(record), error](const Files::At& file, int flags, mode_t mode) {
+        if (record == file.path && (flags & O_ACCMODE) == O_RDONLY) {
             errno = error;
             return -1;
         }

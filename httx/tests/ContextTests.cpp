@@ -129,10 +129,26 @@ TEST_F(ContextTest, EvictionReleasesDisposablesAndIgnoresOtherValues)
     EXPECT_NO_THROW(Context::ReleaseEvictedValue(std::any(), false));
 }
 
+// A file where the caches' folder belongs is set aside and the folder made: no cache stays off
+// for it.
+TEST_F(ContextTest, AFileWhereTheCachesFolderBelongsIsSetAsideAndTheCachesOpen)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(dataDir / "Httx", "not a folder"));
+    InitDefault(1);
+    auto ctx = Context::Instance();
+    ASSERT_NE(ctx, nullptr);
+    EXPECT_NE(ctx->DiskCache(), nullptr);
+    EXPECT_NE(ctx->NativeCache(), nullptr);
+    EXPECT_EQ(engine::Files::Read(dataDir / "Httx.damaged-1"), "not a folder");
+    EXPECT_TRUE(log->Contains("is a file where a folder belongs; it is kept as Httx.damaged-1"));
+    EXPECT_FALSE(log->Contains("failed to open"));
+}
+
 TEST_F(ContextTest, ACacheThatFailsToOpenStillLetsTheContextBecomeReady)
 {
-    // Files where the two cache folders should be.
-    ASSERT_TRUE(engine::Files::WriteAtomic(dataDir / "Httx", "not a folder"));
+    // The data folder itself turned into a file: no cache folder can be made.
+    std::filesystem::remove_all(dataDir);
+    ASSERT_TRUE(engine::Files::WriteAtomic(dataDir, "not a folder"));
     InitDefault(1);
     auto ctx = Context::Instance();
     ASSERT_NE(ctx, nullptr);

@@ -149,8 +149,11 @@ TEST_F(DiskCacheTest, FailedFileWorkStillEndsEveryOperation)
 
 TEST_F(DiskCacheTest, AFolderThatCannotBeOpenedStillCallsBack)
 {
-    ASSERT_TRUE(engine::Files::WriteAtomic(dataDir / "blocked", "a file, not a folder"));
-    auto broken = std::make_shared<DiskCache>(DiskCacheArgs{dataDir / "blocked" / "cache", 1, 1 << 20, 128});
+    // A file where a folder of its path belongs, outside the data folder (inside it the file would
+    // be set aside and the folder made).
+    const auto outside = engine::test::MakeTempDir("httx-blocked");
+    ASSERT_TRUE(engine::Files::WriteAtomic(outside / "blocked", "a file, not a folder"));
+    auto broken = std::make_shared<DiskCache>(DiskCacheArgs{outside / "blocked" / "cache", 1, 1 << 20, 128});
     bool called = false;
     broken->Initialize([&] { called = true; });
     ASSERT_TRUE(Until([&] { return called; }));

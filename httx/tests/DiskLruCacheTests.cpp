@@ -830,7 +830,7 @@ TEST_F(DiskLruCacheTest, AKillAtAnyWriteFsyncOrRenameOfACommitLosesNoCommittedVa
                 step('F');
                 return real.fsync(fd);
             };
-            ops.rename = [=](const char* from, const char* to) {
+            ops.rename = [=](const engine::Files::At& from, const engine::Files::At& to) {
                 step('R');
                 return real.rename(from, to);
             };

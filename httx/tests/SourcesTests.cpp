@@ -67,8 +67,11 @@ TEST_F(SourcesTest, DeleteRemovesTheFolderAndClearsTheCache)
 
 TEST_F(SourcesTest, AFolderThatCannotBeRegisteredIsLoggedAndInitializeGoesOn)
 {
-    ASSERT_TRUE(engine::Files::WriteAtomic(dataDir / "file", "x"));
-    auto cache = MakeCache(dataDir / "file" / "bundles");
+    // A file where a folder of its path belongs, outside the data folder (inside it the file would
+    // be set aside and the folder made).
+    const auto outside = engine::test::MakeTempDir("httx-blocked");
+    ASSERT_TRUE(engine::Files::WriteAtomic(outside / "file", "x"));
+    auto cache = MakeCache(outside / "file" / "bundles");
     Initialize(*cache);
     EXPECT_FALSE(cache->IsValid());
     EXPECT_TRUE(log->Contains("is not valid"));

@@ -5,7 +5,9 @@
 // without a test of its own.
 #include "engine/testing/ChildProgram.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/PlantedSocket.h"
 #include "engine/testing/TreePaths.h"
+#include "tools/devserver/DevServer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,7 +17,6 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -40,13 +41,18 @@ struct Ran {
     std::string output;
 };
 
-Ran RunApp(const fs::path& data, int frames)
+// `more` goes on the command line; `flagsRefused` ("EINVAL", "ENOSYS") makes the file layer's
+// renameat2 answer every flag so, as a filesystem without them does (NFS, FUSE).
+Ran RunApp(const fs::path& data, int frames, const std::vector<std::string>& more = {}, const std::string& flagsRefused = {})
 {
     const auto fixture = engine::testing::SourceDir() / "content/games" / kSample / "play.input";
     const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
-    engine::testing::ChildProgram app({exe.string(), "--data", data.string(), "--play", kSample, "--input",
-                                       fixture.string(), "--frames", std::to_string(frames)},
-                                      true);
+    std::vector<std::string> args;
+    if (!flagsRefused.empty()) args = {"/usr/bin/env", "VELMORA_RENAME_FLAGS_REFUSED=" + flagsRefused};
+    args.insert(args.end(), {exe.string(), "--data", data.string(), "--play", kSample, "--input", fixture.string(), "--frames",
+                             std::to_string(frames)});
+    args.insert(args.end(), more.begin(), more.end());
+    engine::testing::ChildProgram app(args, true);
     Ran ran;
     ran.status = app.Wait(std::chrono::duration_cast<std::chrono::milliseconds>(kBound));
     ran.output = app.Output();
@@ -139,13 +145,18 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
         const Stand* stand;
         std::string keeper;
         std::vector<fs::path> names;
+        std::string flagsRefused;
         fs::path data;
         Ran ran;
     };
     std::vector<Case> cases;
     int n = 0;
+    // Each also where the filesystem has no renameat2 flags (NFS, FUSE): a pipe with EINVAL, a
+    // folder with ENOSYS.
     for (const auto& stand : s_stands)
-        for (const auto& [keeper, alike] : ByKeeper(names)) cases.push_back({&stand, keeper, alike, folder / ("run-" + std::to_string(n++)), {}});
+        for (const std::string& flagsRefused : {std::string(), std::string(&stand == &s_stands[0] ? "EINVAL" : "ENOSYS")})
+            for (const auto& [keeper, alike] : ByKeeper(names))
+                cases.push_back({&stand, keeper, alike, flagsRefused, folder / ("run-" + std::to_string(n++)), {}});
     // Side by side: each is a short run of its own (to the sample's finish), in a copy of the
     // played folder.
     std::atomic<std::size_t> next{0};
@@ -160,14 +171,15 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
                     fs::remove(c.data / name, ec);
                     c.stand->make(c.data / name);
                 }
-                c.ran = RunApp(c.data, 1700);
+                c.ran = RunApp(c.data, 1700, {}, c.flagsRefused);
             }
         });
     for (auto& worker : workers) worker.join();
 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.stand->name) + " at " + c.names.front().string() +
-                     (c.names.size() > 1 ? " and the " + std::to_string(c.names.size() - 1) + " alike" : ""));
+                     (c.names.size() > 1 ? " and the " + std::to_string(c.names.size() - 1) + " alike" : "") +
+                     (c.flagsRefused.empty() ? "" : ", renameat2's flags answered with " + c.flagsRefused));
         if (!c.ran.status) {
             ADD_FAILURE() << "the app did not end within " << kBound.count() << " s:\n" << c.ran.output;
             continue;
@@ -177,9 +189,15 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
                                        << "\n" << c.ran.output;
         const auto made = c.stand == &s_stands[0] ? fs::file_type::fifo : fs::file_type::directory;
         const bool mayNotComeTo = s_mayNotComeTo.count(c.keeper) > 0;
-        for (const auto& name : c.names)
+        for (const auto& name : c.names) {
             EXPECT_TRUE(SaysItFound(c.ran.output, name, c.stand->said) || (mayNotComeTo && TypeAt(c.data / name) == made))
                 << name << ": no line names what stood there:\n" << c.ran.output;
+            // What a line says is kept aside is there as it stood, never written over.
+            const auto aside = name.filename().string() + ".damaged-1";
+            if (SaysItFound(c.ran.output, name, "kept as " + aside)) {
+                EXPECT_EQ(TypeAt(c.data / name.parent_path() / aside), made) << name << ": not kept as its line says";
+            }
+        }
     }
 }
 
@@ -239,10 +257,11 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryNameOfAPlayedDataFolderIsNeverWritten
     EXPECT_GT(written, 0) << "the run wrote its records in the folder:\n" << ran.output;
 }
 
-// What a folder outside holds, every file's bytes and time, to tell that nothing was changed.
-std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& folder)
+// What a folder outside holds, every file's bytes, mode and time, to tell that nothing was changed.
+using Held = std::map<std::string, std::pair<std::string, fs::file_time_type>>;
+Held Snapshot(const fs::path& folder)
 {
-    std::map<std::string, std::pair<std::string, fs::file_time_type>> held;
+    Held held;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const auto name = fs::relative(entry.path(), folder).string();
         if (!entry.is_regular_file()) {
@@ -250,7 +269,8 @@ std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const
             continue;
         }
         std::ifstream in(entry.path(), std::ios::binary);
-        held[name] = {std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+        held[name] = {std::to_string(int(entry.symlink_status().permissions())) + " " +
+                          std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
                       fs::last_write_time(entry.path())};
     }
     return held;
@@ -260,8 +280,9 @@ std::vector<fs::path> FoldersUnder(const fs::path& folder) { return EntriesUnder
 
 // A link to a folder outside at every folder of a played data folder, one run each (the outside
 // folder holding what the played one held), and a second name of a file outside (a hard link, as
-// a backup's snapshot shares them) at every file of it in one more run: each run plays the sample
-// to its finish, and nothing outside is written, made or removed.
+// a backup's snapshot shares them, each outside file readable by others) at every file of it and
+// at the secret store's file in one more run: each run plays the sample to its finish, and
+// nothing outside is written, made or removed, nor its mode changed.
 TEST_F(DataFolderNamesRunTest, ALinkAtEveryFolderAndASecondNameAtEveryFileChangeNothingOutside)
 {
     const auto played = folder / "played";
@@ -275,7 +296,7 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryFolderAndASecondNameAtEveryFileChange
     struct Case {
         std::string name;
         fs::path data, outside;
-        std::map<std::string, std::pair<std::string, fs::file_time_type>> before;
+        Held before;
         Ran ran;
     };
     std::vector<Case> cases;
@@ -292,11 +313,17 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryFolderAndASecondNameAtEveryFileChange
             fs::create_symlink(c.outside, c.data / folders[i]);
         } else {
             fs::create_directories(c.outside);
-            for (const auto& file : files) {
+            auto withSecrets = files;
+            if (std::find(files.begin(), files.end(), fs::path("secrets.json")) == files.end()) {
+                std::ofstream(c.data / "secrets.json") << R"({"format": 1, "secrets": {"kept": "outside"}})";
+                withSecrets.push_back("secrets.json");
+            }
+            for (const auto& file : withSecrets) {
                 std::string flat = file.string();
                 std::replace(flat.begin(), flat.end(), '/', '#');
                 const auto other = c.outside / flat;
                 fs::rename(c.data / file, other);
+                fs::permissions(other, fs::perms(0644));
                 fs::create_hard_link(other, c.data / file);
             }
         }
@@ -326,6 +353,151 @@ TEST_F(DataFolderNamesRunTest, ALinkAtEveryFolderAndASecondNameAtEveryFileChange
     }
 }
 
+// Runs `run` on each of `cases`, four side by side (each is a short run of the app of its own).
+template <class Case, class Run>
+void SideBySide(std::vector<Case>& cases, const Run& run)
+{
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+        workers.emplace_back([&] {
+            for (std::size_t i; (i = next++) < cases.size();) run(cases[i]);
+        });
+    for (auto& worker : workers) worker.join();
+}
+
+// What a case puts where a folder of the data folder belongs, and how its line names it.
+struct InAFoldersPlace {
+    const char* name;
+    fs::file_type kind;
+    std::string said;
+};
+const InAFoldersPlace s_inAFoldersPlace[] = {
+    {"a file", fs::file_type::regular, "is a file where a folder belongs"},
+    {"a named pipe", fs::file_type::fifo, "is a named pipe where a folder belongs"},
+    {"a socket", fs::file_type::socket, "is a socket where a folder belongs"},
+    {"a link", fs::file_type::symlink, "is a link at a folder, which is not followed here"},
+};
+
+// Puts `kind` at `at` (where a folder stood); a link leads to `outside`.
+void PutInAFoldersPlace(const InAFoldersPlace& kind, const fs::path& at, const fs::path& outside)
+{
+    switch (kind.kind) {
+    case fs::file_type::regular: std::ofstream(at) << "left here"; break;
+    case fs::file_type::fifo: ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); break;
+    case fs::file_type::socket: engine::test::PlantSocket(at); break;
+    default: fs::create_directories(outside); fs::create_symlink(outside, at); break;
+    }
+}
+
+// Anything standing where a folder of a played data folder belongs (a file, a named pipe, a
+// socket, a link), at every folder of the guest's played folder and of one whose game came over
+// http, all the folders of one depth in one run: the play lands and each thing is set aside once
+// with its line and the folder made. `ways` pairs renameat2's answer to its flags ("": the
+// system's; "EINVAL", "ENOSYS": a filesystem without them, where a damaged record is put beside
+// them too) with the source (0: the guest's, 1: over http). With `runAgain` each folder is run
+// once more, which finds the folders and says nothing of them.
+void SetAsideAtEveryFolder(const fs::path& folder, const std::vector<std::pair<std::string, int>>& ways, bool runAgain)
+{
+    velmora::devserver::DevServerOptions options;
+    options.contentDir = (engine::testing::BinaryDir() / "content-server").string();
+    options.log = [](const std::string&) {};
+    velmora::devserver::DevServer server(options);
+    server.Start();
+    struct Source {
+        std::string name;
+        std::vector<std::string> args;
+        fs::path played;
+        std::vector<fs::path> folders;
+    };
+    std::vector<Source> sources = {{"the guest's folder", {}, folder / "played-guest", {}},
+                                   {"a game fetched over http", {"--cdn-url", server.BaseUrl() + "/content"}, folder / "played-http", {}}};
+    for (auto& source : sources) {
+        const auto first = RunApp(source.played, 3000, source.args);
+        ASSERT_TRUE(ExitedZero(first)) << source.name << ":\n" << first.output;
+        ASSERT_NE(first.output.find("UICanvasGame.OnFinish:"), std::string::npos) << source.name << ":\n" << first.output;
+        source.folders = FoldersUnder(source.played);
+        ASSERT_FALSE(source.folders.empty()) << source.name;
+    }
+
+    struct Case {
+        const Source* source;
+        const InAFoldersPlace* kind;
+        std::string flagsRefused;
+        std::vector<fs::path> at;
+        fs::path data;
+        Ran ran, again;
+    };
+    std::vector<Case> cases;
+    int n = 0;
+    for (const auto& [flagsRefused, index] : ways) {
+        const Source* source = &sources[std::size_t(index)];
+        std::map<std::size_t, std::vector<fs::path>> byDepth;
+        for (const auto& name : source->folders) byDepth[std::size_t(std::distance(name.begin(), name.end()))].push_back(name);
+        for (const auto& kind : s_inAFoldersPlace)
+            for (const auto& [depth, names] : byDepth) {
+                (void)depth;
+                cases.push_back({source, &kind, flagsRefused, names, folder / ("case-" + std::to_string(n++)), {}, {}});
+            }
+    }
+    const std::string damaged = "{\"games\": [ cut off";
+    for (auto& c : cases) {
+        fs::copy(c.source->played, c.data, fs::copy_options::recursive);
+        for (const auto& name : c.at) {
+            fs::remove_all(c.data / name);
+            PutInAFoldersPlace(*c.kind, c.data / name, c.data.string() + "-outside" + std::to_string(&name - c.at.data()));
+        }
+        if (!c.flagsRefused.empty()) std::ofstream(c.data / "localdata.json", std::ios::trunc) << damaged;
+    }
+    SideBySide(cases, [runAgain](Case& c) {
+        c.ran = RunApp(c.data, 3000, c.source->args, c.flagsRefused);
+        if (runAgain) c.again = RunApp(c.data, 1700, c.source->args, c.flagsRefused);
+    });
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source->name + ", " + c.kind->name + " at " + c.at.front().string() +
+                     (c.at.size() > 1 ? " and the " + std::to_string(c.at.size() - 1) + " beside it" : "") +
+                     (c.flagsRefused.empty() ? "" : ", renameat2's flags answered with " + c.flagsRefused));
+        ASSERT_TRUE(c.ran.status) << "the app did not end within " << kBound.count() << " s";
+        EXPECT_TRUE(ExitedZero(c.ran)) << c.ran.output;
+        EXPECT_NE(c.ran.output.find("UICanvasGame.OnFinish:"), std::string::npos) << "the play did not land:\n" << c.ran.output;
+        for (const auto& name : c.at) {
+            SCOPED_TRACE(name.string());
+            const auto aside = fs::path(name.string() + ".damaged-1");
+            EXPECT_TRUE(SaysItFound(c.ran.output, name, c.kind->said + "; it is kept as " + aside.filename().string()))
+                << "no line sets it aside:\n" << c.ran.output;
+            EXPECT_EQ(TypeAt(c.data / aside), c.kind->kind) << "kept as it was";
+            EXPECT_FALSE(TypeAt(c.data / (name.string() + ".damaged-2"))) << "set aside once";
+            EXPECT_EQ(TypeAt(c.data / name), fs::file_type::directory) << "the folder is made";
+        }
+        if (!c.flagsRefused.empty()) {
+            std::ifstream kept(c.data / "localdata.json.damaged-1");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), damaged)
+                << "the damaged record is kept aside, not written over:\n" << c.ran.output;
+        }
+        if (!runAgain) continue;
+        ASSERT_TRUE(c.again.status) << "the next run did not end within " << kBound.count() << " s";
+        EXPECT_TRUE(ExitedZero(c.again)) << c.again.output;
+        for (const char* said : {"where a folder belongs", "a link at a folder", "cannot be set aside"})
+            EXPECT_EQ(c.again.output.find(said), std::string::npos) << "the next run:\n" << c.again.output;
+    }
+    server.Stop();
+}
+
+// Every folder and kind, both sources: set aside once, and the next run says nothing. It plays
+// the app some fifty times (each run short, four side by side): one case a folder and a kind.
+TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderOfAPlayedDataFolderIsSetAsideOnce)
+{
+    SetAsideAtEveryFolder(folder, {{"", 0}, {"", 1}}, true);
+}
+
+// The same where the filesystem has no renameat2 flags (NFS, FUSE): EINVAL for the guest's folder,
+// ENOSYS for the one over http. Nothing is written over; a damaged record is kept aside.
+TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderIsSetAsideWhereTheFilesystemHasNoRenameFlags)
+{
+    SetAsideAtEveryFolder(folder, {{"EINVAL", 0}, {"ENOSYS", 1}}, false);
+}
+
 // A build is played by every user of the machine: what the packer wrote keeps the umask's modes.
 // Run here as another user (nobody) where the tests run as root, the built app reads its packed
 // resources and content and plays the sample to its finish; every file of the build is readable
@@ -336,8 +508,7 @@ TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
     ::umask(umask);
     if ((umask & 0005) != 0) {
         // The build's modes follow the umask it was made under: this one closes it to others.
-        std::cout << "the umask " << umask << " closes the build to others: its modes are not judged here\n";
-        return;
+        GTEST_SKIP() << "the umask " << umask << " closes the build to others: its modes are not judged here";
     }
     for (const char* built : {"resources", "content-server", "content"}) {
         const auto root = engine::testing::BinaryDir() / built;
@@ -352,16 +523,17 @@ TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
         }
     }
     if (::geteuid() != 0 || !fs::exists("/usr/bin/setpriv")) {
-        std::cout << "not run as root: the play as another user is not tried here, only the modes\n";
-        return;
+        // The modes above are judged all the same; the skip says the play was not tried.
+        if (HasFailure()) return;
+        GTEST_SKIP() << "not run as root (or no setpriv): the play as another user is not tried here, only the modes";
     }
     // Another user reaches the build and the sample's sources only where every folder on their
     // way lets others through (a checkout under a home closed to others does not).
     for (const auto& start : {engine::testing::BinaryDir(), engine::testing::SourceDir()}) {
         for (auto at = fs::absolute(start); !at.empty(); at = at.parent_path()) {
             if ((fs::status(at).permissions() & fs::perms::others_exec) == fs::perms::none) {
-                std::cout << at << " lets no other user through: the play as another user is not tried here\n";
-                return;
+                if (HasFailure()) return;
+                GTEST_SKIP() << at << " lets no other user through: the play as another user is not tried here";
             }
             if (at == at.root_path()) break;
         }

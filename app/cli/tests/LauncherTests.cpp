@@ -235,10 +235,10 @@ TEST_F(LauncherTest, AStartForcesNoFileToTheDiskOnTheFrameThread)
     bool starting = true;
     auto ops = engine::Files::SystemOperations();
     const auto real = ops;
-    ops.open = [&, real](const char* path, int flags, mode_t mode) {
-        int fd = real.open(path, flags, mode);
+    ops.open = [&, real](const engine::Files::At& file, int flags, mode_t mode) {
+        int fd = real.open(file, flags, mode);
         std::lock_guard lock(mutex);
-        if (fd >= 0) open[fd] = path;
+        if (fd >= 0) open[fd] = file.path;
         return fd;
     };
     ops.fsync = [&, real](int fd) {
@@ -346,7 +346,8 @@ TEST_F(LauncherTest, ALinkAtTheNameOfEveryFileAPlayMakesIsNeverWrittenThrough)
     std::set<std::string> planted;
     auto ops = engine::Files::SystemOperations();
     const auto real = ops;
-    ops.open = [&, real](const char* path, int flags, mode_t mode) {
+    ops.open = [&, real](const engine::Files::At& file, int flags, mode_t mode) {
+        const char* path = file.path;
         // The first name each write tries; its next try (another name, or the same once what
         // stood there is set aside) goes through.
         static thread_local bool plantedLast = false;
@@ -355,11 +356,11 @@ TEST_F(LauncherTest, ALinkAtTheNameOfEveryFileAPlayMakesIsNeverWrittenThrough)
             if (!plantedLast && planted.insert(path).second) {
                 EXPECT_EQ(::symlink(outside.c_str(), path), 0) << path;
                 plantedLast = true;
-                return real.open(path, flags, mode);
+                return real.open(file, flags, mode);
             }
             plantedLast = false;
         }
-        return real.open(path, flags, mode);
+        return real.open(file, flags, mode);
     };
     {
         engine::Files::ScopedOperations hooked(ops);

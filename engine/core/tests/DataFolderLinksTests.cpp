@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/testing/DeniedReads.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/PlantedSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,14 @@ std::vector<std::string> Listing(const fs::path& folder)
         names.push_back(fs::relative(it->path(), folder).string() + (it->is_symlink() ? " (link)" : ""));
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Puts `bytes` at `at` past the file layer, as another program would.
+bool Plant(const fs::path& at, const std::string& bytes)
+{
+    std::ofstream out(at, std::ios::binary);
+    out << bytes;
+    return bool(out);
 }
 
 class DataFolderLinksTest : public test::EngineTest {
@@ -96,35 +108,217 @@ const Writer s_writers[] = {
      "whole"},
 };
 
-// A link to a folder outside at each folder of a record's path, the first or one deeper: every
-// writer writes its record beneath the data folder, the link is kept aside with its line, and
-// nothing outside is made or changed.
-TEST_F(DataFolderLinksTest, ALinkAtAnyFolderOfARecordsPathIsSetAsideAndNothingLandsOutside)
+// What a case puts where a folder belongs, and how its set-aside line names it.
+struct Standing {
+    const char* name;
+    std::function<void(const fs::path& at, const fs::path& outside)> make;
+    fs::file_type kind;
+    std::string said;
+};
+
+const Standing s_standing[] = {
+    {"a link to a folder outside", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); },
+     fs::file_type::symlink, "is a link at a folder, which is not followed here"},
+    {"a file", [](const fs::path& at, const fs::path&) { ASSERT_TRUE(Plant(at, "left")); }, fs::file_type::regular,
+     "is a file where a folder belongs"},
+    {"a named pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+     fs::file_type::fifo, "is a named pipe where a folder belongs"},
+    {"a socket", [](const fs::path& at, const fs::path&) { test::PlantSocket(at); },
+     fs::file_type::socket, "is a socket where a folder belongs"},
+};
+
+// How renameat2 answers a set-aside's no-replace: as here, or as a filesystem without it does
+// (NFS, FUSE, an old kernel).
+struct RenameFlags {
+    const char* name;
+    int refused; // 0: the system's own answer
+};
+const RenameFlags s_renameFlags[] = {{"renameat2's flags", 0}, {"no flags (EINVAL)", EINVAL}, {"no flags (ENOSYS)", ENOSYS}};
+
+// Anything standing where a folder of a record's path belongs (a link to a folder outside, a file,
+// a named pipe, a socket), the first folder or one deeper, with or without renameat2's flags: every
+// writer writes its record beneath the data folder, what stood there is kept aside once with its
+// line and nothing outside is made or changed; the next write finds the folder and says nothing.
+TEST_F(DataFolderLinksTest, WhateverStandsAtAnyFolderOfARecordsPathIsSetAsideAndNothingLandsOutside)
 {
     const std::vector<std::string> depths = {"cache", "cache/games", "cache/games/one"};
     LogCapture log;
-    for (const auto& writer : s_writers) {
-        for (const auto& linked : depths) {
-            SCOPED_TRACE(std::string(writer.name) + ", a link at " + linked);
-            for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
-            fs::create_directories((dataDir / linked).parent_path());
-            fs::create_symlink(outside, dataDir / linked);
-            const auto before = Listing(outside);
-            log.Clear();
-            const auto record = dataDir / "cache/games/one/record.json";
-            EXPECT_TRUE(writer.write(record));
-            EXPECT_EQ(Listing(outside), before) << "nothing made outside";
-            EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
-            EXPECT_EQ(test::BytesOf(record), writer.holds);
-            for (auto at = record.parent_path(); at != dataDir; at = at.parent_path()) {
-                SCOPED_TRACE(at.string());
-                EXPECT_TRUE(fs::is_directory(fs::symlink_status(at))) << "a folder of its own";
+    for (const auto& flags : s_renameFlags) {
+        std::optional<Files::Places::RenameFlagsRefused> refused;
+        if (flags.refused) refused.emplace(flags.refused);
+        for (const auto& standing : s_standing) {
+            for (const auto& writer : s_writers) {
+                for (const auto& at : depths) {
+                    SCOPED_TRACE(std::string(flags.name) + ", " + writer.name + ", " + standing.name + " at " + at);
+                    for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+                    fs::create_directories((dataDir / at).parent_path());
+                    standing.make(dataDir / at, outside);
+                    const auto before = Listing(outside);
+                    log.Clear();
+                    const auto record = dataDir / "cache/games/one/record.json";
+                    EXPECT_TRUE(writer.write(record));
+                    EXPECT_EQ(Listing(outside), before) << "nothing made outside";
+                    EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
+                    EXPECT_EQ(test::BytesOf(record), writer.holds);
+                    for (auto folder = record.parent_path(); folder != dataDir; folder = folder.parent_path()) {
+                        SCOPED_TRACE(folder.string());
+                        EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder))) << "a folder of its own";
+                    }
+                    EXPECT_EQ(fs::symlink_status(dataDir / (at + ".damaged-1")).type(), standing.kind) << "kept as it was";
+                    const std::string line = (dataDir / at).string() + " " + standing.said + "; it is kept as " +
+                                             fs::path(at).filename().string() + ".damaged-1 and the folder is made in its place";
+                    EXPECT_EQ(log.Count(line), 1);
+                    log.Clear();
+                    EXPECT_TRUE(writer.write(record)) << "once more";
+                    EXPECT_FALSE(log.Contains(LogLevel::Warning, "damaged")) << "the next write finds the folder";
+                    EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / (at + ".damaged-2"))));
+                }
             }
-            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / (linked + ".damaged-1")))) << "the link is kept";
-            EXPECT_EQ(log.Count((dataDir / linked).string() + " is a link at a folder, which is not followed here; it is kept as " +
-                                fs::path(linked).filename().string() + ".damaged-1 and the folder is made in its place"),
-                      1);
         }
+    }
+}
+
+// A name already taken beside what is set aside is never written over, whatever renameat2 knows:
+// a link at a folder goes to the next free name, a damaged record too.
+TEST_F(DataFolderLinksTest, ASetAsideNeverLandsOverWhatStandsAtItsName)
+{
+    LogCapture log;
+    for (const auto& flags : s_renameFlags) {
+        SCOPED_TRACE(flags.name);
+        std::optional<Files::Places::RenameFlagsRefused> refused;
+        if (flags.refused) refused.emplace(flags.refused);
+        for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+        ASSERT_TRUE(Plant(dataDir / "cache.damaged-1", "kept before"));
+        fs::create_directories(dataDir / "record.json.damaged-1");
+        fs::create_symlink(outside, dataDir / "cache");
+        ASSERT_TRUE(Plant(dataDir / "record.json", "{damaged"));
+        log.Clear();
+        ASSERT_TRUE(Files::WriteAtomic(dataDir / "cache/record.json", "whole"));
+        EXPECT_EQ(test::BytesOf(dataDir / "cache.damaged-1"), "kept before");
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / "cache.damaged-2")));
+        EXPECT_TRUE(Files::KeepAside(dataDir / "record.json", "Test", "not JSON"));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(dataDir / "record.json.damaged-1"))) << "left as it was";
+        EXPECT_EQ(test::BytesOf(dataDir / "record.json.damaged-2"), "{damaged");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / "record.json")));
+        EXPECT_EQ(log.Count("Test: damaged file kept as " + (dataDir / "record.json.damaged-2").string()), 1);
+        EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"});
+    }
+}
+
+// The layer's own checks are its writers', not the system calls' they go through: with the test's
+// own plain open and rename in the table, a link at a folder is still set aside and the record
+// written beneath the data folder, and a temporary replaced before its rename (by a link to a file
+// outside) still never takes the record's place.
+TEST_F(DataFolderLinksTest, AReplacedOpenOrRenameStillMeetsTheWalkAndTheWritersCheck)
+{
+    auto ops = Files::SystemOperations();
+    std::map<int, std::string> opened;
+    bool swap = false;
+    ops.open = [&](const Files::At& file, int flags, mode_t mode) {
+        const int fd = ::openat(file.folder, file.name, flags, mode);
+        if (fd >= 0) opened[fd] = file.path;
+        return fd;
+    };
+    ops.rename = [](const Files::At& from, const Files::At& to) { return ::renameat(from.folder, from.name, to.folder, to.name); };
+    ops.fsync = [&](int fd) {
+        const int done = ::fsync(fd);
+        if (swap && opened[fd].find(".tmp") != std::string::npos) {
+            fs::remove(opened[fd]);
+            fs::create_symlink(outside / "kept.txt", opened[fd]);
+        }
+        return done;
+    };
+    Files::ScopedOperations own(ops);
+    const auto record = dataDir / "cache/record.json";
+    fs::create_symlink(outside, dataDir / "cache");
+    LogCapture log;
+    ASSERT_TRUE(Files::WriteAtomic(record, "whole"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / "cache.damaged-1")));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(dataDir / "cache")));
+    EXPECT_EQ(test::BytesOf(record), "whole");
+    EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"});
+    swap = true;
+    EXPECT_FALSE(Files::WriteAtomic(record, "replaced"));
+    EXPECT_EQ(test::BytesOf(record), "whole");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
+    EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
+    EXPECT_EQ(log.Count("was replaced while it was written (by a link, which is removed)"), 1);
+}
+
+// Folders are made beneath the data folder only for a path inside it: one that lies elsewhere is
+// refused with its errno, and nothing is made.
+TEST_F(DataFolderLinksTest, FoldersBeneathTheDataFolderAreMadeOnlyForAPathInsideIt)
+{
+    bool made = true;
+    errno = 0;
+    EXPECT_EQ(Files::Places::MakeFoldersBeneath(outside / "made" / "here", "Test", made), -1);
+    EXPECT_EQ(errno, EXDEV);
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(fs::exists(outside / "made"));
+    EXPECT_EQ(Files::Places::MakeFoldersBeneath(dataDir / "made" / "here", "Test", made), 0);
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(fs::is_directory(dataDir / "made" / "here"));
+}
+
+// A link at a folder that leads to another folder inside the data folder (relative, as a copy of
+// the folder keeps it) is no folder of the path either: it is kept aside with its line, the record
+// is written under a folder of its own, and what the link led to is left as it was.
+TEST_F(DataFolderLinksTest, ALinkAtAFolderThatLeadsInsideTheDataFolderIsSetAsideToo)
+{
+    fs::create_directories(dataDir / "other" / "one");
+    ASSERT_TRUE(Plant(dataDir / "other" / "one" / "kept.json", "{\"other\": 1}"));
+    fs::create_directories(dataDir / "cache");
+    fs::create_symlink("../other", dataDir / "cache" / "games");
+    const auto before = Listing(dataDir / "other");
+    LogCapture log;
+    const auto record = dataDir / "cache/games/one/record.json";
+    ASSERT_TRUE(Files::WriteAtomic(record, "whole"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / "cache/games.damaged-1")));
+    EXPECT_EQ(fs::read_symlink(dataDir / "cache/games.damaged-1"), "../other");
+    EXPECT_EQ(log.Count((dataDir / "cache/games").string() +
+                        " is a link at a folder, which is not followed here; it is kept as games.damaged-1 and the folder is made in its place"),
+              1);
+    for (auto at = record.parent_path(); at != dataDir; at = at.parent_path()) {
+        SCOPED_TRACE(at.string());
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(at))) << "a folder of its own";
+    }
+    EXPECT_EQ(test::BytesOf(record), "whole");
+    EXPECT_EQ(Listing(dataDir / "other"), before) << "nothing made where the link led";
+    EXPECT_EQ(test::BytesOf(dataDir / "other" / "one" / "kept.json"), "{\"other\": 1}");
+}
+
+// A data folder that is not there (removed while the app runs, or never made): a read, a look
+// and a removal beneath it each find nothing, and none of them makes it.
+TEST_F(DataFolderLinksTest, AReadALookOrARemovalBeneathAMissingDataFolderFindsNothingAndMakesNothing)
+{
+    fs::remove_all(dataDir);
+    const auto record = dataDir / "cache" / "record.json";
+    int error = 0;
+    EXPECT_FALSE(Files::Read(record, error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_FALSE(Files::IsFile(record));
+    EXPECT_EQ(Files::ReadStored(record, 1024, "Test").outcome, Files::StoredText::Outcome::Missing);
+    EXPECT_TRUE(Files::Discard(record, "Test")) << "nothing there to remove";
+    EXPECT_TRUE(Files::RemoveAll(record.parent_path(), "Test"));
+    EXPECT_EQ(Files::RemoveTemporaries(record), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir))) << "the data folder is not made by a read";
+}
+
+// A link planted again at a folder whose first link was kept aside: it is kept aside beside the
+// first, under the next free name, and the record is written.
+TEST_F(DataFolderLinksTest, ALinkPlantedAgainAtAFolderIsKeptAsideBesideTheFirst)
+{
+    const auto record = dataDir / "cache" / "record.json";
+    LogCapture log;
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE("link " + std::to_string(n));
+        if (n == 2) fs::remove_all(dataDir / "cache");
+        fs::create_symlink(outside, dataDir / "cache");
+        ASSERT_TRUE(Files::WriteAtomic(record, "whole " + std::to_string(n)));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dataDir / ("cache.damaged-" + std::to_string(n)))));
+        EXPECT_EQ(log.Count("it is kept as cache.damaged-" + std::to_string(n) + " and the folder is made in its place"), 1);
+        EXPECT_EQ(test::BytesOf(record), "whole " + std::to_string(n));
+        EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"});
     }
 }
 
@@ -276,7 +470,7 @@ TEST_F(DataFolderLinksTest, AFailedWriteSaysWhy)
          "No space left on device"},
         {"no access",
          [](Files::Operations& ops) {
-             ops.open = [real = ops.open](const char* path, int flags, mode_t mode) {
+             ops.open = [real = ops.open](const Files::At& path, int flags, mode_t mode) {
                  if (flags & O_CREAT) {
                      errno = EACCES;
                      return -1;
@@ -285,7 +479,7 @@ TEST_F(DataFolderLinksTest, AFailedWriteSaysWhy)
              };
          },
          "Permission denied"},
-        {"no inodes at the rename", [](Files::Operations& ops) { ops.rename = [](const char*, const char*) { errno = ENOSPC; return -1; }; },
+        {"no inodes at the rename", [](Files::Operations& ops) { ops.rename = [](const Files::At&, const Files::At&) { errno = ENOSPC; return -1; }; },
          "No space left on device"},
         {"a quota", [](Files::Operations& ops) { ops.fsync = [](int) { errno = EDQUOT; return -1; }; }, "Disk quota exceeded"},
     };

@@ -63,9 +63,9 @@ protected:
         };
         auto files = std::make_shared<std::map<int, std::string>>();
         Files::Operations ops = real;
-        ops.open = [=, &calls](const char* path, int flags, mode_t mode) {
-            int fd = real.open(path, flags, mode);
-            (*files)[fd] = name(path);
+        ops.open = [=, &calls](const Files::At& file, int flags, mode_t mode) {
+            int fd = real.open(file, flags, mode);
+            (*files)[fd] = name(file.path);
             calls.push_back("open " + (*files)[fd]);
             return fd;
         };
@@ -81,8 +81,8 @@ protected:
             calls.push_back("close " + (*files)[fd]);
             return real.close(fd);
         };
-        ops.rename = [=, &calls](const char* from, const char* to) {
-            calls.push_back("rename " + name(from) + " " + name(to));
+        ops.rename = [=, &calls](const Files::At& from, const Files::At& to) {
+            calls.push_back("rename " + name(from.path) + " " + name(to.path));
             return real.rename(from, to);
         };
         return ops;
@@ -130,7 +130,7 @@ TEST_F(FilesTest, AnAtomicWriteThatFailsPartWayLeavesThePreviousFileWhole)
     const Case cases[] = {
         {"the temporary file cannot be made",
          [](Files::Operations& ops, const Files::Operations&) {
-             ops.open = [](const char*, int, mode_t) {
+             ops.open = [](const Files::At&, int, mode_t) {
                  errno = EACCES;
                  return -1;
              };
@@ -164,7 +164,7 @@ TEST_F(FilesTest, AnAtomicWriteThatFailsPartWayLeavesThePreviousFileWhole)
          }},
         {"the rename fails",
          [](Files::Operations& ops, const Files::Operations&) {
-             ops.rename = [](const char*, const char*) {
+             ops.rename = [](const Files::At&, const Files::At&) {
                  errno = EXDEV;
                  return -1;
              };
@@ -409,8 +409,8 @@ TEST_F(FilesTest, AnAtomicWriteHoldsItsTemporaryLockedUntilItIsInPlace)
     std::vector<std::string> seen;
     auto ops = Files::SystemOperations();
     auto real = ops;
-    ops.rename = [&, real](const char* from, const char* to) {
-        const int fd = ::open(from, O_RDONLY);
+    ops.rename = [&, real](const Files::At& from, const Files::At& to) {
+        const int fd = ::open(from.path, O_RDONLY);
         seen.push_back(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK ? "locked" : "free");
         if (fd >= 0) ::close(fd);
         return real.rename(from, to);
@@ -685,10 +685,10 @@ TEST_F(FilesTest, ANewNameIsDrawnAnewEachTimeAndOnlyATakenNameIsPassedOver)
     EXPECT_TRUE(file.empty());
 }
 
-// The temporary a write renames into its record's place is the file it wrote, checked at the
-// rename itself: whatever was put at the temporary's name up to that moment (a link to a file
-// outside, another file) never becomes the record. The write fails with its line and the record
-// stays as it was.
+// The temporary a write renames into its record's place is the file it wrote, checked by the
+// writer before the rename, whatever calls the table holds: whatever was put at the temporary's
+// name after its last byte (a link to a file outside, another file) never becomes the record. The
+// write fails with its line and the record stays as it was.
 TEST_F(FilesTest, WhatReplacedATemporaryJustBeforeItsRenameNeverTakesTheRecordsPlace)
 {
     const fs::path outside = test::MakeTempDir("velmora-files-outside") / "kept";
@@ -707,19 +707,31 @@ TEST_F(FilesTest, WhatReplacedATemporaryJustBeforeItsRenameNeverTakesTheRecordsP
         for (const auto& name : FolderNames()) fs::remove(dir / name);
         ASSERT_TRUE(Files::WriteAtomic(target, "{\"old\": 1}"));
         auto ops = Files::SystemOperations();
+        // The table's open and rename are the test's own plain calls: the check is the writer's.
+        std::map<int, std::string> opened;
         int renames = 0;
-        ops.rename = [&, real = ops.rename](const char* from, const char* to) {
-            ++renames;
-            fs::remove(from);
-            c.replace(from);
-            return real(from, to);
+        ops.open = [&](const Files::At& file, int flags, mode_t mode) {
+            const int fd = ::openat(file.folder, file.name, flags, mode);
+            if (fd >= 0) opened[fd] = file.path;
+            return fd;
         };
-        LogCapture log;
+        ops.rename = [&](const Files::At& from, const Files::At& to) {
+            ++renames;
+            return ::renameat(from.folder, from.name, to.folder, to.name);
+        };
+        // Replaced once its bytes are on the disk, the last the writer does to it before its rename.
+        ops.fsync = [&](int fd) {
+            const int done = ::fsync(fd);
+            fs::remove(opened[fd]);
+            c.replace(opened[fd]);
+            return done;
+        };
+    LogCapture log;
         {
             Files::ScopedOperations swapped(ops);
             EXPECT_FALSE(Files::WriteAtomic(target, "{\"new\": 2}"));
         }
-        EXPECT_EQ(renames, 1);
+        EXPECT_EQ(renames, 0);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << "no link in the record's place";
         EXPECT_EQ(test::BytesOf(target), "{\"old\": 1}") << "the record is unchanged";
         EXPECT_EQ(test::BytesOf(outside), "outside");

@@ -294,8 +294,8 @@ TEST_F(LocalNotificationsTest, AFileThatCannotBeReadIsReportedAndLeftAlone)
     const std::string kept = R"({"format": 1, "nextId": 3, "channels": [], "scheduled": [], "displayed": []})";
     ASSERT_TRUE(Files::WriteAtomic(path, kept));
     auto ops = Files::SystemOperations();
-    ops.open = [real = ops.open, path](const char* file, int flags, mode_t mode) {
-        if (path == file && (flags & O_ACCMODE) == O_RDONLY) {
+    ops.open = [real = ops.open, path](const Files::At& file, int flags, mode_t mode) {
+        if (path == file.path && (flags & O_ACCMODE) == O_RDONLY) {
             errno = EACCES;
             return -1;
         }

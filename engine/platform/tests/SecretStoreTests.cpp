@@ -2,7 +2,11 @@
 #include "engine/platform/SecretStore.h"
 #include "engine/testing/EngineTest.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 
 using namespace engine;
 
@@ -94,6 +98,35 @@ TEST_F(SecretStoreTest, AWideFileIsNarrowedAndADamagedOneKeptAsideWithoutQuoting
     EXPECT_EQ(aside, 3);
 }
 
+// A second name (a hard link) at the store's file, of a file outside readable by others: the store
+// reads it and writes it anew under its own name, owner-only, and the file outside keeps its
+// content, its mode and its times.
+TEST_F(SecretStoreTest, AFileWithAnotherNameIsWrittenAnewAndTheOtherNameKeepsItsModeAndTimes)
+{
+    const auto outside = test::MakeTempDir("velmora-secrets-outside");
+    const auto other = outside / "shared.json";
+    const std::string held = R"({"format": 1, "secrets": {"access_token": "abc"}})";
+    ASSERT_TRUE(Files::WriteAtomic(other, held));
+    ASSERT_EQ(::chmod(other.c_str(), 0644), 0);
+    const auto time = std::filesystem::last_write_time(other) - std::chrono::hours(1);
+    std::filesystem::last_write_time(other, time);
+    ASSERT_EQ(::link(other.c_str(), File().c_str()), 0);
+
+    EXPECT_EQ(SecretStore::Instance().Get("access_token"), "abc");
+    EXPECT_EQ(Mode(other), mode_t(0644)) << "the other name is not narrowed";
+    EXPECT_EQ(Files::Read(other), held);
+    EXPECT_EQ(std::filesystem::last_write_time(other), time);
+    EXPECT_EQ(std::filesystem::hard_link_count(other), 1u);
+    EXPECT_EQ(std::filesystem::hard_link_count(File()), 1u) << "a file of its own";
+    EXPECT_EQ(Mode(File()), mode_t(0600));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "has another name (a hard link); it is written anew"));
+    EXPECT_FALSE(log->Contains(LogLevel::Warning, "narrowed"));
+    RestartEngine();
+    EXPECT_EQ(SecretStore::Instance().Get("access_token"), "abc");
+    std::error_code ec;
+    std::filesystem::remove_all(outside, ec);
+}
+
 } // namespace
 
 namespace {
@@ -114,10 +147,22 @@ TEST_F(SecretStoreTest, KilledSavesLeaveNoTokenBehindAndClearLeavesNoneOnDisk)
     ASSERT_TRUE(Files::WriteAtomic(dataDir / "secrets.json.tmp999999-3", R"({"format": 1, "secrets": {"t": ")" + token + "\"}}"));
     ASSERT_TRUE(Files::WriteAtomic(dataDir / "secrets.json.tmp1-0", token));
     ASSERT_TRUE(Files::WriteAtomic(dataDir / "secrets.json.tmpfoo", "not ours"));
+    // And one named as this release names them, of a pid no process has: wiped before it goes.
+    const std::filesystem::path today = Files::TemporaryPrefix(File(), 4194304).string() + Files::UnforeseenPart();
+    ASSERT_TRUE(Files::WriteAtomic(today, R"({"format": 1, "secrets": {"t": ")" + token + "\"}}"));
+    const int seen = ::open(today.c_str(), O_RDONLY | O_CLOEXEC); // to see what it holds once it is gone
+    ASSERT_GE(seen, 0);
     auto& store = SecretStore::Instance();
     EXPECT_FALSE(store.Has("t"));
     EXPECT_FALSE(std::filesystem::exists(dataDir / "secrets.json.tmp999999-3"));
     EXPECT_FALSE(std::filesystem::exists(dataDir / "secrets.json.tmp1-0"));
+    EXPECT_FALSE(std::filesystem::exists(today));
+    std::string after(4096, 'x');
+    const ssize_t got = ::pread(seen, after.data(), after.size(), 0);
+    ::close(seen);
+    ASSERT_GT(got, 0);
+    after.resize(std::size_t(got));
+    EXPECT_EQ(after, std::string(after.size(), '\0')) << "wiped before it went";
     EXPECT_TRUE(std::filesystem::exists(dataDir / "secrets.json.tmpfoo")) << "only the writer's own names go";
     EXPECT_FALSE(AnyFileHolds(dataDir, token));
 

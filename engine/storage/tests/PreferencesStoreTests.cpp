@@ -142,29 +142,36 @@ TEST_F(PreferencesStoreTest, TemporariesOfKilledSavesAreRemovedAtOpen)
 }
 
 // A save killed after its temporary file was written whole and before the rename: the next
-// open takes the newer values.
+// open takes the newer values, whether the temporary is named as this release names them
+// ("<file>.tmp<pid>-<unforeseen part>", of a pid no process has) or as an earlier one did (a
+// counter after the pid).
 TEST_F(PreferencesStoreTest, ASaveKilledBeforeItsRenameIsTakenAtOpen)
 {
-    {
-        PreferencesStore first(File());
-        first.SetInt("DEV", 1);
-        ASSERT_TRUE(first.Save());
-        first.SetInt("DEV", 2);
-        first.SetString("DownloadsGames", "{}");
-        auto killed = Files::SystemOperations();
-        const auto left = File().string() + ".tmp424242-8";
-        killed.rename = [left](const char* from, const char*) {
-            Files::WriteDurably(left, Files::Read(from).value_or(""));
-            return -1;
-        };
-        Files::ScopedOperations kill(killed);
-        EXPECT_FALSE(first.Save());
-        first.Discard();
+    const std::string forms[] = {Files::TemporaryPrefix(File(), 4194304).string() + Files::UnforeseenPart(),
+                                 File().string() + ".tmp424242-8"};
+    for (const auto& left : forms) {
+        SCOPED_TRACE(left);
+        std::filesystem::remove(File());
+        {
+            PreferencesStore first(File());
+            first.SetInt("DEV", 1);
+            ASSERT_TRUE(first.Save());
+            first.SetInt("DEV", 2);
+            first.SetString("DownloadsGames", "{}");
+            auto killed = Files::SystemOperations();
+            killed.rename = [left](const Files::At& from, const Files::At&) {
+                Files::WriteDurably(left, Files::Read(from.path).value_or(""));
+                return -1;
+            };
+            Files::ScopedOperations kill(killed);
+            EXPECT_FALSE(first.Save());
+            first.Discard();
+        }
+        PreferencesStore second(File());
+        EXPECT_EQ(second.GetInt("DEV"), 2);
+        EXPECT_EQ(second.GetString("DownloadsGames"), "{}");
+        EXPECT_FALSE(std::filesystem::exists(left));
     }
-    PreferencesStore second(File());
-    EXPECT_EQ(second.GetInt("DEV"), 2);
-    EXPECT_EQ(second.GetString("DownloadsGames"), "{}");
-    EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp424242-8"));
 }
 
 // A cut-off save beside the store's file replaces it only when the store would load it (read

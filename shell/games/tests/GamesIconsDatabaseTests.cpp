@@ -192,8 +192,8 @@ TEST_F(GamesIconsDatabaseTest, AnIconFromTheDiskIsDecodedOnAWorker)
     const std::string copy = icons->DiskCache().GetFilePath("fakes_1").string();
     auto read = std::make_shared<std::atomic<bool>>(false);
     auto ops = engine::Files::SystemOperations();
-    ops.open = [real = ops.open, copy, read](const char* file, int flags, mode_t mode) {
-        if (copy == file && (flags & O_ACCMODE) == O_RDONLY) *read = true;
+    ops.open = [real = ops.open, copy, read](const engine::Files::At& file, int flags, mode_t mode) {
+        if (copy == file.path && (flags & O_ACCMODE) == O_RDONLY) *read = true;
         return real(file, flags, mode);
     };
     engine::Files::ScopedOperations seen(ops);

@@ -88,6 +88,9 @@ protected:
         store.reset();
         EngineTest::TearDown();
     }
+    // A damaged record kept aside as "localdata.json.damaged-1", then one of the wrong shape as
+    // "-2", and the set starts new each time.
+    void KeepsADamagedFileAside();
     void SignIn(std::string uuid = "account-1")
     {
         account->SetUUID(uuid);
@@ -262,7 +265,20 @@ TEST_F(UserDataTest, LoadingRebuildsTheRoomOfTheStoryAndTheOnboardingProfileWins
     EXPECT_EQ(loaded.loadedProfiles.size(), 2u);
 }
 
+// On every filesystem: where renameat2 has no flags (NFS, FUSE) too, nothing is written over.
 TEST_F(UserDataTest, ADamagedFileIsKeptAsideAndTheSetStartsNew)
+{
+    for (const int flagsRefused : {0, EINVAL, ENOSYS}) {
+        SCOPED_TRACE("renameat2's flags refused: " + std::to_string(flagsRefused));
+        std::optional<engine::Files::Places::RenameFlagsRefused> refused;
+        if (flagsRefused) refused.emplace(flagsRefused);
+        for (const auto& entry : std::filesystem::directory_iterator(engine::Application::PersistentDataPath()))
+            if (entry.path().filename().string().starts_with("localdata.json")) std::filesystem::remove_all(entry.path());
+        KeepsADamagedFileAside();
+    }
+}
+
+void UserDataTest::KeepsADamagedFileAside()
 {
     const auto path = engine::Application::PersistentDataPath() / "localdata.json";
     EXPECT_TRUE(engine::Files::WriteAtomic(path, "{\"games\": [ broken"));
@@ -541,12 +557,12 @@ TEST_F(FinishRoadTest, AFinishKilledBeforeItsSaveFileIsRenamedIsKeptAtTheNextSta
         games->gameId = "g2";
         {
             auto killed = engine::Files::SystemOperations();
-            killed.rename = [whole](const char* from, const char*) {
+            killed.rename = [whole](const engine::Files::At& from, const engine::Files::At&) {
                 // What the killed process left: its temporary, under its own number.
-                std::string left = from;
+                std::string left = from.path;
                 const auto tmp = left.rfind(".tmp");
                 left.replace(tmp + 4, left.find('-', tmp) - tmp - 4, "4194304");
-                auto text = engine::Files::Read(from).value_or("");
+                auto text = engine::Files::Read(from.path).value_or("");
                 if (!whole) text.resize(text.size() / 2);
                 engine::Files::WriteDurably(left, text);
                 errno = EIO;

@@ -111,7 +111,7 @@ TEST_F(PictureFileTest, AFailedWriteKeepsTheOlderPicture)
     const auto before = engine::Files::Read(picture);
     {
         auto failing = engine::Files::SystemOperations();
-        failing.rename = [](const char*, const char*) { return -1; };
+        failing.rename = [](const engine::Files::At&, const engine::Files::At&) { return -1; };
         engine::Files::ScopedOperations scoped(failing);
         EXPECT_FALSE(TexturesUtilities::ResizeAndSave(rt, picture, {32, 16}));
     }

@@ -108,7 +108,7 @@ TEST_F(SceneFlowTest, AFailedWriteStillLeavesAndKeepsTheOlderPicture)
     SettleIn();
     ASSERT_TRUE(engine::Files::WriteAtomic(Folder() / "drawing.png", "older"));
     auto failing = engine::Files::SystemOperations();
-    failing.rename = [](const char*, const char*) { return -1; };
+    failing.rename = [](const engine::Files::At&, const engine::Files::At&) { return -1; };
     engine::Files::ScopedOperations scoped(failing);
     save->SaveImage();
     Step(40);
