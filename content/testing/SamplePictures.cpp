@@ -48,7 +48,14 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
             const std::string file = entry.value("file", "");
             if (entry.value("type", "") == "SkeletonData") {
                 const std::string name = fs::path(entry.value("address", file)).filename().string();
-                sample.skeletons[name.substr(0, name.find('.'))] = {velmora::tools::OwnPlaceOf(engine::Files::Read(dir / file).value_or("")), file};
+                SkeletonArt& art = sample.skeletons[name.substr(0, name.find('.'))];
+                art = {velmora::tools::OwnPlaceOf(engine::Files::Read(dir / file).value_or("")), file};
+                // What it shows is what the picture its attachments are cut from shows.
+                if (const auto picture = velmora::tools::SkeletonPicture(dir / file)) try {
+                        const auto model = PictureModelOf(picture->parent_path(), picture->filename().string());
+                        art.standing = model && model->standing;
+                    } catch (const std::runtime_error&) {
+                    }
                 continue;
             }
             const std::string sprite = fs::path(entry.value("address", "")).stem().string();
@@ -133,8 +140,16 @@ void PlacesOfStage(const StagePicture& picture, const std::string& path, engine:
 
 } // namespace
 
+std::string PictureOwnPlace(const velmora::tools::Stage& picture, const std::string& sprite)
+{
+    if (!picture.on.empty()) return picture.on;
+    if (picture.standing) return "ground";
+    if (std::string kind = velmora::tools::PlaceByName(sprite); !kind.empty()) return kind;
+    return picture.things.size() == 1 ? picture.things.front().kind : std::string();
+}
+
 void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, const std::string& path, engine::RectInt r,
-                     std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things)
+                     std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things, bool played)
 {
     if (const auto stage = sample.stages.find(sprite); stage != sample.stages.end()) {
         PlacesOfStage(stage->second, path, r, grounds, things);
@@ -153,7 +168,15 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
                            engine::RectInt{painted.x, painted.y, painted.width, line - painted.y}});
     }
     if (art.holdsPieces) grounds.push_back(SurfaceOf(path, painted));
-    if (!art.on.empty()) things.push_back({path, painted, art.on == "sky" || art.on == "wall"});
+    if (!art.on.empty()) {
+        things.push_back({path, painted, art.on == "sky" || art.on == "wall"});
+        return;
+    }
+    // What a child plays with stands where the game moves it; a ground of the land lays itself.
+    if (played || art.ground || art.holdsPieces) return;
+    if (const std::string on = PictureOwnPlace(art, sprite); !on.empty())
+        things.push_back({path + " (" + found->second.file + ", which shows " + (art.standing ? "it standing on its shadow" : "a thing of the " + on) + ")",
+                          painted, on == "sky" || on == "wall"});
 }
 
 } // namespace velmora::content::testing

@@ -191,7 +191,7 @@ TEST_F(FramePlacesTest, ASunMarkedAsStandingOnTheGroundIsRefusedNamingTheStageAn
 {
     std::ofstream(folder / "games" / "table" / "Textures" / "meadow.art.json", std::ios::binary)
         << R"({"width": 480, "height": 270, "ground": 200, "gradient": {"top": "#9FDBFF", "bottom": "#8BD46E"},
-               "shapes": [{"emoji": "sun", "at": [240, 210], "size": 50, "on": "ground"}]})";
+               "shapes": [{"emoji": "sun", "at": [240, 210], "size": 50, "on": "ground"}, {"rect": [0, 200, 480, 70], "color": "#8BD46E"}]})";
     const SamplePictures sample = SamplePicturesOf(folder, "table");
     ASSERT_EQ(sample.faults.size(), 1u);
     EXPECT_EQ(sample.faults[0], "Textures/meadow.art.json: shape 0 (emoji sun) says it stands on the ground, but it is a thing of the "
