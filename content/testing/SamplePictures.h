@@ -48,6 +48,7 @@ struct SamplePictures {
     std::map<std::string, MovedOnPicture> moved; // the stages whose things the packer moves
     std::vector<std::string> faults;             // a stage the packer cannot lay, as it says
     std::map<std::string, std::string> unsaid;   // each raster picture that says nothing beside it, by sprite: its file
+    std::optional<velmora::tools::PiecesGround> pieces; // where the game's pieces stand, when recorded
 };
 // A picture of a sample, whatever its format: an .art.json description, or a raster (.ppm) with
 // the art's words beside it (RasterWordsFile); none for another file. Throws std::runtime_error
@@ -67,8 +68,9 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
                      std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things,
                      bool played = false);
 
-// Where a picture belongs: its own "on", else what it shows: it stands on a shadow ("ground"), or its
-// name or its one thing's name says (a house "ground", a sun "sky"). Empty when none tells.
+// Where a picture belongs: what it shows before its own "on": marked, it stands on the ground when
+// it stands on a shadow; else its "on", or its name or its one thing's name says (a house "ground",
+// a sun "sky"). Empty when none tells, and for a silhouette (a shape to fill, not the thing).
 std::string PictureOwnPlace(const velmora::tools::Stage& picture, const std::string& sprite);
 
 } // namespace velmora::content::testing

@@ -137,7 +137,8 @@ std::optional<StageThing> PartOf(const Json& shape, size_t i, float w, float h, 
     if (shape.contains("emoji")) {
         part.what = "emoji " + shape["emoji"].get<std::string>();
         // A tint or a silhouette paints over what its picture shows.
-        part.standing = !shape.contains("tint") && !shape.contains("silhouette") && EmojiStands(shape["emoji"].get<std::string>());
+        part.silhouette = shape.contains("silhouette");
+        part.standing = !shape.contains("tint") && !part.silhouette && EmojiStands(shape["emoji"].get<std::string>());
     } else if (shape.contains("circle")) {
         part.what = "circle";
         part.cx = Number(shape["circle"][0]), part.cy = Number(shape["circle"][1]), part.radius = Number(shape["circle"][2]);

@@ -125,6 +125,7 @@ struct StageThing {
     float cx = 0, cy = 0, radius = 0; // a circle's
     float corner = 0;                 // a rounded rect's corners' radius
     bool standing = false;            // its picture stands on a shadow at its foot (an emoji's, PictureFoot.h)
+    bool silhouette = false;          // an emoji painted as its shape only: a place to fill, not the thing
     std::vector<std::pair<float, float>> outline; // a polygon's
     // What a child reads as something: neither the fill nor the land, but a surface for the pieces.
     bool Seen() const { return ground || (!fill && !land); }
