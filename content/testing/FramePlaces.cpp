@@ -61,23 +61,6 @@ bool PlayedWith(const engine::SceneObject* object)
     return false;
 }
 
-namespace {
-
-// Whether a picture drawn at `rect` (on the screen, from its bottom left) stands where the game
-// moves it rather than where the scenery stands: its middle off the screen (a strip scrolling
-// by), or on the ground the game's pieces take (a piece laid in its place).
-bool MovedByTheGame(const SamplePictures& sample, engine::RectInt rect)
-{
-    const int w = engine::Screen::Width(), h = engine::Screen::Height();
-    const int x = rect.x + rect.width / 2, y = rect.y + rect.height / 2;
-    if (x < 0 || x >= w || y < 0 || y >= h) return true;
-    if (!sample.pieces) return false;
-    using Grid = velmora::tools::PiecesGround;
-    return sample.pieces->Taken(x * Grid::kColumns / w, (h - 1 - y) * Grid::kRows / h);
-}
-
-} // namespace
-
 void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn,
                    const std::function<bool(const engine::SceneObject*)>& played, std::vector<engine::testing::GroundOnScreen>& grounds,
                    std::vector<engine::testing::PlacedOnScreen>& things, std::vector<std::string>* faults)
@@ -89,8 +72,7 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
                                   ", which says not where its ground is: say it beside it in " +
                                   velmora::tools::RasterWordsFile(unsaid->second).string() +
                                   " (\"ground\": its line, or \"none\"), or draw the stage as art");
-            PlacesOfPicture(sample, item.sprite->Name(), item.path, item.rect, grounds, things,
-                            !IsBackdrop(item.rect) && (MovedByTheGame(sample, item.rect) || (played && played(item.object))));
+            PlacesOfPicture(sample, item.sprite->Name(), item.path, item.rect, grounds, things);
             continue;
         }
         // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.

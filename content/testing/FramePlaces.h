@@ -30,10 +30,8 @@ struct DrawnInFrame {
 // What the frame's things bring to its check: the grounds and surfaces its pictures lay, the
 // things their descriptions place, each skeleton where its description puts it; a skeleton that
 // says no place (but the hint hand, a backdrop and what a child plays with, `played`, which
-// stands where the game moves it) as unsaid, to be told when it is drawn over a ground; a picture
-// that says no place is held where its name puts it (a house, a sun), but one the game moves (a
-// piece, a strip scrolling off the screen). A skeleton whose picture stands on its shadow stands,
-// whatever it is marked. A raster
+// stands where the game moves it) as unsaid, to be told when it is drawn over a ground. A skeleton
+// or a marked picture whose picture stands on its shadow stands, whatever it is marked. A raster
 // backdrop that says nothing beside it of its ground is told in `faults`.
 void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn,
                    const std::function<bool(const engine::SceneObject*)>& played, std::vector<engine::testing::GroundOnScreen>& grounds,

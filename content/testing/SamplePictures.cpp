@@ -43,7 +43,6 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
     if (!game.is_object()) return sample;
     const auto keys = velmora::tools::KeyPlacesIn(content);
     const auto pieces = velmora::tools::PiecesGroundIn(dir);
-    sample.pieces = pieces;
     for (const auto& bundle : game.value("bundles", Json::array()))
         for (const auto& entry : bundle.value("entries", Json::array())) {
             const std::string file = entry.value("file", "");
@@ -141,26 +140,16 @@ void PlacesOfStage(const StagePicture& picture, const std::string& path, engine:
 
 } // namespace
 
-std::string PictureOwnPlace(const velmora::tools::Stage& picture, const std::string& sprite)
+std::string PictureOwnPlace(const velmora::tools::Stage& picture)
 {
     // What it shows before what it is marked: a thing on its shadow stands. Unmarked, it may be a
-    // piece the game lays where it lays it (a card on its slot).
+    // card or a piece the game lays where it lays it.
     if (picture.standing && !picture.on.empty()) return "ground";
-    if (!picture.on.empty()) return picture.on;
-    const auto silhouette = [](const velmora::tools::StageThing& p) { return p.silhouette; };
-    if (std::any_of(picture.parts.begin(), picture.parts.end(), silhouette) &&
-        std::all_of(picture.parts.begin(), picture.parts.end(), [&](const auto& p) { return silhouette(p) || (p.fill && !p.what.starts_with("emoji ")); }))
-        return {};
-    // A silhouette by its name too: "fir_tree_silhouette" is the fir's place to fill.
-    if (sprite.find("silhouette") != std::string::npos) return {};
-    if (std::string kind = velmora::tools::PlaceByName(sprite); !kind.empty()) return kind;
-    // A picture of one thing (an emoji over its whole width is no fill of a picture's own).
-    if (picture.parts.size() != 1 || !picture.parts.front().what.starts_with("emoji ")) return {};
-    return velmora::tools::PlaceByName(picture.parts.front().what.substr(6));
+    return picture.on;
 }
 
 void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, const std::string& path, engine::RectInt r,
-                     std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things, bool played)
+                     std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things)
 {
     if (const auto stage = sample.stages.find(sprite); stage != sample.stages.end()) {
         PlacesOfStage(stage->second, path, r, grounds, things);
@@ -179,18 +168,10 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
                            engine::RectInt{painted.x, painted.y, painted.width, line - painted.y}});
     }
     if (art.holdsPieces) grounds.push_back(SurfaceOf(path, painted));
-    if (!art.on.empty() && !art.standing) {
-        things.push_back({path, painted, art.on == "sky" || art.on == "wall"});
-        return;
-    }
-    // What a child plays with stands where the game moves it; a ground of the land lays itself.
-    if ((played && art.on.empty()) || art.ground || art.holdsPieces) return;
-    const std::string on = PictureOwnPlace(art, sprite);
+    const std::string on = PictureOwnPlace(art);
     if (on.empty()) return;
     // Named by why it is held there when its mark does not say so.
-    const bool marked = art.on == on || (art.on == "surface" && on == "ground");
-    things.push_back({marked ? path
-                             : path + " (" + found->second.file + ", which shows " + (art.standing ? "it standing on its shadow" : "a thing of the " + on) + ")",
+    things.push_back({on == art.on || art.on == "surface" ? path : path + " (" + found->second.file + ", which shows it standing on its shadow)",
                       painted, on == "sky" || on == "wall"});
 }
 

@@ -48,7 +48,6 @@ struct SamplePictures {
     std::map<std::string, MovedOnPicture> moved; // the stages whose things the packer moves
     std::vector<std::string> faults;             // a stage the packer cannot lay, as it says
     std::map<std::string, std::string> unsaid;   // each raster picture that says nothing beside it, by sprite: its file
-    std::optional<velmora::tools::PiecesGround> pieces; // where the game's pieces stand, when recorded
 };
 // A picture of a sample, whatever its format: an .art.json description, or a raster (.ppm) with
 // the art's words beside it (RasterWordsFile); none for another file. Throws std::runtime_error
@@ -61,16 +60,12 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
 
 // The grounds and the placed things a picture brings to a shot, drawn at `rect` (on the screen,
 // from its bottom left) by the object `path`: a stage's ground line, its surfaces and its things
-// where the packer laid them; another picture's own ground, surface and place. A picture that says
-// no place is put where what it shows puts it (PictureOwnPlace), but one a child plays with
-// (`played`), which stands where the game moves it.
+// where the packer laid them; another picture's own ground, surface and place (PictureOwnPlace).
 void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, const std::string& path, engine::RectInt rect,
-                     std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things,
-                     bool played = false);
+                     std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things);
 
-// Where a picture belongs: what it shows before its own "on": marked, it stands on the ground when
-// it stands on a shadow; else its "on", or its name or its one thing's name says (a house "ground",
-// a sun "sky"). Empty when none tells, and for a silhouette (a shape to fill, not the thing).
-std::string PictureOwnPlace(const velmora::tools::Stage& picture, const std::string& sprite);
+// Where a picture belongs: its own "on", but on the ground, whatever it is marked, when what it
+// shows stands on a shadow (Stage::standing). Empty when it says none.
+std::string PictureOwnPlace(const velmora::tools::Stage& picture);
 
 } // namespace velmora::content::testing

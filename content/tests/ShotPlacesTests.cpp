@@ -107,19 +107,18 @@ protected:
         write("Textures/owl.art.json", R"({"width": 128, "height": 128, "on": "ground",
             "shapes": [{"emoji": "owl", "at": [64, 64], "size": 128}]})");
         write("Textures/plain.ppm", "P3\n1 1\n255\n40 56 80\n");
-        // The owl drawn standing on its shadow, marked as flying and as hung on a wall; a house unmarked.
+        // The owl drawn standing on its shadow, marked as flying and as hung on a wall.
         write("Textures/perched.art.json", R"({"width": 128, "height": 128, "on": "sky",
             "shapes": [{"emoji": "owl", "at": [64, 64], "size": 128}]})");
         write("Textures/host.art.json", R"({"width": 128, "height": 128, "on": "wall", "shapes": [{"emoji": "owl", "at": [64, 64], "size": 128}]})");
-        write("Textures/finish.art.json", R"({"width": 128, "height": 128, "shapes": [{"emoji": "house", "at": [64, 64], "size": 128}]})");
         nlohmann::json entries = nlohmann::json::array();
         for (const char* file : {"meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
-                                 "host.art.json", "finish.art.json"}) {
+                                 "host.art.json"}) {
             const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
             entries.push_back({{"file", std::string("Textures/") + file}, {"address", "table/Textures/" + stem + ".png"}, {"type", "Texture2D"}});
         }
         write("game.json", nlohmann::json{{"bundles", {{{"name", "table_assets_all.bundle"}, {"entries", entries}}}}}.dump());
-        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "finish"})
+        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host"})
             sprites[name] = engine::test::BlankPicture(name);
     }
     void TearDown() override
@@ -184,9 +183,6 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
          "ends at y 700, 360 px above the ground Canvas/grass's ground line"},
         {"the owl marked as on a wall, on a stage without a ground", {{"space", screen}, {"host", {200, 700, 130, 130}}},
          "Canvas/host (Textures/host.art.json, which shows it standing on its shadow) at (200,700 130x130) stands on the ground but no "
-         "ground or surface is under it"},
-        {"the unmarked house in mid-sky", {{"space", screen}, {"finish", {200, 700, 130, 130}}},
-         "Canvas/finish (Textures/finish.art.json, which shows a thing of the ground) at (200,700 130x130) stands on the ground but no "
          "ground or surface is under it"},
         {"a raster backdrop that says nothing of its ground", {{"plain", screen}},
          "Canvas/plain at (0,0 1920x1080) is a stage of the raster Textures/plain.ppm, which says not where its ground is"},

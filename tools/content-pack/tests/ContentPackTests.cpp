@@ -859,14 +859,19 @@ TEST_F(PackGamesListTest, AGameListedUnderAnotherFolderThanItsContentIsRefused)
 
 // A game's stage picture that does not say where its ground begins and where its things belong
 // fails the pack with a line naming it and the thing; said, it packs.
+// The game maze_1 of one bundle: its scene and `entries` (further entries, each led by a comma).
+bool WriteMazeGame(const fs::path& dir, const std::string& entries)
+{
+    return engine::Files::WriteAtomic(dir / "Main.kern", R"({"objects": []})") &&
+           engine::Files::WriteAtomic(dir / "game.json", R"({"gameId": "maze_1", "mechanic": "maze", "cdn": "",
+        "bundles": [{"name": "maze_1_all.bundle", "entries": [
+        {"file": "Main.kern", "address": "Maze/maze_1/Main.kern", "type": "Scene"})" + entries + "]}]}");
+}
+
 TEST_F(PackGamesListTest, AStageThatSaysNotWhereItsThingsBelongFailsThePackNamingIt)
 {
     const fs::path dir = content / "games" / "maze_1";
-    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Main.kern", R"({"objects": []})"));
-    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "game.json", R"({"gameId": "maze_1", "mechanic": "maze", "cdn": "",
-        "bundles": [{"name": "maze_1_scenes_all.bundle", "entries": [
-        {"file": "Main.kern", "address": "Maze/maze_1/Main.kern", "type": "Scene"},
-        {"file": "stage.art.json", "address": "Maze/maze_1/stage.png", "type": "Texture2D"}]}]})"));
+    ASSERT_TRUE(WriteMazeGame(dir, R"(, {"file": "stage.art.json", "address": "Maze/maze_1/stage.png", "type": "Texture2D"})"));
     const std::string list = R"({"games": [{"gameId": "maze_1", "mechanic": "maze", "cdn": ""}]})";
     const auto stage = [&](const std::string& ground, const std::string& on, const std::string& land = "") {
         return engine::Files::WriteAtomic(dir / "stage.art.json", R"({"width": 48, "height": 27, )" + ground +
@@ -894,13 +899,10 @@ TEST_F(PackGamesListTest, AStageThatSaysNotWhereItsThingsBelongFailsThePackNamin
 TEST_F(PackGamesListTest, ASkeletonDrawnStandingOnItsShadowMarkedInTheSkyFailsThePack)
 {
     const fs::path dir = content / "games" / "maze_1";
-    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Main.kern", R"({"objects": []})"));
-    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "game.json", R"({"gameId": "maze_1", "mechanic": "maze", "cdn": "",
-        "bundles": [{"name": "maze_1_assets_all.bundle", "entries": [
-        {"file": "Main.kern", "address": "Maze/maze_1/Main.kern", "type": "Scene"},
+    ASSERT_TRUE(WriteMazeGame(dir, R"(,
         {"file": "Textures/host.art.json", "address": "maze_1/Textures/host.png", "type": "Texture2D"},
         {"file": "Skeletons/host.atlas.json", "address": "maze_1/Skeletons/host.atlas.json", "type": "TextAsset"},
-        {"file": "Skeletons/host.json", "address": "maze_1/Skeletons/host.json", "type": "SkeletonData"}]}]})"));
+        {"file": "Skeletons/host.json", "address": "maze_1/Skeletons/host.json", "type": "SkeletonData"})"));
     ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Textures" / "host.art.json",
                                            R"({"width": 64, "height": 64, "shapes": [{"emoji": "owl", "at": [32, 32], "size": 60}]})"));
     ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Skeletons" / "host.atlas.json",
