@@ -131,8 +131,7 @@ std::optional<engine::testing::PlacedOnScreen> PlacedSkeleton(const SamplePictur
     const auto art = sample.skeletons.find(data->Name());
     // What its picture shows stands on something, whatever it is marked.
     const bool standing = art != sample.skeletons.end() && art->second.standing;
-    const std::string name = path + " (the skeleton " + (art != sample.skeletons.end() ? art->second.file : data->Name()) +
-                             (standing ? ", which shows it standing on its shadow" : "") + ")";
+    const std::string name = path + " (the skeleton " + (art != sample.skeletons.end() ? art->second.file : data->Name()) + ")";
     if (!standing && (art == sample.skeletons.end() || art->second.on.empty()))
         return engine::testing::PlacedOnScreen{name, *painted, false, false};
     const bool sky = !standing && (art->second.on == "sky" || art->second.on == "wall");

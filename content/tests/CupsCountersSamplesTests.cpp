@@ -233,7 +233,7 @@ TEST_F(CupsCountersSampleTest, TheFencesFixturePicksTheRightFenceInThreeRoundsTo
         // The owl, drawn standing on its shadow, perches on the first fence; put back where it
         // hung, in the sky above the fences, it is told.
         ExpectToldWhenPutBack("Presenter", {-620, 300, 0},
-                              "Canvas/Presenter (the skeleton Skeletons/presenter.json, which shows it standing on its shadow) at ");
+                              "Canvas/Presenter (the skeleton Skeletons/presenter.json) at ");
         EXPECT_LT(engine::testing::ScreenRectOf(engine::SceneObject::Find("Fence0"))->x,
                   engine::testing::ScreenRectOf(engine::SceneObject::Find("Fence1"))->x);
     });

@@ -56,7 +56,7 @@ TEST_P(SortByTypeSampleTest, ItsFixturePlaysItToOneFinish)
         if (id == "sort_by_type_activation" || id == "sort_by_type_pieces") {
             ExpectToldWhenPutBack("Sun", {0, -250, 0},
                                   "Canvas/Sun at (879,209 162x162) belongs in the sky but reaches down to y 209");
-            ExpectToldWhenPutBack("Owl", {-640, 360, 0}, "Canvas/Owl (the skeleton Skeletons/owl.json, which shows it standing on its shadow) at ");
+            ExpectToldWhenPutBack("Owl", {-640, 360, 0}, "Canvas/Owl (the skeleton Skeletons/owl.json) at ");
         }
         if (id == "sort_by_type_activation") {
             const auto& frame = *engine::RenderTexture::ScreenBuffer();
@@ -75,7 +75,7 @@ TEST_P(SortByTypeSampleTest, ItsFixturePlaysItToOneFinish)
                 stage.ground = back ? std::nullopt : laid.ground;
                 stage.groundless = back || laid.groundless;
             };
-            ExpectToldWhenPutBack(upInTheSky, "the owl", "Canvas/Owl (the skeleton Skeletons/owl.json, which shows it standing on its shadow) at ");
+            ExpectToldWhenPutBack(upInTheSky, "the owl", "Canvas/Owl (the skeleton Skeletons/owl.json) at ");
             ExpectToldWhenPutBack(upInTheSky, "the owl", "stands on the ground but no ground or surface is under it");
             // Its own animation lifting it off the grass by its whole height: it is judged where
             // it is drawn, with sky under it; a little hop rests where its foot is.
@@ -91,7 +91,7 @@ TEST_P(SortByTypeSampleTest, ItsFixturePlaysItToOneFinish)
                 };
             };
             ExpectToldWhenPutBack(lift(300), "the owl lifted by its animation",
-                                  "Canvas/Owl (the skeleton Skeletons/owl.json, which shows it standing on its shadow) at ");
+                                  "Canvas/Owl (the skeleton Skeletons/owl.json) at ");
             ExpectToldWhenPutBack(lift(300), "the owl lifted by its animation", "px above the stage Canvas/Background");
             lift(15)(true);
             EXPECT_EQ(ThingsOutOfPlaceNow("a hop"), std::vector<std::string>{}) << "a hop rests where the owl's foot is";
