@@ -129,9 +129,12 @@ std::optional<engine::testing::PlacedOnScreen> PlacedSkeleton(const SamplePictur
     auto painted = DrawnRectOf(*skeleton.skeleton, skeleton.toScreen, true);
     if (!painted) return std::nullopt;
     const auto art = sample.skeletons.find(data->Name());
+    // What its picture shows stands on something, whatever it is marked.
+    const bool standing = art != sample.skeletons.end() && art->second.standing;
     const std::string name = path + " (the skeleton " + (art != sample.skeletons.end() ? art->second.file : data->Name()) + ")";
-    if (art == sample.skeletons.end() || art->second.on.empty()) return engine::testing::PlacedOnScreen{name, *painted, false, false};
-    const bool sky = art->second.on == "sky" || art->second.on == "wall";
+    if (!standing && (art == sample.skeletons.end() || art->second.on.empty()))
+        return engine::testing::PlacedOnScreen{name, *painted, false, false};
+    const bool sky = !standing && (art->second.on == "sky" || art->second.on == "wall");
     if (const auto rest = sky ? std::nullopt : RestingRectOf(*skeleton.skeleton, skeleton.toScreen);
         rest && rest->y < painted->y && 3 * (painted->y - rest->y) < painted->height)
         *painted = {painted->x, rest->y, painted->width, painted->y + painted->height - rest->y};

@@ -33,7 +33,8 @@ std::optional<engine::RectInt> DrawnRectOf(const engine::SkeletonDriver& skeleto
                                            const std::function<engine::Vector2(engine::Vector2)>& toScreen, bool painted = false);
 
 // The drawn skeleton as a thing of the shot, named by `path` and its file: where its description
-// puts it, or unsaid (`said` false) when the sample says nothing of it. A ground thing its own
+// puts it, or unsaid (`said` false) when the sample says nothing of it; on the ground, whatever it
+// is marked, when the picture its attachments are cut from stands on a shadow (SkeletonArt::standing). A ground thing its own
 // animation lifts (a jump, a hop: less than a third of its height) rests where its setup pose's
 // foot is; one held higher is judged where it is drawn. Empty when it paints nothing.
 std::optional<engine::testing::PlacedOnScreen> PlacedSkeleton(const SamplePictures& sample, const DrawnSkeleton& skeleton,

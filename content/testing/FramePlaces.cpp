@@ -83,7 +83,10 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
         // What a child taps, drags or drops onto (or what holds it) stands where the game moves
         // it; a backdrop is the stage. Any other thing (a host, an animal, the scenery) says its
         // place.
-        if (!placed->said && (IsBackdrop(placed->rect) || (played && played(item.object)))) continue;
+        const engine::SkeletonData* data = skeleton->skeleton->GetSkeletonData();
+        const auto art = sample.skeletons.find(data->Name());
+        const bool marked = art != sample.skeletons.end() && !art->second.on.empty();
+        if (!marked && (IsBackdrop(placed->rect) || (played && played(item.object)))) continue;
         things.push_back(*placed);
     }
 }

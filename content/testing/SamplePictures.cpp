@@ -48,7 +48,14 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
             const std::string file = entry.value("file", "");
             if (entry.value("type", "") == "SkeletonData") {
                 const std::string name = fs::path(entry.value("address", file)).filename().string();
-                sample.skeletons[name.substr(0, name.find('.'))] = {velmora::tools::OwnPlaceOf(engine::Files::Read(dir / file).value_or("")), file};
+                SkeletonArt& art = sample.skeletons[name.substr(0, name.find('.'))];
+                art = {velmora::tools::OwnPlaceOf(engine::Files::Read(dir / file).value_or("")), file};
+                // What it shows is what the picture its attachments are cut from shows.
+                if (const auto picture = velmora::tools::SkeletonPicture(dir / file)) try {
+                        const auto model = PictureModelOf(picture->parent_path(), picture->filename().string());
+                        art.standing = model && model->standing;
+                    } catch (const std::runtime_error&) {
+                    }
                 continue;
             }
             const std::string sprite = fs::path(entry.value("address", "")).stem().string();
@@ -133,6 +140,14 @@ void PlacesOfStage(const StagePicture& picture, const std::string& path, engine:
 
 } // namespace
 
+std::string PictureOwnPlace(const velmora::tools::Stage& picture)
+{
+    // What it shows before what it is marked: a thing on its shadow stands. Unmarked, it may be a
+    // card or a piece the game lays where it lays it.
+    if (picture.standing && !picture.on.empty()) return "ground";
+    return picture.on;
+}
+
 void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, const std::string& path, engine::RectInt r,
                      std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things)
 {
@@ -153,7 +168,11 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
                            engine::RectInt{painted.x, painted.y, painted.width, line - painted.y}});
     }
     if (art.holdsPieces) grounds.push_back(SurfaceOf(path, painted));
-    if (!art.on.empty()) things.push_back({path, painted, art.on == "sky" || art.on == "wall"});
+    const std::string on = PictureOwnPlace(art);
+    if (on.empty()) return;
+    // Named by why it is held there when its mark does not say so.
+    things.push_back({on == art.on || art.on == "surface" ? path : path + " (" + found->second.file + ", which shows it standing on its shadow)",
+                      painted, on == "sky" || on == "wall"});
 }
 
 } // namespace velmora::content::testing

@@ -34,9 +34,10 @@ struct PictureArt {
     velmora::tools::Stage model; // as drawn
 };
 // A skeleton: the place its description gives it ("on" at its top level, as a picture's), and
-// its source.
+// its source; whether the picture its attachments are cut from stands on a shadow.
 struct SkeletonArt {
     std::string on, file;
+    bool standing = false;
 };
 // Each picture by its sprite's name (the stem of the picture's address), each skeleton by the name
 // the engine gives it (its address's file to the first dot: "cow" for cow.skel.json).
@@ -59,8 +60,12 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
 
 // The grounds and the placed things a picture brings to a shot, drawn at `rect` (on the screen,
 // from its bottom left) by the object `path`: a stage's ground line, its surfaces and its things
-// where the packer laid them; another picture's own ground, surface and place.
+// where the packer laid them; another picture's own ground, surface and place (PictureOwnPlace).
 void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, const std::string& path, engine::RectInt rect,
                      std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things);
+
+// Where a picture belongs: its own "on", but on the ground, whatever it is marked, when what it
+// shows stands on a shadow (Stage::standing). Empty when it says none.
+std::string PictureOwnPlace(const velmora::tools::Stage& picture);
 
 } // namespace velmora::content::testing

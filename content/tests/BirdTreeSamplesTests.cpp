@@ -65,6 +65,19 @@ TEST_F(BirdTreeSampleTest, TheFixtureScoresFallsRestartsFallsAgainAndLeavesByThe
             ASSERT_NE(branch, nullptr);
             EXPECT_EQ(branch->Type, Bird::BranchType::Default) << "the second hop went left";
             EXPECT_TRUE(engine::testing::Shows(screen, branch->GetSceneObject())) << "the branch under the bird";
+            // A branch grows out of the trunk where the trunk is painted, not its picture's box.
+            const auto painted = [&](const engine::SceneObject* object, const std::string& sprite) -> std::optional<engine::RectInt> {
+                const auto rect = engine::testing::ScreenRectOf(object, false);
+                const auto art = _samplePictures.pictures.find(sprite);
+                if (!rect || art == _samplePictures.pictures.end() || !art->second.model.painted) return std::nullopt;
+                const auto& model = art->second.model;
+                const float sx = float(rect->width) / model.width;
+                const int left = rect->x + int(std::lround(model.painted->left * sx));
+                return engine::RectInt{left, rect->y, rect->x + int(std::lround(model.painted->right * sx)) - left, rect->height};
+            };
+            const auto trunk = painted(part->GetSceneObject(), "bark"), limb = painted(branch->GetSceneObject(), "branch");
+            ASSERT_TRUE(trunk && limb);
+            EXPECT_GE(limb->x + limb->width, trunk->x) << "the left branch reaches the trunk's painted side";
             const auto at = buttons->GetTransform()->Position(), landing = buttons->leftBranch->Position();
             EXPECT_NEAR(at.x, landing.x, 0.5f);
             EXPECT_NEAR(at.y, landing.y, 0.5f);

@@ -230,6 +230,10 @@ TEST_F(CupsCountersSampleTest, TheFencesFixturePicksTheRightFenceInThreeRoundsTo
                 EXPECT_TRUE(engine::testing::Shows(screen, figure->GetSceneObject())) << fence->GetSceneObject()->Name();
         }
         EXPECT_EQ(game->currentFance.Get(), game->fences[0].Get());
+        // The owl, drawn standing on its shadow, perches on the first fence; put back where it
+        // hung, in the sky above the fences, it is told.
+        ExpectToldWhenPutBack("Presenter", {-620, 300, 0},
+                              "Canvas/Presenter (the skeleton Skeletons/presenter.json) at ");
         EXPECT_LT(engine::testing::ScreenRectOf(engine::SceneObject::Find("Fence0"))->x,
                   engine::testing::ScreenRectOf(engine::SceneObject::Find("Fence1"))->x);
     });

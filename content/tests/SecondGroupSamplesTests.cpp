@@ -77,6 +77,9 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
     auto midPlay = [&] {
         const auto& frame = *engine::RenderTexture::ScreenBuffer();
         if (id == "find_a_match_group2_taps") {
+            // The owl host, drawn standing on its shadow, stood in the top-left sky of a stage with
+            // no ground.
+            ExpectToldWhenPutBack("Owl", {-700, 250, 0}, "Canvas/Owl (the skeleton Skeletons/owl.json) at ");
             // The cloud asks with its picture over the three items.
             for (const char* name : {"Cloud", "Apple", "Banana", "Cherries"})
                 EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;

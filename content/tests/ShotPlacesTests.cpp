@@ -107,13 +107,19 @@ protected:
         write("Textures/owl.art.json", R"({"width": 128, "height": 128, "on": "ground",
             "shapes": [{"emoji": "owl", "at": [64, 64], "size": 128}]})");
         write("Textures/plain.ppm", "P3\n1 1\n255\n40 56 80\n");
+        // The owl drawn standing on its shadow, marked as flying and as hung on a wall.
+        write("Textures/perched.art.json", R"({"width": 128, "height": 128, "on": "sky",
+            "shapes": [{"emoji": "owl", "at": [64, 64], "size": 128}]})");
+        write("Textures/host.art.json", R"({"width": 128, "height": 128, "on": "wall", "shapes": [{"emoji": "owl", "at": [64, 64], "size": 128}]})");
         nlohmann::json entries = nlohmann::json::array();
-        for (const char* file : {"meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm"}) {
+        for (const char* file : {"meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
+                                 "host.art.json"}) {
             const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
             entries.push_back({{"file", std::string("Textures/") + file}, {"address", "table/Textures/" + stem + ".png"}, {"type", "Texture2D"}});
         }
         write("game.json", nlohmann::json{{"bundles", {{{"name", "table_assets_all.bundle"}, {"entries", entries}}}}}.dump());
-        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain"}) sprites[name] = engine::test::BlankPicture(name);
+        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host"})
+            sprites[name] = engine::test::BlankPicture(name);
     }
     void TearDown() override
     {
@@ -170,6 +176,14 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
          "shot.png: Canvas/owl at (200,700 130x130) stands on the ground but no ground or surface is under it: sky under it"},
         {"the owl in mid-sky over the grass", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"owl", {200, 700, 130, 130}}},
          "Canvas/owl at (200,700 130x130) stands on the ground but ends at y 700, 360 px above the ground Canvas/grass's ground line"},
+        {"the owl marked as flying, on the grass", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"perched", {200, 300, 130, 130}}}, ""},
+        {"the owl marked as flying, its shadow in the air",
+         {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"perched", {200, 700, 130, 130}}},
+         "Canvas/perched (Textures/perched.art.json, which shows it standing on its shadow) at (200,700 130x130) stands on the ground but "
+         "ends at y 700, 360 px above the ground Canvas/grass's ground line"},
+        {"the owl marked as on a wall, on a stage without a ground", {{"space", screen}, {"host", {200, 700, 130, 130}}},
+         "Canvas/host (Textures/host.art.json, which shows it standing on its shadow) at (200,700 130x130) stands on the ground but no "
+         "ground or surface is under it"},
         {"a raster backdrop that says nothing of its ground", {{"plain", screen}},
          "Canvas/plain at (0,0 1920x1080) is a stage of the raster Textures/plain.ppm, which says not where its ground is"},
     };
@@ -185,13 +199,26 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
     }
 }
 
+// A stage that says its ground line and paints none under it (the sky's gradient runs on to its
+// foot): the packer refuses it, and the fixture reading the sample says so, naming the stage.
+TEST_F(FramePlacesTest, AGroundLineWithNothingPaintedUnderItIsRefusedNamingTheStage)
+{
+    std::ofstream(folder / "games" / "table" / "Textures" / "meadow.art.json", std::ios::binary)
+        << R"({"width": 480, "height": 270, "ground": 200, "gradient": {"top": "#9FDBFF", "bottom": "#8BD46E"},
+               "shapes": [{"rect": [110, 190, 260, 60], "radius": 30, "color": "#8BD46E", "on": "ground"}]})";
+    const SamplePictures sample = SamplePicturesOf(folder, "table");
+    ASSERT_EQ(sample.faults.size(), 1u);
+    EXPECT_EQ(sample.faults[0], "Textures/meadow.art.json says its ground begins at 200, but paints no ground at (0.5,201.5): paint its "
+                                "ground from that line to its foot across its width");
+}
+
 // A sun put back on the ground of a stage the packer lays: the packer refuses the stage, and the
 // fixture reading the sample says so, naming the stage and the sun.
 TEST_F(FramePlacesTest, ASunMarkedAsStandingOnTheGroundIsRefusedNamingTheStageAndTheSun)
 {
     std::ofstream(folder / "games" / "table" / "Textures" / "meadow.art.json", std::ios::binary)
         << R"({"width": 480, "height": 270, "ground": 200, "gradient": {"top": "#9FDBFF", "bottom": "#8BD46E"},
-               "shapes": [{"emoji": "sun", "at": [240, 210], "size": 50, "on": "ground"}]})";
+               "shapes": [{"emoji": "sun", "at": [240, 210], "size": 50, "on": "ground"}, {"rect": [0, 200, 480, 70], "color": "#8BD46E"}]})";
     const SamplePictures sample = SamplePicturesOf(folder, "table");
     ASSERT_EQ(sample.faults.size(), 1u);
     EXPECT_EQ(sample.faults[0], "Textures/meadow.art.json: shape 0 (emoji sun) says it stands on the ground, but it is a thing of the "

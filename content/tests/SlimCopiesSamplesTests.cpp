@@ -84,6 +84,9 @@ TEST_P(SlimCopiesSampleTest, ItsFixturePlaysItToOneFinish)
             EXPECT_LT(cat->x + cat->width / 2, dog->x + dog->width / 2) << "the cat stands left of the dog";
         }
         if (id == "find_a_match_letters") {
+            // The owl host, drawn standing on its shadow, stood in the top-left sky of a stage with
+            // no ground.
+            ExpectToldWhenPutBack("Owl", {-700, 250, 0}, "Canvas/Owl (the skeleton Skeletons/owl.json) at ");
             // The cloud with the asked item's picture, over the three items.
             for (const char* name : {"Cloud", "CloudPicture", "Apple", "Banana", "Cherries", "Owl"})
                 EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;

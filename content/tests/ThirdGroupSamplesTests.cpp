@@ -116,6 +116,8 @@ TEST_P(ThirdGroupSampleTest, ItsFixturePlaysItToOneFinish)
             EXPECT_GT(cat->y, house->y + house->height / 2) << "the pieces stand above their targets";
         }
         if (id == "find_a_match_cloud_sort") {
+            // The owl host, drawn standing on its shadow, stood in mid-air on a stage with no ground.
+            ExpectToldWhenPutBack("Owl", {-760, 40, 0}, "Canvas/Owl (the skeleton ask/Skeletons/owl.json) at ");
             // The sort stage: the cloud, slid to the middle and showing its picture, over the
             // three holes and pieces.
             for (const char* name : {"Cloud", "CloudPicture", "RedPiece", "BluePiece", "GreenPiece", "RedHole", "GreenHole"})

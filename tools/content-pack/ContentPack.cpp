@@ -329,6 +329,15 @@ void CheckPlaceOfEntry(const fs::path& file, const std::string& type)
         return;
     }
     if (const auto fault = NameFault(stem, on, file.string())) throw Fail{*fault};
+    // What its picture shows: a skeleton's is the picture its attachments are cut from.
+    const auto picture = name.ends_with(".art.json") ? std::optional<fs::path>(file) : type == "SkeletonData" ? SkeletonPicture(file) : std::nullopt;
+    if (!picture || !picture->filename().string().ends_with(".art.json")) return;
+    try {
+        if (const auto fault = StandingFault(StageOf(ReadText(*picture), picture->string()).standing, stem, on, file.string()))
+            throw Fail{*fault};
+    } catch (const std::runtime_error& e) {
+        throw Fail{e.what()};
+    }
 }
 
 // The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",

@@ -1,5 +1,7 @@
 #include "tools/content-pack/StageArt.h"
 
+#include "tools/content-pack/PictureFoot.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -116,10 +118,14 @@ std::string ShapeName(const Json& shape, size_t i)
     return n;
 }
 
-// The shape as a part of the stage; none for one that paints no box it can tell.
-std::optional<StageThing> PartOf(const Json& shape, size_t i, float w, float h)
+// The shape as a part of the stage; none for one that paints no box it can tell. Throws
+// std::runtime_error naming the picture and the shape for an emoji that names no picture.
+std::optional<StageThing> PartOf(const Json& shape, size_t i, float w, float h, const std::string& where)
 {
     if (!shape.is_object()) return std::nullopt;
+    if (shape.contains("emoji") && !shape["emoji"].is_string())
+        throw std::runtime_error(where + ": " + ShapeName(shape, i) + ": \"emoji\" must be a name such as \"apple\", not " +
+                                 shape["emoji"].dump());
     auto box = BoxOf(shape);
     if (!box) return std::nullopt;
     StageThing part;
@@ -130,11 +136,15 @@ std::optional<StageThing> PartOf(const Json& shape, size_t i, float w, float h)
     part.ground = shape.value("holdsPieces", Json(false)) == Json(true);
     if (shape.contains("emoji")) {
         part.what = "emoji " + shape["emoji"].get<std::string>();
+        // A tint or a silhouette paints over what its picture shows.
+        part.silhouette = shape.contains("silhouette");
+        part.standing = !shape.contains("tint") && !part.silhouette && EmojiStands(shape["emoji"].get<std::string>());
     } else if (shape.contains("circle")) {
         part.what = "circle";
         part.cx = Number(shape["circle"][0]), part.cy = Number(shape["circle"][1]), part.radius = Number(shape["circle"][2]);
     } else if (shape.contains("rect")) {
         part.what = "rect";
+        part.corner = std::max(0.0f, Number(shape.value("radius", Json(0))));
     } else if (shape.contains("polygon")) {
         part.what = "polygon";
         for (const auto& p : shape["polygon"]) part.outline.emplace_back(Number(p[0]), Number(p[1]));
@@ -188,7 +198,7 @@ Stage StageOfJson(const Json& art, const std::string& where)
     const Json& shapes = art.value("shapes", Json::array());
     if (!shapes.is_array()) return stage;
     for (size_t i = 0; i < shapes.size(); ++i)
-        if (auto part = PartOf(shapes[i], i, stage.width, stage.height)) stage.parts.push_back(std::move(*part));
+        if (auto part = PartOf(shapes[i], i, stage.width, stage.height, where)) stage.parts.push_back(std::move(*part));
     std::optional<Box> painted;
     for (const auto& p : stage.parts) painted = painted ? painted->With(BoxOfPart(p)) : BoxOfPart(p);
     if (painted) stage.painted = PlaceOnPicture{"painted", painted->left, painted->top, painted->right, painted->bottom};
@@ -261,6 +271,13 @@ Stage StageOfJson(const Json& art, const std::string& where)
             stage.parts[i].partOf = stage.parts[thing.parts.front()].shape;
         }
     }
+    for (auto& thing : stage.things)
+        for (size_t i : thing.parts)
+            // Its foot is the thing's foot.
+            if (stage.parts[i].standing && stage.parts[i].bottom >= thing.bottom - 2) thing.standing = true;
+    if (stage.painted)
+        for (const auto& part : stage.parts)
+            if (part.standing && part.bottom >= stage.painted->bottom - 2) stage.standing = true;
     for (const auto& thing : stage.things) {
         if (thing.standsOn.empty()) continue;
         for (auto& other : stage.things)
@@ -308,6 +325,33 @@ std::string OutOfItsPlace(const Stage& stage, const StageGroupThing& thing, cons
     if (on != "ground" && on != "wall" && on != "sky" && on != "surface")
         return "stands on \"" + on + "\": a stage has its ground, its surfaces, its sky and its walls";
     return {};
+}
+
+// A point under a stage's ground line, from the line to its foot and across its width, that no
+// shape paints as ground (a band from its line down, the land, a thing on the ground or a
+// surface): the gradient is its sky. None for a stage that paints its ground, or has none, or is
+// no stage picture (a raster's pixels are not read here).
+std::optional<std::pair<float, float>> UnpaintedGround(const Stage& stage)
+{
+    if (!stage.stagePicture || !stage.ground || stage.raster) return std::nullopt;
+    const float line = *stage.ground, w = stage.width, h = stage.height;
+    if (line >= h - 1) return std::nullopt;
+    const auto ground = [&](const StageThing& p) {
+        // A band that runs below the line (the ground, a counter's lip over it); the backdrop from
+        // the picture's top is its sky or wall.
+        if (p.fill) return (p.top > 0 || p.top >= line - 2) && p.bottom > line + 1;
+        const StageGroupThing* thing = stage.ThingOf(p);
+        return p.land || (thing && (thing->on == "ground" || thing->on == "surface"));
+    };
+    constexpr int kColumns = 24;
+    for (const float y : {line + 1.5f, (line + h) / 2, h - 0.5f})
+        for (int k = -1; k <= kColumns; ++k) {
+            const float x = k < 0 ? 0.5f : k == kColumns ? w - 0.5f : w * (float(k) + 0.5f) / kColumns;
+            // The last shape painted there is what shows.
+            const auto shown = std::find_if(stage.parts.rbegin(), stage.parts.rend(), [&](const StageThing& p) { return p.Paints(x, y); });
+            if (shown == stage.parts.rend() || !ground(*shown)) return std::pair{x, y};
+        }
+    return std::nullopt;
 }
 
 void Move(Json& shape, float dx, float dy)
@@ -414,6 +458,7 @@ Stage RasterStageOf(float width, float height, std::string_view words, const std
     Stage stage;
     stage.where = where;
     stage.width = width, stage.height = height;
+    stage.raster = true;
     if (words.empty()) return stage;
     const Json said = Json::parse(words.begin(), words.end(), nullptr, false);
     if (!said.is_object()) throw std::runtime_error(where + " is no description of its picture's ground and place");
@@ -478,6 +523,44 @@ std::optional<std::string> NameFault(std::string_view name, const std::string& o
                " belongs in the sky: lay it there and say \"on\": \"sky\"";
     return where + ": " + std::string(name) + " says it is in the sky, but a " + std::string(name) +
            " stands on the ground: lay it there and say \"on\": \"ground\"";
+}
+
+std::optional<std::string> StandingFault(bool standing, std::string_view name, const std::string& on, const std::string& where)
+{
+    if (!standing) return std::nullopt;
+    if (on == "sky" || on == "wall")
+        return where + ": " + std::string(name) + " is drawn standing on its shadow, but says it is " + (on == "sky" ? "in the sky" : "on the wall") +
+               ": stand it on the ground or a surface and say so";
+    if (PlaceByName(name) == "sky")
+        return where + ": a " + std::string(name) + " belongs in the sky, but its picture stands on a shadow: draw it without one";
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> SkeletonPicture(const std::filesystem::path& skeleton)
+{
+    namespace fs = std::filesystem;
+    const std::string name = skeleton.filename().string();
+    const fs::path atlas = skeleton.parent_path() / (name.substr(0, name.find('.')) + ".atlas.json");
+    std::ifstream in(atlas, std::ios::binary);
+    if (!in) return std::nullopt;
+    const Json said = Json::parse(in, nullptr, false);
+    if (!said.is_object() || !said.value("texture", Json()).is_string()) return std::nullopt;
+    // "/game/Textures/owl.png": the game's own Textures/owl.art.json (or .ppm).
+    const fs::path texture = fs::path(said["texture"].get<std::string>()).relative_path();
+    if (texture.empty()) return std::nullopt;
+    fs::path inGame;
+    for (auto step = std::next(texture.begin()); step != texture.end(); ++step) inGame /= *step;
+    // The game's folder: the skeleton's nearest folder of the game's name.
+    fs::path game = skeleton.parent_path();
+    while (!game.empty() && game.filename() != *texture.begin() && game != game.parent_path()) game = game.parent_path();
+    if (game.filename() != *texture.begin()) return std::nullopt;
+    const std::string stem = inGame.stem().string();
+    for (const char* source : {".art.json", ".ppm"}) {
+        const fs::path file = game / inGame.parent_path() / (stem + source);
+        std::error_code ec;
+        if (fs::exists(file, ec)) return file;
+    }
+    return std::nullopt;
 }
 
 std::optional<PlaceOnPicture> Stage::SurfaceBox(const std::string& group) const
@@ -558,6 +641,10 @@ std::vector<std::string> PlaceFaults(const Stage& stage)
     if (!stage.groundless && !(stage.ground && *stage.ground >= 0 && *stage.ground <= stage.height))
         faults.push_back(where + " says not where its ground begins (\"ground\": its line in the picture's pixels, or \"none\" "
                                  "for a wall, a board, the sea or space)");
+    if (const auto unpainted = UnpaintedGround(stage))
+        faults.push_back(where + " says its ground begins at " + NumberText(*stage.ground) + ", but paints no ground at (" +
+                         NumberText(unpainted->first) + "," + NumberText(unpainted->second) +
+                         "): paint its ground from that line to its foot across its width");
     for (const auto& part : stage.parts) {
         const StageGroupThing* thing = stage.ThingOf(part);
         if (!thing) continue;
@@ -577,6 +664,12 @@ std::vector<std::string> PlaceFaults(const Stage& stage)
         if (thing.on == "ground" && stage.groundless) faults.push_back(where + ": " + name + " stands on the ground of a stage that has none");
         if (thing.on == "surface" && (thing.standsOn.empty() || !stage.SurfaceBox(thing.standsOn)))
             faults.push_back(where + ": " + name + " is on a surface and names no group of the stage as it (\"standsOn\")");
+        // What its picture shows says where it may be: what stands on a shadow stands on something.
+        if (thing.standing && (thing.on == "sky" || thing.on == "wall"))
+            faults.push_back(where + ": " + name + " is drawn standing on its shadow, but says it is " + (thing.on == "sky" ? "in the sky" : "on the wall") +
+                             ": stand it on the ground or a surface and say so");
+        if (thing.standing && thing.kind == "sky")
+            faults.push_back(where + ": " + name + " is a thing of the sky, but its picture stands on a shadow: draw it without one");
         // What it is says where it may be: a sun is never on the ground, a tree never in the sky.
         if (!NatureForbids(thing.kind, thing.on)) continue;
         if (thing.kind == "sky")
@@ -677,33 +770,54 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
     if (pieces)
         for (const auto& p : pieces->OnPicture(w, h)) taken.push_back({p.left, p.top, p.right, p.bottom});
     Json& shapes = art["shapes"];
-    // Where each part lies now: a thing of the sky keeps off what stands on the ground, and one
-    // on the ground from under the sky's, wherever the other was moved to.
-    std::vector<Box> now;
-    for (const auto& part : stage.parts) now.push_back(BoxOfPart(part));
+    // The stage as laid so far: a thing of the sky keeps off what stands on the ground, one on the
+    // ground from under the sky's, and one on a surface on it, wherever the other was moved to.
+    Stage now = stage;
     const auto meetsAny = [](const std::vector<Box>& places, const Box& b) {
         return std::any_of(places.begin(), places.end(), [&](const Box& k) { return k.Meets(b); });
     };
+    // A thing and what stands on it (a shelf and its plant), and on that, all moved as one.
+    const auto carried = [&](size_t t) {
+        std::vector<size_t> unit{t};
+        for (size_t k = 0; k < unit.size(); ++k) {
+            const StageGroupThing& under = now.things[unit[k]];
+            for (size_t u = 0; u < now.things.size(); ++u) {
+                const std::string& on = now.things[u].standsOn;
+                if (on.empty() || std::find(unit.begin(), unit.end(), u) != unit.end()) continue;
+                if (std::any_of(under.parts.begin(), under.parts.end(), [&](size_t i) { return now.parts[i].group == on; }))
+                    unit.push_back(u);
+            }
+        }
+        return unit;
+    };
     LaidStage laid;
     for (size_t t = 0; t < stage.things.size(); ++t) {
-        const StageGroupThing& thing = stage.things[t];
-        const Box box = BoxOfThing(thing);
-        if (!meetsAny(keys, box)) continue;
+        const StageGroupThing& thing = now.things[t];
+        const std::vector<size_t> unit = carried(t);
+        // Moved when it meets a key itself; what stands on it goes where it goes, clear of the keys too.
+        const Box own = BoxOfThing(thing);
+        if (!meetsAny(keys, own)) continue;
+        Box box = own;
+        for (size_t u : unit) box = box.With(BoxOfThing(now.things[u]));
+        const auto inUnit = [&](size_t part) { return std::find(unit.begin(), unit.end(), now.parts[part].thing) != unit.end(); };
         // A thing on the ground, or on a surface, moves along it, its foot where it was; one of
         // the sky, or on a wall, stays above the ground; the sky's keep off what stands on it.
         const std::string& on = thing.on;
         const bool along = on == "ground" || on == "surface";
         const auto keepsOff = [&](const Box& moved) {
             if (on != "sky" && on != "ground") return true;
-            for (size_t j = 0; j < now.size(); ++j) {
-                if (stage.parts[j].thing == t || stage.parts[j].fill) continue;
-                const std::string& theirs = stage.parts[j].on;
-                if (on == "sky" ? theirs == "ground" && SkyOver(moved, now[j]) : theirs == "sky" && SkyOver(now[j], moved)) return false;
+            for (size_t j = 0; j < now.parts.size(); ++j) {
+                if (inUnit(j) || now.parts[j].fill) continue;
+                const std::string& theirs = now.parts[j].on;
+                if (on == "sky" ? theirs == "ground" && SkyOver(moved, BoxOfPart(now.parts[j]))
+                                : theirs == "sky" && SkyOver(BoxOfPart(now.parts[j]), moved))
+                    return false;
             }
             return true;
         };
-        const auto standsRight = [&](float dy, const Box& moved) {
-            return (!along || dy == 0) && OutOfItsPlace(stage, thing, moved).empty();
+        const auto standsRight = [&](float dx, float dy) {
+            const Box moved{own.left + dx, own.top + dy, own.right + dx, own.bottom + dy};
+            return (!along || dy == 0) && OutOfItsPlace(now, thing, moved).empty();
         };
         // The nearest way out: below a place, or beside it towards the middle, exactly; else
         // anywhere in its place in the picture, in steps of two pixels. Kept inside the picture
@@ -731,10 +845,10 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
             const Box moved = shifted(dx, dy);
             const Box edge{moved.left - 1, moved.top - 1, moved.right + 1, moved.bottom + 1};
             if (moved.left >= inside.left && moved.right <= inside.right && moved.top >= inside.top && moved.bottom <= inside.bottom &&
-                standsRight(dy, moved) && !meetsAny(keys, edge) && keepsOff(moved) && !meetsAny(taken, edge)) {
+                standsRight(dx, dy) && !meetsAny(keys, edge) && keepsOff(moved) && !meetsAny(taken, edge)) {
                 // Whole pixels, rounded away from the place.
                 way = {dx < 0 ? std::floor(dx) : std::ceil(dx), dy < 0 ? std::floor(dy) : std::ceil(dy)};
-                if (!standsRight(way->second, shifted(way->first, way->second))) way = {dx, dy};
+                if (!standsRight(way->first, way->second)) way = {dx, dy};
                 break;
             }
         }
@@ -742,18 +856,32 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
                                    : on == "sky"  ? "in the sky"
                                                   : "on its wall";
         if (!way)
-            throw std::runtime_error(where + ": " + stage.NameOf(thing) + " at (" + std::to_string(int(box.left)) + "," +
-                                     std::to_string(int(box.top)) + ") lies under the in-game keys and has no room " + within +
+            throw std::runtime_error(where + ": " + stage.NameOf(thing) + " at (" + std::to_string(int(own.left)) + "," +
+                                     std::to_string(int(own.top)) + ") lies under the in-game keys and has no room " + within +
                                      " beside them" + (pieces ? " clear of where the game's pieces stand" : "") +
                                      ": lay it out by hand");
-        for (size_t i : thing.parts) {
-            Move(shapes[stage.parts[i].shape], way->first, way->second);
-            now[i] = Box{now[i].left + way->first, now[i].top + way->second, now[i].right + way->first, now[i].bottom + way->second};
+        const auto [dx, dy] = *way;
+        for (size_t u : unit) {
+            StageGroupThing& moving = now.things[u];
+            for (size_t i : moving.parts) {
+                Move(shapes[now.parts[i].shape], dx, dy);
+                StageThing& part = now.parts[i];
+                part.left += dx, part.right += dx, part.top += dy, part.bottom += dy;
+                part.cx += dx, part.cy += dy;
+                for (auto& [x, y] : part.outline) x += dx, y += dy;
+            }
+            moving.left += dx, moving.right += dx, moving.top += dy, moving.bottom += dy;
         }
-        const Box moved = shifted(way->first, way->second);
+        const Box moved = shifted(dx, dy);
         laid.moved.push_back({"thing", moved.left, moved.top, moved.right, moved.bottom});
     }
     laid.art = art.dump();
+    // What the packer lays is held to the stage's own check of where its things stand.
+    if (const auto faults = StandingFaults(text, laid.art); !faults.empty()) {
+        std::string all = where + ": laid clear of the in-game keys, " + faults.front();
+        for (size_t i = 1; i < faults.size(); ++i) all += "\n" + where + ": " + faults[i];
+        throw std::runtime_error(all);
+    }
     return laid;
 }
 
@@ -801,6 +929,12 @@ bool StageThing::Paints(float x, float y) const
 {
     if (x < left || x >= right || y < top || y >= bottom) return false;
     if (radius > 0) return (x - cx) * (x - cx) + (y - cy) * (y - cy) < radius * radius;
+    if (corner > 0) {
+        // A rounded rect's corners are cut by their quarter circles.
+        const float r = std::min({corner, (right - left) / 2, (bottom - top) / 2});
+        const float nx = std::clamp(x, left + r, right - r), ny = std::clamp(y, top + r, bottom - r);
+        return (x - nx) * (x - nx) + (y - ny) * (y - ny) <= r * r;
+    }
     if (outline.size() < 3) return true;
     bool inside = false;
     for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {

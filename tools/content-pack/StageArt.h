@@ -123,6 +123,9 @@ struct StageThing {
     // Whether it paints at the point (picture pixels from the top left), as Meets tells its shape.
     bool Paints(float x, float y) const;
     float cx = 0, cy = 0, radius = 0; // a circle's
+    float corner = 0;                 // a rounded rect's corners' radius
+    bool standing = false;            // its picture stands on a shadow at its foot (an emoji's, PictureFoot.h)
+    bool silhouette = false;          // an emoji painted as its shape only: a place to fill, not the thing
     std::vector<std::pair<float, float>> outline; // a polygon's
     // What a child reads as something: neither the fill nor the land, but a surface for the pieces.
     bool Seen() const { return ground || (!fill && !land); }
@@ -137,6 +140,7 @@ struct StageGroupThing {
     bool land = false;         // a part of it runs on past the bottom edge
     bool surface = false;      // some thing stands on it (its group is named by a "standsOn")
     std::string kind;          // where its name says such a thing belongs ("sky", "ground"); empty when unknown
+    bool standing = false;     // its picture shows it standing: a part at its foot stands on its shadow
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 // A stage: its size, its ground, its things with their parts, places and boxes, read once from its
@@ -149,6 +153,8 @@ struct Stage {
     bool groundless = false;     // "ground": "none"
     bool groundSaid = false;     // a line or "none"
     bool stagePicture = false;   // a stage: painted all over in a screen's shape (IsStagePicture), or a raster backdrop that says its ground
+    bool raster = false;         // a raster picture, its words said beside it
+    bool standing = false;       // what it paints at its foot stands on a shadow: it stands on something
     std::string on;              // the picture's own place when a scene lays it
     bool holdsPieces = false;    // the picture's own
     std::vector<StageThing> parts;       // every shape that paints a box, in order
@@ -187,6 +193,15 @@ bool NatureForbids(const std::string& nature, const std::string& on);
 // A picture's own place against its name (a sun.art.json that says "on": "ground"), as
 // NatureForbids tells it: one line, or none.
 std::optional<std::string> NameFault(std::string_view name, const std::string& on, const std::string& where);
+
+// A picture's or a skeleton's own place against what its picture shows (`standing`: it stands on a
+// shadow, Stage::standing): what stands is on the ground or a surface, never in the sky or on a
+// wall, and a thing of the sky by its name (PlaceByName) is drawn without a shadow. One line, or none.
+std::optional<std::string> StandingFault(bool standing, std::string_view name, const std::string& on, const std::string& where);
+// The picture a skeleton's attachments are cut from, in the game's folder: the source of the
+// texture its atlas beside it names ("owl.json" has "owl.atlas.json", whose "/game/Textures/owl.png"
+// is painted from Textures/owl.art.json or Textures/owl.ppm); none when it has no such source.
+std::optional<std::filesystem::path> SkeletonPicture(const std::filesystem::path& skeleton);
 
 // What a stage paints that a child reads as something, shape by shape: the stage model's parts
 // but the fill and the land (StageThing::Seen).

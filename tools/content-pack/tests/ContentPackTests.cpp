@@ -859,25 +859,62 @@ TEST_F(PackGamesListTest, AGameListedUnderAnotherFolderThanItsContentIsRefused)
 
 // A game's stage picture that does not say where its ground begins and where its things belong
 // fails the pack with a line naming it and the thing; said, it packs.
+// The game maze_1 of one bundle: its scene and `entries` (further entries, each led by a comma).
+bool WriteMazeGame(const fs::path& dir, const std::string& entries)
+{
+    return engine::Files::WriteAtomic(dir / "Main.kern", R"({"objects": []})") &&
+           engine::Files::WriteAtomic(dir / "game.json", R"({"gameId": "maze_1", "mechanic": "maze", "cdn": "",
+        "bundles": [{"name": "maze_1_all.bundle", "entries": [
+        {"file": "Main.kern", "address": "Maze/maze_1/Main.kern", "type": "Scene"})" + entries + "]}]}");
+}
+
 TEST_F(PackGamesListTest, AStageThatSaysNotWhereItsThingsBelongFailsThePackNamingIt)
 {
     const fs::path dir = content / "games" / "maze_1";
-    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Main.kern", R"({"objects": []})"));
-    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "game.json", R"({"gameId": "maze_1", "mechanic": "maze", "cdn": "",
-        "bundles": [{"name": "maze_1_scenes_all.bundle", "entries": [
-        {"file": "Main.kern", "address": "Maze/maze_1/Main.kern", "type": "Scene"},
-        {"file": "stage.art.json", "address": "Maze/maze_1/stage.png", "type": "Texture2D"}]}]})"));
+    ASSERT_TRUE(WriteMazeGame(dir, R"(, {"file": "stage.art.json", "address": "Maze/maze_1/stage.png", "type": "Texture2D"})"));
     const std::string list = R"({"games": [{"gameId": "maze_1", "mechanic": "maze", "cdn": ""}]})";
-    const auto stage = [&](const std::string& ground, const std::string& on) {
+    const auto stage = [&](const std::string& ground, const std::string& on, const std::string& land = "") {
         return engine::Files::WriteAtomic(dir / "stage.art.json", R"({"width": 48, "height": 27, )" + ground +
                                                                       R"("gradient": {"top": "#FFFFFF", "bottom": "#88CCFF"},
-            "shapes": [{"emoji": "cloud", )" + on + R"("at": [24, 10], "size": 6}]})");
+            "shapes": [{"emoji": "cloud", )" + on + R"("at": [24, 10], "size": 6})" + land + "]}");
     };
     ASSERT_TRUE(stage("", ""));
     EXPECT_FALSE(Pack(list));
     EXPECT_NE(error.find("stage.art.json says not where its ground begins"), std::string::npos) << error;
     EXPECT_NE(error.find("stage.art.json: shape 0 (emoji cloud) says not where it belongs"), std::string::npos) << error;
+    // A ground line with nothing painted under it: the sky's gradient runs on to the foot.
     ASSERT_TRUE(stage(R"("ground": 20, )", R"("on": "sky", )"));
+    EXPECT_FALSE(Pack(list));
+    EXPECT_NE(error.find("stage.art.json says its ground begins at 20, but paints no ground at (0.5,21.5)"), std::string::npos) << error;
+    // A number where the emoji's name goes: the refusal names the picture and the shape.
+    ASSERT_TRUE(stage(R"("ground": 20, )", R"("on": "sky", )", R"(, {"emoji": 7, "at": [10, 24], "size": 4})"));
+    EXPECT_FALSE(Pack(list));
+    EXPECT_NE(error.find("stage.art.json: shape 1: \"emoji\" must be a name such as \"apple\", not 7"), std::string::npos) << error;
+    ASSERT_TRUE(stage(R"("ground": 20, )", R"("on": "sky", )", R"(, {"rect": [0, 20, 48, 7], "color": "#8BC34A"})"));
+    EXPECT_TRUE(Pack(list)) << error;
+}
+
+// A skeleton whose picture stands on its shadow (the emoji owl) marked as being in the sky fails
+// the pack naming it; marked on the ground, it packs.
+TEST_F(PackGamesListTest, ASkeletonDrawnStandingOnItsShadowMarkedInTheSkyFailsThePack)
+{
+    const fs::path dir = content / "games" / "maze_1";
+    ASSERT_TRUE(WriteMazeGame(dir, R"(,
+        {"file": "Textures/host.art.json", "address": "maze_1/Textures/host.png", "type": "Texture2D"},
+        {"file": "Skeletons/host.atlas.json", "address": "maze_1/Skeletons/host.atlas.json", "type": "TextAsset"},
+        {"file": "Skeletons/host.json", "address": "maze_1/Skeletons/host.json", "type": "SkeletonData"})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Textures" / "host.art.json",
+                                           R"({"width": 64, "height": 64, "shapes": [{"emoji": "owl", "at": [32, 32], "size": 60}]})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Skeletons" / "host.atlas.json",
+                                           R"({"texture": "/maze_1/Textures/host.png", "regions": {"host": [0, 0, 64, 64]}})"));
+    const std::string list = R"({"games": [{"gameId": "maze_1", "mechanic": "maze", "cdn": ""}]})";
+    const auto host = [&](const char* on) {
+        return engine::Files::WriteAtomic(dir / "Skeletons" / "host.json", std::string(R"({"on": ")") + on + R"(", "bones": [{"name": "root"}]})");
+    };
+    ASSERT_TRUE(host("sky"));
+    EXPECT_FALSE(Pack(list));
+    EXPECT_NE(error.find("host.json: host is drawn standing on its shadow, but says it is in the sky"), std::string::npos) << error;
+    ASSERT_TRUE(host("ground"));
     EXPECT_TRUE(Pack(list)) << error;
 }
 

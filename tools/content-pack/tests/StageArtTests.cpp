@@ -370,7 +370,8 @@ TEST(StageArt, AThingIsMovedOnlyWithinItsPlace)
                        {"shapes",
                         {{{"rect", {0, 0, 480, 270}}, {"color", "#FFF3E0"}},
                          {{"rect", {0, 120, 300, 8}}, {"color", "#8D6E63"}, {"group", "shelf"}, {"on", "wall"}},
-                         {{"emoji", "potted_plant"}, {"at", {50, 80}}, {"size", 80}, {"on", "surface"}, {"standsOn", "shelf"}}}}};
+                         {{"emoji", "potted_plant"}, {"at", {50, 80}}, {"size", 80}, {"on", "surface"}, {"standsOn", "shelf"}},
+                         {{"rect", {0, 200, 480, 70}}, {"color", "#A1887F"}}}}};
     const LaidStage onShelf = LayStageClearOfKeys(room.dump(), places, "room.art.json", &none);
     const Json plant = Json::parse(onShelf.art)["shapes"][2];
     EXPECT_EQ(plant["at"][1].get<float>(), 80);
@@ -503,16 +504,18 @@ TEST(StageArt, AThingsNameSaysWhereItMayBe)
                       {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}},
                       {"shapes",
                        {{{"rect", {300, 60, 12, 40}}, {"color", "#795548"}, {"group", "tree"}, {"on", "sky"}},
-                        {{"circle", {306, 50, 30}}, {"color", "#43A047"}, {"group", "tree"}}}}};
+                        {{"circle", {306, 50, 30}}, {"color", "#43A047"}, {"group", "tree"}},
+                        {{"rect", {0, 200, 480, 70}}, {"color", "#8BD46E"}}}}};
     EXPECT_EQ(PlaceFaults(art.dump(), "stage.art.json"),
               std::vector<std::string>{"stage.art.json: shape 0 (tree) says it is in the sky, but it stands on the ground: lay it there "
                                        "and say \"on\": \"ground\""});
 }
 
-// A thing on a shelf moves only along the shelf, its middle between the shelf's ends: a shelf
-// whose whole length lies under a key leaves its things no room, and the stage is refused naming
-// the thing rather than the thing carried off the shelf's end.
-TEST(StageArt, AThingOnAShelfUnderTheKeysIsRefusedRatherThanCarriedOffItsEnd)
+// A thing on a shelf moves only along the shelf, and a shelf moves with what stands on it: a
+// shelf under a key takes its plant along (the put-back: the shelf moved without it is told); a
+// plant under a key whose shelf has no room clear of the pieces is refused naming the shelf,
+// rather than the plant carried off the shelf's end.
+TEST(StageArt, AShelfUnderTheKeysMovesWithWhatStandsOnIt)
 {
     const auto places = TheAppsKeyPlaces();
     const Json room = {{"width", 480},
@@ -520,15 +523,29 @@ TEST(StageArt, AThingOnAShelfUnderTheKeysIsRefusedRatherThanCarriedOffItsEnd)
                        {"ground", 200},
                        {"shapes",
                         {{{"rect", {0, 0, 480, 270}}, {"color", "#FFF3E0"}},
-                         {{"rect", {12, 40, 30, 4}}, {"color", "#8D6E63"}, {"group", "shelf"}, {"on", "wall"}},
-                         {{"emoji", "potted_plant"}, {"at", {27, 28}}, {"size", 24}, {"on", "surface"}, {"standsOn", "shelf"}}}}};
+                         {{"rect", {12, 40, 90, 4}}, {"color", "#8D6E63"}, {"group", "shelf"}, {"on", "wall"}},
+                         {{"emoji", "potted_plant"}, {"at", {85, 28}}, {"size", 24}, {"on", "surface"}, {"standsOn", "shelf"}},
+                         {{"rect", {0, 200, 480, 70}}, {"color", "#A1887F"}}}}};
     PiecesGround none;
+    const LaidStage laid = LayStageClearOfKeys(room.dump(), places, "room.art.json", &none);
+    const Json shapes = Json::parse(laid.art)["shapes"];
+    const float dx = shapes[1]["rect"][0].get<float>() - 12, dy = shapes[1]["rect"][1].get<float>() - 40;
+    EXPECT_TRUE(dx != 0 || dy != 0) << "the shelf is moved from under the key";
+    EXPECT_EQ(shapes[2]["at"][0].get<float>() - 85, dx) << "its plant with it";
+    EXPECT_EQ(shapes[2]["at"][1].get<float>() - 28, dy);
+    EXPECT_EQ(StandingFaults(room.dump(), laid.art), std::vector<std::string>{});
+    // The put-back: the shelf moved, the plant left where it was.
+    Json left = Json::parse(laid.art);
+    left["shapes"][2] = room["shapes"][2];
+    const auto faults = StandingFaults(room.dump(), left.dump());
+    EXPECT_EQ(faults, std::vector<std::string>{"shape 2 (emoji potted_plant) does not stand on its surface"});
+    PiecesGround all;
+    all.Take(0, 0, 1, 1);
     try {
-        const LaidStage laid = LayStageClearOfKeys(room.dump(), places, "room.art.json", &none);
-        ADD_FAILURE() << "laid: " << laid.art;
+        const LaidStage refused = LayStageClearOfKeys(room.dump(), places, "room.art.json", &all);
+        ADD_FAILURE() << "laid: " << refused.art;
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("room.art.json: shape 2 (emoji potted_plant) at (15,16) lies under the in-game keys and has "
-                                             "no room along its surface"),
+        EXPECT_NE(std::string(e.what()).find("room.art.json: shape 1 (shelf) at (12,40) lies under the in-game keys and has no room on its wall"),
                   std::string::npos)
             << e.what();
     }
@@ -627,7 +644,8 @@ TEST(StageArt, AGroupMovesWholeAlongTheGroundAndTheSkyStaysAboveIt)
                         {{"rect", {12, 60, 6, 82}}, {"color", "#8D5A2B"}, {"group", "stall"}, {"on", "ground"}},
                         {{"rect", {150, 60, 6, 82}}, {"color", "#8D5A2B"}, {"group", "stall"}, {"on", "ground"}},
                         // a sun under the repeat key
-                        {{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}, {"on", "sky"}}}}};
+                        {{"emoji", "sun"}, {"at", {440, 40}}, {"size", 50}, {"on", "sky"}},
+                        {{"rect", {0, 140, 480, 130}}, {"color", "#8BD46E"}}}}};
     PiecesGround pieces;
     pieces.Take(0.55f, 0.3f, 0.75f, 1.0f); // the game's pieces right of the middle
     for (const PiecesGround* record : std::vector<const PiecesGround*>{nullptr, &pieces}) {
