@@ -1,5 +1,7 @@
 // Every test program's start: Google Test's own, with each test holding a ShotsChecked, so every
-// shot any test writes is checked as it is written, whoever writes it.
+// shot any test writes is checked as it is written, whoever writes it, and the program's own
+// temporary folder made first, so whatever it and the programs it starts make lies in it.
+#include "engine/testing/ProgramFolder.h"
 #include "engine/testing/ScreenChecks.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +22,7 @@ class EveryShotChecked : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    engine::test::ProgramFolder();
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new EveryShotChecked);
     return RUN_ALL_TESTS();
