@@ -3,8 +3,10 @@
 #   cmake -DFOLDER=<folder> -DMODE=fresh -P TestTemporary.cmake
 #     makes it empty, and notes what stands in the machine's own temporary folders that the app
 #     names whatever TMPDIR says (the in-memory one, and /tmp, its fallback);
-#   cmake -DFOLDER=<folder> -DMODE=check -P TestTemporary.cmake
-#     fails naming whatever the run left in it, or left new in the machine's folders, and removes it.
+#   cmake -DFOLDER=<folder> -DMODE=check [-DSETTLE=<seconds>] -P TestTemporary.cmake
+#     fails naming whatever the run left in it, or left new in the machine's folders (once what
+#     another program has there while it runs has had SETTLE seconds, 30 by default, to go), and
+#     removes it.
 # A test program's own folder in it is "velmora-tests-<pid>": one left names the program that
 # did not end by itself (killed, crashed), and what it held.
 get_filename_component(machine_temporary "${FOLDER}" DIRECTORY)
@@ -84,9 +86,12 @@ endforeach()
 
 # Another program on the machine may have one of the app's folders there while it runs: what it
 # removes as it ends, within this bound, is not this run's.
+if(NOT DEFINED SETTLE)
+  set(SETTLE 30)
+endif()
 new_in_machine_folders(outside)
 string(TIMESTAMP until "%s")
-math(EXPR until "${until} + 30")
+math(EXPR until "${until} + ${SETTLE}")
 while(outside)
   string(TIMESTAMP now "%s")
   if(now GREATER until)

@@ -271,6 +271,10 @@ function(velmora_run_temporary_fixture)
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${VELMORA_TEST_TEMPORARY} -DMODE=fresh -P ${CMAKE_SOURCE_DIR}/cmake/TestTemporary.cmake)
   add_test(NAME TheRunLeavesNothingInTheTemporaryFolder
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${VELMORA_TEST_TEMPORARY} -DMODE=check -P ${CMAKE_SOURCE_DIR}/cmake/TestTemporary.cmake)
+  # The check itself, over a run of its own in a folder standing for the machine's.
+  add_test(NAME TemporaryFolderCheckNamesWhatARunLeaves
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/tests/test-temporary-test.sh ${CMAKE_COMMAND})
+  set_tests_properties(TemporaryFolderCheckNamesWhatARunLeaves PROPERTIES TIMEOUT 60)
   set_tests_properties(TheRunsTemporaryFolderIsMadeFresh PROPERTIES FIXTURES_SETUP velmora_run_temporary TIMEOUT 120)
   set_tests_properties(TheRunLeavesNothingInTheTemporaryFolder PROPERTIES FIXTURES_CLEANUP velmora_run_temporary TIMEOUT 120)
   cmake_language(DEFER CALL velmora_join_run_temporary)
