@@ -6,14 +6,7 @@
 #   test-temporary-test.sh <cmake>
 set -uo pipefail
 cmake=$1
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fails=0
-fail() {
-  echo "FAIL: $*"
-  fails=1
-}
+source "$(dirname "$0")/case.sh"
 folder=$work/velmora-suite-0123456789ab
 fixture() { "$cmake" -DFOLDER="$folder" -DMODE="$1" -DSETTLE=0 -P "$root/cmake/TestTemporary.cmake" >"$work/out" 2>&1; }
 
