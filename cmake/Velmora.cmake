@@ -372,15 +372,13 @@ function(velmora_test_program name)
   if(A_LABELS)
     set(labels LABELS "${A_LABELS}")
   endif()
+  # Its tests run in the run's temporary folder. (A property reaches discovered tests with one
+  # value only: a test program's main turns its sound off itself.)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES TIMEOUT 300 ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:${VELMORA_LSAN_OPTIONS}" ${labels})
-  # Its tests run in the run's temporary folder. A property of more than one value reaches
-  # discovered tests only so: from a file CTest reads once they are listed.
-  set(environment "VELMORA_AUDIO=off" ${VELMORA_TEST_TEMPORARY_ENV})
-  set(joined ${CMAKE_CURRENT_BINARY_DIR}/${name}_in_the_run.cmake)
-  file(WRITE ${joined} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\"\n    FIXTURES_REQUIRED velmora_run_temporary)\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${joined})
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "${VELMORA_TEST_TEMPORARY_ENV}"
+      ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:${VELMORA_LSAN_OPTIONS}"
+      FIXTURES_REQUIRED velmora_run_temporary ${labels})
 endfunction()
 
 # velmora_bench(NAME SOURCES ... DEPS ...): a Google Benchmark program (not run by CTest).
