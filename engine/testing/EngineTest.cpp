@@ -2,6 +2,7 @@
 
 #include "engine/async/HandedOffWork.h"
 #include "engine/core/Application.h"
+#include "engine/testing/ProgramFolder.h"
 #include "engine/testing/ServedWait.h"
 #include "engine/storage/Preferences.h"
 
@@ -10,40 +11,10 @@
 
 namespace engine::test {
 
-namespace {
-// The folder every temporary folder of this test program lies under, removed with all in it
-// when the program ends: a test that hands its folder on to a copy or a restart, or fails
-// before its own clean-up, leaves nothing behind in the machine's temporary folder. A forked
-// child leaves it to its parent.
-class ProgramFolder {
-public:
-    ProgramFolder()
-        : _owner(::getpid()),
-          _path(std::filesystem::temp_directory_path() / ("velmora-tests-" + std::to_string(_owner)))
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-        std::filesystem::create_directories(_path);
-    }
-    ~ProgramFolder()
-    {
-        if (::getpid() != _owner) return;
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    pid_t _owner;
-    std::filesystem::path _path;
-};
-} // namespace
-
 std::filesystem::path MakeTempDir(const std::string& prefix)
 {
     static std::atomic<int> counter{0};
-    static ProgramFolder program;
-    auto dir = program.Path() / (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    auto dir = ProgramFolder() / (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -42,7 +42,8 @@ protected:
     std::filesystem::path dataDir;
 };
 
-// A new empty temporary folder, removed by the caller.
+// A new empty temporary folder in the program's own (ProgramFolder), removed by the caller, or
+// with the program's when it ends.
 std::filesystem::path MakeTempDir(const std::string& prefix);
 
 } // namespace engine::test

@@ -1,10 +1,14 @@
 // Every test program's start: Google Test's own, with each test holding a ShotsChecked, so every
-// shot any test writes is checked as it is written, whoever writes it.
+// shot any test writes is checked as it is written, whoever writes it. Before it, the program's
+// own temporary folder is made, so whatever it and the programs it starts make lies in it, and
+// sound is off for them all: no test plays on the machine's speakers.
+#include "engine/testing/ProgramFolder.h"
 #include "engine/testing/ScreenChecks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -20,6 +24,8 @@ class EveryShotChecked : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    engine::test::ProgramFolder();
+    ::setenv("VELMORA_AUDIO", "off", 1);
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new EveryShotChecked);
     return RUN_ALL_TESTS();

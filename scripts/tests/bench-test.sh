@@ -6,14 +6,7 @@
 #   bench-test.sh <folder holding bench_ErroredRow>
 set -uo pipefail
 bin=$(cd "$1" && pwd)
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fails=0
-fail() {
-  echo "FAIL: $*"
-  fails=1
-}
+source "$(dirname "$0")/case.sh"
 
 # The program's own status is 0: only the row says it failed.
 status=0

@@ -3,14 +3,7 @@
 # counted wait on a server or a launched run, and passes a wait on frames alone, the served forms
 # and a counted wait marked as one on frames.
 set -uo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fails=0
-fail() {
-  echo "FAIL: $*"
-  fails=1
-}
+source "$(dirname "$0")/case.sh"
 mkdir -p "$work/shell/tests" "$work/games/tests"
 
 # A server's test: two counted waits (lines 5 and 9), the served forms and a marked one.
