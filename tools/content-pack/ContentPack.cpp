@@ -183,6 +183,11 @@ std::string EntryBytes(const fs::path& file, const StageSurround* stage = nullpt
     if (name.ends_with(".art.json")) {
         try {
             const std::string art = ReadText(file);
+            if (const auto faults = OwnGroundFaults(art, file.string()); !faults.empty()) {
+                std::string all = faults.front();
+                for (size_t i = 1; i < faults.size(); ++i) all += "\n" + faults[i];
+                throw Fail{all};
+            }
             if (!stage) return PaintArt(art, file.string());
             const LaidStage laid = LayStageClearOfKeys(art, stage->keys, file.string(), stage->pieces ? &*stage->pieces : nullptr);
             // Without the record a moved thing could land under a card or a target.

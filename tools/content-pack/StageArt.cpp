@@ -689,6 +689,30 @@ std::vector<std::string> PlaceFaults(std::string_view text, const std::string& w
     }
 }
 
+std::vector<std::string> OwnGroundFaults(std::string_view text, const std::string& where)
+{
+    Stage picture;
+    try {
+        picture = StageOf(text, where);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+    if (picture.stagePicture || !picture.ground) return {};
+    const float line = *picture.ground;
+    std::vector<std::string> faults;
+    for (const auto& thing : picture.things) {
+        const std::string& is = !thing.kind.empty() ? thing.kind : thing.on;
+        const std::string& name = picture.NameOf(thing);
+        if (is == "sky" && thing.bottom > line + 1)
+            faults.push_back(where + ": " + name + " is a thing of the sky, but ends at y " + NumberText(thing.bottom) +
+                             ", on the picture's ground (its line at " + NumberText(line) + "): lay it in its sky");
+        else if (is == "ground" && thing.bottom < line - 1)
+            faults.push_back(where + ": " + name + " stands on the ground, but ends at y " + NumberText(thing.bottom) +
+                             ", above the picture's ground line at " + NumberText(line) + ": stand it on its ground");
+    }
+    return faults;
+}
+
 std::optional<float> StageGroundLine(std::string_view text)
 {
     try {

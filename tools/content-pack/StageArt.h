@@ -171,6 +171,11 @@ Stage StageOf(std::string_view art, const std::string& where);
 // What the stage does not say of where its things belong, or says against what they are (a sun
 // on the ground): one line each, naming the stage and the thing (PlaceFaults of its description).
 std::vector<std::string> PlaceFaults(const Stage& stage);
+// What a picture that is no stage but lays a ground of its own (its "ground" line: a finished
+// picture, a strip of grass) gets wrong by the stage's rule: a thing of the sky (by its name or
+// its mark) ending below the line, one of the ground ending above it. One line each, naming the
+// picture and the thing; none for a stage (PlaceFaults holds it) or a picture with no ground.
+std::vector<std::string> OwnGroundFaults(std::string_view art, const std::string& where);
 // A description's own place (its top-level "on", as the stage model reads it): a picture's, a
 // skeleton's, the words beside a raster's. Empty when it says none or is no description.
 std::string OwnPlaceOf(std::string_view description);

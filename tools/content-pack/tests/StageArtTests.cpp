@@ -511,6 +511,43 @@ TEST(StageArt, AThingsNameSaysWhereItMayBe)
                                        "and say \"on\": \"ground\""});
 }
 
+// A picture that is no stage but lays a ground of its own (a finished picture in its frame) is
+// held to the stage's rule: its sun in its sky, its animals on its meadow. A card that lays no
+// ground is not held by its things' names.
+TEST(StageArt, APictureWithAGroundOfItsOwnHoldsItsThingsToIt)
+{
+    const auto picture = [](float sunY, float treeY, bool ground) {
+        Json art = {{"width", 1100},
+                    {"height", 600},
+                    {"shapes",
+                     {{{"rect", {0, 0, 1100, 600}}, {"radius", 28}, {"color", "#AED581"}},
+                      {{"rect", {0, 0, 1100, 160}}, {"color", "#B3E5FC"}},
+                      {{"emoji", "sun"}, {"at", {760, sunY}}, {"size", 100}},
+                      {{"emoji", "tree"}, {"at", {170, treeY}}, {"size", 190}}}}};
+        if (ground) art["ground"] = 160;
+        return art.dump();
+    };
+    struct Case {
+        const char* what;
+        std::string art;
+        std::vector<std::string> told;
+    };
+    const std::vector<Case> cases{
+        {"the finished picture as drawn", picture(75, 190, true), {}},
+        {"a sun on a finished picture's ground", picture(300, 190, true),
+         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 350, on the picture's ground (its line at 160): lay it "
+          "in its sky"}},
+        {"a tree in the finished picture's sky", picture(75, 40, true),
+         {"final.art.json: shape 3 (emoji tree) stands on the ground, but ends at y 135, above the picture's ground line at 160: stand "
+          "it on its ground"}},
+        {"a card that lays no ground", picture(300, 40, false), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(OwnGroundFaults(c.art, "final.art.json"), c.told);
+    }
+}
+
 // A thing on a shelf moves only along the shelf, and a shelf moves with what stands on it: a
 // shelf under a key takes its plant along (the put-back: the shelf moved without it is told); a
 // plant under a key whose shelf has no room clear of the pieces is refused naming the shelf,
