@@ -243,6 +243,21 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "both platforms were placed";
     EXPECT_EQ(placed, 5) << "every piece once";
+    // The end panel faded in over the unicorn in its bed: its keys stand on open ground (the
+    // shot's checks hold them so), the unicorn whole beside them.
+    for (int i = 0; i < 240 && log->Count("UICanvasGame.OnFinish:") == 0; ++i) StepSettled();
+    ASSERT_EQ(log->Count("UICanvasGame.OnFinish:"), 1) << "the end panel showed";
+    const auto& end = Shoot("quest_pony_bridges-end.png");
+    auto* pony = engine::SceneObject::Find("Pony");
+    auto* next = engine::SceneObject::Find("CanvasGames/GameEnd/NextGameButton");
+    ASSERT_TRUE(pony && next);
+    EXPECT_TRUE(engine::testing::Shows(end, next)) << "the next key";
+    const auto drawn = velmora::content::testing::DrawnSkeletonOf(pony);
+    ASSERT_TRUE(drawn);
+    const auto ponyRect = velmora::content::testing::DrawnRectOf(*drawn->skeleton, drawn->toScreen, true);
+    ASSERT_TRUE(ponyRect);
+    for (const auto& [key, place] : CanvasButtons())
+        EXPECT_FALSE(engine::testing::Overlap(*ponyRect, place)) << "the unicorn at " << engine::testing::RectText(*ponyRect) << " behind the " << key;
     ExpectNoSecondFinish();
 }
 

@@ -155,7 +155,8 @@ protected:
 
     // The in-game canvas's buttons over the game's top corners (back, repeat, megaphone), on this
     // screen, as the shell's template lays them out: a game played by itself has no canvas, but
-    // its things must keep clear of where the canvas puts them.
+    // its things must keep clear of where the canvas puts them. While the end panel shows, its
+    // replay and next keys as the canvas lays them, too.
     static std::vector<std::pair<std::string, engine::RectInt>> CanvasButtons();
 
     // A picture the game shows now, with its rect on the screen and what draws it.
@@ -196,17 +197,9 @@ protected:
     // what is drawn over it from the game count nothing.
     static int PixelsDrawnIn(const ShownPicture& picture, engine::RectInt where);
 
-    // The active objects now, but those of the shell's canvas a game runs under.
-    static std::vector<const engine::SceneObject*> GameObjectsNow();
-
-    // Every active thing a child can tap, drag or drop onto now, with its rect on the screen: the
-    // objects with an enabled collider, interactable UI controls, and UI pictures that take a
-    // pointer. A catcher that spans the stage (a quarter of the screen or more) is no thing.
-    static std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> InteractiveItems();
-
     static std::string PathOfObject(const engine::SceneObject* object);
 
-    // No thing a child plays with lies under the canvas's back, repeat or megaphone button, and no
+    // No thing a child plays with lies under a key of the canvas (CanvasButtons), and no
     // picture a child is to see, nor a thing the scenery paints, draws a fair part of itself
     // there (a fiftieth of the button); the scenery's fill may run under them.
     static void ExpectClearOfCanvasButtons(const std::string& shot);
