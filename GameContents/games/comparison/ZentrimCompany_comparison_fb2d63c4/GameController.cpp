@@ -69,9 +69,9 @@ engine::Rect GameController::CountedArea() const
 {
     const engine::Vector3 box = At(_leftBox.Get());
     const engine::Vector2 size = FillTheRowBase::SpriteSize(_leftBox.Get());
-    // The pan as the box's picture paints it, not its sprite's clear part above the pan, where
-    // the rope comes down; a box without a picture is its drawn rect.
-    engine::Rect pan = PaintedRect(_leftBox.Get());
+    // The inside of the pan as the box's picture paints it, within its rim: not its sprite's clear
+    // part above the pan, where the rope comes down. A box without a picture is its drawn rect.
+    engine::Rect pan = PaintedRect(_leftBox.Get(), true);
     if (pan.width <= 0 || pan.height <= 0) pan = {box.x - 0.5f * size.x, box.y - 0.5f * size.y, size.x, size.y};
     const engine::SceneObject* label =
         _round >= 0 && size_t(_round) < _boxStickers.size() ? _boxStickers[size_t(_round)].Get() : nullptr;

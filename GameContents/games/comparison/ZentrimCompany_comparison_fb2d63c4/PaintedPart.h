@@ -11,11 +11,12 @@ class Sprite;
 namespace GameContents::ZentrimCompany_comparison_fb2d63c4 {
 
 // The part of the sprite's rect its texels paint (at least half opaque), as shares of the rect from
-// its bottom left; the whole rect (0, 0, 1, 1) when it paints nothing or has no pixels.
-engine::Rect PaintedShare(const engine::Sprite& sprite);
+// its bottom left; the whole rect (0, 0, 1, 1) when it paints nothing or has no pixels. `inside`:
+// within the rim its edges paint in one colour (a tray's frame), where a picture has one.
+engine::Rect PaintedShare(const engine::Sprite& sprite, bool inside = false);
 
 // The world rect the object's sprite renderer paints (PaintedShare over the rect it draws, flips
 // and all); empty without a sprite.
-engine::Rect PaintedRect(const engine::SceneObject* object);
+engine::Rect PaintedRect(const engine::SceneObject* object, bool inside = false);
 
 } // namespace GameContents::ZentrimCompany_comparison_fb2d63c4

@@ -310,15 +310,19 @@ TEST(CountedLayoutTest, EveryThingLiesWholeApartAndInsideItsArea)
 class CountedOnThePanTest : public ScalesTest {
 protected:
     // `pan`: the box's picture paints its pan in rows 4 to 34 and columns 3 to 61 of 64 (the rope
-    // comes down into the clear half above), and the things rest on the pan's floor under the
-    // label; else the box has no picture, and they rest on the label in its drawn rect.
+    // comes down into the clear half above), framed by a rim two texels wide, and the things rest
+    // on the floor inside the rim, under the label; else the box has no picture, and they rest on
+    // the label in its drawn rect.
     void ExpectCountedOnThePan(bool pan)
     {
         MakeScene({4, 4, 4});
         if (pan) {
             auto texture = std::make_shared<engine::Texture2D>(64, 64);
             for (int y = 4; y < 34; ++y)
-                for (int x = 3; x < 61; ++x) texture->SetPixel(x, y, engine::Color::White());
+                for (int x = 3; x < 61; ++x) {
+                    const bool rim = y < 6 || y >= 32 || x < 5 || x >= 59;
+                    texture->SetPixel(x, y, rim ? engine::Color(0.63f, 0.53f, 0.5f, 1) : engine::Color(0.84f, 0.8f, 0.78f, 1));
+                }
             texture->Apply();
             controller->_leftBox->GetComponent<engine::SpriteRenderer>()->SetSprite(
                 engine::Sprite::Create(texture, {0, 0, 64, 64}, {0.5f, 0.5f}, 64));
@@ -329,8 +333,8 @@ protected:
             return RectAt(engine::Vector2(o->GetTransform()->Position()), FillTheRowBase::SpriteSize(o));
         };
         const engine::Vector2 centre(controller->_leftBox->GetTransform()->Position());
-        const engine::Rect box = pan ? engine::Rect{centre.x - 1.7f + 3.4f * 3 / 64, centre.y - 1.7f + 3.4f * 4 / 64, 3.4f * 58 / 64,
-                                                    3.4f * 30 / 64}
+        const engine::Rect box = pan ? engine::Rect{centre.x - 1.7f + 3.4f * 5 / 64, centre.y - 1.7f + 3.4f * 6 / 64, 3.4f * 54 / 64,
+                                                    3.4f * 26 / 64}
                                      : rectOf(controller->_leftBox.Get());
         const engine::Rect label = rectOf(controller->_boxStickers[0].Get());
         std::vector<engine::Rect> things;
