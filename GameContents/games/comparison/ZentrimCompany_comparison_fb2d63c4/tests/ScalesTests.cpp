@@ -296,8 +296,9 @@ TEST(CountedLayoutTest, EveryThingLiesWholeApartAndInsideItsArea)
                 EXPECT_TRUE(Within(laid[i], c.area)) << i;
             }
             EXPECT_GE(laid[i].YMin(), c.area.y - 1e-4f) << i << " stands above the area's floor";
-            if (spots.centres[i].y == spots.centres[0].y)
+            if (spots.centres[i].y == spots.centres[0].y) {
                 EXPECT_NEAR(laid[i].YMin(), c.area.y, 1e-4f) << i << " of the bottom row rests on the area's floor";
+            }
             for (size_t j = i + 1; j < laid.size(); ++j) EXPECT_FALSE(laid[i].Overlaps(laid[j])) << i << " and " << j;
         }
     }
