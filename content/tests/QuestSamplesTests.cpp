@@ -199,6 +199,7 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
                        &Bridges::Events::OnHole_2_Quest_2_Done, &Bridges::Events::OnHole_1_Quest_3_Done,
                        &Bridges::Events::OnHole_2_Quest_3_Done})
         hole->AddListener(count);
+    endPanelShot = true;
     PlayFixture(id, false, nullptr, 10000, [&] {
         auto* platformObj = engine::SceneObject::Find("Platform2");
         auto* platform = platformObj ? platformObj->GetComponent<Bridges::Bridge_2_Quest_2>() : nullptr;
@@ -243,15 +244,10 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "both platforms were placed";
     EXPECT_EQ(placed, 5) << "every piece once";
-    // The end panel faded in over the unicorn in its bed: its keys stand on open ground (the
-    // shot's checks hold them so), the unicorn whole beside them.
-    for (int i = 0; i < 240 && log->Count("UICanvasGame.OnFinish:") == 0; ++i) StepSettled();
-    ASSERT_EQ(log->Count("UICanvasGame.OnFinish:"), 1) << "the end panel showed";
-    const auto& end = Shoot("quest_pony_bridges-end.png");
+    // The end panel faded in over the unicorn in its bed (the fixture's shot of it holds its keys
+    // on open ground): the unicorn whole beside them.
     auto* pony = engine::SceneObject::Find("Pony");
-    auto* next = engine::SceneObject::Find("CanvasGames/GameEnd/NextGameButton");
-    ASSERT_TRUE(pony && next);
-    EXPECT_TRUE(engine::testing::Shows(end, next)) << "the next key";
+    ASSERT_TRUE(pony);
     const auto drawn = velmora::content::testing::DrawnSkeletonOf(pony);
     ASSERT_TRUE(drawn);
     const auto ponyRect = velmora::content::testing::DrawnRectOf(*drawn->skeleton, drawn->toScreen, true);

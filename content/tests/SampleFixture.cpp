@@ -12,6 +12,7 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -346,13 +347,23 @@ std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::CanvasBu
                                                                   int(std::lround(sw)), int(std::lround(sh))});
     }
     EXPECT_EQ(found, 3) << "the template's back, repeat and megaphone";
-    // Once the end panel shows over the finished game, its keys stand over the game's last frame
-    // too, where the canvas lays them.
-    if (auto* end = engine::SceneObject::Find("CanvasGames/GameEnd"); end && end->ActiveInHierarchy())
-        if (auto* group = end->GetComponent<engine::CanvasGroup>(); group && group->Alpha() >= 0.5f)
-            for (const char* key : {"ReplayButton", "NextGameButton"})
-                if (auto* button = engine::SceneObject::Find(std::string("CanvasGames/GameEnd/") + key); button && button->ActiveInHierarchy())
-                    if (const auto rect = engine::testing::ScreenRectOf(button, false)) out.emplace_back(key, *rect);
+    // Once the end panel shows over the finished game, every key it shows (replay, next, what a
+    // room adds) stands over the game's last frame too, where the canvas lays it.
+    for (const auto& [key, rect] : EndPanelKeys()) out.emplace_back(key, rect);
+    return out;
+}
+
+std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::EndPanelKeys()
+{
+    std::vector<std::pair<std::string, engine::RectInt>> out;
+    auto* end = engine::SceneObject::Find("CanvasGames/GameEnd");
+    if (!end || !end->ActiveInHierarchy()) return out;
+    if (auto* group = end->GetComponent<engine::CanvasGroup>(); !group || group->Alpha() < 0.5f) return out;
+    for (auto* button : engine::SceneObject::FindObjectsOfType<engine::Button>()) {
+        const engine::SceneObject* key = button->GetSceneObject();
+        if (!button->IsActiveAndEnabled() || !button->IsInteractable() || !key->GetTransform()->IsChildOf(end->GetTransform())) continue;
+        if (const auto rect = engine::testing::ScreenRectOf(key, false)) out.emplace_back(key->Name(), *rect);
+    }
     return out;
 }
 
@@ -1177,6 +1188,7 @@ void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, con
         EXPECT_TRUE(log->Contains("Game finished: " + id));
     } else {
         EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+        if (endPanelShot) ShootTheEndPanel(id + "-end.png");
     }
     if (onTheRunner) {
         EXPECT_EQ(log->Count("GameComplete"), 1);
@@ -1236,6 +1248,7 @@ void SampleFixtureTest::PlayDownTheMenuRoad(const std::string& id, int maxFrames
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
     EXPECT_EQ(FinishFrames().size(), 1u);
+    if (endPanelShot) ShootTheEndPanel(id + "-end-road.png");
     launcher.reset();
     fs::remove_all(folder, ec);
 }
@@ -1283,6 +1296,21 @@ void SampleFixtureTest::ExpectNoInputAfterTheFinish(const std::string& id)
             command.kind != ScriptCommand::Kind::Until)
             ++after;
     EXPECT_EQ(after, 0) << "commands after line " << _lineAtFinish << ", where the game had finished";
+}
+
+void SampleFixtureTest::ShootTheEndPanel(const std::string& file)
+{
+    // The panel fades in a second after the finish; a fixture may end within it.
+    for (int i = 0; i < 90 && FinishFrames().size() == 1 && log->Count("UICanvasGame.OnFinish:") == 0; ++i) StepSettled();
+    ASSERT_EQ(log->Count("UICanvasGame.OnFinish:"), 1) << "the end panel showed";
+    const bool wasChecked = cornersChecked;
+    cornersChecked = true; // the game's corners are its own no more: every key is held to open ground
+    const auto keys = EndPanelKeys();
+    EXPECT_FALSE(keys.empty()) << "the end panel shows its keys";
+    const auto& shot = Shoot(file);
+    for (const auto& [key, place] : keys)
+        EXPECT_TRUE(engine::testing::Shows(shot, engine::SceneObject::Find("CanvasGames/GameEnd/" + key))) << file << ": the " << key;
+    cornersChecked = wasChecked;
 }
 
 void SampleFixtureTest::ExpectNoSecondFinish()

@@ -158,6 +158,8 @@ protected:
     // its things must keep clear of where the canvas puts them. While the end panel shows, its
     // replay and next keys as the canvas lays them, too.
     static std::vector<std::pair<std::string, engine::RectInt>> CanvasButtons();
+    // The keys the end panel shows now (none before it has faded in), by name, on the screen.
+    static std::vector<std::pair<std::string, engine::RectInt>> EndPanelKeys();
 
     // A picture the game shows now, with its rect on the screen and what draws it.
     struct ShownPicture {
@@ -298,6 +300,15 @@ protected:
     // The fixture of the last PlayFixture touched nothing after the finish: from the line it was
     // playing then on, it only waits.
     void ExpectNoInputAfterTheFinish(const std::string& id);
+
+    // Under the in-game canvas, once the game has finished: the end panel fades in over the
+    // game's last frame, shown whole, and its shot (into screenshots/<file>) holds every key it
+    // shows on open ground, as every shot holds the corner keys.
+    void ShootTheEndPanel(const std::string& file);
+    // Whether a play under the in-game canvas (PlayFixture, PlayDownTheMenuRoad) ends with that
+    // shot, into screenshots/<id>-end.png (-end-road.png down the menu road). Not yet every
+    // sample's: most samples' last frames still lie under the panel's keys.
+    bool endPanelShot = false;
 
     // Nothing more comes after the end.
     void ExpectNoSecondFinish();
