@@ -6,14 +6,9 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/ScreenChecks.h"
-#include "engine/ui/EventSystemHandlers.h"
-#include "engine/ui/Selectable.h"
 
 namespace velmora::content::testing {
 
@@ -25,40 +20,6 @@ bool IsHintHand(const engine::SceneObject* object)
     if (auto* graphic = object->GetComponent<engine::SkeletonGraphic>()) data = graphic->GetSkeletonData();
     else if (auto* world = object->GetComponent<engine::SkeletonComponent>()) data = world->GetSkeletonData();
     return data && data->Name() == "hand";
-}
-
-bool TakesPointer(const engine::SceneObject* object)
-{
-    for (auto* collider : object->GetComponents<engine::Collider2D>())
-        if (collider->IsActiveAndEnabled()) return true;
-    for (auto* collider : object->GetComponents<engine::Collider>())
-        if (collider->IsActiveAndEnabled()) return true;
-    for (const auto& component : object->Components()) {
-        auto* behaviour = dynamic_cast<const engine::Behaviour*>(component.get());
-        if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-        if (auto* selectable = dynamic_cast<const engine::Selectable*>(behaviour)) {
-            if (selectable->IsInteractable()) return true;
-            continue;
-        }
-        if (dynamic_cast<const engine::IPointerDownHandler*>(behaviour) || dynamic_cast<const engine::IPointerClickHandler*>(behaviour) ||
-            dynamic_cast<const engine::IBeginDragHandler*>(behaviour) || dynamic_cast<const engine::IDropHandler*>(behaviour))
-            return true;
-    }
-    return false;
-}
-
-bool PlayedWith(const engine::SceneObject* object)
-{
-    const int w = engine::Screen::Width(), h = engine::Screen::Height();
-    for (const engine::Transform* t = object->GetTransform(); t; t = t->Parent()) {
-        const engine::SceneObject* holder = t->GetSceneObject();
-        if (!TakesPointer(holder)) continue;
-        const auto rect = engine::testing::ScreenRectOf(holder, false);
-        // A catcher over the stage, a lane across it: what it holds is no piece for that.
-        if (rect && (IsBackdrop(*rect) || 10 * rect->width >= 9 * w || 10 * rect->height >= 9 * h)) continue;
-        return true;
-    }
-    return false;
 }
 
 void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn,

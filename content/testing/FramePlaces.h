@@ -37,14 +37,6 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
                    const std::function<bool(const engine::SceneObject*)>& played, std::vector<engine::testing::GroundOnScreen>& grounds,
                    std::vector<engine::testing::PlacedOnScreen>& things, std::vector<std::string>* faults = nullptr);
 
-// Whether the object takes the pointer: it has an active collider, an interactable button or an
-// active handler of presses, drags or drops.
-bool TakesPointer(const engine::SceneObject* object);
-
-// Whether a child plays with the object: it or what holds it takes the pointer; a backdrop or a
-// band across the whole stage (a catcher, a lane) is no such thing.
-bool PlayedWith(const engine::SceneObject* object);
-
 // A backdrop: a picture over a quarter of the screen or more (`rect` on the screen).
 bool IsBackdrop(engine::RectInt rect);
 

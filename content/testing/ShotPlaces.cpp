@@ -4,6 +4,7 @@
 // one. The samples fixture checks its games' shots itself, with more (SampleFixture.cpp).
 #include "content/testing/DrawnSkeletons.h"
 #include "content/testing/FramePlaces.h"
+#include "content/testing/PlayedWith.h"
 #include "content/testing/SamplePictures.h"
 
 #include "engine/assets/AssetDelivery.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -96,11 +96,8 @@ void PlacesNow(std::vector<engine::testing::GroundOnScreen>& grounds, std::vecto
     }
     const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
     std::vector<DrawnInFrame> drawn;
-    for (const engine::SceneObject* object : engine::testing::ActiveObjectsNow()) {
-        // The shell's own canvas, when the game runs under it.
-        const engine::Transform* root = object->GetTransform();
-        while (root->Parent()) root = root->Parent();
-        if (root->GetSceneObject()->Name() == "CanvasGames") continue;
+    const auto objects = GameObjectsNow();
+    for (const engine::SceneObject* object : objects) {
         if (const engine::Sprite* sprite = SpriteDrawnBy(object)) {
             const auto rect = engine::testing::ScreenRectOf(object, false);
             if (!rect || rect->width <= 0 || rect->height <= 0 || !engine::testing::Overlap(*rect, screen)) continue;
@@ -110,7 +107,9 @@ void PlacesNow(std::vector<engine::testing::GroundOnScreen>& grounds, std::vecto
         }
     }
     std::vector<std::string> faults;
-    PlacesOfFrame(at->second, drawn, &PlayedWith, grounds, things, &faults);
+    const auto played = PlayedWithAmong(objects);
+    PlacesOfFrame(
+        at->second, drawn, [&](const engine::SceneObject* object) { return HeldBy(object, played); }, grounds, things, &faults);
     for (const auto& fault : faults)
         if (told.insert(id + fault).second) ADD_FAILURE() << fault;
 }

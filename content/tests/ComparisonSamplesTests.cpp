@@ -1,17 +1,20 @@
 // The scales sample, played by its own fixture to one finish: under the in-game canvas, with shots
-// of the first round counted, of the beam leaning under a weight too heavy and of the second
-// round's four stars, each counted thing seen apart from the others and from the label; and down
-// the menu road.
+// of the first round counted, of the beam leaning under a weight too heavy, of the second round's
+// four stars and of the third round's three balls, each counted thing seen resting on the pan,
+// apart from the others, the label and the rope; and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/GameController.h"
+#include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/PaintedPart.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 #include <utility>
@@ -33,14 +36,25 @@ protected:
         engine::SoftwareRenderer::Get().RenderFrame();
         return engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file);
     }
-    // Every thing counted this round is drawn whole to be counted: seen, in the left box, clear of
-    // the round's label and of every other counted thing.
+    // Every thing counted this round is drawn whole to be counted: seen, resting on the left box's
+    // pan, clear of the round's label and of every other counted thing.
     static void ExpectEachCountedSeen(const engine::RenderTexture& screen, const Scales* game, const std::string& thing,
                                       int count)
     {
         auto box = engine::testing::ScreenRectOf(game->_leftBox.Get(), false);
         auto label = engine::testing::ScreenRectOf(game->_boxStickers[size_t(game->_round)].Get());
         ASSERT_TRUE(box && label);
+        // What the pan and the rope it hangs from paint, on the screen.
+        const auto painted = [](const engine::SceneObject* object, bool inside) {
+            const engine::Rect r = GameContents::ZentrimCompany_comparison_fb2d63c4::PaintedRect(object, inside);
+            const engine::Vector3 p0 = engine::Camera::Main()->WorldToScreenPoint({r.x, r.y, 0});
+            const engine::Vector3 p1 = engine::Camera::Main()->WorldToScreenPoint({r.XMax(), r.YMax(), 0});
+            return engine::RectInt{int(std::lround(p0.x)), int(std::lround(p0.y)), int(std::lround(p1.x - p0.x)), int(std::lround(p1.y - p0.y))};
+        };
+        const engine::RectInt pan = painted(game->_leftBox.Get(), true);
+        const engine::Transform* hanger = game->_handle->GetTransform()->Find("left");
+        ASSERT_TRUE(hanger);
+        const engine::RectInt rope = painted(hanger->GetSceneObject(), false);
         std::vector<engine::RectInt> things;
         for (auto& item : game->_garbageCollectorForItems) {
             if (!item || item->Name() != thing + "(Clone)") continue;
@@ -51,7 +65,13 @@ protected:
             EXPECT_FALSE(engine::testing::Overlap(*rect, *label)) << "clear of the label";
             EXPECT_GE(rect->x, box->x) << "in the box";
             EXPECT_LE(rect->x + rect->width, box->x + box->width) << "in the box";
-            EXPECT_TRUE(rect->y >= box->y && rect->y < box->y + box->height) << "resting in the box";
+            // On the pan the box paints, inside its rim: not in the clear part of its picture
+            // above it, where the rope comes down.
+            EXPECT_TRUE(rect->x >= pan.x - 2 && rect->x + rect->width <= pan.x + pan.width + 2 && rect->y >= pan.y - 2 &&
+                        rect->y + rect->height <= pan.y + pan.height + 2)
+                << engine::testing::RectText(*rect) << " lies on the pan at " << engine::testing::RectText(pan);
+            EXPECT_LE(rect->y, pan.y + pan.height / 4) << "resting on the pan's floor";
+            EXPECT_FALSE(engine::testing::Overlap(*rect, rope)) << "clear of the rope at " << engine::testing::RectText(rope);
             for (size_t j = 0; j < things.size(); ++j)
                 EXPECT_FALSE(engine::testing::Overlap(*rect, things[j])) << "apart from " << thing << " " << j;
             things.push_back(*rect);
@@ -85,8 +105,8 @@ TEST_F(ComparisonSampleTest, ItsFixtureBalancesThreeRoundsToOneFinish)
     const std::string id = "comparison_fb2d63c4";
     bool counted = false, leaning = false;
     int still = 0, heavy = 0;
-    bool stars = false;
-    int starsStill = 0;
+    bool stars = false, balls = false;
+    int starsStill = 0, ballsStill = 0;
     PlayFixture(id, false, nullptr, 3600, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<Scales>();
         if (!game || !game->_eventSystem) return;
@@ -95,6 +115,12 @@ TEST_F(ComparisonSampleTest, ItsFixtureBalancesThreeRoundsToOneFinish)
             stars = true;
             ASSERT_TRUE(Shot("comparison_fb2d63c4-stars.png"));
             ExpectEachCountedSeen(*engine::RenderTexture::ScreenBuffer(), game, "star", 4);
+        }
+        // The third round's three balls, the middle one under the rope's end.
+        if (!balls && game->_round == 2 && game->_eventSystem->ActiveSelf() && game->_onScale.empty() && ++ballsStill >= 30) {
+            balls = true;
+            ASSERT_TRUE(Shot("comparison_fb2d63c4-balls.png"));
+            ExpectEachCountedSeen(*engine::RenderTexture::ScreenBuffer(), game, "ball", 3);
         }
         if (game->_round != 0) return;
         if (!counted && game->_eventSystem->ActiveSelf() && game->_onScale.empty() && ++still >= 75) {
@@ -146,6 +172,7 @@ TEST_F(ComparisonSampleTest, ItsFixtureBalancesThreeRoundsToOneFinish)
     EXPECT_TRUE(counted);
     EXPECT_TRUE(leaning);
     EXPECT_TRUE(stars);
+    EXPECT_TRUE(balls);
     EXPECT_TRUE(log->Contains("The End!"));
     EXPECT_FALSE(log->Contains("not found!"));
     EXPECT_FALSE(log->Contains("is no number"));

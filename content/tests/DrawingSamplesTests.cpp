@@ -283,7 +283,12 @@ TEST_F(DrawingSampleTest, ColourByNumberColoursEveryPieceAndFinishesOnce)
     EXPECT_EQ(log->Count("[DefaultGameController] the picture is complete"), 1);
 }
 
-TEST_F(DrawingSampleTest, ColourByNumberPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("coloring_by_number", 12000); }
+// Its finished picture lies clear of the end panel's keys.
+TEST_F(DrawingSampleTest, ColourByNumberPlaysDownTheMenuRoad)
+{
+    endPanelShot = true;
+    PlayDownTheMenuRoad("coloring_by_number", 12000);
+}
 
 // The colouring book opens on its colouring page with the cat, paints inside it, and its save
 // control leaves by the shell's back action, its picture and icon written on the worker pool.

@@ -199,6 +199,7 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
                        &Bridges::Events::OnHole_2_Quest_2_Done, &Bridges::Events::OnHole_1_Quest_3_Done,
                        &Bridges::Events::OnHole_2_Quest_3_Done})
         hole->AddListener(count);
+    endPanelShot = true;
     PlayFixture(id, false, nullptr, 10000, [&] {
         auto* platformObj = engine::SceneObject::Find("Platform2");
         auto* platform = platformObj ? platformObj->GetComponent<Bridges::Bridge_2_Quest_2>() : nullptr;
@@ -243,6 +244,16 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "both platforms were placed";
     EXPECT_EQ(placed, 5) << "every piece once";
+    // The end panel faded in over the unicorn in its bed (the fixture's shot of it holds its keys
+    // on open ground): the unicorn whole beside them.
+    auto* pony = engine::SceneObject::Find("Pony");
+    ASSERT_TRUE(pony);
+    const auto drawn = velmora::content::testing::DrawnSkeletonOf(pony);
+    ASSERT_TRUE(drawn);
+    const auto ponyRect = velmora::content::testing::DrawnRectOf(*drawn->skeleton, drawn->toScreen, true);
+    ASSERT_TRUE(ponyRect);
+    for (const auto& [key, place] : CanvasButtons())
+        EXPECT_FALSE(engine::testing::Overlap(*ponyRect, place)) << "the unicorn at " << engine::testing::RectText(*ponyRect) << " behind the " << key;
     ExpectNoSecondFinish();
 }
 

@@ -2,6 +2,7 @@
 // (the canvas template's JSON reading alone cost a second of every one).
 #include "content/tests/SampleFixture.h"
 #include "content/tests/PictureTexts.h"
+#include "content/testing/PlayedWith.h"
 
 #include "shell/games/LoadConfigGameDatabase.h"
 
@@ -11,6 +12,7 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -28,7 +30,9 @@ namespace {
 
 using velmora::content::testing::IsBackdrop;
 using velmora::content::testing::IsHintHand;
-using velmora::content::testing::TakesPointer;
+using velmora::content::testing::GameObjectsNow;
+using velmora::content::testing::HeldBy;
+using velmora::content::testing::PlayedWithAmong;
 
 // The picture an image or a sprite renderer draws, when it draws one.
 const engine::Sprite* SpriteOf(const engine::Behaviour* drawn)
@@ -343,80 +347,24 @@ std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::CanvasBu
                                                                   int(std::lround(sw)), int(std::lround(sh))});
     }
     EXPECT_EQ(found, 3) << "the template's back, repeat and megaphone";
+    // Once the end panel shows over the finished game, every key it shows (replay, next, what a
+    // room adds) stands over the game's last frame too, where the canvas lays it.
+    for (const auto& [key, rect] : EndPanelKeys()) out.emplace_back(key, rect);
     return out;
 }
 
-std::vector<const engine::SceneObject*> SampleFixtureTest::GameObjectsNow()
+std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::EndPanelKeys()
 {
-    std::vector<const engine::SceneObject*> out;
-    for (auto* transform : engine::SceneObject::FindObjectsOfType<engine::Transform>()) {
-        const engine::SceneObject* object = transform->GetSceneObject();
-        if (!object->ActiveInHierarchy()) continue;
-        // The shell's own canvas, when the game runs under it.
-        const engine::Transform* root = transform;
-        while (root->Parent()) root = root->Parent();
-        if (root->GetSceneObject()->Name() != "CanvasGames") out.push_back(object);
+    std::vector<std::pair<std::string, engine::RectInt>> out;
+    auto* end = engine::SceneObject::Find("CanvasGames/GameEnd");
+    if (!end || !end->ActiveInHierarchy()) return out;
+    if (auto* group = end->GetComponent<engine::CanvasGroup>(); !group || group->Alpha() < 0.5f) return out;
+    for (auto* button : engine::SceneObject::FindObjectsOfType<engine::Button>()) {
+        const engine::SceneObject* key = button->GetSceneObject();
+        if (!button->IsActiveAndEnabled() || !button->IsInteractable() || !key->GetTransform()->IsChildOf(end->GetTransform())) continue;
+        if (const auto rect = engine::testing::ScreenRectOf(key, false)) out.emplace_back(key->Name(), *rect);
     }
     return out;
-}
-
-std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtureTest::InteractiveItems()
-{
-    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> out;
-    const long screenArea = long(engine::Screen::Width()) * engine::Screen::Height();
-    auto add = [&](const engine::SceneObject* object, std::optional<engine::RectInt> rect) {
-        if (!rect || rect->width <= 0 || rect->height <= 0) return;
-        if (IsBackdrop(*rect)) return;
-        // Nor is a band across the whole stage (a lane, a palette strip).
-        if (10 * rect->width >= 9 * engine::Screen::Width() || 10 * rect->height >= 9 * engine::Screen::Height()) return;
-        out.emplace_back(object, *rect);
-    };
-    engine::Camera* camera = engine::Camera::Main();
-    auto boundsOnScreen = [&](const engine::Bounds& b) -> std::optional<engine::RectInt> {
-        if (!camera) return std::nullopt;
-        const engine::Vector3 p0 = camera->WorldToScreenPoint(b.Min()), p1 = camera->WorldToScreenPoint(b.Max());
-        const float x0 = std::min(p0.x, p1.x), y0 = std::min(p0.y, p1.y);
-        const float x1 = std::max(p0.x, p1.x), y1 = std::max(p0.y, p1.y);
-        return engine::RectInt{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
-                               int(std::ceil(y1 - std::floor(y0)))};
-    };
-    for (const engine::SceneObject* object : GameObjectsNow()) {
-        const engine::Transform* transform = object->GetTransform();
-        bool taken = false;
-        for (auto* collider : object->GetComponents<engine::Collider2D>())
-            if (!taken && collider->IsActiveAndEnabled()) {
-                add(object, boundsOnScreen(collider->GetBounds()));
-                taken = true;
-            }
-        for (auto* collider : object->GetComponents<engine::Collider>())
-            if (!taken && collider->IsActiveAndEnabled()) {
-                add(object, boundsOnScreen(collider->GetBounds()));
-                taken = true;
-            }
-        // With no active collider, what else takes the pointer (a button, a handler) is met on its rect.
-        if (taken || !dynamic_cast<const engine::RectTransform*>(transform)) continue;
-        if (TakesPointer(object)) add(object, engine::testing::ScreenRectOf(object, false));
-    }
-    // Nor are the tiles of a surface laid in many pieces (a painting board of 64): together
-    // they are a catcher over the stage.
-    std::map<const engine::Transform*, std::vector<size_t>> byParent;
-    for (size_t i = 0; i < out.size(); ++i) byParent[out[i].first->GetTransform()->Parent()].push_back(i);
-    std::vector<bool> tile(out.size(), false);
-    for (const auto& [parent, members] : byParent) {
-        if (!parent || members.size() < 16) continue;
-        int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
-        for (size_t i : members) {
-            const auto& r = out[i].second;
-            x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-            x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
-        }
-        if (4L * (x1 - x0) * (y1 - y0) < screenArea) continue;
-        for (size_t i : members) tile[i] = true;
-    }
-    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> items;
-    for (size_t i = 0; i < out.size(); ++i)
-        if (!tile[i]) items.push_back(out[i]);
-    return items;
 }
 
 std::string SampleFixtureTest::PathOfObject(const engine::SceneObject* object) { return engine::ObjectPath(object); }
@@ -621,7 +569,7 @@ int SampleFixtureTest::PixelsDrawnIn(const ShownPicture& picture, engine::RectIn
 void SampleFixtureTest::ExpectClearOfCanvasButtons(const std::string& shot)
 {
     const auto buttons = CanvasButtons();
-    for (const auto& [object, rect] : InteractiveItems())
+    for (const auto& [object, rect] : PlayedWithAmong(GameObjectsNow()))
         for (const auto& [button, place] : buttons)
             EXPECT_FALSE(engine::testing::Overlap(rect, place))
                 << shot << ": " << PathOfObject(object) << " at (" << rect.x << "," << rect.y << " "
@@ -720,7 +668,7 @@ bool SampleFixtureTest::MenuShows()
 std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> SampleFixtureTest::GroundTakenNow()
 {
     MovedScenery(); // the stage pictures are known
-    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> taken = InteractiveItems();
+    std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> taken = PlayedWithAmong(GameObjectsNow());
     // The stage the packer lays is drawn under everything, over the screen or on past its edges (a
     // world that scrolls by); a stage picture a round lays inside the screen, over the stage (a
     // scene in the round's panel), takes the ground it covers, as a piece does, in every round's
@@ -994,17 +942,15 @@ void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vec
                                   std::vector<std::string>* faults)
 {
     MovedScenery(); // the sample's pictures are read
-    std::optional<std::vector<std::pair<const engine::SceneObject*, engine::RectInt>>> played; // what a child plays with
+    std::optional<std::vector<velmora::content::testing::PlayedThing>> played; // what a child plays with
     // The scenery and the game's own pictures of one look at the frame: each picture is one or the other.
     const auto pictures = AllPicturesNow(false);
     std::vector<velmora::content::testing::DrawnInFrame> drawn;
     for (const auto* kind : {&pictures[1], &pictures[0]})
         for (const auto& picture : *kind) drawn.push_back({picture.object, SpriteOf(picture.drawn), picture.rect, PathOfObject(picture.object)});
     const auto isPlayed = [&](const engine::SceneObject* object) {
-        if (!played) played = InteractiveItems();
-        return std::any_of(played->begin(), played->end(), [&](const auto& item) {
-            return item.first->GetTransform() == object->GetTransform() || object->GetTransform()->IsChildOf(item.first->GetTransform());
-        });
+        if (!played) played = PlayedWithAmong(GameObjectsNow());
+        return HeldBy(object, *played);
     };
     velmora::content::testing::PlacesOfFrame(_samplePictures, drawn, isPlayed, grounds, things, faults);
 }
@@ -1242,6 +1188,7 @@ void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, con
         EXPECT_TRUE(log->Contains("Game finished: " + id));
     } else {
         EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+        if (endPanelShot) ShootTheEndPanel(id + "-end.png");
     }
     if (onTheRunner) {
         EXPECT_EQ(log->Count("GameComplete"), 1);
@@ -1301,6 +1248,7 @@ void SampleFixtureTest::PlayDownTheMenuRoad(const std::string& id, int maxFrames
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
     EXPECT_EQ(FinishFrames().size(), 1u);
+    if (endPanelShot) ShootTheEndPanel(id + "-end-road.png");
     launcher.reset();
     fs::remove_all(folder, ec);
 }
@@ -1348,6 +1296,21 @@ void SampleFixtureTest::ExpectNoInputAfterTheFinish(const std::string& id)
             command.kind != ScriptCommand::Kind::Until)
             ++after;
     EXPECT_EQ(after, 0) << "commands after line " << _lineAtFinish << ", where the game had finished";
+}
+
+void SampleFixtureTest::ShootTheEndPanel(const std::string& file)
+{
+    // The panel fades in a second after the finish; a fixture may end within it.
+    for (int i = 0; i < 90 && FinishFrames().size() == 1 && log->Count("UICanvasGame.OnFinish:") == 0; ++i) StepSettled();
+    ASSERT_EQ(log->Count("UICanvasGame.OnFinish:"), 1) << "the end panel showed";
+    const bool wasChecked = cornersChecked;
+    cornersChecked = true; // the game's corners are its own no more: every key is held to open ground
+    const auto keys = EndPanelKeys();
+    EXPECT_FALSE(keys.empty()) << "the end panel shows its keys";
+    const auto& shot = Shoot(file);
+    for (const auto& [key, place] : keys)
+        EXPECT_TRUE(engine::testing::Shows(shot, engine::SceneObject::Find("CanvasGames/GameEnd/" + key))) << file << ": the " << key;
+    cornersChecked = wasChecked;
 }
 
 void SampleFixtureTest::ExpectNoSecondFinish()

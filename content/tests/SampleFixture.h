@@ -155,8 +155,11 @@ protected:
 
     // The in-game canvas's buttons over the game's top corners (back, repeat, megaphone), on this
     // screen, as the shell's template lays them out: a game played by itself has no canvas, but
-    // its things must keep clear of where the canvas puts them.
+    // its things must keep clear of where the canvas puts them. While the end panel shows, its
+    // replay and next keys as the canvas lays them, too.
     static std::vector<std::pair<std::string, engine::RectInt>> CanvasButtons();
+    // The keys the end panel shows now (none before it has faded in), by name, on the screen.
+    static std::vector<std::pair<std::string, engine::RectInt>> EndPanelKeys();
 
     // A picture the game shows now, with its rect on the screen and what draws it.
     struct ShownPicture {
@@ -196,17 +199,9 @@ protected:
     // what is drawn over it from the game count nothing.
     static int PixelsDrawnIn(const ShownPicture& picture, engine::RectInt where);
 
-    // The active objects now, but those of the shell's canvas a game runs under.
-    static std::vector<const engine::SceneObject*> GameObjectsNow();
-
-    // Every active thing a child can tap, drag or drop onto now, with its rect on the screen: the
-    // objects with an enabled collider, interactable UI controls, and UI pictures that take a
-    // pointer. A catcher that spans the stage (a quarter of the screen or more) is no thing.
-    static std::vector<std::pair<const engine::SceneObject*, engine::RectInt>> InteractiveItems();
-
     static std::string PathOfObject(const engine::SceneObject* object);
 
-    // No thing a child plays with lies under the canvas's back, repeat or megaphone button, and no
+    // No thing a child plays with lies under a key of the canvas (CanvasButtons), and no
     // picture a child is to see, nor a thing the scenery paints, draws a fair part of itself
     // there (a fiftieth of the button); the scenery's fill may run under them.
     static void ExpectClearOfCanvasButtons(const std::string& shot);
@@ -305,6 +300,15 @@ protected:
     // The fixture of the last PlayFixture touched nothing after the finish: from the line it was
     // playing then on, it only waits.
     void ExpectNoInputAfterTheFinish(const std::string& id);
+
+    // Under the in-game canvas, once the game has finished: the end panel fades in over the
+    // game's last frame, shown whole, and its shot (into screenshots/<file>) holds every key it
+    // shows on open ground, as every shot holds the corner keys.
+    void ShootTheEndPanel(const std::string& file);
+    // Whether a play under the in-game canvas (PlayFixture, PlayDownTheMenuRoad) ends with that
+    // shot, into screenshots/<id>-end.png (-end-road.png down the menu road). Not yet every
+    // sample's: most samples' last frames still lie under the panel's keys.
+    bool endPanelShot = false;
 
     // Nothing more comes after the end.
     void ExpectNoSecondFinish();

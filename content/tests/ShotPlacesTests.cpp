@@ -1,6 +1,7 @@
 // Whichever program draws a sample (a module's lesson, a kit's, the shell's), its shots hold the
 // sample's things to where its art says they belong, as the samples fixture's own shots do.
 #include "content/testing/FramePlaces.h"
+#include "content/testing/PlayedWith.h"
 #include "content/testing/SamplePictures.h"
 
 #include "engine/assets/AssetDelivery.h"
@@ -11,6 +12,7 @@
 #include "engine/testing/SceneParts.h"
 #include "engine/testing/TestCatalog.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,6 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace velmora::content::test {
 namespace {
@@ -73,6 +77,46 @@ TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shot)) << "another scene than the sample's draws no sample";
     std::filesystem::remove(shot);
+}
+
+// What a child plays with, read once for the samples fixture's checks and every program's shot
+// check: a button and what it holds; not a backdrop that catches taps, nor a lane across the stage,
+// nor the tiles of a painting board over a quarter of the screen (16 of them), while the 15 tiles
+// of a smaller board are pieces.
+TEST_F(ShotPlacesTest, WhatAChildPlaysWithIsReadOnceForEveryCheck)
+{
+    using velmora::content::testing::GameObjectsNow;
+    using velmora::content::testing::HeldBy;
+    using velmora::content::testing::PlayedWithAmong;
+    engine::test::StartQuietScene(*engine, 1920, 1080);
+    engine::Transform* canvas = engine::test::OverlayCanvasWithEvents("Canvas");
+    const auto pressable = [&](const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size) {
+        engine::RectTransform* rect = engine::test::UiRect(name, parent, at, size);
+        rect->GetSceneObject()->AddComponent<engine::Image>()->SetSprite(engine::test::BlankPicture(name));
+        rect->GetSceneObject()->AddComponent<engine::Button>();
+        return rect;
+    };
+    pressable("Backdrop", canvas, {0, 0}, {1920, 1080});
+    pressable("Lane", canvas, {0, -400}, {1800, 120});
+    engine::RectTransform* card = pressable("Card", canvas, {-600, 200}, {200, 200});
+    engine::test::UiRect("Picture", card, {0, 0}, {120, 120})->GetSceneObject()->AddComponent<engine::Image>();
+    engine::Transform* board = engine::test::UiRect("Board", canvas, {300, 0}, {1000, 1000});
+    for (int k = 0; k < 16; ++k)
+        pressable("Tile" + std::to_string(k), board, {-375.0f + 250.0f * float(k % 4), -375.0f + 250.0f * float(k / 4)}, {250, 250});
+    engine::Transform* small = engine::test::UiRect("Small", canvas, {-600, -200}, {300, 300});
+    for (int k = 0; k < 15; ++k)
+        pressable("Bit" + std::to_string(k), small, {-120.0f + 60.0f * float(k % 5), -60.0f + 60.0f * float(k / 5)}, {60, 60});
+    Step();
+    const auto played = PlayedWithAmong(GameObjectsNow());
+    std::vector<std::string> names;
+    for (const auto& [object, rect] : played) names.push_back(object->Name());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected{"Card"};
+    for (int k = 0; k < 15; ++k) expected.push_back("Bit" + std::to_string(k));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_TRUE(HeldBy(engine::SceneObject::Find("Canvas/Card/Picture"), played)) << "what a card holds is played with it";
+    EXPECT_FALSE(HeldBy(engine::SceneObject::Find("Canvas/Board/Tile3"), played)) << "a tile of the board is the stage";
 }
 
 // A sample of four stages, one of each kind the stage model reads: a stage drawn as art with a

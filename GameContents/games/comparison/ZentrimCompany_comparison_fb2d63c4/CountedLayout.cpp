@@ -30,10 +30,12 @@ CountedSpots LayCounted(int count, engine::Rect area, engine::Vector2 size)
     }
     const float w = cell.x * spots.scale, h = cell.y * spots.scale;
     const float middle = area.x + area.width / 2;
+    // The bottom row rests on the area's floor; the gap goes between the rows and above the top one.
+    const float lift = 0.5f * size.y * spots.scale;
     for (int k = 0; k < count; ++k) {
         const int row = k / columns, column = k % columns;
         const int inRow = std::min(columns, count - row * columns);
-        spots.centres.push_back({middle + (float(column) - float(inRow - 1) / 2) * w, area.y + (float(row) + 0.5f) * h});
+        spots.centres.push_back({middle + (float(column) - float(inRow - 1) / 2) * w, area.y + float(row) * h + lift});
     }
     return spots;
 }

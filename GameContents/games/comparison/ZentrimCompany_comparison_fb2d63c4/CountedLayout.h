@@ -13,8 +13,8 @@ struct CountedSpots {
     float scale = 1;                      // the things' size as a share of their own
 };
 
-// `count` things of `size` in rows inside `area`, from its bottom up, each row centred, a tenth of
-// a thing between neighbours. The rows are chosen so that the things keep as much of their size
+// `count` things of `size` in rows inside `area`, from its bottom up (the bottom row resting on its
+// floor), each row centred, a tenth of a thing between neighbours. The rows are chosen so that the things keep as much of their size
 // as they can: they shrink only where `count` of them do not fit whole. An area without width (or
 // height) sets no bound that way.
 CountedSpots LayCounted(int count, engine::Rect area, engine::Vector2 size);

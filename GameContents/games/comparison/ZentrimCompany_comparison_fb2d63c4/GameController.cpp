@@ -1,6 +1,7 @@
 #include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/GameController.h"
 
 #include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/CountedLayout.h"
+#include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/PaintedPart.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
@@ -68,13 +69,21 @@ engine::Rect GameController::CountedArea() const
 {
     const engine::Vector3 box = At(_leftBox.Get());
     const engine::Vector2 size = FillTheRowBase::SpriteSize(_leftBox.Get());
+    // The inside of the pan as the box's picture paints it, within its rim: not its sprite's clear
+    // part above the pan, where the rope comes down. A box without a picture is its drawn rect.
+    engine::Rect pan = PaintedRect(_leftBox.Get(), true);
+    if (pan.width <= 0 || pan.height <= 0) pan = {box.x - 0.5f * size.x, box.y - 0.5f * size.y, size.x, size.y};
     const engine::SceneObject* label =
         _round >= 0 && size_t(_round) < _boxStickers.size() ? _boxStickers[size_t(_round)].Get() : nullptr;
-    // Above the label, or the whole box without one, up to the box's top. A box without a
-    // picture (or with no room above its label) bounds nothing.
-    const float floor = label ? LabelSpot().y + 0.5f * SpriteHeight(label) : box.y - 0.5f * size.y;
-    const float top = box.y + 0.5f * size.y;
-    return {box.x - 0.5f * size.x, floor, size.x, std::max(0.0f, top - floor)};
+    if (!label) return pan;
+    // The things rest on the pan's floor below the label; or on the label, up to the pan's rim,
+    // where it hangs so low as to leave more room above it. A label over the whole pan leaves
+    // no room.
+    const float middle = LabelSpot().y, half = 0.5f * SpriteHeight(label);
+    const float below = std::clamp(middle - half, pan.YMin(), pan.YMax()) - pan.YMin();
+    const float above = pan.YMax() - std::clamp(middle + half, pan.YMin(), pan.YMax());
+    if (below >= above) return {pan.x, pan.y, pan.width, below};
+    return {pan.x, pan.YMax() - above, pan.width, above};
 }
 
 float GameController::SpriteHeight(const engine::SceneObject* object) { return FillTheRowBase::SpriteSize(object).y; }

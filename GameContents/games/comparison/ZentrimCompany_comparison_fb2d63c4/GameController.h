@@ -100,8 +100,8 @@ private:
     void Layer(engine::SceneObject* item, int base);
     // The number picture shown for `value` at `bar`; none when no picture bears that value.
     engine::SceneObject* ShowNumber(int value, engine::Transform* bar, Objects& shown, ObjectRef& chosen);
-    // Where the round's label hangs on the left box, and the part of the box left to the counted
-    // things: above the label.
+    // Where the round's label hangs on the left box, and the part of the pan the box paints that
+    // is left to the counted things: under the label.
     engine::Vector3 LabelSpot() const;
     engine::Rect CountedArea() const;
     static float SpriteWidth(const engine::SceneObject* object);

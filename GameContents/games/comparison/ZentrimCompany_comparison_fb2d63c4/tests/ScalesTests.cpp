@@ -20,7 +20,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "GameContents/kits/fill_the_row_base/testing/RowGameTest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
@@ -294,35 +296,68 @@ TEST(CountedLayoutTest, EveryThingLiesWholeApartAndInsideItsArea)
                 EXPECT_TRUE(Within(laid[i], c.area)) << i;
             }
             EXPECT_GE(laid[i].YMin(), c.area.y - 1e-4f) << i << " stands above the area's floor";
+            if (spots.centres[i].y == spots.centres[0].y) {
+                EXPECT_NEAR(laid[i].YMin(), c.area.y, 1e-4f) << i << " of the bottom row rests on the area's floor";
+            }
             for (size_t j = i + 1; j < laid.size(); ++j) EXPECT_FALSE(laid[i].Overlaps(laid[j])) << i << " and " << j;
         }
     }
     EXPECT_TRUE(LayCounted(0, aboveLabel, {1, 1}).centres.empty());
 }
 
-// Four things drop into the box: each lands on a place of its own, apart from the others, inside
-// the box and clear of the round's label, so a child sees each one and can count them.
-TEST_F(ScalesTest, TheCountedThingsLieApartInTheBoxClearOfTheLabel)
-{
-    MakeScene({4, 4, 4});
-    Start();
-    ASSERT_TRUE(ReachRound(0));
-    auto rectOf = [](const engine::SceneObject* o) {
-        return RectAt(engine::Vector2(o->GetTransform()->Position()), FillTheRowBase::SpriteSize(o));
-    };
-    const engine::Rect box = rectOf(controller->_leftBox.Get());
-    const engine::Rect label = rectOf(controller->_boxStickers[0].Get());
-    std::vector<engine::Rect> things;
-    for (auto& item : controller->_garbageCollectorForItems)
-        if (item && item->Name() == "thing(Clone)") things.push_back(rectOf(item.Get()));
-    ASSERT_EQ(things.size(), 4u);
-    for (size_t i = 0; i < things.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(Within(things[i], box)) << "in the box";
-        EXPECT_FALSE(things[i].Overlaps(label)) << "clear of the label";
-        for (size_t j = i + 1; j < things.size(); ++j) EXPECT_FALSE(things[i].Overlaps(things[j])) << "apart from " << j;
+// Four things drop into the box: each lands on a place of its own, apart from the others, on the
+// pan the box paints, resting on its floor and clear of the round's label, so a child sees each
+// one and can count them.
+class CountedOnThePanTest : public ScalesTest {
+protected:
+    // `pan`: the box's picture paints its pan in rows 4 to 34 and columns 3 to 61 of 64 (the rope
+    // comes down into the clear half above), framed by a rim two texels wide, and the things rest
+    // on the floor inside the rim, under the label; else the box has no picture, and they rest on
+    // the label in its drawn rect.
+    void ExpectCountedOnThePan(bool pan)
+    {
+        MakeScene({4, 4, 4});
+        if (pan) {
+            auto texture = std::make_shared<engine::Texture2D>(64, 64);
+            for (int y = 4; y < 34; ++y)
+                for (int x = 3; x < 61; ++x) {
+                    const bool rim = y < 6 || y >= 32 || x < 5 || x >= 59;
+                    texture->SetPixel(x, y, rim ? engine::Color(0.63f, 0.53f, 0.5f, 1) : engine::Color(0.84f, 0.8f, 0.78f, 1));
+                }
+            texture->Apply();
+            controller->_leftBox->GetComponent<engine::SpriteRenderer>()->SetSprite(
+                engine::Sprite::Create(texture, {0, 0, 64, 64}, {0.5f, 0.5f}, 64));
+        }
+        Start();
+        ASSERT_TRUE(ReachRound(0));
+        auto rectOf = [](const engine::SceneObject* o) {
+            return RectAt(engine::Vector2(o->GetTransform()->Position()), FillTheRowBase::SpriteSize(o));
+        };
+        const engine::Vector2 centre(controller->_leftBox->GetTransform()->Position());
+        const engine::Rect box = pan ? engine::Rect{centre.x - 1.7f + 3.4f * 5 / 64, centre.y - 1.7f + 3.4f * 6 / 64, 3.4f * 54 / 64,
+                                                    3.4f * 26 / 64}
+                                     : rectOf(controller->_leftBox.Get());
+        const engine::Rect label = rectOf(controller->_boxStickers[0].Get());
+        std::vector<engine::Rect> things;
+        for (auto& item : controller->_garbageCollectorForItems)
+            if (item && item->Name() == "thing(Clone)") things.push_back(rectOf(item.Get()));
+        ASSERT_EQ(things.size(), 4u);
+        const float floor = pan ? box.YMin() : label.YMax();
+        for (size_t i = 0; i < things.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(Within(things[i], box)) << (pan ? "on the pan" : "in the box");
+            // Resting on the label, a thing may touch it.
+            const engine::Rect inner{things[i].x + 1e-4f, things[i].y + 1e-4f, things[i].width - 2e-4f, things[i].height - 2e-4f};
+            EXPECT_FALSE(inner.Overlaps(label)) << "clear of the label";
+            EXPECT_NEAR(things[i].YMin(), floor, 1e-3f) << "resting on its floor";
+            for (size_t j = i + 1; j < things.size(); ++j) EXPECT_FALSE(things[i].Overlaps(things[j])) << "apart from " << j;
+        }
     }
-}
+};
+
+TEST_F(CountedOnThePanTest, APanPaintedInTheLowerHalfOfItsPictureHoldsThemUnderTheLabel) { ExpectCountedOnThePan(true); }
+
+TEST_F(CountedOnThePanTest, ABoxWithoutAPictureHoldsThemInItsDrawnRect) { ExpectCountedOnThePan(false); }
 
 } // namespace
 } // namespace GameContents::ZentrimCompany_comparison_fb2d63c4::test
