@@ -39,7 +39,7 @@ void BM_TwentyLogReadersThatNeverRead(benchmark::State& state)
         options.log = [](const std::string&) {};
         DevServer server(options);
         server.Start();
-        if (!FillRequestLogWithControlBytes(server.Port())) {
+        if (!FillRequestLogWithLargeListings(server.Port())) {
             state.SkipWithError("the request log could not be filled");
             break;
         }
