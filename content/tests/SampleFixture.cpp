@@ -1300,7 +1300,7 @@ void SampleFixtureTest::ExpectNoInputAfterTheFinish(const std::string& id)
 
 void SampleFixtureTest::ShootTheEndPanel(const std::string& file)
 {
-    // The panel fades in a second after the finish; a fixture may end within it.
+    // The panel fades in a second after the finish; a fixture may end within it (a frame-time wait).
     for (int i = 0; i < 90 && FinishFrames().size() == 1 && log->Count("UICanvasGame.OnFinish:") == 0; ++i) StepSettled();
     ASSERT_EQ(log->Count("UICanvasGame.OnFinish:"), 1) << "the end panel showed";
     const bool wasChecked = cornersChecked;

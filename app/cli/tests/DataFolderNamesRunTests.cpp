@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,7 @@
 #include <set>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace Velmora::Cli {
@@ -73,6 +75,19 @@ std::vector<fs::path> EntriesUnder(const fs::path& folder, fs::file_type kind)
 std::vector<fs::path> FilesUnder(const fs::path& folder) { return EntriesUnder(folder, fs::file_type::regular); }
 
 // Whether one line of `output` names `name` and says it found `what` there.
+// Whether a line of `output` names `path` itself or something beneath it (not a longer name
+// beside it: "BundleCache" is not "BundleCacheFolders.txt").
+bool NamesPath(std::string_view output, const std::string& path)
+{
+    for (size_t at = output.find(path); at != std::string_view::npos; at = output.find(path, at + 1)) {
+        const size_t end = at + path.size();
+        if (end == output.size()) return true;
+        const char next = output[end];
+        if (!std::isalnum(static_cast<unsigned char>(next)) && next != '_' && next != '-' && next != '.') return true;
+    }
+    return false;
+}
+
 bool SaysItFound(const std::string& output, const fs::path& name, const std::string& what)
 {
     std::istringstream lines(output);
@@ -461,9 +476,19 @@ void SetAsideAtEveryFolder(const fs::path& folder, const std::vector<std::pair<s
         ASSERT_TRUE(c.ran.status) << "the app did not end within " << kBound.count() << " s";
         EXPECT_TRUE(ExitedZero(c.ran)) << c.ran.output;
         EXPECT_NE(c.ran.output.find("UICanvasGame.OnFinish:"), std::string::npos) << "the play did not land:\n" << c.ran.output;
+        // A folder of the played folder that this run never went to (the default bundle folder is
+        // opened only when a look-up comes before the HTTP library's own folder is known) is left
+        // as it stands, and no line names it; every folder the run went to is set aside and made.
+        std::vector<std::string> leftAlone;
         for (const auto& name : c.at) {
             SCOPED_TRACE(name.string());
             const auto aside = fs::path(name.string() + ".damaged-1");
+            if (!NamesPath(c.ran.output, (c.data / name).string())) {
+                EXPECT_EQ(TypeAt(c.data / name), c.kind->kind) << "left as it stands";
+                EXPECT_FALSE(TypeAt(c.data / aside)) << "nothing set aside without its line";
+                leftAlone.push_back((c.data / name).string());
+                continue;
+            }
             EXPECT_TRUE(SaysItFound(c.ran.output, name, c.kind->said + "; it is kept as " + aside.filename().string()))
                 << "no line sets it aside:\n" << c.ran.output;
             EXPECT_EQ(TypeAt(c.data / aside), c.kind->kind) << "kept as it was";
@@ -478,8 +503,13 @@ void SetAsideAtEveryFolder(const fs::path& folder, const std::vector<std::pair<s
         if (!runAgain) continue;
         ASSERT_TRUE(c.again.status) << "the next run did not end within " << kBound.count() << " s";
         EXPECT_TRUE(ExitedZero(c.again)) << c.again.output;
-        for (const char* said : {"where a folder belongs", "a link at a folder", "cannot be set aside"})
-            EXPECT_EQ(c.again.output.find(said), std::string::npos) << "the next run:\n" << c.again.output;
+        std::istringstream lines(c.again.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (std::any_of(leftAlone.begin(), leftAlone.end(), [&](const std::string& path) { return NamesPath(line, path); }))
+                continue; // the first time a run goes there
+            for (const char* said : {"where a folder belongs", "a link at a folder", "cannot be set aside"})
+                EXPECT_EQ(line.find(said), std::string::npos) << "the next run:\n" << c.again.output;
+        }
     }
     server.Stop();
 }
