@@ -121,11 +121,23 @@ int RenameIn(int fromFolder, const char* from, int toFolder, const char* to, boo
     return ::renameat(fromFolder, from, toFolder, to);
 }
 
-// What stands at the folder `name` of `folder` (shown as `shown`) and is no folder is set aside
-// as "<name>.damaged-<n>" with its line. False when it could not be moved.
-bool SetAsideAtFolder(int folder, const std::string& name, mode_t kind, const fs::path& shown, bool making,
-                      std::string_view owner)
+// What came of setting aside what stood at a folder's name.
+enum class SetAside { Kept, Gone, Refused };
+
+// What stands at the folder `name` of `folder` (shown as `shown`) and is no folder, as `seen`, is
+// set aside as "<name>.damaged-<n>" with its line. The app's threads take turns, and each moves
+// only the thing it saw: where another thread set it aside first (a folder stands there now, or
+// nothing) it is Gone, and the walk opens what stands.
+SetAside SetAsideAtFolder(int folder, const std::string& name, const struct stat& seen, const fs::path& shown, bool making,
+                          std::string_view owner)
 {
+    static auto* turns = new std::mutex; // never destroyed, as the rest of the layer's state
+    std::lock_guard turn(*turns);
+    struct stat now {};
+    if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != seen.st_dev || now.st_ino != seen.st_ino ||
+        (now.st_mode & S_IFMT) != (seen.st_mode & S_IFMT))
+        return SetAside::Gone;
+    const mode_t kind = seen.st_mode;
     const std::string found =
         S_ISLNK(kind) ? " is a link at a folder, which is not followed here" : " is " + KindOf(kind) + " where a folder belongs";
     for (int n = 1; n < 10000; ++n) {
@@ -133,14 +145,14 @@ bool SetAsideAtFolder(int folder, const std::string& name, mode_t kind, const fs
         if (MoveNoReplace(folder, name.c_str(), folder, aside.c_str()) == 0) {
             Log::Warning(std::string(owner) + ": " + shown.string() + found + "; it is kept as " + aside +
                          (making ? " and the folder is made in its place" : " and the folder counts as missing"));
-            return true;
+            return SetAside::Kept;
         }
         if (errno != EEXIST) break;
     }
     KeptErrno kept;
     Log::Error(std::string(owner) + ": " + shown.string() + found + ", and cannot be set aside (" + std::strerror(errno) +
                "); nothing is made or read beneath it");
-    return false;
+    return SetAside::Refused;
 }
 
 #if defined(SYS_openat2) && defined(RESOLVE_BENEATH)
@@ -283,11 +295,13 @@ int Walk(const fs::path& folder, const std::vector<std::string>& parts, bool mak
             // A link is never followed; anything else but a folder (a file, a pipe, a socket) is set
             // aside where the folder is to be made, and read as what it is otherwise.
             if (standing && !S_ISDIR(st.st_mode) && (S_ISLNK(st.st_mode) || makeFolders)) {
-                if (!SetAsideAtFolder(current, part, st.st_mode, shown, makeFolders, owner))
-                    return fail(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR);
-                if (makeFolders) continue;
+                const SetAside result = SetAsideAtFolder(current, part, st, shown, makeFolders, owner);
+                if (result == SetAside::Refused) return fail(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR);
+                if (makeFolders || result == SetAside::Gone) continue;
                 return fail(ENOENT);
             }
+            // A folder made meanwhile (by another thread, in the place of what it set aside).
+            if (standing && S_ISDIR(st.st_mode) && (error == ENOTDIR || error == ELOOP || error == ENOENT)) continue;
             if (!standing && errno == ENOENT && makeFolders) {
                 if (::mkdirat(current, part.c_str(), OwnFolderMode) == 0) {
                     if (made) *made = true;

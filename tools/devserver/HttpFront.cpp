@@ -652,13 +652,15 @@ struct HttpFront::Impl {
     }
 
     // Hands waiting requests to free workers while there is room for their answers, each taken
-    // to be as large as the lane's largest so far. With nothing handled and no answer held, one
-    // goes whatever its answer may take: what holds the bound then is requests, which Bound lets go.
+    // to be as large as the lane's largest so far; the answers still being made, of both lanes,
+    // have their room kept first. With nothing handled and no answer held, one goes whatever its
+    // answer may take: what holds the bound then is requests, which Bound lets go.
     void Dispatch()
     {
+        size_t left = room;
+        for (size_t lane = 0; lane < 2; ++lane) left -= std::min(left, handling[lane] * largestAnswer[lane]);
         for (size_t lane = 0; lane < 2; ++lane) {
             bool handed = false;
-            size_t left = room;
             while (!pending[lane].empty() && handling[lane] < laneWorkers[lane] &&
                    (left >= largestAnswer[lane] || (handling[lane] == 0 && answerBytes == 0))) {
                 {

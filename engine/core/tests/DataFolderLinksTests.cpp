@@ -17,11 +17,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -173,6 +175,44 @@ TEST_F(DataFolderLinksTest, WhateverStandsAtAnyFolderOfARecordsPathIsSetAsideAnd
                     EXPECT_FALSE(log.Contains(LogLevel::Warning, "damaged")) << "the next write finds the folder";
                     EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / (at + ".damaged-2"))));
                 }
+            }
+        }
+    }
+}
+
+// The app's threads reach one folder at once (its caches share their top folders): whatever
+// stood there is set aside once, by one of them, and every thread's record is written beneath
+// the folder made in its place, with or without renameat2's flags.
+TEST_F(DataFolderLinksTest, ThreadsMeetingWhatStandsAtOneFolderSetItAsideOnceAndEachWrites)
+{
+    constexpr int kThreads = 8;
+    LogCapture log;
+    for (const auto& flags : s_renameFlags) {
+        std::optional<Files::Places::RenameFlagsRefused> refused;
+        if (flags.refused) refused.emplace(flags.refused);
+        for (const auto& standing : s_standing) {
+            for (int round = 0; round < 20; ++round) {
+                SCOPED_TRACE(std::string(flags.name) + ", " + standing.name + ", round " + std::to_string(round));
+                for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+                standing.make(dataDir / "cache", outside);
+                log.Clear();
+                std::atomic<int> ready{0};
+                std::atomic<int> written{0};
+                std::vector<std::thread> threads;
+                for (int t = 0; t < kThreads; ++t)
+                    threads.emplace_back([&, t] {
+                        ++ready;
+                        while (ready.load() < kThreads) std::this_thread::yield(); // all start at once
+                        written += Files::WriteAtomic(dataDir / "cache" / std::to_string(t) / "record.json", "whole");
+                    });
+                for (auto& thread : threads) thread.join();
+                EXPECT_EQ(written.load(), kThreads) << "every thread's record";
+                EXPECT_EQ(fs::symlink_status(dataDir / "cache.damaged-1").type(), standing.kind) << "kept as it was";
+                EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / "cache.damaged-2"))) << "set aside once";
+                EXPECT_EQ(log.Count("it is kept as cache.damaged-"), 1);
+                EXPECT_FALSE(log.Contains(LogLevel::Error, "cache")) << "no thread failed";
+                EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"});
+                if (HasFailure()) return;
             }
         }
     }
