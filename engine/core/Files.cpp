@@ -660,7 +660,10 @@ bool RemoveAll(const std::filesystem::path& folder, std::string_view owner, std:
     if (held < 0) {
         if (errno == ENOENT) return true;
         struct stat st {};
-        if (errno != ENOTDIR || Places::Stat(folder, st, false) != 0 || S_ISDIR(st.st_mode)) return false;
+        if (errno != ENOTDIR) return false;
+        // Beneath something that is no folder nothing stands: there is nothing to remove.
+        if (Places::Stat(folder, st, false) != 0) return errno == ENOTDIR || errno == ENOENT;
+        if (S_ISDIR(st.st_mode)) return false;
         // Kept as whatever stands where a folder of the data folder belongs is kept.
         std::error_code ec;
         const auto aside = MoveAside(folder, ec);

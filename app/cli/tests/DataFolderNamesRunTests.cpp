@@ -495,6 +495,13 @@ void SetAsideAtEveryFolder(const fs::path& folder, const std::vector<std::pair<s
             EXPECT_FALSE(TypeAt(c.data / (name.string() + ".damaged-2"))) << "set aside once";
             EXPECT_EQ(TypeAt(c.data / name), fs::file_type::directory) << "the folder is made";
         }
+        // Nothing beneath a thing set aside fails: no error line names a planted name or a path beneath it.
+        std::istringstream ranLines(c.ran.output);
+        for (std::string line; std::getline(ranLines, line);)
+            if (line.rfind("[error]", 0) == 0)
+                for (const auto& name : c.at) {
+                    EXPECT_FALSE(NamesPath(line, (c.data / name).string())) << line;
+                }
         if (!c.flagsRefused.empty()) {
             std::ifstream kept(c.data / "localdata.json.damaged-1");
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), damaged)

@@ -402,6 +402,39 @@ TEST_F(DataFolderLinksTest, AReadOrARemovalBeneathALinkedFolderReachesNothingOut
     }
 }
 
+// Beneath a file, a named pipe or a socket where a folder belongs nothing stands: a read finds
+// nothing, a removal has nothing to remove and says no error, and the thing stays as it stands
+// (a write sets it aside when it makes the folder).
+TEST_F(DataFolderLinksTest, BeneathWhatStandsWhereAFolderBelongsAReadOrARemovalFindsNothing)
+{
+    struct Use {
+        const char* name;
+        std::function<void(const fs::path&)> call;
+    };
+    const Use uses[] = {
+        {"ReadStored", [](const fs::path& p) { EXPECT_EQ(Files::ReadStored(p, 1024, "Test").outcome, Files::StoredText::Outcome::Missing); }},
+        {"Read", [](const fs::path& p) { EXPECT_FALSE(Files::Read(p)); }},
+        {"IsFile", [](const fs::path& p) { EXPECT_FALSE(Files::IsFile(p)); }},
+        {"Discard", [](const fs::path& p) { EXPECT_TRUE(Files::Discard(p, "Test")); }},
+        {"RemoveTemporaries", [](const fs::path& p) { EXPECT_EQ(Files::RemoveTemporaries(p, true), 0); }},
+        {"RemoveAll", [](const fs::path& p) { EXPECT_TRUE(Files::RemoveAll(p.parent_path(), "Test")); }},
+    };
+    LogCapture log;
+    for (const auto& standing : s_standing) {
+        if (standing.kind == fs::file_type::symlink) continue; // a link is set aside by every use (above)
+        for (const auto& use : uses) {
+            SCOPED_TRACE(std::string(standing.name) + ", " + use.name);
+            for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+            fs::create_directories(dataDir / "cache");
+            standing.make(dataDir / "cache/games", outside);
+            log.Clear();
+            use.call(dataDir / "cache/games/one/record.json");
+            EXPECT_FALSE(log.Contains(LogLevel::Error, "cache")) << "nothing failed";
+            EXPECT_EQ(fs::symlink_status(dataDir / "cache/games").type(), standing.kind) << "left as it stands";
+        }
+    }
+}
+
 // A second name of a file outside (a hard link at a record's name, or at a dead writer's
 // temporary): nothing is written into the file both names show. An append writes the record
 // anew under its own name, a wipe removes the name, a write replaces it.
