@@ -362,25 +362,29 @@ TEST_F(DataFolderLinksTest, ALinkPlantedAgainAtAFolderIsKeptAsideBesideTheFirst)
     }
 }
 
+// The reads, looks and removals of a record beneath a place where nothing of the app's stands:
+// each finds nothing there (a removal has nothing to remove).
+struct FindingNothing {
+    const char* name;
+    std::function<void(const fs::path&)> call;
+};
+const FindingNothing s_findingNothing[] = {
+    {"ReadStored", [](const fs::path& p) { EXPECT_EQ(Files::ReadStored(p, 1024, "Test").outcome, Files::StoredText::Outcome::Missing); }},
+    {"Read", [](const fs::path& p) { EXPECT_FALSE(Files::Read(p)); }},
+    {"IsFile", [](const fs::path& p) { EXPECT_FALSE(Files::IsFile(p)); }},
+    {"Discard", [](const fs::path& p) { EXPECT_TRUE(Files::Discard(p, "Test")); }},
+    {"WipeFile", [](const fs::path& p) { EXPECT_FALSE(Files::WipeFile(p)); }},
+    {"RemoveTemporaries", [](const fs::path& p) { EXPECT_EQ(Files::RemoveTemporaries(p, true), 0); }},
+    {"RemoveAll", [](const fs::path& p) { EXPECT_TRUE(Files::RemoveAll(p.parent_path(), "Test")); }},
+};
+
 // A reader finds nothing beneath a link at a folder (what it leads to is no record of the app's),
 // and the link is set aside with its line; a removal removes nothing where it leads.
 TEST_F(DataFolderLinksTest, AReadOrARemovalBeneathALinkedFolderReachesNothingOutside)
 {
     ASSERT_TRUE(Files::WriteAtomic(outside / "record.json", "{\"outside\": true}"));
-    struct Use {
-        const char* name;
-        std::function<void(const fs::path&)> call;
-    };
-    const Use uses[] = {
-        {"ReadStored", [](const fs::path& p) { EXPECT_EQ(Files::ReadStored(p, 1024, "Test").outcome, Files::StoredText::Outcome::Missing); }},
-        {"Read", [](const fs::path& p) { EXPECT_FALSE(Files::Read(p)); }},
-        {"Discard", [](const fs::path& p) { EXPECT_TRUE(Files::Discard(p, "Test")); }},
-        {"WipeFile", [](const fs::path& p) { EXPECT_FALSE(Files::WipeFile(p)); }},
-        {"RemoveTemporaries", [](const fs::path& p) { EXPECT_EQ(Files::RemoveTemporaries(p, true), 0); }},
-        {"RemoveAll", [](const fs::path& p) { EXPECT_TRUE(Files::RemoveAll(p.parent_path(), "Test")); }},
-    };
     LogCapture log;
-    for (const auto& use : uses) {
+    for (const auto& use : s_findingNothing) {
         SCOPED_TRACE(use.name);
         fs::remove_all(dataDir / "cache");
         fs::create_directories(dataDir / "cache");
@@ -407,22 +411,10 @@ TEST_F(DataFolderLinksTest, AReadOrARemovalBeneathALinkedFolderReachesNothingOut
 // (a write sets it aside when it makes the folder).
 TEST_F(DataFolderLinksTest, BeneathWhatStandsWhereAFolderBelongsAReadOrARemovalFindsNothing)
 {
-    struct Use {
-        const char* name;
-        std::function<void(const fs::path&)> call;
-    };
-    const Use uses[] = {
-        {"ReadStored", [](const fs::path& p) { EXPECT_EQ(Files::ReadStored(p, 1024, "Test").outcome, Files::StoredText::Outcome::Missing); }},
-        {"Read", [](const fs::path& p) { EXPECT_FALSE(Files::Read(p)); }},
-        {"IsFile", [](const fs::path& p) { EXPECT_FALSE(Files::IsFile(p)); }},
-        {"Discard", [](const fs::path& p) { EXPECT_TRUE(Files::Discard(p, "Test")); }},
-        {"RemoveTemporaries", [](const fs::path& p) { EXPECT_EQ(Files::RemoveTemporaries(p, true), 0); }},
-        {"RemoveAll", [](const fs::path& p) { EXPECT_TRUE(Files::RemoveAll(p.parent_path(), "Test")); }},
-    };
     LogCapture log;
     for (const auto& standing : s_standing) {
         if (standing.kind == fs::file_type::symlink) continue; // a link is set aside by every use (above)
-        for (const auto& use : uses) {
+        for (const auto& use : s_findingNothing) {
             SCOPED_TRACE(std::string(standing.name) + ", " + use.name);
             for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
             fs::create_directories(dataDir / "cache");
