@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/ScreenChecks.h"
 
 #include <algorithm>
@@ -36,11 +37,13 @@ int Apart(engine::RectInt a, engine::RectInt b)
     return std::max(dx, dy);
 }
 
-// Where a drawn picture paints on the screen, turned as its object is.
+// Where a drawn picture paints on the screen, turned as its object (and a sprite renderer's flip) turns it.
 engine::RectInt PaintedOf(const SamplePictures& sample, const DrawnInFrame& item)
 {
     const engine::Vector3 scale = item.object->GetTransform()->LossyScale();
-    return PaintedOnScreen(sample, item.sprite->Name(), item.rect, scale.x < 0, scale.y < 0);
+    bool x = scale.x < 0, y = scale.y < 0;
+    if (const auto* renderer = item.object->GetComponent<engine::SpriteRenderer>()) x = x != renderer->FlipX(), y = y != renderer->FlipY();
+    return PaintedOnScreen(sample, item.sprite->Name(), item.rect, x, y);
 }
 
 } // namespace

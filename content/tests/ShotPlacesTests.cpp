@@ -8,6 +8,7 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
@@ -165,14 +166,16 @@ protected:
             {"rect": [18, 10, 6, 30], "color": "#6D4320FF"}]})");
         write("Textures/branch.art.json",
               R"({"width": 256, "height": 48, "shapes": [{"rect": [0, 14, 256, 20], "radius": 10, "color": "#8B5A2BFF"}]})");
+        // A twig painted from its picture's right side, where the trunk is on the left.
+        write("Textures/twig.art.json", R"({"width": 256, "height": 48, "shapes": [{"rect": [56, 14, 200, 20], "color": "#8B5A2BFF"}]})");
         nlohmann::json entries = nlohmann::json::array();
         for (const char* file : {"meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
-                                 "host.art.json", "bark.art.json", "oldbark.art.json", "branch.art.json"}) {
+                                 "host.art.json", "bark.art.json", "oldbark.art.json", "branch.art.json", "twig.art.json"}) {
             const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
             entries.push_back({{"file", std::string("Textures/") + file}, {"address", "table/Textures/" + stem + ".png"}, {"type", "Texture2D"}});
         }
         write("game.json", nlohmann::json{{"bundles", {{{"name", "table_assets_all.bundle"}, {"entries", entries}}}}}.dump());
-        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch"})
+        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch", "twig"})
             sprites[name] = engine::test::BlankPicture(name);
     }
     void TearDown() override
@@ -182,12 +185,17 @@ protected:
         EngineTest::TearDown();
     }
     // A picture of a frame: its sprite's name at a screen rect from the bottom left, drawn by an
-    // object of that name under the object of the frame's picture `under` names (or the canvas).
+    // object of that name under the object of the frame's picture `under` names (or the canvas),
+    // mirrored left to right when its scale is.
     struct Drawn {
-        Drawn(std::string sprite, engine::RectInt rect, std::string under = {}) : sprite(std::move(sprite)), rect(rect), under(std::move(under)) {}
+        Drawn(std::string sprite, engine::RectInt rect, std::string under = {}, bool mirrored = false)
+            : sprite(std::move(sprite)), rect(rect), under(std::move(under)), mirrored(mirrored)
+        {
+        }
         std::string sprite;
         engine::RectInt rect;
         std::string under;
+        bool mirrored;
     };
     // The faults of a frame drawing `drawn`.
     std::vector<std::string> FaultsOf(const SamplePictures& sample, const std::vector<Drawn>& drawn)
@@ -195,9 +203,10 @@ protected:
         std::vector<DrawnInFrame> frame;
         std::map<std::string, engine::SceneObject*> objects;
         engine::SceneObject* canvas = engine::SceneObject::Create("Canvas");
-        for (const auto& [name, rect, under] : drawn) {
+        for (const auto& [name, rect, under, mirrored] : drawn) {
             engine::SceneObject* parent = under.empty() ? canvas : objects.at(under);
             engine::SceneObject* object = objects[name] = engine::SceneObject::Create(name, parent->GetTransform());
+            if (mirrored) object->GetTransform()->SetLocalScale({-1, 1, 1});
             frame.push_back({object, sprites.at(name).get(), rect, engine::ObjectPath(object)});
         }
         std::vector<engine::testing::GroundOnScreen> grounds;
@@ -260,6 +269,10 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
          "shot.png: Canvas/oldbark/branch at (580,480 300x60) is a part of Canvas/oldbark at (880,400 160x220), their boxes meet, but "
          "what it paints at (580,498 300x25) stands 15 px apart from what Canvas/oldbark paints at (895,400 130x220)"},
         {"a branch falling clear of its trunk", {{"sky", screen}, {"oldbark", trunk}, {"branch", {400, 200, 300, 60}, "oldbark"}}, ""},
+        {"a twig mirrored against its trunk's right side", {{"sky", screen}, {"bark", trunk}, {"twig", {1040, 480, 300, 60}, "bark", true}}, ""},
+        {"a twig against its trunk's right side, not mirrored", {{"sky", screen}, {"bark", trunk}, {"twig", {1040, 480, 300, 60}, "bark"}},
+         "Canvas/bark/twig at (1040,480 300x60) is a part of Canvas/bark at (880,400 160x220), their boxes meet, but what it paints at "
+         "(1106,498 234x25) stands 66 px apart"},
         {"a raster backdrop that says nothing of its ground", {{"plain", screen}},
          "Canvas/plain at (0,0 1920x1080) is a stage of the raster Textures/plain.ppm, which says not where its ground is"},
     };
