@@ -212,7 +212,10 @@ Stage StageOfJson(const Json& art, const std::string& where)
     std::optional<Box> painted;
     if (art.contains("gradient")) painted = Box{0, 0, stage.width, stage.height};
     for (const auto& p : stage.parts) painted = painted ? painted->With(BoxOfPart(p)) : BoxOfPart(p);
-    if (painted) stage.painted = PlaceOnPicture{"painted", painted->left, painted->top, painted->right, painted->bottom};
+    // Nothing is painted past the picture's edges (an emoji cut at its top).
+    if (painted)
+        stage.painted = PlaceOnPicture{"painted", std::max(0.0f, painted->left), std::max(0.0f, painted->top),
+                                       std::min(stage.width, painted->right), std::min(stage.height, painted->bottom)};
     // The land says its place by lying on past the bottom edge: the ground's, or on a stage with
     // none, the wall's (a board's lower part).
     const size_t n = stage.parts.size();
