@@ -64,6 +64,12 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
 void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, const std::string& path, engine::RectInt rect,
                      std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things);
 
+// Where a picture drawn at `rect` (on the screen, from its bottom left) paints: the box round what
+// its model paints (a stage all over), mirrored as it is drawn; `rect` itself for a picture the
+// sample has no model of.
+engine::RectInt PaintedOnScreen(const SamplePictures& sample, const std::string& sprite, engine::RectInt rect, bool mirroredX = false,
+                                bool mirroredY = false);
+
 // Where a picture belongs: its own "on", but on the ground, whatever it is marked, when what it
 // shows stands on a shadow (Stage::standing). Empty when it says none.
 std::string PictureOwnPlace(const velmora::tools::Stage& picture);

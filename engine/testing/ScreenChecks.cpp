@@ -547,7 +547,7 @@ ShotsChecked::ShotsChecked()
         EXPECT_TRUE(TextsReadNow(shot));
         std::vector<GroundOnScreen> grounds;
         std::vector<PlacedOnScreen> things;
-        for (const Places places : ShotPlaces()) places(grounds, things);
+        for (const Places places : ShotPlaces()) places(shot, grounds, things);
         for (const auto& fault : ThingsOutOfPlace(shot, grounds, things, PanelsAmong(ActiveObjectsNow()))) ADD_FAILURE() << fault;
     });
 }

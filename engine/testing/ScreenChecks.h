@@ -100,7 +100,8 @@ public:
 
     // Where the things of the shot now belong (the grounds and the placed things a sample's art
     // says): a reader of the content adds itself once, and every shot's things are held to it.
-    using Places = void (*)(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things);
+    // The reader tells what else it finds wrong with the shot itself, naming it.
+    using Places = void (*)(const std::string& shot, std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things);
     static bool AddPlaces(Places places);
 
     // A fixture that checks some shots itself, with more than this knows (the art's places, the
