@@ -1372,9 +1372,10 @@ void SampleFixtureTest::ShootTheEndPanel(const std::string& file)
     for (const auto& s : shown) {
         const std::string what = file + ": the end panel's " + s.object->Name();
         EXPECT_TRUE(engine::testing::Shows(shot, s.object)) << what;
-        if (s.plate)
+        if (s.plate) {
             EXPECT_TRUE(s.plateOpen) << what << " at " << engine::testing::RectText(s.rect) << " stands on a thing its plate "
                                      << PathOfObject(s.plate) << " paints: it stands on open ground only, the plate's fill";
+        }
     }
     cornersChecked = wasChecked;
 }
