@@ -19,12 +19,14 @@ namespace velmora::content::testing {
 
 bool IsBackdrop(engine::RectInt r) { return 4L * r.width * r.height >= long(engine::Screen::Width()) * engine::Screen::Height(); }
 
-bool IsHintHand(const engine::SceneObject* object)
+bool IsHintHand(const SamplePictures& sample, const engine::SceneObject* object)
 {
     const engine::SkeletonData* data = nullptr;
     if (auto* graphic = object->GetComponent<engine::SkeletonGraphic>()) data = graphic->GetSkeletonData();
     else if (auto* world = object->GetComponent<engine::SkeletonComponent>()) data = world->GetSkeletonData();
-    return data && data->Name() == "hand";
+    if (!data) return false;
+    const auto art = sample.skeletons.find(data->Name());
+    return data->Name() == "hand" || (art != sample.skeletons.end() && art->second.pointingHand);
 }
 
 namespace {
@@ -87,7 +89,7 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
         }
         // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.
         const auto skeleton = DrawnSkeletonOf(item.object);
-        if (!skeleton || IsHintHand(item.object)) continue;
+        if (!skeleton || IsHintHand(sample, item.object)) continue;
         const auto placed = PlacedSkeleton(sample, *skeleton, item.path);
         if (!placed) continue;
         // What a child taps, drags or drops onto (or what holds it) stands where the game moves

@@ -48,8 +48,8 @@ std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vec
 // A backdrop: a picture over a quarter of the screen or more (`rect` on the screen).
 bool IsBackdrop(engine::RectInt rect);
 
-// Whether the object is the hint hand, drawn by the hand's rig (Skeletons/hand.json) whatever the
-// game calls it.
-bool IsHintHand(const engine::SceneObject* object);
+// Whether the object is the hint hand, whatever the game calls it: drawn by the hand's rig
+// (Skeletons/hand.json), or by a rig whose picture is the pointing hand (a "finger").
+bool IsHintHand(const SamplePictures& sample, const engine::SceneObject* object);
 
 } // namespace velmora::content::testing

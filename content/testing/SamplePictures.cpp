@@ -54,6 +54,10 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
                 if (const auto picture = velmora::tools::SkeletonPicture(dir / file)) try {
                         const auto model = PictureModelOf(picture->parent_path(), picture->filename().string());
                         art.standing = model && model->standing;
+                        art.pointingHand = model && !model->parts.empty() &&
+                                           std::all_of(model->parts.begin(), model->parts.end(), [](const velmora::tools::StageThing& part) {
+                                               return part.what == "emoji pointing_hand";
+                                           });
                     } catch (const std::runtime_error&) {
                     }
                 continue;

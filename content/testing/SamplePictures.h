@@ -34,10 +34,12 @@ struct PictureArt {
     velmora::tools::Stage model; // as drawn
 };
 // A skeleton: the place its description gives it ("on" at its top level, as a picture's), and
-// its source; whether the picture its attachments are cut from stands on a shadow.
+// its source; whether the picture its attachments are cut from stands on a shadow, and whether
+// that picture is the pointing hand (the hint that shows a child where to tap).
 struct SkeletonArt {
     std::string on, file;
     bool standing = false;
+    bool pointingHand = false;
 };
 // Each picture by its sprite's name (the stem of the picture's address), each skeleton by the name
 // the engine gives it (its address's file to the first dot: "cow" for cow.skel.json).

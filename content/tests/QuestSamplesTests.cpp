@@ -199,7 +199,6 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
                        &Bridges::Events::OnHole_2_Quest_2_Done, &Bridges::Events::OnHole_1_Quest_3_Done,
                        &Bridges::Events::OnHole_2_Quest_3_Done})
         hole->AddListener(count);
-    endPanelShot = true;
     PlayFixture(id, false, nullptr, 10000, [&] {
         auto* platformObj = engine::SceneObject::Find("Platform2");
         auto* platform = platformObj ? platformObj->GetComponent<Bridges::Bridge_2_Quest_2>() : nullptr;
