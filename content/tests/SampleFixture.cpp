@@ -1383,9 +1383,8 @@ void SampleFixtureTest::ShootTheEndPanel(const std::string& file)
 bool SampleFixtureTest::LastFrameStillBroken(const std::string& id)
 {
     // Each one's last frame is out of place by the shot checks, whatever panel lies over it:
-    // a small fire stays on the third forest's middle tree, its rig saying no place; the stall's
-    // cloth hangs 31 px into the grass, the basket over it.
-    static const std::set<std::string> broken = {"mix_fire_rescue", "counting_drag_number_tasks"};
+    // the stall's cloth hangs 31 px into the grass, the basket over it.
+    static const std::set<std::string> broken = {"counting_drag_number_tasks"};
     return broken.count(id) > 0;
 }
 
