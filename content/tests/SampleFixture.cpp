@@ -1384,9 +1384,8 @@ bool SampleFixtureTest::LastFrameStillBroken(const std::string& id)
 {
     // Each one's last frame is out of place by the shot checks, whatever panel lies over it:
     // the presenter's middle pose stands 174 px over the grass (the kit lays it at the screen's
-    // middle); a small fire stays on the third forest's middle tree, its rig saying no place; the
-    // stall's cloth hangs 31 px into the grass, the basket over it.
-    static const std::set<std::string> broken = {"introduction_professions", "mix_fire_rescue", "counting_drag_number_tasks"};
+    // middle); a small fire stays on the third forest's middle tree, its rig saying no place.
+    static const std::set<std::string> broken = {"introduction_professions", "mix_fire_rescue"};
     return broken.count(id) > 0;
 }
 
