@@ -1247,7 +1247,7 @@ void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, con
         EXPECT_TRUE(log->Contains("Game finished: " + id));
     } else {
         EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
-        if (!LastFrameStillBroken(id)) ShootTheEndPanel(id + "-end.png");
+        ShootTheEndPanel(id + "-end.png");
     }
     if (onTheRunner) {
         EXPECT_EQ(log->Count("GameComplete"), 1);
@@ -1307,7 +1307,7 @@ void SampleFixtureTest::PlayDownTheMenuRoad(const std::string& id, int maxFrames
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
     EXPECT_EQ(FinishFrames().size(), 1u);
-    if (!LastFrameStillBroken(id)) ShootTheEndPanel(id + "-end-road.png");
+    ShootTheEndPanel(id + "-end-road.png");
     launcher.reset();
     fs::remove_all(folder, ec);
 }
@@ -1378,14 +1378,6 @@ void SampleFixtureTest::ShootTheEndPanel(const std::string& file)
         }
     }
     cornersChecked = wasChecked;
-}
-
-bool SampleFixtureTest::LastFrameStillBroken(const std::string& id)
-{
-    // Each one's last frame is out of place by the shot checks, whatever panel lies over it:
-    // the stall's cloth hangs 31 px into the grass, the basket over it.
-    static const std::set<std::string> broken = {"counting_drag_number_tasks"};
-    return broken.count(id) > 0;
 }
 
 void SampleFixtureTest::ExpectNoSecondFinish()

@@ -318,9 +318,6 @@ protected:
     // canvas (PlayFixture, PlayDownTheMenuRoad) ends with it, into screenshots/<id>-end.png
     // (-end-road.png down the menu road).
     void ShootTheEndPanel(const std::string& file);
-    // The samples whose last frame is still broken by the shot checks, their end panel not shot
-    // until they are mended.
-    static bool LastFrameStillBroken(const std::string& id);
 
     // Nothing more comes after the end.
     void ExpectNoSecondFinish();
