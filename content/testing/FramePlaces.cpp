@@ -6,20 +6,71 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/ScreenChecks.h"
+
+#include <algorithm>
+#include <map>
 
 namespace velmora::content::testing {
 
 bool IsBackdrop(engine::RectInt r) { return 4L * r.width * r.height >= long(engine::Screen::Width()) * engine::Screen::Height(); }
 
-bool IsHintHand(const engine::SceneObject* object)
+bool IsHintHand(const SamplePictures& sample, const engine::SceneObject* object)
 {
     const engine::SkeletonData* data = nullptr;
     if (auto* graphic = object->GetComponent<engine::SkeletonGraphic>()) data = graphic->GetSkeletonData();
     else if (auto* world = object->GetComponent<engine::SkeletonComponent>()) data = world->GetSkeletonData();
-    return data && data->Name() == "hand";
+    if (!data) return false;
+    const auto art = sample.skeletons.find(data->Name());
+    return data->Name() == "hand" || (art != sample.skeletons.end() && art->second.pointingHand);
+}
+
+namespace {
+
+// How far apart two screen rects lie, in pixels: 0 when they touch or overlap.
+int Apart(engine::RectInt a, engine::RectInt b)
+{
+    const int dx = std::max({0, a.x - (b.x + b.width), b.x - (a.x + a.width)});
+    const int dy = std::max({0, a.y - (b.y + b.height), b.y - (a.y + a.height)});
+    return std::max(dx, dy);
+}
+
+// Where a drawn picture paints on the screen, turned as its object (and a sprite renderer's flip) turns it.
+engine::RectInt PaintedOf(const SamplePictures& sample, const DrawnInFrame& item)
+{
+    const engine::Vector3 scale = item.object->GetTransform()->LossyScale();
+    bool x = scale.x < 0, y = scale.y < 0;
+    if (const auto* renderer = item.object->GetComponent<engine::SpriteRenderer>()) x = x != renderer->FlipX(), y = y != renderer->FlipY();
+    return PaintedOnScreen(sample, item.sprite->Name(), item.rect, x, y);
+}
+
+} // namespace
+
+std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn)
+{
+    constexpr int kSlack = 2; // a smoothed edge, a rounded pixel
+    std::map<const engine::SceneObject*, const DrawnInFrame*> pictures;
+    for (const auto& item : drawn)
+        if (item.sprite && item.object) pictures.emplace(item.object, &item);
+    std::vector<std::string> faults;
+    for (const auto& part : drawn) {
+        if (!part.sprite || !part.object) continue;
+        const DrawnInFrame* whole = nullptr;
+        for (const engine::Transform* up = part.object->GetTransform()->Parent(); up && !whole; up = up->Parent())
+            if (const auto found = pictures.find(up->GetSceneObject()); found != pictures.end()) whole = found->second;
+        if (!whole || Apart(part.rect, whole->rect) > kSlack) continue;
+        const engine::RectInt paints = PaintedOf(sample, part), wholePaints = PaintedOf(sample, *whole);
+        if (const int gap = Apart(paints, wholePaints); gap > kSlack)
+            faults.push_back(part.path + " at " + engine::testing::RectText(part.rect) + " is a part of " + whole->path + " at " +
+                             engine::testing::RectText(whole->rect) + ", their boxes meet, but what it paints at " +
+                             engine::testing::RectText(paints) + " stands " + std::to_string(gap) + " px apart from what " +
+                             whole->path + " paints at " + engine::testing::RectText(wholePaints));
+    }
+    return faults;
 }
 
 void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn,
@@ -38,7 +89,7 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
         }
         // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.
         const auto skeleton = DrawnSkeletonOf(item.object);
-        if (!skeleton || IsHintHand(item.object)) continue;
+        if (!skeleton || IsHintHand(sample, item.object)) continue;
         const auto placed = PlacedSkeleton(sample, *skeleton, item.path);
         if (!placed) continue;
         // What a child taps, drags or drops onto (or what holds it) stands where the game moves
@@ -50,6 +101,8 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
         if (!marked && (IsBackdrop(placed->rect) || (played && played(item.object)))) continue;
         things.push_back(*placed);
     }
+    if (faults)
+        for (auto& fault : PartsApart(sample, drawn)) faults->push_back(std::move(fault));
 }
 
 } // namespace velmora::content::testing

@@ -32,16 +32,24 @@ struct DrawnInFrame {
 // says no place (but the hint hand, a backdrop and what a child plays with, `played`, which
 // stands where the game moves it) as unsaid, to be told when it is drawn over a ground. A skeleton
 // or a marked picture whose picture stands on its shadow stands, whatever it is marked. A raster
-// backdrop that says nothing beside it of its ground is told in `faults`.
+// backdrop that says nothing beside it of its ground is told in `faults`, and so are the parts of
+// one thing drawn apart (PartsApart).
 void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn,
                    const std::function<bool(const engine::SceneObject*)>& played, std::vector<engine::testing::GroundOnScreen>& grounds,
                    std::vector<engine::testing::PlacedOnScreen>& things, std::vector<std::string>* faults = nullptr);
 
+// Parts of one thing apart: a picture drawn under another drawn picture in the scene (its nearest
+// drawn ancestor, whatever undrawn objects lie between) whose box meets that picture's box on the
+// screen is a part of it (a branch of its trunk, a picture on its card), and what the two paint
+// (each picture's painted model, PaintedOnScreen) meets too, within a smoothed edge's slack. One
+// line each pair apart, naming both and the gap in pixels.
+std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn);
+
 // A backdrop: a picture over a quarter of the screen or more (`rect` on the screen).
 bool IsBackdrop(engine::RectInt rect);
 
-// Whether the object is the hint hand, drawn by the hand's rig (Skeletons/hand.json) whatever the
-// game calls it.
-bool IsHintHand(const engine::SceneObject* object);
+// Whether the object is the hint hand, whatever the game calls it: drawn by the hand's rig
+// (Skeletons/hand.json), or by a rig whose picture is the pointing hand (a "finger").
+bool IsHintHand(const SamplePictures& sample, const engine::SceneObject* object);
 
 } // namespace velmora::content::testing

@@ -54,6 +54,10 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
                 if (const auto picture = velmora::tools::SkeletonPicture(dir / file)) try {
                         const auto model = PictureModelOf(picture->parent_path(), picture->filename().string());
                         art.standing = model && model->standing;
+                        art.pointingHand = model && !model->parts.empty() &&
+                                           std::all_of(model->parts.begin(), model->parts.end(), [](const velmora::tools::StageThing& part) {
+                                               return part.what == "emoji pointing_hand";
+                                           });
                     } catch (const std::runtime_error&) {
                     }
                 continue;
@@ -140,6 +144,19 @@ void PlacesOfStage(const StagePicture& picture, const std::string& path, engine:
 
 } // namespace
 
+engine::RectInt PaintedOnScreen(const SamplePictures& sample, const std::string& sprite, engine::RectInt r, bool mirroredX, bool mirroredY)
+{
+    if (sample.stages.count(sprite)) return r;
+    const auto found = sample.pictures.find(sprite);
+    if (found == sample.pictures.end()) return r;
+    const velmora::tools::Stage& art = found->second.model;
+    if (!art.painted || art.width <= 0 || art.height <= 0) return r;
+    const auto& p = *art.painted;
+    const float left = mirroredX ? art.width - p.right : p.left, right = mirroredX ? art.width - p.left : p.right;
+    const float top = mirroredY ? art.height - p.bottom : p.top, bottom = mirroredY ? art.height - p.top : p.bottom;
+    return ToScreen(r, art.width, art.height, left, top, right, bottom);
+}
+
 std::string PictureOwnPlace(const velmora::tools::Stage& picture)
 {
     // What it shows before what it is marked: a thing on its shadow stands. Unmarked, it may be a
@@ -159,8 +176,7 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
     if (found == sample.pictures.end() || found->second.model.width <= 0 || found->second.model.height <= 0) return;
     const velmora::tools::Stage& art = found->second.model;
     // What the picture paints, not its see-through margins.
-    const engine::RectInt painted =
-        art.painted ? ToScreen(r, art.width, art.height, art.painted->left, art.painted->top, art.painted->right, art.painted->bottom) : r;
+    const engine::RectInt painted = PaintedOnScreen(sample, sprite, r);
     if (art.ground) {
         // The land it paints, from its line down to its foot.
         const int line = int(std::lround(float(r.y + r.height) - *art.ground * float(r.height) / art.height));

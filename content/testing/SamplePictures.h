@@ -34,10 +34,12 @@ struct PictureArt {
     velmora::tools::Stage model; // as drawn
 };
 // A skeleton: the place its description gives it ("on" at its top level, as a picture's), and
-// its source; whether the picture its attachments are cut from stands on a shadow.
+// its source; whether the picture its attachments are cut from stands on a shadow, and whether
+// that picture is the pointing hand (the hint that shows a child where to tap).
 struct SkeletonArt {
     std::string on, file;
     bool standing = false;
+    bool pointingHand = false;
 };
 // Each picture by its sprite's name (the stem of the picture's address), each skeleton by the name
 // the engine gives it (its address's file to the first dot: "cow" for cow.skel.json).
@@ -63,6 +65,12 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
 // where the packer laid them; another picture's own ground, surface and place (PictureOwnPlace).
 void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, const std::string& path, engine::RectInt rect,
                      std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things);
+
+// Where a picture drawn at `rect` (on the screen, from its bottom left) paints: the box round what
+// its model paints (a stage all over), mirrored as it is drawn; `rect` itself for a picture the
+// sample has no model of.
+engine::RectInt PaintedOnScreen(const SamplePictures& sample, const std::string& sprite, engine::RectInt rect, bool mirroredX = false,
+                                bool mirroredY = false);
 
 // Where a picture belongs: its own "on", but on the ground, whatever it is marked, when what it
 // shows stands on a shadow (Stage::standing). Empty when it says none.

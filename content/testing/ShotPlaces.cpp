@@ -81,13 +81,13 @@ const engine::Sprite* SpriteDrawnBy(const engine::SceneObject* object)
     return nullptr;
 }
 
-void PlacesNow(std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things)
+void PlacesNow(const std::string& shot, std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things)
 {
     const std::string id = SampleShownNow();
     if (id.empty()) return;
     static std::mutex mutex;
     static std::map<std::string, SamplePictures> read;
-    static std::set<std::string> told; // each fault once
+    static std::set<std::string> told; // each fault once, on the first shot that shows it
     std::lock_guard lock(mutex);
     auto at = read.find(id);
     if (at == read.end()) {
@@ -111,7 +111,7 @@ void PlacesNow(std::vector<engine::testing::GroundOnScreen>& grounds, std::vecto
     PlacesOfFrame(
         at->second, drawn, [&](const engine::SceneObject* object) { return HeldBy(object, played); }, grounds, things, &faults);
     for (const auto& fault : faults)
-        if (told.insert(id + fault).second) ADD_FAILURE() << fault;
+        if (told.insert(id + fault).second) ADD_FAILURE() << shot << ": " << fault;
 }
 
 [[maybe_unused]] const bool kAdded = engine::testing::ShotsChecked::AddPlaces(&PlacesNow);

@@ -12,7 +12,6 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -65,19 +64,16 @@ TEST_F(BirdTreeSampleTest, TheFixtureScoresFallsRestartsFallsAgainAndLeavesByThe
             ASSERT_NE(branch, nullptr);
             EXPECT_EQ(branch->Type, Bird::BranchType::Default) << "the second hop went left";
             EXPECT_TRUE(engine::testing::Shows(screen, branch->GetSceneObject())) << "the branch under the bird";
-            // A branch grows out of the trunk where the trunk is painted, not its picture's box.
-            const auto painted = [&](const engine::SceneObject* object, const std::string& sprite) -> std::optional<engine::RectInt> {
-                const auto rect = engine::testing::ScreenRectOf(object, false);
-                const auto art = _samplePictures.pictures.find(sprite);
-                if (!rect || art == _samplePictures.pictures.end() || !art->second.model.painted) return std::nullopt;
-                const auto& model = art->second.model;
-                const float sx = float(rect->width) / model.width;
-                const int left = rect->x + int(std::lround(model.painted->left * sx));
-                return engine::RectInt{left, rect->y, rect->x + int(std::lround(model.painted->right * sx)) - left, rect->height};
-            };
-            const auto trunk = painted(part->GetSceneObject(), "bark"), limb = painted(branch->GetSceneObject(), "branch");
-            ASSERT_TRUE(trunk && limb);
-            EXPECT_GE(limb->x + limb->width, trunk->x) << "the left branch reaches the trunk's painted side";
+            // A branch grows out of the trunk where the trunk is painted, not its picture's box:
+            // the bark put back as it was, its trunk 52 px wide in its 64 px box, is told.
+            auto& bark = *_samplePictures.pictures.at("bark").model.painted;
+            const auto mended = bark;
+            ExpectToldWhenPutBack(
+                [&](bool back) {
+                    bark.left = back ? 6 : mended.left;
+                    bark.right = back ? 58 : mended.right;
+                },
+                "the bark's trunk", "stands 15 px apart from what " + PathOfObject(part->GetSceneObject()) + " paints");
             const auto at = buttons->GetTransform()->Position(), landing = buttons->leftBranch->Position();
             EXPECT_NEAR(at.x, landing.x, 0.5f);
             EXPECT_NEAR(at.y, landing.y, 0.5f);

@@ -283,10 +283,9 @@ TEST_F(DrawingSampleTest, ColourByNumberColoursEveryPieceAndFinishesOnce)
     EXPECT_EQ(log->Count("[DefaultGameController] the picture is complete"), 1);
 }
 
-// Its finished picture lies clear of the end panel's keys.
+// Played down the menu road to its end panel.
 TEST_F(DrawingSampleTest, ColourByNumberPlaysDownTheMenuRoad)
 {
-    endPanelShot = true;
     PlayDownTheMenuRoad("coloring_by_number", 12000);
 }
 

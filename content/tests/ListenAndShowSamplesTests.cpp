@@ -150,6 +150,8 @@ TEST_F(ListenAndShowSampleTest, TheBingoFixturePlaysItToOneFinish)
     });
     EXPECT_TRUE(checked);
     EXPECT_TRUE(bingoShown);
+    // Nothing touched once it has finished, where the end panel's keys lie.
+    ExpectNoInputAfterTheFinish("listen_and_show_185684a8");
     ExpectNoSecondFinish();
 }
 

@@ -107,6 +107,8 @@ void Measure(const engine::Texture& frame, const engine::SceneObject* object, co
         }
         if (x1 - x0 < 4 || y1 - y0 < 4) continue; // too small to read at all
         if (x0 < 0 || y0 < 0 || x1 > float(frame.Width()) || y1 > float(frame.Height())) continue;
+        // Behind a panel's shade (the game paused under its end panel): not read while it is up.
+        if (engine::testing::CoveredByALayer(object, {(x0 + x1) / 2, (y0 + y1) / 2})) continue;
         PictureTextMeasure m;
         m.picture = engine::ObjectPath(object);
         m.art = art.file;

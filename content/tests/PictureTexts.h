@@ -28,7 +28,7 @@ struct PictureTextMeasure {
 };
 
 // Every text painted into the pictures of game `gameId` drawn now (near opaque, not mirrored,
-// wholly on the frame), but guides: 3:1 for large letters, 4.5:1
+// wholly on the frame, not behind a layer that takes touches), but guides: 3:1 for large letters, 4.5:1
 // for the rest, by their size on the screen.
 std::vector<PictureTextMeasure> MeasurePictureTexts(const engine::Texture& frame, const std::string& gameId);
 ::testing::AssertionResult PictureTextsRead(const std::vector<PictureTextMeasure>& measures, const std::string& shot);

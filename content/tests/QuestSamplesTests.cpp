@@ -199,7 +199,6 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
                        &Bridges::Events::OnHole_2_Quest_2_Done, &Bridges::Events::OnHole_1_Quest_3_Done,
                        &Bridges::Events::OnHole_2_Quest_3_Done})
         hole->AddListener(count);
-    endPanelShot = true;
     PlayFixture(id, false, nullptr, 10000, [&] {
         auto* platformObj = engine::SceneObject::Find("Platform2");
         auto* platform = platformObj ? platformObj->GetComponent<Bridges::Bridge_2_Quest_2>() : nullptr;
@@ -359,7 +358,7 @@ TEST_F(QuestSampleTest, SledFixtureLoadsTheSledCarriesItsItemsToTheHouseAndFinis
             EXPECT_TRUE(engine::testing::Shows(screen, name));
         }
         // The fir stood in the sky above the snow field at y 250.
-        ExpectToldWhenPutBack("Scenery1", {-700, 250, 0}, "Scenery1 at (95,652 331x275) stands on the ground but ends at y 652");
+        ExpectToldWhenPutBack("Scenery1", {-700, 250, 0}, "Scenery1 at (110,652 301x275) stands on the ground but ends at y 652");
         auto gift = engine::testing::ScreenRectOf(engine::SceneObject::Find("Gift"));
         auto seat = engine::testing::ScreenRectOf(engine::SceneObject::Find("SledSlot1"));
         ASSERT_TRUE(gift && seat);

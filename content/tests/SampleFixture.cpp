@@ -330,6 +330,8 @@ std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::CanvasBu
                     scale = std::pow(w / f["_referenceResolution"][0].get<float>(), 1 - m) *
                             std::pow(h / f["_referenceResolution"][1].get<float>(), m);
                 }
+    // The keys as the canvas shows them now, hidden ones too.
+    const engine::SceneObject* canvas = engine::SceneObject::Find("CanvasGames");
     for (const auto& object : document["objects"]) {
         const std::string id = object.value("id", "");
         if (id != "back" && id != "repeat" && id != "megafon") continue;
@@ -342,27 +344,84 @@ std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::CanvasBu
         const auto& f = object["transform"]["fields"];
         const float cx = f["_anchorMin"][0].get<float>() * w + f["_anchoredPosition"][0].get<float>() * scale;
         const float cy = f["_anchorMin"][1].get<float>() * h + f["_anchoredPosition"][1].get<float>() * scale;
+        // Under the end panel's shade the corner keys lie covered with the paused game: no key to press.
+        if (const engine::Transform* key = canvas ? canvas->GetTransform()->Find(object.value("name", id)) : nullptr;
+            key && engine::testing::CoveredByALayer(key->GetSceneObject(), {cx, cy}))
+            continue;
         const float sw = f["_sizeDelta"][0].get<float>() * scale, sh = f["_sizeDelta"][1].get<float>() * scale;
         out.emplace_back(object.value("name", id), engine::RectInt{int(std::lround(cx - sw / 2)), int(std::lround(cy - sh / 2)),
                                                                   int(std::lround(sw)), int(std::lround(sh))});
     }
     EXPECT_EQ(found, 3) << "the template's back, repeat and megaphone";
-    // Once the end panel shows over the finished game, every key it shows (replay, next, what a
-    // room adds) stands over the game's last frame too, where the canvas lays it.
-    for (const auto& [key, rect] : EndPanelKeys()) out.emplace_back(key, rect);
+    // Once the end panel shows over the finished game, what it shows over that frame (replay,
+    // next, what a room adds) stands there too, where the canvas lays it.
+    for (const auto& shown : EndPanelShownNow())
+        if (!shown.plate) out.emplace_back(shown.object->Name(), shown.rect);
     return out;
 }
 
-std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::EndPanelKeys()
+std::vector<SampleFixtureTest::EndPanelShown> SampleFixtureTest::EndPanelShownNow()
 {
-    std::vector<std::pair<std::string, engine::RectInt>> out;
+    std::vector<EndPanelShown> out;
     auto* end = engine::SceneObject::Find("CanvasGames/GameEnd");
     if (!end || !end->ActiveInHierarchy()) return out;
     if (auto* group = end->GetComponent<engine::CanvasGroup>(); !group || group->Alpha() < 0.5f) return out;
-    for (auto* button : engine::SceneObject::FindObjectsOfType<engine::Button>()) {
-        const engine::SceneObject* key = button->GetSceneObject();
-        if (!button->IsActiveAndEnabled() || !button->IsInteractable() || !key->GetTransform()->IsChildOf(end->GetTransform())) continue;
-        if (const auto rect = engine::testing::ScreenRectOf(key, false)) out.emplace_back(key->Name(), *rect);
+    // The panel's pictures as they are drawn, one over the other; its own shade under them all.
+    struct Drawn {
+        const engine::Image* image;
+        engine::RectInt rect;
+    };
+    std::vector<Drawn> drawn;
+    const std::function<void(const engine::Transform*)> walk = [&](const engine::Transform* t) {
+        if (!t->GetSceneObject()->ActiveInHierarchy()) return;
+        if (auto* image = t->GetSceneObject()->GetComponent<engine::Image>();
+            image && image->IsDrawn() && image->GetSprite() && image->GetSprite()->GetTexture() &&
+            image->DrawColor().a * image->InheritedAlpha() >= 0.5f)
+            if (const auto rect = engine::testing::ScreenRectOf(t->GetSceneObject(), false); rect && rect->width > 0 && rect->height > 0)
+                drawn.push_back({image, *rect});
+        for (int i = 0; i < t->ChildCount(); ++i) walk(t->GetChild(i));
+    };
+    for (int i = 0; i < end->GetTransform()->ChildCount(); ++i) walk(end->GetTransform()->GetChild(i));
+    // Whether the picture `under` hides all of `where` (opaque over it) and whether it paints one
+    // fill there, read from its own texels stretched over its rect.
+    const auto ground = [](const Drawn& under, engine::RectInt where) {
+        const engine::Sprite& sprite = *under.image->GetSprite();
+        const engine::Texture2D& texture = *sprite.GetTexture();
+        const engine::Rect texels = sprite.TextureRect();
+        const float alpha = under.image->DrawColor().a * under.image->InheritedAlpha();
+        bool opaque = alpha >= 0.95f, one = true;
+        std::optional<engine::Color32> fill;
+        for (int y = where.y; y < where.y + where.height && opaque; y += 2)
+            for (int x = where.x; x < where.x + where.width && opaque; x += 2) {
+                const float s = (float(x - under.rect.x) + 0.5f) / float(under.rect.width);
+                const float t = (float(y - under.rect.y) + 0.5f) / float(under.rect.height);
+                const engine::Color32 c = texture.Texel(std::clamp(int(texels.x + s * texels.width), 0, texture.Width() - 1),
+                                                        std::clamp(int(texels.y + t * texels.height), 0, texture.Height() - 1));
+                opaque = c.a >= 242;
+                if (!fill) fill = c;
+                one = one && std::abs(c.r - fill->r) <= 12 && std::abs(c.g - fill->g) <= 12 && std::abs(c.b - fill->b) <= 12;
+            }
+        return std::pair{opaque, opaque && one};
+    };
+    // Each picture's plate: the last drawn before it that hides all of it.
+    std::vector<int> plateOf(drawn.size(), -1);
+    std::vector<bool> isPlate(drawn.size(), false), open(drawn.size(), false);
+    for (size_t j = 0; j < drawn.size(); ++j)
+        for (size_t i = j; i-- > 0;) {
+            const engine::RectInt &u = drawn[i].rect, &r = drawn[j].rect;
+            if (r.x < u.x || r.y < u.y || r.x + r.width > u.x + u.width || r.y + r.height > u.y + u.height) continue;
+            const auto [hides, one] = ground(drawn[i], r);
+            if (!hides) continue;
+            plateOf[j] = int(i), isPlate[i] = true, open[j] = one;
+            break;
+        }
+    for (size_t j = 0; j < drawn.size(); ++j) {
+        if (isPlate[j]) continue;
+        const engine::SceneObject* object = drawn[j].image->GetSceneObject();
+        auto* button = object->GetComponent<engine::Button>();
+        EndPanelShown shown{object, drawn[j].rect, button && button->IsActiveAndEnabled() && button->IsInteractable()};
+        if (plateOf[j] >= 0) shown.plate = drawn[size_t(plateOf[j])].image->GetSceneObject(), shown.plateOpen = open[j];
+        out.push_back(shown);
     }
     return out;
 }
@@ -871,7 +930,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     };
     for (const auto& picture : PicturesNow(false, true))
         // The hint hand points at a piece over whatever it lies on: it is no game piece.
-        if (!stageObjects.count(picture.object) && !IsHintHand(picture.object) && !overShade(picture.object) && !placed(picture)) {
+        if (!stageObjects.count(picture.object) && !IsHintHand(_samplePictures, picture.object) && !overShade(picture.object) && !placed(picture)) {
             pieces.push_back({PathOfObject(picture.object), picture.rect, drawnMask(picture)});
             drawnPieces.push_back(picture);
         }
@@ -1188,7 +1247,7 @@ void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, con
         EXPECT_TRUE(log->Contains("Game finished: " + id));
     } else {
         EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
-        if (endPanelShot) ShootTheEndPanel(id + "-end.png");
+        ShootTheEndPanel(id + "-end.png");
     }
     if (onTheRunner) {
         EXPECT_EQ(log->Count("GameComplete"), 1);
@@ -1248,7 +1307,7 @@ void SampleFixtureTest::PlayDownTheMenuRoad(const std::string& id, int maxFrames
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
     EXPECT_EQ(FinishFrames().size(), 1u);
-    if (endPanelShot) ShootTheEndPanel(id + "-end-road.png");
+    ShootTheEndPanel(id + "-end-road.png");
     launcher.reset();
     fs::remove_all(folder, ec);
 }
@@ -1305,11 +1364,19 @@ void SampleFixtureTest::ShootTheEndPanel(const std::string& file)
     ASSERT_EQ(log->Count("UICanvasGame.OnFinish:"), 1) << "the end panel showed";
     const bool wasChecked = cornersChecked;
     cornersChecked = true; // the game's corners are its own no more: every key is held to open ground
-    const auto keys = EndPanelKeys();
-    EXPECT_FALSE(keys.empty()) << "the end panel shows its keys";
+    const auto shown = EndPanelShownNow();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const EndPanelShown& s) { return s.key; }))
+        << file << ": the end panel shows its keys";
+    // What stands over the game's frame is held to its open ground by the shot's own checks.
     const auto& shot = Shoot(file);
-    for (const auto& [key, place] : keys)
-        EXPECT_TRUE(engine::testing::Shows(shot, engine::SceneObject::Find("CanvasGames/GameEnd/" + key))) << file << ": the " << key;
+    for (const auto& s : shown) {
+        const std::string what = file + ": the end panel's " + s.object->Name();
+        EXPECT_TRUE(engine::testing::Shows(shot, s.object)) << what;
+        if (s.plate) {
+            EXPECT_TRUE(s.plateOpen) << what << " at " << engine::testing::RectText(s.rect) << " stands on a thing its plate "
+                                     << PathOfObject(s.plate) << " paints: it stands on open ground only, the plate's fill";
+        }
+    }
     cornersChecked = wasChecked;
 }
 

@@ -156,10 +156,21 @@ protected:
     // The in-game canvas's buttons over the game's top corners (back, repeat, megaphone), on this
     // screen, as the shell's template lays them out: a game played by itself has no canvas, but
     // its things must keep clear of where the canvas puts them. While the end panel shows, its
-    // replay and next keys as the canvas lays them, too.
+    // keys and pictures that stand over the game's last frame, too.
     static std::vector<std::pair<std::string, engine::RectInt>> CanvasButtons();
-    // The keys the end panel shows now (none before it has faded in), by name, on the screen.
-    static std::vector<std::pair<std::string, engine::RectInt>> EndPanelKeys();
+    // A key or picture the end panel shows now (replay, next, a star), and the plate of the
+    // panel's own it stands on: a picture of the panel drawn under the whole of it, opaque there,
+    // which hides the game under it. With no plate it stands over the game's last frame, seen
+    // through the panel's shade, and is held to that frame's open ground as a key of the corners.
+    struct EndPanelShown {
+        const engine::SceneObject* object = nullptr;
+        engine::RectInt rect;
+        bool key = false;
+        const engine::SceneObject* plate = nullptr;
+        bool plateOpen = false; // the plate paints one fill under the whole of it
+    };
+    // What the end panel shows now (nothing before it has faded in), in the order it is drawn.
+    static std::vector<EndPanelShown> EndPanelShownNow();
 
     // A picture the game shows now, with its rect on the screen and what draws it.
     struct ShownPicture {
@@ -303,12 +314,10 @@ protected:
 
     // Under the in-game canvas, once the game has finished: the end panel fades in over the
     // game's last frame, shown whole, and its shot (into screenshots/<file>) holds every key it
-    // shows on open ground, as every shot holds the corner keys.
+    // shows on open ground, as every shot holds the corner keys. Every play under the in-game
+    // canvas (PlayFixture, PlayDownTheMenuRoad) ends with it, into screenshots/<id>-end.png
+    // (-end-road.png down the menu road).
     void ShootTheEndPanel(const std::string& file);
-    // Whether a play under the in-game canvas (PlayFixture, PlayDownTheMenuRoad) ends with that
-    // shot, into screenshots/<id>-end.png (-end-road.png down the menu road). Not yet every
-    // sample's: most samples' last frames still lie under the panel's keys.
-    bool endPanelShot = false;
 
     // Nothing more comes after the end.
     void ExpectNoSecondFinish();

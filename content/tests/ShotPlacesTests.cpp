@@ -5,8 +5,10 @@
 #include "content/testing/SamplePictures.h"
 
 #include "engine/assets/AssetDelivery.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/SceneParts.h"
@@ -25,6 +27,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora::content::test {
@@ -155,14 +158,24 @@ protected:
         write("Textures/perched.art.json", R"({"width": 128, "height": 128, "on": "sky",
             "shapes": [{"emoji": "owl", "at": [64, 64], "size": 128}]})");
         write("Textures/host.art.json", R"({"width": 128, "height": 128, "on": "wall", "shapes": [{"emoji": "owl", "at": [64, 64], "size": 128}]})");
+        // The bird tree's bark painted to its box's sides, and as it was before: a trunk 52 px wide
+        // in its 64 px box; and the branch that grows out of it.
+        write("Textures/bark.art.json", R"({"width": 64, "height": 96, "shapes": [{"rect": [0, 0, 64, 96], "color": "#8B5A2BFF"},
+            {"rect": [18, 10, 6, 30], "color": "#6D4320FF"}]})");
+        write("Textures/oldbark.art.json", R"({"width": 64, "height": 96, "shapes": [{"rect": [6, 0, 52, 96], "color": "#8B5A2BFF"},
+            {"rect": [18, 10, 6, 30], "color": "#6D4320FF"}]})");
+        write("Textures/branch.art.json",
+              R"({"width": 256, "height": 48, "shapes": [{"rect": [0, 14, 256, 20], "radius": 10, "color": "#8B5A2BFF"}]})");
+        // A twig painted from its picture's right side, where the trunk is on the left.
+        write("Textures/twig.art.json", R"({"width": 256, "height": 48, "shapes": [{"rect": [56, 14, 200, 20], "color": "#8B5A2BFF"}]})");
         nlohmann::json entries = nlohmann::json::array();
         for (const char* file : {"meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
-                                 "host.art.json"}) {
+                                 "host.art.json", "bark.art.json", "oldbark.art.json", "branch.art.json", "twig.art.json"}) {
             const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
             entries.push_back({{"file", std::string("Textures/") + file}, {"address", "table/Textures/" + stem + ".png"}, {"type", "Texture2D"}});
         }
         write("game.json", nlohmann::json{{"bundles", {{{"name", "table_assets_all.bundle"}, {"entries", entries}}}}}.dump());
-        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host"})
+        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch", "twig"})
             sprites[name] = engine::test::BlankPicture(name);
     }
     void TearDown() override
@@ -171,15 +184,36 @@ protected:
         std::filesystem::remove_all(folder, ec);
         EngineTest::TearDown();
     }
-    // The faults of a frame drawing `drawn` (sprite names at screen rects from the bottom left).
-    std::vector<std::string> FaultsOf(const SamplePictures& sample, const std::vector<std::pair<std::string, engine::RectInt>>& drawn)
+    // A picture of a frame: its sprite's name at a screen rect from the bottom left, drawn by an
+    // object of that name under the object of the frame's picture `under` names (or the canvas),
+    // mirrored left to right when its scale is.
+    struct Drawn {
+        Drawn(std::string sprite, engine::RectInt rect, std::string under = {}, bool mirrored = false)
+            : sprite(std::move(sprite)), rect(rect), under(std::move(under)), mirrored(mirrored)
+        {
+        }
+        std::string sprite;
+        engine::RectInt rect;
+        std::string under;
+        bool mirrored;
+    };
+    // The faults of a frame drawing `drawn`.
+    std::vector<std::string> FaultsOf(const SamplePictures& sample, const std::vector<Drawn>& drawn)
     {
         std::vector<DrawnInFrame> frame;
-        for (const auto& [name, rect] : drawn) frame.push_back({nullptr, sprites.at(name).get(), rect, "Canvas/" + name});
+        std::map<std::string, engine::SceneObject*> objects;
+        engine::SceneObject* canvas = engine::SceneObject::Create("Canvas");
+        for (const auto& [name, rect, under, mirrored] : drawn) {
+            engine::SceneObject* parent = under.empty() ? canvas : objects.at(under);
+            engine::SceneObject* object = objects[name] = engine::SceneObject::Create(name, parent->GetTransform());
+            if (mirrored) object->GetTransform()->SetLocalScale({-1, 1, 1});
+            frame.push_back({object, sprites.at(name).get(), rect, engine::ObjectPath(object)});
+        }
         std::vector<engine::testing::GroundOnScreen> grounds;
         std::vector<engine::testing::PlacedOnScreen> things;
         std::vector<std::string> faults;
         PlacesOfFrame(sample, frame, {}, grounds, things, &faults);
+        for (auto& fault : faults) fault = "shot.png: " + fault;
         for (auto& fault : engine::testing::ThingsOutOfPlace("shot.png", grounds, things, {})) faults.push_back(std::move(fault));
         return faults;
     }
@@ -204,9 +238,11 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
     const engine::RectInt screen{0, 0, 1920, 1080};
     struct Case {
         const char* what;
-        std::vector<std::pair<std::string, engine::RectInt>> drawn;
+        std::vector<Drawn> drawn;
         const char* told; // empty: nothing
     };
+    // The bird tree's trunk at (880,400 160x220), a branch laid against its box's left side.
+    const engine::RectInt trunk{880, 400, 160, 220}, branch{580, 480, 300, 60};
     const std::vector<Case> cases{
         {"the meadow as drawn", {{"meadow", screen}}, ""},
         {"the sky with its grass to the screen's edges and bottom", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}}, ""},
@@ -228,6 +264,15 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
         {"the owl marked as on a wall, on a stage without a ground", {{"space", screen}, {"host", {200, 700, 130, 130}}},
          "Canvas/host (Textures/host.art.json, which shows it standing on its shadow) at (200,700 130x130) stands on the ground but no "
          "ground or surface is under it"},
+        {"a branch against its trunk", {{"sky", screen}, {"bark", trunk}, {"branch", branch, "bark"}}, ""},
+        {"a branch apart from its trunk", {{"sky", screen}, {"oldbark", trunk}, {"branch", branch, "oldbark"}},
+         "shot.png: Canvas/oldbark/branch at (580,480 300x60) is a part of Canvas/oldbark at (880,400 160x220), their boxes meet, but "
+         "what it paints at (580,498 300x25) stands 15 px apart from what Canvas/oldbark paints at (895,400 130x220)"},
+        {"a branch falling clear of its trunk", {{"sky", screen}, {"oldbark", trunk}, {"branch", {400, 200, 300, 60}, "oldbark"}}, ""},
+        {"a twig mirrored against its trunk's right side", {{"sky", screen}, {"bark", trunk}, {"twig", {1040, 480, 300, 60}, "bark", true}}, ""},
+        {"a twig against its trunk's right side, not mirrored", {{"sky", screen}, {"bark", trunk}, {"twig", {1040, 480, 300, 60}, "bark"}},
+         "Canvas/bark/twig at (1040,480 300x60) is a part of Canvas/bark at (880,400 160x220), their boxes meet, but what it paints at "
+         "(1106,498 234x25) stands 66 px apart"},
         {"a raster backdrop that says nothing of its ground", {{"plain", screen}},
          "Canvas/plain at (0,0 1920x1080) is a stage of the raster Textures/plain.ppm, which says not where its ground is"},
     };

@@ -86,6 +86,9 @@ TEST(ThingsInTheirPlacesTest, AThingOutOfItsPlaceIsToldByFrameThingAndWhatIsWron
          "shot.png: Canvas/Cow (the skeleton cow.skel.json) at (800,380 200x180) is drawn over the ground Canvas/Ground but says "
          "not where it belongs (\"on\": \"ground\", \"surface\", \"sky\" or \"wall\" in its description)"},
         {"shot.png", {kStrip}, {"Canvas/Cow (the skeleton cow.skel.json)", Box(1830, 380, 1910, 460), false, false}, ""},
+        // A quest's next stop, laid past the screen's side until the camera goes there: no one sees it yet.
+        {"menu-tapped-game.png", {kStrip}, {"Canvas/Ground/Bed (the skeleton Skeletons/bed.json)", Box(6176, 193, 6391, 405), false}, ""},
+        {"shot.png", {}, {"Canvas/Tree", Box(1900, 600, 2000, 700), false}, "stands on the ground but no ground or surface is under it"},
     };
     for (const auto& c : cases) {
         const auto faults = ThingsOutOfPlace(c.frame, c.grounds, {c.thing}, {});

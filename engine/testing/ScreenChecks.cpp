@@ -293,35 +293,67 @@ float InkContrast(const Texture& frame, int x0, int y0, int x1, int y1, uint32_t
     return 1;
 }
 
-// Whether a layer that takes touches, drawn in front of the text, covers the middle of its
-// letters (a dialog's dimmer, a panel over it): a pointer there reaches that layer first. The
-// text is made a target of the pointer for the look, so its place among the hits says what lies
-// in front of it; a text no pointer can reach at all (its canvas takes no touches) is taken as
-// uncovered. Only a layer that is drawn counts: an invisible catcher of touches hides nothing.
-bool CoveredByALayer(Text* text, Vector2 middle)
+// Whether `a` comes after `b` as their canvas walks its hierarchy to draw it (a child after its
+// parent, a later sibling's tree after an earlier one's).
+bool LaterInHierarchy(const Transform* a, const Transform* b)
 {
-    const bool wasTarget = text->RaycastTarget();
-    text->SetRaycastTarget(true);
-    PointerEventData pointer(EventSystem::Current());
-    pointer.position = middle;
-    std::vector<RaycastResult> hits;
-    EventSystem::RaycastAll(pointer, hits);
-    text->SetRaycastTarget(wasTarget);
-    const Transform* own = text->GetTransform();
-    bool covered = false;
-    for (const RaycastResult& hit : hits) { // front first
-        const SceneObject* object = hit.sceneObject.Get();
-        if (!object) continue;
-        const Transform* t = object->GetTransform();
-        if (t == own || t->IsChildOf(own) || own->IsChildOf(t)) return covered;
-        if (covered) continue;
-        for (auto* graphic : object->GetComponents<Graphic>())
-            if (graphic->Enabled() && graphic->DrawColor().a * graphic->InheritedAlpha() >= 0.05f) covered = true;
-    }
-    return false; // the pointer never reaches the text: nothing tells what lies in front of it
+    const auto path = [](const Transform* t) {
+        std::vector<int> out;
+        for (; t; t = t->Parent()) out.push_back(t->GetSiblingIndex());
+        std::reverse(out.begin(), out.end());
+        return out;
+    };
+    const auto pa = path(a), pb = path(b);
+    return std::lexicographical_compare(pb.begin(), pb.end(), pa.begin(), pa.end());
 }
 
 } // namespace
+
+bool CoveredByALayer(const SceneObject* drawn, Vector2 point)
+{
+    if (!drawn || !EventSystem::Current()) return false;
+    PointerEventData pointer(EventSystem::Current());
+    pointer.position = point;
+    std::vector<RaycastResult> hits;
+    auto* graphic = drawn->GetComponent<Graphic>();
+    const Canvas* ownCanvas = Canvas::CanvasOf(drawn->GetTransform());
+    if (graphic && ownCanvas) {
+        const bool wasTarget = graphic->RaycastTarget();
+        graphic->SetRaycastTarget(true);
+        EventSystem::RaycastAll(pointer, hits);
+        graphic->SetRaycastTarget(wasTarget);
+    } else {
+        ownCanvas = nullptr;
+        EventSystem::RaycastAll(pointer, hits);
+    }
+    // Where each root canvas is drawn: the world before them all, the overlays last.
+    const auto roots = Canvas::RootCanvasesInDrawOrder();
+    const auto place = [&](const Canvas* canvas) {
+        const auto at = std::find(roots.begin(), roots.end(), canvas ? canvas->RootCanvas() : nullptr);
+        return at == roots.end() ? -1 : int(at - roots.begin());
+    };
+    const int own = place(ownCanvas);
+    const Transform* self = drawn->GetTransform();
+    // In front of it: a layer of its own canvas met before it among the hits (front first), or
+    // one of a canvas drawn after its canvas (after the world, for a renderer). Where the pointer
+    // does not reach it (hidden, or its game stopped taking touches), a layer its canvas draws
+    // after it, as its hierarchy runs.
+    bool overIt = false, laterCanvas = false, laterInCanvas = false;
+    for (const RaycastResult& hit : hits) {
+        const SceneObject* object = hit.sceneObject.Get();
+        if (!object) continue;
+        const Transform* t = object->GetTransform();
+        if (t == self || t->IsChildOf(self) || self->IsChildOf(t)) return overIt || laterCanvas;
+        bool shown = false;
+        for (auto* layer : object->GetComponents<Graphic>())
+            shown = shown || (layer->Enabled() && layer->DrawColor().a * layer->InheritedAlpha() >= 0.05f);
+        if (!shown) continue;
+        const int at = place(Canvas::CanvasOf(t));
+        if (at > own && (ownCanvas || roots[size_t(at)]->GetRenderMode() == RenderMode::ScreenSpaceOverlay)) laterCanvas = true;
+        else if (ownCanvas && at == own) overIt = true, laterInCanvas = laterInCanvas || LaterInHierarchy(t, self);
+    }
+    return laterCanvas || laterInCanvas;
+}
 
 ::testing::AssertionResult Reads(const Texture& frame, RectInt where, float ratio, const std::string& what)
 {
@@ -418,7 +450,7 @@ std::vector<TextMeasure> MeasureTexts(const Texture& frame, float ratio, float l
                 inactive = !control->IsInteractable();
         if (inactive) continue;
         // Behind a dialog's dimmer: not what a parent reads while the dialog is up.
-        if (CoveredByALayer(text, {(x0 + x1) / 2, (y0 + y1) / 2})) continue;
+        if (CoveredByALayer(text->GetSceneObject(), {(x0 + x1) / 2, (y0 + y1) / 2})) continue;
         TextMeasure m;
         m.path = ObjectPath(text->GetSceneObject());
         m.text = plain.substr(0, 40);
@@ -547,7 +579,7 @@ ShotsChecked::ShotsChecked()
         EXPECT_TRUE(TextsReadNow(shot));
         std::vector<GroundOnScreen> grounds;
         std::vector<PlacedOnScreen> things;
-        for (const Places places : ShotPlaces()) places(grounds, things);
+        for (const Places places : ShotPlaces()) places(shot, grounds, things);
         for (const auto& fault : ThingsOutOfPlace(shot, grounds, things, PanelsAmong(ActiveObjectsNow()))) ADD_FAILURE() << fault;
     });
 }

@@ -3,6 +3,7 @@
 // with these, so an empty, black or background-only picture fails the test that wrote it.
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Vector.h"
 #include "engine/testing/ThingsInPlace.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,12 @@ std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren
 float InkContrastIn(const Texture& frame, RectInt where);
 // The same for the object of this name that is active now, on the last frame drawn.
 ::testing::AssertionResult ReadsNow(const std::string& objectName, float ratio = 3.0f);
+// Whether a layer that takes touches and is drawn lies in front of `drawn` at a screen point (a
+// dialog's dimmer, a panel over it): a pointer there reaches that layer first. A graphic of a
+// canvas is made a target of the pointer for the look, so its place among the hits tells, or a
+// layer of a canvas drawn after its own; of a renderer of the world, only an overlay canvas's
+// layer is in front. What lies behind such a layer is not what a reader reads while it is up.
+bool CoveredByALayer(const SceneObject* drawn, Vector2 point);
 // Every text shown now (active, drawn near opaque, its letters inside the frame and its list's
 // view, not the caption of a control that cannot be pressed, not covered in its middle by a
 // drawn layer that takes touches in front of it, as a dialog's dimmer) reads on the last frame
@@ -100,7 +107,8 @@ public:
 
     // Where the things of the shot now belong (the grounds and the placed things a sample's art
     // says): a reader of the content adds itself once, and every shot's things are held to it.
-    using Places = void (*)(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things);
+    // The reader tells what else it finds wrong with the shot itself, naming it.
+    using Places = void (*)(const std::string& shot, std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things);
     static bool AddPlaces(Places places);
 
     // A fixture that checks some shots itself, with more than this knows (the art's places, the

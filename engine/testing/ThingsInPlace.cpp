@@ -43,6 +43,10 @@ std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::ve
                              " px on its right, where the ground runs on to the screen's sides");
     }
     for (const auto& thing : things) {
+        // Laid off the screen (a quest's next stop, until the camera goes there): no one sees it.
+        if (thing.rect.x >= screenWidth || thing.rect.x + thing.rect.width <= 0 || thing.rect.y >= Screen::Height() ||
+            thing.rect.y + thing.rect.height <= 0)
+            continue;
         const int bottom = thing.rect.y, middle = thing.rect.x + thing.rect.width / 2;
         // The grounds under its middle: a thing by the side of a strip stands on none of it.
         std::vector<const GroundOnScreen*> under;

@@ -236,6 +236,7 @@ void UICanvasGame::OnFinish()
 {
     // The progress service has told the store of this finish already.
     _finishCounted = true;
+    _endPanelShown = false;
     if (auto* panel = _gameEnd.Get()) panel->SetActive(true);
     if (auto* group = _canvasGroupEndGame.Get()) {
         engine::Ref<UICanvasGame> self(this);
@@ -251,6 +252,7 @@ void UICanvasGame::OnFinish()
 
 void UICanvasGame::OnEndPanelShown()
 {
+    _endPanelShown = true;
     const TypeRoom room = _saveUserData ? _saveUserData->currentTypeRoom : TypeRoom::None;
     const bool saveProgress = _saveUserData && _saveUserData->saveProgressGame;
     engine::Log::Info("UICanvasGame.OnFinish: " + CanvasGameRoomName(room) + " " + CanvasGameTruth(saveProgress) + " " +
@@ -294,6 +296,7 @@ void UICanvasGame::OnClickButtonBack()
 
 void UICanvasGame::OnNextGameButton()
 {
+    if (!_endPanelShown) return;
     const std::string gameId = _gamesService ? _gamesService->CurrentGameId() : std::string();
     if (_gamesBarDatabase && _gamesBarDatabase->IsEndless(gameId)) CountEndlessFinish();
     LeaveGame();
@@ -313,6 +316,7 @@ void UICanvasGame::LeaveGame()
 
 void UICanvasGame::OnReplayButton()
 {
+    if (!_endPanelShown) return;
     _isReplay = true;
     PlayClick();
     Replay().Forget();
@@ -362,6 +366,7 @@ void UICanvasGame::Reset()
     if (auto* animation = _currentAnimationEndGame.Get()) animation->SetActive(false);
     if (auto* group = _canvasGroupEndGame.Get()) group->SetAlpha(0.0f);
     if (auto* panel = _gameEnd.Get()) panel->SetActive(false);
+    _endPanelShown = false;
 }
 
 // Games may ask for the state a control already has (or fades to) in every frame: such a

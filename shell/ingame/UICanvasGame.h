@@ -154,6 +154,9 @@ private:
     bool _leaving = false;
     // The hub's finish of this game reached the store already (through the progress service).
     bool _finishCounted = false;
+    // The end panel has faded in: its keys are there to be seen. Until then (its delay and its
+    // fade) a touch on them, meant for the game as it ended, leaves nothing.
+    bool _endPanelShown = false;
     engine::CancellationTokenSource _destroyed;
     int _faultListener = 0;
 };

@@ -107,6 +107,15 @@ bool IsLand(const Box& box, float height) { return box.bottom > height && box.to
 Box BoxOfPart(const StageThing& p) { return {p.left, p.top, p.right, p.bottom}; }
 Box BoxOfThing(const StageGroupThing& t) { return {t.left, t.top, t.right, t.bottom}; }
 
+// Whether two shapes touch where they paint, not only by their boxes (a circle by its round, a
+// polygon by its outline), within a smoothed edge's pixel.
+bool PaintsTouch(const StageThing& a, const StageThing& b)
+{
+    constexpr float e = 1;
+    return BoxOfPart(a).Touches(BoxOfPart(b)) && a.Meets(b.left - e, b.top - e, b.right + e, b.bottom + e) &&
+           b.Meets(a.left - e, a.top - e, a.right + e, a.bottom + e);
+}
+
 std::string ShapeName(const Json& shape, size_t i)
 {
     std::string n = "shape " + std::to_string(i);
@@ -199,9 +208,14 @@ Stage StageOfJson(const Json& art, const std::string& where)
     if (!shapes.is_array()) return stage;
     for (size_t i = 0; i < shapes.size(); ++i)
         if (auto part = PartOf(shapes[i], i, stage.width, stage.height, where)) stage.parts.push_back(std::move(*part));
+    // A gradient paints the whole picture under its shapes.
     std::optional<Box> painted;
+    if (art.contains("gradient")) painted = Box{0, 0, stage.width, stage.height};
     for (const auto& p : stage.parts) painted = painted ? painted->With(BoxOfPart(p)) : BoxOfPart(p);
-    if (painted) stage.painted = PlaceOnPicture{"painted", painted->left, painted->top, painted->right, painted->bottom};
+    // Nothing is painted past the picture's edges (an emoji cut at its top).
+    if (painted)
+        stage.painted = PlaceOnPicture{"painted", std::max(0.0f, painted->left), std::max(0.0f, painted->top),
+                                       std::min(stage.width, painted->right), std::min(stage.height, painted->bottom)};
     // The land says its place by lying on past the bottom edge: the ground's, or on a stage with
     // none, the wall's (a board's lower part).
     const size_t n = stage.parts.size();
@@ -210,9 +224,9 @@ Stage StageOfJson(const Json& art, const std::string& where)
         const StageThing& p = stage.parts[i];
         said[i] = p.saysOn.empty() && p.land ? (stage.groundless ? "wall" : "ground") : p.saysOn;
     }
-    // Shapes that touch are one thing (unless they say they belong in different places, a sun
-    // before a tree's crown), and so are shapes that name one group wherever they lie (an awning
-    // and the posts under it).
+    // Shapes that touch where they paint are one thing (unless they say they belong in different
+    // places, a sun before a tree's crown), and so are shapes that name one group wherever they lie
+    // (an awning and the posts under it). Boxes that meet where nothing is painted join nothing.
     std::vector<size_t> owner(n);
     for (size_t i = 0; i < n; ++i) owner[i] = i;
     const auto root = [&](size_t i) {
@@ -225,7 +239,7 @@ Stage StageOfJson(const Json& art, const std::string& where)
             if (a.fill || b.fill) continue;
             const bool group = !a.group.empty() && a.group == b.group;
             const std::string &x = said[i], &y = said[j];
-            if (group || (BoxOfPart(a).Touches(BoxOfPart(b)) && (x.empty() || y.empty() || x == y))) {
+            if (group || (PaintsTouch(a, b) && (x.empty() || y.empty() || x == y))) {
                 const size_t ri = root(i), rj = root(j);
                 owner[std::max(ri, rj)] = std::min(ri, rj); // a thing goes by its first part
             }

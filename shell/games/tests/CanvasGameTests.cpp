@@ -357,6 +357,29 @@ TEST_F(CanvasGameTest, AnEndlessGameCountsAsFinishedOncePerCanvas)
     EXPECT_EQ(loader->unloads, 2);
 }
 
+// A child's last tap often comes a moment after the game ended: while the end panel waits and
+// fades in, its keys are not yet seen and a touch on them leaves nothing; once it shows, they work.
+TEST_F(CanvasGameTest, TheEndPanelsKeysTakeATouchOnlyOnceThePanelShows)
+{
+    ASSERT_TRUE(Open("fakes_1"));
+    GameEventManager::TriggerFinish();
+    for (const float at : {0.2f, 0.7f}) { // in the delay, in the fade
+        SCOPED_TRACE(at);
+        Step(int(0.25f / kFrame));
+        ASSERT_NE(Part("CanvasGames/GameEnd/NextGameButton"), nullptr);
+        EXPECT_TRUE(TapUi("CanvasGames/GameEnd/NextGameButton"));
+        EXPECT_TRUE(TapUi("CanvasGames/GameEnd/ReplayButton"));
+        Step(2);
+        EXPECT_NE(engine::SceneObject::Find("CanvasGames"), nullptr) << "next left nothing";
+        EXPECT_EQ(loader->reloads, 0) << "replay started nothing";
+    }
+    Step(int(0.6f / kFrame));
+    ASSERT_TRUE(log->Contains("UICanvasGame.OnFinish:"));
+    ASSERT_TRUE(TapUi("CanvasGames/GameEnd/NextGameButton"));
+    Step(6);
+    EXPECT_EQ(engine::SceneObject::Find("CanvasGames"), nullptr) << "once shown, next leaves";
+}
+
 TEST_F(CanvasGameTest, ReplayResetsTheEndPanelAndAFailedReloadKeepsBackUsable)
 {
     ASSERT_TRUE(Open("fakes_1"));

@@ -212,8 +212,9 @@ TEST(StageArt, ShapesThatTouchAtAnEdgeMoveTogether)
 
 // The things a stage's shapes make, as the packer tells them apart and the frame check reads
 // them: a book on its bookcase is a part of the bookcase (they touch and both stand on the
-// ground), a group is one thing wherever its parts lie, and a sun before a tree's crown stays a
-// thing of the sky.
+// ground), a group is one thing wherever its parts lie, a sun before a tree's crown stays a
+// thing of the sky, and shapes are parts of one thing where they touch as painted, not by their
+// boxes.
 TEST(StageArt, EachShapeNamesTheThingItIsAPartOf)
 {
     const Json art = {{"width", 480},
@@ -226,7 +227,11 @@ TEST(StageArt, EachShapeNamesTheThingItIsAPartOf)
                         {{"emoji", "deciduous_tree"}, {"at", {300, 150}}, {"size", 100}, {"on", "ground"}}, // 3 a tree
                         {{"emoji", "sun"}, {"at", {330, 100}}, {"size", 40}, {"on", "sky"}},                 // 4 before its crown
                         {{"rect", {400, 150, 10, 50}}, {"color", "#795548"}, {"group", "sign"}, {"on", "ground"}}, // 5 a post
-                        {{"rect", {440, 120, 30, 20}}, {"color", "#FFFFFF"}, {"group", "sign"}}}}};          // 6 its board, apart
+                        {{"rect", {440, 120, 30, 20}}, {"color", "#FFFFFF"}, {"group", "sign"}},             // 6 its board, apart
+                        {{"circle", {150, 40, 20}}, {"color", "#E53935"}},                                   // 7 a ball
+                        {{"rect", {170, 60, 20, 20}}, {"color", "#1E88E5"}},                                 // 8 a block at its box's corner
+                        {{"circle", {150, 90, 20}}, {"color", "#E53935"}},                                   // 9 a ball
+                        {{"rect", {168, 90, 20, 20}}, {"color", "#1E88E5"}}}}};                              // 10 a block it touches
     std::map<size_t, size_t> partOf;
     for (const auto& thing : StageThingsOf(art.dump(), "stage.art.json")) partOf[thing.shape] = thing.partOf;
     ASSERT_EQ(partOf.count(0), 0u) << "the band is the fill";
@@ -234,6 +239,8 @@ TEST(StageArt, EachShapeNamesTheThingItIsAPartOf)
     EXPECT_NE(partOf[3], partOf[1]);
     EXPECT_NE(partOf[4], partOf[3]) << "the sun is no part of the tree";
     EXPECT_EQ(partOf[6], partOf[5]) << "a group is one thing";
+    EXPECT_NE(partOf[8], partOf[7]) << "boxes that meet where the ball's round does not reach join nothing";
+    EXPECT_EQ(partOf[10], partOf[9]) << "a ball and the block its round touches are one thing";
 }
 
 // With the record of where the game's pieces stand, a moved thing lands on open ground: clear of
