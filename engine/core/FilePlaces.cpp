@@ -143,7 +143,7 @@ SetAside SetAsideAtFolder(int folder, const std::string& name, const struct stat
     for (int n = 1; n < 10000; ++n) {
         const std::string aside = name + ".damaged-" + std::to_string(n);
         if (MoveNoReplace(folder, name.c_str(), folder, aside.c_str()) == 0) {
-            Log::Warning(std::string(owner) + ": " + shown.string() + found + "; it is kept as " + aside +
+            Log::Warning(std::string(owner) + ": " + shown.string() + found + "; it is kept as " + fs::path(aside).filename().string() +
                          (making ? " and the folder is made in its place" : " and the folder counts as missing"));
             return SetAside::Kept;
         }
@@ -343,6 +343,19 @@ Place Of(const fs::path& path, bool makeFolders, std::string_view owner, bool* m
     const int above = Walk(inside->folder, inside->parts, makeFolders, owner, made);
     if (above < 0) return Place::Failed(errno);
     return Place::Beneath(above, std::move(name));
+}
+
+bool SetAsideInAFoldersPlace(const fs::path& path, std::string_view owner)
+{
+    const Place place = Of(path);
+    if (!place.Reached()) {
+        errno = place.Error();
+        return false;
+    }
+    struct stat st {};
+    if (::fstatat(place.Folder(), place.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (S_ISDIR(st.st_mode)) return true;
+    return SetAsideAtFolder(place.Folder(), place.Name(), st, path, false, owner) != SetAside::Refused;
 }
 
 int MakeFoldersBeneath(const fs::path& path, std::string_view owner, bool& made)

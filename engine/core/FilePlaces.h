@@ -89,6 +89,10 @@ private:
     int _previous;
 };
 
+// Whatever stands at `path` where a folder belongs and is no folder is set aside with its line, as
+// the walk sets aside what stands in a folder's place ("... and the folder counts as missing").
+// True when nothing but a folder stands there then.
+bool SetAsideInAFoldersPlace(const std::filesystem::path& path, std::string_view owner);
 // What stands there, in a log line's words: "a file", "a link", "a named pipe", "a socket"...
 std::string KindOf(mode_t mode);
 // A folder, opened for listing (O_RDONLY|O_DIRECTORY); beneath the data folder never through a

@@ -664,17 +664,7 @@ bool RemoveAll(const std::filesystem::path& folder, std::string_view owner, std:
         // Beneath something that is no folder nothing stands: there is nothing to remove.
         if (Places::Stat(folder, st, false) != 0) return errno == ENOTDIR || errno == ENOENT;
         if (S_ISDIR(st.st_mode)) return false;
-        // Kept as whatever stands where a folder of the data folder belongs is kept.
-        std::error_code ec;
-        const auto aside = MoveAside(folder, ec);
-        if (!aside) {
-            Log::Error(std::string(owner) + ": " + folder.string() + " is " + KindOf(st.st_mode) +
-                       " where a folder belongs, and cannot be set aside (" + ec.message() + ")");
-            return false;
-        }
-        Log::Warning(std::string(owner) + ": " + folder.string() + " is " + KindOf(st.st_mode) + " where a folder belongs; it is kept as " +
-                     aside->filename().string() + " and the folder counts as missing");
-        return true;
+        return Places::SetAsideInAFoldersPlace(folder, owner);
     }
     const bool whole = RemoveHeld(held, folder, owner, fileSuffix);
     ::close(held);
