@@ -6,6 +6,7 @@
 #include "tests/MainRoadTest.h"
 
 #include "shell/accounts/LocalStorageService.h"
+#include "shell/catalogue/ILearningPathLoader.h"
 #include "shell/userdata/IUserAccountService.h"
 #include "shell/userdata/IUserProfilesService.h"
 #include "shell/userdata/SaveUserData.h"
@@ -191,6 +192,10 @@ TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithou
 {
     UIGameItem* tile = TheGameTileAfterOnboarding();
     ASSERT_TRUE(tile);
+    // The menu fetches the learning path's rooms in the background: fetched first, or the server
+    // stopped under that fetch fails it with a dialog of its own, at a moment of the threads'
+    // choosing, that takes the tile's next tap.
+    ASSERT_TRUE(StepUntil([&] { return Service<ILearningPathLoader>()->IsLoadedSuccessfully(); }, kServerFrames));
     StopContentServer();
     TapOn(tile->GetSceneObject());
     ASSERT_TRUE(StepUntil([&] { return log->Contains(std::string("Failed to download game: ") + kGame); }, kServerFrames))

@@ -452,7 +452,7 @@ std::vector<SampleFixtureTest::ShownPicture> SampleFixtureTest::PicturesNow(bool
     return std::move(AllPicturesNow(plain)[scenery ? 1 : 0]);
 }
 
-std::array<std::vector<SampleFixtureTest::ShownPicture>, 2> SampleFixtureTest::AllPicturesNow(bool plain)
+std::array<std::vector<SampleFixtureTest::ShownPicture>, 2> SampleFixtureTest::AllPicturesNow(bool plain, bool anySize)
 {
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     const engine::RectInt screen{0, 0, w, h};
@@ -489,7 +489,7 @@ std::array<std::vector<SampleFixtureTest::ShownPicture>, 2> SampleFixtureTest::A
     std::array<std::vector<ShownPicture>, 2> out;
     for (const auto& picture : drawnNow) {
         const auto& rect = picture.rect;
-        if (30 * std::min(rect.width, rect.height) < h) continue;
+        if (!anySize && 30 * std::min(rect.width, rect.height) < h) continue;
         const auto& row = rows[rowOf(picture)];
         const bool strip = picture.object->GetTransform()->Parent() && row.first >= 3 && row.second;
         const bool isScenery = IsBackdrop(rect) || 50 * rect.width >= 49 * w ||
@@ -1002,8 +1002,9 @@ void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vec
 {
     MovedScenery(); // the sample's pictures are read
     std::optional<std::vector<velmora::content::testing::PlayedThing>> played; // what a child plays with
-    // The scenery and the game's own pictures of one look at the frame: each picture is one or the other.
-    const auto pictures = AllPicturesNow(false);
+    // The scenery and the game's own pictures of one look at the frame: each picture is one or the
+    // other. Every size of them: a small part is a part all the same.
+    const auto pictures = AllPicturesNow(false, true);
     std::vector<velmora::content::testing::DrawnInFrame> drawn;
     for (const auto* kind : {&pictures[1], &pictures[0]})
         for (const auto& picture : *kind) drawn.push_back({picture.object, SpriteOf(picture.drawn), picture.rect, PathOfObject(picture.object)});

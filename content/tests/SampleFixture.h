@@ -371,7 +371,9 @@ private:
     // `plain`: also the images that draw no picture, a rect in their colour (a card, a panel).
     static std::vector<ShownPicture> PicturesNow(bool scenery, bool plain = false);
     // Both at once, the game's own first and then the scenery: each picture's place worked out once.
-    static std::array<std::vector<ShownPicture>, 2> AllPicturesNow(bool plain);
+    // `anySize`: the pictures too small for a child to make out as well (a part of a thing, a leaf
+    // of its branch, still meets the thing).
+    static std::array<std::vector<ShownPicture>, 2> AllPicturesNow(bool plain, bool anySize = false);
     static void RepeatShown() { ButtonsInUse().repeat = true; }
     static void MegafonShown() { ButtonsInUse().megafon = true; }
     static void BackShown(float) { ButtonsInUse().backHidden = false; }

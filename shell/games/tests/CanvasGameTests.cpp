@@ -461,6 +461,12 @@ TEST_F(CanvasGameTest, ARoomOneFinishShowsTheBarAndAReplayShowsAnEndAnimation)
     ASSERT_TRUE(bar && pin && gift);
     EXPECT_FALSE(engine::testing::Overlap(*pin, *bar));
     EXPECT_FALSE(engine::testing::Overlap(*gift, *bar));
+    // What is still to fill shows too, on the panel's plate: the track beyond the fill.
+    const auto fill = engine::testing::ScreenRectOf(Part("CanvasGames/GameEnd/ProgressReward/Bar/FillArea/Fill"), false);
+    ASSERT_TRUE(fill);
+    const int trackLeft = fill->x + fill->width;
+    ASSERT_GT(bar->x + bar->width - trackLeft, bar->width / 2);
+    EXPECT_TRUE(engine::testing::ShowsNow({trackLeft, bar->y, bar->x + bar->width - trackLeft, bar->height}, "the bar's empty track"));
 
     // Replayed, the next finish shows an end animation instead.
     ASSERT_TRUE(TapUi("CanvasGames/GameEnd/ReplayButton"));
