@@ -273,6 +273,13 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
         {"a twig against its trunk's right side, not mirrored", {{"sky", screen}, {"bark", trunk}, {"twig", {1040, 480, 300, 60}, "bark"}},
          "Canvas/bark/twig at (1040,480 300x60) is a part of Canvas/bark at (880,400 160x220), their boxes meet, but what it paints at "
          "(1106,498 234x25) stands 66 px apart"},
+        // A part may rest on another part that meets its thing (a hat on the crown on a head).
+        {"a twig resting on a branch against its trunk",
+         {{"sky", screen}, {"bark", trunk}, {"branch", branch, "bark"}, {"twig", {580, 500, 300, 60}, "bark", true}}, ""},
+        {"a twig resting on a branch apart from its trunk",
+         {{"sky", screen}, {"oldbark", trunk}, {"branch", branch, "oldbark"}, {"twig", {580, 500, 300, 60}, "oldbark", true}},
+         "Canvas/oldbark/twig at (580,500 300x60) is a part of Canvas/oldbark at (880,400 160x220), their boxes meet, but what it "
+         "paints at (580,518 234x25) stands 81 px apart"},
         {"a raster backdrop that says nothing of its ground", {{"plain", screen}},
          "Canvas/plain at (0,0 1920x1080) is a stage of the raster Textures/plain.ppm, which says not where its ground is"},
     };
