@@ -56,19 +56,45 @@ std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vec
     std::map<const engine::SceneObject*, const DrawnInFrame*> pictures;
     for (const auto& item : drawn)
         if (item.sprite && item.object) pictures.emplace(item.object, &item);
-    std::vector<std::string> faults;
+    // Each thing's parts, in the order they are drawn: the pictures under it whose boxes meet its box.
+    struct Part {
+        const DrawnInFrame* item;
+        engine::RectInt paints;
+    };
+    std::vector<std::pair<const DrawnInFrame*, std::vector<Part>>> things;
     for (const auto& part : drawn) {
         if (!part.sprite || !part.object) continue;
         const DrawnInFrame* whole = nullptr;
         for (const engine::Transform* up = part.object->GetTransform()->Parent(); up && !whole; up = up->Parent())
             if (const auto found = pictures.find(up->GetSceneObject()); found != pictures.end()) whole = found->second;
         if (!whole || Apart(part.rect, whole->rect) > kSlack) continue;
-        const engine::RectInt paints = PaintedOf(sample, part), wholePaints = PaintedOf(sample, *whole);
-        if (const int gap = Apart(paints, wholePaints); gap > kSlack)
+        auto thing = std::find_if(things.begin(), things.end(), [&](const auto& t) { return t.first == whole; });
+        if (thing == things.end()) thing = things.insert(things.end(), {whole, {}});
+        thing->second.push_back({&part, PaintedOf(sample, part)});
+    }
+    std::vector<std::string> faults;
+    for (const auto& [whole, parts] : things) {
+        const engine::RectInt wholePaints = PaintedOf(sample, *whole);
+        // What meets the thing where it paints, or meets a part that does, is of one piece with it.
+        std::vector<bool> joined(parts.size(), false);
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t i = 0; i < parts.size(); ++i) {
+                if (joined[i]) continue;
+                bool meets = Apart(parts[i].paints, wholePaints) <= kSlack;
+                for (size_t j = 0; j < parts.size() && !meets; ++j) meets = joined[j] && Apart(parts[i].paints, parts[j].paints) <= kSlack;
+                if (meets) joined[i] = grew = true;
+            }
+        }
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (joined[i]) continue;
+            const DrawnInFrame& part = *parts[i].item;
             faults.push_back(part.path + " at " + engine::testing::RectText(part.rect) + " is a part of " + whole->path + " at " +
                              engine::testing::RectText(whole->rect) + ", their boxes meet, but what it paints at " +
-                             engine::testing::RectText(paints) + " stands " + std::to_string(gap) + " px apart from what " +
-                             whole->path + " paints at " + engine::testing::RectText(wholePaints));
+                             engine::testing::RectText(parts[i].paints) + " stands " +
+                             std::to_string(Apart(parts[i].paints, wholePaints)) + " px apart from what " + whole->path +
+                             " paints at " + engine::testing::RectText(wholePaints));
+        }
     }
     return faults;
 }

@@ -41,8 +41,9 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
 // Parts of one thing apart: a picture drawn under another drawn picture in the scene (its nearest
 // drawn ancestor, whatever undrawn objects lie between) whose box meets that picture's box on the
 // screen is a part of it (a branch of its trunk, a picture on its card), and what the two paint
-// (each picture's painted model, PaintedOnScreen) meets too, within a smoothed edge's slack. One
-// line each pair apart, naming both and the gap in pixels.
+// (each picture's painted model, PaintedOnScreen) meets too, within a smoothed edge's slack, or
+// meets what another of its parts paints that meets it so (a hat resting on the crown on a head).
+// One line each part apart, naming it, its thing and the gap in pixels to what the thing paints.
 std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn);
 
 // A backdrop: a picture over a quarter of the screen or more (`rect` on the screen).

@@ -358,7 +358,7 @@ TEST_F(QuestSampleTest, SledFixtureLoadsTheSledCarriesItsItemsToTheHouseAndFinis
             EXPECT_TRUE(engine::testing::Shows(screen, name));
         }
         // The fir stood in the sky above the snow field at y 250.
-        ExpectToldWhenPutBack("Scenery1", {-700, 250, 0}, "Scenery1 at (110,652 301x275) stands on the ground but ends at y 652");
+        ExpectToldWhenPutBack("Scenery1", {-700, 250, 0}, "Scenery1 at (130,651 262x245) stands on the ground but ends at y 651");
         auto gift = engine::testing::ScreenRectOf(engine::SceneObject::Find("Gift"));
         auto seat = engine::testing::ScreenRectOf(engine::SceneObject::Find("SledSlot1"));
         ASSERT_TRUE(gift && seat);

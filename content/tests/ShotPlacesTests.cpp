@@ -68,7 +68,7 @@ TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
     const auto shot = engine::testing::BinaryDir() / "screenshots" / "shot-places-sun.png";
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shot)),
-                            "shot-places-sun.png: Canvas/Sun at (888,218 144x144) belongs in the sky but reaches down to y 218, 172 px below "
+                            "shot-places-sun.png: Canvas/Sun at (893,223 134x134) belongs in the sky but reaches down to y 223, 167 px below "
                             "the stage Canvas/Background (Textures/background.art.json)'s ground line at y 390");
     sun->SetLocalPosition({600, 350, 0});
     Step();
@@ -253,16 +253,16 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
         {"the grass a strip on the meadow's ground", {{"meadow", screen}, {"grass", {110, 90, 1700, 300}}}, ""},
         {"an owl on the grass", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"owl", {200, 300, 130, 130}}}, ""},
         {"the owl in mid-sky on a stage without a ground", {{"space", screen}, {"owl", {200, 700, 130, 130}}},
-         "shot.png: Canvas/owl at (200,700 130x130) stands on the ground but no ground or surface is under it: sky under it"},
+         "shot.png: Canvas/owl at (223,708 83x113) stands on the ground but no ground or surface is under it: sky under it"},
         {"the owl in mid-sky over the grass", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"owl", {200, 700, 130, 130}}},
-         "Canvas/owl at (200,700 130x130) stands on the ground but ends at y 700, 360 px above the ground Canvas/grass's ground line"},
+         "Canvas/owl at (223,708 83x113) stands on the ground but ends at y 708, 368 px above the ground Canvas/grass's ground line"},
         {"the owl marked as flying, on the grass", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"perched", {200, 300, 130, 130}}}, ""},
         {"the owl marked as flying, its shadow in the air",
          {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"perched", {200, 700, 130, 130}}},
-         "Canvas/perched (Textures/perched.art.json, which shows it standing on its shadow) at (200,700 130x130) stands on the ground but "
-         "ends at y 700, 360 px above the ground Canvas/grass's ground line"},
+         "Canvas/perched (Textures/perched.art.json, which shows it standing on its shadow) at (223,708 83x113) stands on the ground but "
+         "ends at y 708, 368 px above the ground Canvas/grass's ground line"},
         {"the owl marked as on a wall, on a stage without a ground", {{"space", screen}, {"host", {200, 700, 130, 130}}},
-         "Canvas/host (Textures/host.art.json, which shows it standing on its shadow) at (200,700 130x130) stands on the ground but no "
+         "Canvas/host (Textures/host.art.json, which shows it standing on its shadow) at (223,708 83x113) stands on the ground but no "
          "ground or surface is under it"},
         {"a branch against its trunk", {{"sky", screen}, {"bark", trunk}, {"branch", branch, "bark"}}, ""},
         {"a branch apart from its trunk", {{"sky", screen}, {"oldbark", trunk}, {"branch", branch, "oldbark"}},
@@ -273,6 +273,13 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
         {"a twig against its trunk's right side, not mirrored", {{"sky", screen}, {"bark", trunk}, {"twig", {1040, 480, 300, 60}, "bark"}},
          "Canvas/bark/twig at (1040,480 300x60) is a part of Canvas/bark at (880,400 160x220), their boxes meet, but what it paints at "
          "(1106,498 234x25) stands 66 px apart"},
+        // A part may rest on another part that meets its thing (a hat on the crown on a head).
+        {"a twig resting on a branch against its trunk",
+         {{"sky", screen}, {"bark", trunk}, {"branch", branch, "bark"}, {"twig", {580, 500, 300, 60}, "bark", true}}, ""},
+        {"a twig resting on a branch apart from its trunk",
+         {{"sky", screen}, {"oldbark", trunk}, {"branch", branch, "oldbark"}, {"twig", {580, 500, 300, 60}, "oldbark", true}},
+         "Canvas/oldbark/twig at (580,500 300x60) is a part of Canvas/oldbark at (880,400 160x220), their boxes meet, but what it "
+         "paints at (580,518 234x25) stands 81 px apart"},
         {"a raster backdrop that says nothing of its ground", {{"plain", screen}},
          "Canvas/plain at (0,0 1920x1080) is a stage of the raster Textures/plain.ppm, which says not where its ground is"},
     };

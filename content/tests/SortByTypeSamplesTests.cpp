@@ -55,7 +55,7 @@ TEST_P(SortByTypeSampleTest, ItsFixturePlaysItToOneFinish)
         // The owl host hung in the top-left sky, its shadow under it, where a narrow screen cuts it.
         if (id == "sort_by_type_activation" || id == "sort_by_type_pieces") {
             ExpectToldWhenPutBack("Sun", {0, -250, 0},
-                                  "Canvas/Sun at (879,209 162x162) belongs in the sky but reaches down to y 209");
+                                  "Canvas/Sun at (885,215 150x151) belongs in the sky but reaches down to y 215");
             ExpectToldWhenPutBack("Owl", {-640, 360, 0}, "Canvas/Owl (the skeleton Skeletons/owl.json) at ");
         }
         if (id == "sort_by_type_activation") {

@@ -46,8 +46,12 @@ std::optional<Box> BoxOf(const Json& shape)
 {
     auto pair = [](const Json& v) { return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(); };
     if (shape.contains("emoji") && pair(shape.value("at", Json()))) {
-        const float cx = Number(shape["at"][0]), cy = Number(shape["at"][1]), r = Number(shape.value("size", Json(64)), 64) / 2;
-        return Box{cx - r, cy - r, cx + r, cy + r};
+        // Its pixels' box, not its square's: the font's pictures have see-through margins. A tint
+        // or a silhouette paints over its pixels where they are.
+        const float size = Number(shape.value("size", Json(64)), 64);
+        const float left = Number(shape["at"][0]) - size / 2, top = Number(shape["at"][1]) - size / 2;
+        const PaintedShare share = shape["emoji"].is_string() ? EmojiPaintedShare(shape["emoji"].get<std::string>()) : PaintedShare{};
+        return Box{left + share.left * size, top + share.top * size, left + share.right * size, top + share.bottom * size};
     }
     if (shape.contains("circle") && shape["circle"].is_array() && shape["circle"].size() == 3) {
         const float cx = Number(shape["circle"][0]), cy = Number(shape["circle"][1]), r = Number(shape["circle"][2]);

@@ -99,7 +99,8 @@ std::vector<std::string> StandingFaults(std::string_view drawn, std::string_view
 std::string StageClearOfKeys(std::string_view art, const std::vector<KeyPlace>& places, const std::string& where);
 
 // One shape of a stage picture, as the stage model reads it: what it is, its box (picture pixels
-// from the top left; a text's its letters' box), whether it is the fill (the gradient's band, a
+// from the top left; a text's its letters' box, an emoji's its pixels', its see-through margins
+// left out), whether it is the fill (the gradient's band, a
 // first shape over the whole picture, a band from edge to edge of its width: a sky, the ground) or
 // the land that runs on past the bottom edge (a hill, a field), and the thing it is a part of. A
 // shape marked `"holdsPieces": true` is a surface the stage lays for the game's pieces to stand on
@@ -118,7 +119,7 @@ struct StageThing {
     size_t thing = SIZE_MAX; // its thing in Stage::things; none for the fill
     float left = 0, top = 0, right = 0, bottom = 0; // its box, picture pixels from the top left
     // Whether it paints inside the box (picture pixels from the top left): a circle by its round,
-    // a polygon by its outline, a text and an emoji by their letters' or picture's box.
+    // a polygon by its outline, a text by its letters' box, an emoji by its pixels' box.
     bool Meets(float boxLeft, float boxTop, float boxRight, float boxBottom) const;
     // Whether it paints at the point (picture pixels from the top left), as Meets tells its shape.
     bool Paints(float x, float y) const;

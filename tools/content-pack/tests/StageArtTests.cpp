@@ -1,6 +1,7 @@
 // A game's stage picture keeps the in-game keys' corners clear: the packer lays its things
 // outside the keys' places, and what every packed stage shows there is its fill.
 #include "tools/content-pack/ArtPainter.h"
+#include "tools/content-pack/PictureFoot.h"
 #include "tools/content-pack/StageArt.h"
 
 #include "engine/net/AssetBundle.h"
@@ -37,6 +38,10 @@ std::string Read(const fs::path& path)
 }
 
 std::vector<KeyPlace> TheAppsKeyPlaces() { return KeyPlacesIn(engine::testing::SourceDir() / "content"); }
+
+// The "at" height that stands an emoji of that size with its pixels' foot on the line: its
+// picture's see-through margin under its foot below the line.
+float FootOn(const char* emoji, float size, float line) { return line - (EmojiPaintedShare(emoji).bottom - 0.5f) * size; }
 
 // The rows of a key's place on a painted picture that are not one colour across it.
 int RowsWithAThing(const engine::Texture2D& picture, const PlaceOnPicture& place)
@@ -121,8 +126,9 @@ TEST(StageArt, AThingUnderAKeyMovesTheShortestWayOutAndTheFillStays)
     float keysBottom = 0;
     for (const auto& place : PlacesOnPicture(places, 480, 270)) keysBottom = std::max(keysBottom, place.bottom);
     EXPECT_EQ(shapes[1]["at"][0].get<float>(), 440);
-    EXPECT_GE(shapes[1]["at"][1].get<float>() - 25, keysBottom + 1);
-    EXPECT_LE(shapes[1]["at"][1].get<float>() - 25, keysBottom + 2);
+    const float sunTop = StageOf(laid.dump(), "test").parts[1].top; // where its pixels begin
+    EXPECT_GE(sunTop, keysBottom + 1);
+    EXPECT_LE(sunTop, keysBottom + 2);
     // The tree moves whole: trunk and crown by the same way.
     const float dx = shapes[2]["rect"][0].get<float>() - 34, dy = shapes[2]["rect"][1].get<float>() - 60;
     EXPECT_TRUE(dx != 0 || dy != 0);
@@ -261,9 +267,9 @@ TEST(StageArt, AMovedThingLandsClearOfWhereTheGamesPiecesStand)
     const LaidStage laid = LayStageClearOfKeys(art.dump(), places, "test", &pieces);
     ASSERT_EQ(laid.moved.size(), 1u);
     const auto& sun = laid.moved[0];
-    const float x = Json::parse(laid.art)["shapes"][0]["at"][0].get<float>(), y = Json::parse(laid.art)["shapes"][0]["at"][1].get<float>();
-    EXPECT_FLOAT_EQ(sun.left, x - 25);
-    EXPECT_FLOAT_EQ(sun.top, y - 25);
+    const StageThing painted = StageOf(laid.art, "test").parts[0];
+    EXPECT_FLOAT_EQ(sun.left, painted.left);
+    EXPECT_FLOAT_EQ(sun.top, painted.top);
     const auto meets = [&](const PlaceOnPicture& p) {
         return p.left < sun.right && sun.left < p.right && p.top < sun.bottom && sun.top < p.bottom;
     };
@@ -275,7 +281,7 @@ TEST(StageArt, AMovedThingLandsClearOfWhereTheGamesPiecesStand)
     // Without the record it goes straight down, onto the card's place.
     const auto unknown = LayStageClearOfKeys(art.dump(), places, "test");
     ASSERT_EQ(unknown.moved.size(), 1u);
-    EXPECT_EQ(unknown.moved[0].left, 415);
+    EXPECT_EQ(unknown.moved[0].left, StageOf(art.dump(), "test").parts[0].left);
 
     // With no open ground left, the picture is refused.
     PiecesGround everywhere;
@@ -356,7 +362,7 @@ TEST(StageArt, AThingIsMovedOnlyWithinItsPlace)
                       {"shapes",
                        {{{"rect", {0, 70, 480, 200}}, {"color", "#8BD46E"}},
                         {{"emoji", "cloud"}, {"at", {40, 30}}, {"size", 40}, {"on", "sky"}},
-                        {{"emoji", "fir_tree"}, {"at", {450, 50}}, {"size", 40}, {"on", "ground"}}}}};
+                        {{"emoji", "fir_tree"}, {"at", {450, FootOn("fir_tree", 40, 70)}}, {"size", 40}, {"on", "ground"}}}}};
     PiecesGround none, middle, low;
     middle.Take(0.4f, 0.0f, 0.6f, 1.0f); // a column of cards down the middle
     low.Take(0.0f, 0.3f, 1.0f, 1.0f);    // pieces all over the land
@@ -366,7 +372,7 @@ TEST(StageArt, AThingIsMovedOnlyWithinItsPlace)
         const Json shapes = Json::parse(laid.art)["shapes"];
         ASSERT_EQ(laid.moved.size(), 2u);
         EXPECT_LE(shapes[1]["at"][1].get<float>() + 20, 70) << "the cloud never lands below the ground";
-        EXPECT_EQ(shapes[2]["at"][1].get<float>(), 50) << "the fir never floats nor sinks";
+        EXPECT_EQ(shapes[2]["at"][1], art["shapes"][2]["at"][1]) << "the fir never floats nor sinks";
         EXPECT_NE(shapes[2]["at"][0].get<float>(), 450);
         EXPECT_EQ(StandingFaults(art.dump(), laid.art), std::vector<std::string>{});
     }
@@ -377,11 +383,11 @@ TEST(StageArt, AThingIsMovedOnlyWithinItsPlace)
                        {"shapes",
                         {{{"rect", {0, 0, 480, 270}}, {"color", "#FFF3E0"}},
                          {{"rect", {0, 120, 300, 8}}, {"color", "#8D6E63"}, {"group", "shelf"}, {"on", "wall"}},
-                         {{"emoji", "potted_plant"}, {"at", {50, 80}}, {"size", 80}, {"on", "surface"}, {"standsOn", "shelf"}},
+                         {{"emoji", "potted_plant"}, {"at", {50, FootOn("potted_plant", 80, 120)}}, {"size", 80}, {"on", "surface"}, {"standsOn", "shelf"}},
                          {{"rect", {0, 200, 480, 70}}, {"color", "#A1887F"}}}}};
     const LaidStage onShelf = LayStageClearOfKeys(room.dump(), places, "room.art.json", &none);
     const Json plant = Json::parse(onShelf.art)["shapes"][2];
-    EXPECT_EQ(plant["at"][1].get<float>(), 80);
+    EXPECT_EQ(plant["at"][1], room["shapes"][2]["at"][1]);
     EXPECT_GT(plant["at"][0].get<float>(), 50);
     EXPECT_LE(plant["at"][0].get<float>(), 300) << "still on the shelf";
     EXPECT_EQ(StandingFaults(room.dump(), onShelf.art), std::vector<std::string>{});
@@ -399,15 +405,16 @@ TEST(StageArt, AThingWithNoRoomInItsPlaceIsRefusedNamingTheStageAndTheThing)
                       {"shapes",
                        {{{"rect", {0, 70, 480, 200}}, {"color", "#8BD46E"}},
                         {{"emoji", "cloud"}, {"at", {40, 30}}, {"size", 40}, {"on", "sky"}},
-                        {{"emoji", "fir_tree"}, {"at", {440, 40}}, {"size", 60}, {"on", "ground"}}}}};
+                        {{"emoji", "fir_tree"}, {"at", {440, FootOn("fir_tree", 60, 70)}}, {"size", 60}, {"on", "ground"}}}}};
     struct Case {
         const char* what;
         float left, top, right, bottom; // the pieces' part of the screen
+        const char* thing;
         const char* told;
     };
     const Case cases[] = {
-        {"the sky taken, the land open", 0.0f, 0.0f, 1.0f, 0.26f, "stage.art.json: shape 1 (emoji cloud) at (20,10) lies under the in-game keys and has no room in the sky"},
-        {"the ground line taken", 0.0f, 0.2f, 1.0f, 0.3f, "stage.art.json: shape 2 (emoji fir_tree) at (410,10) lies under the in-game keys and has no room along the ground"},
+        {"the sky taken, the land open", 0.0f, 0.0f, 1.0f, 0.26f, "stage.art.json: shape 1 (emoji cloud) at (", "lies under the in-game keys and has no room in the sky"},
+        {"the ground line taken", 0.0f, 0.2f, 1.0f, 0.3f, "stage.art.json: shape 2 (emoji fir_tree) at (", "lies under the in-game keys and has no room along the ground"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -417,7 +424,8 @@ TEST(StageArt, AThingWithNoRoomInItsPlaceIsRefusedNamingTheStageAndTheThing)
             LayStageClearOfKeys(art.dump(), places, "stage.art.json", &pieces);
             ADD_FAILURE() << "laid";
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+            const std::string what = e.what();
+            EXPECT_TRUE(what.starts_with(c.thing) && what.find(c.told) != std::string::npos) << what;
         }
     }
 }
@@ -542,10 +550,10 @@ TEST(StageArt, APictureWithAGroundOfItsOwnHoldsItsThingsToIt)
     const std::vector<Case> cases{
         {"the finished picture as drawn", picture(75, 190, true), {}},
         {"a sun on a finished picture's ground", picture(300, 190, true),
-         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 350, on the picture's ground (its line at 160): lay it "
+         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 346.484, on the picture's ground (its line at 160): lay it "
           "in its sky"}},
         {"a tree in the finished picture's sky", picture(75, 40, true),
-         {"final.art.json: shape 3 (emoji tree) stands on the ground, but ends at y 135, above the picture's ground line at 160: stand "
+         {"final.art.json: shape 3 (emoji tree) stands on the ground, but ends at y 125.352, above the picture's ground line at 160: stand "
           "it on its ground"}},
         {"a card that lays no ground", picture(300, 40, false), {}},
     };
@@ -568,7 +576,7 @@ TEST(StageArt, AShelfUnderTheKeysMovesWithWhatStandsOnIt)
                        {"shapes",
                         {{{"rect", {0, 0, 480, 270}}, {"color", "#FFF3E0"}},
                          {{"rect", {12, 40, 90, 4}}, {"color", "#8D6E63"}, {"group", "shelf"}, {"on", "wall"}},
-                         {{"emoji", "potted_plant"}, {"at", {85, 28}}, {"size", 24}, {"on", "surface"}, {"standsOn", "shelf"}},
+                         {{"emoji", "potted_plant"}, {"at", {85, FootOn("potted_plant", 24, 40)}}, {"size", 24}, {"on", "surface"}, {"standsOn", "shelf"}},
                          {{"rect", {0, 200, 480, 70}}, {"color", "#A1887F"}}}}};
     PiecesGround none;
     const LaidStage laid = LayStageClearOfKeys(room.dump(), places, "room.art.json", &none);
@@ -576,7 +584,7 @@ TEST(StageArt, AShelfUnderTheKeysMovesWithWhatStandsOnIt)
     const float dx = shapes[1]["rect"][0].get<float>() - 12, dy = shapes[1]["rect"][1].get<float>() - 40;
     EXPECT_TRUE(dx != 0 || dy != 0) << "the shelf is moved from under the key";
     EXPECT_EQ(shapes[2]["at"][0].get<float>() - 85, dx) << "its plant with it";
-    EXPECT_EQ(shapes[2]["at"][1].get<float>() - 28, dy);
+    EXPECT_EQ(shapes[2]["at"][1].get<float>() - room["shapes"][2]["at"][1].get<float>(), dy);
     EXPECT_EQ(StandingFaults(room.dump(), laid.art), std::vector<std::string>{});
     // The put-back: the shelf moved, the plant left where it was.
     Json left = Json::parse(laid.art);
@@ -631,7 +639,8 @@ TEST(StageArt, EveryStageIsReadIntoOneModelWhateverItsFormat)
     };
     const std::vector<Case> cases{
         {"a stage drawn as art", StageOf(art.dump(), "background.art.json"), 480, 270, 200.0f, false, true, "",
-         {{"shape 1 (emoji sun)", "sky", 1, 215, 35, 265, 85},
+         // An emoji's box is its pixels'.
+         {{"shape 1 (emoji sun)", "sky", 1, 216.758f, 36.5625f, 263.242f, 83.2422f},
           {"shape 2 (bench)", "ground", 2, 100, 150, 160, 200},
           // A text's box is its letters': three fifths of its size a letter.
           {"shape 4 (text \"7\")", "wall", 1, 288, 84, 312, 116}}},
@@ -640,7 +649,7 @@ TEST(StageArt, EveryStageIsReadIntoOneModelWhateverItsFormat)
         {"a raster ground strip", RasterStageOf(16, 16, R"({"ground": 0, "on": "ground"})", "ground.place.json"), 16, 16, 0.0f, false,
          false, "ground", {}},
         {"a stage without a ground", StageOf(groundless.dump(), "background.art.json"), 192, 108, std::nullopt, true, true, "",
-         {{"shape 0 (emoji cloud)", "sky", 1, 140, 20, 160, 40}}},
+         {{"shape 0 (emoji cloud)", "sky", 1, 141.094f, 23.4375f, 158.906f, 36.0938f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -659,8 +668,9 @@ TEST(StageArt, EveryStageIsReadIntoOneModelWhateverItsFormat)
             EXPECT_EQ(stage.NameOf(got), want.name);
             EXPECT_EQ(got.on, want.on) << want.name;
             EXPECT_EQ(got.parts.size(), want.parts) << want.name;
-            EXPECT_EQ(std::tuple(got.left, got.top, got.right, got.bottom), std::tuple(want.left, want.top, want.right, want.bottom))
-                << want.name;
+            for (const auto& [is, was] : {std::pair(got.left, want.left), std::pair(got.top, want.top), std::pair(got.right, want.right),
+                                          std::pair(got.bottom, want.bottom)})
+                EXPECT_NEAR(is, was, 0.001f) << want.name;
             for (size_t part : got.parts) EXPECT_EQ(stage.parts[part].on, want.on) << "each part of " << want.name << " says its thing's place";
         }
         EXPECT_EQ(PlaceFaults(stage), std::vector<std::string>{}) << "the refusal reads the same model";
@@ -670,6 +680,77 @@ TEST(StageArt, EveryStageIsReadIntoOneModelWhateverItsFormat)
     EXPECT_EQ(RasterSize("P3\n# a comment\n16 9\n255\n"), std::pair(16.0f, 9.0f));
     EXPECT_EQ(RasterSize("GIF89a"), std::nullopt);
     EXPECT_EQ(RasterWordsFile("Textures/background.ppm"), std::filesystem::path("Textures/background.place.json"));
+}
+
+// What a picture paints, as the painter paints it: the box round its pixels that are not
+// see-through, picture pixels from the top left.
+PlaceOnPicture PaintedPixels(const Json& art)
+{
+    const std::string png = PaintArt(art.dump(), "painted.art.json");
+    engine::Texture2D picture(1, 1);
+    EXPECT_TRUE(picture.LoadImage(png.data(), png.size()));
+    const int w = picture.Width(), h = picture.Height();
+    PlaceOnPicture box{"painted", float(w), float(h), 0, 0};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (picture.Texel(x, h - 1 - y).a > 12)
+                box = {"painted", std::min(box.left, float(x)), std::min(box.top, float(y)), std::max(box.right, float(x + 1)),
+                       std::max(box.bottom, float(y + 1))};
+    return box;
+}
+
+// An emoji is where its pixels are, not its square: the font's pictures have see-through margins
+// (the owl's, a fifth of its width each side and its foot's shadow short of its square's bottom).
+// Owls whose squares meet but whose pixels lie apart are two things, and an owl whose square
+// stands on the ground line floats over it by its margin until it is moved down to stand.
+TEST(StageArt, AnEmojisBoxIsWherePainterPaintsItsPixels)
+{
+    const Json owl = {{"emoji", "owl"}, {"at", {240, 150}}, {"size", 100}, {"on", "ground"}};
+    const Json alone = {{"width", 480}, {"height", 270}, {"shapes", {owl}}};
+    const PlaceOnPicture pixels = PaintedPixels(alone);
+    const Stage read = StageOf(alone.dump(), "owl.art.json");
+    ASSERT_TRUE(read.painted);
+    for (const auto& [got, want] : {std::pair(read.painted->left, pixels.left), std::pair(read.painted->top, pixels.top),
+                                    std::pair(read.painted->right, pixels.right), std::pair(read.painted->bottom, pixels.bottom)})
+        EXPECT_NEAR(got, want, 1.0f) << "the model's box is the painted pixels'";
+    ASSERT_GT(pixels.left - 190, 10) << "the owl's picture has margins at its sides";
+    const float margin = 200 - pixels.bottom;
+    ASSERT_GT(margin, 2) << "and under its foot";
+
+    const auto stage = [](std::vector<Json> owls) {
+        Json shapes = {{{"rect", {0, 200, 480, 70}}, {"color", "#8BD46E"}}};
+        for (auto& o : owls) shapes.push_back(std::move(o));
+        return Json{{"width", 480}, {"height", 270}, {"ground", 200}, {"gradient", {{"top", "#9FDBFF"}, {"bottom", "#8BD46E"}}}, {"shapes", shapes}}
+            .dump();
+    };
+    const auto at = [&](float x, float y) {
+        Json o = owl;
+        o["at"] = {x, y};
+        return o;
+    };
+    const float standing = 150 + std::ceil(margin);
+    struct Case {
+        const char* what;
+        std::string art;
+        size_t things;
+        std::string told; // what StandingFaults names; empty for none
+    };
+    const std::vector<Case> cases{
+        {"its square on the ground line", stage({at(240, 150)}), 1, "shape 1 (emoji owl) ends at "},
+        {"moved down to stand on its pixels' foot", stage({at(240, standing)}), 1, ""},
+        {"two owls whose squares meet, their pixels apart", stage({at(190, standing), at(290, standing)}), 2, ""},
+        {"two owls whose pixels meet", stage({at(210, standing), at(270, standing)}), 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StageOf(c.art, "stage.art.json").things.size(), c.things);
+        const auto faults = StandingFaults(c.art, c.art);
+        if (c.told.empty()) EXPECT_EQ(faults, std::vector<std::string>{});
+        else {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_TRUE(faults[0].starts_with(c.told) && faults[0].ends_with(", above the ground at 200")) << faults[0];
+        }
+    }
 }
 
 // Parts of one thing that do not touch (an awning over its posts) are one group: moved out of a
@@ -719,7 +800,7 @@ TEST(StageArt, AStageLaidWrongIsToldPartByPart)
                          {{{"rect", {0, 0, 480, 270}}, {"color", "#9FDBFF"}},
                           {{"rect", {200, 40, 150, 10}}, {"group", "stall"}},
                           {{"rect", {200, 50, 6, 92}}, {"group", "stall"}, {"on", "ground"}},
-                          {{"emoji", "tree"}, {"at", {420, 110}}, {"size", 60}, {"on", "ground"}},
+                          {{"emoji", "tree"}, {"at", {420, FootOn("tree", 60, 140)}}, {"size", 60}, {"on", "ground"}},
                           {{"emoji", "sun"}, {"at", {100, 100}}, {"size", 40}, {"on", "sky"}}}}};
     EXPECT_EQ(StandingFaults(drawn.dump(), drawn.dump()), std::vector<std::string>{}) << "drawn right";
     struct Case {
@@ -734,7 +815,7 @@ TEST(StageArt, AStageLaidWrongIsToldPartByPart)
         {"the post short of the ground", 2, {{"rect", {200, 50, 6, 40}}, {"group", "stall"}, {"on", "ground"}},
          "shape 2 (stall) ends at 90, above the ground at 140"},
         {"the sun on the grass", 4, {{"emoji", "sun"}, {"at", {100, 160}}, {"size", 40}, {"on", "sky"}},
-         "shape 4 (emoji sun) of the sky reaches down to 180"},
+         "shape 4 (emoji sun) of the sky reaches down to 178.594"},
         {"the sun on the tree", 4, {{"emoji", "sun"}, {"at", {420, 100}}, {"size", 40}, {"on", "sky"}},
          "shape 4 (emoji sun) of the sky lies on shape 3"}};
     for (const Case& c : cases) {
