@@ -84,7 +84,9 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
                                   ", which says not where its ground is: say it beside it in " +
                                   velmora::tools::RasterWordsFile(unsaid->second).string() +
                                   " (\"ground\": its line, or \"none\"), or draw the stage as art");
-            PlacesOfPicture(sample, item.sprite->Name(), item.path, item.rect, grounds, things);
+            // What a child plays with stands where the game lays it (a card, a piece), as a skeleton does.
+            const bool scenery = !IsBackdrop(item.rect) && !(played && played(item.object));
+            PlacesOfPicture(sample, item.sprite->Name(), item.path, item.rect, grounds, things, scenery);
             continue;
         }
         // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -519,39 +520,62 @@ TEST(StageArt, AThingsNameSaysWhereItMayBe)
 }
 
 // A picture that is no stage but lays a ground of its own (a finished picture in its frame) is
-// held to the stage's rule: its sun in its sky, its animals on its meadow. A card that lays no
-// ground is not held by its things' names.
+// held to the stage's rule: its sun in its sky, its animals on its meadow. Its ground is the line
+// it says, or where its sky band's colour meets its grass's; one painted all over in one colour
+// (a card's plain face) has none. A picture that paints its own sky above its line is a scene
+// framed on the screen; a strip of land paints nothing above its line.
 TEST(StageArt, APictureWithAGroundOfItsOwnHoldsItsThingsToIt)
 {
-    const auto picture = [](float sunY, float treeY, bool ground) {
-        Json art = {{"width", 1100},
-                    {"height", 600},
-                    {"shapes",
-                     {{{"rect", {0, 0, 1100, 600}}, {"radius", 28}, {"color", "#AED581"}},
-                      {{"rect", {0, 0, 1100, 160}}, {"color", "#B3E5FC"}},
-                      {{"emoji", "sun"}, {"at", {760, sunY}}, {"size", 100}},
-                      {{"emoji", "tree"}, {"at", {170, treeY}}, {"size", 190}}}}};
-        if (ground) art["ground"] = 160;
+    enum class Ground { Said, ByColour, OneColour };
+    const auto picture = [](float sunY, float treeY, Ground ground, float said = 160) {
+        Json shapes = {{{"rect", {0, 0, 1100, 600}}, {"radius", 28}, {"color", "#AED581"}}};
+        if (ground != Ground::OneColour) shapes.push_back({{"rect", {0, 0, 1100, 160}}, {"color", "#B3E5FC"}});
+        shapes.push_back({{"emoji", "sun"}, {"at", {760, sunY}}, {"size", 100}});
+        shapes.push_back({{"emoji", "tree"}, {"at", {170, treeY}}, {"size", 190}});
+        Json art = {{"width", 1100}, {"height", 600}, {"shapes", shapes}};
+        if (ground == Ground::Said) art["ground"] = said;
+        return art.dump();
+    };
+    const auto strip = [](const Json& extra) {
+        Json art = {{"width", 256}, {"height", 64}, {"on", "ground"}, {"shapes", {{{"rect", {0, 16, 256, 48}}, {"color", "#8CCB6A"}}}}};
+        art.update(extra);
         return art.dump();
     };
     struct Case {
         const char* what;
         std::string art;
+        std::optional<float> ground;
+        bool framed;
         std::vector<std::string> told;
     };
     const std::vector<Case> cases{
-        {"the finished picture as drawn", picture(75, 190, true), {}},
-        {"a sun on a finished picture's ground", picture(300, 190, true),
+        {"the finished picture as drawn, its ground read by its colours", picture(75, 190, Ground::ByColour), 160.0f, true, {}},
+        {"the finished picture saying its ground", picture(75, 190, Ground::Said), 160.0f, true, {}},
+        {"a sun on a finished picture's grass band read by colour", picture(300, 190, Ground::ByColour), 160.0f, true,
+         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 350, on the picture's ground (its line at 160, "
+          "where its sky's colour meets its ground's): lay it in its sky"}},
+        {"a tree in the finished picture's sky read by colour", picture(75, 40, Ground::ByColour), 160.0f, true,
+         {"final.art.json: shape 3 (emoji tree) stands on the ground, but ends at y 135, above the picture's ground line at 160 (where "
+          "its sky's colour meets its ground's): stand it on its ground"}},
+        {"a sun on a finished picture's said ground", picture(300, 190, Ground::Said), 160.0f, true,
          {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 350, on the picture's ground (its line at 160): lay it "
           "in its sky"}},
-        {"a tree in the finished picture's sky", picture(75, 40, true),
-         {"final.art.json: shape 3 (emoji tree) stands on the ground, but ends at y 135, above the picture's ground line at 160: stand "
-          "it on its ground"}},
-        {"a card that lays no ground", picture(300, 40, false), {}},
+        {"a line it says wins over its colours", picture(75, 190, Ground::Said, 100), 100.0f, true,
+         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 125, on the picture's ground (its line at 100): lay it "
+          "in its sky"}},
+        {"a card painted in one colour all over lays no ground", picture(300, 40, Ground::OneColour), std::nullopt, false, {}},
+        {"a strip of land, its line at its top", strip({{"ground", 0}}), 0.0f, false, {}},
+        {"a strip of land, clear above its line", strip({{"ground", 16}}), 16.0f, false, {}},
+        {"a strip of grass under a sky of its own", strip({{"ground", 16}, {"gradient", {{"top", "#B3E5FC"}, {"bottom", "#E1F5FE"}}}}), 16.0f,
+         true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(OwnGroundFaults(c.art, "final.art.json"), c.told);
+        const Stage model = StageOf(c.art, "final.art.json");
+        EXPECT_EQ(model.ground, c.ground);
+        EXPECT_EQ(model.framed, c.framed);
+        EXPECT_FALSE(model.stagePicture);
     }
 }
 
