@@ -191,7 +191,7 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
         const std::string nature = scenery ? velmora::tools::PictureNature(art, found->second.file) : "";
         if (!nature.empty())
             things.push_back({path + " (" + found->second.file + ", which is a thing of the " + nature + " by what it is)", painted,
-                              nature == "sky"});
+                              nature == "sky", true, true});
         return;
     }
     // Named by why it is held there when its mark does not say so.

@@ -179,16 +179,23 @@ protected:
         // Scenery that says no place: a sun by its name, a glow that paints only the sun's emoji.
         write("Textures/sun.art.json", R"({"width": 128, "height": 128, "shapes": [{"circle": [64, 64, 60], "color": "#FFD54F"}]})");
         write("Textures/glow.art.json", R"({"width": 128, "height": 128, "shapes": [{"emoji": "sun", "at": [64, 64], "size": 128}]})");
+        // A house drawn of shapes, and a card that shows one (its face with the house's emoji on it).
+        write("Textures/house.art.json", R"({"width": 128, "height": 128, "shapes": [{"rect": [14, 40, 100, 88], "color": "#EF9A9A"},
+            {"rect": [50, 80, 28, 48], "color": "#8D6E63"}]})");
+        write("Textures/card-house.art.json", R"({"width": 128, "height": 128, "shapes": [{"rect": [0, 0, 128, 128], "radius": 16, "color": "#FFFFFF"},
+            {"emoji": "house", "at": [64, 64], "size": 110}]})");
+        // A panel a game lays its pictures on: a board of one colour.
+        write("Textures/panel.art.json", R"({"width": 256, "height": 256, "shapes": [{"rect": [0, 0, 256, 256], "radius": 24, "color": "#FFF8E1"}]})");
         nlohmann::json entries = nlohmann::json::array();
         for (const char* file : {"meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
                                  "host.art.json", "bark.art.json", "oldbark.art.json", "branch.art.json", "twig.art.json", "final.art.json",
-                                 "strip.art.json", "sun.art.json", "glow.art.json"}) {
+                                 "strip.art.json", "sun.art.json", "glow.art.json", "panel.art.json", "house.art.json", "card-house.art.json"}) {
             const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
             entries.push_back({{"file", std::string("Textures/") + file}, {"address", "table/Textures/" + stem + ".png"}, {"type", "Texture2D"}});
         }
         write("game.json", nlohmann::json{{"bundles", {{{"name", "table_assets_all.bundle"}, {"entries", entries}}}}}.dump());
         for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch", "twig",
-                                 "final", "strip", "sun", "glow"})
+                                 "final", "strip", "sun", "glow", "panel", "house", "card-house"})
             sprites[name] = engine::test::BlankPicture(name);
     }
     void TearDown() override
@@ -306,6 +313,14 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
         {"an unmarked picture of the sun's one emoji on the meadow's ground", {{"meadow", screen}, {"glow", {800, 100, 128, 128}}},
          "Canvas/glow (Textures/glow.art.json, which is a thing of the sky by what it is) at (800,100 128x128) belongs in the sky"},
         {"an unmarked sun a child plays with, on the meadow's ground", {{"meadow", screen}, {"sun", {800, 100, 128, 128}, {}, false, true}}, ""},
+        {"an unmarked sun on a panel over the meadow's ground", {{"meadow", screen}, {"panel", {700, 20, 400, 400}}, {"sun", {800, 100, 128, 128}}},
+         ""},
+        {"an unmarked house on the meadow's ground", {{"meadow", screen}, {"house", {800, 280, 128, 128}}}, ""},
+        {"an unmarked house in the meadow's sky", {{"meadow", screen}, {"house", {800, 500, 128, 128}}},
+         "shot.png: Canvas/house (Textures/house.art.json, which is a thing of the ground by what it is) at (814,500 100x88) stands on the "
+         "ground but ends at y 500, 220 px above the stage Canvas/meadow (Textures/meadow.art.json)'s ground line at y 280: sky under it"},
+        {"an unmarked house on a stage without a ground, a picture on its wall", {{"space", screen}, {"house", {800, 500, 128, 128}}}, ""},
+        {"a card that shows a house, in the meadow's sky", {{"meadow", screen}, {"card-house", {800, 500, 128, 128}}}, ""},
         {"a raster backdrop that says nothing of its ground", {{"plain", screen}},
          "Canvas/plain at (0,0 1920x1080) is a stage of the raster Textures/plain.ppm, which says not where its ground is"},
     };

@@ -148,6 +148,7 @@ std::optional<StageThing> PartOf(const Json& shape, size_t i, float w, float h, 
         part.what = "emoji " + shape["emoji"].get<std::string>();
         // A tint or a silhouette paints over what its picture shows.
         part.silhouette = shape.contains("silhouette");
+        part.tinted = shape.contains("tint");
         part.standing = !shape.contains("tint") && !part.silhouette && EmojiStands(shape["emoji"].get<std::string>());
     } else if (shape.contains("circle")) {
         part.what = "circle";
@@ -591,12 +592,17 @@ std::string PlaceByName(std::string_view name)
 
 std::string PictureNature(const Stage& picture, std::string_view file)
 {
+    if (picture.ground) return {};
+    const auto emoji = [](const StageThing& part) { return part.what.starts_with("emoji "); };
+    if (picture.parts.size() == 1 && emoji(picture.parts[0])) {
+        const StageThing& only = picture.parts[0];
+        return only.silhouette || only.tinted ? std::string() : PlaceByName(only.what.substr(6));
+    }
+    if (std::any_of(picture.parts.begin(), picture.parts.end(), [&](const StageThing& part) { return emoji(part) || part.what.starts_with("text "); }))
+        return {};
     // "Textures/sun.art.json": "sun".
     std::string stem = std::filesystem::path(file).filename().string();
-    stem = stem.substr(0, stem.find('.'));
-    if (std::string byName = PlaceByName(stem); !byName.empty()) return byName;
-    if (picture.parts.size() == 1 && picture.parts[0].what.starts_with("emoji ")) return PlaceByName(picture.parts[0].what.substr(6));
-    return {};
+    return PlaceByName(stem.substr(0, stem.find('.')));
 }
 
 bool NatureForbids(const std::string& nature, const std::string& on)

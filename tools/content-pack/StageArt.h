@@ -128,6 +128,7 @@ struct StageThing {
     float corner = 0;                 // a rounded rect's corners' radius
     bool standing = false;            // its picture stands on a shadow at its foot (an emoji's, PictureFoot.h)
     bool silhouette = false;          // an emoji painted as its shape only: a place to fill, not the thing
+    bool tinted = false;              // an emoji painted in another hue ("tint"): a shape to fill, as like as not
     std::vector<std::pair<float, float>> outline; // a polygon's
     std::optional<engine::Color> colour;          // what it paints in ("color"); none for an emoji or a text
     // What a child reads as something: neither the fill nor the land, but a surface for the pieces.
@@ -204,8 +205,11 @@ std::optional<std::pair<float, float>> RasterSize(std::string_view ppm);
 // fir, house, fence, flower, cow, pig, horse or sheep "ground" (never in the sky); empty for a
 // name it does not know.
 std::string PlaceByName(std::string_view name);
-// Where a picture that says no place belongs by what it is: its file's name ("Textures/sun.art.json"),
-// or the one emoji it paints when it paints just that (PlaceByName); empty when neither tells.
+// Where a picture that says no place belongs by what it is (PlaceByName): the one emoji it paints
+// when it paints just that, as itself (a silhouette or a tint is a place to fill); the name of its
+// file ("Textures/sun.art.json") when it is drawn of shapes alone. Empty for anything else: a card
+// (a face with a picture or a word on it), a picture with a ground of its own (a scene, a strip of
+// land), a name it does not know.
 std::string PictureNature(const Stage& picture, std::string_view file);
 // Whether a thing of that nature (PlaceByName) may not be `on` there: one of the sky never stands
 // on the ground or a surface, one of the ground is never in the sky.
