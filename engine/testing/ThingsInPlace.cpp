@@ -71,7 +71,7 @@ std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::ve
             continue;
         }
         if (under.empty()) {
-            if (thing.known) continue;
+            if (thing.byWhatItIs) continue;
             // Drawn standing with nothing to stand on: a stage without a ground holds nothing up.
             faults.push_back(shot + ": " + thing.name + " at " + RectText(thing.rect) +
                              " stands on the ground but no ground or surface is under it: sky under it");

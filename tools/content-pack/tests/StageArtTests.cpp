@@ -492,7 +492,7 @@ TEST(StageArt, AThingsNameSaysWhereItMayBe)
     for (const Case& c : {Case{"sun", "sky"}, Case{"moon", "sky"}, Case{"cloud_small", "sky"}, Case{"Clouds", "sky"}, Case{"rainbow", "sky"},
                           Case{"balloon", "sky"}, Case{"star", "sky"}, Case{"bird", "sky"}, Case{"airplane", "sky"}, Case{"tree", "ground"},
                           Case{"fir", "ground"}, Case{"big-house", "ground"}, Case{"fence", "ground"}, Case{"flower", "ground"},
-                          Case{"sunflower", ""}, Case{"starfish", ""}, Case{"owl", ""}, Case{"", ""}}) {
+                          Case{"cows", "ground"}, Case{"sheep", "ground"}, Case{"sunflower", ""}, Case{"starfish", ""}, Case{"owl", ""}, Case{"", ""}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PlaceByName(c.name), c.nature);
     }
@@ -517,6 +517,42 @@ TEST(StageArt, AThingsNameSaysWhereItMayBe)
     EXPECT_EQ(PlaceFaults(art.dump(), "stage.art.json"),
               std::vector<std::string>{"stage.art.json: shape 0 (tree) says it is in the sky, but it stands on the ground: lay it there "
                                        "and say \"on\": \"ground\""});
+}
+
+// A picture that says no place is known by what it is: its one emoji painted as itself, or its
+// file's name when it is drawn of shapes alone. A silhouette or a tint is a place to fill, a face
+// with a picture or a word on it a card, a picture with a ground of its own a scene.
+TEST(StageArt, APictureThatSaysNoPlaceIsKnownByWhatItIs)
+{
+    const auto picture = [](const Json& shapes) { return Json{{"width", 128}, {"height", 128}, {"shapes", shapes}}.dump(); };
+    const Json face = {{"rect", {0, 0, 128, 128}}, {"radius", 16}, {"color", "#FFFFFF"}};
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string art;
+        const char* nature;
+    };
+    const std::vector<Case> cases{
+        {"a sun drawn of shapes, by its name", "Textures/sun.art.json", picture({{{"circle", {64, 64, 60}}, {"color", "#FFD54F"}}}), "sky"},
+        {"a house drawn of shapes, by its name", "Textures/still_house.art.json", picture({{{"rect", {14, 40, 100, 88}}, {"color", "#EF9A9A"}}}),
+         "ground"},
+        {"a glow of the sun's one emoji", "Textures/glow.art.json", picture({{{"emoji", "sun"}, {"at", {64, 64}}, {"size", 128}}}), "sky"},
+        {"one emoji before its name", "Textures/sun.art.json", picture({{{"emoji", "cow"}, {"at", {64, 64}}, {"size", 128}}}), "ground"},
+        {"a silhouette to fill", "Textures/cow_silhouette.art.json",
+         picture({{{"emoji", "cow"}, {"at", {64, 64}}, {"size", 120}, {"silhouette", "#33691ECC"}}}), ""},
+        {"a tinted shape to fill", "Textures/fir_tree_silhouette.art.json",
+         picture({{{"emoji", "fir_tree"}, {"at", {64, 64}}, {"size", 120}, {"tint", "#263238C0"}}}), ""},
+        {"a card with a cow on its face", "Textures/card-cow.art.json", picture({face, {{"emoji", "cow"}, {"at", {64, 64}}, {"size", 110}}}), ""},
+        {"a plate with a cow's name", "Textures/plate-cow.art.json",
+         picture({face, {{"text", "Cow"}, {"centre", {64, 64}}, {"size", 40}, {"color", "#000000"}}}), ""},
+        {"a scene of its own", "Textures/sky-flowers.art.json",
+         picture({{{"rect", {0, 0, 128, 128}}, {"color", "#8FD3F4"}}, {{"rect", {0, 100, 128, 28}}, {"color", "#5DAA3C"}}}), ""},
+        {"a name it does not know", "Textures/panel.art.json", picture({face}), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PictureNature(StageOf(c.art, c.file), c.file), c.nature);
+    }
 }
 
 // A picture that is no stage but lays a ground of its own (a finished picture in its frame) is
