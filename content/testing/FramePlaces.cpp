@@ -48,6 +48,23 @@ engine::RectInt PaintedOf(const SamplePictures& sample, const DrawnInFrame& item
     return PaintedOnScreen(sample, item.sprite->Name(), item.rect, x, y);
 }
 
+// Whether a picture lies on another drawn picture that lays no ground (a card's face, a panel, a
+// board): what it paints lies inside what that one paints. A stage, a scene of its own and a strip
+// of land lay their ground: what stands on them is held to it.
+bool OnAnotherPicture(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn, const DrawnInFrame& item)
+{
+    constexpr int kSlack = 2;
+    const engine::RectInt paints = PaintedOnScreen(sample, item.sprite->Name(), item.rect);
+    return std::any_of(drawn.begin(), drawn.end(), [&](const DrawnInFrame& other) {
+        if (&other == &item || !other.sprite || sample.stages.count(other.sprite->Name())) return false;
+        const auto art = sample.pictures.find(other.sprite->Name());
+        if (art == sample.pictures.end() || art->second.model.ground) return false;
+        const engine::RectInt under = PaintedOnScreen(sample, other.sprite->Name(), other.rect);
+        return paints.x >= under.x - kSlack && paints.y >= under.y - kSlack && paints.x + paints.width <= under.x + under.width + kSlack &&
+               paints.y + paints.height <= under.y + under.height + kSlack && (under.width > paints.width || under.height > paints.height);
+    });
+}
+
 } // namespace
 
 std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn)
@@ -110,7 +127,10 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
                                   ", which says not where its ground is: say it beside it in " +
                                   velmora::tools::RasterWordsFile(unsaid->second).string() +
                                   " (\"ground\": its line, or \"none\"), or draw the stage as art");
-            PlacesOfPicture(sample, item.sprite->Name(), item.path, item.rect, grounds, things);
+            // What a child plays with stands where the game lays it (a card, a piece), as a skeleton
+            // does; a picture on another is on it (a card's face, a panel's, a board's).
+            const bool scenery = !IsBackdrop(item.rect) && !(played && played(item.object)) && !OnAnotherPicture(sample, drawn, item);
+            PlacesOfPicture(sample, item.sprite->Name(), item.path, item.rect, grounds, things, scenery);
             continue;
         }
         // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.

@@ -30,7 +30,8 @@ struct DrawnInFrame {
 // What the frame's things bring to its check: the grounds and surfaces its pictures lay, the
 // things their descriptions place, each skeleton where its description puts it; a skeleton that
 // says no place (but the hint hand, a backdrop and what a child plays with, `played`, which
-// stands where the game moves it) as unsaid, to be told when it is drawn over a ground. A skeleton
+// stands where the game moves it) as unsaid, to be told when it is drawn over a ground; a picture
+// that says no place, but the same three, where its nature puts it (PictureNature). A skeleton
 // or a marked picture whose picture stands on its shadow stands, whatever it is marked. A raster
 // backdrop that says nothing beside it of its ground is told in `faults`, and so are the parts of
 // one thing drawn apart (PartsApart).

@@ -166,7 +166,7 @@ std::string PictureOwnPlace(const velmora::tools::Stage& picture)
 }
 
 void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, const std::string& path, engine::RectInt r,
-                     std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things)
+                     std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things, bool scenery)
 {
     if (const auto stage = sample.stages.find(sprite); stage != sample.stages.end()) {
         PlacesOfStage(stage->second, path, r, grounds, things);
@@ -177,7 +177,8 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
     const velmora::tools::Stage& art = found->second.model;
     // What the picture paints, not its see-through margins.
     const engine::RectInt painted = PaintedOnScreen(sample, sprite, r);
-    if (art.ground) {
+    // A scene framed on the screen holds its own things on its own ground (the packer holds them).
+    if (art.ground && !art.framed) {
         // The land it paints, from its line down to its foot.
         const int line = int(std::lround(float(r.y + r.height) - *art.ground * float(r.height) / art.height));
         grounds.push_back({"the ground " + path, r.x, r.x + r.width, line, false, 0,
@@ -185,7 +186,14 @@ void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, co
     }
     if (art.holdsPieces) grounds.push_back(SurfaceOf(path, painted));
     const std::string on = PictureOwnPlace(art);
-    if (on.empty()) return;
+    if (on.empty()) {
+        // Scenery that says no place is held where its nature puts it (a sun in the sky).
+        const std::string nature = scenery ? velmora::tools::PictureNature(art, found->second.file) : "";
+        if (!nature.empty())
+            things.push_back({path + " (" + found->second.file + ", which is a thing of the " + nature + " by what it is)", painted,
+                              nature == "sky", true, true});
+        return;
+    }
     // Named by why it is held there when its mark does not say so.
     things.push_back({on == art.on || art.on == "surface" ? path : path + " (" + found->second.file + ", which shows it standing on its shadow)",
                       painted, on == "sky" || on == "wall"});

@@ -62,9 +62,12 @@ SamplePictures SamplePicturesOf(const std::filesystem::path& content, const std:
 
 // The grounds and the placed things a picture brings to a shot, drawn at `rect` (on the screen,
 // from its bottom left) by the object `path`: a stage's ground line, its surfaces and its things
-// where the packer laid them; another picture's own ground, surface and place (PictureOwnPlace).
+// where the packer laid them; another picture's own ground (none for a scene framed on the screen,
+// Stage::framed), surface and place (PictureOwnPlace), or, `scenery` (no backdrop, nothing a
+// child plays with) that says no place, the place its nature gives it (PictureNature).
 void PlacesOfPicture(const SamplePictures& sample, const std::string& sprite, const std::string& path, engine::RectInt rect,
-                     std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things);
+                     std::vector<engine::testing::GroundOnScreen>& grounds, std::vector<engine::testing::PlacedOnScreen>& things,
+                     bool scenery);
 
 // Where a picture drawn at `rect` (on the screen, from its bottom left) paints: the box round what
 // its model paints (a stage all over), mirrored as it is drawn; `rect` itself for a picture the

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,14 +169,33 @@ protected:
               R"({"width": 256, "height": 48, "shapes": [{"rect": [0, 14, 256, 20], "radius": 10, "color": "#8B5A2BFF"}]})");
         // A twig painted from its picture's right side, where the trunk is on the left.
         write("Textures/twig.art.json", R"({"width": 256, "height": 48, "shapes": [{"rect": [56, 14, 200, 20], "color": "#8B5A2BFF"}]})");
+        // A finished picture: a scene of its own, its sky band over its grass, framed in a game.
+        write("Textures/final.art.json", R"({"width": 1100, "height": 600,
+            "shapes": [{"rect": [0, 0, 1100, 600], "radius": 28, "color": "#AED581"}, {"rect": [0, 0, 1100, 160], "color": "#B3E5FC"},
+                       {"emoji": "sun", "at": [760, 75], "size": 100}, {"emoji": "cow", "at": [170, 190], "size": 190}]})");
+        // A strip of land drawn as art, its line at its top.
+        write("Textures/strip.art.json", R"({"width": 256, "height": 64, "ground": 0, "on": "ground",
+            "shapes": [{"rect": [0, 0, 256, 64], "color": "#8CCB6A"}]})");
+        // Scenery that says no place: a sun by its name, a glow that paints only the sun's emoji.
+        write("Textures/sun.art.json", R"({"width": 128, "height": 128, "shapes": [{"circle": [64, 64, 60], "color": "#FFD54F"}]})");
+        write("Textures/glow.art.json", R"({"width": 128, "height": 128, "shapes": [{"emoji": "sun", "at": [64, 64], "size": 128}]})");
+        // A house drawn of shapes, and a card that shows one (its face with the house's emoji on it).
+        write("Textures/house.art.json", R"({"width": 128, "height": 128, "shapes": [{"rect": [14, 40, 100, 88], "color": "#EF9A9A"},
+            {"rect": [50, 80, 28, 48], "color": "#8D6E63"}]})");
+        write("Textures/card-house.art.json", R"({"width": 128, "height": 128, "shapes": [{"rect": [0, 0, 128, 128], "radius": 16, "color": "#FFFFFF"},
+            {"emoji": "house", "at": [64, 64], "size": 110}]})");
+        // A panel a game lays its pictures on: a board of one colour.
+        write("Textures/panel.art.json", R"({"width": 256, "height": 256, "shapes": [{"rect": [0, 0, 256, 256], "radius": 24, "color": "#FFF8E1"}]})");
         nlohmann::json entries = nlohmann::json::array();
         for (const char* file : {"meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
-                                 "host.art.json", "bark.art.json", "oldbark.art.json", "branch.art.json", "twig.art.json"}) {
+                                 "host.art.json", "bark.art.json", "oldbark.art.json", "branch.art.json", "twig.art.json", "final.art.json",
+                                 "strip.art.json", "sun.art.json", "glow.art.json", "panel.art.json", "house.art.json", "card-house.art.json"}) {
             const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
             entries.push_back({{"file", std::string("Textures/") + file}, {"address", "table/Textures/" + stem + ".png"}, {"type", "Texture2D"}});
         }
         write("game.json", nlohmann::json{{"bundles", {{{"name", "table_assets_all.bundle"}, {"entries", entries}}}}}.dump());
-        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch", "twig"})
+        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch", "twig",
+                                 "final", "strip", "sun", "glow", "panel", "house", "card-house"})
             sprites[name] = engine::test::BlankPicture(name);
     }
     void TearDown() override
@@ -186,33 +206,37 @@ protected:
     }
     // A picture of a frame: its sprite's name at a screen rect from the bottom left, drawn by an
     // object of that name under the object of the frame's picture `under` names (or the canvas),
-    // mirrored left to right when its scale is.
+    // mirrored left to right when its scale is, and played with (a card, a piece) when `played`.
     struct Drawn {
-        Drawn(std::string sprite, engine::RectInt rect, std::string under = {}, bool mirrored = false)
-            : sprite(std::move(sprite)), rect(rect), under(std::move(under)), mirrored(mirrored)
+        Drawn(std::string sprite, engine::RectInt rect, std::string under = {}, bool mirrored = false, bool played = false)
+            : sprite(std::move(sprite)), rect(rect), under(std::move(under)), mirrored(mirrored), played(played)
         {
         }
         std::string sprite;
         engine::RectInt rect;
         std::string under;
         bool mirrored;
+        bool played;
     };
     // The faults of a frame drawing `drawn`.
     std::vector<std::string> FaultsOf(const SamplePictures& sample, const std::vector<Drawn>& drawn)
     {
         std::vector<DrawnInFrame> frame;
         std::map<std::string, engine::SceneObject*> objects;
+        std::set<const engine::SceneObject*> played;
         engine::SceneObject* canvas = engine::SceneObject::Create("Canvas");
-        for (const auto& [name, rect, under, mirrored] : drawn) {
+        for (const auto& [name, rect, under, mirrored, playedWith] : drawn) {
             engine::SceneObject* parent = under.empty() ? canvas : objects.at(under);
             engine::SceneObject* object = objects[name] = engine::SceneObject::Create(name, parent->GetTransform());
             if (mirrored) object->GetTransform()->SetLocalScale({-1, 1, 1});
+            if (playedWith) played.insert(object);
             frame.push_back({object, sprites.at(name).get(), rect, engine::ObjectPath(object)});
         }
         std::vector<engine::testing::GroundOnScreen> grounds;
         std::vector<engine::testing::PlacedOnScreen> things;
         std::vector<std::string> faults;
-        PlacesOfFrame(sample, frame, {}, grounds, things, &faults);
+        PlacesOfFrame(
+            sample, frame, [&](const engine::SceneObject* object) { return played.count(object) > 0; }, grounds, things, &faults);
         for (auto& fault : faults) fault = "shot.png: " + fault;
         for (auto& fault : engine::testing::ThingsOutOfPlace("shot.png", grounds, things, {})) faults.push_back(std::move(fault));
         return faults;
@@ -235,6 +259,10 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
     EXPECT_EQ(sample.pictures.at("grass").model.ground, 0.0f);
     EXPECT_EQ(sample.pictures.at("grass").model.on, "ground");
     EXPECT_EQ(sample.unsaid, (std::map<std::string, std::string>{{"plain", "Textures/plain.ppm"}}));
+    EXPECT_FALSE(sample.stages.count("final")) << "a finished picture is no stage";
+    EXPECT_EQ(sample.pictures.at("final").model.ground, 160.0f) << "where its sky band meets its grass";
+    EXPECT_TRUE(sample.pictures.at("final").model.framed);
+    EXPECT_FALSE(sample.pictures.at("strip").model.framed) << "a strip of land paints nothing above its line";
     const engine::RectInt screen{0, 0, 1920, 1080};
     struct Case {
         const char* what;
@@ -280,6 +308,26 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
          {{"sky", screen}, {"oldbark", trunk}, {"branch", branch, "oldbark"}, {"twig", {580, 500, 300, 60}, "oldbark", true}},
          "Canvas/oldbark/twig at (580,500 300x60) is a part of Canvas/oldbark at (880,400 160x220), their boxes meet, but what it "
          "paints at (580,518 234x25) stands 81 px apart"},
+        {"a finished picture framed over the meadow", {{"meadow", screen}, {"final", {410, 300, 1100, 600}}}, ""},
+        {"a finished picture framed on a stage without a ground", {{"space", screen}, {"final", {410, 300, 1100, 600}}}, ""},
+        {"a strip of land drawn as art along the meadow's ground", {{"meadow", screen}, {"strip", {-20, 0, 1960, 280}}}, ""},
+        {"a strip of land drawn as art, an island in the sky", {{"sky", screen}, {"strip", {260, 80, 1400, 260}}},
+         "shot.png: the ground Canvas/strip at (260,80 1400x260) is a ground floating in the sky: it ends at y 80"},
+        {"an unmarked sun in the meadow's sky", {{"meadow", screen}, {"sun", {800, 700, 128, 128}}}, ""},
+        {"an unmarked sun on the meadow's ground", {{"meadow", screen}, {"sun", {800, 100, 128, 128}}},
+         "shot.png: Canvas/sun (Textures/sun.art.json, which is a thing of the sky by what it is) at (804,104 120x120) belongs in the sky "
+         "but reaches down to y 104, 176 px below the stage Canvas/meadow (Textures/meadow.art.json)'s ground line at y 280"},
+        {"an unmarked picture of the sun's one emoji on the meadow's ground", {{"meadow", screen}, {"glow", {800, 100, 128, 128}}},
+         "Canvas/glow (Textures/glow.art.json, which is a thing of the sky by what it is) at (800,100 128x128) belongs in the sky"},
+        {"an unmarked sun a child plays with, on the meadow's ground", {{"meadow", screen}, {"sun", {800, 100, 128, 128}, {}, false, true}}, ""},
+        {"an unmarked sun on a panel over the meadow's ground", {{"meadow", screen}, {"panel", {700, 20, 400, 400}}, {"sun", {800, 100, 128, 128}}},
+         ""},
+        {"an unmarked house on the meadow's ground", {{"meadow", screen}, {"house", {800, 280, 128, 128}}}, ""},
+        {"an unmarked house in the meadow's sky", {{"meadow", screen}, {"house", {800, 500, 128, 128}}},
+         "shot.png: Canvas/house (Textures/house.art.json, which is a thing of the ground by what it is) at (814,500 100x88) stands on the "
+         "ground but ends at y 500, 220 px above the stage Canvas/meadow (Textures/meadow.art.json)'s ground line at y 280: sky under it"},
+        {"an unmarked house on a stage without a ground, a picture on its wall", {{"space", screen}, {"house", {800, 500, 128, 128}}}, ""},
+        {"a card that shows a house, in the meadow's sky", {{"meadow", screen}, {"card-house", {800, 500, 128, 128}}}, ""},
         {"a raster backdrop that says nothing of its ground", {{"plain", screen}},
          "Canvas/plain at (0,0 1920x1080) is a stage of the raster Textures/plain.ppm, which says not where its ground is"},
     };

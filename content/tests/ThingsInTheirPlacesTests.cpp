@@ -89,6 +89,13 @@ TEST(ThingsInTheirPlacesTest, AThingOutOfItsPlaceIsToldByFrameThingAndWhatIsWron
         // A quest's next stop, laid past the screen's side until the camera goes there: no one sees it yet.
         {"menu-tapped-game.png", {kStrip}, {"Canvas/Ground/Bed (the skeleton Skeletons/bed.json)", Box(6176, 193, 6391, 405), false}, ""},
         {"shot.png", {}, {"Canvas/Tree", Box(1900, 600, 2000, 700), false}, "stands on the ground but no ground or surface is under it"},
+        // A flower half off the screen's side stands on the grass under what is seen of it.
+        {"quest_pony_clouds-bee.png", {kGrass}, {"Canvas/Ground/Flower4", Box(-54, 180, 30, 264), false}, ""},
+        {"quest_pony_clouds-bee.png", {kGrass}, {"Canvas/Ground/Flower4", Box(-54, 300, 30, 384), false},
+         "Canvas/Ground/Flower4 at (-54,300 84x84) stands on the ground but ends at y 300, 120 px above"},
+        // A tree held by what it is, not by its words, on a stage without a ground: a picture on its wall.
+        {"shot.png", {}, {"Canvas/Tree (Textures/tree.art.json, which is a thing of the ground by what it is)", Box(100, 600, 200, 700), false, true, true},
+         ""},
     };
     for (const auto& c : cases) {
         const auto faults = ThingsOutOfPlace(c.frame, c.grounds, {c.thing}, {});

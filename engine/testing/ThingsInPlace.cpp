@@ -47,7 +47,9 @@ std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::ve
         if (thing.rect.x >= screenWidth || thing.rect.x + thing.rect.width <= 0 || thing.rect.y >= Screen::Height() ||
             thing.rect.y + thing.rect.height <= 0)
             continue;
-        const int bottom = thing.rect.y, middle = thing.rect.x + thing.rect.width / 2;
+        // Its middle as seen: of its part on the screen (a tree half off the side stands on what is under that).
+        const int seenLeft = std::max(0, thing.rect.x), seenRight = std::min(screenWidth, thing.rect.x + thing.rect.width);
+        const int bottom = thing.rect.y, middle = (seenLeft + seenRight) / 2;
         // The grounds under its middle: a thing by the side of a strip stands on none of it.
         std::vector<const GroundOnScreen*> under;
         for (const auto& g : grounds)
@@ -69,6 +71,7 @@ std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::ve
             continue;
         }
         if (under.empty()) {
+            if (thing.byWhatItIs) continue;
             // Drawn standing with nothing to stand on: a stage without a ground holds nothing up.
             faults.push_back(shot + ": " + thing.name + " at " + RectText(thing.rect) +
                              " stands on the ground but no ground or surface is under it: sky under it");

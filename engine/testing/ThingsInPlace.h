@@ -20,11 +20,14 @@ namespace engine::testing {
 // surface that holds it), or in the sky, above the ground. Its rect is what it paints, on the screen.
 // A thing of the scenery whose description gives it no place (`said` false) belongs nowhere the
 // check can hold it to: drawn over a ground, it is told for that.
+// A thing held by what it is (`byWhatItIs`: its picture or its name, not its words) where no ground
+// or surface lies under it is a picture of the thing on a wall or a board, not told.
 struct PlacedOnScreen {
     std::string name;
     RectInt rect;
     bool sky = false;
     bool said = true;
+    bool byWhatItIs = false;
 };
 // Where a ground begins on the screen (y from the bottom) over the width it runs: the ground line a
 // stage picture names, or the top of a scene's ground strip or road. A surface (a table, a shelf, a

@@ -1,5 +1,6 @@
 #include "tools/content-pack/StageArt.h"
 
+#include "tools/content-pack/GroundColour.h"
 #include "tools/content-pack/PictureFoot.h"
 
 #include <nlohmann/json.hpp>
@@ -151,6 +152,7 @@ std::optional<StageThing> PartOf(const Json& shape, size_t i, float w, float h, 
         part.what = "emoji " + shape["emoji"].get<std::string>();
         // A tint or a silhouette paints over what its picture shows.
         part.silhouette = shape.contains("silhouette");
+        part.tinted = shape.contains("tint");
         part.standing = !shape.contains("tint") && !part.silhouette && EmojiStands(shape["emoji"].get<std::string>());
     } else if (shape.contains("circle")) {
         part.what = "circle";
@@ -163,6 +165,10 @@ std::optional<StageThing> PartOf(const Json& shape, size_t i, float w, float h, 
         for (const auto& p : shape["polygon"]) part.outline.emplace_back(Number(p[0]), Number(p[1]));
     } else if (shape.contains("text")) {
         part.what = "text \"" + shape["text"].get<std::string>() + "\"";
+    }
+    if (const Json& colour = shape.value("color", Json()); colour.is_string() && !shape.contains("emoji") && !shape.contains("text")) {
+        engine::Color c;
+        if (engine::Color::TryParseHtml(colour.get<std::string>().c_str(), c)) part.colour = c;
     }
     part.fill = IsFill(*box, w);
     part.land = IsLand(*box, h);
@@ -197,6 +203,63 @@ bool IsStagePictureJson(const Json& art)
     // Square to its corners: a rounded one is a card or a box's face.
     return first && first->left <= 0 && first->top <= 0 && first->right >= w && first->bottom >= h &&
            Number(shapes[0].value("radius", Json(0))) <= 0;
+}
+
+// The colour a picture's gradient paints at `y` (its pixels from the top); none without one.
+std::optional<engine::Color> GradientAt(const Json& art, float y, float height)
+{
+    const Json& gradient = art.value("gradient", Json());
+    if (!gradient.is_object() || !gradient.value("top", Json()).is_string() || !gradient.value("bottom", Json()).is_string())
+        return std::nullopt;
+    engine::Color top, bottom;
+    if (!engine::Color::TryParseHtml(gradient["top"].get<std::string>().c_str(), top) ||
+        !engine::Color::TryParseHtml(gradient["bottom"].get<std::string>().c_str(), bottom))
+        return std::nullopt;
+    return engine::Color::Lerp(top, bottom, y / height);
+}
+
+// Where a picture's fill turns from a sky above to a ground that runs on to its foot across its
+// width, by their colours (GroundColour.h): the first row of the ground. None when its fill shows
+// no such bands: a card's face of one colour, a strip of grass with nothing painted over it.
+std::optional<float> GroundByColour(const Stage& stage, const Json& art)
+{
+    std::vector<const StageThing*> fills;
+    for (const auto& p : stage.parts)
+        if (p.fill && p.colour && p.colour->a >= 0.5f) fills.push_back(&p); // a faint band tints what shows
+    const float w = stage.width, h = stage.height;
+    const int rows = int(std::ceil(h));
+    if (w <= 0 || rows < 2) return std::nullopt;
+    constexpr int kColumns = 24;
+    // 'g' for a row that shows ground in every column it paints, 's' for sky, '-' for neither.
+    const auto row = [&](int y) {
+        const float py = float(y) + 0.5f;
+        const auto gradient = GradientAt(art, py, h);
+        bool any = false, ground = true, sky = true;
+        for (int k = 0; k < kColumns; ++k) {
+            const float x = w * (float(k) + 0.5f) / kColumns;
+            std::optional<engine::Color> shown = gradient;
+            for (const StageThing* p : fills)
+                if (p->Paints(x, py)) shown = *p->colour;
+            if (!shown) continue; // a rounded corner's clear pixel
+            any = true;
+            ground = ground && IsGroundColour(*shown), sky = sky && IsSkyColour(*shown);
+        }
+        return !any ? '-' : ground ? 'g' : sky ? 's' : '-';
+    };
+    int line = rows;
+    while (line > 0 && row(line - 1) == 'g') --line;
+    if (line == rows || line == 0 || row(line - 1) != 's') return std::nullopt;
+    return float(line);
+}
+
+// Whether a picture's fill paints above its ground line (a sky, a wall): a scene of its own, not
+// a strip of land.
+bool FillsAbove(const Stage& stage, const Json& art, float line)
+{
+    if (GradientAt(art, 0, stage.height)) return line > 1;
+    return std::any_of(stage.parts.begin(), stage.parts.end(), [&](const StageThing& p) {
+        return p.fill && p.colour && p.colour->a > 0 && p.top < line - 1 && p.bottom > 0;
+    });
 }
 
 Stage StageOfJson(const Json& art, const std::string& where)
@@ -302,6 +365,10 @@ Stage StageOfJson(const Json& art, const std::string& where)
             if (std::any_of(other.parts.begin(), other.parts.end(), [&](size_t i) { return stage.parts[i].group == thing.standsOn; }))
                 other.surface = true;
     }
+    // A stage says its ground (PlaceFaults); another picture may show it by its colours.
+    if (!stage.stagePicture && !stage.groundSaid)
+        if (const auto line = GroundByColour(stage, art)) stage.ground = line, stage.groundByColour = true;
+    if (!stage.stagePicture && stage.ground) stage.framed = FillsAbove(stage, art, *stage.ground);
     return stage;
 }
 
@@ -508,7 +575,7 @@ std::optional<std::pair<float, float>> RasterSize(std::string_view ppm)
 std::string PlaceByName(std::string_view name)
 {
     static const std::set<std::string, std::less<>> sky = {"sun", "moon", "cloud", "rainbow", "balloon", "star", "bird", "airplane"};
-    static const std::set<std::string, std::less<>> ground = {"tree", "fir", "house", "fence", "flower"};
+    static const std::set<std::string, std::less<>> ground = {"tree", "fir", "house", "fence", "flower", "cow", "pig", "horse", "sheep"};
     // Word by word ("cloud_small", "big-tree", "Clouds"): a sunflower is no sun.
     std::string word;
     std::string found;
@@ -525,6 +592,21 @@ std::string PlaceByName(std::string_view name)
     }
     take();
     return found;
+}
+
+std::string PictureNature(const Stage& picture, std::string_view file)
+{
+    if (picture.ground) return {};
+    const auto emoji = [](const StageThing& part) { return part.what.starts_with("emoji "); };
+    if (picture.parts.size() == 1 && emoji(picture.parts[0])) {
+        const StageThing& only = picture.parts[0];
+        return only.silhouette || only.tinted ? std::string() : PlaceByName(only.what.substr(6));
+    }
+    if (std::any_of(picture.parts.begin(), picture.parts.end(), [&](const StageThing& part) { return emoji(part) || part.what.starts_with("text "); }))
+        return {};
+    // "Textures/sun.art.json": "sun".
+    std::string stem = std::filesystem::path(file).filename().string();
+    return PlaceByName(stem.substr(0, stem.find('.')));
 }
 
 bool NatureForbids(const std::string& nature, const std::string& on)
@@ -717,16 +799,19 @@ std::vector<std::string> OwnGroundFaults(std::string_view text, const std::strin
     }
     if (picture.stagePicture || !picture.ground) return {};
     const float line = *picture.ground;
+    // A line it does not say is named by where it is seen.
+    const std::string seen = picture.groundByColour ? ", where its sky's colour meets its ground's" : "";
     std::vector<std::string> faults;
     for (const auto& thing : picture.things) {
         const std::string& is = !thing.kind.empty() ? thing.kind : thing.on;
         const std::string& name = picture.NameOf(thing);
         if (is == "sky" && thing.bottom > line + 1)
             faults.push_back(where + ": " + name + " is a thing of the sky, but ends at y " + NumberText(thing.bottom) +
-                             ", on the picture's ground (its line at " + NumberText(line) + "): lay it in its sky");
+                             ", on the picture's ground (its line at " + NumberText(line) + seen + "): lay it in its sky");
         else if (is == "ground" && thing.bottom < line - 1)
             faults.push_back(where + ": " + name + " stands on the ground, but ends at y " + NumberText(thing.bottom) +
-                             ", above the picture's ground line at " + NumberText(line) + ": stand it on its ground");
+                             ", above the picture's ground line at " + NumberText(line) + (seen.empty() ? "" : " (" + seen.substr(2) + ")") +
+                             ": stand it on its ground");
     }
     return faults;
 }

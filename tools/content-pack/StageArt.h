@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Color.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -127,7 +129,9 @@ struct StageThing {
     float corner = 0;                 // a rounded rect's corners' radius
     bool standing = false;            // its picture stands on a shadow at its foot (an emoji's, PictureFoot.h)
     bool silhouette = false;          // an emoji painted as its shape only: a place to fill, not the thing
+    bool tinted = false;              // an emoji painted in another hue ("tint"): a shape to fill, as like as not
     std::vector<std::pair<float, float>> outline; // a polygon's
+    std::optional<engine::Color> colour;          // what it paints in ("color"); none for an emoji or a text
     // What a child reads as something: neither the fill nor the land, but a surface for the pieces.
     bool Seen() const { return ground || (!fill && !land); }
 };
@@ -156,6 +160,13 @@ struct Stage {
     bool stagePicture = false;   // a stage: painted all over in a screen's shape (IsStagePicture), or a raster backdrop that says its ground
     bool raster = false;         // a raster picture, its words said beside it
     bool standing = false;       // what it paints at its foot stands on a shadow: it stands on something
+    // No stage, a picture that says no ground line but paints a sky over a ground (by their colours,
+    // GroundColour.h) has its line where they meet all the same; a line it says wins.
+    bool groundByColour = false;
+    // No stage, a picture whose fill paints its own sky (or a wall) above its ground line: a scene
+    // framed on the screen (a finished picture), whose ground holds its own things (OwnGroundFaults)
+    // and is no ground on the screen. A strip of land paints nothing of its own above its line.
+    bool framed = false;
     std::string on;              // the picture's own place when a scene lays it
     bool holdsPieces = false;    // the picture's own
     std::vector<StageThing> parts;       // every shape that paints a box, in order
@@ -172,10 +183,11 @@ Stage StageOf(std::string_view art, const std::string& where);
 // What the stage does not say of where its things belong, or says against what they are (a sun
 // on the ground): one line each, naming the stage and the thing (PlaceFaults of its description).
 std::vector<std::string> PlaceFaults(const Stage& stage);
-// What a picture that is no stage but lays a ground of its own (its "ground" line: a finished
-// picture, a strip of grass) gets wrong by the stage's rule: a thing of the sky (by its name or
-// its mark) ending below the line, one of the ground ending above it. One line each, naming the
-// picture and the thing; none for a stage (PlaceFaults holds it) or a picture with no ground.
+// What a picture that is no stage but lays a ground of its own (its "ground" line, or the line
+// its colours show: a finished picture, a strip of grass) gets wrong by the stage's rule: a thing
+// of the sky (by its name or its mark) ending below the line, one of the ground ending above it.
+// One line each, naming the picture and the thing; none for a stage (PlaceFaults holds it) or a
+// picture with no ground.
 std::vector<std::string> OwnGroundFaults(std::string_view art, const std::string& where);
 // A description's own place (its top-level "on", as the stage model reads it): a picture's, a
 // skeleton's, the words beside a raster's. Empty when it says none or is no description.
@@ -191,8 +203,15 @@ std::filesystem::path RasterWordsFile(const std::filesystem::path& raster);
 std::optional<std::pair<float, float>> RasterSize(std::string_view ppm);
 // Where a picture or a thing named so belongs by its nature, as the packer knows its pictures: a
 // sun, moon, cloud, rainbow, balloon, star, bird or airplane "sky" (never on the ground); a tree,
-// fir, house, fence or flower "ground" (never in the sky); empty for a name it does not know.
+// fir, house, fence, flower, cow, pig, horse or sheep "ground" (never in the sky); empty for a
+// name it does not know.
 std::string PlaceByName(std::string_view name);
+// Where a picture that says no place belongs by what it is (PlaceByName): the one emoji it paints
+// when it paints just that, as itself (a silhouette or a tint is a place to fill); the name of its
+// file ("Textures/sun.art.json") when it is drawn of shapes alone. Empty for anything else: a card
+// (a face with a picture or a word on it), a picture with a ground of its own (a scene, a strip of
+// land), a name it does not know.
+std::string PictureNature(const Stage& picture, std::string_view file);
 // Whether a thing of that nature (PlaceByName) may not be `on` there: one of the sky never stands
 // on the ground or a surface, one of the ground is never in the sky.
 bool NatureForbids(const std::string& nature, const std::string& on);

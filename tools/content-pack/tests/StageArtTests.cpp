@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -499,7 +500,7 @@ TEST(StageArt, AThingsNameSaysWhereItMayBe)
     for (const Case& c : {Case{"sun", "sky"}, Case{"moon", "sky"}, Case{"cloud_small", "sky"}, Case{"Clouds", "sky"}, Case{"rainbow", "sky"},
                           Case{"balloon", "sky"}, Case{"star", "sky"}, Case{"bird", "sky"}, Case{"airplane", "sky"}, Case{"tree", "ground"},
                           Case{"fir", "ground"}, Case{"big-house", "ground"}, Case{"fence", "ground"}, Case{"flower", "ground"},
-                          Case{"sunflower", ""}, Case{"starfish", ""}, Case{"owl", ""}, Case{"", ""}}) {
+                          Case{"cows", "ground"}, Case{"sheep", "ground"}, Case{"sunflower", ""}, Case{"starfish", ""}, Case{"owl", ""}, Case{"", ""}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PlaceByName(c.name), c.nature);
     }
@@ -526,40 +527,99 @@ TEST(StageArt, AThingsNameSaysWhereItMayBe)
                                        "and say \"on\": \"ground\""});
 }
 
+// A picture that says no place is known by what it is: its one emoji painted as itself, or its
+// file's name when it is drawn of shapes alone. A silhouette or a tint is a place to fill, a face
+// with a picture or a word on it a card, a picture with a ground of its own a scene.
+TEST(StageArt, APictureThatSaysNoPlaceIsKnownByWhatItIs)
+{
+    const auto picture = [](const Json& shapes) { return Json{{"width", 128}, {"height", 128}, {"shapes", shapes}}.dump(); };
+    const Json face = {{"rect", {0, 0, 128, 128}}, {"radius", 16}, {"color", "#FFFFFF"}};
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string art;
+        const char* nature;
+    };
+    const std::vector<Case> cases{
+        {"a sun drawn of shapes, by its name", "Textures/sun.art.json", picture({{{"circle", {64, 64, 60}}, {"color", "#FFD54F"}}}), "sky"},
+        {"a house drawn of shapes, by its name", "Textures/still_house.art.json", picture({{{"rect", {14, 40, 100, 88}}, {"color", "#EF9A9A"}}}),
+         "ground"},
+        {"a glow of the sun's one emoji", "Textures/glow.art.json", picture({{{"emoji", "sun"}, {"at", {64, 64}}, {"size", 128}}}), "sky"},
+        {"one emoji before its name", "Textures/sun.art.json", picture({{{"emoji", "cow"}, {"at", {64, 64}}, {"size", 128}}}), "ground"},
+        {"a silhouette to fill", "Textures/cow_silhouette.art.json",
+         picture({{{"emoji", "cow"}, {"at", {64, 64}}, {"size", 120}, {"silhouette", "#33691ECC"}}}), ""},
+        {"a tinted shape to fill", "Textures/fir_tree_silhouette.art.json",
+         picture({{{"emoji", "fir_tree"}, {"at", {64, 64}}, {"size", 120}, {"tint", "#263238C0"}}}), ""},
+        {"a card with a cow on its face", "Textures/card-cow.art.json", picture({face, {{"emoji", "cow"}, {"at", {64, 64}}, {"size", 110}}}), ""},
+        {"a plate with a cow's name", "Textures/plate-cow.art.json",
+         picture({face, {{"text", "Cow"}, {"centre", {64, 64}}, {"size", 40}, {"color", "#000000"}}}), ""},
+        {"a scene of its own", "Textures/sky-flowers.art.json",
+         picture({{{"rect", {0, 0, 128, 128}}, {"color", "#8FD3F4"}}, {{"rect", {0, 100, 128, 28}}, {"color", "#5DAA3C"}}}), ""},
+        {"a name it does not know", "Textures/panel.art.json", picture({face}), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PictureNature(StageOf(c.art, c.file), c.file), c.nature);
+    }
+}
+
 // A picture that is no stage but lays a ground of its own (a finished picture in its frame) is
-// held to the stage's rule: its sun in its sky, its animals on its meadow. A card that lays no
-// ground is not held by its things' names.
+// held to the stage's rule: its sun in its sky, its animals on its meadow. Its ground is the line
+// it says, or where its sky band's colour meets its grass's; one painted all over in one colour
+// (a card's plain face) has none. A picture that paints its own sky above its line is a scene
+// framed on the screen; a strip of land paints nothing above its line.
 TEST(StageArt, APictureWithAGroundOfItsOwnHoldsItsThingsToIt)
 {
-    const auto picture = [](float sunY, float treeY, bool ground) {
-        Json art = {{"width", 1100},
-                    {"height", 600},
-                    {"shapes",
-                     {{{"rect", {0, 0, 1100, 600}}, {"radius", 28}, {"color", "#AED581"}},
-                      {{"rect", {0, 0, 1100, 160}}, {"color", "#B3E5FC"}},
-                      {{"emoji", "sun"}, {"at", {760, sunY}}, {"size", 100}},
-                      {{"emoji", "tree"}, {"at", {170, treeY}}, {"size", 190}}}}};
-        if (ground) art["ground"] = 160;
+    enum class Ground { Said, ByColour, OneColour };
+    const auto picture = [](float sunY, float treeY, Ground ground, float said = 160) {
+        Json shapes = {{{"rect", {0, 0, 1100, 600}}, {"radius", 28}, {"color", "#AED581"}}};
+        if (ground != Ground::OneColour) shapes.push_back({{"rect", {0, 0, 1100, 160}}, {"color", "#B3E5FC"}});
+        shapes.push_back({{"emoji", "sun"}, {"at", {760, sunY}}, {"size", 100}});
+        shapes.push_back({{"emoji", "tree"}, {"at", {170, treeY}}, {"size", 190}});
+        Json art = {{"width", 1100}, {"height", 600}, {"shapes", shapes}};
+        if (ground == Ground::Said) art["ground"] = said;
+        return art.dump();
+    };
+    const auto strip = [](const Json& extra) {
+        Json art = {{"width", 256}, {"height", 64}, {"on", "ground"}, {"shapes", {{{"rect", {0, 16, 256, 48}}, {"color", "#8CCB6A"}}}}};
+        art.update(extra);
         return art.dump();
     };
     struct Case {
         const char* what;
         std::string art;
+        std::optional<float> ground;
+        bool framed;
         std::vector<std::string> told;
     };
     const std::vector<Case> cases{
-        {"the finished picture as drawn", picture(75, 190, true), {}},
-        {"a sun on a finished picture's ground", picture(300, 190, true),
-         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 346.484, on the picture's ground (its line at 160): lay it "
+        {"the finished picture as drawn, its ground read by its colours", picture(75, 190, Ground::ByColour), 160.0f, true, {}},
+        {"the finished picture saying its ground", picture(75, 190, Ground::Said), 160.0f, true, {}},
+        {"a sun on a finished picture's grass band read by colour", picture(300, 190, Ground::ByColour), 160.0f, true,
+         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 350, on the picture's ground (its line at 160, "
+          "where its sky's colour meets its ground's): lay it in its sky"}},
+        {"a tree in the finished picture's sky read by colour", picture(75, 40, Ground::ByColour), 160.0f, true,
+         {"final.art.json: shape 3 (emoji tree) stands on the ground, but ends at y 135, above the picture's ground line at 160 (where "
+          "its sky's colour meets its ground's): stand it on its ground"}},
+        {"a sun on a finished picture's said ground", picture(300, 190, Ground::Said), 160.0f, true,
+         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 350, on the picture's ground (its line at 160): lay it "
           "in its sky"}},
-        {"a tree in the finished picture's sky", picture(75, 40, true),
-         {"final.art.json: shape 3 (emoji tree) stands on the ground, but ends at y 125.352, above the picture's ground line at 160: stand "
-          "it on its ground"}},
-        {"a card that lays no ground", picture(300, 40, false), {}},
+        {"a line it says wins over its colours", picture(75, 190, Ground::Said, 100), 100.0f, true,
+         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 125, on the picture's ground (its line at 100): lay it "
+          "in its sky"}},
+        {"a card painted in one colour all over lays no ground", picture(300, 40, Ground::OneColour), std::nullopt, false, {}},
+        {"a strip of land, its line at its top", strip({{"ground", 0}}), 0.0f, false, {}},
+        {"a strip of land, clear above its line", strip({{"ground", 16}}), 16.0f, false, {}},
+        {"a strip of grass under a sky of its own", strip({{"ground", 16}, {"gradient", {{"top", "#B3E5FC"}, {"bottom", "#E1F5FE"}}}}), 16.0f,
+         true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(OwnGroundFaults(c.art, "final.art.json"), c.told);
+        const Stage model = StageOf(c.art, "final.art.json");
+        EXPECT_EQ(model.ground, c.ground);
+        EXPECT_EQ(model.framed, c.framed);
+        EXPECT_FALSE(model.stagePicture);
     }
 }
 
