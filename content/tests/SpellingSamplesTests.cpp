@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/RectTransform.h"
 
 #include <set>
 #include <string>
@@ -118,6 +119,17 @@ TEST_F(SpellingSampleTest, TheAnswersFixtureRebuildsBothWordsToOneFinish)
             if (restingFrames >= 15) {
                 wordsShot.insert(answer->MyWord());
                 Shoot("spelling_answers-" + answer->MyWord() + ".png");
+                // The clue laid as it once was, larger and 70 under the word: its middle letter at
+                // rest over it is told.
+                if (auto* clue = dynamic_cast<engine::RectTransform*>(answer->_clue->GetTransform()); clue && wordsShot.size() == 1) {
+                    const engine::Vector2 place = clue->AnchoredPosition(), size = clue->SizeDelta();
+                    ExpectToldWhenPutBack(
+                        [&](bool back) {
+                            clue->SetAnchoredPosition(back ? engine::Vector2(place.x, place.y + 80) : place);
+                            clue->SetSizeDelta(back ? engine::Vector2(170, 170) : size);
+                        },
+                        "the clue under the word", "of the picture " + PathOfObject(answer->_clue.Get()));
+                }
             }
         }
         if (game->InPlay() && game->CurrentAnswerIndex() != last) {
