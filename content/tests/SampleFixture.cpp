@@ -140,6 +140,7 @@ void SampleFixtureTest::SetUp()
 
 void SampleFixtureTest::TearDown()
 {
+    ConfirmHidings(nullptr);
     CheckPiecesRecord();
     engine::Log::RemoveSink(_shotSink);
     _shotsTaken.reset();
@@ -860,10 +861,10 @@ std::vector<StageOnScreen> SampleFixtureTest::StagesNow()
 
 void SampleFixtureTest::ExpectPiecesAndKeysOnTheirGround(const std::string& shot)
 {
-    for (const auto& fault : PiecesAndKeysOffTheirGroundNow(shot)) ADD_FAILURE() << fault;
+    for (const auto& fault : PiecesAndKeysOffTheirGroundNow(shot, &_hidingsToConfirm)) ADD_FAILURE() << fault;
 }
 
-std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const std::string& shot)
+std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const std::string& shot, std::vector<HidingSeen>* hidings)
 {
     std::vector<std::string> faults;
     if (_sampleId.empty() || MenuShows()) return faults;
@@ -994,6 +995,41 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
                                  RectText(scenery.rect) + " paints, which is no ground the stage names for its pieces");
         }
     }
+    // The game's own pictures: a piece a child plays with hides none that no child plays with (a
+    // clue, a host, a picture to match). Not the one that holds it: its parent or child, or one
+    // laid within the other (the slot, outline, frame or tray it lies in, the shape in its hole,
+    // the dot over its line's start).
+    const auto played = PlayedWithAmong(GameObjectsNow());
+    const auto within = [](engine::RectInt a, engine::RectInt b) {
+        constexpr int kSlack = 8;
+        return a.x >= b.x - kSlack && a.y >= b.y - kSlack && a.x + a.width <= b.x + b.width + kSlack &&
+               a.y + a.height <= b.y + b.height + kSlack;
+    };
+    for (const auto& picture : ShownPictures()) {
+        if (stageObjects.count(picture.object) || placed(picture) || HeldBy(picture.object, played) ||
+            IsHintHand(_samplePictures, picture.object) || overShade(picture.object))
+            continue;
+        std::optional<int> all;
+        for (size_t k = 0; k < drawnPieces.size(); ++k) {
+            const ShownPicture& piece = drawnPieces[k];
+            if (!HeldBy(piece.object, played) || !engine::testing::Overlap(piece.rect, picture.rect) ||
+                related(piece.object, picture.object) || within(piece.rect, picture.rect) || within(picture.rect, piece.rect))
+                continue;
+            const engine::RectInt inner{piece.rect.x + 4, piece.rect.y + 4, piece.rect.width - 8, piece.rect.height - 8};
+            if (inner.width <= 0 || inner.height <= 0) continue;
+            // Only where the piece shows over it: a picture drawn over the piece is not hidden.
+            const int under = ThingPixelsIn(picture, inner, pieces[k].draws);
+            if (under == 0) continue;
+            if (!all) all = ThingPixelsIn(picture, picture.rect);
+            if (4 * under < *all) continue;
+            HidingSeen seen{shot + ": " + PathOfObject(piece.object) + " at " + RectText(piece.rect) + ", played with, covers " +
+                                std::to_string(under) + " of the " + std::to_string(*all) + " pixels of the picture " +
+                                PathOfObject(picture.object) + " at " + RectText(picture.rect) + ", which no child plays with",
+                            piece.object, picture.object, engine::Time::FrameCount()};
+            if (hidings) hidings->push_back(std::move(seen));
+            else faults.push_back(std::move(seen.fault));
+        }
+    }
     return faults;
 }
 
@@ -1109,8 +1145,29 @@ void SampleFixtureTest::NotePieces()
         }
         _piecesNoted = true;
     }
+    ConfirmHidings(&now);
     _lastPieceRects = std::move(now);
     ExpectMovedSceneryClearOfPieces("frame " + std::to_string(engine::Time::FrameCount()), &pieces);
+}
+
+void SampleFixtureTest::ConfirmHidings(const std::map<const engine::SceneObject*, engine::RectInt>* now)
+{
+    std::vector<HidingSeen> later;
+    for (auto& hiding : _hidingsToConfirm) {
+        if (now && hiding.frame >= engine::Time::FrameCount()) {
+            later.push_back(std::move(hiding));
+            continue;
+        }
+        // With no look after it, as it was shot.
+        const auto still = [&](const engine::SceneObject* object) {
+            if (!now) return true;
+            const auto was = _lastPieceRects.find(object);
+            const auto is = now->find(object);
+            return was != _lastPieceRects.end() && is != now->end() && was->second == is->second;
+        };
+        if (still(hiding.piece) && still(hiding.picture)) ADD_FAILURE() << hiding.fault;
+    }
+    _hidingsToConfirm = std::move(later);
 }
 
 void SampleFixtureTest::CheckPiecesRecord()

@@ -243,8 +243,12 @@ protected:
     // and the scene's own scenery (a piece over a thing a scenery picture paints, unless the stage
     // names that object a ground).
     void ExpectPiecesAndKeysOnTheirGround(const std::string& shot);
-    // What that check tells of the frame now.
-    std::vector<std::string> PiecesAndKeysOffTheirGroundNow(const std::string& shot);
+    // What that check tells of the frame now. And a piece a child plays with over a fair part (a
+    // quarter) of a picture of the game's own that no child plays with and that does not hold it;
+    // with `hidings`, each is kept there to be told once the next look finds both where they were
+    // (one the game moves on, a piece flown to its slot or a spark of a burst, passed over).
+    struct HidingSeen;
+    std::vector<std::string> PiecesAndKeysOffTheirGroundNow(const std::string& shot, std::vector<HidingSeen>* hidings = nullptr);
     // Every thing of the shot in its place (ThingsOutOfPlace): the stage pictures' things and the scene's
     // pictures whose own art names their place, on the grounds the stage and the scene lay, and the
     // controls of every panel the game draws.
@@ -264,6 +268,16 @@ protected:
     // Every few frames of a game: where its pieces stand now (and came through since the last
     // look) joins the ground they take, and the moved scenery stays clear of them.
     void NotePieces();
+    // A piece played with seen over a picture of the game's own in a shot, to be told.
+    struct HidingSeen {
+        std::string fault;
+        const engine::SceneObject* piece;
+        const engine::SceneObject* picture;
+        int frame;
+    };
+    std::vector<HidingSeen> _hidingsToConfirm;
+    // Tells those the look `now` finds where they were (null at the end: every one left).
+    void ConfirmHidings(const std::map<const engine::SceneObject*, engine::RectInt>* now);
     // At the end: with VELMORA_RECORD_PIECES=1, the ground the pieces took joins the sample's
     // record (when the packer moves a thing of its stage, or it has one); else the pieces kept
     // to the record the packer laid the stage by.

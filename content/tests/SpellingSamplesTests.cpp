@@ -6,11 +6,10 @@
 #include "GameContents/games/spelling/QuillonCompany_spelling_4054ba89/AnswerList.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/RectTransform.h"
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,29 +100,37 @@ TEST_F(SpellingSampleTest, TheAnswersFixtureRebuildsBothWordsToOneFinish)
     namespace Answers = GameContents::QuillonCompany_spelling_4054ba89;
     bool shot = false;
     int answersSeen = 0, last = -1;
-    int clueFramesSeen = 0;
-    std::set<std::string> hiding; // each letter told once
-    std::map<const engine::SceneObject*, engine::RectInt> lastRects;
+    // Each word is shot while it stands whole a while before it splits, its clue under it and its
+    // letters at rest: the fixture's checks of every shot hold them clear of the clue.
+    std::set<std::string> wordsShot;
+    int restingFrames = 0;
+    std::vector<engine::RectInt> wholeRects;
     PlayFixture("spelling_answers", false, nullptr, 8000, [&] {
         auto* game = Answers::LetterGame::Inst();
         if (!game) return;
-        // The word stands whole a while before it splits, the cup under it, and its letters rest in
-        // their rows: no letter at rest hides the cup (one moving or dragged passes over it).
-        if (auto* answer = game->CurrentAnswer(); answer && answer->_clue.Get() && answer->_clue->ActiveInHierarchy()) {
-            const auto clue = engine::testing::ScreenRectOf(answer->_clue.Get(), false);
-            ASSERT_TRUE(clue);
-            ++clueFramesSeen;
-            for (const auto& letters : {LettersOf(game->LsList()), LettersOf(game->LmList())})
-                for (const auto* letter : letters) {
-                    const auto rect = engine::testing::ScreenRectOf(letter, false);
-                    if (!rect) continue;
-                    const auto before = lastRects.find(letter);
-                    const bool resting = before != lastRects.end() && before->second == *rect;
-                    lastRects[letter] = *rect;
-                    if (resting && engine::testing::Overlap(*rect, *clue) && hiding.insert(letter->Name()).second)
-                        ADD_FAILURE() << letter->Name() << " at " << engine::testing::RectText(*rect) << " hides the word's clue at "
-                                      << engine::testing::RectText(*clue) << " in frame " << engine::Time::FrameCount();
+        if (const auto* answer = game->CurrentAnswer();
+            answer && !game->InPlay() && log->Count("Split") == game->CurrentAnswerIndex() && !wordsShot.count(answer->MyWord())) {
+            std::vector<engine::RectInt> rects;
+            for (const auto* letter : LettersOf(game->LmList()))
+                if (const auto rect = engine::testing::ScreenRectOf(letter, false)) rects.push_back(*rect);
+            const bool clueShown = answer->_clue.Get() && answer->_clue->ActiveInHierarchy();
+            restingFrames = clueShown && !rects.empty() && rects == wholeRects ? restingFrames + 1 : 0;
+            wholeRects = std::move(rects);
+            if (restingFrames >= 15) {
+                wordsShot.insert(answer->MyWord());
+                Shoot("spelling_answers-" + answer->MyWord() + ".png");
+                // The clue laid as it once was, larger and 70 under the word: its middle letter at
+                // rest over it is told.
+                if (auto* clue = dynamic_cast<engine::RectTransform*>(answer->_clue->GetTransform()); clue && wordsShot.size() == 1) {
+                    const engine::Vector2 place = clue->AnchoredPosition(), size = clue->SizeDelta();
+                    ExpectToldWhenPutBack(
+                        [&](bool back) {
+                            clue->SetAnchoredPosition(back ? engine::Vector2(place.x, place.y + 80) : place);
+                            clue->SetSizeDelta(back ? engine::Vector2(170, 170) : size);
+                        },
+                        "the clue under the word", "of the picture " + PathOfObject(answer->_clue.Get()));
                 }
+            }
         }
         if (game->InPlay() && game->CurrentAnswerIndex() != last) {
             last = game->CurrentAnswerIndex();
@@ -151,7 +158,7 @@ TEST_F(SpellingSampleTest, TheAnswersFixtureRebuildsBothWordsToOneFinish)
         for (const auto& lm : game->LmList()) ExpectShows(lm->GetSceneObject());
     });
     EXPECT_TRUE(shot);
-    EXPECT_GT(clueFramesSeen, 0);
+    EXPECT_EQ(wordsShot, (std::set<std::string>{"cup", "bus"}));
     EXPECT_EQ(answersSeen, 2);
     EXPECT_EQ(log->Count("Here game should finish"), 1);
     ExpectNoSecondFinish();
