@@ -318,7 +318,7 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
          "shot.png: Canvas/sun (Textures/sun.art.json, which is a thing of the sky by what it is) at (804,104 120x120) belongs in the sky "
          "but reaches down to y 104, 176 px below the stage Canvas/meadow (Textures/meadow.art.json)'s ground line at y 280"},
         {"an unmarked picture of the sun's one emoji on the meadow's ground", {{"meadow", screen}, {"glow", {800, 100, 128, 128}}},
-         "Canvas/glow (Textures/glow.art.json, which is a thing of the sky by what it is) at (800,100 128x128) belongs in the sky"},
+         "Canvas/glow (Textures/glow.art.json, which is a thing of the sky by what it is) at (805,105 119x119) belongs in the sky"},
         {"an unmarked sun a child plays with, on the meadow's ground", {{"meadow", screen}, {"sun", {800, 100, 128, 128}, {}, false, true}}, ""},
         {"an unmarked sun on a panel over the meadow's ground", {{"meadow", screen}, {"panel", {700, 20, 400, 400}}, {"sun", {800, 100, 128, 128}}},
          ""},

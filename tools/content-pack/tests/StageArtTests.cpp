@@ -596,16 +596,16 @@ TEST(StageArt, APictureWithAGroundOfItsOwnHoldsItsThingsToIt)
         {"the finished picture as drawn, its ground read by its colours", picture(75, 190, Ground::ByColour), 160.0f, true, {}},
         {"the finished picture saying its ground", picture(75, 190, Ground::Said), 160.0f, true, {}},
         {"a sun on a finished picture's grass band read by colour", picture(300, 190, Ground::ByColour), 160.0f, true,
-         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 350, on the picture's ground (its line at 160, "
+         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 346.484, on the picture's ground (its line at 160, "
           "where its sky's colour meets its ground's): lay it in its sky"}},
         {"a tree in the finished picture's sky read by colour", picture(75, 40, Ground::ByColour), 160.0f, true,
-         {"final.art.json: shape 3 (emoji tree) stands on the ground, but ends at y 135, above the picture's ground line at 160 (where "
+         {"final.art.json: shape 3 (emoji tree) stands on the ground, but ends at y 125.352, above the picture's ground line at 160 (where "
           "its sky's colour meets its ground's): stand it on its ground"}},
         {"a sun on a finished picture's said ground", picture(300, 190, Ground::Said), 160.0f, true,
-         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 350, on the picture's ground (its line at 160): lay it "
+         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 346.484, on the picture's ground (its line at 160): lay it "
           "in its sky"}},
         {"a line it says wins over its colours", picture(75, 190, Ground::Said, 100), 100.0f, true,
-         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 125, on the picture's ground (its line at 100): lay it "
+         {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 121.484, on the picture's ground (its line at 100): lay it "
           "in its sky"}},
         {"a card painted in one colour all over lays no ground", picture(300, 40, Ground::OneColour), std::nullopt, false, {}},
         {"a strip of land, its line at its top", strip({{"ground", 0}}), 0.0f, false, {}},
