@@ -869,6 +869,9 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     std::vector<std::string> faults;
     if (_sampleId.empty() || MenuShows()) return faults;
     const auto stages = StagesNow();
+    // One look at the frame's pictures, the game's own and the scenery, with the images that draw
+    // no picture (a card, a shade) and without: every check below reads these.
+    const auto withPlain = AllPicturesNow(true), withoutPlain = AllPicturesNow(false);
     std::set<const engine::SceneObject*> stageObjects;
     for (const auto& stage : stages) stageObjects.insert(stage.object);
     std::vector<DrawnRect> pieces, keys;
@@ -910,7 +913,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     // round's end) covers the stage on purpose, paused under it: what stands under the
     // shade's parent is no piece on the stage.
     std::vector<const engine::Transform*> overShades;
-    for (const auto& picture : PicturesNow(true, true)) {
+    for (const auto& picture : withPlain[1]) {
         const engine::RectInt r = picture.rect;
         const engine::Transform* parent = picture.object->GetTransform()->Parent();
         if (stageObjects.count(picture.object) || !parent || !parent->Parent() || r.x > 0 || r.y > 0 ||
@@ -929,7 +932,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
         const auto found = sprite ? _samplePictures.pictures.find(sprite->Name()) : _samplePictures.pictures.end();
         return found != _samplePictures.pictures.end() && !found->second.model.on.empty();
     };
-    for (const auto& picture : PicturesNow(false, true))
+    for (const auto& picture : withPlain[0])
         // The hint hand points at a piece over whatever it lies on: it is no game piece.
         if (!stageObjects.count(picture.object) && !IsHintHand(_samplePictures, picture.object) && !overShade(picture.object) && !placed(picture)) {
             pieces.push_back({PathOfObject(picture.object), picture.rect, drawnMask(picture)});
@@ -940,7 +943,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     // The scenery the scene lays over the stage picture hides what it paints there too (a road
     // over a sun), the backdrops aside.
     std::vector<DrawnRect> overStage = pieces;
-    for (const auto& scenery : PicturesNow(true, true))
+    for (const auto& scenery : withPlain[1])
         if (!stageObjects.count(scenery.object) && !IsBackdrop(scenery.rect))
             overStage.push_back({"the scenery " + PathOfObject(scenery.object), scenery.rect, drawnMask(scenery)});
     faults = StageFaults(shot, stages, overStage, keys);
@@ -961,7 +964,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
     };
     // A placed picture is read as a stage of its own: no piece hides a fair part of a thing it
     // paints (the foot of a balance, the scallops of a cloth), but one of its own children.
-    for (const auto& picture : PicturesNow(false)) {
+    for (const auto& picture : withoutPlain[0]) {
         if (!placed(picture)) continue;
         const PictureArt& art = _samplePictures.pictures[SpriteOf(picture.drawn)->Name()];
         std::vector<velmora::tools::StageThing> parts = velmora::tools::SeenParts(art.model);
@@ -973,7 +976,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
         for (auto& fault : StageFaults(shot, {laid}, over, {}))
             faults.push_back(std::move(fault) + " (" + PathOfObject(picture.object) + ")");
     }
-    for (const auto& scenery : SceneryPictures()) {
+    for (const auto& scenery : withoutPlain[1]) {
         if (stageObjects.count(scenery.object) || grounds.count(groundName(scenery.object->Name()))) continue;
         // A backdrop is the stage itself, under everything.
         if (IsBackdrop(scenery.rect)) continue;
@@ -1005,7 +1008,7 @@ std::vector<std::string> SampleFixtureTest::PiecesAndKeysOffTheirGroundNow(const
         return a.x >= b.x - kSlack && a.y >= b.y - kSlack && a.x + a.width <= b.x + b.width + kSlack &&
                a.y + a.height <= b.y + b.height + kSlack;
     };
-    for (const auto& picture : ShownPictures()) {
+    for (const auto& picture : withoutPlain[0]) {
         if (stageObjects.count(picture.object) || placed(picture) || HeldBy(picture.object, played) ||
             IsHintHand(_samplePictures, picture.object) || overShade(picture.object))
             continue;

@@ -153,7 +153,7 @@ std::optional<StageThing> PartOf(const Json& shape, size_t i, float w, float h, 
         // A tint or a silhouette paints over what its picture shows.
         part.silhouette = shape.contains("silhouette");
         part.tinted = shape.contains("tint");
-        part.standing = !shape.contains("tint") && !part.silhouette && EmojiStands(shape["emoji"].get<std::string>());
+        part.standing = !part.tinted && !part.silhouette && EmojiStands(shape["emoji"].get<std::string>());
     } else if (shape.contains("circle")) {
         part.what = "circle";
         part.cx = Number(shape["circle"][0]), part.cy = Number(shape["circle"][1]), part.radius = Number(shape["circle"][2]);
@@ -800,17 +800,18 @@ std::vector<std::string> OwnGroundFaults(std::string_view text, const std::strin
     if (picture.stagePicture || !picture.ground) return {};
     const float line = *picture.ground;
     // A line it does not say is named by where it is seen.
-    const std::string seen = picture.groundByColour ? ", where its sky's colour meets its ground's" : "";
+    const std::string seen = picture.groundByColour ? "where its sky's colour meets its ground's" : "";
     std::vector<std::string> faults;
     for (const auto& thing : picture.things) {
         const std::string& is = !thing.kind.empty() ? thing.kind : thing.on;
         const std::string& name = picture.NameOf(thing);
         if (is == "sky" && thing.bottom > line + 1)
             faults.push_back(where + ": " + name + " is a thing of the sky, but ends at y " + NumberText(thing.bottom) +
-                             ", on the picture's ground (its line at " + NumberText(line) + seen + "): lay it in its sky");
+                             ", on the picture's ground (its line at " + NumberText(line) + (seen.empty() ? "" : ", " + seen) +
+                             "): lay it in its sky");
         else if (is == "ground" && thing.bottom < line - 1)
             faults.push_back(where + ": " + name + " stands on the ground, but ends at y " + NumberText(thing.bottom) +
-                             ", above the picture's ground line at " + NumberText(line) + (seen.empty() ? "" : " (" + seen.substr(2) + ")") +
+                             ", above the picture's ground line at " + NumberText(line) + (seen.empty() ? "" : " (" + seen + ")") +
                              ": stand it on its ground");
     }
     return faults;
