@@ -765,8 +765,10 @@ std::vector<std::string> PlaceFaults(const Stage& stage)
             continue;
         }
         if (thing.on == "ground" && stage.groundless) faults.push_back(where + ": " + name + " stands on the ground of a stage that has none");
-        if (thing.on == "surface" && (thing.standsOn.empty() || !stage.SurfaceBox(thing.standsOn)))
+        if (thing.on == "surface" && thing.standsOn.empty())
             faults.push_back(where + ": " + name + " is on a surface and names no group of the stage as it (\"standsOn\")");
+        else if (thing.on == "surface" && !stage.SurfaceBox(thing.standsOn))
+            faults.push_back(where + ": " + name + " stands on \"" + thing.standsOn + "\", a group the stage does not have");
         // What its picture shows says where it may be: what stands on a shadow stands on something.
         if (thing.standing && (thing.on == "sky" || thing.on == "wall"))
             faults.push_back(where + ": " + name + " is drawn standing on its shadow, but says it is " + (thing.on == "sky" ? "in the sky" : "on the wall") +
