@@ -33,7 +33,8 @@ std::string FormFault(const nlohmann::json& shape, ShapeKind kind)
 {
     const nlohmann::json& said = shape[KeyOf(kind)];
     const auto numbers = [&](size_t count) {
-        return AreNumbers(said, count) ? std::string() : "\"" + std::string(KeyOf(kind)) + "\" needs " + std::to_string(count) + " numbers, not " + said.dump();
+        if (AreNumbers(said, count)) return std::string();
+        return "\"" + std::string(KeyOf(kind)) + "\" needs " + std::to_string(count) + " numbers, not " + said.dump();
     };
     switch (kind) {
     case ShapeKind::Emoji:
