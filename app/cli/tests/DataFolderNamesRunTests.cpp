@@ -476,21 +476,26 @@ void SetAsideAtEveryFolder(const fs::path& folder, const std::vector<std::pair<s
         ASSERT_TRUE(c.ran.status) << "the app did not end within " << kBound.count() << " s";
         EXPECT_TRUE(ExitedZero(c.ran)) << c.ran.output;
         EXPECT_NE(c.ran.output.find("UICanvasGame.OnFinish:"), std::string::npos) << "the play did not land:\n" << c.ran.output;
-        // A folder of the played folder that this run never went to (the default bundle folder is
+        // A folder of the played folder that a run never went to (the default bundle folder is
         // opened only when a look-up comes before the HTTP library's own folder is known) is left
-        // as it stands, and no line names it; every folder the run went to is set aside and made.
+        // as it stands, and no line names it; every folder a run went to is set aside and made,
+        // with its line in the output of the run that went there first (the next run, when this
+        // one never did).
         std::vector<std::string> leftAlone;
         for (const auto& name : c.at) {
             SCOPED_TRACE(name.string());
             const auto aside = fs::path(name.string() + ".damaged-1");
-            if (!NamesPath(c.ran.output, (c.data / name).string())) {
+            const auto at = (c.data / name).string();
+            const Ran* went = NamesPath(c.ran.output, at) ? &c.ran : nullptr;
+            if (!went) leftAlone.push_back(at);
+            if (!went && runAgain && NamesPath(c.again.output, at)) went = &c.again;
+            if (!went) {
                 EXPECT_EQ(TypeAt(c.data / name), c.kind->kind) << "left as it stands";
                 EXPECT_FALSE(TypeAt(c.data / aside)) << "nothing set aside without its line";
-                leftAlone.push_back((c.data / name).string());
                 continue;
             }
-            EXPECT_TRUE(SaysItFound(c.ran.output, name, c.kind->said + "; it is kept as " + aside.filename().string()))
-                << "no line sets it aside:\n" << c.ran.output;
+            EXPECT_TRUE(SaysItFound(went->output, name, c.kind->said + "; it is kept as " + aside.filename().string()))
+                << "no line sets it aside:\n" << went->output;
             EXPECT_EQ(TypeAt(c.data / aside), c.kind->kind) << "kept as it was";
             EXPECT_FALSE(TypeAt(c.data / (name.string() + ".damaged-2"))) << "set aside once";
             EXPECT_EQ(TypeAt(c.data / name), fs::file_type::directory) << "the folder is made";
