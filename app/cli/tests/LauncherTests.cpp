@@ -222,7 +222,7 @@ TEST_F(LauncherTest, ARunOnAnUnwritableFolderHasWhatIsSavedInItsFoldersToo)
     for (const auto& made : {own, own / "paint_book", own / "paint_book/velmora_paint"}) {
         struct stat st {};
         ASSERT_EQ(::lstat(made.c_str(), &st), 0) << made;
-        EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << made << " is " << std::oct << (st.st_mode & 07777);
     }
     EXPECT_EQ(engine::Files::Read(own / nested), picture);
     EXPECT_EQ(engine::Files::Read(own / "notes.json"), "{}");
