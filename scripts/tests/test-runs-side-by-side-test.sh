@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Two ctest runs of one build side by side, over a small build of its own that has the suite's
 # run fixture (cmake/TestRunFixture.cmake) and one test, which leaves a file in its temporary
-# folder and holds until this script lets it go. The first run ends (its check and all) while the
-# second's test still holds its file: each run had a folder of its own, neither's check names or
-# removes the other's, both pass, and the folder standing for the machine's is left as it was
-# (what a listing, ctest -N, left there removed once its ctest has ended).
+# folder and holds until this script lets it go. The second run begins while the first's test
+# holds its file, and the first ends (its check and all) while the second's test still holds its
+# own: each run had a folder of its own, neither's check names or removes the other's, both pass,
+# and the folder standing for the machine's is left as it was (what a listing, ctest -N, left
+# there removed once its ctest has ended).
 #   test-runs-side-by-side-test.sh <cmake> <ctest>
 set -uo pipefail
 cmake=$1
@@ -34,21 +35,20 @@ add_test(NAME Hold COMMAND bash $work/src/hold.sh)
 EOF2
 "$cmake" -S "$work/src" -B "$work/build" >"$work/configure.log" 2>&1 || fail "configure: $(cat "$work/configure.log")"
 touch "$machine/before"
-# A listing makes a run's folder and runs nothing: the next run removes it, its ctest gone; the
-# folder of a run whose ctest still runs (this script stands for it) is left alone.
+# A listing makes a run's folder and runs nothing: the next run removes it, its ctest gone.
 (cd "$work/build" && TMPDIR=$machine "$ctest" -N >/dev/null 2>&1)
 listed=$(cd "$machine" && ls -d velmora-suite-* 2>/dev/null)
 [ -n "$listed" ] || fail "a listing made no run's folder"
-running=$machine/velmora-suite-0123456789ab-$$-Zz9Yx8
-mkdir "$running"
 started() { # waits (at most a minute) for the run $1's test to start
   for _ in $(seq 600); do [ -s "$signals/$1-started" ] && return 0; sleep 0.1; done
   return 1
 }
 run() { (cd "$work/build" && TMPDIR=$machine ROLE=$1 SIGNALS=$signals "$ctest" -V -j2 >"$work/$1.log" 2>&1) }
+# The second begins once the first's test holds its file: what it finds of the first's is a
+# running run's.
 run a & a=$!
-run b & b=$!
 started a || fail "the first run's test never started: $(cat "$work/a.log")"
+run b & b=$!
 started b || fail "the second run's test never started: $(cat "$work/b.log")"
 folder_a=$(cat "$signals/a-started" 2>/dev/null)
 folder_b=$(cat "$signals/b-started" 2>/dev/null)
@@ -62,8 +62,6 @@ for log in a b; do
   grep -q "The run left nothing in its temporary folder" "$work/$log.log" || fail "run $log: no check: $(cat "$work/$log.log")"
 done
 grep -q "$(basename "$folder_b")\|b-was-here" "$work/a.log" && fail "the first run names the second's: $(cat "$work/a.log")"
-[ -d "$running" ] || fail "the folder of a run whose ctest runs was removed"
-rmdir "$running"
 left=$(cd "$machine" && ls -A)
 [ "$left" = before ] || fail "the runs left in the machine's folder: $left"
 exit $fails
