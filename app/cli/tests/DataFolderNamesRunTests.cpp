@@ -6,6 +6,7 @@
 #include "engine/testing/ChildProgram.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/PlantedSocket.h"
+#include "engine/testing/ProgramFolder.h"
 #include "engine/testing/TreePaths.h"
 #include "tools/devserver/DevServer.h"
 
@@ -585,6 +586,21 @@ TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
     fs::create_directories(data);
     ASSERT_EQ(::chown(data.c_str(), nobody, nobody), 0);
     fs::permissions(folder, fs::perms(0755));
+    // The test program's folder and the one it was given (the run's) are their user's alone:
+    // they let the other user pass on the way to the data folder for the play's time.
+    struct Passable {
+        std::vector<fs::path> opened;
+        ~Passable()
+        {
+            std::error_code ec;
+            for (const auto& at : opened) fs::permissions(at, fs::perms::others_exec, fs::perm_options::remove, ec);
+        }
+    } passable;
+    for (const auto& at : {engine::test::ProgramFolder(), engine::test::ProgramFolder().parent_path()})
+        if ((fs::status(at).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            fs::permissions(at, fs::perms::others_exec, fs::perm_options::add);
+            passable.opened.push_back(at);
+        }
     const auto fixture = engine::testing::SourceDir() / "content/games" / kSample / "play.input";
     const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
     engine::testing::ChildProgram app({"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", exe.string(),

@@ -523,6 +523,27 @@ struct Env {
     }
 };
 
+// The process's working folder moved for a test's time.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& to)
+    {
+        std::error_code ec;
+        _was = std::filesystem::current_path(ec);
+        std::filesystem::current_path(to);
+    }
+    ~WorkingFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(_was, ignored);
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path _was;
+};
+
 // With no home (no HOME, no XDG_DATA_HOME, no --data) the data folder is one of the user's own
 // in the temporary folder, made for it alone, never a "velmora" another user made there. One that
 // stands under its name but is not the user's alone (open to others, a link, another user's) is
@@ -617,16 +638,7 @@ TEST_F(LauncherTest, ARelativeHomeVariableIsSaidAndTheNextPlaceTaken)
     fs::create_directories(homeFolder);
     fs::create_directories(tmp);
     fs::permissions(tmp, fs::perms(01777)); // as /tmp is
-    std::error_code ec;
-    struct Back {
-        fs::path was;
-        ~Back()
-        {
-            std::error_code ignored;
-            fs::current_path(was, ignored);
-        }
-    } back{fs::current_path(ec)};
-    fs::current_path(cwd);
+    const WorkingFolder inCwd(cwd);
     const Env tmpdir("TMPDIR", tmp.c_str());
     const auto said = [](const std::string& variable) { return "Data folder: " + variable + " is not an absolute path; it is not used"; };
     struct Case {
@@ -795,17 +807,10 @@ TEST_F(LauncherTest, ARunWithNoFolderItMayWriteKeepsItsChangesInMemory)
     namespace fs = std::filesystem;
     const auto cwd = folder / "cwd";
     fs::create_directories(cwd);
-    std::error_code ec;
     struct Back {
-        fs::path was;
-        ~Back()
-        {
-            std::error_code ignored;
-            fs::current_path(was, ignored);
-            Launcher::SetStandInPlaces({});
-        }
-    } back{fs::current_path(ec)};
-    fs::current_path(cwd);
+        ~Back() { Launcher::SetStandInPlaces({}); }
+    } back;
+    const WorkingFolder inCwd(cwd);
     ASSERT_TRUE(engine::Files::WriteAtomic(folder / "a-file", "x"));
     Launcher::SetStandInPlaces({folder / "a-file", folder / "missing"});
     const auto data = Tests::UnwritableFolder(folder);
