@@ -110,6 +110,7 @@ struct DevServer::Impl {
 
     void Serve(const httplib::Request& req, httplib::Response& res)
     {
+        if (options.serving) options.serving(req.path);
         std::string rawPath = req.target.substr(0, req.target.find('?'));
         int status = -1;
         if (!options.contentDir.empty() && rawPath.rfind("/content/", 0) == 0 && (req.method == "GET" || req.method == "HEAD"))
@@ -182,11 +183,11 @@ struct DevServer::Impl {
         res.set_content(*bytes, relative.ends_with(".json") ? "application/json" : "application/octet-stream");
     }
 
-    void LogRequest(const httplib::Request& req)
+    void LogRequest(const httplib::Request& req, const Json& body)
     {
         LoggedRequest logged{req.method, req.target, {}, req.body};
         for (const auto& [name, value] : req.headers) logged.headers.emplace_back(name, value);
-        requests.Add(std::move(logged));
+        requests.Add(std::move(logged), body);
     }
 
     // Stalls the call or gives the fault's reply when one is queued for the route.
@@ -196,8 +197,12 @@ struct DevServer::Impl {
         std::optional<Fault> fault = faults.Take(method, route, generation);
         if (!fault) return false;
         if (fault->kind == FaultKind::Stall) {
-            faults.Stall(generation);
-            return false;
+            if (faults.Stall(generation)) return false;
+            // Released by the stop: the call is not run, so nothing is made that its client
+            // would not hear of.
+            res.status = 503;
+            res.set_content(R"({"error":"the server is stopping"})", kJson);
+            return true;
         }
         FaultReply reply = ReplyOf(*fault, kind);
         res.status = reply.httpStatus;
@@ -208,9 +213,10 @@ struct DevServer::Impl {
     // The maker's services: logged and faulted as the API routes are, answered by plain HTTP statuses.
     void ServeMakerService(const std::string& route, const httplib::Request& req, httplib::Response& res)
     {
-        LogRequest(req);
+        const Json body = ParseBounded(req.body);
+        LogRequest(req, body);
         if (ApplyFault(req.method, route, DataKind::Record, res)) return;
-        MakerAnswer answer = maker.Serve(route, req.body);
+        MakerAnswer answer = maker.Serve(route, body);
         res.status = answer.httpStatus;
         res.set_content(answer.body, kJson);
     }
@@ -218,7 +224,8 @@ struct DevServer::Impl {
     // Returns the real answer's status; -1 for unknown paths and scripted faults.
     int ServeApi(const std::string& rawPath, const httplib::Request& req, httplib::Response& res)
     {
-        LogRequest(req);
+        Json body = ParseBounded(req.body);
+        LogRequest(req, body);
 
         std::vector<std::string> segments = Segments(rawPath);
         ApiRequest request;
@@ -236,7 +243,7 @@ struct DevServer::Impl {
             answer.status = ServiceDownForMaintenance;
         } else {
             request.method = req.method;
-            request.body = req.body;
+            request.body = std::move(body);
             if (req.has_header("Authorization")) request.bearer = req.get_header_value("Authorization");
             answer = Run(*route, request);
         }
@@ -307,8 +314,7 @@ struct DevServer::Impl {
             auto makerFile = [this](const std::string& method, const std::string& path) {
                 return !options.makerDir.empty() && method == "GET" && ReadServedFile(options.makerDir, path).has_value();
             };
-            if (!ParseFault(req.body, fault, reason, makerFile)) return reply(400, {{"error", reason}});
-            faults.Add(fault);
+            if (!ParseFault(req.body, fault, reason, makerFile) || !faults.Add(fault, reason)) return reply(400, {{"error", reason}});
             return reply(200, Json::object());
         }
         if (rawPath == "/_dev/faults" && m == "DELETE") {
@@ -329,7 +335,11 @@ struct DevServer::Impl {
             if (it == outbox.end()) return reply(404, {{"error", "no code was mailed to " + email}});
             return reply(200, {{"email", email}, {"code", it->second.code}});
         }
-        if (rawPath == "/_dev/events" && m == "GET") return reply(200, maker.Events());
+        if (rawPath == "/_dev/events" && m == "GET") {
+            res.status = 200;
+            res.set_content(maker.Events(), kJson);
+            return;
+        }
         if (rawPath == "/_dev/events" && m == "DELETE") {
             maker.ClearEvents();
             return reply(200, Json::object());
@@ -398,7 +408,11 @@ std::string DevServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_st
 std::string DevServer::ApiUrl() const { return BaseUrl() + "/" + kApiVersion; }
 void DevServer::SetClockOffset(std::chrono::milliseconds offset) { _impl->clockOffsetMs = offset.count(); }
 void DevServer::SetMaintenance(bool on) { _impl->maintenance = on; }
-void DevServer::AddFault(const Fault& fault) { _impl->faults.Add(fault); }
+bool DevServer::AddFault(const Fault& fault)
+{
+    std::string reason;
+    return _impl->faults.Add(fault, reason);
+}
 void DevServer::ClearFaults() { _impl->faults.Clear(); }
 
 std::optional<std::string> DevServer::LastCode(const std::string& email) const
@@ -414,6 +428,6 @@ size_t DevServer::PeakHeldBytes() const { return _impl->front.PeakHeldBytes(); }
 
 std::vector<LoggedRequest> DevServer::Requests() const { return _impl->requests.Entries(); }
 void DevServer::ClearRequests() { _impl->requests.Clear(); }
-std::string DevServer::Events() const { return _impl->maker.Events().dump(); }
+std::string DevServer::Events() const { return _impl->maker.Events(); }
 
 } // namespace velmora::devserver

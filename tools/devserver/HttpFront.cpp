@@ -221,6 +221,9 @@ struct Connection {
     size_t progressAt = 0;        // what the client had taken when the stall deadline last started again
     Clock::time_point stallDeadline;
     Clock::time_point finalDeadline; // the whole answer's, by its size
+    // Once the server stops: when the answer goes at the latest, the stop's grace from when it
+    // was ready (an answer made after the stop began has its grace too).
+    Clock::time_point stopDue = Clock::time_point::max();
 };
 
 struct Job {
@@ -463,6 +466,7 @@ struct HttpFront::Impl {
         c.stallDeadline = now + options.answerDeadline;
         c.finalDeadline = now + options.answerDeadline * int64_t(1 + c.answerBytes / kBytesPerAnswerDeadline);
         c.deadline = std::min(c.stallDeadline, c.finalDeadline);
+        if (stopping) c.stopDue = std::min(c.stopDue, now + kStopGrace);
     }
 
     // What the request held goes at once: a refused connection lingers, and holds nothing meanwhile.
@@ -773,7 +777,7 @@ struct HttpFront::Impl {
     }
 
     // When the connection's deadline is due; once stopping, its answer has the stop's grace at most.
-    Clock::time_point Due(const Connection& c) const { return stopping ? std::min(c.deadline, stopDue) : c.deadline; }
+    static Clock::time_point Due(const Connection& c) { return std::min(c.deadline, c.stopDue); }
 
     void Loop()
     {
@@ -784,7 +788,11 @@ struct HttpFront::Impl {
             Clock::time_point now = Clock::now();
             TakeAnswers(now);
             if (stopping) {
-                if (stopDue == Clock::time_point{}) stopDue = now + kStopGrace;
+                if (!stopBegun) {
+                    stopBegun = true;
+                    for (auto& [id, c] : connections)
+                        if (c.phase == Phase::Writing || c.phase == Phase::Flushing) c.stopDue = now + kStopGrace;
+                }
                 if (listenFd >= 0) {
                     ::close(listenFd);
                     listenFd = -1;
@@ -829,6 +837,8 @@ struct HttpFront::Impl {
             }
             Bound(now);
             Dispatch();
+            // The stop ends as soon as nothing is left, not at the next wait's end.
+            if (stopping && connections.empty()) break;
 
             fds.clear();
             ids.clear();
@@ -951,7 +961,7 @@ struct HttpFront::Impl {
     std::map<uint64_t, Connection> connections; // by id, which is the order of arrival
     uint64_t nextId = 1;
     std::atomic<bool> stopping{false};
-    Clock::time_point stopDue{}; // once stopping: when every answer still being written goes
+    bool stopBegun = false; // the loop's: the stop's grace was given to the answers then held
     std::atomic<size_t> held{0}, peakHeld{0}; // as Bound left them
     size_t room = 0;                          // what may still be read: the bound less what is held
     std::thread io;
