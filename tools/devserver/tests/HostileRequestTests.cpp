@@ -1111,6 +1111,44 @@ void AStopWithRequestsWaitingForHeldWorkers(HostileClientsTest& t)
     EXPECT_EQ(stopped.wait_for(3s), std::future_status::ready);
 }
 
+// A page held by a reader that takes nothing, posts of large bodies waiting for two held workers
+// and filling the bound, then page readers: their answers have no room, so the largest posts
+// waiting give it (503, naming the bound) before the bound is passed, and every page arrives
+// whole while the posts' workers and the first page are held, long before the first page's
+// answer goes at its deadline.
+void PageReadersBesidePostsWaitingForHeldWorkers(HostileClientsTest& t)
+{
+    DevServerOptions options;
+    options.workers = 2;
+    options.answerDeadline = 10s;
+    options.limits.bodyBytes = 256 * 1024;
+    options.limits.bufferedBytes = 8 * kMb;
+    auto hold = ServingHold::On(t, "/v1.2/users/login", options);
+    hold->armed = false;
+    ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port(), 3));
+    const Reply first = t.Send("GET", "/_dev/requests"); // the pages' largest answer so far
+    ASSERT_EQ(first.http, 200);
+    const std::vector<int> stalled = OpenStalledLogReaders(t.server->Port(), 1);
+    ASSERT_EQ(stalled.size(), 1u);
+    ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() > first.body.size() / 2; })) << "the stalled page was never written";
+    hold->armed = true;
+    const std::string post = WithLength("/v1.2/users/login", BackslashesBody(250 * 1024));
+    std::vector<Crowd::Answer> pages;
+    {
+        Crowd posts(t.server->Port(), {{post, 60}}, 30s);
+        ASSERT_TRUE(hold->WaitInside(2));
+        ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() > options.limits.bufferedBytes / 2; })) << "the posts were never read";
+        pages = Crowd(t.server->Port(), {{kLogReaderRequest, 20}}, 5s).Join();
+        hold->release.Open();
+    }
+    ::close(stalled.front());
+    int whole = 0;
+    for (const Crowd::Answer& page : pages) whole += page.status == 200 && page.whole;
+    EXPECT_EQ(whole, 20) << "the pages waited for the posts";
+    EXPECT_TRUE(t.WaitForLines("POST /v1.2/users/login 503 refused: what is held for the clients reached 8388608 bytes", 1, 0s));
+    EXPECT_LE(t.server->PeakHeldBytes(), options.limits.bufferedBytes);
+}
+
 // One worker for the API, and a test hook held in its handler: the hook has workers of its own,
 // so an API call is answered within a second.
 void AHookHeldBesideTheOneApiWorker(HostileClientsTest& t)
@@ -1162,6 +1200,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
     HostileClientsCase{"FortyPostsBesideHeldWorkers", FortyPostsBesideHeldWorkers},
     HostileClientsCase{"FortyGzipPostsBesideHeldWorkers", FortyGzipPostsBesideHeldWorkers},
     HostileClientsCase{"AStopWithRequestsWaitingForHeldWorkers", AStopWithRequestsWaitingForHeldWorkers},
+    HostileClientsCase{"PageReadersBesidePostsWaitingForHeldWorkers", PageReadersBesidePostsWaitingForHeldWorkers},
     HostileClientsCase{"AHookHeldBesideTheOneApiWorker", AHookHeldBesideTheOneApiWorker}),
     [](const auto& info) { return std::string(info.param.name); });
 
