@@ -495,21 +495,22 @@ struct HttpFront::Impl {
     // At the bound nothing more is read (see Read) and the largest request being read goes, so
     // that the others go on; while the answers of the requests waiting for a worker have no
     // room (see Dispatch), the largest of those requests with a body are refused; only past the
-    // bound do answers being written go, the oldest first. What is left held is what the test
-    // hooks read.
+    // bound do answers being written go, the test hooks' first, then the oldest first. What is
+    // left held is what the test hooks read.
     void Bound(Clock::time_point now)
     {
         const HttpLimits& limits = options.limits;
         size_t reading = 0, bytes = 0;
+        size_t answers[2] = {0, 0}; // by lane
         {
             std::lock_guard lock(mutex);
-            bytes = doneBytes;
+            for (size_t lane = 0; lane < 2; ++lane) answers[lane] = doneBytes[lane];
         }
-        size_t answers = bytes;
+        bytes = answers[0] + answers[1];
         for (const auto& [id, c] : connections) {
             reading += c.phase == Phase::Reading;
             bytes += HeldBy(c);
-            if (c.phase == Phase::Writing) answers += HeldBy(c);
+            if (c.phase == Phase::Writing) answers[c.lane] += HeldBy(c);
         }
         for (auto it = connections.begin(); it != connections.end() && reading > limits.connections;) {
             const uint64_t id = it->first;
@@ -544,18 +545,19 @@ struct HttpFront::Impl {
             it->second.jobBytes = 0;
             Refuse(it->second, Refused{503, PastTheBound()}, now);
             bytes += HeldBy(it->second);
-            answers += HeldBy(it->second);
+            answers[it->second.lane] += HeldBy(it->second);
         }
-        for (auto it = connections.begin(); it != connections.end() && bytes > limits.bufferedBytes;) {
-            const uint64_t id = it->first;
-            Connection& c = (it++)->second;
-            if (c.phase != Phase::Writing) continue;
-            Log(Name(c) + " dropped its answer: " + PastTheBound());
-            bytes -= HeldBy(c);
-            answers -= HeldBy(c);
-            Abort(id);
-        }
-        answerBytes = answers;
+        for (size_t lane : {size_t(1), size_t(0)})
+            for (auto it = connections.begin(); it != connections.end() && bytes > limits.bufferedBytes;) {
+                const uint64_t id = it->first;
+                Connection& c = (it++)->second;
+                if (c.phase != Phase::Writing || c.lane != lane) continue;
+                Log(Name(c) + " dropped its answer: " + PastTheBound());
+                bytes -= HeldBy(c);
+                answers[lane] -= HeldBy(c);
+                Abort(id);
+            }
+        for (size_t lane = 0; lane < 2; ++lane) answerBytes[lane] = answers[lane];
         room = limits.bufferedBytes - std::min(limits.bufferedBytes, bytes);
         held = bytes;
         if (bytes > peakHeld) peakHeld = bytes;
@@ -657,16 +659,23 @@ struct HttpFront::Impl {
 
     // Hands waiting requests to free workers while there is room for their answers, each taken
     // to be as large as the lane's largest so far; the answers still being made, of both lanes,
-    // have their room kept first. With nothing handled and no answer held, one goes whatever its
-    // answer may take: what holds the bound then is requests, which Bound lets go.
+    // have their room kept first. The test hooks' answers, made and in the making, take half the
+    // bound at most, so that the API's always have the other half. With nothing of its lane
+    // handled and no answer held, one goes whatever its answer may take: what holds the bound
+    // then is requests, which Bound lets go.
     void Dispatch()
     {
-        size_t left = room;
-        for (size_t lane = 0; lane < 2; ++lane) left -= std::min(left, handling[lane] * largestAnswer[lane]);
+        size_t making[2]; // room for the answers in the making, by lane
+        for (size_t lane = 0; lane < 2; ++lane) making[lane] = handling[lane] * largestAnswer[lane];
+        size_t left = room - std::min(room, making[0] + making[1]);
+        const size_t hooksShare = options.limits.bufferedBytes / 2;
         for (size_t lane = 0; lane < 2; ++lane) {
+            auto fits = [&] {
+                const bool inShare = lane == 0 || answerBytes[1] + making[1] + largestAnswer[1] <= hooksShare;
+                return (left >= largestAnswer[lane] && inShare) || (handling[lane] == 0 && answerBytes[0] + answerBytes[1] == 0);
+            };
             bool handed = false;
-            while (!pending[lane].empty() && handling[lane] < laneWorkers[lane] &&
-                   (left >= largestAnswer[lane] || (handling[lane] == 0 && answerBytes == 0))) {
+            while (!pending[lane].empty() && handling[lane] < laneWorkers[lane] && fits()) {
                 {
                     std::lock_guard lock(mutex);
                     jobs[lane].push_back(std::move(pending[lane].front()));
@@ -674,6 +683,7 @@ struct HttpFront::Impl {
                 pending[lane].pop_front();
                 ++handling[lane];
                 left -= std::min(left, largestAnswer[lane]);
+                making[lane] += largestAnswer[lane];
                 handed = true;
             }
             if (handed) jobReady[lane].notify_all();
@@ -764,7 +774,7 @@ struct HttpFront::Impl {
         {
             std::lock_guard lock(mutex);
             taken.swap(done);
-            doneBytes = 0;
+            doneBytes[0] = doneBytes[1] = 0;
         }
         for (Done& d : taken) {
             --handling[d.lane];
@@ -940,7 +950,7 @@ struct HttpFront::Impl {
             job = Job{}; // the request goes before its answer counts
             {
                 std::lock_guard lock(mutex);
-                doneBytes += HeapBytes(answer);
+                doneBytes[lane] += HeapBytes(answer);
                 done.push_back(Done{id, lane, std::move(answer)});
             }
             Wake();
@@ -976,9 +986,9 @@ struct HttpFront::Impl {
     size_t handling[2] = {0, 0};
     size_t laneWorkers[2] = {0, 0};
     size_t largestAnswer[2] = {0, 0}; // of each lane so far
-    size_t answerBytes = 0;           // held by answers being written, as Bound left them
+    size_t answerBytes[2] = {0, 0};   // held by answers being written, by lane, as Bound left them
     std::deque<Done> done;
-    size_t doneBytes = 0; // the answers in `done`
+    size_t doneBytes[2] = {0, 0}; // the answers in `done`, by lane
     bool workersStopping = false;
 };
 

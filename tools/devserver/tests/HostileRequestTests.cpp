@@ -358,7 +358,8 @@ void TwentyLogReadersThatNeverRead(HostileClientsTest& t)
 // A file (4 MB unless told) served as /content/big.bin by a server whose answers stall out after
 // 400 ms; the folder goes with it.
 struct BigFileServer {
-    explicit BigFileServer(HostileClientsTest& t, size_t bytes = 4 * kMb, std::chrono::milliseconds answerDeadline = 400ms)
+    explicit BigFileServer(HostileClientsTest& t, size_t bytes = 4 * kMb, std::chrono::milliseconds answerDeadline = 400ms,
+        size_t bufferedBytes = HttpLimits{}.bufferedBytes)
         : folder(engine::test::MakeTempDir("devserver-big")), file(bytes, '\0')
     {
         for (size_t i = 0; i < file.size(); ++i) file[i] = char('a' + i % 23);
@@ -366,6 +367,7 @@ struct BigFileServer {
         DevServerOptions options;
         options.contentDir = folder.string();
         options.answerDeadline = answerDeadline;
+        options.limits.bufferedBytes = bufferedBytes;
         t.StartLogged(options);
     }
     ~BigFileServer() { std::filesystem::remove_all(folder); }
@@ -1003,17 +1005,18 @@ void AStopWhileCallsRunAndStall(HostileClientsTest& t)
 }
 
 // The test hooks' workers held, a large page being made: a second large page waits for the
-// room of the first, so that both are never made at once past the bound; both arrive whole.
+// room of the first, so that both are never made at once past the hooks' share of the bound
+// (half of it); both arrive whole.
 void ASecondLargePageWaitsForTheFirstsRoom(HostileClientsTest& t)
 {
     DevServerOptions options;
-    options.limits.bufferedBytes = 2 * kMb;
+    options.limits.bufferedBytes = 3 * kMb;
     auto hold = ServingHold::On(t, "/_dev/requests", options);
     hold->armed = false;
     ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port()));
     const Reply first = t.Send("GET", "/_dev/requests"); // the hooks' largest answer so far
     ASSERT_EQ(first.http, 200);
-    ASSERT_GT(first.body.size(), options.limits.bufferedBytes / 2);
+    ASSERT_GT(first.body.size() * 2, options.limits.bufferedBytes / 2);
     // Whether the first answer was being written when the second page was handed a worker.
     std::atomic<bool> firstWritten{false}, secondAfterFirst{false};
     std::atomic<int> entries{0};
@@ -1027,7 +1030,7 @@ void ASecondLargePageWaitsForTheFirstsRoom(HostileClientsTest& t)
     const int b = SendOpen(t.server->Port(), kLogReaderRequest, 4096);
     ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() > oneHeld; })) << "the second page was never read";
     hold->release.Open();
-    ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() > options.limits.bufferedBytes / 2; })) << "the first page was never written";
+    ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() > first.body.size() / 2; })) << "the first page was never written";
     firstWritten = true;
     const std::string firstAnswer = ReadToEnd(a, 10s);
     const std::string secondAnswer = ReadToEnd(b, 10s);
@@ -1109,6 +1112,25 @@ void AStopWithRequestsWaitingForHeldWorkers(HostileClientsTest& t)
         ::close(fd);
     }
     EXPECT_EQ(stopped.wait_for(3s), std::future_status::ready);
+}
+
+// After one 3 MB answer of the API and one log page of about 1.3 MB, twenty clients asking log
+// pages and never reading them, far more than the 8 MB bound holds: the hooks' answers take
+// half of it at most (three pages), so once the third page is made a plain call is answered
+// within a second, long before the pages' answers go at their deadline.
+void LogReadersThatNeverReadBesideALargeAnswer(HostileClientsTest& t)
+{
+    const BigFileServer big(t, 3 * kMb, 5s, 8 * kMb);
+    const std::string token = t.Register("parent@x.org");
+    ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port()));
+    ASSERT_GT(t.Send("GET", "/_dev/requests").body.size(), kMb);
+    ASSERT_EQ(BodyOf(Exchange(t.server->Port(), "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 10s)).size(), big.file.size());
+    const std::vector<int> readers = OpenStalledLogReaders(t.server->Port(), 20);
+    ASSERT_EQ(readers.size(), 20u);
+    ASSERT_TRUE(t.WaitForLines("GET /_dev/requests 200", 1 + 3, 10s));
+    EXPECT_EQ(CallWithin(t, token, 1s).Status(), 0) << "the call waited for the hooks' answers";
+    EXPECT_LE(t.server->PeakHeldBytes(), 8 * kMb);
+    for (int fd : readers) ::close(fd);
 }
 
 // A page held by a reader that takes nothing, posts of large bodies waiting for two held workers
@@ -1201,7 +1223,8 @@ INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
     HostileClientsCase{"FortyGzipPostsBesideHeldWorkers", FortyGzipPostsBesideHeldWorkers},
     HostileClientsCase{"AStopWithRequestsWaitingForHeldWorkers", AStopWithRequestsWaitingForHeldWorkers},
     HostileClientsCase{"PageReadersBesidePostsWaitingForHeldWorkers", PageReadersBesidePostsWaitingForHeldWorkers},
-    HostileClientsCase{"AHookHeldBesideTheOneApiWorker", AHookHeldBesideTheOneApiWorker}),
+    HostileClientsCase{"AHookHeldBesideTheOneApiWorker", AHookHeldBesideTheOneApiWorker},
+    HostileClientsCase{"LogReadersThatNeverReadBesideALargeAnswer", LogReadersThatNeverReadBesideALargeAnswer}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RequestLogTest, ALargeEntryAfterManySmallOnesLeavesTheLogWithinItsBytes)
