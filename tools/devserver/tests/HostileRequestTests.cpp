@@ -852,35 +852,27 @@ int SendOpen(int port, const std::string& request, int receiveBuffer = 0)
     return fd;
 }
 
-// A measurement event of about `bytes` that reads as a document many times its text: rows of
-// 512 numbers, as many members as a list may have.
-std::string LargeEvent(size_t bytes)
-{
-    std::string row = "[";
-    for (size_t i = 0; i < MaxJsonMembers; ++i) row += i ? ",0" : "0";
-    row += "]";
-    std::string rows;
-    for (size_t i = 0; i < std::min(MaxJsonMembers, bytes / (row.size() + 1)); ++i) rows += (i ? "," : "") + row;
-    return R"({"event_type":"large","vendor_id":"v","timestamp":1,"rows":[)" + rows + "]}";
-}
-
-// More large events than the server keeps: the oldest go, the heap stays within what it keeps
-// (the events and the request log, 8 MB each, and room for the calls' and the store's), a plain
-// call is answered meanwhile, and the events read back.
+// More events of about 1 MB than the server keeps: the oldest go, the heap stays within what it
+// keeps (the events and the request log, 8 MB each, and room for the calls' and the store's), a
+// plain call is answered meanwhile, and the events read back, the newest last.
 void LargeEventsThenReadBack(HostileClientsTest& t)
 {
     const std::string token = t.Register("parent@x.org");
-    const std::string event = WithLength("/apps/stat/events", LargeEvent(512 * 1024));
+    auto event = [](int n) {
+        return WithLength("/apps/stat/events", Json{{"event_type", "large"}, {"vendor_id", "v"}, {"timestamp", n},
+            {"text", std::string(kMb - 1024, 'e')}}.dump());
+    };
     const size_t heapBefore = HeapBytes();
-    for (int i = 0; i < 18; ++i) ASSERT_EQ(StatusOf(Exchange(t.server->Port(), event)), 200) << "event " << i;
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(StatusOf(Exchange(t.server->Port(), event(i))), 200) << "event " << i;
     EXPECT_LE(HeapBytes() - std::min(heapBefore, HeapBytes()), MakerServices::MaxEventBytes + RequestLog::CapacityBytes + 8 * kMb);
     EXPECT_EQ(CallWithin(t, token, 2s).Status(), 0);
     const Reply events = t.Send("GET", "/_dev/events");
     ASSERT_EQ(events.http, 200);
     ASSERT_TRUE(events.json.is_array()) << events.body.substr(0, 200);
     EXPECT_LE(events.body.size(), MakerServices::MaxEventBytes + MakerServices::MaxEvents + 2);
-    EXPECT_GT(events.json.size(), 0u);
-    EXPECT_LT(events.json.size(), 18u);
+    ASSERT_GT(events.json.size(), 0u);
+    EXPECT_LT(events.json.size(), 12u);
+    EXPECT_EQ(events.json.back()["timestamp"], 11);
 }
 
 // Faults with large texts, more than the queues keep: past them a fault is refused, naming the
