@@ -230,7 +230,8 @@ struct Job {
     uint64_t id = 0;
     httplib::Request request;
     std::string encoding;
-    size_t bytes = 0; // what it counts against the bound
+    size_t bytes = 0;         // what it counts against the bound
+    size_t documentBytes = 0; // what its handling may make of its body (see HttpLimits)
 };
 
 // What a request holds in memory: its text as parsed, its body as allocated.
@@ -256,6 +257,7 @@ void Release(T& value)
 struct Done {
     uint64_t id;
     size_t lane; // whose worker answered
+    size_t documentBytes; // what its handling was taken to make of its body
     Outgoing answer;
 };
 
@@ -651,6 +653,7 @@ struct HttpFront::Impl {
         Release(c.request);
         // An encoded body may inflate to the body bound while it is handled.
         job.bytes = sizeof(Job) + RequestBytes(job.request) + (job.encoding.empty() ? 0 : options.limits.bodyBytes);
+        job.documentBytes = HttpLimits::DocumentPerBodyByte * (job.encoding.empty() ? job.request.body.size() : options.limits.bodyBytes);
         c.jobBytes = job.bytes;
         c.phase = Phase::Working;
         c.lane = options.aside && options.aside(job.request) ? 1 : 0;
@@ -662,7 +665,8 @@ struct HttpFront::Impl {
     // have their room kept first. The test hooks' answers, made and in the making, take half the
     // bound at most, so that the API's always have the other half. With nothing of its lane
     // handled and no answer held, one goes whatever its answer may take: what holds the bound
-    // then is requests, which Bound lets go.
+    // then is requests, which Bound lets go. What handling makes of the bodies has a bound of
+    // its own (HttpLimits::documentBytes), which a request with no body always fits.
     void Dispatch()
     {
         size_t making[2]; // room for the answers in the making, by lane
@@ -674,13 +678,21 @@ struct HttpFront::Impl {
                 const bool inShare = lane == 0 || answerBytes[1] + making[1] + largestAnswer[1] <= hooksShare;
                 return (left >= largestAnswer[lane] && inShare) || (handling[lane] == 0 && answerBytes[0] + answerBytes[1] == 0);
             };
+            // The first in line whose body has room for what handling makes of it: a small call
+            // does not wait behind large bodies.
+            auto next = [&] {
+                return std::find_if(pending[lane].begin(), pending[lane].end(), [&](const Job& job) {
+                    return job.documentBytes == 0 || documentBytes == 0 || documentBytes + job.documentBytes <= options.limits.documentBytes;
+                });
+            };
             bool handed = false;
-            while (!pending[lane].empty() && handling[lane] < laneWorkers[lane] && fits()) {
+            for (auto job = next(); job != pending[lane].end() && handling[lane] < laneWorkers[lane] && fits(); job = next()) {
+                documentBytes += job->documentBytes;
                 {
                     std::lock_guard lock(mutex);
-                    jobs[lane].push_back(std::move(pending[lane].front()));
+                    jobs[lane].push_back(std::move(*job));
                 }
-                pending[lane].pop_front();
+                pending[lane].erase(job);
                 ++handling[lane];
                 left -= std::min(left, largestAnswer[lane]);
                 making[lane] += largestAnswer[lane];
@@ -778,6 +790,7 @@ struct HttpFront::Impl {
         }
         for (Done& d : taken) {
             --handling[d.lane];
+            documentBytes -= std::min(documentBytes, d.documentBytes);
             largestAnswer[d.lane] = std::max(largestAnswer[d.lane], HeapBytes(d.answer));
             auto it = connections.find(d.id);
             if (it == connections.end()) continue;
@@ -947,11 +960,12 @@ struct HttpFront::Impl {
             }
             Outgoing answer = Answer(std::move(res), head);
             const uint64_t id = job.id;
+            const size_t document = job.documentBytes;
             job = Job{}; // the request goes before its answer counts
             {
                 std::lock_guard lock(mutex);
                 doneBytes[lane] += HeapBytes(answer);
-                done.push_back(Done{id, lane, std::move(answer)});
+                done.push_back(Done{id, lane, document, std::move(answer)});
             }
             Wake();
         }
@@ -986,6 +1000,7 @@ struct HttpFront::Impl {
     size_t handling[2] = {0, 0};
     size_t laneWorkers[2] = {0, 0};
     size_t largestAnswer[2] = {0, 0}; // of each lane so far
+    size_t documentBytes = 0;         // what the requests being handled may make of their bodies
     size_t answerBytes[2] = {0, 0};   // held by answers being written, by lane, as Bound left them
     std::deque<Done> done;
     size_t doneBytes[2] = {0, 0}; // the answers in `done`, by lane

@@ -875,6 +875,34 @@ void LargeEventsThenReadBack(HostileClientsTest& t)
     EXPECT_EQ(events.json.back()["timestamp"], 11);
 }
 
+// Sixteen sign-ins at once, each a body of 250 kB that reads as a document of megabytes: what
+// handling makes of them has its own bound (4 MB here), so the heap stays within the front's
+// bound, that one and the request log's, and a plain call is answered meanwhile.
+void LargeSignInsAtOnce(HostileClientsTest& t)
+{
+    DevServerOptions options;
+    options.limits.bufferedBytes = 8 * kMb;
+    options.limits.documentBytes = 4 * kMb;
+    t.StartLogged(options);
+    const std::string token = t.Register("parent@x.org");
+    std::string row = "[";
+    for (size_t i = 0; i < MaxJsonMembers; ++i) row += i ? ",0" : "0";
+    row += "]";
+    std::string rows;
+    for (int i = 0; i < 240; ++i) rows += (i ? "," : "") + row;
+    const std::string signIn = WithLength("/v1.2/users/login",
+        R"({"email":"parent@x.org","password":"hunter2-m","device":{"uuid":"d1"},"rows":[)" + rows + "]}");
+    const size_t heapBefore = HeapBytes() + signIn.size(); // the crowd's own copy
+    size_t mostHeap = 0;
+    auto answers = std::async(std::launch::async, [&] { return Crowd(t.server->Port(), {{signIn, 16}}, 30s).Join(); });
+    EXPECT_EQ(CallWithin(t, token, 2s).Status(), 0) << "no answer within 2 s beside the sign-ins";
+    while (answers.wait_for(0s) != std::future_status::ready)
+        mostHeap = std::max(mostHeap, HeapBytes() - std::min(heapBefore, HeapBytes()));
+    for (const Crowd::Answer& answer : answers.get()) EXPECT_EQ(answer.status, 200);
+    EXPECT_LE(mostHeap, options.limits.bufferedBytes + options.limits.documentBytes + RequestLog::CapacityBytes)
+        << "the heap grew past the bounds";
+}
+
 // Faults with large texts, more than the queues keep: past them a fault is refused, naming the
 // bound, until they are cleared; the heap holds no more than the queues' bound.
 void FaultsOfLargeTexts(HostileClientsTest& t)
@@ -1206,6 +1234,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
     HostileClientsCase{"CodesAskedAgainAndAgain", CodesAskedAgainAndAgain},
     HostileClientsCase{"ALockedAccountResetByItsCode", ALockedAccountResetByItsCode},
     HostileClientsCase{"LargeEventsThenReadBack", LargeEventsThenReadBack},
+    HostileClientsCase{"LargeSignInsAtOnce", LargeSignInsAtOnce},
     HostileClientsCase{"FaultsOfLargeTexts", FaultsOfLargeTexts},
     HostileClientsCase{"CompletionsOfLargeProfiles", CompletionsOfLargeProfiles},
     HostileClientsCase{"AStopWhileAnswersAreWritten", AStopWhileAnswersAreWritten},
