@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -85,6 +84,7 @@ struct DevServer::Impl {
         front.limits = options.limits;
         // The test hooks (a page of the request log among them) never take a worker from a call.
         front.aside = [](const httplib::Request& req) { return req.path.rfind("/_dev/", 0) == 0; };
+        front.answerBytes = [this](const httplib::Request& req) { return AnswerBytes(req); };
         front.log = [this](const std::string& line) { Log(line); };
         return front;
     }
@@ -108,28 +108,53 @@ struct DevServer::Impl {
         }
     }
 
+    enum class Served { Content, Dev, MakerService, MakerFile, Api };
+
+    // Whose the request is, by its raw path.
+    Served ServedBy(const std::string& method, const std::string& rawPath) const
+    {
+        const bool read = method == "GET" || method == "HEAD";
+        if (!options.contentDir.empty() && rawPath.rfind("/content/", 0) == 0 && read) return Served::Content;
+        if (rawPath.rfind("/_dev/", 0) == 0) return Served::Dev;
+        if (!MakerServices::RouteOf(method, rawPath).empty()) return Served::MakerService;
+        if (!options.makerDir.empty() && rawPath.rfind("/" + std::string(kApiVersion) + "/", 0) != 0 && read) return Served::MakerFile;
+        return Served::Api;
+    }
+
+    // A served file's size, known before it is read: the front keeps room for its answer.
+    size_t AnswerBytes(const httplib::Request& req) const
+    {
+        if (req.method != "GET") return 0;
+        const std::string rawPath = req.target.substr(0, req.target.find('?'));
+        std::optional<std::filesystem::path> file;
+        switch (ServedBy(req.method, rawPath)) {
+        case Served::Content: file = ServedFile(options.contentDir, rawPath.substr(9)); break;
+        case Served::MakerFile: file = ServedFile(options.makerDir, rawPath.substr(1)); break;
+        default: return 0;
+        }
+        std::error_code ec;
+        const uintmax_t size = file ? std::filesystem::file_size(*file, ec) : 0;
+        return ec ? 0 : size_t(size);
+    }
+
     void Serve(const httplib::Request& req, httplib::Response& res)
     {
         if (options.serving) options.serving(req.path);
         std::string rawPath = req.target.substr(0, req.target.find('?'));
         int status = -1;
-        if (!options.contentDir.empty() && rawPath.rfind("/content/", 0) == 0 && (req.method == "GET" || req.method == "HEAD"))
-            ServeContent(rawPath.substr(9), res);
-        else if (rawPath.rfind("/_dev/", 0) == 0)
-            ServeDev(rawPath, req, res);
-        else if (std::string route = MakerServices::RouteOf(req.method, rawPath); !route.empty())
-            ServeMakerService(route, req, res);
-        else if (!options.makerDir.empty() && rawPath.rfind("/" + std::string(kApiVersion) + "/", 0) != 0 &&
-                 (req.method == "GET" || req.method == "HEAD"))
-            ServeMaker(rawPath, req, res);
-        else
-            status = ServeApi(rawPath, req, res);
+        switch (ServedBy(req.method, rawPath)) {
+        case Served::Content: ServeContent(rawPath.substr(9), res); break;
+        case Served::Dev: ServeDev(rawPath, req, res); break;
+        case Served::MakerService: ServeMakerService(MakerServices::RouteOf(req.method, rawPath), req, res); break;
+        case Served::MakerFile: ServeMaker(rawPath, req, res); break;
+        case Served::Api: status = ServeApi(rawPath, req, res); break;
+        }
         Log(req.method + " " + rawPath + " " + std::to_string(res.status) +
             (status >= 0 ? " status " + std::to_string(status) : std::string()));
     }
 
     // A file under `root`, by a path of plain names only.
-    static std::optional<std::string> ReadServedFile(const std::string& root, const std::string& relative)
+    static std::optional<std::filesystem::path> ServedFile(const std::string& root, const std::string& relative)
     {
         std::vector<std::string> parts = Segments("/" + relative);
         bool plain = !parts.empty();
@@ -138,10 +163,22 @@ struct DevServer::Impl {
         std::filesystem::path file = root;
         for (const auto& part : parts) file /= part;
         std::error_code ec;
+        if (!plain || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+        return file;
+    }
+
+    static std::optional<std::string> ReadServedFile(const std::string& root, const std::string& relative)
+    {
         std::optional<std::string> bytes;
-        if (plain && std::filesystem::is_regular_file(file, ec)) {
-            std::ifstream in(file, std::ios::binary);
-            if (in) bytes.emplace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (std::optional<std::filesystem::path> file = ServedFile(root, relative)) {
+            // Read at its size, in one allocation: what its answer holds is what the front kept room for.
+            std::error_code ec;
+            const uintmax_t size = std::filesystem::file_size(*file, ec);
+            std::ifstream in(*file, std::ios::binary);
+            if (!ec && in) {
+                bytes.emplace(size_t(size), '\0');
+                if (!in.read(bytes->data(), std::streamsize(size))) bytes.reset();
+            }
         }
         return bytes;
     }
@@ -164,9 +201,11 @@ struct DevServer::Impl {
             const std::string base = "http://127.0.0.1:" + std::to_string(port);
             for (size_t at = bytes->find(marker); at != std::string::npos; at = bytes->find(marker, at + base.size()))
                 bytes->replace(at, marker.size(), base);
-            res.set_content(*bytes, "application/json");
+            res.set_header("Content-Type", "application/json");
+            res.body = std::move(*bytes);
         } else {
-            res.set_content(*bytes, relative.ends_with(".png") ? "image/png" : "application/octet-stream");
+            res.set_header("Content-Type", relative.ends_with(".png") ? "image/png" : "application/octet-stream");
+            res.body = std::move(*bytes);
         }
     }
 
@@ -180,7 +219,8 @@ struct DevServer::Impl {
             return;
         }
         res.status = 200;
-        res.set_content(*bytes, relative.ends_with(".json") ? "application/json" : "application/octet-stream");
+        res.set_header("Content-Type", relative.ends_with(".json") ? "application/json" : "application/octet-stream");
+        res.body = std::move(*bytes); // taken, not copied: a bundle is megabytes
     }
 
     void LogRequest(const httplib::Request& req, const Json& body)

@@ -232,6 +232,9 @@ struct Job {
     std::string encoding;
     size_t bytes = 0;         // what it counts against the bound
     size_t documentBytes = 0; // what its handling may make of its body (see HttpLimits)
+    // What its answer is taken to hold: as its handler foretold (0: it cannot), and once handed
+    // to a worker at least the lane's largest so far.
+    size_t answerBytes = 0;
 };
 
 // What a request holds in memory: its text as parsed, its body as allocated.
@@ -258,6 +261,7 @@ struct Done {
     uint64_t id;
     size_t lane; // whose worker answered
     size_t documentBytes; // what its handling was taken to make of its body
+    size_t answerBytes;   // and its answer, while it was made
     Outgoing answer;
 };
 
@@ -654,6 +658,7 @@ struct HttpFront::Impl {
         // An encoded body may inflate to the body bound while it is handled.
         job.bytes = sizeof(Job) + RequestBytes(job.request) + (job.encoding.empty() ? 0 : options.limits.bodyBytes);
         job.documentBytes = HttpLimits::DocumentPerBodyByte * (job.encoding.empty() ? job.request.body.size() : options.limits.bodyBytes);
+        job.answerBytes = options.answerBytes ? options.answerBytes(job.request) : 0;
         c.jobBytes = job.bytes;
         c.phase = Phase::Working;
         c.lane = options.aside && options.aside(job.request) ? 1 : 0;
@@ -661,22 +666,21 @@ struct HttpFront::Impl {
     }
 
     // Hands waiting requests to free workers while there is room for their answers, each taken
-    // to be as large as the lane's largest so far; the answers still being made, of both lanes,
-    // have their room kept first. The test hooks' answers, made and in the making, take half the
+    // to be as large as the lane's largest so far, or as its handler foretold when that is more;
+    // the answers still being made, of both lanes, have their room kept first. The test hooks' answers, made and in the making, take half the
     // bound at most, so that the API's always have the other half. With nothing of its lane
     // handled and no answer held, one goes whatever its answer may take: what holds the bound
     // then is requests, which Bound lets go. What handling makes of the bodies has a bound of
     // its own (HttpLimits::documentBytes), which a request with no body always fits.
     void Dispatch()
     {
-        size_t making[2]; // room for the answers in the making, by lane
-        for (size_t lane = 0; lane < 2; ++lane) making[lane] = handling[lane] * largestAnswer[lane];
+        size_t making[2] = {answersMaking[0], answersMaking[1]}; // room for the answers in the making, by lane
         size_t left = room - std::min(room, making[0] + making[1]);
         const size_t hooksShare = options.limits.bufferedBytes / 2;
         for (size_t lane = 0; lane < 2; ++lane) {
-            auto fits = [&] {
-                const bool inShare = lane == 0 || answerBytes[1] + making[1] + largestAnswer[1] <= hooksShare;
-                return (left >= largestAnswer[lane] && inShare) || (handling[lane] == 0 && answerBytes[0] + answerBytes[1] == 0);
+            auto fits = [&](size_t answer) {
+                const bool inShare = lane == 0 || answerBytes[1] + making[1] + answer <= hooksShare;
+                return (left >= answer && inShare) || (handling[lane] == 0 && answerBytes[0] + answerBytes[1] == 0);
             };
             // The first in line whose body has room for what handling makes of it: a small call
             // does not wait behind large bodies.
@@ -686,16 +690,20 @@ struct HttpFront::Impl {
                 });
             };
             bool handed = false;
-            for (auto job = next(); job != pending[lane].end() && handling[lane] < laneWorkers[lane] && fits(); job = next()) {
+            for (auto job = next(); job != pending[lane].end() && handling[lane] < laneWorkers[lane] &&
+                                    fits(std::max(largestAnswer[lane], job->answerBytes));
+                 job = next()) {
+                job->answerBytes = std::max(largestAnswer[lane], job->answerBytes);
                 documentBytes += job->documentBytes;
+                left -= std::min(left, job->answerBytes);
+                making[lane] += job->answerBytes;
+                answersMaking[lane] += job->answerBytes;
                 {
                     std::lock_guard lock(mutex);
                     jobs[lane].push_back(std::move(*job));
                 }
                 pending[lane].erase(job);
                 ++handling[lane];
-                left -= std::min(left, largestAnswer[lane]);
-                making[lane] += largestAnswer[lane];
                 handed = true;
             }
             if (handed) jobReady[lane].notify_all();
@@ -791,6 +799,7 @@ struct HttpFront::Impl {
         for (Done& d : taken) {
             --handling[d.lane];
             documentBytes -= std::min(documentBytes, d.documentBytes);
+            answersMaking[d.lane] -= std::min(answersMaking[d.lane], d.answerBytes);
             largestAnswer[d.lane] = std::max(largestAnswer[d.lane], HeapBytes(d.answer));
             auto it = connections.find(d.id);
             if (it == connections.end()) continue;
@@ -960,12 +969,12 @@ struct HttpFront::Impl {
             }
             Outgoing answer = Answer(std::move(res), head);
             const uint64_t id = job.id;
-            const size_t document = job.documentBytes;
+            const size_t document = job.documentBytes, expected = job.answerBytes;
             job = Job{}; // the request goes before its answer counts
             {
                 std::lock_guard lock(mutex);
                 doneBytes[lane] += HeapBytes(answer);
-                done.push_back(Done{id, lane, document, std::move(answer)});
+                done.push_back(Done{id, lane, document, expected, std::move(answer)});
             }
             Wake();
         }
@@ -1001,6 +1010,7 @@ struct HttpFront::Impl {
     size_t laneWorkers[2] = {0, 0};
     size_t largestAnswer[2] = {0, 0}; // of each lane so far
     size_t documentBytes = 0;         // what the requests being handled may make of their bodies
+    size_t answersMaking[2] = {0, 0}; // and of their answers, by lane (see Dispatch)
     size_t answerBytes[2] = {0, 0};   // held by answers being written, by lane, as Bound left them
     std::deque<Done> done;
     size_t doneBytes[2] = {0, 0}; // the answers in `done`, by lane

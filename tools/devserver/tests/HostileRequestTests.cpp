@@ -903,6 +903,27 @@ void LargeSignInsAtOnce(HostileClientsTest& t)
         << "the heap grew past the bounds";
 }
 
+// Sixteen clients at once asking a 3 MB file of a server bound to 16 MB, after the API answered
+// only small calls: the file's size is known before it is read, so only as many are made at
+// once as the bound holds, the heap stays within it, and every answer arrives whole.
+void AsksForALargeFileAtOnce(HostileClientsTest& t)
+{
+    const BigFileServer big(t, 3 * kMb, 5s, 16 * kMb);
+    const std::string token = t.Register("parent@x.org");
+    const std::string ask = "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const size_t heapBefore = HeapBytes();
+    size_t mostHeap = 0;
+    auto answers = std::async(std::launch::async, [&] { return Crowd(t.server->Port(), {{ask, 16}}, 30s).Join(); });
+    while (answers.wait_for(0s) != std::future_status::ready)
+        mostHeap = std::max(mostHeap, HeapBytes() - std::min(heapBefore, HeapBytes()));
+    int whole = 0;
+    for (const Crowd::Answer& answer : answers.get()) whole += answer.status == 200 && answer.whole;
+    EXPECT_EQ(whole, 16);
+    // Each client's own buffer takes its answer as it comes: a few hundred kB of them at once.
+    EXPECT_LE(mostHeap, 16 * kMb + 16 * 65536) << "the heap grew past the bound";
+    EXPECT_EQ(CallWithin(t, token, 2s).Status(), 0);
+}
+
 // Faults with large texts, more than the queues keep: past them a fault is refused, naming the
 // bound, until they are cleared; the heap holds no more than the queues' bound.
 void FaultsOfLargeTexts(HostileClientsTest& t)
@@ -1235,6 +1256,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
     HostileClientsCase{"ALockedAccountResetByItsCode", ALockedAccountResetByItsCode},
     HostileClientsCase{"LargeEventsThenReadBack", LargeEventsThenReadBack},
     HostileClientsCase{"LargeSignInsAtOnce", LargeSignInsAtOnce},
+    HostileClientsCase{"AsksForALargeFileAtOnce", AsksForALargeFileAtOnce},
     HostileClientsCase{"FaultsOfLargeTexts", FaultsOfLargeTexts},
     HostileClientsCase{"CompletionsOfLargeProfiles", CompletionsOfLargeProfiles},
     HostileClientsCase{"AStopWhileAnswersAreWritten", AStopWhileAnswersAreWritten},
