@@ -963,7 +963,7 @@ void CompletionsOfLargeProfiles(HostileClientsTest& t)
         for (int call = 0; call < 20; ++call) {
             Json stories = Json::array(), games = Json::array(), packs = Json::object();
             for (int i = 0; i < 100; ++i) stories.push_back({{"id", call * 100 + i}, {"completedGames", 1}});
-            for (int i = 0; i < 400; ++i) games.push_back("game-" + std::to_string(call) + "-" + std::to_string(i));
+            for (int i = 0; i < 500; ++i) games.push_back("game-" + std::to_string(call) + "-" + std::to_string(i));
             for (int room = 0; room < 40; ++room)
                 for (int i = 0; i < 10; ++i) packs["room-" + std::to_string(room)].push_back("pack-" + std::to_string(call) + "-" + std::to_string(i));
             const Reply r = t.Api("POST", "games/complete",
@@ -981,16 +981,24 @@ void CompletionsOfLargeProfiles(HostileClientsTest& t)
     EXPECT_GT(refused, 0);
     const Reply profiles = CallWithin(t, token, 2s);
     ASSERT_EQ(profiles.Status(), 0);
+    // A profile keeps 512 stories, 2,000 pack games and counts 2,000 games at most.
     for (const Json& p : profiles.Data())
         if (p.value("uuid", "") == profile) {
             EXPECT_EQ(p["stories"].size(), size_t(saved) * 100);
-            EXPECT_EQ(Json::parse(p.value("packGames", "{}")).size(), 40u);
+            EXPECT_LE(p["stories"].size(), 512u);
+            const Json packs = Json::parse(p.value("packGames", "{}"));
+            EXPECT_EQ(packs.size(), 40u);
+            size_t packGames = 0;
+            for (const auto& [room, games] : packs.items()) packGames += games.size();
+            EXPECT_LE(packGames, 2000u);
         }
     httplib::Client client("127.0.0.1", t.server->Port());
     client.set_read_timeout(2s);
     auto stats = client.Get("/v1.2/profiles/stats", {{"Authorization", "Bearer " + token}});
     ASSERT_TRUE(stats) << "no statistics within 2 s";
-    EXPECT_EQ(Json::parse(stats->body)["data"][profile]["gamesStat"].size(), size_t(saved) * 400);
+    const size_t counted = Json::parse(stats->body)["data"][profile]["gamesStat"].size();
+    EXPECT_EQ(counted, size_t(saved) * 500);
+    EXPECT_LE(counted, 2000u);
 }
 
 // A reader that takes nothing of a 4 MB answer and 200 that take nothing of their log pages,
