@@ -221,6 +221,7 @@ struct Connection {
     size_t progressAt = 0;        // what the client had taken when the stall deadline last started again
     Clock::time_point stallDeadline;
     Clock::time_point finalDeadline; // the whole answer's, by its size
+    Clock::time_point startedAt;     // when the answer was first handed to be written
     // Once the server stops: when the answer goes at the latest, the stop's grace from when it
     // was ready (an answer made after the stop began has its grace too).
     Clock::time_point stopDue = Clock::time_point::max();
@@ -470,6 +471,7 @@ struct HttpFront::Impl {
         c.progressAt = 0;
         c.phase = Phase::Writing;
         c.stallDeadline = now + options.answerDeadline;
+        c.startedAt = now;
         c.finalDeadline = now + options.answerDeadline * int64_t(1 + c.answerBytes / kBytesPerAnswerDeadline);
         c.deadline = std::min(c.stallDeadline, c.finalDeadline);
         if (stopping) c.stopDue = std::min(c.stopDue, now + kStopGrace);
@@ -756,7 +758,11 @@ struct HttpFront::Impl {
             c.progressAt = taken;
             c.stallDeadline = now + options.answerDeadline;
         }
-        c.deadline = std::min(c.stallDeadline, c.finalDeadline);
+        // What the client's kernel acknowledges trails what the client read, by steps of a
+        // window it opens late: a client that took its 16 kB for every deadline since the answer
+        // started keeps to the rule, whatever the last deadline saw.
+        const Clock::time_point paced = c.startedAt + options.answerDeadline * int64_t(1 + taken / kProgressBytes);
+        c.deadline = std::min(std::max(c.stallDeadline, paced), c.finalDeadline);
     }
 
     // Once the client has taken the whole answer the connection lingers: it is not closed while

@@ -486,6 +486,21 @@ void ALittleTakenWithinEachStallDeadline(HostileClientsTest& t)
 }
 void ATrickleAboveAStallBelowItsSizesRate(HostileClientsTest& t) { PacedReaders(t, 16384, false); }
 
+// A reader taking 17 kB each time 1.9 s of a 2 s stall deadline passed, on a socket of about
+// that size: its kernel tells the server of the room it made only when the server's probes of
+// a closed window come by, seconds late, so a deadline may see less than 16 kB taken. It keeps
+// to the rule on the whole, and is let go at its answer's whole time (for 1.25 MB, the deadline
+// six times over), not before.
+void ALittleTakenWithinEachLongStallDeadline(HostileClientsTest& t)
+{
+    const BigFileServer big(t, 5 * kMb / 4, 2s);
+    const auto start = std::chrono::steady_clock::now();
+    const auto [answer, closed] = ReadPaced(t.server->Port(), 17 * 1024, 1900ms);
+    EXPECT_TRUE(closed);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 2s * 6) << "dropped as a stall while it kept to the rule";
+    EXPECT_LT(BodyOf(answer).size(), big.file.size());
+}
+
 // Holds the next call that hashes a password inside its hash (outside the store's lock) until
 // released; every other call hashes as it comes.
 struct HashHold {
@@ -1257,6 +1272,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
     HostileClientsCase{"OwnersSettingTheirPasswordToItself", OwnersSettingTheirPasswordToItself},
     HostileClientsCase{"ASignInWhoseAccountChangesAtEveryRun", ASignInWhoseAccountChangesAtEveryRun},
     HostileClientsCase{"ATrickleAboveAStallBelowItsSizesRate", ATrickleAboveAStallBelowItsSizesRate},
+    HostileClientsCase{"ALittleTakenWithinEachLongStallDeadline", ALittleTakenWithinEachLongStallDeadline},
     HostileClientsCase{"AClientThatHungUpLeavingBytesUnread", AClientThatHungUpLeavingBytesUnread},
     HostileClientsCase{"ASignInHeldInItsHash", ASignInHeldInItsHash},
     HostileClientsCase{"APasswordChangedWhileASignInHashes", APasswordChangedWhileASignInHashes},
