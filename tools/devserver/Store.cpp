@@ -248,4 +248,11 @@ StatsMap Store::Stats(const std::string& accountUuid)
     return out;
 }
 
+size_t Store::StatGames(const std::string& profileUuid, const std::string& section)
+{
+    Statement s(_db, "SELECT COUNT(*) FROM stats WHERE profile_uuid = ?1 AND section = ?2");
+    s.Bind(1, profileUuid).Bind(2, section);
+    return s.Step() ? size_t(s.Int(0)) : 0;
+}
+
 } // namespace velmora::devserver

@@ -85,6 +85,8 @@ public:
 
     void AddToStat(const std::string& profileUuid, const std::string& section, const std::string& gameId, int64_t count);
     StatsMap Stats(const std::string& accountUuid);
+    // How many games the profile's section counts.
+    size_t StatGames(const std::string& profileUuid, const std::string& section);
 
 private:
     Database _db;

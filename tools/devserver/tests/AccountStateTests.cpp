@@ -246,6 +246,22 @@ TEST_F(DevServerTest, ANewCodeReplacesTheOldOne)
     }
 }
 
+// The outbox keeps only codes that could still be used: one past its life leaves with the next
+// mail, to whichever address.
+TEST_F(DevServerTest, AnExpiredCodeLeavesTheOutboxWithTheNextMail)
+{
+    Register("parent@x.org");
+    Register("other@x.org");
+    ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    ASSERT_TRUE(server->LastCode("parent@x.org"));
+    server->SetClockOffset(std::chrono::seconds(601));
+    EXPECT_EQ(Send("GET", "/_dev/outbox?email=parent%40x.org").http, 200) << "gone before another mail";
+    ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "other@x.org"}}).Status(), 0);
+    EXPECT_FALSE(server->LastCode("parent@x.org"));
+    EXPECT_EQ(Send("GET", "/_dev/outbox?email=parent%40x.org").http, 404);
+    EXPECT_TRUE(server->LastCode("other@x.org"));
+}
+
 TEST_F(DevServerTest, ChangingTheEmailTakesTheCodeMailedToTheNewAddress)
 {
     DevServerOptions options;
