@@ -68,6 +68,9 @@ struct ApiRequest {
 
 struct ApiSettings {
     int deviceLimit = 3;
+    // Registrations past this many accounts are refused, so that the accounts and what is kept
+    // beside each (its attempts, devices, codes and profiles) stay bounded in all.
+    int accountLimit = 10000;
     int codeTtlSeconds = 600;
     std::string fixedCode; // empty: random codes
     int passwordIterations = 100000;

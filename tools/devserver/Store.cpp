@@ -195,6 +195,13 @@ std::optional<ProfileRow> Store::Profile(const std::string& accountUuid, const s
     return ReadProfile(s);
 }
 
+int64_t Store::AccountCount()
+{
+    Statement s(_db, "SELECT count(*) FROM accounts");
+    s.Step();
+    return s.Int(0);
+}
+
 int64_t Store::ProfileCount(const std::string& accountUuid)
 {
     Statement s(_db, "SELECT count(*) FROM profiles WHERE account_uuid = ?1");

@@ -56,6 +56,7 @@ public:
     // Whether another account than `exceptUuid` uses the address (letter case ignored).
     bool EmailTaken(const std::string& email, const std::string& exceptUuid = {});
     void InsertAccount(const AccountRow& account);
+    int64_t AccountCount();
     void SetPasswordHash(const std::string& uuid, const std::string& hash);
     void SetEmail(const std::string& uuid, const std::string& email);
     void SetSettings(const std::string& uuid, bool newsletter, bool pushNotifications);

@@ -115,6 +115,31 @@ TEST_F(DeviceLimitTest, DevicesToDisconnectFreeSlotsFirst)
     EXPECT_EQ(devices.Data()[1]["uuid"], "d3");
 }
 
+// The accounts in all are bounded: past the limit a registration is refused and nothing is made,
+// and an account deleted makes room again.
+class AccountLimitTest : public DevServerTest {
+protected:
+    void SetUp() override
+    {
+        DevServerOptions options;
+        options.api.accountLimit = 2;
+        StartServer(options);
+    }
+};
+
+TEST_F(AccountLimitTest, RegistrationsPastItAreRefusedUntilOneIsDeleted)
+{
+    Register("one@x.org");
+    std::string second = Register("two@x.org");
+    Reply refused = Api("POST", "users/create",
+        {{"email", "three@x.org"}, {"password", "secret1"}, {"device", DeviceJson("d3")}, {"concentText", ""}});
+    EXPECT_EQ(refused.Status(), 4000) << refused.body;
+    EXPECT_NE(refused.body.find("2 accounts at most"), std::string::npos) << refused.body;
+    EXPECT_EQ(SignIn("three@x.org", "secret1", "d3").Status(), 4011);
+    ASSERT_EQ(Api("POST", "users/delete", {{"password", "secret1"}}, second).Status(), 0);
+    Register("three@x.org", "secret1", "d3");
+}
+
 TEST_F(DevServerTest, ResetCodesExpireAndAreSpentOnlyByTheCallThatUsesThem)
 {
     Register("parent@x.org");
