@@ -61,6 +61,52 @@ std::string At(engine::Vector2 p)
 
 float Distance(engine::Vector2 a, engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// A piece watched until it comes to rest: once it has stood still a while with nothing moving it,
+// or still a longer while whatever plays on it (a wobble that never ends), or at the latest once
+// the bound of frame-loop time is served.
+class PieceWatch {
+public:
+    static constexpr double kStill = 0.5, kStillWhatever = 1.5, kBound = 8;
+
+    PieceWatch() = default;
+    PieceWatch(engine::SceneObject* piece, std::string name) : _piece(piece), _name(std::move(name)) { Restart(); }
+
+    void Restart()
+    {
+        _waitFrom = _stillFrom = engine::Time::UnscaledTime();
+        _seen.reset();
+    }
+
+    // The piece as a child sees it now; once it is gone, whatever else bears its name.
+    ObjectView Look() const
+    {
+        if (auto* piece = _piece.Get(); piece && piece->ActiveInHierarchy()) return ScreenObjects::Inspect(piece);
+        return ScreenObjects::Inspect(_name);
+    }
+
+    // Looked at once a frame.
+    bool AtRest()
+    {
+        const double now = engine::Time::UnscaledTime();
+        ObjectView view = Look();
+        const std::optional<engine::Vector2> point = view.hasPoint ? std::optional(view.point) : std::nullopt;
+        const bool same = point.has_value() == _seen.has_value() && (!point || Distance(*point, *_seen) <= 1.0f);
+        if (!same) _stillFrom = now;
+        _seen = point;
+        if (now - _waitFrom >= kBound) return true;
+        const bool moved = view.object && engine::Tweens::IsTweeningTarget(view.object->GetTransform());
+        return now - _stillFrom >= (moved ? kStillWhatever : kStill);
+    }
+
+    const std::string& Name() const { return _name; }
+
+private:
+    engine::Ref<engine::SceneObject> _piece;
+    std::string _name;
+    double _waitFrom = 0, _stillFrom = 0;
+    std::optional<engine::Vector2> _seen;
+};
+
 class WrongMovesTest : public SampleFixtureTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void TearDown() override
@@ -74,6 +120,8 @@ protected:
     // pass takes no pictures.
     fs::path FixtureWithoutShots(const std::string& id)
     {
+        std::error_code ec;
+        if (!_folder.empty()) fs::remove_all(_folder, ec);
         _folder = engine::test::MakeTempDir("velmora-" + id + "-wrong");
         const fs::path fixture = _folder / "play.input";
         std::ifstream in(FixtureOf(id));
@@ -86,6 +134,33 @@ protected:
         return fixture;
     }
 
+    // How a play of the fixture ended.
+    struct Ending {
+        std::optional<int> status;
+        size_t finishes = 0;
+        std::string failure;
+    };
+
+    // One play of the fixture down the menu road, its app data its own; `before` asked before
+    // each command, `eachFrame` after every frame.
+    Ending PlayOnce(const fs::path& fixture, const std::function<bool(const ScriptCommand&)>& before,
+                    const std::function<void()>& eachFrame)
+    {
+        Ending ending;
+        const size_t finishesBefore = FinishFrames().size();
+        StartFixture(GetParam(), fixture);
+        if (HasFatalFailure()) return ending;
+        launcher->Player()->SetBeforeEachCommand(before);
+        for (int counted = 0; counted < kMostFrames && !ending.status;) {
+            if (StepCounted()) ++counted;
+            if (eachFrame) eachFrame();
+            ending.status = launcher->ExitStatus();
+        }
+        ending.finishes = FinishFrames().size() - finishesBefore;
+        ending.failure = launcher->Player()->Failure() + " / " + GameFailure();
+        return ending;
+    }
+
     void Play(const std::string& id)
     {
         std::string why;
@@ -93,74 +168,113 @@ protected:
         ASSERT_TRUE(script) << why;
         for (const auto& command : script->commands) {
             if (!DragsAPiece(command)) continue;
-            _takenTo[command.target.objectName].insert(command.to.objectName);
             for (const ScriptTarget* point : command.DragPoints())
                 if (!point->IsPoint()) _named.push_back(point->objectName);
-            if (!command.to.IsPoint()) _holders.push_back(command.to.objectName);
         }
-        _endsByBack = std::any_of(script->commands.begin(), script->commands.end(), [](const ScriptCommand& c) {
-            return c.kind == ScriptCommand::Kind::Tap && c.target.objectName == "BackButton";
-        });
         _dropsStay = DropsStay().count(id) > 0;
         _slack = 0.05f * float(engine::Screen::Height());
 
-        StartFixture(id, FixtureWithoutShots(id));
-        if (HasFatalFailure()) return;
-        launcher->Player()->SetBeforeEachCommand([this](const ScriptCommand& command) { return Before(command); });
-        std::optional<int> status;
-        for (int counted = 0; counted < kMostFrames && !status;) {
-            if (StepCounted()) ++counted;
-            status = launcher->ExitStatus();
-        }
-        ASSERT_EQ(status, 0) << "played with wrong moves, the fixture did not play to its end: "
-                             << launcher->Player()->Failure() << " / " << GameFailure();
-        EXPECT_GT(_moves, 0) << "no wrong move was played";
-        if (_endsByBack) EXPECT_TRUE(FinishFrames().empty()) << "it is left by back";
-        else EXPECT_EQ(FinishFrames().size(), 1u) << "it finishes once";
+        // Played right first: which of its drags a holder takes, and how it ends.
+        const Ending right = PlayOnce(FixtureWithoutShots(id), [this](const ScriptCommand& c) { return WatchRightDrag(c); },
+                                      [this] { WatchRightDrops(); });
+        ASSERT_EQ(right.status, 0) << "played right, the fixture did not play to its end: " << right.failure;
+        for (auto& watched : _rightDrops) Settle(watched, true);
+        _rightDrops.clear();
+        for (const auto& [line, takenBy] : _takes) _holderTook[takenBy.holder].insert(takenBy.piece);
+        // The second play starts from an engine of its own, as a new test does.
+        launcher.reset();
+        SampleFixtureTest::TearDown();
+        _roadFolder.clear();
+        SampleFixtureTest::SetUp();
+
+        // Then with wrong moves before each drag a holder takes.
+        const Ending wrong = PlayOnce(FixtureWithoutShots(id), [this](const ScriptCommand& c) { return Before(c); }, {});
+        ASSERT_EQ(wrong.status, 0) << "played with wrong moves, the fixture did not play to its end: " << wrong.failure;
+        if (!_takes.empty()) EXPECT_GT(_moves, 0) << "no wrong move was played";
+        EXPECT_EQ(wrong.finishes, right.finishes) << "it ends as it does played right";
         ExpectNoErrorLogged();
     }
 
 private:
     static constexpr int kMostFrames = 40000;
-    // A piece is at rest once it has stood still this long with nothing moving it, or still this
-    // long whatever plays on it (a wobble that never ends), or at the latest after the bound.
-    static constexpr double kStill = 0.5, kStillWhatever = 1.5, kBound = 8;
+
+    // A drag of the fixture played right, watched until its piece comes to rest.
+    struct RightDrop {
+        int line;
+        std::string holder;
+        engine::Vector2 taken;
+        PieceWatch watch;
+        bool settled = false;
+    };
+    // Which holder took the piece of a drag (by the drag's line).
+    struct Taking {
+        std::string piece, holder;
+    };
+
+    bool WatchRightDrag(const ScriptCommand& command)
+    {
+        if (!DragsAPiece(command) || command.to.IsPoint()) return true;
+        ObjectView view = ScreenObjects::Inspect(command.target.objectName);
+        // The piece watched from where it is taken (a drag of a piece still on its way is told by nothing).
+        for (auto& watched : _rightDrops)
+            if (!watched.settled && watched.watch.Name() == command.target.objectName) watched.settled = true;
+        if (view.hasPoint)
+            _rightDrops.push_back({command.line, command.to.objectName, view.point, PieceWatch(view.object, command.target.objectName)});
+        return true;
+    }
+
+    void WatchRightDrops()
+    {
+        if (engine::InputSimulator::PendingCount() > 0) return;
+        for (auto& watched : _rightDrops)
+            if (!watched.settled && watched.watch.AtRest()) Settle(watched, false);
+    }
+
+    // A drop whose piece came not back where it was taken was taken by its holder.
+    void Settle(RightDrop& watched, bool atTheEnd)
+    {
+        if (watched.settled) return;
+        watched.settled = true;
+        if (atTheEnd) return; // still moving as the play ended: told by nothing
+        ObjectView view = watched.watch.Look();
+        const bool back = view.hasPoint && Distance(view.point, watched.taken) <= _slack &&
+                          ScreenObjects::WhyOutOfReach(view).empty();
+        if (!back) _takes[watched.line] = {watched.watch.Name(), watched.holder};
+    }
 
     enum class Phase { Idle, Settling, Moving, Resting };
 
-    // Asked before each command: holds a drag from a piece while its wrong moves play.
+    // Asked before each command: holds a drag that a holder takes while its wrong moves play.
     bool Before(const ScriptCommand& command)
     {
-        if (!DragsAPiece(command) || _played.count(command.line)) return true;
-        const double now = engine::Time::UnscaledTime();
+        if (!DragsAPiece(command) || !_takes.count(command.line) || _played.count(command.line)) return true;
         switch (_phase) {
         case Phase::Idle: {
             ObjectView view = ScreenObjects::Inspect(command.target.objectName);
-            _piece = view.object;
+            _watch = PieceWatch(view.object, command.target.objectName);
             _pieceName = command.target.objectName;
-            _holder = command.to.IsPoint() ? std::string() : command.to.objectName;
-            StartWaiting(now);
+            _holder = command.to.objectName;
             _phase = Phase::Settling;
             return false;
         }
         case Phase::Settling: {
-            if (!AtRest(now)) return false;
-            ObjectView view = Look();
+            if (!_watch.AtRest()) return false;
+            ObjectView view = _watch.Look();
             // A piece no child could take now: the fixture's own drag stops on it, named.
             if (!view.object || !ScreenObjects::WhyOutOfReach(view).empty()) return Done(command);
             _taken = view.point;
             PlanMoves();
-            return NextMove(command, now);
+            return NextMove(command);
         }
         case Phase::Moving:
             if (engine::InputSimulator::PendingCount() > 0) return false;
-            StartWaiting(now);
+            _watch.Restart();
             _phase = Phase::Resting;
             return false;
         case Phase::Resting: {
-            if (!AtRest(now)) return false;
+            if (!_watch.AtRest()) return false;
             Judge();
-            return NextMove(command, now);
+            return NextMove(command);
         }
         }
         return true;
@@ -173,30 +287,6 @@ private:
         return true;
     }
 
-    ObjectView Look()
-    {
-        if (auto* piece = _piece.Get(); piece && piece->ActiveInHierarchy()) return ScreenObjects::Inspect(piece);
-        return ScreenObjects::Inspect(_pieceName);
-    }
-
-    void StartWaiting(double now)
-    {
-        _waitFrom = _stillFrom = now;
-        _seen.reset();
-    }
-
-    bool AtRest(double now)
-    {
-        ObjectView view = Look();
-        const std::optional<engine::Vector2> point = view.hasPoint ? std::optional(view.point) : std::nullopt;
-        const bool same = point.has_value() == _seen.has_value() && (!point || Distance(*point, *_seen) <= 1.0f);
-        if (!same) _stillFrom = now;
-        _seen = point;
-        if (now - _waitFrom >= kBound) return true;
-        const bool moved = view.object && engine::Tweens::IsTweeningTarget(view.object->GetTransform());
-        return now - _stillFrom >= (moved ? kStillWhatever : kStill);
-    }
-
     // The points of the screen the named things stand on now.
     std::vector<engine::Vector2> NamedPoints() const
     {
@@ -206,6 +296,24 @@ private:
             if (view.hasPoint) points.push_back(view.point);
         }
         return points;
+    }
+
+    // Holders of another kind than the piece's: ones that take pieces, none of which a holder
+    // of this piece takes.
+    std::vector<std::string> HoldersOfAnotherKind() const
+    {
+        std::set<std::string> ownHolders, sameKind;
+        for (const auto& [line, taking] : _takes)
+            if (taking.piece == _pieceName) ownHolders.insert(taking.holder);
+        for (const auto& holder : ownHolders)
+            for (const auto& piece : _holderTook.at(holder)) sameKind.insert(piece);
+        std::vector<std::string> others;
+        for (const auto& [holder, pieces] : _holderTook) {
+            if (ownHolders.count(holder)) continue;
+            if (std::none_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return sameKind.count(p) > 0; }))
+                others.push_back(holder);
+        }
+        return others;
     }
 
     // The open point farthest from every named thing and the piece, clear of the canvas's keys;
@@ -236,10 +344,9 @@ private:
                 if (least > best) best = least, farthest = p;
             }
         if (farthest) _movesLeft.push_back({"a drop on open ground at " + At(*farthest), *farthest});
-        const auto& own = _takenTo[_pieceName];
-        ObjectView right = _holder.empty() ? ObjectView{} : ScreenObjects::Inspect(_holder);
-        for (const auto& name : _holders) {
-            if (own.count(name) || name == _pieceName) continue;
+        if (std::getenv("WM_NO_HOLDER")) return;
+        ObjectView right = ScreenObjects::Inspect(_holder);
+        for (const auto& name : HoldersOfAnotherKind()) {
             ObjectView view = ScreenObjects::Inspect(name);
             if (!view.object || !ScreenObjects::WhyOutOfReach(view).empty()) continue;
             if (Distance(view.point, _taken) <= 2 * _slack) continue;
@@ -249,21 +356,20 @@ private:
         }
     }
 
-    bool NextMove(const ScriptCommand& command, double now)
+    bool NextMove(const ScriptCommand& command)
     {
         if (_movesLeft.empty()) return Done(command);
         _move = _movesLeft.front();
         _movesLeft.erase(_movesLeft.begin());
         engine::InputSimulator::DragThrough({_taken, _move.to}, InputScript::kDefaultDragSteps * 2);
         ++_moves;
-        StartWaiting(now);
         _phase = Phase::Moving;
         return false;
     }
 
     void Judge()
     {
-        ObjectView view = Look();
+        ObjectView view = _watch.Look();
         WrongDropSeen seen;
         seen.piece = _pieceName;
         seen.move = _move.what;
@@ -273,8 +379,8 @@ private:
         seen.rest = view.point;
         seen.outOfReach = ScreenObjects::WhyOutOfReach(view);
         const std::string fault = WrongDropFault(seen, _dropsStay, _slack);
-        EXPECT_EQ(fault, "") << "at line " << launcher->Player()->Line() << " of the fixture";
-        // The next look starts from where it stands.
+        EXPECT_EQ(fault, "") << "before line " << launcher->Player()->Line() + 1 << " of the fixture";
+        // The next move starts from where it stands.
         if (view.hasPoint) _taken = view.point;
     }
 
@@ -284,23 +390,24 @@ private:
     };
 
     fs::path _folder;
-    std::map<std::string, std::set<std::string>> _takenTo; // each piece's holders in the fixture
-    std::vector<std::string> _named, _holders;
-    bool _endsByBack = false, _dropsStay = false;
+    std::vector<std::string> _named;
+    bool _dropsStay = false;
     float _slack = 0;
     bool _keysRead = false;
     std::vector<std::pair<std::string, engine::RectInt>> _keys;
 
+    std::vector<RightDrop> _rightDrops;
+    std::map<int, Taking> _takes;
+    std::map<std::string, std::set<std::string>> _holderTook;
+
     std::set<int> _played; // the drags whose wrong moves were played
     Phase _phase = Phase::Idle;
-    engine::Ref<engine::SceneObject> _piece;
+    PieceWatch _watch;
     std::string _pieceName, _holder;
     engine::Vector2 _taken;
     std::vector<Move> _movesLeft;
     Move _move;
     int _moves = 0;
-    double _waitFrom = 0, _stillFrom = 0;
-    std::optional<engine::Vector2> _seen;
 };
 
 TEST_P(WrongMovesTest, AWrongMoveBeforeEachDragLeavesThePieceToBeTakenAgainAndTheGameEndsAsPlayedRight)
