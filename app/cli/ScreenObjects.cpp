@@ -186,9 +186,14 @@ std::string ScreenObjects::WhyOutOfReach(const ObjectView& view)
 {
     if (!view.object || !view.hasPoint) return view.why;
     const std::string name = "\"" + view.object->Name() + "\"";
-    if (std::string off = OffScreen(name, view.point); !off.empty()) return off;
+    return OffScreen(name, view.point);
+}
+
+std::string ScreenObjects::WhyNotTakeable(const ObjectView& view)
+{
+    if (std::string out = WhyOutOfReach(view); !out.empty()) return out;
     if (const float shown = ShownAlpha(view.object); shown < kSeen)
-        return name + " is not drawn (at " + Percent(shown) + " alpha), at " + At(view.point);
+        return "\"" + view.object->Name() + "\" is not drawn (at " + Percent(shown) + " alpha), at " + At(view.point);
     return {};
 }
 

@@ -182,11 +182,12 @@ bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point, T
     }
     ObjectView view = ScreenObjects::Inspect(target.objectName);
     if (!view.hasPoint) return Fail(view.why);
-    // A finger goes only where a child's could: to a thing drawn on the screen. A game's
-    // fixture is held to it too, or it would play what no child can (carry a piece that went
-    // off the screen to its slot).
+    // A finger goes only where a child's could: on the screen, and takes only a piece drawn
+    // there. A game's fixture is held to it too, or it would play what no child can (carry a
+    // piece that went off the screen to its slot).
     if (touch != Touch::None) {
-        if (std::string out = ScreenObjects::WhyOutOfReach(view); !out.empty())
+        const std::string out = touch == Touch::Take ? ScreenObjects::WhyNotTakeable(view) : ScreenObjects::WhyOutOfReach(view);
+        if (!out.empty())
             return Fail(std::string(touch == Touch::Take ? "a drag from \"" : "a tap on \"") + target.objectName +
                         "\" would not reach it: " + out);
     }

@@ -18,8 +18,8 @@ namespace Velmora::Cli {
 // (frames, an object, input still being delivered), and goes on at the end of a later frame.
 // Input goes through the InputSimulator, so the next frames see it as a user's. Each command
 // is logged as it starts, without the text that `type` types. A line that does not parse, a
-// missing object, a tap or a drag from an object out of a child's reach (off the screen, not
-// drawn), a tap on an object that the tap would not reach (covered, a control switched off;
+// missing object, a tap on an object off the screen, a drag from a piece a child could not take
+// (off the screen, not drawn), a tap on an object that the tap would not reach (covered, a control switched off;
 // unless taps go unchecked, as a game's fixture taps) or an `until` that runs out stops the
 // player as failed, at that line.
 class ScriptPlayer {
@@ -51,7 +51,7 @@ public:
     // On (as it starts), a tap on an object that the tap would not reach fails the script at its
     // line; off, the tap goes to whatever lies at the object's point, as a child's would (a
     // game's fixture taps a balloon over its slot, a lock's keys past the code that opens it).
-    // Either way a tap or a drag from an object out of a child's reach fails.
+    // Either way a tap off the screen or a drag from a piece a child could not take fails.
     void SetTapsChecked(bool on) { _tapsChecked = on; }
 
     // Asked before each command starts, at the end of a frame: false holds the script there
@@ -73,8 +73,8 @@ private:
     // wheel), takes it (a drag's start), taps it.
     enum class Touch { None, Take, Tap };
     // The screen point of a target; false (failed) as well when a finger that takes or taps it
-    // could not reach the named object (out of a child's reach always; with taps checked, a tap
-    // that would not press it).
+    // could not reach the named object (off the screen, or a piece to take not drawn; with taps
+    // checked, a tap that would not press it).
     bool PointOf(const ScriptTarget& target, engine::Vector2& point, Touch touch = Touch::None);
     void TapAt(engine::Vector2 point) const;
     // One press through every point, `steps` moves a leg.

@@ -238,7 +238,7 @@ private:
         if (atTheEnd) return; // still moving as the play ended: told by nothing
         ObjectView view = watched.watch.Look();
         const bool back = view.hasPoint && Distance(view.point, watched.taken) <= _slack &&
-                          ScreenObjects::WhyOutOfReach(view).empty();
+                          ScreenObjects::WhyNotTakeable(view).empty();
         if (!back) _takes[watched.line] = {watched.watch.Name(), watched.holder};
     }
 
@@ -261,7 +261,7 @@ private:
             if (!_watch.AtRest()) return false;
             ObjectView view = _watch.Look();
             // A piece no child could take now: the fixture's own drag stops on it, named.
-            if (!view.object || !ScreenObjects::WhyOutOfReach(view).empty()) return Done(command);
+            if (!view.object || !ScreenObjects::WhyNotTakeable(view).empty()) return Done(command);
             _taken = view.point;
             PlanMoves();
             return NextMove(command);
@@ -377,7 +377,7 @@ private:
         seen.dropped = _move.to;
         seen.left = view.object && view.hasPoint;
         seen.rest = view.point;
-        seen.outOfReach = ScreenObjects::WhyOutOfReach(view);
+        seen.outOfReach = ScreenObjects::WhyNotTakeable(view);
         const std::string fault = WrongDropFault(seen, _dropsStay, _slack);
         EXPECT_EQ(fault, "") << "before line " << launcher->Player()->Line() + 1 << " of the fixture";
         // The next move starts from where it stands.
