@@ -20,11 +20,11 @@ std::string WrongDropFault(const WrongDropSeen& seen, bool dropsStay, float slac
 {
     const std::string what = "\"" + seen.piece + "\" after " + seen.move + ": ";
     if (!seen.left) return what + "it is gone (no active object of its name is left)";
-    const engine::Vector2 due = dropsStay ? seen.dropped : seen.taken;
     std::string fault;
-    if (!Near(seen.rest, due, slack))
-        fault = "it came to rest at " + At(seen.rest) + ", not " +
-                (dropsStay ? "where it was let go, at " : "back where it was taken, at ") + At(due);
+    // Where a drop off every holder is a right move the piece may rest where it was let go, along
+    // the rail it runs on, or back: only a child's reach of it is held.
+    if (!dropsStay && !Near(seen.rest, seen.taken, slack))
+        fault = "it came to rest at " + At(seen.rest) + ", not back where it was taken, at " + At(seen.taken);
     if (!seen.outOfReach.empty()) fault += std::string(fault.empty() ? "" : "; ") + "a child cannot take it: " + seen.outOfReach;
     return fault.empty() ? fault : what + fault;
 }

@@ -24,12 +24,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The samples where a drop off every holder is a right move, and why: their pieces stay where a
-// child lets them go.
-const std::map<std::string, const char*>& DropsStay()
+// What the samples whose wrong moves are not a child's wrong moves take as right, and why.
+enum class Takes {
+    // A drop off every holder is a right move: the piece stays where it was let go, or on the
+    // rail it runs on; it is held to stay where a child can take it again.
+    DropsOffHolders,
+    // Every holder takes every piece (a mix of colours, a tool on any thing it works on): no drop
+    // on a holder is wrong, so none is played.
+    AnyHolder,
+};
+const std::map<std::string, Takes>& DeclaredTakes()
 {
-    static const std::map<std::string, const char*> samples{};
+    static const std::map<std::string, Takes> samples{
+        {"mix_fire_rescue", Takes::AnyHolder},          // any two colours mix
+        {"quest_pony_bridges", Takes::DropsOffHolders}, // a platform slides up and down and stays
+        {"sort_by_amount_columns", Takes::DropsOffHolders}, // items slide along their shelf
+        {"tap_pizza", Takes::AnyHolder},                // the tools work wherever they are laid
+        {"tap_star_catch", Takes::DropsOffHolders},     // the cart runs along the ground
+        // A washing tool works on any part it is laid on and stays where it is put down.
+        {"washing_animal", Takes::AnyHolder},
+        {"washing_car", Takes::AnyHolder},
+        {"washing_five_tools", Takes::AnyHolder},
+        {"washing_fruit", Takes::AnyHolder},
+    };
     return samples;
+}
+
+// Holders a fixture names alike but for their numbers (Slot0, Slot1) are of one kind.
+std::string KindOf(const std::string& holder)
+{
+    std::string kind;
+    for (char c : holder)
+        if (c < '0' || c > '9') kind += c;
+    return kind;
 }
 
 fs::path FixtureOf(const std::string& id) { return engine::testing::SourceDir() / "content" / "games" / id / "play.input"; }
@@ -171,7 +198,10 @@ protected:
             for (const ScriptTarget* point : command.DragPoints())
                 if (!point->IsPoint()) _named.push_back(point->objectName);
         }
-        _dropsStay = DropsStay().count(id) > 0;
+        if (auto it = DeclaredTakes().find(id); it != DeclaredTakes().end()) {
+            _dropsStay = true;
+            _anyHolder = it->second == Takes::AnyHolder;
+        }
         _slack = 0.05f * float(engine::Screen::Height());
 
         // Played right first: which of its drags a holder takes, and how it ends.
@@ -305,11 +335,14 @@ private:
         std::set<std::string> ownHolders, sameKind;
         for (const auto& [line, taking] : _takes)
             if (taking.piece == _pieceName) ownHolders.insert(taking.holder);
-        for (const auto& holder : ownHolders)
+        std::set<std::string> ownKinds;
+        for (const auto& holder : ownHolders) {
+            ownKinds.insert(KindOf(holder));
             for (const auto& piece : _holderTook.at(holder)) sameKind.insert(piece);
+        }
         std::vector<std::string> others;
         for (const auto& [holder, pieces] : _holderTook) {
-            if (ownHolders.count(holder)) continue;
+            if (ownHolders.count(holder) || ownKinds.count(KindOf(holder))) continue;
             if (std::none_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return sameKind.count(p) > 0; }))
                 others.push_back(holder);
         }
@@ -344,13 +377,18 @@ private:
                 if (least > best) best = least, farthest = p;
             }
         if (farthest) _movesLeft.push_back({"a drop on open ground at " + At(*farthest), *farthest});
-        if (std::getenv("WM_NO_HOLDER")) return;
+        if (_anyHolder) return;
         ObjectView right = ScreenObjects::Inspect(_holder);
+        const auto rightRect = right.object ? engine::testing::ScreenRectOf(right.object) : std::nullopt;
         for (const auto& name : HoldersOfAnotherKind()) {
             ObjectView view = ScreenObjects::Inspect(name);
             if (!view.object || !ScreenObjects::WhyOutOfReach(view).empty()) continue;
             if (Distance(view.point, _taken) <= 2 * _slack) continue;
             if (right.hasPoint && Distance(view.point, right.point) <= 2 * _slack) continue;
+            // One that lies on the piece's own holder (a nail on its hand) is that holder.
+            if (rightRect && view.point.x >= float(rightRect->x) && view.point.x <= float(rightRect->x + rightRect->width) &&
+                view.point.y >= float(rightRect->y) && view.point.y <= float(rightRect->y + rightRect->height))
+                continue;
             _movesLeft.push_back({"a drop on \"" + name + "\", a holder of another kind", view.point});
             break;
         }
@@ -391,7 +429,7 @@ private:
 
     fs::path _folder;
     std::vector<std::string> _named;
-    bool _dropsStay = false;
+    bool _dropsStay = false, _anyHolder = false;
     float _slack = 0;
     bool _keysRead = false;
     std::vector<std::pair<std::string, engine::RectInt>> _keys;
@@ -460,10 +498,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "a child cannot take it: \"Cat\" is not drawn"},
         DropCase{"AFreePlacementKeepsIt", {"Sticker", "a drop on open ground at 200,900", {960, 400}, {200, 900}, true, {203, 898}, ""},
                  true, ""},
-        DropCase{"AFreePlacementThatSendsItBack",
-                 {"Sticker", "a drop on open ground at 200,900", {960, 400}, {200, 900}, true, {960, 400}, ""},
+        DropCase{"AFreePlacementThatLosesIt",
+                 {"Sticker", "a drop on open ground at 200,900", {960, 400}, {200, 900}, true, {200, 1200}, "\"Sticker\" has its centre off the screen"},
                  true,
-                 "not where it was let go, at 200,900"}),
+                 "\"Sticker\" after a drop on open ground at 200,900: a child cannot take it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
