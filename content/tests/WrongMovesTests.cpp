@@ -1,10 +1,11 @@
-// Every sample whose fixture drags a piece, played down the menu road once more with the wrong
-// moves a child makes first: before each of the fixture's drags, the piece is let go on the open
-// point of the screen farthest from everything the fixture names, then on a holder of another
-// kind the fixture names. Each time, once the piece has come to rest, it stands back where it was
-// taken, drawn on the screen, and the fixture's own drag then takes it on; the fixture still ends
-// as it does played right. A game where a drop off every holder is a right move says so below,
-// and its pieces are held to stay where they were let go.
+// Every sample whose fixture drags a piece, played down the menu road twice: right, as its fixture
+// is written, which tells the drags a holder takes (the piece does not come back); then with the
+// wrong moves a child makes first: before each of those drags the piece is let go on the open
+// point of the screen farthest from everything the fixture names, then on a holder of another kind
+// (one that takes other pieces, named otherwise than the piece's own). Each time, once the piece
+// has come to rest, it stands back where it was taken, drawn on the screen, and the fixture's own
+// drag then takes it on; the fixture still ends as it does played right. A game whose drops are
+// right moves where the pass would play them wrong says so below, and what the pass holds there.
 #include "content/tests/SampleFixture.h"
 #include "content/tests/WrongDrops.h"
 
@@ -32,6 +33,9 @@ enum class Takes {
     // Every holder takes every piece (a mix of colours, a tool on any thing it works on): no drop
     // on a holder is wrong, so none is played.
     AnyHolder,
+    // A wrong drop sends the piece to the one start the game's pieces share, not to where it was
+    // taken: it is held to stay where a child can take it again.
+    BackToTheirStart,
     // Every drag is a right move: a washing tool works along the whole of its way, and once its
     // part is clean it leaves. No wrong move can be played.
     EveryDrag,
@@ -40,6 +44,7 @@ const std::map<std::string, Takes>& DeclaredTakes()
 {
     static const std::map<std::string, Takes> samples{
         {"mix_fire_rescue", Takes::AnyHolder},          // any two colours mix
+        {"quest_dragon_237", Takes::BackToTheirStart},  // the colour holes' items
         {"quest_pony_bridges", Takes::DropsOffHolders}, // a platform slides up and down and stays
         {"sort_by_amount_columns", Takes::DropsOffHolders}, // items slide along their shelf
         {"tap_pizza", Takes::AnyHolder},                // the tools work wherever they are laid
