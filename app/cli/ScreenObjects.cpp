@@ -27,6 +27,8 @@ using engine::Transform;
 
 // A tween that ends on 1 lands on it; this only absorbs the rounding of products of alphas.
 constexpr float kOpaque = 0.999f;
+// Below this a piece fading in or out is too faint for a child to make out, or to aim at.
+constexpr float kSeen = 0.5f;
 
 bool Related(const SceneObject* a, const SceneObject* b)
 {
@@ -62,6 +64,28 @@ std::string Percent(float alpha)
     std::ostringstream out;
     out << int(alpha * 100 + 0.5f) << "%";
     return out.str();
+}
+
+std::string At(engine::Vector2 point)
+{
+    std::ostringstream out;
+    out << point.x << "," << point.y;
+    return out.str();
+}
+
+// The most opaque of what `object` draws itself, under its groups' fade; -1 when it draws nothing.
+float MostOpaqueDrawn(const SceneObject* object)
+{
+    const float group = engine::CanvasGroup::GroupAlpha(object->GetTransform());
+    float most = -1;
+    for (auto* g : object->GetComponents<engine::Graphic>())
+        if (g->Enabled()) most = std::max(most, std::min(group, g->DrawColor().a));
+    for (auto* s : object->GetComponents<engine::SpriteRenderer>())
+        if (s->Enabled()) most = std::max(most, std::min(group, s->GetColor().a));
+    for (auto* s : object->GetComponents<engine::SkeletonComponent>()) most = std::max(most, std::min(group, s->Color().a));
+    for (auto* t : object->GetTransform()->Children())
+        if (t->GetSceneObject()->ActiveInHierarchy()) most = std::max(most, MostOpaqueDrawn(t->GetSceneObject()));
+    return most;
 }
 
 } // namespace
@@ -134,6 +158,12 @@ float ScreenObjects::DrawnAlpha(const SceneObject* object)
     return alpha;
 }
 
+float ScreenObjects::ShownAlpha(const SceneObject* object)
+{
+    const float most = MostOpaqueDrawn(object);
+    return most < 0 ? 1.0f : most;
+}
+
 SceneObject* ScreenObjects::CoveringObject(const SceneObject* object, engine::Vector2 point)
 {
     engine::PointerEventData pointer(engine::EventSystem::Current());
@@ -152,11 +182,25 @@ SceneObject* ScreenObjects::CoveringObject(const SceneObject* object, engine::Ve
     return nullptr;
 }
 
-std::string ScreenObjects::WhyATapMisses(const ObjectView& view)
+std::string ScreenObjects::WhyOutOfReach(const ObjectView& view)
 {
     if (!view.object || !view.hasPoint) return view.why;
     const std::string name = "\"" + view.object->Name() + "\"";
-    if (std::string off = OffScreen(name, view.point); !off.empty()) return off;
+    return OffScreen(name, view.point);
+}
+
+std::string ScreenObjects::WhyNotTakeable(const ObjectView& view)
+{
+    if (std::string out = WhyOutOfReach(view); !out.empty()) return out;
+    if (const float shown = ShownAlpha(view.object); shown < kSeen)
+        return "\"" + view.object->Name() + "\" is not drawn (at " + Percent(shown) + " alpha), at " + At(view.point);
+    return {};
+}
+
+std::string ScreenObjects::WhyATapMisses(const ObjectView& view)
+{
+    if (std::string out = WhyOutOfReach(view); !out.empty()) return out;
+    const std::string name = "\"" + view.object->Name() + "\"";
     if (SceneObject* cover = CoveringObject(view.object, view.point))
         return name + " is covered by \"" + engine::ObjectPath(cover) + "\"";
     // The click goes to the first object at or above it that takes clicks: a control that is

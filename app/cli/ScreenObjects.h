@@ -32,11 +32,22 @@ public:
     // The least alpha it is drawn with: its graphics' colours with their tints and canvas
     // groups, its sprite's or skeleton's colour; 1 for an object that draws nothing.
     static float DrawnAlpha(const engine::SceneObject* object);
+    // How clearly it shows at all: the most opaque of what it and its active children draw,
+    // each with its groups' fade; 1 for one that draws nothing.
+    static float ShownAlpha(const engine::SceneObject* object);
     // What the front-most pointer hit at `point` is when it is neither the object nor one of
     // its parents or children nor drawn behind it in the object's own canvas; else null.
     static engine::SceneObject* CoveringObject(const engine::SceneObject* object, engine::Vector2 point);
-    // Why a tap at the centre of the object `view` shows would not reach it: its centre off the
-    // screen, something in front of it there, or the control that would take the click (it or
+    // Why a child could not put a finger on the object `view` shows at all: no point of it is
+    // known or its centre lies off the screen. The message names the object and where it is.
+    // Empty when a child could.
+    static std::string WhyOutOfReach(const ObjectView& view);
+    // Why a child could not take the piece `view` shows to drag it: out of reach, or not drawn
+    // (faded out: a child sees nothing there to take; an empty cell a child taps may draw
+    // nothing, a piece a child takes shows). Empty when a child could.
+    static std::string WhyNotTakeable(const ObjectView& view);
+    // Why a tap at the centre of the object `view` shows would not reach it: out of reach as
+    // above, something in front of it there, or the control that would take the click (it or
     // one it lies on) not interactable. Empty when it would.
     static std::string WhyATapMisses(const ObjectView& view);
 };

@@ -57,6 +57,7 @@ void ScriptPlayer::Advance()
             engine::Log::Info("Input script: played to the end");
             return;
         }
+        if (_beforeEach && !_beforeEach(_script.commands[_next])) return;
         const ScriptCommand& command = _script.commands[_next++];
         _line = command.line;
         engine::Log::Info("Input script line " + std::to_string(_line) + ": " + command.Describe());
@@ -84,13 +85,13 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
         return waitFor(Wait::Object, command.frames);
     }
     case Kind::Tap:
-        if (!PointOf(command.target, from, true)) return false;
+        if (!PointOf(command.target, from, Touch::Tap)) return false;
         TapAt(from);
         return waitFor(Wait::Delivery);
     case Kind::Drag: {
         std::vector<engine::Vector2> points;
         for (const ScriptTarget* target : command.DragPoints()) {
-            if (!PointOf(*target, from)) return false;
+            if (!PointOf(*target, from, points.empty() ? Touch::Take : Touch::None)) return false;
             points.push_back(from);
         }
         DragThrough(points, command.frames);
@@ -108,7 +109,7 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
         return waitFor(Wait::Delivery);
     case Kind::Type:
         // A tap selects the field; the text follows key by key once the tap is through.
-        if (!PointOf(command.target, from, true)) return false;
+        if (!PointOf(command.target, from, Touch::Tap)) return false;
         TapAt(from);
         _typing = true;
         return waitFor(Wait::Delivery);
@@ -173,7 +174,7 @@ bool ScriptPlayer::Fail(const std::string& why)
     return false;
 }
 
-bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point, bool tapped)
+bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point, Touch touch)
 {
     if (target.IsPoint()) {
         point = target.point;
@@ -181,9 +182,18 @@ bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point, b
     }
     ObjectView view = ScreenObjects::Inspect(target.objectName);
     if (!view.hasPoint) return Fail(view.why);
+    // A finger goes only where a child's could: on the screen, and takes only a piece drawn
+    // there. A game's fixture is held to it too, or it would play what no child can (carry a
+    // piece that went off the screen to its slot).
+    if (touch != Touch::None) {
+        const std::string out = touch == Touch::Take ? ScreenObjects::WhyNotTakeable(view) : ScreenObjects::WhyOutOfReach(view);
+        if (!out.empty())
+            return Fail(std::string(touch == Touch::Take ? "a drag from \"" : "a tap on \"") + target.objectName +
+                        "\" would not reach it: " + out);
+    }
     // A tap that would press nothing stops the script here, naming what is in its way, rather
     // than as a later wait for what the tap was to bring.
-    if (tapped && _tapsChecked) {
+    if (touch == Touch::Tap && _tapsChecked) {
         if (std::string misses = ScreenObjects::WhyATapMisses(view); !misses.empty())
             return Fail("a tap on \"" + target.objectName + "\" would not reach it: " + misses);
     }

@@ -18,9 +18,10 @@ namespace Velmora::Cli {
 // (frames, an object, input still being delivered), and goes on at the end of a later frame.
 // Input goes through the InputSimulator, so the next frames see it as a user's. Each command
 // is logged as it starts, without the text that `type` types. A line that does not parse, a
-// missing object, a tap on an object that the tap would not reach (covered, off the screen, a
-// control switched off; unless taps go unchecked, as a game's fixture taps) or an `until` that
-// runs out stops the player as failed, at that line.
+// missing object, a tap on an object off the screen, a drag from a piece a child could not take
+// (off the screen, not drawn), a tap on an object that the tap would not reach (covered, a control switched off;
+// unless taps go unchecked, as a game's fixture taps) or an `until` that runs out stops the
+// player as failed, at that line.
 class ScriptPlayer {
 public:
     static constexpr int kFailureStatus = 2;
@@ -50,7 +51,12 @@ public:
     // On (as it starts), a tap on an object that the tap would not reach fails the script at its
     // line; off, the tap goes to whatever lies at the object's point, as a child's would (a
     // game's fixture taps a balloon over its slot, a lock's keys past the code that opens it).
+    // Either way a tap off the screen or a drag from a piece a child could not take fails.
     void SetTapsChecked(bool on) { _tapsChecked = on; }
+
+    // Asked before each command starts, at the end of a frame: false holds the script there
+    // and asks again at the end of the next frame (a test plays moves of its own in between).
+    void SetBeforeEachCommand(std::function<bool(const ScriptCommand&)> ask) { _beforeEach = std::move(ask); }
 
     // Which scene a `seed` is set again for as it loads: the next one, or with this the next one
     // it accepts (down the menu road, the game's own scene rather than the menus on the way).
@@ -63,9 +69,13 @@ private:
     bool Run(const ScriptCommand& command);
     bool WaitOver();
     bool Fail(const std::string& why);
-    // The screen point of a target; with `tapped`, false (failed) as well when a tap there would
-    // not reach the named object.
-    bool PointOf(const ScriptTarget& target, engine::Vector2& point, bool tapped = false);
+    // What a finger does at a target: nothing held to a child's reach (a drag's later points, a
+    // wheel), takes it (a drag's start), taps it.
+    enum class Touch { None, Take, Tap };
+    // The screen point of a target; false (failed) as well when a finger that takes or taps it
+    // could not reach the named object (off the screen, or a piece to take not drawn; with taps
+    // checked, a tap that would not press it).
+    bool PointOf(const ScriptTarget& target, engine::Vector2& point, Touch touch = Touch::None);
     void TapAt(engine::Vector2 point) const;
     // One press through every point, `steps` moves a leg.
     void DragThrough(const std::vector<engine::Vector2>& points, int steps) const;
@@ -95,6 +105,7 @@ private:
     std::set<int> _scenesAtSeed; // the scenes loaded when the seed was set
     uint32_t _seed = 0;
     std::function<bool(const engine::Scene&)> _seededScenes;
+    std::function<bool(const ScriptCommand&)> _beforeEach;
 };
 
 } // namespace Velmora::Cli

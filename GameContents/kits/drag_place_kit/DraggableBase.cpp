@@ -101,6 +101,9 @@ void DraggableBase::OnPointerDown(engine::PointerEventData& eventData)
 {
     if (!_isInteractable) return;
     GetTransform()->SetAsLastSibling();
+    // A wrong drop sends the card back to where it was taken from: where it rests now, whatever
+    // moved it since it was set up. Taken on its way back (or shaking), it goes on to that place.
+    if (!HasFixedRoot() && !engine::Tweens::IsTweeningTarget(GetTransform())) _startPosition = GetTransform()->LocalPosition();
     KillSequence();
     OnStartTouch.Raise(this);
     _isDragged = true;

@@ -523,6 +523,60 @@ INSTANTIATE_TEST_SUITE_P(
                 false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A drag starts only from a piece a child could take: its centre on the screen and drawn. One
+// out of reach stops the script at its line, naming the piece and where it is, and moves
+// nothing, in a game's fixture (taps unchecked) as in any run; one a child could take is dragged.
+struct DragCase {
+    const char* name;
+    std::function<void(SceneObject* canvas, SceneObject* piece)> arrange;
+    const char* why; // empty: the drag plays
+};
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
+class DragReachTest : public ScriptPlayerTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(DragReachTest, ADragStartsOnlyFromAPieceAChildCouldTake)
+{
+    const auto& c = GetParam();
+    MakeEventSystem();
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* piece = MakeImage("Piece", canvas, {-300, 0});
+    piece->AddComponent<test::EventRecorder>(events);
+    MakeImage("Goal", canvas, {300, 0})->AddComponent<test::EventRecorder>(events);
+    c.arrange(canvas, piece);
+    Step();
+    for (bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "taps checked" : "a game's fixture");
+        events->clear();
+        Play("drag Piece Goal 4\nwait 2\n").SetTapsChecked(checked);
+        PlayOut();
+        if (std::string(c.why).empty()) {
+            EXPECT_EQ(player->GetState(), ScriptPlayer::State::Finished) << player->Failure();
+            EXPECT_THAT(*events, ::testing::IsSupersetOf({"Piece:begindrag", "Goal:drop"}));
+            continue;
+        }
+        EXPECT_EQ(player->GetState(), ScriptPlayer::State::Failed);
+        EXPECT_EQ(player->Line(), 1);
+        EXPECT_THAT(player->Failure(), HasSubstr(c.why));
+        Step(5);
+        EXPECT_THAT(*events, ::testing::Not(::testing::Contains("Piece:begindrag"))) << "nothing was taken";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DragReachTest,
+    ::testing::Values(
+        DragCase{"OnTheScreen", [](auto*, auto*) {}, ""},
+        DragCase{"AboveTheScreen",
+                 [](auto*, SceneObject* p) { static_cast<RectTransform*>(p->GetTransform())->SetAnchoredPosition({-300, 900}); },
+                 "a drag from \"Piece\" would not reach it: \"Piece\" has its centre off the screen, at 200,1300"},
+        DragCase{"FadedOut", [](auto*, SceneObject* p) { p->GetComponent<Image>()->SetColor({1, 1, 1, 0}); },
+                 "a drag from \"Piece\" would not reach it: \"Piece\" is not drawn (at 0% alpha), at 200,400"},
+        DragCase{"UnderAFadedGroup", [](SceneObject* canvas, auto*) { canvas->AddComponent<CanvasGroup>()->SetAlpha(0.1f); },
+                 "\"Piece\" is not drawn (at 10% alpha), at 200,400"},
+        DragCase{"Inactive", [](auto*, SceneObject* p) { p->SetActive(false); }, "no active object is named \"Piece\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ScriptPlayerTest, AWorldObjectIsReadyUntilTheInterfaceCoversIt)
 {
     test::MakeMainCamera({0, 0, -10}, 5);

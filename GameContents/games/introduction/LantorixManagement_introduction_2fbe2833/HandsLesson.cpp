@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
 #include "protocol/GameEventManager.h"
 
@@ -64,6 +65,9 @@ void DraggableElementDirection::Init()
 void DraggableElementDirection::OnPointerDown(engine::PointerEventData&)
 {
     if (!canDrag) return;
+    // A wrong drop sends it back to where it was taken from: where it rests now (the hands slid
+    // in under it since it came to its place). Taken on its way back, it goes on to that place.
+    if (!engine::Tweens::IsTweeningTarget(GetTransform())) defaultPos = GetTransform()->Position();
     OnTaped.Raise();
     Sfx(&DirectionSfxPlayer::Tap);
     GetTransform()->SetAsLastSibling();

@@ -123,15 +123,21 @@ void Item_2_Quest_1::Finish(engine::Transform* hole)
 
 // --- the first station's holes
 
-void HoleQuest_11::OnDrop(engine::PointerEventData&)
+// Each hole takes its own item only: a finger let go over the other hole with the other item
+// (which slides up and down only) leaves that item to slide back, and the hole stays empty.
+void HoleQuest_11::OnDrop(engine::PointerEventData& eventData)
 {
+    auto* dragged = eventData.pointerDrag.Get();
+    if (!dragged || !dragged->GetComponent<Item_1_Quest_1>()) return;
     engine::Log::Info("Done");
     Events::OnHole_1_FirstQuestDone.Invoke(GetTransform());
 }
 
 void HoleQuest_12::OnDrop(engine::PointerEventData& eventData)
 {
-    if (auto* dragged = eventData.pointerDrag.Get()) dragged->GetTransform()->SetParent(GetTransform(), true);
+    auto* dragged = eventData.pointerDrag.Get();
+    if (!dragged || !dragged->GetComponent<Item_2_Quest_1>()) return;
+    dragged->GetTransform()->SetParent(GetTransform(), true);
     Events::OnHole_2_FirstQuestDone.Invoke(GetTransform());
 }
 

@@ -3,6 +3,7 @@
 #include "GameContents/kits/find_a_match/TapReactions.h"
 
 #include "GameContents/kits/toolkit/core/ModuleContext.h"
+#include "GameContents/kits/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/kits/toolkit/pairs/HandlerWithActivator.h"
 #include "GameContents/kits/toolkit/utilities/GameUtility.h"
 #include "GameContents/kits/toolkit/utilities/TransformExtension.h"
@@ -105,6 +106,10 @@ engine::Routine SortByType7GamePair::InnerTakeNewGamePair()
             if (slotRect && pieceRect) slotRect->SetSizeDelta(pieceRect->SizeDelta());
             if (auto* activator = piece->GetSceneObject()->GetComponent<Toolkit::IGameElementActivator>())
                 activator->EnableElement();
+            // Enabled while still raised above the screen: its way back is to its slot, where it
+            // comes to rest, not to where it stood.
+            if (auto* dragger = piece->GetSceneObject()->GetComponent<Toolkit::DraggerWithTarget>())
+                dragger->SetNewStartPosition(slot->Position());
             engine::DOLocalMove(piece, engine::Vector3::Zero(), animationDurationPuzzle).SetEase(engine::Ease::OutBack);
         }
         co_await engine::WaitForSeconds{VectorExtension::ToSeconds(timeBetweenAnimations)};

@@ -193,6 +193,38 @@ TEST_F(DragPlaceKitTest, ACardIsPickedUpFollowsTheFingerAndIsPutDownOnlyWhileInt
     (void)other;
 }
 
+// A card laid out again after it was set up (the row closing up) and then dropped on nothing or
+// on a wrong place goes back to where it was taken from, not to where it stood when set up.
+TEST_F(DragPlaceKitTest, AWrongDropSendsTheCardBackToWhereItWasTakenFromWhateverMovedItBefore)
+{
+    for (bool wrongPlace : {false, true}) {
+        SCOPED_TRACE(wrongPlace ? "on a wrong place" : "on nothing");
+        auto* card = Card("Card", {-200, -100});
+        card->Init(3, settings.get(), 1);
+        card->IsInteractable(true);
+        const engine::Vector3 laidOut{100, -60, 0};
+        card->GetTransform()->SetLocalPosition(laidOut);
+        Step();
+        const auto start = ScreenOf(card);
+        engine::InputSimulator::TouchDown(0, start);
+        Step(2);
+        for (int i = 1; i <= 4; ++i) {
+            engine::InputSimulator::TouchMove(0, start + engine::Vector2{-50.0f * float(i), 40.0f * float(i)});
+            Step();
+        }
+        engine::InputSimulator::TouchUp(0);
+        Step(8);
+        if (wrongPlace) {
+            card->StartRoutine(card->ShowWrong());
+            Step(40);
+        }
+        card->StartRoutine(card->MoveBack());
+        Step(40);
+        EXPECT_NEAR((card->GetTransform()->LocalPosition() - laidOut).Magnitude(), 0.0f, 1e-3f);
+        engine::Object::DestroyImmediate(card->GetSceneObject());
+    }
+}
+
 TEST_F(DragPlaceKitTest, TheWrongPlaceWobblesWithItsSoundThenCallsBack)
 {
     auto* card = Card("Card", {0, 0});

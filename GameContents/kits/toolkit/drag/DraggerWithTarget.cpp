@@ -199,6 +199,10 @@ bool DraggerWithTarget::Press()
         Init();
     }
     if (_blocked) return false;
+    // A wrong drop sends the piece back to where it was taken from: where it rests now. Taken
+    // while it still moves (on its way back, shaking, brought in by the game), it goes back to
+    // the place it was on its way to, the start as it was.
+    if (!engine::Tweens::IsTweeningTarget(Moved())) _startPosition = _rect->Position();
     engine::Tweens::KillTarget(Moved(), false);
     _dragged = true;
     if (_handler) _handler->OnStartDrag(GetTransform());

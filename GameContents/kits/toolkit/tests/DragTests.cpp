@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -189,6 +190,44 @@ TEST_F(DragTest, ADropOnAWrongSlotShakesAndReturns)
     EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "bad", "late"));
     EXPECT_NEAR(piece->GetTransform()->Position().x, -3.0f, 1e-3f);
     EXPECT_NEAR(piece->GetTransform()->EulerAngles().z, 0.0f, 0.01f);
+}
+
+// A piece moved after it was set up (raised above the screen and brought down into its slot,
+// laid out again) and then dropped on nothing or on a wrong slot goes back to where it was taken
+// from, not to where it stood when it was set up. Taken while still on its way in, it goes on
+// to the place it was on its way to.
+TEST_F(DragTest, AWrongDropReturnsThePieceToWhereItWasTakenFromWhateverMovedItBefore)
+{
+    struct Case {
+        const char* name;
+        engine::Vector3 dropAt;
+        bool takenOnTheWay = false;
+    };
+    for (const Case& c : {Case{"on nothing", {0, 2, 0}}, Case{"on a wrong slot", {0, -3, 0}},
+                          Case{"on nothing, taken on its way in", {0, 2, 0}, true}}) {
+        SCOPED_TRACE(c.name);
+        auto* piece = PieceBesideAWrongSlot(); // set up at (-3, 0)
+        auto* moved = piece->GetTransform();
+        const engine::Vector3 rest{-2, -1, 0};
+        if (c.takenOnTheWay) {
+            piece->SetNewStartPosition(rest);
+            moved->SetPosition({-2, 0, 0});
+            engine::DOMove(moved, rest, 5.0f);
+            Step(2);
+        } else {
+            moved->SetPosition({-3, 20, 0}); // raised out of sight, then brought in
+            engine::DOMove(moved, rest, 0.2f);
+            Step(30);
+        }
+        const engine::Vector3 taken = moved->Position();
+        DragWorld(taken, c.dropAt);
+        Step(180);
+        const engine::Vector3 back = c.takenOnTheWay ? rest : taken;
+        EXPECT_NEAR(moved->Position().x, back.x, 1e-3f);
+        EXPECT_NEAR(moved->Position().y, back.y, 1e-3f);
+        EXPECT_FALSE(piece->IsBlocked()) << "it can be taken again";
+        ClearRound({piece->GetSceneObject(), engine::SceneObject::Find("Own"), engine::SceneObject::Find("Other")});
+    }
 }
 
 TEST_F(DragTest, AProfileMovesTheLateEndOfADropToItsRelease)

@@ -191,6 +191,15 @@ TEST_F(FourQuestsTest, TheFirstItemBobsReturnsWhenUnplacedAndFreesTheSecondOnce)
     Step(15);
     EXPECT_GT(Y(item1), 1.02f) << "and bobbing again";
 
+    // Let go over the other hole, the first item slides back and the second stays where it is.
+    Drag(item1, {{0, -1}}, hole2);
+    EXPECT_THAT(Heard(), ElementsAre("reset", "h11"));
+    EXPECT_NE(item1->GetTransform()->Parent(), hole2->GetTransform());
+    Step(31);
+    EXPECT_NEAR(Y(item1), 1, 0.02f) << "back at its rest height";
+    EXPECT_NEAR(Y(item2), 2, 1e-4) << "the second item is not placed for it";
+    Step(15);
+
     Drag(item1, {{0, -2}}, hole1);
     EXPECT_THAT(Heard(), ElementsAre("reset", "item1", "h12", "stop", "start", "h12")) << "no hint after the drop";
     hole1->OnDrop(*std::make_unique<engine::PointerEventData>(nullptr));
