@@ -6,6 +6,7 @@
 #include "engine/testing/ChildProgram.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/PlantedSocket.h"
+#include "engine/testing/RefusedCalls.h"
 #include "engine/testing/TreePaths.h"
 #include "tools/devserver/DevServer.h"
 
@@ -43,18 +44,27 @@ struct Ran {
     std::string output;
 };
 
-// `more` goes on the command line; `flagsRefused` ("EINVAL", "ENOSYS") makes the file layer's
-// renameat2 answer every flag so, as a filesystem without them does (NFS, FUSE).
+// What "EINVAL", "ENOSYS" or "EPERM" names: renameat2's flags answered so, as a filesystem without
+// them does (NFS, FUSE, a filter); with ", links EPERM" links refused too (FUSE, another user's
+// file). Empty: the system's own answers.
+engine::testing::RefusedCalls Refusing(const std::string& flagsRefused)
+{
+    engine::testing::RefusedCalls refused;
+    for (const auto& [name, error] : {std::pair{"EINVAL", EINVAL}, {"ENOSYS", ENOSYS}, {"EPERM", EPERM}})
+        if (flagsRefused.rfind(name, 0) == 0) refused.renameFlags = error;
+    if (flagsRefused.find(", links EPERM") != std::string::npos) refused.links = EPERM;
+    return refused;
+}
+
+// `more` goes on the command line; `flagsRefused` (Refusing) is what the child's filesystem refuses.
 Ran RunApp(const fs::path& data, int frames, const std::vector<std::string>& more = {}, const std::string& flagsRefused = {})
 {
     const auto fixture = engine::testing::SourceDir() / "content/games" / kSample / "play.input";
     const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
-    std::vector<std::string> args;
-    if (!flagsRefused.empty()) args = {"/usr/bin/env", "VELMORA_RENAME_FLAGS_REFUSED=" + flagsRefused};
-    args.insert(args.end(), {exe.string(), "--data", data.string(), "--play", kSample, "--input", fixture.string(), "--frames",
-                             std::to_string(frames)});
+    std::vector<std::string> args = {exe.string(), "--data", data.string(), "--play", kSample, "--input", fixture.string(), "--frames",
+                                     std::to_string(frames)};
     args.insert(args.end(), more.begin(), more.end());
-    engine::testing::ChildProgram app(args, true);
+    engine::testing::ChildProgram app(args, true, false, Refusing(flagsRefused));
     Ran ran;
     ran.status = app.Wait(std::chrono::duration_cast<std::chrono::milliseconds>(kBound));
     ran.output = app.Output();
@@ -167,9 +177,9 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
     std::vector<Case> cases;
     int n = 0;
     // Each also where the filesystem has no renameat2 flags (NFS, FUSE): a pipe with EINVAL, a
-    // folder with ENOSYS.
+    // folder with ENOSYS and links refused.
     for (const auto& stand : s_stands)
-        for (const std::string& flagsRefused : {std::string(), std::string(&stand == &s_stands[0] ? "EINVAL" : "ENOSYS")})
+        for (const std::string& flagsRefused : {std::string(), std::string(&stand == &s_stands[0] ? "EINVAL" : "ENOSYS, links EPERM")})
             for (const auto& [keeper, alike] : ByKeeper(names))
                 cases.push_back({&stand, keeper, alike, flagsRefused, folder / ("run-" + std::to_string(n++)), {}});
     // Side by side: each is a short run of its own (to the sample's finish), in a copy of the
@@ -528,11 +538,15 @@ TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderOfAPlayedDataFolderIsSetAs
     SetAsideAtEveryFolder(folder, {{"", 0}, {"", 1}}, true);
 }
 
-// The same where the filesystem has no renameat2 flags (NFS, FUSE): EINVAL for the guest's folder,
-// ENOSYS for the one over http. Nothing is written over; a damaged record is kept aside.
+// The same where the filesystem has no renameat2 flags (NFS, FUSE, a filter's EPERM), each answer
+// once with links and once without (FUSE refuses them), the two sources taking turns. Nothing is
+// written over; a damaged record is kept aside.
 TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderIsSetAsideWhereTheFilesystemHasNoRenameFlags)
 {
-    SetAsideAtEveryFolder(folder, {{"EINVAL", 0}, {"ENOSYS", 1}}, false);
+    SetAsideAtEveryFolder(folder,
+                          {{"EINVAL", 0}, {"ENOSYS", 1}, {"EPERM", 0}, {"EINVAL, links EPERM", 1}, {"ENOSYS, links EPERM", 0},
+                           {"EPERM, links EPERM", 1}},
+                          false);
 }
 
 // A build is played by every user of the machine: what the packer wrote keeps the umask's modes.

@@ -10,6 +10,7 @@
 #include "engine/testing/DeniedReads.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/PlantedSocket.h"
+#include "engine/testing/RefusedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -129,14 +130,6 @@ const Standing s_standing[] = {
      fs::file_type::socket, "is a socket where a folder belongs"},
 };
 
-// How renameat2 answers a set-aside's no-replace: as here, or as a filesystem without it does
-// (NFS, FUSE, an old kernel).
-struct RenameFlags {
-    const char* name;
-    int refused; // 0: the system's own answer
-};
-const RenameFlags s_renameFlags[] = {{"renameat2's flags", 0}, {"no flags (EINVAL)", EINVAL}, {"no flags (ENOSYS)", ENOSYS}};
-
 // Anything standing where a folder of a record's path belongs (a link to a folder outside, a file,
 // a named pipe, a socket), the first folder or one deeper, with or without renameat2's flags: every
 // writer writes its record beneath the data folder, what stood there is kept aside once with its
@@ -145,13 +138,12 @@ TEST_F(DataFolderLinksTest, WhateverStandsAtAnyFolderOfARecordsPathIsSetAsideAnd
 {
     const std::vector<std::string> depths = {"cache", "cache/games", "cache/games/one"};
     LogCapture log;
-    for (const auto& flags : s_renameFlags) {
-        std::optional<Files::Places::RenameFlagsRefused> refused;
-        if (flags.refused) refused.emplace(flags.refused);
+    for (const auto& refused : testing::FilesystemRefusals()) {
+        EXPECT_TRUE(testing::InChildRefusing(refused, [&] {
         for (const auto& standing : s_standing) {
             for (const auto& writer : s_writers) {
                 for (const auto& at : depths) {
-                    SCOPED_TRACE(std::string(flags.name) + ", " + writer.name + ", " + standing.name + " at " + at);
+                    SCOPED_TRACE(refused.Name() + ", " + writer.name + ", " + standing.name + " at " + at);
                     for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
                     fs::create_directories((dataDir / at).parent_path());
                     standing.make(dataDir / at, outside);
@@ -177,6 +169,7 @@ TEST_F(DataFolderLinksTest, WhateverStandsAtAnyFolderOfARecordsPathIsSetAsideAnd
                 }
             }
         }
+        })) << refused.Name();
     }
 }
 
@@ -187,12 +180,11 @@ TEST_F(DataFolderLinksTest, ThreadsMeetingWhatStandsAtOneFolderSetItAsideOnceAnd
 {
     constexpr int kThreads = 8;
     LogCapture log;
-    for (const auto& flags : s_renameFlags) {
-        std::optional<Files::Places::RenameFlagsRefused> refused;
-        if (flags.refused) refused.emplace(flags.refused);
+    for (const auto& refused : testing::FilesystemRefusals()) {
+        EXPECT_TRUE(testing::InChildRefusing(refused, [&] {
         for (const auto& standing : s_standing) {
             for (int round = 0; round < 20; ++round) {
-                SCOPED_TRACE(std::string(flags.name) + ", " + standing.name + ", round " + std::to_string(round));
+                SCOPED_TRACE(refused.Name() + ", " + standing.name + ", round " + std::to_string(round));
                 for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
                 standing.make(dataDir / "cache", outside);
                 log.Clear();
@@ -215,6 +207,7 @@ TEST_F(DataFolderLinksTest, ThreadsMeetingWhatStandsAtOneFolderSetItAsideOnceAnd
                 if (HasFailure()) return;
             }
         }
+        })) << refused.Name();
     }
 }
 
@@ -223,10 +216,9 @@ TEST_F(DataFolderLinksTest, ThreadsMeetingWhatStandsAtOneFolderSetItAsideOnceAnd
 TEST_F(DataFolderLinksTest, ASetAsideNeverLandsOverWhatStandsAtItsName)
 {
     LogCapture log;
-    for (const auto& flags : s_renameFlags) {
-        SCOPED_TRACE(flags.name);
-        std::optional<Files::Places::RenameFlagsRefused> refused;
-        if (flags.refused) refused.emplace(flags.refused);
+    for (const auto& refused : testing::FilesystemRefusals()) {
+        SCOPED_TRACE(refused.Name());
+        EXPECT_TRUE(testing::InChildRefusing(refused, [&] {
         for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
         ASSERT_TRUE(Plant(dataDir / "cache.damaged-1", "kept before"));
         fs::create_directories(dataDir / "record.json.damaged-1");
@@ -242,6 +234,7 @@ TEST_F(DataFolderLinksTest, ASetAsideNeverLandsOverWhatStandsAtItsName)
         EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / "record.json")));
         EXPECT_EQ(log.Count("Test: damaged file kept as " + (dataDir / "record.json.damaged-2").string()), 1);
         EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"});
+        }));
     }
 }
 
