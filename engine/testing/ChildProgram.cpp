@@ -17,7 +17,7 @@ namespace {
 
 // As posix_spawn starts it, with the refused calls in force before it starts: only calls that are
 // safe between a fork and an exec.
-pid_t StartRefusing(std::vector<char*>& argv, int out, bool withErrors, bool ownGroup, const RefusalFilter& filter)
+pid_t StartRefusing(std::vector<char*>& argv, int out, bool withErrors, bool ownGroup, const test::RefusalFilter& filter)
 {
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     const pid_t pid = ::fork();
@@ -41,7 +41,7 @@ pid_t StartRefusing(std::vector<char*>& argv, int out, bool withErrors, bool own
 
 } // namespace
 
-ChildProgram::ChildProgram(std::vector<std::string> args, bool withErrors, bool ownGroup, const RefusedCalls& refused)
+ChildProgram::ChildProgram(std::vector<std::string> args, bool withErrors, bool ownGroup, const test::RefusedCalls& refused)
 {
     int fds[2];
     if (args.empty() || ::pipe2(fds, O_CLOEXEC) != 0) return;
@@ -49,7 +49,7 @@ ChildProgram::ChildProgram(std::vector<std::string> args, bool withErrors, bool 
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        const RefusalFilter filter(refused);
+        const test::RefusalFilter filter(refused);
         _pid = StartRefusing(argv, fds[1], withErrors, ownGroup, filter);
         if (_pid < 0) _pid = -1;
         ::close(fds[1]);

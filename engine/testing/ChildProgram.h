@@ -23,7 +23,7 @@ public:
     // With `refused`, the child's calls answer as a filesystem that refuses them does, from before
     // it starts (RefuseCalls).
     explicit ChildProgram(std::vector<std::string> args, bool withErrors = false, bool ownGroup = false,
-                          const RefusedCalls& refused = {});
+                          const test::RefusedCalls& refused = {});
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;

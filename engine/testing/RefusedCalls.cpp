@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <linux/audit.h>
+#include <linux/capability.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
@@ -16,7 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace engine::testing {
+namespace engine::test {
 
 namespace {
 
@@ -49,8 +53,9 @@ std::vector<sock_filter> Filter(const RefusedCalls& refused)
         program.push_back(answer(refused.links));
     }
     if (refused.renameFlags) {
-        // renameat2(olddirfd, oldpath, newdirfd, newpath, flags): flags are its fifth argument.
-        program.push_back(Jump(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3));
+        // renameat2(olddirfd, oldpath, newdirfd, newpath, flags): flags are its fifth argument; any
+        // other call skips the four statements to the last.
+        program.push_back(Jump(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 4));
         program.push_back(Statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])));
         program.push_back(Jump(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 1));
         program.push_back(Statement(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
@@ -67,12 +72,14 @@ std::string RefusedCalls::Name() const
     std::string name;
     if (renameFlags) name += std::string("renameat2's flags answered ") + strerrorname_np(renameFlags);
     if (links) name += std::string(name.empty() ? "" : ", ") + "links answered " + strerrorname_np(links);
+    if (modesHold) name += std::string(name.empty() ? "" : ", ") + "modes holding for the owner";
     return name.empty() ? "the system's own answers" : name;
 }
 
 RefusalFilter::RefusalFilter(const RefusedCalls& refused)
 {
     static_assert(sizeof(sock_filter) == sizeof(std::uint64_t));
+    _modesHold = refused.modesHold;
     if (!refused.Any()) return;
     const auto program = Filter(refused);
     _program.resize(program.size());
@@ -81,9 +88,20 @@ RefusalFilter::RefusalFilter(const RefusedCalls& refused)
 
 int RefusalFilter::Install() const
 {
-    if (_program.empty()) return 0;
+    if (_program.empty() && !_modesHold) return 0;
     sock_fprog filter{static_cast<unsigned short>(_program.size()),
                       reinterpret_cast<sock_filter*>(const_cast<std::uint64_t*>(_program.data()))};
+    if (_modesHold) {
+        // Out of the bounding set too, so a program it starts does not get them back.
+        for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            if (::prctl(PR_CAPBSET_DROP, power, 0, 0, 0) != 0 && errno != EINVAL && errno != EPERM) return errno;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] {};
+        if (::syscall(SYS_capget, &header, data) != 0) return errno;
+        const unsigned drop = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        for (auto* set : {&data[0].effective, &data[0].permitted, &data[0].inheritable}) *set &= ~drop;
+        if (::syscall(SYS_capset, &header, data) != 0) return errno;
+    }
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return errno;
     if (::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) != 0) return errno;
     return 0;
@@ -91,12 +109,26 @@ int RefusalFilter::Install() const
 
 int RefuseCalls(const RefusedCalls& refused) { return RefusalFilter(refused).Install(); }
 
+namespace {
+
+// The failed expectations of the running test so far.
+int Failures()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto* result = info ? info->result() : nullptr;
+    int failed = 0;
+    for (int i = 0; result && i < result->total_part_count(); ++i) failed += result->GetTestPartResult(i).failed();
+    return failed;
+}
+
+} // namespace
+
 bool InChildRefusing(const RefusedCalls& refused, const std::function<void()>& body)
 {
+    const int before = Failures();
     if (!refused.Any()) {
-        const bool failedBefore = ::testing::Test::HasFailure();
         body();
-        return failedBefore || !::testing::Test::HasFailure();
+        return Failures() == before;
     }
     const RefusalFilter filter(refused);
     std::fflush(nullptr);
@@ -109,10 +141,22 @@ bool InChildRefusing(const RefusedCalls& refused, const std::function<void()>& b
         }
         body();
         std::fflush(nullptr);
-        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        std::_Exit(Failures() == before ? 0 : 1);
     }
+    // Bounded, as every wait on another process: a child that hangs fails its case.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(10);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid) break;
+        if (ended < 0 && errno != EINTR) return false;
+        if (std::chrono::steady_clock::now() >= until) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the child refusing " << refused.Name() << " did not end within ten minutes";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -125,4 +169,4 @@ const std::vector<RefusedCalls>& FilesystemRefusals()
     return all;
 }
 
-} // namespace engine::testing
+} // namespace engine::test

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::testing {
+namespace engine::test {
 
 // What a filesystem under test refuses, as the machine's own calls answer it: renameat2 asked
 // with any flag (a filesystem without them: NFS, FUSE, an old kernel, a filter), and hard links
@@ -12,7 +12,10 @@ namespace engine::testing {
 struct RefusedCalls {
     int renameFlags = 0; // errno for renameat2 with flags
     int links = 0;       // errno for link and linkat
-    bool Any() const { return renameFlags != 0 || links != 0; }
+    // The modes hold for it as for any user: a test run as root gives up the powers that pass over
+    // them (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), so a folder of mode 000 is closed to its owner.
+    bool modesHold = false;
+    bool Any() const { return renameFlags != 0 || links != 0 || modesHold; }
     // "renameat2's flags answered EINVAL, links EPERM", for a case's trace.
     std::string Name() const;
 };
@@ -26,6 +29,7 @@ public:
 
 private:
     std::vector<std::uint64_t> _program; // the filter's statements, eight bytes each
+    bool _modesHold = false;
 };
 
 // Makes this process's calls answer so from now on, for good (a seccomp filter, which no process
@@ -42,4 +46,4 @@ bool InChildRefusing(const RefusedCalls& refused, const std::function<void()>& b
 // links refused (FUSE, another user's file under fs.protected_hardlinks).
 const std::vector<RefusedCalls>& FilesystemRefusals();
 
-} // namespace engine::testing
+} // namespace engine::test

@@ -47,9 +47,9 @@ struct Ran {
 // What "EINVAL", "ENOSYS" or "EPERM" names: renameat2's flags answered so, as a filesystem without
 // them does (NFS, FUSE, a filter); with ", links EPERM" links refused too (FUSE, another user's
 // file). Empty: the system's own answers.
-engine::testing::RefusedCalls Refusing(const std::string& flagsRefused)
+engine::test::RefusedCalls Refusing(const std::string& flagsRefused)
 {
-    engine::testing::RefusedCalls refused;
+    engine::test::RefusedCalls refused;
     for (const auto& [name, error] : {std::pair{"EINVAL", EINVAL}, {"ENOSYS", ENOSYS}, {"EPERM", EPERM}})
         if (flagsRefused.rfind(name, 0) == 0) refused.renameFlags = error;
     if (flagsRefused.find(", links EPERM") != std::string::npos) refused.links = EPERM;

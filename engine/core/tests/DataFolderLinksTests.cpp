@@ -138,8 +138,8 @@ TEST_F(DataFolderLinksTest, WhateverStandsAtAnyFolderOfARecordsPathIsSetAsideAnd
 {
     const std::vector<std::string> depths = {"cache", "cache/games", "cache/games/one"};
     LogCapture log;
-    for (const auto& refused : testing::FilesystemRefusals()) {
-        EXPECT_TRUE(testing::InChildRefusing(refused, [&] {
+    for (const auto& refused : test::FilesystemRefusals()) {
+        EXPECT_TRUE(test::InChildRefusing(refused, [&] {
         for (const auto& standing : s_standing) {
             for (const auto& writer : s_writers) {
                 for (const auto& at : depths) {
@@ -180,8 +180,8 @@ TEST_F(DataFolderLinksTest, ThreadsMeetingWhatStandsAtOneFolderSetItAsideOnceAnd
 {
     constexpr int kThreads = 8;
     LogCapture log;
-    for (const auto& refused : testing::FilesystemRefusals()) {
-        EXPECT_TRUE(testing::InChildRefusing(refused, [&] {
+    for (const auto& refused : test::FilesystemRefusals()) {
+        EXPECT_TRUE(test::InChildRefusing(refused, [&] {
         for (const auto& standing : s_standing) {
             for (int round = 0; round < 20; ++round) {
                 SCOPED_TRACE(refused.Name() + ", " + standing.name + ", round " + std::to_string(round));
@@ -216,9 +216,9 @@ TEST_F(DataFolderLinksTest, ThreadsMeetingWhatStandsAtOneFolderSetItAsideOnceAnd
 TEST_F(DataFolderLinksTest, ASetAsideNeverLandsOverWhatStandsAtItsName)
 {
     LogCapture log;
-    for (const auto& refused : testing::FilesystemRefusals()) {
+    for (const auto& refused : test::FilesystemRefusals()) {
         SCOPED_TRACE(refused.Name());
-        EXPECT_TRUE(testing::InChildRefusing(refused, [&] {
+        EXPECT_TRUE(test::InChildRefusing(refused, [&] {
         for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
         ASSERT_TRUE(Plant(dataDir / "cache.damaged-1", "kept before"));
         fs::create_directories(dataDir / "record.json.damaged-1");

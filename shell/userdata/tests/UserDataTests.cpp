@@ -269,11 +269,11 @@ TEST_F(UserDataTest, LoadingRebuildsTheRoomOfTheStoryAndTheOnboardingProfileWins
 // On every filesystem: where renameat2 has no flags (NFS, FUSE) too, nothing is written over.
 TEST_F(UserDataTest, ADamagedFileIsKeptAsideAndTheSetStartsNew)
 {
-    for (const auto& refused : engine::testing::FilesystemRefusals()) {
+    for (const auto& refused : engine::test::FilesystemRefusals()) {
         SCOPED_TRACE(refused.Name());
         for (const auto& entry : std::filesystem::directory_iterator(engine::Application::PersistentDataPath()))
             if (entry.path().filename().string().starts_with("localdata.json")) std::filesystem::remove_all(entry.path());
-        EXPECT_TRUE(engine::testing::InChildRefusing(refused, [&] { KeepsADamagedFileAside(); }));
+        EXPECT_TRUE(engine::test::InChildRefusing(refused, [&] { KeepsADamagedFileAside(); }));
     }
 }
 
