@@ -24,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -276,6 +277,67 @@ TEST_F(DataFolderLinksTest, AReplacedOpenOrRenameStillMeetsTheWalkAndTheWritersC
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
     EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
     EXPECT_EQ(log.Count("was replaced while it was written (by a link, which is removed)"), 1);
+}
+
+// The table's open is handed the folder the walk reached, not the path as written: a link planted
+// at a folder of the path just before the open (the folder itself moved away) is not followed, and
+// nothing lands outside, whatever the write comes to.
+TEST_F(DataFolderLinksTest, ALinkPlantedAtAFolderJustBeforeTheTablesOpenIsNotFollowed)
+{
+    auto ops = Files::SystemOperations();
+    bool planted = false;
+    ops.open = [&](const Files::At& file, int flags, mode_t mode) {
+        if (!planted && std::string_view(file.path).find("/cache/games/record.json.tmp") != std::string_view::npos) {
+            planted = true;
+            fs::rename(dataDir / "cache/games", dataDir / "games-moved");
+            fs::create_symlink(outside, dataDir / "cache/games");
+        }
+        return ::openat(file.folder, file.name, flags, mode);
+    };
+    Files::ScopedOperations own(ops);
+    fs::create_directories(dataDir / "cache/games");
+    LogCapture log;
+    Files::WriteAtomic(dataDir / "cache/games/record.json", "whole");
+    EXPECT_TRUE(planted);
+    EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"}) << "nothing made outside";
+    EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
+}
+
+// A read meeting a link at a folder that is set aside meanwhile, the folder standing in its place
+// (the two exchanged at once, as another thread's set-aside and making leave them; the exchange
+// needs renameat2's flags, so the filesystem here has them): a read that saw the link reads what
+// the folder holds, never "missing".
+TEST_F(DataFolderLinksTest, AReadThatMeetsALinkSetAsideMeanwhileReadsTheFolderInItsPlace)
+{
+    int exchanged = 0, missing = 0;
+    for (int round = 0; round < 2000; ++round) {
+        for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+        fs::create_directories(dataDir / "ready");
+        ASSERT_TRUE(Plant(dataDir / "ready/record.json", "whole"));
+        fs::create_symlink(outside, dataDir / "cache");
+        std::atomic<int> ready{0};
+        bool swapped = false;
+        // A different moment each round: one side or the other waits a little first.
+        const int wait = round % 80 - 40;
+        std::thread exchanger([&] {
+            ++ready;
+            while (ready.load() < 2) std::this_thread::yield();
+            for (int spin = wait; spin > 0; --spin) std::this_thread::yield();
+            swapped = ::renameat2(AT_FDCWD, (dataDir / "ready").c_str(), AT_FDCWD, (dataDir / "cache").c_str(), RENAME_EXCHANGE) == 0;
+        });
+        ++ready;
+        while (ready.load() < 2) std::this_thread::yield();
+        for (int spin = -wait; spin > 0; --spin) std::this_thread::yield();
+        const auto read = Files::Read(dataDir / "cache/record.json");
+        exchanger.join();
+        // Where the reader set the link aside first there was nothing to exchange.
+        if (!swapped) continue;
+        ++exchanged;
+        if (!read) ++missing;
+        else EXPECT_EQ(*read, "whole");
+    }
+    EXPECT_GT(exchanged, 0);
+    EXPECT_EQ(missing, 0) << "of " << exchanged << " reads where the folder stood";
 }
 
 // Folders are made beneath the data folder only for a path inside it: one that lies elsewhere is
