@@ -46,13 +46,15 @@ struct Ran {
 
 // What "EINVAL", "ENOSYS" or "EPERM" names: renameat2's flags answered so, as a filesystem without
 // them does (NFS, FUSE, a filter); with ", links EPERM" links refused too (FUSE, another user's
-// file). Empty: the system's own answers.
+// file); "modes hold": the modes hold for the app as for any user, though the tests run as root.
+// Empty: the system's own answers.
 engine::test::RefusedCalls Refusing(const std::string& flagsRefused)
 {
     engine::test::RefusedCalls refused;
     for (const auto& [name, error] : {std::pair{"EINVAL", EINVAL}, {"ENOSYS", ENOSYS}, {"EPERM", EPERM}})
         if (flagsRefused.rfind(name, 0) == 0) refused.renameFlags = error;
     if (flagsRefused.find(", links EPERM") != std::string::npos) refused.links = EPERM;
+    refused.modesHold = flagsRefused.find("modes hold") != std::string::npos;
     return refused;
 }
 
@@ -614,6 +616,57 @@ TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
         saved += entry.is_regular_file();
     }
     EXPECT_GT(saved, 3) << "the play's records were saved";
+}
+
+// A folder of the app's own that its user cannot open (mode 000: a "chmod -R", a backup restored
+// with other modes), at every folder of a played folder, one a run, the modes holding for the app as
+// for any user: the game plays to its finish, and a folder the run goes to is given back its mode
+// with one line; one it never goes to stays as it was, and no line names it.
+TEST_F(DataFolderNamesRunTest, AFolderOfItsOwnThatItsUserCannotOpenIsGivenBackItsModeAndThePlayLands)
+{
+    const auto played = folder / "played";
+    const auto first = RunApp(played, 3000);
+    ASSERT_TRUE(ExitedZero(first)) << first.output;
+    struct Case {
+        fs::path at;
+        fs::path data;
+        Ran ran;
+    };
+    std::vector<Case> cases;
+    int n = 0;
+    for (const auto& at : FoldersUnder(played)) cases.push_back({at, folder / ("closed-" + std::to_string(n++)), {}});
+    ASSERT_FALSE(cases.empty());
+    for (auto& c : cases) {
+        fs::copy(played, c.data, fs::copy_options::recursive);
+        ASSERT_EQ(::chmod((c.data / c.at).c_str(), 0), 0);
+    }
+    SideBySide(cases, [](Case& c) { c.ran = RunApp(c.data, 3000, {}, "modes hold"); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.string() + " of mode 0000");
+        ASSERT_TRUE(c.ran.status) << "the app did not end within " << kBound.count() << " s";
+        EXPECT_TRUE(ExitedZero(c.ran)) << c.ran.output;
+        EXPECT_NE(c.ran.output.find("UICanvasGame.OnFinish:"), std::string::npos) << "the play did not land:\n" << c.ran.output;
+        EXPECT_EQ(c.ran.output.find("Permission denied"), std::string::npos) << c.ran.output;
+        const auto path = (c.data / c.at).string();
+        // The lines that name the folder itself (not what lies beneath it).
+        int named = 0, mended = 0;
+        std::istringstream lines(c.ran.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (!NamesPath(line, path) || line.find(path + "/") != std::string::npos) continue;
+            ++named;
+            mended += line.find(path + " could not be opened by its own user (mode 0000); it is given back mode 0700") !=
+                      std::string::npos;
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+        if (named == 0) {
+            EXPECT_EQ(st.st_mode & 07777, 0u) << "a folder the run never went to is left as it was";
+            continue;
+        }
+        EXPECT_EQ(named, 1) << "one line:\n" << c.ran.output;
+        EXPECT_EQ(mended, 1) << c.ran.output;
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+    }
 }
 
 } // namespace
