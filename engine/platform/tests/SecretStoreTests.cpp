@@ -24,6 +24,21 @@ protected:
         EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
         return st.st_mode & 07777;
     }
+    // A folder outside the data folder holding "shared.json", the secrets `held` readable by others.
+    void MakeOutside(const std::string& held)
+    {
+        outside = test::MakeTempDir("velmora-secrets-outside");
+        other = outside / "shared.json";
+        ASSERT_TRUE(Files::WriteAtomic(other, held));
+        ASSERT_EQ(::chmod(other.c_str(), 0644), 0);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        if (!outside.empty()) std::filesystem::remove_all(outside, ec);
+        test::EngineTest::TearDown();
+    }
+    std::filesystem::path outside, other;
 };
 
 TEST_F(SecretStoreTest, TheFileIsReadableByItsOwnerOnly)
@@ -106,11 +121,8 @@ TEST_F(SecretStoreTest, AWideFileIsNarrowedAndADamagedOneKeptAsideWithoutQuoting
 // content, its mode and its times.
 TEST_F(SecretStoreTest, AFileWithAnotherNameIsWrittenAnewAndTheOtherNameKeepsItsModeAndTimes)
 {
-    const auto outside = test::MakeTempDir("velmora-secrets-outside");
-    const auto other = outside / "shared.json";
     const std::string held = R"({"format": 1, "secrets": {"access_token": "abc"}})";
-    ASSERT_TRUE(Files::WriteAtomic(other, held));
-    ASSERT_EQ(::chmod(other.c_str(), 0644), 0);
+    MakeOutside(held);
     const auto time = std::filesystem::last_write_time(other) - std::chrono::hours(1);
     std::filesystem::last_write_time(other, time);
     ASSERT_EQ(::link(other.c_str(), File().c_str()), 0);
@@ -126,8 +138,6 @@ TEST_F(SecretStoreTest, AFileWithAnotherNameIsWrittenAnewAndTheOtherNameKeepsIts
     EXPECT_FALSE(log->Contains(LogLevel::Warning, "narrowed"));
     RestartEngine();
     EXPECT_EQ(SecretStore::Instance().Get("access_token"), "abc");
-    std::error_code ec;
-    std::filesystem::remove_all(outside, ec);
 }
 
 // The store's file swapped for a link to a file outside readable by others while it loads (a
@@ -135,11 +145,8 @@ TEST_F(SecretStoreTest, AFileWithAnotherNameIsWrittenAnewAndTheOtherNameKeepsIts
 // only the store's own file is narrowed.
 TEST_F(SecretStoreTest, AFileSwappedForALinkWhileItLoadsLeavesTheOutsideFilesModeAsItWas)
 {
-    const auto outside = test::MakeTempDir("velmora-secrets-outside");
-    const auto other = outside / "shared.json";
     const std::string held = R"({"format": 1, "secrets": {"access_token": "abc"}})";
-    ASSERT_TRUE(Files::WriteAtomic(other, held));
-    ASSERT_EQ(::chmod(other.c_str(), 0644), 0);
+    MakeOutside(held);
     ASSERT_TRUE(Files::WriteAtomic(File(), held));
     const int own = ::open(File().c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(own, 0);
@@ -163,8 +170,6 @@ TEST_F(SecretStoreTest, AFileSwappedForALinkWhileItLoadsLeavesTheOutsideFilesMod
     EXPECT_GT(swaps.load(), 0) << "the names were swapped";
     EXPECT_EQ(narrowedOutside, 0) << "the file outside was narrowed through the link";
     EXPECT_EQ(Files::Read(other), held);
-    std::error_code ec;
-    std::filesystem::remove_all(outside, ec);
 }
 
 } // namespace
