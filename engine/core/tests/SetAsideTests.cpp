@@ -113,7 +113,8 @@ TEST_F(SetAsideTest, ASetAsideMovesOnlyTheThingItSaw)
                 const struct stat before = LookAt(outside);
                 row.replace(at, outside);
                 const bool stood = Stands(at);
-                const struct stat now = stood ? LookAt(at) : (struct stat){};
+                struct stat now {};
+                if (stood) now = LookAt(at);
                 fs::path aside;
                 const auto result = Files::Places::SetAside(at, seen, aside);
                 if (row.moved) {

@@ -31,7 +31,9 @@ TEST(RefusedCallsTest, EachRefusedCallAnswersItsErrnoInTheChildAndEveryOtherCall
             // The call itself: the library's wrapper answers EINVAL for ENOSYS.
             const int flagged = int(::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE));
             EXPECT_EQ(flagged == 0 ? 0 : errno, refused.renameFlags);
-            if (flagged == 0) ASSERT_EQ(::rename(b.c_str(), a.c_str()), 0);
+            if (flagged == 0) {
+                ASSERT_EQ(::rename(b.c_str(), a.c_str()), 0);
+            }
             errno = 0;
             const int linked = ::link(a.c_str(), c.c_str());
             EXPECT_EQ(linked == 0 ? 0 : errno, refused.links);
