@@ -972,6 +972,7 @@ bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
                 Log::Warning(who + ": set aside " + name + " as " + aside->filename().string() + why);
                 continue;
             }
+            if (!one) continue; // gone or replaced meanwhile: nothing of it is left to remove
             Log::Warning(who + ": removed " + name + why + " (it could not be set aside: " + one.message() + ")");
         }
         Places::Unlink(temporary->path);
