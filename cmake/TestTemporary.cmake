@@ -1,35 +1,52 @@
-# The temporary folder of a run of the suite (every test's TMPDIR), before the run's first test
-# and after its last:
-#   cmake -DFOLDER=<folder> -DMODE=fresh -P TestTemporary.cmake
-#     makes it empty, and notes what stands in the machine's own temporary folders that the app
-#     names whatever TMPDIR says (the in-memory one, and /tmp, its fallback);
-#   cmake -DFOLDER=<folder> -DMODE=check [-DSETTLE=<seconds>] -P TestTemporary.cmake
+# The temporary folder of a run of the suite (every test's TMPDIR, made by ctest as the run begins:
+# TestRunFolder.cmake.in), before the run's first test and after its last:
+#   cmake -DMODE=fresh [-DFOLDER=<folder>] [-DMACHINE=<folders>] -P TestTemporary.cmake
+#     finds it empty, and notes what stands in the machine's own temporary folders (the in-memory
+#     one, /tmp, and the one the run's folder is in, or the MACHINE list);
+#   cmake -DMODE=check [-DFOLDER=<folder>] [-DMACHINE=<folders>] [-DSETTLE=<seconds>] -P TestTemporary.cmake
 #     fails naming whatever the run left in it, or left new in the machine's folders (once what
 #     another program has there while it runs has had SETTLE seconds, 30 by default, to go), and
 #     removes it.
-# A test program's own folder in it is "velmora-tests-<pid>": one left names the program that
-# did not end by itself (killed, crashed), and what it held.
+# FOLDER is the run's own, VELMORA_TEST_RUN by default; the folder of another run (of this build
+# or another, "velmora-suite-") is never its business. A test program's own folder in it is
+# "velmora-tests-<pid>-<random>": one left names the program that did not end by itself (killed,
+# crashed), and what it held.
+if(NOT DEFINED FOLDER)
+  set(FOLDER "$ENV{VELMORA_TEST_RUN}")
+endif()
+get_filename_component(run_name "${FOLDER}" NAME)
+if(NOT IS_ABSOLUTE "${FOLDER}" OR NOT run_name MATCHES "^velmora-suite-")
+  message(FATAL_ERROR "The run's temporary folder is not known (\"${FOLDER}\"): ctest names it as a run begins "
+                      "(VELMORA_TEST_RUN), or FOLDER does")
+endif()
 get_filename_component(machine_temporary "${FOLDER}" DIRECTORY)
-set(machine_folders /dev/shm /tmp "${machine_temporary}")
+if(NOT DEFINED MACHINE)
+  set(MACHINE /dev/shm /tmp "${machine_temporary}")
+endif()
+set(machine_folders ${MACHINE})
 list(REMOVE_DUPLICATES machine_folders)
-# The names the app gives what it makes there (its stand-in folder, its no-home data folder).
-# Never this run's: a test program's given the machine's own folder ("velmora-tests-"), and the
-# folder of a run of the suite, this one's or another build's ("velmora-suite-").
-set(app_names "velmora-*")
-set(not_this_runs "velmora-tests-*" "velmora-suite-*")
+# Never this run's: the folder of a run of the suite and its note (this build's or another's),
+# and a test program's given the machine's own folder (one run by hand).
+set(not_this_runs "velmora-suite-*" "velmora-tests-*")
 set(noted "${FOLDER}.before")
 
-function(app_made_in_machine_folders out)
+# Everything in `folder`, each by its path (a glob's "*" takes hidden names too).
+function(entries_of folder out)
+  file(GLOB found LIST_DIRECTORIES true "${folder}/*")
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+function(in_machine_folders out)
   set(found "")
   foreach(place ${machine_folders})
     if(IS_DIRECTORY "${place}")
-      file(GLOB made LIST_DIRECTORIES true "${place}/${app_names}")
+      entries_of("${place}" made)
       set(others "")
       foreach(name ${not_this_runs})
         file(GLOB not_this_run LIST_DIRECTORIES true "${place}/${name}")
         list(APPEND others ${not_this_run})
       endforeach()
-      if(others)
+      if(others AND made)
         list(REMOVE_ITEM made ${others})
       endif()
       list(APPEND found ${made})
@@ -45,7 +62,7 @@ function(new_in_machine_folders out)
   if(EXISTS "${noted}")
     file(STRINGS "${noted}" before)
   endif()
-  app_made_in_machine_folders(now)
+  in_machine_folders(now)
   if(before AND now)
     list(REMOVE_ITEM now ${before})
   endif()
@@ -53,9 +70,15 @@ function(new_in_machine_folders out)
 endfunction()
 
 if(MODE STREQUAL "fresh")
-  file(REMOVE_RECURSE "${FOLDER}")
-  file(MAKE_DIRECTORY "${FOLDER}")
-  app_made_in_machine_folders(before)
+  if(NOT IS_DIRECTORY "${FOLDER}" OR IS_SYMLINK "${FOLDER}")
+    message(FATAL_ERROR "The run's temporary folder ${FOLDER} is not there: ctest makes it as the run begins")
+  endif()
+  entries_of("${FOLDER}" there)
+  if(there)
+    list(JOIN there "\n  " there)
+    message(FATAL_ERROR "The run's temporary folder ${FOLDER} is not empty as the run begins:\n  ${there}")
+  endif()
+  in_machine_folders(before)
   string(REPLACE ";" "\n" before "${before}")
   file(WRITE "${noted}" "${before}\n")
   return()
@@ -65,7 +88,7 @@ if(NOT MODE STREQUAL "check")
 endif()
 
 set(left "")
-file(GLOB entries LIST_DIRECTORIES true "${FOLDER}/*" "${FOLDER}/.*")
+entries_of("${FOLDER}" entries)
 foreach(entry ${entries})
   file(RELATIVE_PATH name "${FOLDER}" "${entry}")
   set(held "")
@@ -84,8 +107,8 @@ foreach(entry ${entries})
   endif()
 endforeach()
 
-# Another program on the machine may have one of the app's folders there while it runs: what it
-# removes as it ends, within this bound, is not this run's.
+# Another program on the machine may have something there while it runs: what it removes as it
+# ends, within this bound, is not this run's.
 if(NOT DEFINED SETTLE)
   set(SETTLE 30)
 endif()
@@ -107,13 +130,14 @@ if(left OR outside)
   set(said "")
   if(left)
     list(JOIN left "\n  " left)
-    string(APPEND said "The run left in its temporary folder ${FOLDER} (a velmora-tests-<pid> is the folder "
+    string(APPEND said "The run left in its temporary folder ${FOLDER} (a velmora-tests-<pid>-<random> is the folder "
                        "of a test program that did not end by itself):\n  ${left}\n")
   endif()
   if(outside)
     list(JOIN outside "\n  " outside)
-    string(APPEND said "Made during the run where the temporary folder is not read, and left:\n  ${outside}\n")
+    string(APPEND said "Made during the run where the temporary folder is not read (or by another program on the "
+                       "machine meanwhile), and left:\n  ${outside}\n")
   endif()
   message(FATAL_ERROR "${said}")
 endif()
-message("The run left nothing in its temporary folder")
+message("The run left nothing in its temporary folder ${FOLDER}")

@@ -247,58 +247,11 @@ endfunction()
 # which); the tests and scripts/run name it in LSAN_OPTIONS.
 set(VELMORA_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0")
 
-# The run's temporary folder: every test's TMPDIR, so whatever a test, its program and every
-# program it starts make in the temporary folder lies in this one folder of the build's own (in
-# the machine's temporary folder, whose file system the tests have always written on), which the
-# fixture "velmora_run_temporary" makes empty before a run's first test and checks after its last
-# (velmora_run_temporary_fixture).
-if(IS_ABSOLUTE "$ENV{TMPDIR}" AND IS_DIRECTORY "$ENV{TMPDIR}")
-  set(machine_temporary "$ENV{TMPDIR}")
-else()
-  set(machine_temporary /tmp)
-endif()
+# The run's temporary folder and the fixture that checks it, named after the build folder.
 string(MD5 build_tag "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${build_tag}" 0 12 build_tag)
-set(VELMORA_TEST_TEMPORARY ${machine_temporary}/velmora-suite-${build_tag})
-set(VELMORA_TEST_TEMPORARY_ENV "TMPDIR=${VELMORA_TEST_TEMPORARY}")
-
-# velmora_run_temporary_fixture(): the fixture's two tests, and every test the calling folder
-# adds (add_test) in it, once the folder has added them all. A test program's tests join it as
-# they are discovered (velmora_test_program); a test added anywhere else has no place in it, and
-# stops the configure.
-function(velmora_run_temporary_fixture)
-  add_test(NAME TheRunsTemporaryFolderIsMadeFresh
-    COMMAND ${CMAKE_COMMAND} -DFOLDER=${VELMORA_TEST_TEMPORARY} -DMODE=fresh -P ${CMAKE_SOURCE_DIR}/cmake/TestTemporary.cmake)
-  add_test(NAME TheRunLeavesNothingInTheTemporaryFolder
-    COMMAND ${CMAKE_COMMAND} -DFOLDER=${VELMORA_TEST_TEMPORARY} -DMODE=check -P ${CMAKE_SOURCE_DIR}/cmake/TestTemporary.cmake)
-  # The check itself, over a run of its own in a folder standing for the machine's.
-  add_test(NAME TemporaryFolderCheckNamesWhatARunLeaves
-    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/tests/test-temporary-test.sh ${CMAKE_COMMAND})
-  set_tests_properties(TemporaryFolderCheckNamesWhatARunLeaves PROPERTIES TIMEOUT 60)
-  set_tests_properties(TheRunsTemporaryFolderIsMadeFresh PROPERTIES FIXTURES_SETUP velmora_run_temporary TIMEOUT 120)
-  set_tests_properties(TheRunLeavesNothingInTheTemporaryFolder PROPERTIES FIXTURES_CLEANUP velmora_run_temporary TIMEOUT 120)
-  cmake_language(DEFER CALL velmora_join_run_temporary)
-endfunction()
-
-function(velmora_join_run_temporary)
-  get_property(tests DIRECTORY PROPERTY TESTS)
-  list(REMOVE_ITEM tests TheRunsTemporaryFolderIsMadeFresh TheRunLeavesNothingInTheTemporaryFolder)
-  if(tests)
-    set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT ${VELMORA_TEST_TEMPORARY_ENV})
-    set_property(TEST ${tests} APPEND PROPERTY FIXTURES_REQUIRED velmora_run_temporary)
-  endif()
-  get_property(folders DIRECTORY PROPERTY SUBDIRECTORIES)
-  while(folders)
-    list(POP_FRONT folders folder)
-    get_property(tests DIRECTORY ${folder} PROPERTY TESTS)
-    if(tests)
-      message(FATAL_ERROR "${folder} adds tests of its own (${tests}): add them in the top folder, or as a "
-                          "test program (velmora_test), so that they run in the run's temporary folder")
-    endif()
-    get_property(below DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-    list(APPEND folders ${below})
-  endwhile()
-endfunction()
+set(VELMORA_TEST_RUN_PREFIX velmora-suite-${build_tag})
+include(${CMAKE_CURRENT_LIST_DIR}/TestRunFixture.cmake)
 
 # velmora_test(NAME SOURCES ... DEPS ... [LABELS ...] [PCH_HEADERS ...]): a GoogleTest program
 # registered with CTest, its tests carrying the labels given (ctest -L / -LE); PCH_HEADERS as
@@ -376,7 +329,7 @@ function(velmora_test_program name)
   # value only: a test program's main turns its sound off itself.)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "${VELMORA_TEST_TEMPORARY_ENV}"
+    PROPERTIES TIMEOUT 300
       ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:${VELMORA_LSAN_OPTIONS}"
       FIXTURES_REQUIRED velmora_run_temporary ${labels})
 endfunction()

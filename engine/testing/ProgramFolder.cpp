@@ -1,6 +1,9 @@
 #include "engine/testing/ProgramFolder.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -12,13 +15,21 @@ class Folder {
 public:
     Folder() : _owner(::getpid())
     {
-        std::error_code ec;
-        auto under = std::filesystem::temp_directory_path(ec);
-        if (ec) under = "/tmp";
-        _path = under / ("velmora-tests-" + std::to_string(_owner));
-        std::filesystem::remove_all(_path, ec);
-        std::filesystem::create_directories(_path, ec);
+        // Made new under a name no one can foresee, as mkdtemp makes it: whatever stood at a name
+        // before (another user's folder, a link) is never taken over nor written through.
+        const char* given = std::getenv("TMPDIR");
+        const std::filesystem::path under = given && *given ? given : "/tmp";
+        std::string path = (under / ("velmora-tests-" + std::to_string(_owner) + "-XXXXXX")).string();
+        if (!::mkdtemp(path.data())) {
+            // Every temporary of the program and of those it starts would fail far from here.
+            std::fprintf(stderr, "The test program's temporary folder cannot be made in %s: %s\n", under.c_str(),
+                         std::strerror(errno));
+            std::exit(1);
+        }
+        _path = path;
         ::setenv("TMPDIR", _path.c_str(), 1);
+        // GoogleTest's own temporaries (its captured output) follow TEST_TMPDIR.
+        ::setenv("TEST_TMPDIR", _path.c_str(), 1);
     }
     ~Folder()
     {

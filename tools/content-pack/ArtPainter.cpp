@@ -1,6 +1,7 @@
 #include "tools/content-pack/ArtPainter.h"
 #include "tools/content-pack/EmojiFont.h"
 #include "tools/content-pack/Parallel.h"
+#include "tools/content-pack/ShapeKind.h"
 
 #include "engine/core/Color.h"
 #include "engine/core/Contrast.h"
@@ -364,9 +365,9 @@ std::string PaintArt(std::string_view text, const std::string& where, std::vecto
     };
     for (size_t i = 0; i < shapes.size(); ++i) {
         const Json& shape = shapes[i];
-        if (shape.is_object() && shape.contains("emoji")) {
-            if (!shape["emoji"].is_string()) painter.Fail("\"emoji\" must be a name such as \"apple\"");
-            auto at = painter.Numbers(shape.value("at", Json()), 2, "at");
+        const ShapeKind kind = ShapeKindOf(shape, i, where);
+        if (kind == ShapeKind::Emoji) {
+            auto at = painter.Numbers(shape["at"], 2, "at");
             std::optional<Color> tint;
             if (shape.contains("tint")) tint = painter.ColorOf(shape, "tint");
             std::optional<Color> silhouette;
@@ -376,31 +377,36 @@ std::string PaintArt(std::string_view text, const std::string& where, std::vecto
             continue;
         }
         Color color = painter.ColorOf(shape);
-        if (shape.contains("circle")) {
+        switch (kind) {
+        case ShapeKind::Circle: {
             auto c = painter.Numbers(shape["circle"], 3, "circle");
             painter.Circle(c[0], c[1], c[2], color);
-        } else if (shape.contains("rect")) {
+            break;
+        }
+        case ShapeKind::Rect: {
             auto r = painter.Numbers(shape["rect"], 4, "rect");
             painter.Rect(r[0], r[1], r[2], r[3], shape.value("radius", 0.0f), color);
-        } else if (shape.contains("polygon")) {
-            auto& list = shape["polygon"];
-            if (!list.is_array() || list.size() < 3) painter.Fail("\"polygon\" needs three points at least");
+            break;
+        }
+        case ShapeKind::Polygon: {
             std::vector<Vector2> points;
-            for (auto& p : list) {
+            for (auto& p : shape["polygon"]) {
                 auto xy = painter.Numbers(p, 2, "polygon");
                 points.push_back(painter.At(xy[0], xy[1]));
             }
             painter.Fan(points, color);
-        } else if (shape.contains("text") && shape["text"].is_string()) {
+            break;
+        }
+        case ShapeKind::Text: {
             const bool centred = shape.contains("centre");
-            if (centred && shape.contains("at")) painter.Fail("a text is placed \"at\" a baseline or about a \"centre\", not both");
-            auto at = painter.Numbers(shape.value(centred ? "centre" : "at", Json()), 2, centred ? "centre" : "at");
+            auto at = painter.Numbers(shape[centred ? "centre" : "at"], 2, centred ? "centre" : "at");
             const float outline = shape.value("outline", 0.0f);
             if (!(outline >= 0 && outline <= 64)) painter.Fail("\"outline\" of a text must lie in 0..64 pixels");
             painter.Text(shape["text"], at[0], at[1], shape.value("size", 32.0f), shape.value("fit", 0.0f),
                          shape.value("bold", false), centred, color, outline, shadowed(i), shape.value("guide", false));
-        } else {
-            painter.Fail("a shape is a circle, rect, polygon, text or emoji: " + shape.dump());
+            break;
+        }
+        case ShapeKind::Emoji: break;
         }
     }
     return painter.Png();

@@ -16,6 +16,7 @@ namespace velmora::tools {
 //      {"text": "7", "centre": [cx, cy], "size": 96, "color": "#..."},   (the glyphs' box about the point)
 //      {"emoji": "apple", "at": [cx, cy], "size": 96, "tint": "#..."}]}          (tint optional)
 // ("silhouette": "#RRGGBBAA" in place of a tint paints the emoji's shape only, in that colour)
+// Each shape is one of these, in its form (ShapeKind.h reads it so for the stage model too).
 // A text wider than its "fit" (optional) is drawn smaller, to that width, about the same middle.
 // A text's "outline" (optional, pixels) paints its letters grown by that much on every side: laid
 // under the same text, a stroke round it. A text's "guide": true marks letters laid faint on

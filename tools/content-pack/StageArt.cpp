@@ -2,6 +2,7 @@
 
 #include "tools/content-pack/GroundColour.h"
 #include "tools/content-pack/PictureFoot.h"
+#include "tools/content-pack/ShapeKind.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,39 +43,36 @@ float Number(const Json& value, float fallback = 0)
     return value.is_number() ? value.get<float>() : fallback;
 }
 
-// The box a shape paints in, from the top left; none for a shape it cannot tell.
-std::optional<Box> BoxOf(const Json& shape)
+// The box a sound shape of that kind paints in, from the top left.
+Box BoxOf(const Json& shape, ShapeKind kind)
 {
-    auto pair = [](const Json& v) { return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number(); };
-    if (shape.contains("emoji") && pair(shape.value("at", Json()))) {
+    switch (kind) {
+    case ShapeKind::Emoji: {
         // Its pixels' box, not its square's: the font's pictures have see-through margins. A tint
         // or a silhouette paints over its pixels where they are.
         const float size = Number(shape.value("size", Json(64)), 64);
         const float left = Number(shape["at"][0]) - size / 2, top = Number(shape["at"][1]) - size / 2;
-        const PaintedShare share = shape["emoji"].is_string() ? EmojiPaintedShare(shape["emoji"].get<std::string>()) : PaintedShare{};
+        const PaintedShare share = EmojiPaintedShare(shape["emoji"].get<std::string>());
         return Box{left + share.left * size, top + share.top * size, left + share.right * size, top + share.bottom * size};
     }
-    if (shape.contains("circle") && shape["circle"].is_array() && shape["circle"].size() == 3) {
+    case ShapeKind::Circle: {
         const float cx = Number(shape["circle"][0]), cy = Number(shape["circle"][1]), r = Number(shape["circle"][2]);
         return Box{cx - r, cy - r, cx + r, cy + r};
     }
-    if (shape.contains("rect") && shape["rect"].is_array() && shape["rect"].size() == 4) {
+    case ShapeKind::Rect: {
         const auto& r = shape["rect"];
         return Box{Number(r[0]), Number(r[1]), Number(r[0]) + Number(r[2]), Number(r[1]) + Number(r[3])};
     }
-    if (shape.contains("polygon") && shape["polygon"].is_array() && !shape["polygon"].empty()) {
+    case ShapeKind::Polygon: {
         Box b{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const auto& p : shape["polygon"]) {
-            if (!pair(p)) return std::nullopt;
+        for (const auto& p : shape["polygon"])
             b = {std::min(b.left, Number(p[0])), std::min(b.top, Number(p[1])), std::max(b.right, Number(p[0])),
                  std::max(b.bottom, Number(p[1]))};
-        }
         return b;
     }
-    if (shape.contains("text") && shape["text"].is_string()) {
+    case ShapeKind::Text: {
         const bool centred = shape.contains("centre");
-        const Json& at = shape.value(centred ? "centre" : "at", Json());
-        if (!pair(at)) return std::nullopt;
+        const Json& at = shape[centred ? "centre" : "at"];
         // Its letters' box: about three fifths of the size a letter, from a cap's height over the
         // baseline to a descender under it; a fitted text no wider than its fit.
         const float size = Number(shape.value("size", Json(32)), 32);
@@ -84,7 +82,8 @@ std::optional<Box> BoxOf(const Json& shape)
         return centred ? Box{x - width / 2, y - size * 0.4f, x + width / 2, y + size * 0.4f}
                        : Box{x - width / 2, y - size * 0.75f, x + width / 2, y + size * 0.25f};
     }
-    return std::nullopt;
+    }
+    return {};
 }
 
 // The thing a shape is a part of, when it names one.
@@ -121,58 +120,56 @@ bool PaintsTouch(const StageThing& a, const StageThing& b)
            b.Meets(a.left - e, a.top - e, a.right + e, a.bottom + e);
 }
 
-std::string ShapeName(const Json& shape, size_t i)
+std::string ShapeName(const Json& shape, ShapeKind kind, size_t i)
 {
     std::string n = "shape " + std::to_string(i);
     if (const auto group = GroupOf(shape)) return n + " (" + *group + ")";
-    if (shape.contains("emoji") && shape["emoji"].is_string()) return n + " (emoji " + shape["emoji"].get<std::string>() + ")";
-    if (shape.contains("text") && shape["text"].is_string()) return n + " (text \"" + shape["text"].get<std::string>() + "\")";
-    for (const char* kind : {"circle", "rect", "polygon"})
-        if (shape.contains(kind)) return n + " (" + kind + ")";
-    return n;
+    if (kind == ShapeKind::Emoji) return n + " (emoji " + shape["emoji"].get<std::string>() + ")";
+    if (kind == ShapeKind::Text) return n + " (text \"" + shape["text"].get<std::string>() + "\")";
+    return n + " (" + KeyOf(kind) + ")";
 }
 
-// The shape as a part of the stage; none for one that paints no box it can tell. Throws
-// std::runtime_error naming the picture and the shape for an emoji that names no picture.
-std::optional<StageThing> PartOf(const Json& shape, size_t i, float w, float h, const std::string& where)
+// The shape as a part of the stage. Throws std::runtime_error naming the picture and the shape
+// for one the painter would not paint (ShapeKindOf).
+StageThing PartOf(const Json& shape, size_t i, float w, float h, const std::string& where)
 {
-    if (!shape.is_object()) return std::nullopt;
-    if (shape.contains("emoji") && !shape["emoji"].is_string())
-        throw std::runtime_error(where + ": " + ShapeName(shape, i) + ": \"emoji\" must be a name such as \"apple\", not " +
-                                 shape["emoji"].dump());
-    auto box = BoxOf(shape);
-    if (!box) return std::nullopt;
+    const ShapeKind kind = ShapeKindOf(shape, i, where);
+    const Box box = BoxOf(shape, kind);
     StageThing part;
     part.shape = i;
-    part.name = ShapeName(shape, i);
+    part.name = ShapeName(shape, kind, i);
     part.group = GroupOf(shape).value_or("");
     part.saysOn = StandsOn(shape);
     part.ground = shape.value("holdsPieces", Json(false)) == Json(true);
-    if (shape.contains("emoji")) {
+    switch (kind) {
+    case ShapeKind::Emoji:
         part.what = "emoji " + shape["emoji"].get<std::string>();
         // A tint or a silhouette paints over what its picture shows.
         part.silhouette = shape.contains("silhouette");
         part.tinted = shape.contains("tint");
         part.standing = !part.tinted && !part.silhouette && EmojiStands(shape["emoji"].get<std::string>());
-    } else if (shape.contains("circle")) {
+        break;
+    case ShapeKind::Circle:
         part.what = "circle";
         part.cx = Number(shape["circle"][0]), part.cy = Number(shape["circle"][1]), part.radius = Number(shape["circle"][2]);
-    } else if (shape.contains("rect")) {
+        break;
+    case ShapeKind::Rect:
         part.what = "rect";
         part.corner = std::max(0.0f, Number(shape.value("radius", Json(0))));
-    } else if (shape.contains("polygon")) {
+        break;
+    case ShapeKind::Polygon:
         part.what = "polygon";
         for (const auto& p : shape["polygon"]) part.outline.emplace_back(Number(p[0]), Number(p[1]));
-    } else if (shape.contains("text")) {
-        part.what = "text \"" + shape["text"].get<std::string>() + "\"";
+        break;
+    case ShapeKind::Text: part.what = "text \"" + shape["text"].get<std::string>() + "\""; break;
     }
-    if (const Json& colour = shape.value("color", Json()); colour.is_string() && !shape.contains("emoji") && !shape.contains("text")) {
+    if (const Json& colour = shape.value("color", Json()); colour.is_string() && kind != ShapeKind::Emoji && kind != ShapeKind::Text) {
         engine::Color c;
         if (engine::Color::TryParseHtml(colour.get<std::string>().c_str(), c)) part.colour = c;
     }
-    part.fill = IsFill(*box, w);
-    part.land = IsLand(*box, h);
-    part.left = box->left, part.top = box->top, part.right = box->right, part.bottom = box->bottom;
+    part.fill = IsFill(box, w);
+    part.land = IsLand(box, h);
+    part.left = box.left, part.top = box.top, part.right = box.right, part.bottom = box.bottom;
     return part;
 }
 
@@ -199,7 +196,9 @@ bool IsStagePictureJson(const Json& art)
     // another shape is painted so too).
     if (std::abs(w * 9 - h * 16) > h * 16 * 0.02f) return false;
     const Json& shapes = art.value("shapes", Json::array());
-    const auto first = shapes.is_array() && !shapes.empty() && shapes[0].contains("rect") ? BoxOf(shapes[0]) : std::nullopt;
+    const auto first = shapes.is_array() && !shapes.empty() && ShapeFault(shapes[0], 0).empty() && shapes[0].contains("rect")
+                           ? std::optional(BoxOf(shapes[0], ShapeKind::Rect))
+                           : std::nullopt;
     // Square to its corners: a rounded one is a card or a box's face.
     return first && first->left <= 0 && first->top <= 0 && first->right >= w && first->bottom >= h &&
            Number(shapes[0].value("radius", Json(0))) <= 0;
@@ -273,8 +272,7 @@ Stage StageOfJson(const Json& art, const std::string& where)
     stage.stagePicture = IsStagePictureJson(art);
     const Json& shapes = art.value("shapes", Json::array());
     if (!shapes.is_array()) return stage;
-    for (size_t i = 0; i < shapes.size(); ++i)
-        if (auto part = PartOf(shapes[i], i, stage.width, stage.height, where)) stage.parts.push_back(std::move(*part));
+    for (size_t i = 0; i < shapes.size(); ++i) stage.parts.push_back(PartOf(shapes[i], i, stage.width, stage.height, where));
     // A gradient paints the whole picture under its shapes.
     std::optional<Box> painted;
     if (art.contains("gradient")) painted = Box{0, 0, stage.width, stage.height};
@@ -439,14 +437,19 @@ std::optional<std::pair<float, float>> UnpaintedGround(const Stage& stage)
     return std::nullopt;
 }
 
-void Move(Json& shape, float dx, float dy)
+// Moves a sound shape of that kind.
+void Move(Json& shape, ShapeKind kind, float dx, float dy)
 {
     auto shift = [&](Json& p) { p = Json::array({Number(p[0]) + dx, Number(p[1]) + dy}); };
-    if (shape.contains("emoji")) shift(shape["at"]);
-    else if (shape.contains("circle")) shape["circle"] = {Number(shape["circle"][0]) + dx, Number(shape["circle"][1]) + dy, shape["circle"][2]};
-    else if (shape.contains("rect")) shape["rect"] = {Number(shape["rect"][0]) + dx, Number(shape["rect"][1]) + dy, shape["rect"][2], shape["rect"][3]};
-    else if (shape.contains("polygon")) for (auto& p : shape["polygon"]) shift(p);
-    else if (shape.contains("text")) shift(shape[shape.contains("centre") ? "centre" : "at"]);
+    switch (kind) {
+    case ShapeKind::Emoji: shift(shape["at"]); break;
+    case ShapeKind::Circle: shape["circle"] = {Number(shape["circle"][0]) + dx, Number(shape["circle"][1]) + dy, shape["circle"][2]}; break;
+    case ShapeKind::Rect: shape["rect"] = {Number(shape["rect"][0]) + dx, Number(shape["rect"][1]) + dy, shape["rect"][2], shape["rect"][3]}; break;
+    case ShapeKind::Polygon:
+        for (auto& p : shape["polygon"]) shift(p);
+        break;
+    case ShapeKind::Text: shift(shape[shape.contains("centre") ? "centre" : "at"]); break;
+    }
 }
 
 } // namespace
@@ -762,8 +765,10 @@ std::vector<std::string> PlaceFaults(const Stage& stage)
             continue;
         }
         if (thing.on == "ground" && stage.groundless) faults.push_back(where + ": " + name + " stands on the ground of a stage that has none");
-        if (thing.on == "surface" && (thing.standsOn.empty() || !stage.SurfaceBox(thing.standsOn)))
+        if (thing.on == "surface" && thing.standsOn.empty())
             faults.push_back(where + ": " + name + " is on a surface and names no group of the stage as it (\"standsOn\")");
+        else if (thing.on == "surface" && !stage.SurfaceBox(thing.standsOn))
+            faults.push_back(where + ": " + name + " stands on \"" + thing.standsOn + "\", a group the stage does not have");
         // What its picture shows says where it may be: what stands on a shadow stands on something.
         if (thing.standing && (thing.on == "sky" || thing.on == "wall"))
             faults.push_back(where + ": " + name + " is drawn standing on its shadow, but says it is " + (thing.on == "sky" ? "in the sky" : "on the wall") +
@@ -992,7 +997,8 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
         for (size_t u : unit) {
             StageGroupThing& moving = now.things[u];
             for (size_t i : moving.parts) {
-                Move(shapes[now.parts[i].shape], dx, dy);
+                Json& shape = shapes[now.parts[i].shape];
+                Move(shape, ShapeKindOf(shape, now.parts[i].shape, where), dx, dy);
                 StageThing& part = now.parts[i];
                 part.left += dx, part.right += dx, part.top += dy, part.bottom += dy;
                 part.cx += dx, part.cy += dy;
@@ -1004,10 +1010,15 @@ LaidStage LayStageClearOfKeys(std::string_view text, const std::vector<KeyPlace>
         laid.moved.push_back({"thing", moved.left, moved.top, moved.right, moved.bottom});
     }
     laid.art = art.dump();
-    // What the packer lays is held to the stage's own check of where its things stand.
+    // What the packer lays is held to the stage's own check of where its things stand. A fault the
+    // drawing shows itself, in the same words, is the drawing's: the laying did not make it.
     if (const auto faults = StandingFaults(text, laid.art); !faults.empty()) {
-        std::string all = where + ": laid clear of the in-game keys, " + faults.front();
-        for (size_t i = 1; i < faults.size(); ++i) all += "\n" + where + ": " + faults[i];
+        const auto drawn = StandingFaults(text, text);
+        std::string all;
+        for (const auto& fault : faults) {
+            const bool own = std::find(drawn.begin(), drawn.end(), fault) != drawn.end();
+            all += (all.empty() ? "" : "\n") + where + (own ? ": as drawn, " : ": laid clear of the in-game keys, ") + fault;
+        }
         throw std::runtime_error(all);
     }
     return laid;

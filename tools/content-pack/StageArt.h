@@ -82,8 +82,10 @@ std::optional<float> StageGroundLine(std::string_view art);
 // ground), and when the game's pieces are known, onto open ground: clear of every cell they take.
 // The fill stays: the gradient, and bands from edge to edge of the picture (a sky, the ground).
 // Another description comes back unchanged. Throws std::runtime_error naming the stage when it
-// does not say where its things belong (PlaceFaults), and naming the stage and the thing when a
-// thing has no room in its place outside the keys' places (and the pieces' ground).
+// does not say where its things belong (PlaceFaults), naming the stage and the thing when a
+// thing has no room in its place outside the keys' places (and the pieces' ground), and naming
+// the stage and each thing that stands wrong once laid (StandingFaults): "as drawn" for what the
+// drawing itself shows so, "laid clear of the in-game keys" for what the laying made.
 struct LaidStage {
     std::string art;
     std::vector<PlaceOnPicture> moved; // each moved thing's box where it now lies
@@ -169,7 +171,7 @@ struct Stage {
     bool framed = false;
     std::string on;              // the picture's own place when a scene lays it
     bool holdsPieces = false;    // the picture's own
-    std::vector<StageThing> parts;       // every shape that paints a box, in order
+    std::vector<StageThing> parts;       // every shape, in order
     std::vector<StageGroupThing> things; // its things, the fill aside
     std::vector<std::string> sceneGrounds; // the scene's scenery it names as grounds for its pieces ("piecesStandOn": a road)
     std::optional<PlaceOnPicture> painted; // the box round all it paints
@@ -178,7 +180,9 @@ struct Stage {
     // The box of the surface named `group` (the parts that name it as their group).
     std::optional<PlaceOnPicture> SurfaceBox(const std::string& group) const;
 };
-// Throws std::runtime_error naming `where` when `art` is no picture description.
+// Throws std::runtime_error naming `where` when `art` is no picture description, and naming the
+// shape too when one is no shape the painter paints (ShapeKindOf: of no kind or of two, or not in
+// its kind's form).
 Stage StageOf(std::string_view art, const std::string& where);
 // What the stage does not say of where its things belong, or says against what they are (a sun
 // on the ground): one line each, naming the stage and the thing (PlaceFaults of its description).

@@ -31,10 +31,34 @@ std::string DefaultErrorText(int status)
     }
 }
 
-Json ParseBounded(std::string_view text)
+Json ParseBounded(std::string_view text, size_t members)
 {
     if (!engine::JsonDepthWithin(text, MaxJsonDepth)) return Json(Json::value_t::discarded);
-    return Json::parse(text, nullptr, false);
+    // The members so far of each open object (true) or array; once one has too many nothing
+    // more is built (no key is looked up again), and the whole reads as discarded.
+    std::vector<std::pair<bool, size_t>> open;
+    bool past = false;
+    auto member = [&](bool ofObject) {
+        if (!open.empty() && open.back().first == ofObject && ++open.back().second > members) past = true;
+    };
+    using Event = Json::parse_event_t;
+    Json json = Json::parse(text, [&](int, Event event, Json&) {
+        if (past) return false;
+        switch (event) {
+        case Event::object_start: open.emplace_back(true, 0); break;
+        case Event::array_start: open.emplace_back(false, 0); break;
+        case Event::key: member(true); break;
+        case Event::value: member(false); break; // an object's values were counted by their keys
+        case Event::object_end:
+        case Event::array_end:
+            if (!open.empty()) open.pop_back();
+            member(false);
+            break;
+        }
+        return !past;
+    }, false);
+    if (past) return Json(Json::value_t::discarded);
+    return json;
 }
 
 namespace {

@@ -16,10 +16,15 @@ namespace velmora::devserver {
 // How deeply an outside document may nest its arrays and objects: the app's own documents stay
 // within a handful of levels, and walking, writing and freeing a document all recurse per level.
 constexpr int MaxJsonDepth = 64;
+// How many members one object or array of an outside document may have: an object finds each
+// key by walking its members (its order is kept), so one read, merged or written is as long as
+// its members times its bytes. The app's documents have a few dozen at most.
+constexpr size_t MaxJsonMembers = 512;
 
-// Every document from outside is read through this: a text that is no JSON, or that nests deeper
-// than MaxJsonDepth, reads as a discarded value (checked on the text, before anything is built).
-Json ParseBounded(std::string_view text);
+// Every document from outside is read through this: a text that is no JSON, that nests deeper
+// than MaxJsonDepth (checked on the text, before anything is built), or that has an object or
+// array of more than `members` members (checked as it is read) reads as a discarded value.
+Json ParseBounded(std::string_view text, size_t members = MaxJsonMembers);
 
 // Status codes of the envelope.
 enum Status : int {
@@ -58,11 +63,14 @@ struct ApiRequest {
     std::string method;
     std::string id;                    // the decoded last segment of an item route
     std::optional<std::string> bearer; // the Authorization header, when sent
-    std::string body;
+    Json body;                         // as ParseBounded read it, once for the call
 };
 
 struct ApiSettings {
     int deviceLimit = 3;
+    // Registrations past this many accounts are refused, so that the accounts and what is kept
+    // beside each (its attempts, devices, codes and profiles) stay bounded in all.
+    int accountLimit = 10000;
     int codeTtlSeconds = 600;
     std::string fixedCode; // empty: random codes
     int passwordIterations = 100000;

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -85,6 +84,7 @@ struct DevServer::Impl {
         front.limits = options.limits;
         // The test hooks (a page of the request log among them) never take a worker from a call.
         front.aside = [](const httplib::Request& req) { return req.path.rfind("/_dev/", 0) == 0; };
+        front.answerBytes = [this](const httplib::Request& req) { return AnswerBytes(req); };
         front.log = [this](const std::string& line) { Log(line); };
         return front;
     }
@@ -108,27 +108,53 @@ struct DevServer::Impl {
         }
     }
 
+    enum class Served { Content, Dev, MakerService, MakerFile, Api };
+
+    // Whose the request is, by its raw path.
+    Served ServedBy(const std::string& method, const std::string& rawPath) const
+    {
+        const bool read = method == "GET" || method == "HEAD";
+        if (!options.contentDir.empty() && rawPath.rfind("/content/", 0) == 0 && read) return Served::Content;
+        if (rawPath.rfind("/_dev/", 0) == 0) return Served::Dev;
+        if (!MakerServices::RouteOf(method, rawPath).empty()) return Served::MakerService;
+        if (!options.makerDir.empty() && rawPath.rfind("/" + std::string(kApiVersion) + "/", 0) != 0 && read) return Served::MakerFile;
+        return Served::Api;
+    }
+
+    // A served file's size, known before it is read: the front keeps room for its answer.
+    size_t AnswerBytes(const httplib::Request& req) const
+    {
+        if (req.method != "GET") return 0;
+        const std::string rawPath = req.target.substr(0, req.target.find('?'));
+        std::optional<std::filesystem::path> file;
+        switch (ServedBy(req.method, rawPath)) {
+        case Served::Content: file = ServedFile(options.contentDir, rawPath.substr(9)); break;
+        case Served::MakerFile: file = ServedFile(options.makerDir, rawPath.substr(1)); break;
+        default: return 0;
+        }
+        std::error_code ec;
+        const uintmax_t size = file ? std::filesystem::file_size(*file, ec) : 0;
+        return ec ? 0 : size_t(size);
+    }
+
     void Serve(const httplib::Request& req, httplib::Response& res)
     {
+        if (options.serving) options.serving(req.path);
         std::string rawPath = req.target.substr(0, req.target.find('?'));
         int status = -1;
-        if (!options.contentDir.empty() && rawPath.rfind("/content/", 0) == 0 && (req.method == "GET" || req.method == "HEAD"))
-            ServeContent(rawPath.substr(9), res);
-        else if (rawPath.rfind("/_dev/", 0) == 0)
-            ServeDev(rawPath, req, res);
-        else if (std::string route = MakerServices::RouteOf(req.method, rawPath); !route.empty())
-            ServeMakerService(route, req, res);
-        else if (!options.makerDir.empty() && rawPath.rfind("/" + std::string(kApiVersion) + "/", 0) != 0 &&
-                 (req.method == "GET" || req.method == "HEAD"))
-            ServeMaker(rawPath, req, res);
-        else
-            status = ServeApi(rawPath, req, res);
+        switch (ServedBy(req.method, rawPath)) {
+        case Served::Content: ServeContent(rawPath.substr(9), res); break;
+        case Served::Dev: ServeDev(rawPath, req, res); break;
+        case Served::MakerService: ServeMakerService(MakerServices::RouteOf(req.method, rawPath), req, res); break;
+        case Served::MakerFile: ServeMaker(rawPath, req, res); break;
+        case Served::Api: status = ServeApi(rawPath, req, res); break;
+        }
         Log(req.method + " " + rawPath + " " + std::to_string(res.status) +
             (status >= 0 ? " status " + std::to_string(status) : std::string()));
     }
 
     // A file under `root`, by a path of plain names only.
-    static std::optional<std::string> ReadServedFile(const std::string& root, const std::string& relative)
+    static std::optional<std::filesystem::path> ServedFile(const std::string& root, const std::string& relative)
     {
         std::vector<std::string> parts = Segments("/" + relative);
         bool plain = !parts.empty();
@@ -137,10 +163,22 @@ struct DevServer::Impl {
         std::filesystem::path file = root;
         for (const auto& part : parts) file /= part;
         std::error_code ec;
+        if (!plain || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+        return file;
+    }
+
+    static std::optional<std::string> ReadServedFile(const std::string& root, const std::string& relative)
+    {
         std::optional<std::string> bytes;
-        if (plain && std::filesystem::is_regular_file(file, ec)) {
-            std::ifstream in(file, std::ios::binary);
-            if (in) bytes.emplace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (std::optional<std::filesystem::path> file = ServedFile(root, relative)) {
+            // Read at its size, in one allocation: what its answer holds is what the front kept room for.
+            std::error_code ec;
+            const uintmax_t size = std::filesystem::file_size(*file, ec);
+            std::ifstream in(*file, std::ios::binary);
+            if (!ec && in) {
+                bytes.emplace(size_t(size), '\0');
+                if (!in.read(bytes->data(), std::streamsize(size))) bytes.reset();
+            }
         }
         return bytes;
     }
@@ -163,9 +201,11 @@ struct DevServer::Impl {
             const std::string base = "http://127.0.0.1:" + std::to_string(port);
             for (size_t at = bytes->find(marker); at != std::string::npos; at = bytes->find(marker, at + base.size()))
                 bytes->replace(at, marker.size(), base);
-            res.set_content(*bytes, "application/json");
+            res.set_header("Content-Type", "application/json");
+            res.body = std::move(*bytes);
         } else {
-            res.set_content(*bytes, relative.ends_with(".png") ? "image/png" : "application/octet-stream");
+            res.set_header("Content-Type", relative.ends_with(".png") ? "image/png" : "application/octet-stream");
+            res.body = std::move(*bytes);
         }
     }
 
@@ -179,14 +219,15 @@ struct DevServer::Impl {
             return;
         }
         res.status = 200;
-        res.set_content(*bytes, relative.ends_with(".json") ? "application/json" : "application/octet-stream");
+        res.set_header("Content-Type", relative.ends_with(".json") ? "application/json" : "application/octet-stream");
+        res.body = std::move(*bytes); // taken, not copied: a bundle is megabytes
     }
 
-    void LogRequest(const httplib::Request& req)
+    void LogRequest(const httplib::Request& req, const Json& body)
     {
         LoggedRequest logged{req.method, req.target, {}, req.body};
         for (const auto& [name, value] : req.headers) logged.headers.emplace_back(name, value);
-        requests.Add(std::move(logged));
+        requests.Add(std::move(logged), body);
     }
 
     // Stalls the call or gives the fault's reply when one is queued for the route.
@@ -196,8 +237,12 @@ struct DevServer::Impl {
         std::optional<Fault> fault = faults.Take(method, route, generation);
         if (!fault) return false;
         if (fault->kind == FaultKind::Stall) {
-            faults.Stall(generation);
-            return false;
+            if (faults.Stall(generation)) return false;
+            // Released by the stop: the call is not run, so nothing is made that its client
+            // would not hear of.
+            res.status = 503;
+            res.set_content(R"({"error":"the server is stopping"})", kJson);
+            return true;
         }
         FaultReply reply = ReplyOf(*fault, kind);
         res.status = reply.httpStatus;
@@ -208,9 +253,10 @@ struct DevServer::Impl {
     // The maker's services: logged and faulted as the API routes are, answered by plain HTTP statuses.
     void ServeMakerService(const std::string& route, const httplib::Request& req, httplib::Response& res)
     {
-        LogRequest(req);
+        const Json body = ParseBounded(req.body);
+        LogRequest(req, body);
         if (ApplyFault(req.method, route, DataKind::Record, res)) return;
-        MakerAnswer answer = maker.Serve(route, req.body);
+        MakerAnswer answer = maker.Serve(route, body);
         res.status = answer.httpStatus;
         res.set_content(answer.body, kJson);
     }
@@ -218,7 +264,8 @@ struct DevServer::Impl {
     // Returns the real answer's status; -1 for unknown paths and scripted faults.
     int ServeApi(const std::string& rawPath, const httplib::Request& req, httplib::Response& res)
     {
-        LogRequest(req);
+        Json body = ParseBounded(req.body);
+        LogRequest(req, body);
 
         std::vector<std::string> segments = Segments(rawPath);
         ApiRequest request;
@@ -236,7 +283,7 @@ struct DevServer::Impl {
             answer.status = ServiceDownForMaintenance;
         } else {
             request.method = req.method;
-            request.body = req.body;
+            request.body = std::move(body);
             if (req.has_header("Authorization")) request.bearer = req.get_header_value("Authorization");
             answer = Run(*route, request);
         }
@@ -307,8 +354,7 @@ struct DevServer::Impl {
             auto makerFile = [this](const std::string& method, const std::string& path) {
                 return !options.makerDir.empty() && method == "GET" && ReadServedFile(options.makerDir, path).has_value();
             };
-            if (!ParseFault(req.body, fault, reason, makerFile)) return reply(400, {{"error", reason}});
-            faults.Add(fault);
+            if (!ParseFault(req.body, fault, reason, makerFile) || !faults.Add(fault, reason)) return reply(400, {{"error", reason}});
             return reply(200, Json::object());
         }
         if (rawPath == "/_dev/faults" && m == "DELETE") {
@@ -329,7 +375,11 @@ struct DevServer::Impl {
             if (it == outbox.end()) return reply(404, {{"error", "no code was mailed to " + email}});
             return reply(200, {{"email", email}, {"code", it->second.code}});
         }
-        if (rawPath == "/_dev/events" && m == "GET") return reply(200, maker.Events());
+        if (rawPath == "/_dev/events" && m == "GET") {
+            res.status = 200;
+            res.set_content(maker.Events(), kJson);
+            return;
+        }
         if (rawPath == "/_dev/events" && m == "DELETE") {
             maker.ClearEvents();
             return reply(200, Json::object());
@@ -398,7 +448,11 @@ std::string DevServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_st
 std::string DevServer::ApiUrl() const { return BaseUrl() + "/" + kApiVersion; }
 void DevServer::SetClockOffset(std::chrono::milliseconds offset) { _impl->clockOffsetMs = offset.count(); }
 void DevServer::SetMaintenance(bool on) { _impl->maintenance = on; }
-void DevServer::AddFault(const Fault& fault) { _impl->faults.Add(fault); }
+bool DevServer::AddFault(const Fault& fault)
+{
+    std::string reason;
+    return _impl->faults.Add(fault, reason);
+}
 void DevServer::ClearFaults() { _impl->faults.Clear(); }
 
 std::optional<std::string> DevServer::LastCode(const std::string& email) const
@@ -414,6 +468,6 @@ size_t DevServer::PeakHeldBytes() const { return _impl->front.PeakHeldBytes(); }
 
 std::vector<LoggedRequest> DevServer::Requests() const { return _impl->requests.Entries(); }
 void DevServer::ClearRequests() { _impl->requests.Clear(); }
-std::string DevServer::Events() const { return _impl->maker.Events().dump(); }
+std::string DevServer::Events() const { return _impl->maker.Events(); }
 
 } // namespace velmora::devserver

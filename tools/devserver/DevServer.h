@@ -39,6 +39,9 @@ struct DevServerOptions {
     HttpLimits limits;
     // Test hook: runs outside the store's lock before a call's password hashes are computed.
     std::function<void()> hashing;
+    // Test hook: runs with the request's path on the worker that handles it, before anything
+    // of it is handled.
+    std::function<void(const std::string& path)> serving;
 };
 
 // A line for the server's log: each control byte written as \xHH, each backslash doubled.
@@ -64,7 +67,8 @@ public:
     // Moves the server's clock (code expiry, lastActiveAt) by the offset from real time.
     void SetClockOffset(std::chrono::milliseconds offset);
     void SetMaintenance(bool on);
-    void AddFault(const Fault& fault);
+    // False when the fault queues are full (FaultQueue::MaxEntries, MaxBytes).
+    bool AddFault(const Fault& fault);
     void ClearFaults();
     // The last code mailed to the address (letter case ignored).
     std::optional<std::string> LastCode(const std::string& email) const;

@@ -75,10 +75,21 @@ FaultReply ReplyOf(const Fault& fault, DataKind kind)
     return {200, envelope.Envelope()};
 }
 
-void FaultQueue::Add(const Fault& fault)
+size_t FaultQueue::SizeOf(const Fault& fault) { return sizeof(Fault) + fault.method.size() + fault.path.size() + fault.error.size(); }
+
+bool FaultQueue::Add(const Fault& fault, std::string& reason)
 {
     std::lock_guard lock(_mutex);
+    const size_t size = SizeOf(fault);
+    if (_entries + 1 > MaxEntries || _bytes + size > MaxBytes) {
+        reason = "the fault queues keep " + std::to_string(MaxEntries) + " entries and " + std::to_string(MaxBytes) +
+                 " bytes at most: clear them first";
+        return false;
+    }
     _queues[{fault.method, fault.path}].push_back(fault);
+    ++_entries;
+    _bytes += size;
+    return true;
 }
 
 std::optional<Fault> FaultQueue::Take(const std::string& method, const std::string& path, uint64_t& generation)
@@ -88,7 +99,12 @@ std::optional<Fault> FaultQueue::Take(const std::string& method, const std::stri
     auto it = _queues.find({method, path});
     if (it == _queues.end() || it->second.empty()) return std::nullopt;
     Fault fault = it->second.front();
-    if (--it->second.front().count <= 0) it->second.pop_front();
+    if (--it->second.front().count <= 0) {
+        --_entries;
+        _bytes -= SizeOf(it->second.front());
+        it->second.pop_front();
+        if (it->second.empty()) _queues.erase(it);
+    }
     return fault;
 }
 
@@ -97,15 +113,18 @@ void FaultQueue::Clear()
     {
         std::lock_guard lock(_mutex);
         _queues.clear();
+        _entries = 0;
+        _bytes = 0;
         ++_releases;
     }
     _released.notify_all();
 }
 
-void FaultQueue::Stall(uint64_t generation)
+bool FaultQueue::Stall(uint64_t generation)
 {
     std::unique_lock lock(_mutex);
     _released.wait(lock, [&] { return _shutDown || _releases != generation; });
+    return !_shutDown;
 }
 
 void FaultQueue::Shutdown()

@@ -45,19 +45,28 @@ FaultReply ReplyOf(const Fault& fault, DataKind kind);
 
 class FaultQueue {
 public:
-    void Add(const Fault& fault);
+    // False with a reason when the queues are full (see MaxEntries, MaxBytes).
+    bool Add(const Fault& fault, std::string& reason);
     // The fault for this call, counted off its entry; none when real answers are due. `generation`
     // receives the point from which a stall waits for its release.
     std::optional<Fault> Take(const std::string& method, const std::string& path, uint64_t& generation);
     // Forgets every queued fault and lets stalled calls go on.
     void Clear();
-    // Blocks the calling thread until Clear() or Shutdown() after `generation`.
-    void Stall(uint64_t generation);
+    // Blocks the calling thread until Clear() or Shutdown() after `generation`; false when it
+    // was the shutdown.
+    bool Stall(uint64_t generation);
     // From now on nothing stalls; stalled calls go on.
     void Shutdown();
 
+    // What the queues keep at most, in entries and in bytes (each entry's error text with its
+    // method and path); past it a fault is refused until they are cleared.
+    static constexpr size_t MaxEntries = 1000;
+    static constexpr size_t MaxBytes = size_t(4) << 20;
+    static size_t SizeOf(const Fault& fault);
+
 private:
     std::mutex _mutex;
+    size_t _entries = 0, _bytes = 0;
     std::condition_variable _released;
     std::map<std::pair<std::string, std::string>, std::deque<Fault>> _queues;
     uint64_t _releases = 0;

@@ -221,13 +221,21 @@ struct Connection {
     size_t progressAt = 0;        // what the client had taken when the stall deadline last started again
     Clock::time_point stallDeadline;
     Clock::time_point finalDeadline; // the whole answer's, by its size
+    Clock::time_point startedAt;     // when the answer was first handed to be written
+    // Once the server stops: when the answer goes at the latest, the stop's grace from when it
+    // was ready (an answer made after the stop began has its grace too).
+    Clock::time_point stopDue = Clock::time_point::max();
 };
 
 struct Job {
     uint64_t id = 0;
     httplib::Request request;
     std::string encoding;
-    size_t bytes = 0; // what it counts against the bound
+    size_t bytes = 0;         // what it counts against the bound
+    size_t documentBytes = 0; // what its handling may make of its body (see HttpLimits)
+    // What its answer is taken to hold: as its handler foretold (0: it cannot), and once handed
+    // to a worker at least the lane's largest so far.
+    size_t answerBytes = 0;
 };
 
 // What a request holds in memory: its text as parsed, its body as allocated.
@@ -253,6 +261,8 @@ void Release(T& value)
 struct Done {
     uint64_t id;
     size_t lane; // whose worker answered
+    size_t documentBytes; // what its handling was taken to make of its body
+    size_t answerBytes;   // and its answer, while it was made
     Outgoing answer;
 };
 
@@ -461,8 +471,10 @@ struct HttpFront::Impl {
         c.progressAt = 0;
         c.phase = Phase::Writing;
         c.stallDeadline = now + options.answerDeadline;
+        c.startedAt = now;
         c.finalDeadline = now + options.answerDeadline * int64_t(1 + c.answerBytes / kBytesPerAnswerDeadline);
         c.deadline = std::min(c.stallDeadline, c.finalDeadline);
+        if (stopping) c.stopDue = std::min(c.stopDue, now + kStopGrace);
     }
 
     // What the request held goes at once: a refused connection lingers, and holds nothing meanwhile.
@@ -491,21 +503,22 @@ struct HttpFront::Impl {
     // At the bound nothing more is read (see Read) and the largest request being read goes, so
     // that the others go on; while the answers of the requests waiting for a worker have no
     // room (see Dispatch), the largest of those requests with a body are refused; only past the
-    // bound do answers being written go, the oldest first. What is left held is what the test
-    // hooks read.
+    // bound do answers being written go, the test hooks' first, then the oldest first. What is
+    // left held is what the test hooks read.
     void Bound(Clock::time_point now)
     {
         const HttpLimits& limits = options.limits;
         size_t reading = 0, bytes = 0;
+        size_t answers[2] = {0, 0}; // by lane
         {
             std::lock_guard lock(mutex);
-            bytes = doneBytes;
+            for (size_t lane = 0; lane < 2; ++lane) answers[lane] = doneBytes[lane];
         }
-        size_t answers = bytes;
+        bytes = answers[0] + answers[1];
         for (const auto& [id, c] : connections) {
             reading += c.phase == Phase::Reading;
             bytes += HeldBy(c);
-            if (c.phase == Phase::Writing) answers += HeldBy(c);
+            if (c.phase == Phase::Writing) answers[c.lane] += HeldBy(c);
         }
         for (auto it = connections.begin(); it != connections.end() && reading > limits.connections;) {
             const uint64_t id = it->first;
@@ -540,18 +553,19 @@ struct HttpFront::Impl {
             it->second.jobBytes = 0;
             Refuse(it->second, Refused{503, PastTheBound()}, now);
             bytes += HeldBy(it->second);
-            answers += HeldBy(it->second);
+            answers[it->second.lane] += HeldBy(it->second);
         }
-        for (auto it = connections.begin(); it != connections.end() && bytes > limits.bufferedBytes;) {
-            const uint64_t id = it->first;
-            Connection& c = (it++)->second;
-            if (c.phase != Phase::Writing) continue;
-            Log(Name(c) + " dropped its answer: " + PastTheBound());
-            bytes -= HeldBy(c);
-            answers -= HeldBy(c);
-            Abort(id);
-        }
-        answerBytes = answers;
+        for (size_t lane : {size_t(1), size_t(0)})
+            for (auto it = connections.begin(); it != connections.end() && bytes > limits.bufferedBytes;) {
+                const uint64_t id = it->first;
+                Connection& c = (it++)->second;
+                if (c.phase != Phase::Writing || c.lane != lane) continue;
+                Log(Name(c) + " dropped its answer: " + PastTheBound());
+                bytes -= HeldBy(c);
+                answers[lane] -= HeldBy(c);
+                Abort(id);
+            }
+        for (size_t lane = 0; lane < 2; ++lane) answerBytes[lane] = answers[lane];
         room = limits.bufferedBytes - std::min(limits.bufferedBytes, bytes);
         held = bytes;
         if (bytes > peakHeld) peakHeld = bytes;
@@ -645,6 +659,8 @@ struct HttpFront::Impl {
         Release(c.request);
         // An encoded body may inflate to the body bound while it is handled.
         job.bytes = sizeof(Job) + RequestBytes(job.request) + (job.encoding.empty() ? 0 : options.limits.bodyBytes);
+        job.documentBytes = HttpLimits::DocumentPerBodyByte * (job.encoding.empty() ? job.request.body.size() : options.limits.bodyBytes);
+        job.answerBytes = options.answerBytes ? options.answerBytes(job.request) : 0;
         c.jobBytes = job.bytes;
         c.phase = Phase::Working;
         c.lane = options.aside && options.aside(job.request) ? 1 : 0;
@@ -652,24 +668,44 @@ struct HttpFront::Impl {
     }
 
     // Hands waiting requests to free workers while there is room for their answers, each taken
-    // to be as large as the lane's largest so far; the answers still being made, of both lanes,
-    // have their room kept first. With nothing handled and no answer held, one goes whatever its
-    // answer may take: what holds the bound then is requests, which Bound lets go.
+    // to be as large as the lane's largest so far, or as its handler foretold when that is more;
+    // the answers still being made, of both lanes, have their room kept first. The test hooks' answers, made and in the making, take half the
+    // bound at most, so that the API's always have the other half. With nothing of its lane
+    // handled and no answer held, one goes whatever its answer may take: what holds the bound
+    // then is requests, which Bound lets go. What handling makes of the bodies has a bound of
+    // its own (HttpLimits::documentBytes), which a request with no body always fits.
     void Dispatch()
     {
-        size_t left = room;
-        for (size_t lane = 0; lane < 2; ++lane) left -= std::min(left, handling[lane] * largestAnswer[lane]);
+        size_t making[2] = {answersMaking[0], answersMaking[1]}; // room for the answers in the making, by lane
+        size_t left = room - std::min(room, making[0] + making[1]);
+        const size_t hooksShare = options.limits.bufferedBytes / 2;
         for (size_t lane = 0; lane < 2; ++lane) {
+            auto fits = [&](size_t answer) {
+                const bool inShare = lane == 0 || answerBytes[1] + making[1] + answer <= hooksShare;
+                return (left >= answer && inShare) || (handling[lane] == 0 && answerBytes[0] + answerBytes[1] == 0);
+            };
+            // The first in line whose body has room for what handling makes of it: a small call
+            // does not wait behind large bodies.
+            auto next = [&] {
+                return std::find_if(pending[lane].begin(), pending[lane].end(), [&](const Job& job) {
+                    return job.documentBytes == 0 || documentBytes == 0 || documentBytes + job.documentBytes <= options.limits.documentBytes;
+                });
+            };
             bool handed = false;
-            while (!pending[lane].empty() && handling[lane] < laneWorkers[lane] &&
-                   (left >= largestAnswer[lane] || (handling[lane] == 0 && answerBytes == 0))) {
+            for (auto job = next(); job != pending[lane].end() && handling[lane] < laneWorkers[lane] &&
+                                    fits(std::max(largestAnswer[lane], job->answerBytes));
+                 job = next()) {
+                job->answerBytes = std::max(largestAnswer[lane], job->answerBytes);
+                documentBytes += job->documentBytes;
+                left -= std::min(left, job->answerBytes);
+                making[lane] += job->answerBytes;
+                answersMaking[lane] += job->answerBytes;
                 {
                     std::lock_guard lock(mutex);
-                    jobs[lane].push_back(std::move(pending[lane].front()));
+                    jobs[lane].push_back(std::move(*job));
                 }
-                pending[lane].pop_front();
+                pending[lane].erase(job);
                 ++handling[lane];
-                left -= std::min(left, largestAnswer[lane]);
                 handed = true;
             }
             if (handed) jobReady[lane].notify_all();
@@ -722,7 +758,11 @@ struct HttpFront::Impl {
             c.progressAt = taken;
             c.stallDeadline = now + options.answerDeadline;
         }
-        c.deadline = std::min(c.stallDeadline, c.finalDeadline);
+        // What the client's kernel acknowledges trails what the client read, by steps of a
+        // window it opens late: a client that took its 16 kB for every deadline since the answer
+        // started keeps to the rule, whatever the last deadline saw.
+        const Clock::time_point paced = c.startedAt + options.answerDeadline * int64_t(1 + taken / kProgressBytes);
+        c.deadline = std::min(std::max(c.stallDeadline, paced), c.finalDeadline);
     }
 
     // Once the client has taken the whole answer the connection lingers: it is not closed while
@@ -760,10 +800,12 @@ struct HttpFront::Impl {
         {
             std::lock_guard lock(mutex);
             taken.swap(done);
-            doneBytes = 0;
+            doneBytes[0] = doneBytes[1] = 0;
         }
         for (Done& d : taken) {
             --handling[d.lane];
+            documentBytes -= std::min(documentBytes, d.documentBytes);
+            answersMaking[d.lane] -= std::min(answersMaking[d.lane], d.answerBytes);
             largestAnswer[d.lane] = std::max(largestAnswer[d.lane], HeapBytes(d.answer));
             auto it = connections.find(d.id);
             if (it == connections.end()) continue;
@@ -773,7 +815,7 @@ struct HttpFront::Impl {
     }
 
     // When the connection's deadline is due; once stopping, its answer has the stop's grace at most.
-    Clock::time_point Due(const Connection& c) const { return stopping ? std::min(c.deadline, stopDue) : c.deadline; }
+    static Clock::time_point Due(const Connection& c) { return std::min(c.deadline, c.stopDue); }
 
     void Loop()
     {
@@ -784,7 +826,11 @@ struct HttpFront::Impl {
             Clock::time_point now = Clock::now();
             TakeAnswers(now);
             if (stopping) {
-                if (stopDue == Clock::time_point{}) stopDue = now + kStopGrace;
+                if (!stopBegun) {
+                    stopBegun = true;
+                    for (auto& [id, c] : connections)
+                        if (c.phase == Phase::Writing || c.phase == Phase::Flushing) c.stopDue = now + kStopGrace;
+                }
                 if (listenFd >= 0) {
                     ::close(listenFd);
                     listenFd = -1;
@@ -829,6 +875,8 @@ struct HttpFront::Impl {
             }
             Bound(now);
             Dispatch();
+            // The stop ends as soon as nothing is left, not at the next wait's end.
+            if (stopping && connections.empty()) break;
 
             fds.clear();
             ids.clear();
@@ -927,11 +975,12 @@ struct HttpFront::Impl {
             }
             Outgoing answer = Answer(std::move(res), head);
             const uint64_t id = job.id;
+            const size_t document = job.documentBytes, expected = job.answerBytes;
             job = Job{}; // the request goes before its answer counts
             {
                 std::lock_guard lock(mutex);
-                doneBytes += HeapBytes(answer);
-                done.push_back(Done{id, lane, std::move(answer)});
+                doneBytes[lane] += HeapBytes(answer);
+                done.push_back(Done{id, lane, document, expected, std::move(answer)});
             }
             Wake();
         }
@@ -951,7 +1000,7 @@ struct HttpFront::Impl {
     std::map<uint64_t, Connection> connections; // by id, which is the order of arrival
     uint64_t nextId = 1;
     std::atomic<bool> stopping{false};
-    Clock::time_point stopDue{}; // once stopping: when every answer still being written goes
+    bool stopBegun = false; // the loop's: the stop's grace was given to the answers then held
     std::atomic<size_t> held{0}, peakHeld{0}; // as Bound left them
     size_t room = 0;                          // what may still be read: the bound less what is held
     std::thread io;
@@ -966,9 +1015,11 @@ struct HttpFront::Impl {
     size_t handling[2] = {0, 0};
     size_t laneWorkers[2] = {0, 0};
     size_t largestAnswer[2] = {0, 0}; // of each lane so far
-    size_t answerBytes = 0;           // held by answers being written, as Bound left them
+    size_t documentBytes = 0;         // what the requests being handled may make of their bodies
+    size_t answersMaking[2] = {0, 0}; // and of their answers, by lane (see Dispatch)
+    size_t answerBytes[2] = {0, 0};   // held by answers being written, by lane, as Bound left them
     std::deque<Done> done;
-    size_t doneBytes = 0; // the answers in `done`
+    size_t doneBytes[2] = {0, 0}; // the answers in `done`, by lane
     bool workersStopping = false;
 };
 

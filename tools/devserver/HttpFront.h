@@ -30,6 +30,9 @@ struct HttpFrontOptions {
     // of them wait, they take no worker from the others.
     std::function<bool(const httplib::Request&)> aside;
     int asideWorkers = 2;
+    // What a request's answer will hold at least, when its handler can tell beforehand (a
+    // file's size); 0 when it cannot. Its room is kept while it is made.
+    std::function<size_t(const httplib::Request&)> answerBytes;
     HttpLimits limits;
     std::function<void(const std::string&)> log; // refused requests, one line each
 };
@@ -55,7 +58,8 @@ public:
     void Start();
     // Stops accepting and drops requests still being read; requests waiting for a worker are
     // answered 503; handlers that run finish, and the answers are written (each within its
-    // deadline, and half a second at most) before it returns.
+    // deadline, and half a second at most from the stop or from when it was made) before it
+    // returns, as soon as none is left.
     void Stop();
 
     // The bytes held for the clients (requests being read, waiting for a worker or handled,

@@ -15,6 +15,12 @@ struct HttpLimits {
     // answered 503, and only then are answers being written dropped, the oldest first.
     size_t connections = 1024;
     size_t bufferedBytes = size_t(64) << 20;
+    // What handling the requests may make of their bodies together (the inflated body, the
+    // documents read from it and the log's masked copy), taken to be DocumentPerBodyByte times
+    // each body (the body bound, for an encoded one): a request waits for a worker while its
+    // share has no room, unless nothing else is handled.
+    size_t documentBytes = size_t(32) << 20;
+    static constexpr size_t DocumentPerBodyByte = 16;
 };
 
 } // namespace velmora::devserver

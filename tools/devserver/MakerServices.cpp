@@ -27,28 +27,32 @@ std::string MakerServices::RouteOf(const std::string& method, const std::string&
     return {};
 }
 
-MakerAnswer MakerServices::Serve(const std::string& route, const std::string& body)
+MakerAnswer MakerServices::Serve(const std::string& route, const Json& document)
 {
-    if (route == EventsPath) return PostEvent(body);
-    if (route == AttributionPath) return PostAttribution(body);
-    if (route == VersionPath) return CheckVersion(body);
+    if (route == EventsPath) return PostEvent(document);
+    if (route == AttributionPath) return PostAttribution(document);
+    if (route == VersionPath) return CheckVersion(document);
     return Reply(404, {{"error", "not found"}});
 }
 
-MakerAnswer MakerServices::PostEvent(const std::string& body)
+MakerAnswer MakerServices::PostEvent(const Json& document)
 {
-    Json document = ParseBounded(body);
     if (!document.is_object() || !IsText(document, "event_type") || !IsText(document, "vendor_id") ||
         !document.contains("timestamp") || !document["timestamp"].is_number_integer())
         return Malformed("an event needs \"event_type\", \"vendor_id\" and an integer \"timestamp\"");
+    std::string text = JsonText(document);
     std::lock_guard lock(_mutex);
-    _events.push_back(std::move(document));
+    _eventBytes += text.size();
+    _events.push_back(std::move(text));
+    while (!_events.empty() && (_events.size() > MaxEvents || _eventBytes > MaxEventBytes)) {
+        _eventBytes -= _events.front().size();
+        _events.pop_front();
+    }
     return Reply(200, {{"status", "ok"}});
 }
 
-MakerAnswer MakerServices::PostAttribution(const std::string& body)
+MakerAnswer MakerServices::PostAttribution(const Json& document)
 {
-    Json document = ParseBounded(body);
     if (!document.is_object() || !IsText(document, "attributionToken") || !IsText(document, "vendorID") ||
         !IsText(document, "bundleID"))
         return Malformed("the record needs \"attributionToken\", \"vendorID\" and \"bundleID\" texts");
@@ -56,25 +60,31 @@ MakerAnswer MakerServices::PostAttribution(const std::string& body)
     return Reply(200, {{"attribution", true}});
 }
 
-MakerAnswer MakerServices::CheckVersion(const std::string& body) const
+MakerAnswer MakerServices::CheckVersion(const Json& document) const
 {
-    Json document = ParseBounded(body);
     if (!document.is_object() || !IsText(document, "platform") || !IsText(document, "app_id"))
         return Malformed("the check needs \"platform\" and \"app_id\" texts");
     auto version = [](int build) { return Json{{"display", std::to_string(build)}, {"build", std::to_string(build)}}; };
     return Reply(200, {{"minimumRequired", version(_settings.minimumBuild)}, {"latest", version(_settings.latestBuild)}});
 }
 
-Json MakerServices::Events() const
+std::string MakerServices::Events() const
 {
     std::lock_guard lock(_mutex);
-    return _events;
+    std::string out = "[";
+    out.reserve(_eventBytes + _events.size() + 2);
+    for (const std::string& event : _events) {
+        if (out.size() > 1) out += ',';
+        out += event;
+    }
+    return out + "]";
 }
 
 void MakerServices::ClearEvents()
 {
     std::lock_guard lock(_mutex);
-    _events = Json::array();
+    _events.clear();
+    _eventBytes = 0;
 }
 
 bool ParseAppVersions(const std::string& text, MakerSettings& settings)

@@ -3,6 +3,7 @@
 // the ad-attribution record and the app-version check.
 #include "tools/devserver/Api.h"
 
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -29,19 +30,26 @@ public:
 
     // The route name ("apps/stat/events") of a raw path, or empty when it is none of these.
     static std::string RouteOf(const std::string& method, const std::string& rawPath);
-    MakerAnswer Serve(const std::string& route, const std::string& body);
-    // Every event document received, in arrival order.
-    Json Events() const;
+    // `document`: the body as ParseBounded read it.
+    MakerAnswer Serve(const std::string& route, const Json& document);
+    // The event documents kept, in arrival order: a JSON array's text.
+    std::string Events() const;
     void ClearEvents();
 
+    // The events kept at most, in count and in bytes (as compact text); past either the oldest go.
+    static constexpr size_t MaxEvents = 1000;
+    static constexpr size_t MaxEventBytes = size_t(8) << 20;
+
 private:
-    MakerAnswer PostEvent(const std::string& body);
-    static MakerAnswer PostAttribution(const std::string& body);
-    MakerAnswer CheckVersion(const std::string& body) const;
+    MakerAnswer PostEvent(const Json& document);
+    static MakerAnswer PostAttribution(const Json& document);
+    MakerAnswer CheckVersion(const Json& document) const;
 
     MakerSettings _settings;
     mutable std::mutex _mutex;
-    Json _events = Json::array();
+    // Each as its compact text: a parsed document holds many times its text.
+    std::deque<std::string> _events;
+    size_t _eventBytes = 0;
 };
 
 // "MIN,LATEST" (whole numbers of at least 0); false when it does not fit.

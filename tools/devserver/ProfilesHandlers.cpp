@@ -3,12 +3,28 @@
 #include "tools/devserver/Secrets.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace velmora::devserver {
 namespace {
 
 constexpr int64_t kMaxProfiles = 3;
 const char* const kGamesSection = "gamesStat";
+
+// What a profile keeps at most, so that no account grows without bound: its stories and pack
+// rooms are read back as documents, and so stay within their members' bound; a game id is a
+// short name. A completion past any of them is refused and changes nothing.
+constexpr size_t kMaxStories = MaxJsonMembers;
+constexpr size_t kMaxPackRooms = MaxJsonMembers;
+constexpr size_t kMaxPackGames = 2000; // in all its rooms
+constexpr size_t kMaxStatGames = 2000;
+constexpr size_t kMaxIdBytes = 256;
+
+void CheckId(const std::string& id, const char* what)
+{
+    if (id.size() > kMaxIdBytes) throw BadRequest(std::string("a ") + what + " id is " + std::to_string(kMaxIdBytes) + " bytes at most");
+}
 
 // Stories keep the highest count per room; rooms the profile lacks are added.
 std::string MergeStories(const std::string& current, const Json* incoming)
@@ -17,18 +33,21 @@ std::string MergeStories(const std::string& current, const Json* incoming)
     if (!stories.is_array()) stories = Json::array();
     if (!incoming) return stories.dump();
     if (!incoming->is_array()) throw BadRequest("\"stories\" must be a list");
+    std::map<int64_t, size_t> at; // a story's place in the list, by its id
+    for (size_t i = 0; i < stories.size(); ++i) at.emplace(stories[i].value("id", int64_t(-1)), i);
     for (const Json& story : *incoming) {
         if (!story.is_object() || !story.contains("id") || !story["id"].is_number_integer() ||
             (story.contains("completedGames") && !story["completedGames"].is_number_integer()))
             throw BadRequest("each story needs a whole-number \"id\" and \"completedGames\"");
         int64_t id = story["id"].get<int64_t>();
         int64_t completed = story.value("completedGames", int64_t(0));
-        auto it = std::find_if(stories.begin(), stories.end(), [&](const Json& s) { return s.value("id", int64_t(-1)) == id; });
-        if (it == stories.end())
+        auto [it, added] = at.emplace(id, stories.size());
+        if (added)
             stories.push_back({{"id", id}, {"completedGames", completed}});
-        else if (it->value("completedGames", int64_t(0)) < completed)
-            (*it)["completedGames"] = completed;
+        else if (stories[it->second].value("completedGames", int64_t(0)) < completed)
+            stories[it->second]["completedGames"] = completed;
     }
+    if (stories.size() > kMaxStories) throw BadRequest("a profile keeps " + std::to_string(kMaxStories) + " stories at most");
     return stories.dump();
 }
 
@@ -54,12 +73,27 @@ std::optional<std::string> MergePackGames(const std::optional<std::string>& curr
     Json packs = ReadPackGames(current, false);
     Json added = ReadPackGames(incoming, true);
     if (added.empty()) return current;
-    for (const auto& [room, games] : added.items()) {
-        Json& list = packs[room];
-        if (!list.is_array()) list = Json::array();
-        for (const Json& game : games)
-            if (std::find(list.begin(), list.end(), game) == list.end()) list.push_back(game);
+    std::map<std::string, std::set<std::string>> seen; // each room's games, to find one at once
+    size_t games = 0;
+    for (const auto& [room, list] : packs.items())
+        for (const Json& game : list) games += seen[room].insert(game.get<std::string>()).second;
+    for (const auto& [room, list] : added.items()) {
+        CheckId(room, "room");
+        Json& kept = packs[room];
+        if (!kept.is_array()) kept = Json::array();
+        std::set<std::string>& known = seen[room];
+        for (const Json& game : list) {
+            CheckId(game.get_ref<const std::string&>(), "game");
+            if (!known.insert(game.get<std::string>()).second) continue;
+            kept.push_back(game);
+            ++games;
+        }
+        if (kept.size() > MaxJsonMembers)
+            throw BadRequest("a pack room keeps " + std::to_string(MaxJsonMembers) + " games at most");
     }
+    if (packs.size() > kMaxPackRooms || games > kMaxPackGames)
+        throw BadRequest("a profile keeps " + std::to_string(kMaxPackRooms) + " pack rooms and " + std::to_string(kMaxPackGames) +
+                         " pack games at most");
     return packs.dump();
 }
 
@@ -149,8 +183,12 @@ ApiAnswer CompleteGame(ApiContext& context, const ApiRequest& request)
     profile->stories = MergeStories(profile->stories, body.Member("stories"));
     if (currentStoryId && *currentStoryId != 0) profile->currentStoryId = *currentStoryId;
     profile->packGames = MergePackGames(profile->packGames, packGames);
+    for (const std::string& game : games) CheckId(game, "game");
     context.store.UpdateProfile(*profile);
     for (const std::string& game : games) context.store.AddToStat(profileUuid, kGamesSection, game, 1);
+    // Refused, the call's transaction is rolled back with its counts.
+    if (context.store.StatGames(profileUuid, kGamesSection) > kMaxStatGames)
+        return Refuse(CommonBadRequest, "a profile counts " + std::to_string(kMaxStatGames) + " games at most");
     return Success("The completion was saved");
 }
 

@@ -2,17 +2,20 @@
 
 namespace velmora::devserver {
 
-Body::Body(const std::string& text) : Body(ParseBounded(text)) {}
-
-Body::Body(Json json) : _json(std::move(json))
+Body::Body(const std::string& text) : _owned(ParseBounded(text)), _json(&_owned)
 {
-    if (_json.is_discarded() || !_json.is_object()) throw BadRequest("Expected a JSON object");
+    if (_json->is_discarded() || !_json->is_object()) throw BadRequest("Expected a JSON object");
+}
+
+Body::Body(const Json& json) : _json(&json)
+{
+    if (_json->is_discarded() || !_json->is_object()) throw BadRequest("Expected a JSON object");
 }
 
 const Json* Body::Member(const char* key) const
 {
-    auto it = _json.find(key);
-    if (it == _json.end() || it->is_null()) return nullptr;
+    auto it = _json->find(key);
+    if (it == _json->end() || it->is_null()) return nullptr;
     return &*it;
 }
 

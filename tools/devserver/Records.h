@@ -15,7 +15,10 @@ struct BadRequest : std::runtime_error {
 class Body {
 public:
     explicit Body(const std::string& text);
-    explicit Body(Json json);
+    // Read in place, not copied: the document outlives the Body.
+    explicit Body(const Json& json);
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
     std::optional<std::string> Text(const char* key) const;
     std::string RequiredText(const char* key) const;
     std::optional<bool> Bool(const char* key) const;
@@ -24,7 +27,8 @@ public:
     const Json* Member(const char* key) const;
 
 private:
-    Json _json;
+    Json _owned; // the text's document
+    const Json* _json;
 };
 
 DeviceRow ReadDevice(const Json& json);

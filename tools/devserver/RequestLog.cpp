@@ -9,12 +9,13 @@ namespace {
 
 const char* const kStripped = "-Stripped-";
 
-// Logged bodies were read by ParseBounded, so the walk is as deep as MaxJsonDepth at most.
+// Logged bodies were read by ParseBounded, so the walk is as deep as MaxJsonDepth at most. A
+// secret's name hides whatever it holds: a number, a list or an object is as secret as a text.
 void MaskSecrets(Json& json)
 {
     if (json.is_object()) {
         for (auto& [key, value] : json.items()) {
-            if ((key == "password" || key == "newPassword" || key == "token" || key == "confirmationCode") && value.is_string())
+            if (key == "password" || key == "newPassword" || key == "token" || key == "confirmationCode")
                 value = kStripped;
             else
                 MaskSecrets(value);
@@ -25,11 +26,11 @@ void MaskSecrets(Json& json)
 }
 
 // A body that does not read is shown by its size only: whatever it holds, secrets included, stays out.
-std::string MaskedBody(const std::string& body)
+std::string MaskedBody(const std::string& body, const Json& parsed)
 {
     if (body.empty()) return body;
-    Json json = ParseBounded(body);
-    if (json.is_discarded()) return "-Not JSON-";
+    if (parsed.is_discarded()) return "-Not JSON-";
+    Json json = parsed;
     MaskSecrets(json);
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -46,12 +47,12 @@ std::string MaskedHeader(const std::string& name, const std::string& value)
 
 } // namespace
 
-std::string RequestLog::Listed(const LoggedRequest& r)
+std::string RequestLog::Listed(const LoggedRequest& r, const Json& parsed)
 {
     Json headers = Json::object();
     for (const auto& [name, value] : r.headers) headers[name] = MaskedHeader(name, value);
     // Masked whole before it is cut: a cut document would no longer read, and show its secrets.
-    std::string body = MaskedBody(r.body);
+    std::string body = MaskedBody(r.body, parsed);
     if (body.size() > ListedBodyBytes) body.resize(ListedBodyBytes);
     const Json entry = {{"method", r.method}, {"path", r.target}, {"headers", std::move(headers)},
         {"body", std::move(body)}, {"bodyBytes", r.body.size()}};
@@ -66,11 +67,17 @@ size_t RequestLog::SizeOf(const Entry& entry)
     return size;
 }
 
-size_t RequestLog::SizeOf(const LoggedRequest& request) { return SizeOf(Entry{request, Listed(request)}); }
+size_t RequestLog::SizeOf(const LoggedRequest& request) { return SizeOf(Entry{request, Listed(request, ParseBounded(request.body))}); }
 
 void RequestLog::Add(LoggedRequest request)
 {
-    std::string listed = Listed(request); // outside the lock
+    const Json parsed = ParseBounded(request.body);
+    Add(std::move(request), parsed);
+}
+
+void RequestLog::Add(LoggedRequest request, const Json& parsed)
+{
+    std::string listed = Listed(request, parsed); // outside the lock
     std::lock_guard lock(_mutex);
     auto entry = std::make_shared<const Entry>(Entry{std::move(request), std::move(listed)});
     _bytes += SizeOf(*entry);

@@ -25,6 +25,8 @@ struct RequestLogPage {
 class RequestLog {
 public:
     void Add(LoggedRequest request);
+    // With its body as ParseBounded read it already: a body is read once for its call.
+    void Add(LoggedRequest request, const Json& parsed);
     std::vector<LoggedRequest> Entries() const;
     void Clear();
 
@@ -53,7 +55,7 @@ private:
         LoggedRequest request;
         std::string listed; // its JSON text in a page, but for its number
     };
-    static std::string Listed(const LoggedRequest& request);
+    static std::string Listed(const LoggedRequest& request, const Json& parsed);
     static size_t SizeOf(const Entry& entry);
 
     mutable std::mutex _mutex;

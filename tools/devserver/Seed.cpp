@@ -4,6 +4,7 @@
 #include "tools/devserver/Secrets.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace velmora::devserver {
@@ -60,7 +61,8 @@ void ApplySeed(Store& store, const std::string& path, const ApiSettings& setting
     if (!in) throw std::runtime_error("seed " + path + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    Json json = ParseBounded(text.str());
+    // The seed is the developer's own file: as many accounts as it lists.
+    Json json = ParseBounded(text.str(), std::numeric_limits<size_t>::max());
     if (!json.is_object() || !json.contains("accounts") || !json["accounts"].is_array())
         throw std::runtime_error("seed " + path + ": must be a JSON object with a list \"accounts\"");
     Transaction tx(store.Db());

@@ -195,6 +195,13 @@ std::optional<ProfileRow> Store::Profile(const std::string& accountUuid, const s
     return ReadProfile(s);
 }
 
+int64_t Store::AccountCount()
+{
+    Statement s(_db, "SELECT count(*) FROM accounts");
+    s.Step();
+    return s.Int(0);
+}
+
 int64_t Store::ProfileCount(const std::string& accountUuid)
 {
     Statement s(_db, "SELECT count(*) FROM profiles WHERE account_uuid = ?1");
@@ -246,6 +253,13 @@ StatsMap Store::Stats(const std::string& accountUuid)
     s.Bind(1, accountUuid);
     while (s.Step()) out[s.Text(0)][s.Text(1)][s.Text(2)] = s.Int(3);
     return out;
+}
+
+size_t Store::StatGames(const std::string& profileUuid, const std::string& section)
+{
+    Statement s(_db, "SELECT COUNT(*) FROM stats WHERE profile_uuid = ?1 AND section = ?2");
+    s.Bind(1, profileUuid).Bind(2, section);
+    return s.Step() ? size_t(s.Int(0)) : 0;
 }
 
 } // namespace velmora::devserver

@@ -56,6 +56,7 @@ public:
     // Whether another account than `exceptUuid` uses the address (letter case ignored).
     bool EmailTaken(const std::string& email, const std::string& exceptUuid = {});
     void InsertAccount(const AccountRow& account);
+    int64_t AccountCount();
     void SetPasswordHash(const std::string& uuid, const std::string& hash);
     void SetEmail(const std::string& uuid, const std::string& email);
     void SetSettings(const std::string& uuid, bool newsletter, bool pushNotifications);
@@ -85,6 +86,8 @@ public:
 
     void AddToStat(const std::string& profileUuid, const std::string& section, const std::string& gameId, int64_t count);
     StatsMap Stats(const std::string& accountUuid);
+    // How many games the profile's section counts.
+    size_t StatGames(const std::string& profileUuid, const std::string& section);
 
 private:
     Database _db;

@@ -150,6 +150,8 @@ ApiAnswer Create(ApiContext& context, const ApiRequest& request)
     CheckEmail(email);
     CheckNewPassword(password);
     if (context.store.EmailTaken(email)) return Refuse(EmailAlreadyInUse);
+    if (context.store.AccountCount() >= context.settings.accountLimit)
+        return Refuse(CommonBadRequest, "The server keeps " + std::to_string(context.settings.accountLimit) + " accounts at most");
     AccountRow account;
     account.uuid = NewUuid();
     account.email = email;

@@ -6,6 +6,7 @@
 #include "engine/testing/ChildProgram.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/PlantedSocket.h"
+#include "engine/testing/ProgramFolder.h"
 #include "engine/testing/RefusedCalls.h"
 #include "engine/testing/TreePaths.h"
 #include "tools/devserver/DevServer.h"
@@ -488,21 +489,26 @@ void SetAsideAtEveryFolder(const fs::path& folder, const std::vector<std::pair<s
         ASSERT_TRUE(c.ran.status) << "the app did not end within " << kBound.count() << " s";
         EXPECT_TRUE(ExitedZero(c.ran)) << c.ran.output;
         EXPECT_NE(c.ran.output.find("UICanvasGame.OnFinish:"), std::string::npos) << "the play did not land:\n" << c.ran.output;
-        // A folder of the played folder that this run never went to (the default bundle folder is
+        // A folder of the played folder that a run never went to (the default bundle folder is
         // opened only when a look-up comes before the HTTP library's own folder is known) is left
-        // as it stands, and no line names it; every folder the run went to is set aside and made.
+        // as it stands, and no line names it; every folder a run went to is set aside and made,
+        // with its line in the output of the run that went there first (the next run, when this
+        // one never did).
         std::vector<std::string> leftAlone;
         for (const auto& name : c.at) {
             SCOPED_TRACE(name.string());
             const auto aside = fs::path(name.string() + ".damaged-1");
-            if (!NamesPath(c.ran.output, (c.data / name).string())) {
+            const auto at = (c.data / name).string();
+            const Ran* went = NamesPath(c.ran.output, at) ? &c.ran : nullptr;
+            if (!went) leftAlone.push_back(at);
+            if (!went && runAgain && NamesPath(c.again.output, at)) went = &c.again;
+            if (!went) {
                 EXPECT_EQ(TypeAt(c.data / name), c.kind->kind) << "left as it stands";
                 EXPECT_FALSE(TypeAt(c.data / aside)) << "nothing set aside without its line";
-                leftAlone.push_back((c.data / name).string());
                 continue;
             }
-            EXPECT_TRUE(SaysItFound(c.ran.output, name, c.kind->said + "; it is kept as " + aside.filename().string()))
-                << "no line sets it aside:\n" << c.ran.output;
+            EXPECT_TRUE(SaysItFound(went->output, name, c.kind->said + "; it is kept as " + aside.filename().string()))
+                << "no line sets it aside:\n" << went->output;
             EXPECT_EQ(TypeAt(c.data / aside), c.kind->kind) << "kept as it was";
             EXPECT_FALSE(TypeAt(c.data / (name.string() + ".damaged-2"))) << "set aside once";
             EXPECT_EQ(TypeAt(c.data / name), fs::file_type::directory) << "the folder is made";
@@ -596,6 +602,21 @@ TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
     fs::create_directories(data);
     ASSERT_EQ(::chown(data.c_str(), nobody, nobody), 0);
     fs::permissions(folder, fs::perms(0755));
+    // The test program's folder and the one it was given (the run's) are their user's alone:
+    // they let the other user pass on the way to the data folder for the play's time.
+    struct Passable {
+        std::vector<fs::path> opened;
+        ~Passable()
+        {
+            std::error_code ec;
+            for (const auto& at : opened) fs::permissions(at, fs::perms::others_exec, fs::perm_options::remove, ec);
+        }
+    } passable;
+    for (const auto& at : {engine::test::ProgramFolder(), engine::test::ProgramFolder().parent_path()})
+        if ((fs::status(at).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            fs::permissions(at, fs::perms::others_exec, fs::perm_options::add);
+            passable.opened.push_back(at);
+        }
     const auto fixture = engine::testing::SourceDir() / "content/games" / kSample / "play.input";
     const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
     engine::testing::ChildProgram app({"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", exe.string(),

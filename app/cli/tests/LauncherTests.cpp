@@ -195,8 +195,8 @@ TEST_F(LauncherTest, ADataFolderThatCannotBeUsedIsSaidAtTheStart)
 }
 
 // A run on a folder it cannot write reads all that is saved there: files in folders too (a paint
-// book's pictures), byte for byte, are in the run's own folder; the caches fetched again when
-// missing are not copied.
+// book's pictures), byte for byte, are in the run's own folder, its folders the user's alone
+// whatever the umask; the caches fetched again when missing are not copied.
 TEST_F(LauncherTest, ARunOnAnUnwritableFolderHasWhatIsSavedInItsFoldersToo)
 {
     const auto data = folder / "data";
@@ -213,9 +213,17 @@ TEST_F(LauncherTest, ARunOnAnUnwritableFolderHasWhatIsSavedInItsFoldersToo)
         ~Unlock() { Tests::UnlockInPlace(data); }
     } unlock{data};
     std::string none;
-    ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", "data"}), folder, none));
+    const mode_t umask = ::umask(022); // one that leaves what is made open to be read
+    const bool prepared = Launcher::PrepareDevice(CommandLine::Parse({"--data", "data"}), folder, none);
+    ::umask(umask);
+    ASSERT_TRUE(prepared);
     const auto own = engine::Application::PersistentDataPath();
     ASSERT_NE(own, data);
+    for (const auto& made : {own, own / "paint_book", own / "paint_book/velmora_paint"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(made.c_str(), &st), 0) << made;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << made << " is " << std::oct << (st.st_mode & 07777);
+    }
     EXPECT_EQ(engine::Files::Read(own / nested), picture);
     EXPECT_EQ(engine::Files::Read(own / "notes.json"), "{}");
     EXPECT_FALSE(std::filesystem::exists(own / "BundleCache" / "a.bundle"));
@@ -515,6 +523,27 @@ struct Env {
     }
 };
 
+// The process's working folder moved for a test's time.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& to)
+    {
+        std::error_code ec;
+        _was = std::filesystem::current_path(ec);
+        std::filesystem::current_path(to);
+    }
+    ~WorkingFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(_was, ignored);
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path _was;
+};
+
 // With no home (no HOME, no XDG_DATA_HOME, no --data) the data folder is one of the user's own
 // in the temporary folder, made for it alone, never a "velmora" another user made there. One that
 // stands under its name but is not the user's alone (open to others, a link, another user's) is
@@ -596,6 +625,46 @@ TEST_F(LauncherTest, WithoutAHomeTheDataFolderIsTheUsersOwnInTheTemporaryFolder)
         EXPECT_EQ(engine::Files::Read(own / "localdata.json"), "{\"planted\": true}") << "left as it is";
     }
     fs::remove_all(own);
+}
+
+// The base directory variables count only as absolute paths: a relative one, which would be a
+// folder under the working folder, is said once and the next place taken; nothing is made where
+// the app was started.
+TEST_F(LauncherTest, ARelativeHomeVariableIsSaidAndTheNextPlaceTaken)
+{
+    namespace fs = std::filesystem;
+    const auto cwd = folder / "cwd", homeFolder = folder / "home", tmp = folder / "tmp";
+    fs::create_directories(cwd);
+    fs::create_directories(homeFolder);
+    fs::create_directories(tmp);
+    fs::permissions(tmp, fs::perms(01777)); // as /tmp is
+    const WorkingFolder inCwd(cwd);
+    const Env tmpdir("TMPDIR", tmp.c_str());
+    const auto said = [](const std::string& variable) { return "Data folder: " + variable + " is not an absolute path; it is not used"; };
+    struct Case {
+        std::string xdg, home;
+        fs::path data;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"share", homeFolder.string(), homeFolder / ".local/share/velmora", {said("XDG_DATA_HOME (share)")}},
+        {"./share", homeFolder.string(), homeFolder / ".local/share/velmora", {said("XDG_DATA_HOME (./share)")}},
+        {"share", "home", tmp / ("velmora-" + std::to_string(::geteuid())), {said("XDG_DATA_HOME (share)"), said("HOME (home)")}},
+        {(folder / "xdg").string(), "home", folder / "xdg/velmora", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("XDG_DATA_HOME " + c.xdg + ", HOME " + c.home);
+        const Env xdg("XDG_DATA_HOME", c.xdg.c_str()), home("HOME", c.home.c_str());
+        log->Clear();
+        std::string none;
+        ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({}), cwd, none));
+        EXPECT_EQ(engine::Application::PersistentDataPath(), c.data);
+        EXPECT_TRUE(fs::is_directory(c.data));
+        for (const auto& line : c.lines) EXPECT_EQ(log->Count(line), 1) << ::testing::PrintToString(log->Lines());
+        EXPECT_EQ(log->Count("is not an absolute path"), int(c.lines.size())) << ::testing::PrintToString(log->Lines());
+        EXPECT_TRUE(fs::is_empty(cwd)) << "made under the working folder";
+        fs::remove_all(c.data);
+    }
 }
 
 // As ssh checks the folders above the one it trusts: a data folder under a folder another user
@@ -738,17 +807,10 @@ TEST_F(LauncherTest, ARunWithNoFolderItMayWriteKeepsItsChangesInMemory)
     namespace fs = std::filesystem;
     const auto cwd = folder / "cwd";
     fs::create_directories(cwd);
-    std::error_code ec;
     struct Back {
-        fs::path was;
-        ~Back()
-        {
-            std::error_code ignored;
-            fs::current_path(was, ignored);
-            Launcher::SetStandInPlaces({});
-        }
-    } back{fs::current_path(ec)};
-    fs::current_path(cwd);
+        ~Back() { Launcher::SetStandInPlaces({}); }
+    } back;
+    const WorkingFolder inCwd(cwd);
     ASSERT_TRUE(engine::Files::WriteAtomic(folder / "a-file", "x"));
     Launcher::SetStandInPlaces({folder / "a-file", folder / "missing"});
     const auto data = Tests::UnwritableFolder(folder);

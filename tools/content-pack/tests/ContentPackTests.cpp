@@ -358,6 +358,8 @@ TEST(ArtPainter, RefusesBadDescriptions)
                             R"({"width": 10, "height": 10, "shapes": [{"circle": [1, 2], "color": "#FF0000"}]})",
                             R"({"width": 10, "height": 10, "shapes": [{"star": 1, "color": "#FF0000"}]})",
                             R"({"width": 10, "height": 10, "shapes": [{"polygon": [[1, 1], [2, 2]], "color": "#FF0000"}]})",
+                            R"({"width": 10, "height": 10, "shapes": [{"circle": [1, 2, 3], "rect": [1, 1, 2, 2], "color": "#FF0000"}]})",
+                            R"({"width": 10, "height": 10, "shapes": [{"text": "7", "at": [5, 5], "centre": [5, 5], "color": "#FF0000"}]})",
                             "not json"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(PaintArt(bad, "bad.art.json"), std::runtime_error);
@@ -891,6 +893,26 @@ TEST_F(PackGamesListTest, AStageThatSaysNotWhereItsThingsBelongFailsThePackNamin
     EXPECT_FALSE(Pack(list));
     EXPECT_NE(error.find("stage.art.json: shape 1: \"emoji\" must be a name such as \"apple\", not 7"), std::string::npos) << error;
     ASSERT_TRUE(stage(R"("ground": 20, )", R"("on": "sky", )", R"(, {"rect": [0, 20, 48, 7], "color": "#8BC34A"})"));
+    EXPECT_TRUE(Pack(list)) << error;
+}
+
+// A picture with a ground of its own (a finished picture) holds its things to it: a sun below its
+// ground line fails the pack naming the picture and the sun; in its sky, it packs.
+TEST_F(PackGamesListTest, APictureWithASunBelowItsOwnGroundLineFailsThePackNamingIt)
+{
+    const fs::path dir = content / "games" / "maze_1";
+    ASSERT_TRUE(WriteMazeGame(dir, R"(, {"file": "Textures/final.art.json", "address": "Maze/maze_1/final.png", "type": "Texture2D"})"));
+    const std::string list = R"({"games": [{"gameId": "maze_1", "mechanic": "maze", "cdn": ""}]})";
+    const auto picture = [&](int sunY) {
+        return engine::Files::WriteAtomic(dir / "Textures" / "final.art.json", R"({"width": 64, "height": 64, "ground": 40, "shapes": [
+            {"rect": [0, 0, 64, 40], "color": "#B3E5FC"}, {"rect": [0, 40, 64, 24], "color": "#8BC34A"},
+            {"emoji": "sun", "at": [32, )" + std::to_string(sunY) + R"(], "size": 16}]})");
+    };
+    ASSERT_TRUE(picture(52));
+    EXPECT_FALSE(Pack(list));
+    EXPECT_NE(error.find("final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y "), std::string::npos) << error;
+    EXPECT_NE(error.find("on the picture's ground (its line at 40): lay it in its sky"), std::string::npos) << error;
+    ASSERT_TRUE(picture(16));
     EXPECT_TRUE(Pack(list)) << error;
 }
 

@@ -450,7 +450,8 @@ TEST(StageArt, AStageThatSaysNotWhereItsThingsBelongIsRefusedNamingIt)
     EXPECT_EQ(StageGroundLine(said.dump()), 200.0f);
     struct Case {
         const char* what;
-        std::vector<std::pair<std::string, Json>> change; // a top-level key, or "shape N"'s "on"
+        // A top-level key; "shape N"'s "on", or the shape whole; "cat"'s "standsOn".
+        std::vector<std::pair<std::string, Json>> change;
         const char* told;
     };
     const std::vector<Case> cases{
@@ -459,7 +460,19 @@ TEST(StageArt, AStageThatSaysNotWhereItsThingsBelongIsRefusedNamingIt)
         {"a sun that says nothing", {{"shape 2", Json()}}, "stage.art.json: shape 2 (emoji sun) says not where it belongs"},
         {"a place no stage has", {{"shape 2", "moon"}}, "stage.art.json: shape 2 (emoji sun) is \"on\": \"moon\""},
         {"the bench on a stage with no ground", {{"ground", "none"}}, "stage.art.json: shape 3 (bench) stands on the ground of a stage that has none"},
-        {"a cat on a surface it does not name", {{"cat", "ground"}}, "stage.art.json: shape 5 (emoji cat) is on a surface and names no group"},
+        {"a cat on a surface it does not name", {{"cat", Json()}}, "stage.art.json: shape 5 (emoji cat) is on a surface and names no group"},
+        {"a cat on a group the stage does not have", {{"cat", "shelf"}},
+         "stage.art.json: shape 5 (emoji cat) stands on \"shelf\", a group the stage does not have"},
+        // The painter's reading of a shape is the stage's: one it would not paint is refused, named.
+        {"a shape of two kinds", {{"shape 2", {{"circle", {1, 2}}, {"rect", {10, 10, 20, 20}}, {"color", "#FFD54F"}, {"on", "sky"}}}},
+         "stage.art.json: shape 2 says it is a circle and a rect: a shape is one of them"},
+        {"a circle of two numbers", {{"shape 2", {{"circle", {240, 60}}, {"color", "#FFD54F"}, {"on", "sky"}}}},
+         "stage.art.json: shape 2: \"circle\" needs 3 numbers, not [240,60]"},
+        {"a polygon of a point that is no point", {{"shape 2", {{"polygon", {Json::array({1, 2}), Json::array({3, 4}), Json::array({5})}}, {"color", "#FFD54F"}, {"on", "sky"}}}},
+         "stage.art.json: shape 2: each point of a \"polygon\" is two numbers, not [5]"},
+        {"a text placed both ways", {{"shape 2", {{"text", "7"}, {"at", {240, 60}}, {"centre", {240, 60}}, {"on", "sky"}}}},
+         "stage.art.json: shape 2: a text is placed \"at\" a baseline or about a \"centre\", not both"},
+        {"a shape of no kind", {{"shape 2", {{"star", {240, 60, 20}}, {"on", "sky"}}}}, "stage.art.json: shape 2 is no circle, rect, polygon, text or emoji"},
         {"a sun marked as standing on the ground", {{"shape 2", "ground"}},
          "stage.art.json: shape 2 (emoji sun) says it stands on the ground, but it is a thing of the sky"},
     };
@@ -467,10 +480,12 @@ TEST(StageArt, AStageThatSaysNotWhereItsThingsBelongIsRefusedNamingIt)
         SCOPED_TRACE(c.what);
         Json art = said;
         for (const auto& [key, value] : c.change) {
-            if (key == "cat") art["shapes"][5].erase("standsOn");
+            if (key == "cat" && value.is_null()) art["shapes"][5].erase("standsOn");
+            else if (key == "cat") art["shapes"][5]["standsOn"] = value;
             else if (key.starts_with("shape ")) {
                 Json& shape = art["shapes"][std::stoul(key.substr(6))];
-                if (value.is_null()) shape.erase("on");
+                if (value.is_object()) shape = value;
+                else if (value.is_null()) shape.erase("on");
                 else shape["on"] = value;
             } else if (value.is_null()) art.erase(key);
             else art[key] = value;
@@ -481,6 +496,15 @@ TEST(StageArt, AStageThatSaysNotWhereItsThingsBelongIsRefusedNamingIt)
         try {
             LayStageClearOfKeys(art.dump(), TheAppsKeyPlaces(), "stage.art.json");
             ADD_FAILURE() << "laid";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+        }
+        // A shape refused is refused by the painter in the same words.
+        const auto& [key, value] = c.change.front();
+        if (!key.starts_with("shape ") || !value.is_object()) continue;
+        try {
+            PaintArt(art.dump(), "stage.art.json");
+            ADD_FAILURE() << "painted";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
         }
@@ -571,9 +595,9 @@ TEST(StageArt, APictureThatSaysNoPlaceIsKnownByWhatItIs)
 TEST(StageArt, APictureWithAGroundOfItsOwnHoldsItsThingsToIt)
 {
     enum class Ground { Said, ByColour, OneColour };
-    const auto picture = [](float sunY, float treeY, Ground ground, float said = 160) {
-        Json shapes = {{{"rect", {0, 0, 1100, 600}}, {"radius", 28}, {"color", "#AED581"}}};
-        if (ground != Ground::OneColour) shapes.push_back({{"rect", {0, 0, 1100, 160}}, {"color", "#B3E5FC"}});
+    const auto picture = [](float sunY, float treeY, Ground ground, float said = 160, const char* sky = "#B3E5FC", const char* land = "#AED581") {
+        Json shapes = {{{"rect", {0, 0, 1100, 600}}, {"radius", 28}, {"color", land}}};
+        if (ground != Ground::OneColour) shapes.push_back({{"rect", {0, 0, 1100, 160}}, {"color", sky}});
         shapes.push_back({{"emoji", "sun"}, {"at", {760, sunY}}, {"size", 100}});
         shapes.push_back({{"emoji", "tree"}, {"at", {170, treeY}}, {"size", 190}});
         Json art = {{"width", 1100}, {"height", 600}, {"shapes", shapes}};
@@ -592,8 +616,9 @@ TEST(StageArt, APictureWithAGroundOfItsOwnHoldsItsThingsToIt)
         bool framed;
         std::vector<std::string> told;
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {"the finished picture as drawn, its ground read by its colours", picture(75, 190, Ground::ByColour), 160.0f, true, {}},
+        {"a night's indigo sky over its grass", picture(75, 190, Ground::ByColour, 160, "#311B92"), 160.0f, true, {}},
         {"the finished picture saying its ground", picture(75, 190, Ground::Said), 160.0f, true, {}},
         {"a sun on a finished picture's grass band read by colour", picture(300, 190, Ground::ByColour), 160.0f, true,
          {"final.art.json: shape 2 (emoji sun) is a thing of the sky, but ends at y 346.484, on the picture's ground (its line at 160, "
@@ -613,6 +638,12 @@ TEST(StageArt, APictureWithAGroundOfItsOwnHoldsItsThingsToIt)
         {"a strip of grass under a sky of its own", strip({{"ground", 16}, {"gradient", {{"top", "#B3E5FC"}, {"bottom", "#E1F5FE"}}}}), 16.0f,
          true, {}},
     };
+    // Red and purple are neither a sky nor a ground: a red band under a sky, or a purple one over
+    // grass, lays no ground line.
+    for (const char* red : {"#FF0000", "#E74C3C", "#FF6347"}) // red, alizarin, tomato
+        cases.push_back({red, picture(300, 40, Ground::ByColour, 160, "#B3E5FC", red), std::nullopt, false, {}});
+    for (const char* purple : {"#9B59B6", "#8E44AD", "#8A2BE2"}) // amethyst, wisteria, blue violet
+        cases.push_back({purple, picture(300, 40, Ground::ByColour, 160, purple), std::nullopt, false, {}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(OwnGroundFaults(c.art, "final.art.json"), c.told);
@@ -683,6 +714,10 @@ TEST(StageArt, EveryStageIsReadIntoOneModelWhateverItsFormat)
                              {"ground", "none"},
                              {"gradient", {{"top", "#B3E5FC"}, {"bottom", "#FFF9C4"}}},
                              {"shapes", {{{"emoji", "cloud"}, {"at", {150, 30}}, {"size", 20}, {"on", "sky"}}}}};
+    // A board whose lower part runs on past the picture's foot: on a stage with no ground, the
+    // wall's, as the land is the ground's on one that has it.
+    Json board = groundless;
+    board["shapes"].push_back({{"rect", {20, 60, 80, 60}}, {"color", "#5D4037"}});
     struct Thing {
         std::string name, on;
         size_t parts;
@@ -710,6 +745,9 @@ TEST(StageArt, EveryStageIsReadIntoOneModelWhateverItsFormat)
          false, "ground", {}},
         {"a stage without a ground", StageOf(groundless.dump(), "background.art.json"), 192, 108, std::nullopt, true, true, "",
          {{"shape 0 (emoji cloud)", "sky", 1, 141.094f, 23.4375f, 158.906f, 36.0938f}}},
+        {"a board running past the foot of a stage without a ground", StageOf(board.dump(), "background.art.json"), 192, 108, std::nullopt,
+         true, true, "",
+         {{"shape 0 (emoji cloud)", "sky", 1, 141.094f, 23.4375f, 158.906f, 36.0938f}, {"shape 1 (rect)", "wall", 1, 20, 60, 100, 120}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -850,7 +888,8 @@ TEST(StageArt, AGroupMovesWholeAlongTheGroundAndTheSkyStaysAboveIt)
 }
 
 // What the check says of a stage laid wrong: a group drawn apart, a post short of the ground, a
-// sun down on the grass or on a tree, and a stage that says where things stand but not its ground.
+// sun down on the grass or on a tree, a thing of the wall below the ground line, and a stage that
+// says where things stand but not its ground. A stage drawn so is refused as drawn.
 TEST(StageArt, AStageLaidWrongIsToldPartByPart)
 {
     const Json drawn = {{"width", 480},
@@ -861,23 +900,27 @@ TEST(StageArt, AStageLaidWrongIsToldPartByPart)
                           {{"rect", {200, 40, 150, 10}}, {"group", "stall"}},
                           {{"rect", {200, 50, 6, 92}}, {"group", "stall"}, {"on", "ground"}},
                           {{"emoji", "tree"}, {"at", {420, FootOn("tree", 60, 140)}}, {"size", 60}, {"on", "ground"}},
-                          {{"emoji", "sun"}, {"at", {100, 100}}, {"size", 40}, {"on", "sky"}}}}};
+                          {{"emoji", "sun"}, {"at", {100, 100}}, {"size", 40}, {"on", "sky"}},
+                          {{"rect", {0, 140, 480, 130}}, {"color", "#8BD46E"}}}}};
     EXPECT_EQ(StandingFaults(drawn.dump(), drawn.dump()), std::vector<std::string>{}) << "drawn right";
     struct Case {
         const char* what;
         size_t shape;
         Json change;
         const char* fault;
+        bool drawnSo = true; // a stage may be drawn so, and is then refused as drawn
     };
     const std::vector<Case> cases{
         {"the awning shrunk away from its post", 1, {{"rect", {210, 30, 75, 5}}, {"group", "stall"}},
-         "shape 2 (stall) is not laid with shape 1 as drawn"},
+         "shape 2 (stall) is not laid with shape 1 as drawn", false},
         {"the post short of the ground", 2, {{"rect", {200, 50, 6, 40}}, {"group", "stall"}, {"on", "ground"}},
          "shape 2 (stall) ends at 90, above the ground at 140"},
         {"the sun on the grass", 4, {{"emoji", "sun"}, {"at", {100, 160}}, {"size", 40}, {"on", "sky"}},
          "shape 4 (emoji sun) of the sky reaches down to 178.594"},
         {"the sun on the tree", 4, {{"emoji", "sun"}, {"at", {420, 100}}, {"size", 40}, {"on", "sky"}},
-         "shape 4 (emoji sun) of the sky lies on shape 3"}};
+         "shape 4 (emoji sun) of the sky lies on shape 3"},
+        {"a picture on the wall down on the grass", 4, {{"rect", {60, 100, 20, 60}}, {"on", "wall"}},
+         "shape 4 (rect) of the wall reaches down to 160, below the ground at 140"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Json laid = drawn;
@@ -885,6 +928,15 @@ TEST(StageArt, AStageLaidWrongIsToldPartByPart)
         const auto faults = StandingFaults(drawn.dump(), laid.dump());
         const auto told = [&](const std::string& f) { return f.find(c.fault) != std::string::npos; };
         EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), told)) << ::testing::PrintToString(faults);
+        if (!c.drawnSo) continue;
+        // Drawn so, with no key to lay it clear of: the packer moves nothing, and its refusal names
+        // the drawing.
+        try {
+            LayStageClearOfKeys(laid.dump(), {}, "stage.art.json", nullptr);
+            ADD_FAILURE() << "laid";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("stage.art.json: as drawn, ") + c.fault), std::string::npos) << e.what();
+        }
     }
     Json groundless = drawn;
     groundless.erase("ground");

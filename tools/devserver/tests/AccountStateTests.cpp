@@ -115,6 +115,31 @@ TEST_F(DeviceLimitTest, DevicesToDisconnectFreeSlotsFirst)
     EXPECT_EQ(devices.Data()[1]["uuid"], "d3");
 }
 
+// The accounts in all are bounded: past the limit a registration is refused and nothing is made,
+// and an account deleted makes room again.
+class AccountLimitTest : public DevServerTest {
+protected:
+    void SetUp() override
+    {
+        DevServerOptions options;
+        options.api.accountLimit = 2;
+        StartServer(options);
+    }
+};
+
+TEST_F(AccountLimitTest, RegistrationsPastItAreRefusedUntilOneIsDeleted)
+{
+    Register("one@x.org");
+    std::string second = Register("two@x.org");
+    Reply refused = Api("POST", "users/create",
+        {{"email", "three@x.org"}, {"password", "secret1"}, {"device", DeviceJson("d3")}, {"concentText", ""}});
+    EXPECT_EQ(refused.Status(), 4000) << refused.body;
+    EXPECT_NE(refused.body.find("2 accounts at most"), std::string::npos) << refused.body;
+    EXPECT_EQ(SignIn("three@x.org", "secret1", "d3").Status(), 4011);
+    ASSERT_EQ(Api("POST", "users/delete", {{"password", "secret1"}}, second).Status(), 0);
+    Register("three@x.org", "secret1", "d3");
+}
+
 TEST_F(DevServerTest, ResetCodesExpireAndAreSpentOnlyByTheCallThatUsesThem)
 {
     Register("parent@x.org");
@@ -244,6 +269,22 @@ TEST_F(DevServerTest, ANewCodeReplacesTheOldOne)
     if (first != second) {
         EXPECT_EQ(Api("POST", "users/check_confirmation_code", {{"email", "parent@x.org"}, {"confirmationCode", first}}).Status(), 4043);
     }
+}
+
+// The outbox keeps only codes that could still be used: one past its life leaves with the next
+// mail, to whichever address.
+TEST_F(DevServerTest, AnExpiredCodeLeavesTheOutboxWithTheNextMail)
+{
+    Register("parent@x.org");
+    Register("other@x.org");
+    ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    ASSERT_TRUE(server->LastCode("parent@x.org"));
+    server->SetClockOffset(std::chrono::seconds(601));
+    EXPECT_EQ(Send("GET", "/_dev/outbox?email=parent%40x.org").http, 200) << "gone before another mail";
+    ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "other@x.org"}}).Status(), 0);
+    EXPECT_FALSE(server->LastCode("parent@x.org"));
+    EXPECT_EQ(Send("GET", "/_dev/outbox?email=parent%40x.org").http, 404);
+    EXPECT_TRUE(server->LastCode("other@x.org"));
 }
 
 TEST_F(DevServerTest, ChangingTheEmailTakesTheCodeMailedToTheNewAddress)

@@ -1,8 +1,10 @@
 // Scripted faults: each kind's exact bytes, queues per call, stalls and their release.
 #include "tools/devserver/tests/DevServerFixture.h"
 #include "engine/testing/CaseNames.h"
+#include "engine/testing/EngineTest.h"
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 namespace velmora::devserver::test {
@@ -121,16 +123,30 @@ TEST_F(DevServerTest, StallHoldsTheReplyUntilCleared)
     EXPECT_EQ(stalled.Status(), 0);
 }
 
-TEST_F(DevServerTest, StallIsReleasedWhenTheServerStops)
+// A stop releases a stalled call without running it: it is answered 503 and changes nothing, so
+// that no client is left to retry a write that was made.
+TEST_F(DevServerTest, AStallReleasedByTheStopIsAnswered503AndNotRun)
 {
-    std::string token = Register("parent@x.org");
-    ASSERT_EQ(Send("POST", "/_dev/faults", R"({"method":"GET","path":"devices","kind":"stall"})").http, 200);
+    const std::filesystem::path folder = engine::test::MakeTempDir("devserver-stall");
+    DevServerOptions options;
+    options.dbPath = (folder / "store.db").string();
+    StartServer(options);
+    const std::string token = Register("parent@x.org");
+    const std::string profile = CreateProfile(token);
+    ASSERT_EQ(Send("POST", "/_dev/faults", R"({"method":"POST","path":"games/complete","kind":"stall"})").http, 200);
     Reply stalled;
-    std::thread call([&] { stalled = Api("GET", "devices", nullptr, token); });
-    WaitForCalls(*server, 2);
+    std::thread call([&] { stalled = Api("POST", "games/complete", {{"profileUUID", profile}, {"games", {"g1"}}}, token); });
+    WaitForCalls(*server, 3);
     server->Stop();
     call.join();
-    EXPECT_EQ(stalled.http, 200);
+    EXPECT_EQ(stalled.http, 503) << stalled.body;
+    EXPECT_EQ(stalled.json.value("error", ""), "the server is stopping");
+    server.reset();
+    StartServer(options);
+    const Reply stats = Api("GET", "profiles/stats", nullptr, SignIn("parent@x.org", "secret1", "d1").Data().value("token", ""));
+    EXPECT_EQ(stats.Data()[profile]["gamesStat"], Json::object()) << stats.body;
+    server.reset();
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

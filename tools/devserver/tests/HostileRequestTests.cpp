@@ -73,6 +73,22 @@ std::string Chunked(const std::string& path, const std::string& body, size_t chu
     return Post(path, "Transfer-Encoding: chunked\r\n", chunks + "0\r\n\r\n");
 }
 
+// A sign-in body whose object has `count` short keys, a password among them.
+std::string ManyKeys(size_t count)
+{
+    std::string body = R"({"email":"parent@x.org","password":"hunter2-l","device":{"uuid":"d1"})";
+    for (size_t i = 0; i < count; ++i) body += ",\"k" + std::to_string(i) + "\":0";
+    return body + "}";
+}
+
+// A completion listing `count` stories.
+std::string ManyStories(size_t count)
+{
+    std::string stories;
+    for (size_t i = 0; i < count; ++i) stories += (i ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + ",\"completedGames\":1}";
+    return R"({"profileUUID":"p","stories":[)" + stories + "]}";
+}
+
 // A sign-in body that does not read, a password in it.
 std::string UnreadableSignIn(const std::string& text) { return WithLength("/v1.2/users/login", text); }
 
@@ -92,6 +108,7 @@ std::string Headers(size_t count, size_t valueBytes)
 class LoggedServerTest : public DevServerTest {
 public:
     using DevServerTest::Api;
+    using DevServerTest::CreateProfile;
     using DevServerTest::Register;
     using DevServerTest::Send;
     using DevServerTest::SignIn;
@@ -128,6 +145,7 @@ struct HostileCase {
     int http;             // the HTTP status the client gets
     int status;           // the envelope's status, when the API answered (-1: no envelope)
     size_t keptBodyBytes; // at most this much of the body is in the request log
+    const char* secret = "hunter2"; // never shown in the log's pages
 };
 
 class HostileRequestTest : public LoggedServerTest, public ::testing::WithParamInterface<HostileCase> {};
@@ -146,7 +164,7 @@ TEST_P(HostileRequestTest, GetsADefiniteAnswerKeepsNothingPastTheBoundsAndTheOth
     // The log still reads, shows no secret in clear, and a plain call is answered.
     const Reply page = Send("GET", "/_dev/requests");
     EXPECT_EQ(page.http, 200);
-    EXPECT_EQ(page.body.find("hunter2"), std::string::npos) << page.body.substr(0, 2000);
+    EXPECT_EQ(page.body.find(c.secret), std::string::npos) << page.body.substr(0, 2000);
     EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Status(), 0);
     ExpectPrintableLines(LogLines());
 }
@@ -201,7 +219,15 @@ INSTANTIATE_TEST_SUITE_P(Framings, HostileRequestTest, ::testing::Values(
     HostileCase{"SignInWithARawFf", [] { return UnreadableSignIn("{\"email\":\"parent@x.org\",\"password\":\"hunter2-f\xff\"}"); }, 200, 4000, 1000},
     HostileCase{"SignInInSingleQuotes", [] { return UnreadableSignIn("{'email':'parent@x.org','password':'hunter2-g'}"); }, 200, 4000, 1000},
     HostileCase{"TokenSignInThatDoesNotRead", [] { return UnreadableSignIn(R"({"token":"hunter2-h","device":{"uuid":"d1"}}})"); }, 200, 4000, 1000},
-    HostileCase{"CodeCheckThatDoesNotRead", [] { return WithLength("/v1.2/users/check_confirmation_code", R"({"email":"parent@x.org","confirmationCode":"hunter2-i")"); }, 200, 4000, 1000}),
+    HostileCase{"CodeCheckThatDoesNotRead", [] { return WithLength("/v1.2/users/check_confirmation_code", R"({"email":"parent@x.org","confirmationCode":"hunter2-i")"); }, 200, 4000, 1000},
+    // Secrets that are no text: hidden by their name, whatever they hold.
+    HostileCase{"APasswordThatIsANumber", [] { return UnreadableSignIn(R"({"email":"parent@x.org","password":87654321,"device":{"uuid":"d1"}})"); }, 200, 4000, 1000, "87654321"},
+    HostileCase{"ACodeThatIsANumber", [] { return WithLength("/v1.2/users/check_confirmation_code", R"({"email":"parent@x.org","confirmationCode":975312})"); }, 200, 4000, 1000, "975312"},
+    HostileCase{"ACodeInAList", [] { return WithLength("/v1.2/users/check_confirmation_code", R"({"email":"parent@x.org","confirmationCode":["hunter2-j"]})"); }, 200, 4000, 1000},
+    HostileCase{"APasswordInAnObject", [] { return UnreadableSignIn(R"({"email":"parent@x.org","password":{"value":"hunter2-k"},"device":{"uuid":"d1"}})"); }, 200, 4000, 1000},
+    // Members past the bound, in an object and in a list: refused as a body that does not read.
+    HostileCase{"ASignInOfManyKeys", [] { return UnreadableSignIn(ManyKeys(80000)); }, 200, 4000, kMb},
+    HostileCase{"ACompletionOfManyStories", [] { return WithLength("/v1.2/games/complete", ManyStories(30000)); }, 200, 4010, kMb}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DevServerTest, OrdinaryFramingsAreServed)
@@ -332,13 +358,16 @@ void TwentyLogReadersThatNeverRead(HostileClientsTest& t)
 // A file (4 MB unless told) served as /content/big.bin by a server whose answers stall out after
 // 400 ms; the folder goes with it.
 struct BigFileServer {
-    explicit BigFileServer(HostileClientsTest& t, size_t bytes = 4 * kMb) : folder(engine::test::MakeTempDir("devserver-big")), file(bytes, '\0')
+    explicit BigFileServer(HostileClientsTest& t, size_t bytes = 4 * kMb, std::chrono::milliseconds answerDeadline = 400ms,
+        size_t bufferedBytes = HttpLimits{}.bufferedBytes)
+        : folder(engine::test::MakeTempDir("devserver-big")), file(bytes, '\0')
     {
         for (size_t i = 0; i < file.size(); ++i) file[i] = char('a' + i % 23);
         { std::ofstream(folder / "big.bin", std::ios::binary) << file; }
         DevServerOptions options;
         options.contentDir = folder.string();
-        options.answerDeadline = 400ms;
+        options.answerDeadline = answerDeadline;
+        options.limits.bufferedBytes = bufferedBytes;
         t.StartLogged(options);
     }
     ~BigFileServer() { std::filesystem::remove_all(folder); }
@@ -456,6 +485,21 @@ void ALittleTakenWithinEachStallDeadline(HostileClientsTest& t)
     EXPECT_EQ(t.Api("GET", "profiles").Status(), 4010);
 }
 void ATrickleAboveAStallBelowItsSizesRate(HostileClientsTest& t) { PacedReaders(t, 16384, false); }
+
+// A reader taking 17 kB each time 1.9 s of a 2 s stall deadline passed, on a socket of about
+// that size: its kernel tells the server of the room it made only when the server's probes of
+// a closed window come by, seconds late, so a deadline may see less than 16 kB taken. It keeps
+// to the rule on the whole, and is let go at its answer's whole time (for 1.25 MB, the deadline
+// six times over), not before.
+void ALittleTakenWithinEachLongStallDeadline(HostileClientsTest& t)
+{
+    const BigFileServer big(t, 5 * kMb / 4, 2s);
+    const auto start = std::chrono::steady_clock::now();
+    const auto [answer, closed] = ReadPaced(t.server->Port(), 17 * 1024, 1900ms);
+    EXPECT_TRUE(closed);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 2s * 6) << "dropped as a stall while it kept to the rule";
+    EXPECT_LT(BodyOf(answer).size(), big.file.size());
+}
 
 // Holds the next call that hashes a password inside its hash (outside the store's lock) until
 // released; every other call hashes as it comes.
@@ -767,6 +811,448 @@ void ASignInWhoseAccountChangesAtEveryRun(HostileClientsTest& t)
     EXPECT_EQ(t.SignIn("parent@x.org", "secret1", "d2").Status(), 0);
 }
 
+// Waits, 10 s at the most, until `holds` is true; false when it never was.
+template <class Holds>
+bool WaitUntil(Holds holds)
+{
+    for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until; std::this_thread::yield())
+        if (holds()) return true;
+    return false;
+}
+
+// Holds each request whose path starts with `prefix` on its worker, before it is handled, until
+// released (armed: from then on; the hold outlives the server, whose hook keeps it).
+struct ServingHold {
+    std::string prefix;
+    std::atomic<bool> armed{true};
+    std::mutex mutex;
+    std::condition_variable entered;
+    size_t inside = 0;
+    std::function<void()> onEntry; // runs as each one enters, before it waits
+    engine::test::Gate release;
+
+    static std::shared_ptr<ServingHold> On(HostileClientsTest& t, std::string prefix, DevServerOptions options = {})
+    {
+        auto hold = std::make_shared<ServingHold>();
+        hold->prefix = std::move(prefix);
+        options.serving = [hold](const std::string& path) {
+            if (!hold->armed || path.rfind(hold->prefix, 0) != 0) return;
+            if (hold->onEntry) hold->onEntry();
+            {
+                std::lock_guard lock(hold->mutex);
+                ++hold->inside;
+            }
+            hold->entered.notify_all();
+            hold->release.Pass();
+        };
+        t.StartLogged(options);
+        return hold;
+    }
+
+    bool WaitInside(size_t count)
+    {
+        std::unique_lock lock(mutex);
+        return entered.wait_for(lock, 10s, [&] { return inside >= count; });
+    }
+};
+
+// A raw request on a connection of its own, left open for the test to read; -1 when it failed.
+int SendOpen(int port, const std::string& request, int receiveBuffer = 0)
+{
+    const int fd = Connect(port, receiveBuffer);
+    if (fd >= 0 && !SendAll(fd, request)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// More events of about 1 MB than the server keeps: the oldest go, the heap stays within what it
+// keeps (the events and the request log, 8 MB each, and room for the calls' and the store's), a
+// plain call is answered meanwhile, and the events read back, the newest last.
+void LargeEventsThenReadBack(HostileClientsTest& t)
+{
+    const std::string token = t.Register("parent@x.org");
+    auto event = [](int n) {
+        return WithLength("/apps/stat/events", Json{{"event_type", "large"}, {"vendor_id", "v"}, {"timestamp", n},
+            {"text", std::string(kMb - 1024, 'e')}}.dump());
+    };
+    const size_t heapBefore = HeapBytes();
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(StatusOf(Exchange(t.server->Port(), event(i))), 200) << "event " << i;
+    EXPECT_LE(HeapBytes() - std::min(heapBefore, HeapBytes()), MakerServices::MaxEventBytes + RequestLog::CapacityBytes + 8 * kMb);
+    EXPECT_EQ(CallWithin(t, token, 2s).Status(), 0);
+    const Reply events = t.Send("GET", "/_dev/events");
+    ASSERT_EQ(events.http, 200);
+    ASSERT_TRUE(events.json.is_array()) << events.body.substr(0, 200);
+    EXPECT_LE(events.body.size(), MakerServices::MaxEventBytes + MakerServices::MaxEvents + 2);
+    ASSERT_GT(events.json.size(), 0u);
+    EXPECT_LT(events.json.size(), 12u);
+    EXPECT_EQ(events.json.back()["timestamp"], 11);
+}
+
+// Sixteen sign-ins at once, each a body of 250 kB that reads as a document of megabytes: what
+// handling makes of them has its own bound (4 MB here), so the heap stays within the front's
+// bound, that one and the request log's, and a plain call is answered meanwhile.
+void LargeSignInsAtOnce(HostileClientsTest& t)
+{
+    DevServerOptions options;
+    options.limits.bufferedBytes = 8 * kMb;
+    options.limits.documentBytes = 4 * kMb;
+    t.StartLogged(options);
+    const std::string token = t.Register("parent@x.org");
+    std::string row = "[";
+    for (size_t i = 0; i < MaxJsonMembers; ++i) row += i ? ",0" : "0";
+    row += "]";
+    std::string rows;
+    for (int i = 0; i < 240; ++i) rows += (i ? "," : "") + row;
+    const std::string signIn = WithLength("/v1.2/users/login",
+        R"({"email":"parent@x.org","password":"hunter2-m","device":{"uuid":"d1"},"rows":[)" + rows + "]}");
+    const size_t heapBefore = HeapBytes() + signIn.size(); // the crowd's own copy
+    size_t mostHeap = 0;
+    auto answers = std::async(std::launch::async, [&] { return Crowd(t.server->Port(), {{signIn, 16}}, 30s).Join(); });
+    EXPECT_EQ(CallWithin(t, token, 2s).Status(), 0) << "no answer within 2 s beside the sign-ins";
+    while (answers.wait_for(0s) != std::future_status::ready)
+        mostHeap = std::max(mostHeap, HeapBytes() - std::min(heapBefore, HeapBytes()));
+    for (const Crowd::Answer& answer : answers.get()) EXPECT_EQ(answer.status, 200);
+    EXPECT_LE(mostHeap, options.limits.bufferedBytes + options.limits.documentBytes + RequestLog::CapacityBytes)
+        << "the heap grew past the bounds";
+}
+
+// Sixteen clients at once asking a 3 MB file of a server bound to 16 MB, after the API answered
+// only small calls: the file's size is known before it is read, so only as many are made at
+// once as the bound holds, the heap stays within it, and every answer arrives whole.
+void AsksForALargeFileAtOnce(HostileClientsTest& t)
+{
+    const BigFileServer big(t, 3 * kMb, 5s, 16 * kMb);
+    const std::string token = t.Register("parent@x.org");
+    const std::string ask = "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const size_t heapBefore = HeapBytes();
+    size_t mostHeap = 0;
+    auto answers = std::async(std::launch::async, [&] { return Crowd(t.server->Port(), {{ask, 16}}, 30s).Join(); });
+    while (answers.wait_for(0s) != std::future_status::ready)
+        mostHeap = std::max(mostHeap, HeapBytes() - std::min(heapBefore, HeapBytes()));
+    int whole = 0;
+    for (const Crowd::Answer& answer : answers.get()) whole += answer.status == 200 && answer.whole;
+    EXPECT_EQ(whole, 16);
+    // Each client's own buffer takes its answer as it comes: a few hundred kB of them at once.
+    EXPECT_LE(mostHeap, 16 * kMb + 16 * 65536) << "the heap grew past the bound";
+    EXPECT_EQ(CallWithin(t, token, 2s).Status(), 0);
+}
+
+// Faults with large texts, more than the queues keep: past them a fault is refused, naming the
+// bound, until they are cleared; the heap holds no more than the queues' bound.
+void FaultsOfLargeTexts(HostileClientsTest& t)
+{
+    const std::string token = t.Register("parent@x.org");
+    const std::string fault = WithLength("/_dev/faults",
+        Json{{"method", "GET"}, {"path", "devices"}, {"kind", "status"}, {"status", 4000}, {"error", std::string(256 * 1024, 'e')}}.dump());
+    const size_t heapBefore = HeapBytes();
+    size_t accepted = 0, refused = 0;
+    for (int i = 0; i < 40; ++i) {
+        const std::string answer = Exchange(t.server->Port(), fault);
+        if (StatusOf(answer) == 200) {
+            ++accepted;
+            continue;
+        }
+        ++refused;
+        EXPECT_EQ(StatusOf(answer), 400) << answer.substr(0, 300);
+        EXPECT_NE(BodyOf(answer).find("at most: clear them first"), std::string::npos) << BodyOf(answer);
+    }
+    EXPECT_GT(accepted, 0u);
+    EXPECT_GT(refused, 0u);
+    EXPECT_LE(HeapBytes() - std::min(heapBefore, HeapBytes()), FaultQueue::MaxBytes + 2 * kMb);
+    EXPECT_EQ(CallWithin(t, token, 2s).Status(), 0);
+    EXPECT_EQ(t.Send("DELETE", "/_dev/faults").http, 200);
+    EXPECT_EQ(StatusOf(Exchange(t.server->Port(), fault)), 200);
+}
+
+// Twenty completions each adding many stories, games and pack games to one profile: past the
+// profile's bounds they are refused and change nothing, the profile and its stats read back
+// within a bound, and a plain call beside them is answered.
+void CompletionsOfLargeProfiles(HostileClientsTest& t)
+{
+    const std::string token = t.Register("parent@x.org");
+    const std::string profile = t.CreateProfile(token);
+    std::atomic<int> saved{0}, refused{0}, wrong{0};
+    std::thread completions([&] {
+        for (int call = 0; call < 20; ++call) {
+            Json stories = Json::array(), games = Json::array(), packs = Json::object();
+            for (int i = 0; i < 100; ++i) stories.push_back({{"id", call * 100 + i}, {"completedGames", 1}});
+            for (int i = 0; i < 500; ++i) games.push_back("game-" + std::to_string(call) + "-" + std::to_string(i));
+            for (int room = 0; room < 40; ++room)
+                for (int i = 0; i < 10; ++i) packs["room-" + std::to_string(room)].push_back("pack-" + std::to_string(call) + "-" + std::to_string(i));
+            const Reply r = t.Api("POST", "games/complete",
+                {{"profileUUID", profile}, {"stories", stories}, {"games", games}, {"packGames", packs.dump()}}, token);
+            if (r.Status() == 0) ++saved;
+            else if (r.Status() == 4000 && r.json.value("error", "").find("at most") != std::string::npos) ++refused;
+            else ++wrong;
+        }
+    });
+    const Reply call = CallWithin(t, token, 2s);
+    completions.join();
+    EXPECT_EQ(call.Status(), 0) << "no answer within 2 s beside the completions";
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(saved, 0);
+    EXPECT_GT(refused, 0);
+    const Reply profiles = CallWithin(t, token, 2s);
+    ASSERT_EQ(profiles.Status(), 0);
+    // A profile keeps 512 stories, 2,000 pack games and counts 2,000 games at most.
+    for (const Json& p : profiles.Data())
+        if (p.value("uuid", "") == profile) {
+            EXPECT_EQ(p["stories"].size(), size_t(saved) * 100);
+            EXPECT_LE(p["stories"].size(), 512u);
+            const Json packs = Json::parse(p.value("packGames", "{}"));
+            EXPECT_EQ(packs.size(), 40u);
+            size_t packGames = 0;
+            for (const auto& [room, games] : packs.items()) packGames += games.size();
+            EXPECT_LE(packGames, 2000u);
+        }
+    httplib::Client client("127.0.0.1", t.server->Port());
+    client.set_read_timeout(2s);
+    auto stats = client.Get("/v1.2/profiles/stats", {{"Authorization", "Bearer " + token}});
+    ASSERT_TRUE(stats) << "no statistics within 2 s";
+    const size_t counted = Json::parse(stats->body)["data"][profile]["gamesStat"].size();
+    EXPECT_EQ(counted, size_t(saved) * 500);
+    EXPECT_LE(counted, 2000u);
+}
+
+// A reader that takes nothing of a 4 MB answer and 200 that take nothing of their log pages,
+// then a stop: it ends within a second, however long the answers' own deadlines.
+void AStopWhileAnswersAreWritten(HostileClientsTest& t)
+{
+    const BigFileServer big(t, 4 * kMb, 5s);
+    ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port()));
+    const int reader = SendOpen(t.server->Port(), "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 4096);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() > 4 * kMb; })) << "the answer was never written";
+    const std::vector<int> readers = OpenStalledLogReaders(t.server->Port(), 200);
+    ASSERT_EQ(readers.size(), 200u);
+    ASSERT_TRUE(t.WaitForLines("GET /_dev/requests 200", 4, 10s));
+    const auto start = std::chrono::steady_clock::now();
+    t.server->Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "the stop outlived its grace";
+    for (int fd : readers) ::close(fd);
+    ::close(reader);
+}
+
+// Sign-ins being hashed and completions stalled, then a stop: the stalled completions are
+// answered 503 and not run, and every call is answered (none reset after it was made).
+void AStopWhileCallsRunAndStall(HostileClientsTest& t)
+{
+    const std::filesystem::path folder = engine::test::MakeTempDir("devserver-stop");
+    DevServerOptions options;
+    options.dbPath = (folder / "store.db").string();
+    options.api.passwordIterations = 20000;
+    t.StartLogged(options);
+    const std::string token = t.Register("parent@x.org");
+    const std::string profile = t.CreateProfile(token);
+    ASSERT_EQ(t.Send("POST", "/_dev/faults", R"({"method":"POST","path":"games/complete","kind":"stall","count":16})").http, 200);
+    const std::string complete = WithLength("/v1.2/games/complete",
+        Json{{"profileUUID", profile}, {"games", {"g1"}}}.dump(), "Authorization: Bearer " + token + "\r\n");
+    const std::string signIn = WithLength("/v1.2/users/login",
+        Json{{"email", "parent@x.org"}, {"password", "secret1"}, {"device", DeviceJson("d1")}}.dump());
+    Crowd crowd(t.server->Port(), {{complete, 16}, {signIn, 16}}, 20s);
+    ASSERT_TRUE(WaitUntil([&] { return t.server->Requests().size() >= 2 + 16 + 16; }));
+    t.server->Stop();
+    const std::vector<Crowd::Answer> answers = crowd.Join();
+    for (size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_TRUE(answers[i].whole) << "call " << i << " was not answered";
+        if (i < 16) EXPECT_EQ(answers[i].status, 503) << "completion " << i;
+        else EXPECT_TRUE(answers[i].status == 200 || answers[i].status == 503) << "sign-in " << i << ": " << answers[i].status;
+    }
+    t.server.reset();
+    t.StartLogged(options);
+    const Reply stats = t.Api("GET", "profiles/stats", nullptr, t.SignIn("parent@x.org", "secret1", "d2").Data().value("token", ""));
+    EXPECT_EQ(stats.Data()[profile]["gamesStat"], Json::object()) << "a completion was made that was never answered";
+    t.server.reset();
+    std::filesystem::remove_all(folder);
+}
+
+// The test hooks' workers held, a large page being made: a second large page waits for the
+// room of the first, so that both are never made at once past the hooks' share of the bound
+// (half of it); both arrive whole.
+void ASecondLargePageWaitsForTheFirstsRoom(HostileClientsTest& t)
+{
+    DevServerOptions options;
+    options.limits.bufferedBytes = 3 * kMb;
+    auto hold = ServingHold::On(t, "/_dev/requests", options);
+    hold->armed = false;
+    ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port()));
+    const Reply first = t.Send("GET", "/_dev/requests"); // the hooks' largest answer so far
+    ASSERT_EQ(first.http, 200);
+    ASSERT_GT(first.body.size() * 2, options.limits.bufferedBytes / 2);
+    // Whether the first answer was being written when the second page was handed a worker.
+    std::atomic<bool> firstWritten{false}, secondAfterFirst{false};
+    std::atomic<int> entries{0};
+    hold->onEntry = [&] {
+        if (++entries == 2) secondAfterFirst = firstWritten.load();
+    };
+    hold->armed = true;
+    const int a = SendOpen(t.server->Port(), kLogReaderRequest, 4096);
+    ASSERT_TRUE(hold->WaitInside(1));
+    const size_t oneHeld = t.server->HeldBytes();
+    const int b = SendOpen(t.server->Port(), kLogReaderRequest, 4096);
+    ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() > oneHeld; })) << "the second page was never read";
+    hold->release.Open();
+    ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() > first.body.size() / 2; })) << "the first page was never written";
+    firstWritten = true;
+    const std::string firstAnswer = ReadToEnd(a, 10s);
+    const std::string secondAnswer = ReadToEnd(b, 10s);
+    ::close(a);
+    ::close(b);
+    EXPECT_EQ(BodyOf(firstAnswer).size(), first.body.size());
+    EXPECT_EQ(BodyOf(secondAnswer).size(), first.body.size());
+    EXPECT_TRUE(secondAfterFirst) << "the second page was made beside the first";
+    EXPECT_LE(t.server->PeakHeldBytes(), options.limits.bufferedBytes);
+}
+
+// Forty posts at once to a server whose two workers are held: those waiting for them count, so
+// the heap stays within the 4 MB bound, and those past it are dropped while read or refused 503,
+// each logged with the bound; the others are answered once the workers go on.
+void PostsBesideHeldWorkers(HostileClientsTest& t, const std::string& post)
+{
+    DevServerOptions options;
+    options.workers = 2;
+    options.limits.bufferedBytes = 4 * kMb;
+    auto hold = ServingHold::On(t, "/v1.2/users/login", options);
+    hold->armed = false;
+    t.Register("parent@x.org");
+    hold->armed = true;
+    const size_t heapBefore = HeapBytes() + post.size(); // the crowd's own copy of the post
+    size_t mostHeap = 0;
+    {
+        Crowd crowd(t.server->Port(), {{post, 40}}, 20s);
+        ASSERT_TRUE(hold->WaitInside(2));
+        // What is past the bound is let go while the workers stay held.
+        ASSERT_TRUE(t.WaitForLines(": what is held for the clients reached 4194304 bytes", 1, 10s));
+        for (auto until = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < until; std::this_thread::yield())
+            mostHeap = std::max(mostHeap, HeapBytes() - std::min(heapBefore, HeapBytes()));
+        hold->release.Open();
+        int answered = 0, other = 0;
+        for (const Crowd::Answer& answer : crowd.Join()) {
+            answered += answer.status == 200;
+            other += answer.status != 503 && answer.status != 200 && answer.status != 0;
+        }
+        EXPECT_GT(answered, 2);
+        EXPECT_EQ(other, 0);
+    }
+    // Beside what the bound counts, each connection has its own state (its socket's, its
+    // request's fields): a few kB.
+    EXPECT_LE(mostHeap, options.limits.bufferedBytes + 40 * 8192) << "the heap grew past the bound";
+    EXPECT_LE(t.server->PeakHeldBytes(), options.limits.bufferedBytes);
+}
+void FortyPostsBesideHeldWorkers(HostileClientsTest& t) { PostsBesideHeldWorkers(t, WithLength("/v1.2/users/login", BackslashesBody(250 * 1024))); }
+void FortyGzipPostsBesideHeldWorkers(HostileClientsTest& t)
+{
+    PostsBesideHeldWorkers(t, WithLength("/v1.2/users/login", Gzip(BackslashesBody(kMb - 1024)), "Content-Encoding: gzip\r\n"));
+}
+
+// Requests waiting for two held workers, then a stop: each waiting one is answered 503 while the
+// workers are still held, and the held ones are answered once they go on.
+void AStopWithRequestsWaitingForHeldWorkers(HostileClientsTest& t)
+{
+    DevServerOptions options;
+    options.workers = 2;
+    auto hold = ServingHold::On(t, "/v1.2/profiles", options);
+    const std::string request = "GET /v1.2/profiles HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::vector<int> held, waiting;
+    held.push_back(SendOpen(t.server->Port(), request));
+    ASSERT_TRUE(hold->WaitInside(1));
+    const size_t one = t.server->HeldBytes();
+    held.push_back(SendOpen(t.server->Port(), request));
+    ASSERT_TRUE(hold->WaitInside(2));
+    const size_t two = t.server->HeldBytes();
+    ASSERT_GT(two, one);
+    for (int i = 0; i < 5; ++i) waiting.push_back(SendOpen(t.server->Port(), request));
+    ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() >= two + 5 * (two - one); })) << "the waiting requests were never read";
+    auto stopped = std::async(std::launch::async, [&] { t.server->Stop(); });
+    for (int fd : waiting) {
+        EXPECT_EQ(StatusOf(ReadToEnd(fd, 3s)), 503);
+        ::close(fd);
+    }
+    hold->release.Open();
+    for (int fd : held) {
+        EXPECT_EQ(StatusOf(ReadToEnd(fd, 3s)), 200);
+        ::close(fd);
+    }
+    EXPECT_EQ(stopped.wait_for(3s), std::future_status::ready);
+}
+
+// After one 3 MB answer of the API and one log page of about 1.3 MB, twenty clients asking log
+// pages and never reading them, far more than the 8 MB bound holds: the hooks' answers take
+// half of it at most (three pages), so once the third page is made a plain call is answered
+// within a second, long before the pages' answers go at their deadline.
+void LogReadersThatNeverReadBesideALargeAnswer(HostileClientsTest& t)
+{
+    const BigFileServer big(t, 3 * kMb, 5s, 8 * kMb);
+    const std::string token = t.Register("parent@x.org");
+    ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port()));
+    ASSERT_GT(t.Send("GET", "/_dev/requests").body.size(), kMb);
+    ASSERT_EQ(BodyOf(Exchange(t.server->Port(), "GET /content/big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 10s)).size(), big.file.size());
+    const std::vector<int> readers = OpenStalledLogReaders(t.server->Port(), 20);
+    ASSERT_EQ(readers.size(), 20u);
+    ASSERT_TRUE(t.WaitForLines("GET /_dev/requests 200", 1 + 3, 10s));
+    EXPECT_EQ(CallWithin(t, token, 1s).Status(), 0) << "the call waited for the hooks' answers";
+    EXPECT_LE(t.server->PeakHeldBytes(), 8 * kMb);
+    for (int fd : readers) ::close(fd);
+}
+
+// A page held by a reader that takes nothing, posts of large bodies waiting for two held workers
+// and filling the bound, then page readers: their answers have no room, so the largest posts
+// waiting give it (503, naming the bound) before the bound is passed, and every page arrives
+// whole while the posts' workers and the first page are held, long before the first page's
+// answer goes at its deadline.
+void PageReadersBesidePostsWaitingForHeldWorkers(HostileClientsTest& t)
+{
+    DevServerOptions options;
+    options.workers = 2;
+    options.answerDeadline = 10s;
+    options.limits.bodyBytes = 256 * 1024;
+    options.limits.bufferedBytes = 8 * kMb;
+    auto hold = ServingHold::On(t, "/v1.2/users/login", options);
+    hold->armed = false;
+    ASSERT_TRUE(FillRequestLogWithLargeListings(t.server->Port(), 3));
+    const Reply first = t.Send("GET", "/_dev/requests"); // the pages' largest answer so far
+    ASSERT_EQ(first.http, 200);
+    const std::vector<int> stalled = OpenStalledLogReaders(t.server->Port(), 1);
+    ASSERT_EQ(stalled.size(), 1u);
+    ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() > first.body.size() / 2; })) << "the stalled page was never written";
+    hold->armed = true;
+    const std::string post = WithLength("/v1.2/users/login", BackslashesBody(250 * 1024));
+    std::vector<Crowd::Answer> pages;
+    {
+        Crowd posts(t.server->Port(), {{post, 60}}, 30s);
+        ASSERT_TRUE(hold->WaitInside(2));
+        ASSERT_TRUE(WaitUntil([&] { return t.server->HeldBytes() > options.limits.bufferedBytes / 2; })) << "the posts were never read";
+        pages = Crowd(t.server->Port(), {{kLogReaderRequest, 20}}, 5s).Join();
+        hold->release.Open();
+    }
+    ::close(stalled.front());
+    int whole = 0;
+    for (const Crowd::Answer& page : pages) whole += page.status == 200 && page.whole;
+    EXPECT_EQ(whole, 20) << "the pages waited for the posts";
+    EXPECT_TRUE(t.WaitForLines("POST /v1.2/users/login 503 refused: what is held for the clients reached 8388608 bytes", 1, 0s));
+    EXPECT_LE(t.server->PeakHeldBytes(), options.limits.bufferedBytes);
+}
+
+// One worker for the API, and a test hook held in its handler: the hook has workers of its own,
+// so an API call is answered within a second.
+void AHookHeldBesideTheOneApiWorker(HostileClientsTest& t)
+{
+    DevServerOptions options;
+    options.workers = 1;
+    auto hold = ServingHold::On(t, "/_dev/", options);
+    hold->armed = false;
+    const std::string token = t.Register("parent@x.org");
+    hold->armed = true;
+    const int hook = SendOpen(t.server->Port(), "GET /_dev/outbox?email=parent%40x.org HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ASSERT_TRUE(hold->WaitInside(1));
+    EXPECT_EQ(CallWithin(t, token, 1s).Status(), 0) << "the API call waited for the hook";
+    hold->release.Open();
+    EXPECT_EQ(StatusOf(ReadToEnd(hook, 3s)), 404);
+    ::close(hook);
+}
+
 TEST_P(HostileClientsTest, TheBoundsHoldAndAPlainCallIsAnswered)
 {
     GetParam().run(*this);
@@ -786,11 +1272,26 @@ INSTANTIATE_TEST_SUITE_P(Clients, HostileClientsTest, ::testing::Values(
     HostileClientsCase{"OwnersSettingTheirPasswordToItself", OwnersSettingTheirPasswordToItself},
     HostileClientsCase{"ASignInWhoseAccountChangesAtEveryRun", ASignInWhoseAccountChangesAtEveryRun},
     HostileClientsCase{"ATrickleAboveAStallBelowItsSizesRate", ATrickleAboveAStallBelowItsSizesRate},
+    HostileClientsCase{"ALittleTakenWithinEachLongStallDeadline", ALittleTakenWithinEachLongStallDeadline},
     HostileClientsCase{"AClientThatHungUpLeavingBytesUnread", AClientThatHungUpLeavingBytesUnread},
     HostileClientsCase{"ASignInHeldInItsHash", ASignInHeldInItsHash},
     HostileClientsCase{"APasswordChangedWhileASignInHashes", APasswordChangedWhileASignInHashes},
     HostileClientsCase{"CodesAskedAgainAndAgain", CodesAskedAgainAndAgain},
-    HostileClientsCase{"ALockedAccountResetByItsCode", ALockedAccountResetByItsCode}),
+    HostileClientsCase{"ALockedAccountResetByItsCode", ALockedAccountResetByItsCode},
+    HostileClientsCase{"LargeEventsThenReadBack", LargeEventsThenReadBack},
+    HostileClientsCase{"LargeSignInsAtOnce", LargeSignInsAtOnce},
+    HostileClientsCase{"AsksForALargeFileAtOnce", AsksForALargeFileAtOnce},
+    HostileClientsCase{"FaultsOfLargeTexts", FaultsOfLargeTexts},
+    HostileClientsCase{"CompletionsOfLargeProfiles", CompletionsOfLargeProfiles},
+    HostileClientsCase{"AStopWhileAnswersAreWritten", AStopWhileAnswersAreWritten},
+    HostileClientsCase{"AStopWhileCallsRunAndStall", AStopWhileCallsRunAndStall},
+    HostileClientsCase{"ASecondLargePageWaitsForTheFirstsRoom", ASecondLargePageWaitsForTheFirstsRoom},
+    HostileClientsCase{"FortyPostsBesideHeldWorkers", FortyPostsBesideHeldWorkers},
+    HostileClientsCase{"FortyGzipPostsBesideHeldWorkers", FortyGzipPostsBesideHeldWorkers},
+    HostileClientsCase{"AStopWithRequestsWaitingForHeldWorkers", AStopWithRequestsWaitingForHeldWorkers},
+    HostileClientsCase{"PageReadersBesidePostsWaitingForHeldWorkers", PageReadersBesidePostsWaitingForHeldWorkers},
+    HostileClientsCase{"AHookHeldBesideTheOneApiWorker", AHookHeldBesideTheOneApiWorker},
+    HostileClientsCase{"LogReadersThatNeverReadBesideALargeAnswer", LogReadersThatNeverReadBesideALargeAnswer}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RequestLogTest, ALargeEntryAfterManySmallOnesLeavesTheLogWithinItsBytes)
