@@ -511,6 +511,9 @@ function(velmora_check_layers)
   string(APPEND manifest "outside ${outside_line}\n")
   # The engine's concerns and the shell's features each include one another one way only.
   string(APPEND manifest "oneway engine shell\n")
+  # The app's code changes and removes what stands on the disk only through the file layer.
+  string(APPEND manifest "filecalls app apptoolkit engine GameContents httx protocol shell\n")
+  string(APPEND manifest "filelayer engine/core/Files.cpp engine/core/FilePlaces.cpp\n")
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers.txt CONTENT "${manifest}" @ONLY)
   set(globs "")
   foreach(dir GameContents ${outside})

@@ -1,5 +1,7 @@
 #include "httx/Context.h"
 
+#include "engine/core/Files.h"
+
 #include "httx/Caches/Disk/DiskCache.h"
 #include "httx/Caches/Memory/MemoryCache.h"
 #include "httx/Loggers/KernDefaultLogger.h"
@@ -221,9 +223,9 @@ void Context::InitializeDefault(std::int32_t version, std::function<void()> onCo
 
 void Context::ClearDefault()
 {
-    std::error_code ec;
-    if (std::filesystem::exists(DiskCachePath(), ec)) std::filesystem::remove_all(DiskCachePath(), ec);
-    if (std::filesystem::exists(NativeCachePath(), ec)) std::filesystem::remove_all(NativeCachePath(), ec);
+    // Beneath the data folder's handle: a link at a folder above a cache is never followed.
+    engine::Files::RemoveAll(DiskCachePath(), "[Httx]");
+    engine::Files::RemoveAll(NativeCachePath(), "[Httx]");
 }
 
 } // namespace Httx

@@ -101,7 +101,7 @@ FolderProblem DataFolderProblem(const std::filesystem::path& folder, bool shared
     if (!opened.IsOpen()) return {std::strerror(opened.error ? opened.error : EACCES)};
     bool written = engine::Files::AppendAll(opened.fd, "x");
     written = engine::Files::CloseFile(opened.fd) && written;
-    std::filesystem::remove(probe, ec);
+    engine::Files::Remove(probe);
     return {written ? std::string() : "a file written there could not be closed"};
 }
 
@@ -158,8 +158,7 @@ public:
 private:
     void Drop()
     {
-        std::error_code ec;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
+        if (!_path.empty()) engine::Files::RemoveAll(_path, "Launcher");
         _path.clear();
     }
     std::filesystem::path _path;

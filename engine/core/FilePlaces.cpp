@@ -3,9 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
-#include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -94,65 +92,36 @@ int DataFolderHandle(const fs::path& folder)
     return ::fcntl(h.fd, F_DUPFD_CLOEXEC, 0);
 }
 
-// What renameat2 answers every flag with (0: the system's own answer). A child run of the tests
-// takes it from its environment.
-std::atomic<int>& FlagsRefused()
-{
-    static std::atomic<int> refused{[] {
-        const char* named = std::getenv("VELMORA_RENAME_FLAGS_REFUSED");
-        const std::string_view value = named ? named : "";
-        return value == "EINVAL" ? EINVAL : value == "ENOSYS" ? ENOSYS : 0;
-    }()};
-    return refused;
-}
-
-int RenameAt2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
-{
-    if (const int refused = FlagsRefused().load(); flags != 0 && refused != 0) {
-        errno = refused;
-        return -1;
-    }
-    return ::renameat2(fromFolder, from, toFolder, to, flags);
-}
-
 int RenameIn(int fromFolder, const char* from, int toFolder, const char* to, bool noReplace)
 {
     if (noReplace) return MoveNoReplace(fromFolder, from, toFolder, to);
     return ::renameat(fromFolder, from, toFolder, to);
 }
 
-// What came of setting aside what stood at a folder's name.
-enum class SetAside { Kept, Gone, Refused };
+bool SameThing(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
+}
 
 // What stands at the folder `name` of `folder` (shown as `shown`) and is no folder, as `seen`, is
-// set aside as "<name>.damaged-<n>" with its line. The app's threads take turns, and each moves
-// only the thing it saw: where another thread set it aside first (a folder stands there now, or
-// nothing) it is Gone, and the walk opens what stands.
-SetAside SetAsideAtFolder(int folder, const std::string& name, const struct stat& seen, const fs::path& shown, bool making,
+// set aside as "<name>.damaged-<n>" with its line. Where another thread set it aside first (a
+// folder stands there now, or nothing) it is Gone, and the walk opens what stands.
+SetAsideOutcome SetAsideAtFolder(int folder, const std::string& name, const struct stat& seen, const fs::path& shown, bool making,
                           std::string_view owner)
 {
-    static auto* turns = new std::mutex; // never destroyed, as the rest of the layer's state
-    std::lock_guard turn(*turns);
-    struct stat now {};
-    if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != seen.st_dev || now.st_ino != seen.st_ino ||
-        (now.st_mode & S_IFMT) != (seen.st_mode & S_IFMT))
-        return SetAside::Gone;
     const mode_t kind = seen.st_mode;
     const std::string found =
         S_ISLNK(kind) ? " is a link at a folder, which is not followed here" : " is " + KindOf(kind) + " where a folder belongs";
-    for (int n = 1; n < 10000; ++n) {
-        const std::string aside = name + ".damaged-" + std::to_string(n);
-        if (MoveNoReplace(folder, name.c_str(), folder, aside.c_str()) == 0) {
-            Log::Warning(std::string(owner) + ": " + shown.string() + found + "; it is kept as " + fs::path(aside).filename().string() +
-                         (making ? " and the folder is made in its place" : " and the folder counts as missing"));
-            return SetAside::Kept;
-        }
-        if (errno != EEXIST) break;
-    }
+    std::string aside;
+    const SetAsideOutcome result = SetAsideAt(folder, name, seen, aside);
+    if (result == SetAsideOutcome::Kept)
+        Log::Warning(std::string(owner) + ": " + shown.string() + found + "; it is kept as " + fs::path(aside).filename().string() +
+                     (making ? " and the folder is made in its place" : " and the folder counts as missing"));
+    if (result != SetAsideOutcome::Refused) return result;
     KeptErrno kept;
     Log::Error(std::string(owner) + ": " + shown.string() + found + ", and cannot be set aside (" + std::strerror(errno) +
                "); nothing is made or read beneath it");
-    return SetAside::Refused;
+    return result;
 }
 
 #if defined(SYS_openat2) && defined(RESOLVE_BENEATH)
@@ -275,6 +244,7 @@ int Walk(const fs::path& folder, const std::vector<std::string>& parts, bool mak
     for (const auto& part : parts) above /= part;
     if (const int fd = OpenBeneathAtOnce(current, above); fd >= 0) {
         ::close(current);
+        MendFolder(fd, folder / above, owner);
         return fd;
     }
     auto fail = [&](int error) {
@@ -295,9 +265,9 @@ int Walk(const fs::path& folder, const std::vector<std::string>& parts, bool mak
             // A link is never followed; anything else but a folder (a file, a pipe, a socket) is set
             // aside where the folder is to be made, and read as what it is otherwise.
             if (standing && !S_ISDIR(st.st_mode) && (S_ISLNK(st.st_mode) || makeFolders)) {
-                const SetAside result = SetAsideAtFolder(current, part, st, shown, makeFolders, owner);
-                if (result == SetAside::Refused) return fail(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR);
-                if (makeFolders || result == SetAside::Gone) continue;
+                const SetAsideOutcome result = SetAsideAtFolder(current, part, st, shown, makeFolders, owner);
+                if (result == SetAsideOutcome::Refused) return fail(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR);
+                if (makeFolders || result == SetAsideOutcome::Gone) continue;
                 return fail(ENOENT);
             }
             // A folder made meanwhile (by another thread, in the place of what it set aside).
@@ -314,6 +284,7 @@ int Walk(const fs::path& folder, const std::vector<std::string>& parts, bool mak
         if (next < 0) return fail(EAGAIN);
         ::close(current);
         current = next;
+        MendFolder(current, shown, owner);
     }
     return current;
 }
@@ -355,7 +326,7 @@ bool SetAsideInAFoldersPlace(const fs::path& path, std::string_view owner)
     struct stat st {};
     if (::fstatat(place.Folder(), place.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
     if (S_ISDIR(st.st_mode)) return true;
-    return SetAsideAtFolder(place.Folder(), place.Name(), st, path, false, owner) != SetAside::Refused;
+    return SetAsideAtFolder(place.Folder(), place.Name(), st, path, false, owner) != SetAsideOutcome::Refused;
 }
 
 int MakeFoldersBeneath(const fs::path& path, std::string_view owner, bool& made)
@@ -395,32 +366,99 @@ int MakeFoldersAsTheyStand(const fs::path& path, mode_t mode, bool& made)
 
 int MoveNoReplace(int fromFolder, const char* from, int toFolder, const char* to)
 {
-    if (RenameAt2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return -1;
+    if (::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0) return 0;
+    // Whatever else the flagged call answers (EINVAL or ENOSYS where the filesystem has no flags,
+    // EPERM from a filter), the move takes the way every writable filesystem has.
+    if (errno == EEXIST || errno == ENOENT) return -1;
     struct stat st {};
     if (::fstatat(fromFolder, from, &st, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+    // The new name is taken by a folder of its own first: mkdir fails where anything stands.
+    if (::mkdirat(toFolder, to, OwnFolderMode) != 0) return -1;
     if (S_ISDIR(st.st_mode)) {
-        // An empty folder of its own at the new name (EEXIST where anything stands), which a
-        // folder's rename may replace.
-        if (::mkdirat(toFolder, to, OwnFolderMode) != 0) return -1;
+        // A folder's rename replaces an empty folder, and no other.
         if (::renameat(fromFolder, from, toFolder, to) == 0) return 0;
         KeptErrno kept;
         ::unlinkat(toFolder, to, AT_REMOVEDIR);
         if (kept.value == ENOTEMPTY || kept.value == EEXIST) kept.value = EEXIST; // filled meanwhile: taken
         return -1;
     }
-    // The thing itself takes the new name (a symbolic link is not followed), never over a name
-    // that stands.
-    if (::linkat(fromFolder, from, toFolder, to, 0) != 0) return -1;
-    if (::unlinkat(fromFolder, from, 0) == 0) return 0;
-    KeptErrno kept;
-    ::unlinkat(toFolder, to, 0);
+    // Anything else cannot replace a folder: the name's own folder goes and the thing takes the
+    // name at once. Every set-aside takes a name by a folder first, so one that meets this name
+    // meanwhile leaves a folder there, which the rename cannot replace (taken, then).
+    if (::unlinkat(toFolder, to, AT_REMOVEDIR) != 0) return -1;
+    if (::renameat(fromFolder, from, toFolder, to) == 0) return 0;
+    if (errno == EISDIR || errno == ENOTEMPTY) errno = EEXIST;
     return -1;
 }
 
-RenameFlagsRefused::RenameFlagsRefused(int error) : _previous(FlagsRefused().exchange(error)) {}
+SetAsideOutcome SetAsideAt(int folder, const std::string& name, const struct stat& seen, std::string& aside)
+{
+    // The app's threads take turns: one sets a thing aside, the others find it gone.
+    static auto* turns = new std::mutex; // never destroyed, as the rest of the layer's state
+    std::lock_guard turn(*turns);
+    for (int n = 1; n < 10000; ++n) {
+        struct stat now {};
+        // Only the thing that was seen moves: what replaced it since (a save renamed over a
+        // link, a folder another thread made) is left where it is.
+        if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) return SetAsideOutcome::Gone;
+            return SetAsideOutcome::Refused;
+        }
+        if (!SameThing(now, seen)) return SetAsideOutcome::Gone;
+        aside = name + ".damaged-" + std::to_string(n);
+        if (MoveNoReplace(folder, name.c_str(), folder, aside.c_str()) == 0) {
+            struct stat moved {};
+            if (::fstatat(folder, aside.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0 && SameThing(moved, seen))
+                return SetAsideOutcome::Kept;
+            // Replaced between the look and the move: what was moved goes back where nothing stands
+            // (where something stands again it stays kept, never written over).
+            MoveNoReplace(folder, aside.c_str(), folder, name.c_str());
+            return SetAsideOutcome::Gone;
+        }
+        if (errno == ENOENT) return SetAsideOutcome::Gone;
+        if (errno != EEXIST) return SetAsideOutcome::Refused;
+    }
+    errno = EEXIST;
+    return SetAsideOutcome::Refused;
+}
 
-RenameFlagsRefused::~RenameFlagsRefused() { FlagsRefused().store(_previous); }
+SetAsideOutcome SetAside(const fs::path& path, const struct stat& seen, fs::path& aside)
+{
+    const Place place = Of(path);
+    if (!place.Reached()) {
+        errno = place.Error();
+        return SetAsideOutcome::Refused;
+    }
+    std::string name;
+    const SetAsideOutcome result = SetAsideAt(place.Folder(), place.Name(), seen, name);
+    if (result == SetAsideOutcome::Kept) {
+        aside = path;
+        aside += name.substr(std::string(place.Name()).size());
+    }
+    return result;
+}
+
+// A folder of the app's own that its user cannot enter or list (a "chmod -R", a backup restored
+// with other modes), open as `fd` (O_PATH): given back the mode the app makes its folders with,
+// through the handle, so nothing but the folder the walk reached changes. False when it is not the
+// user's to change.
+bool MendFolder(int fd, const fs::path& shown, std::string_view owner)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return true;
+    if ((st.st_mode & (S_IRUSR | S_IXUSR)) == (S_IRUSR | S_IXUSR)) return true;
+    if (st.st_uid != ::geteuid()) return false;
+    const mode_t mode = (st.st_mode & 07777) | OwnFolderMode;
+    // An O_PATH handle takes no fchmod; its name in /proc is the folder itself, never a path.
+    const std::string handle = "/proc/self/fd/" + std::to_string(fd);
+    if (::chmod(handle.c_str(), mode) != 0) return false;
+    char was[8], now[8];
+    std::snprintf(was, sizeof was, "%04o", unsigned(st.st_mode & 07777));
+    std::snprintf(now, sizeof now, "%04o", unsigned(mode));
+    Log::Warning(std::string(owner) + ": " + shown.string() + " could not be opened by its own user (mode " + was +
+                 "); it is given back mode " + now);
+    return true;
+}
 
 std::string KindOf(mode_t mode)
 {

@@ -70,29 +70,35 @@ int RemoveFolder(const std::filesystem::path& path);
 // `noReplace`: fails with EEXIST where something stands at `to` (MoveNoReplace).
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool noReplace = false);
 // The one move that never lands over what stands at its new name (EEXIST then), which every
-// set-aside makes: renameat2's no-replace, and where the filesystem has none (NFS, FUSE, an old
-// kernel answer EINVAL or ENOSYS) a link at the new name, which fails where anything stands, then
-// the old name removed; a folder, which takes no link, moves over an empty folder made for it.
-// Where links are refused too, that refusal's errno. 0, or -1 with errno.
+// set-aside makes: renameat2's no-replace, and whatever else that answers (a filesystem without
+// its flags, a filter), a way every writable filesystem has: a folder of its own made at the new
+// name first (which fails where anything stands), then a plain rename into its place. No link is
+// made and no name removed that the move did not make. 0, or -1 with errno.
 int MoveNoReplace(int fromFolder, const char* from, int toFolder, const char* to);
-// While it lives, renameat2 answers every flag asked of it with `error` (EINVAL, ENOSYS), as a
-// filesystem without them does; the moves above it go their other way. For tests; a child run is
-// given the same by VELMORA_RENAME_FLAGS_REFUSED=EINVAL (or ENOSYS) in its environment.
-class RenameFlagsRefused {
-public:
-    explicit RenameFlagsRefused(int error);
-    ~RenameFlagsRefused();
-    RenameFlagsRefused(const RenameFlagsRefused&) = delete;
-    RenameFlagsRefused& operator=(const RenameFlagsRefused&) = delete;
 
-private:
-    int _previous;
+// What came of setting a thing aside.
+enum class SetAsideOutcome {
+    Kept,    // moved to "<name>.damaged-<n>", the first free n
+    Gone,    // what was seen no longer stands there (set aside by another, or replaced): nothing moved
+    Refused, // it cannot be moved (errno says why)
 };
+// The one set-aside of the layer, for records and folders alike: the thing `seen` at `name` of
+// `folder` (lstat's identity and kind) moves to the first free "<name>.damaged-<n>", never over
+// what stands there. The app's threads take turns, and each moves only the thing it saw; one
+// replaced between the look and the move goes back. `aside` gets the name it took.
+SetAsideOutcome SetAsideAt(int folder, const std::string& name, const struct stat& seen, std::string& aside);
+// The same at a path's place; `aside` the path it took.
+SetAsideOutcome SetAside(const std::filesystem::path& path, const struct stat& seen, std::filesystem::path& aside);
 
 // Whatever stands at `path` where a folder belongs and is no folder is set aside with its line, as
 // the walk sets aside what stands in a folder's place ("... and the folder counts as missing").
 // True when nothing but a folder stands there then.
 bool SetAsideInAFoldersPlace(const std::filesystem::path& path, std::string_view owner);
+// A folder of the app's own that its user cannot enter or list (a "chmod -R", a backup restored
+// with other modes), open as `fd` (O_PATH is enough): given back the mode the app makes its
+// folders with, through that handle, with one line naming `owner`. The walk mends each folder it
+// reaches so. False when it is not the user's to change (it is left as it is).
+bool MendFolder(int fd, const std::filesystem::path& shown, std::string_view owner);
 // What stands there, in a log line's words: "a file", "a link", "a named pipe", "a socket"...
 std::string KindOf(mode_t mode);
 // A folder, opened for listing (O_RDONLY|O_DIRECTORY); beneath the data folder never through a

@@ -144,25 +144,32 @@ bool WriteNew(int fd, std::string_view content, mode_t mode, bool exactMode, boo
     return ok;
 }
 
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::error_code& ec);
-
 // Something other than a file in a written file's place (a link, a pipe, a device, a folder) is
 // kept aside as the stored files' reader keeps it, with one line, so the write lands in the
-// folder itself and nothing that stood there is lost. False when it cannot be moved.
+// folder itself and nothing that stood there is lost. Where another writer set it aside first, or
+// wrote its file there, there is nothing to move. False when it cannot be moved.
 bool SetAsideWhatIsNoFile(const std::filesystem::path& path, std::string_view owner = "Files",
                           std::string_view then = "the file is written in its place")
 {
-    struct stat st {};
-    if (Places::Stat(path, st, false) != 0 || S_ISREG(st.st_mode)) return true;
-    const std::string found = S_ISLNK(st.st_mode) ? "a link, which is not written through" : "not a regular file but " + KindOf(st.st_mode);
-    std::error_code ec;
-    if (auto aside = MoveAside(path, ec)) {
-        Log::Warning(std::string(owner) + ": " + path.string() + " is " + found + "; it is kept as " +
-                     aside->filename().string() + " and " + std::string(then));
-        return true;
+    for (int tries = 0; tries < 8; ++tries) {
+        struct stat st {};
+        if (Places::Stat(path, st, false) != 0 || S_ISREG(st.st_mode)) return true;
+        const std::string found =
+            S_ISLNK(st.st_mode) ? "a link, which is not written through" : "not a regular file but " + KindOf(st.st_mode);
+        std::filesystem::path aside;
+        const auto result = Places::SetAside(path, st, aside);
+        if (result == Places::SetAsideOutcome::Gone) continue; // look again at what stands now
+        if (result == Places::SetAsideOutcome::Kept) {
+            Log::Warning(std::string(owner) + ": " + path.string() + " is " + found + "; it is kept as " +
+                         aside.filename().string() + " and " + std::string(then));
+            return true;
+        }
+        Log::Error(std::string(owner) + ": " + path.string() + " is " + found + " and cannot be set aside (" +
+                   std::strerror(errno) + "); the file is not written");
+        return false;
     }
-    Log::Error(std::string(owner) + ": " + path.string() + " is " + found + " and cannot be set aside (" + ec.message() +
-               "); the file is not written");
+    Log::Error(std::string(owner) + ": " + path.string() + " is replaced again and again; the file is not written");
+    errno = EAGAIN;
     return false;
 }
 
@@ -255,20 +262,20 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
 
 namespace {
 
-// Moves `path` to the first free "<name>.damaged-<n>"; the name it took, or none (`ec` says why).
+// Moves what stands at `path` (as it is now) to the first free "<name>.damaged-<n>": the name it
+// took, or none (`ec` says why; none and no error where nothing stands there any more).
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::error_code& ec)
 {
     ec.clear();
-    for (int n = 1; n < 10000; ++n) {
-        auto aside = path;
-        aside += ".damaged-" + std::to_string(n);
-        // Never over what stands at a name: a name taken is passed over.
-        if (Places::Rename(path, aside, true) == 0) return aside;
-        if (errno == EEXIST) continue;
-        ec = std::error_code(errno, std::generic_category());
-        break;
+    struct stat st {};
+    if (Places::Stat(path, st, false) != 0) {
+        if (errno != ENOENT) ec = std::error_code(errno, std::generic_category());
+        return std::nullopt;
     }
-    if (!ec) ec = std::make_error_code(std::errc::file_exists);
+    std::filesystem::path aside;
+    const auto result = Places::SetAside(path, st, aside);
+    if (result == Places::SetAsideOutcome::Kept) return aside;
+    if (result == Places::SetAsideOutcome::Refused) ec = std::error_code(errno, std::generic_category());
     return std::nullopt;
 }
 
@@ -283,6 +290,8 @@ bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::s
         Log::Warning(prefix + ": damaged file kept as " + aside->string());
         return true;
     }
+    // Replaced meanwhile (another writer's save), or gone: nothing damaged stands there now.
+    if (!ec) return true;
     Log::Error(prefix + ": could not keep the damaged file aside (" + ec.message() +
                "); it will be replaced on the next write: " + path.string());
     return false;
@@ -632,7 +641,15 @@ bool RemoveHeld(int folder, const std::filesystem::path& shown, std::string_view
         if (S_ISDIR(st.st_mode)) {
             if (!fileSuffix.empty() && name.ends_with(fileSuffix))
                 Log::Warning(std::string(owner) + ": " + path.string() + " is not a regular file but a folder; it is removed");
-            const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner < 0 && errno == EACCES) {
+                // A folder of its own it cannot list is given back its mode first.
+                if (const int reached = ::openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); reached >= 0) {
+                    if (Places::MendFolder(reached, path, owner))
+                        inner = ::openat(reached, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                    ::close(reached);
+                }
+            }
             if (inner < 0) {
                 whole = false;
                 continue;
@@ -669,6 +686,57 @@ bool RemoveAll(const std::filesystem::path& folder, std::string_view owner, std:
     const bool whole = RemoveHeld(held, folder, owner, fileSuffix);
     ::close(held);
     return whole && Places::RemoveFolder(folder) == 0;
+}
+
+bool Exists(const std::filesystem::path& path)
+{
+    struct stat st {};
+    return Places::Stat(path, st, false) == 0;
+}
+
+bool Remove(const std::filesystem::path& path, std::string_view owner)
+{
+    struct stat st {};
+    if (Places::Stat(path, st, false) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISDIR(st.st_mode)) return RemoveAll(path, owner);
+    return Places::Unlink(path) == 0 || errno == ENOENT;
+}
+
+bool RemoveEmptyFolder(const std::filesystem::path& path) { return Places::RemoveFolder(path) == 0; }
+
+std::vector<std::string> Names(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (auto& [name, kind] : ListFolder(folder)) names.push_back(std::move(name));
+    return names;
+}
+
+Narrowing NarrowToOwner(const std::filesystem::path& path, int& error)
+{
+    error = 0;
+    const auto opened = OpenChecked(path, O_RDONLY | O_NOFOLLOW, 0, {});
+    if (opened.outcome == Opened::Outcome::Missing) return Narrowing::Missing;
+    if (opened.outcome == Opened::Outcome::Refused) return Narrowing::NotAFile;
+    if (!opened.IsOpen()) {
+        error = opened.error ? opened.error : EIO;
+        return Narrowing::Failed;
+    }
+    struct Closed {
+        int fd;
+        ~Closed() { Current().close(fd); }
+    } closed{opened.fd};
+    struct stat st {};
+    if (::fstat(opened.fd, &st) != 0) {
+        error = errno;
+        return Narrowing::Failed;
+    }
+    if (st.st_nlink > 1) return Narrowing::SecondName;
+    if ((st.st_mode & 077) == 0) return Narrowing::Narrow;
+    if (::fchmod(opened.fd, st.st_mode & 07700) != 0) {
+        error = errno;
+        return Narrowing::Failed;
+    }
+    return Narrowing::Narrowed;
 }
 
 bool IsFile(const std::filesystem::path& path)
@@ -904,6 +972,7 @@ bool TakeNewerTemporary(const std::filesystem::path& path, std::size_t cap,
                 Log::Warning(who + ": set aside " + name + " as " + aside->filename().string() + why);
                 continue;
             }
+            if (!one) continue; // gone or replaced meanwhile: nothing of it is left to remove
             Log::Warning(who + ": removed " + name + why + " (it could not be set aside: " + one.message() + ")");
         }
         Places::Unlink(temporary->path);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace engine::Files {
 
@@ -86,6 +87,31 @@ bool Discard(const std::filesystem::path& path, std::string_view owner, std::str
 // but a folder at `folder` itself is set aside as "<name>.damaged-<n>" with its line. True when
 // nothing stays (nothing there counts).
 bool RemoveAll(const std::filesystem::path& folder, std::string_view owner, std::string_view fileSuffix = {});
+// Whether anything stands at `path` (a link counts as itself, never followed), reached as every
+// path beneath the data folder is.
+bool Exists(const std::filesystem::path& path);
+// Removes what stands at `path`: a folder with all it holds (RemoveAll, `owner` naming the caller
+// in its lines), anything else by its own name (a link itself, never what it leads to). True when
+// nothing stands there then.
+bool Remove(const std::filesystem::path& path, std::string_view owner = "Files");
+// Removes the folder `path` when it holds nothing (reached as every folder beneath the data folder
+// is); true when it went.
+bool RemoveEmptyFolder(const std::filesystem::path& path);
+// The names in a folder, listed through a handle that follows no link beneath the data folder;
+// none when it cannot be listed.
+std::vector<std::string> Names(const std::filesystem::path& folder);
+// Takes every permission of the group and of others from the file at `path`, through the
+// descriptor the layer opened and looked at: never through a link, never a file with another name
+// (whose other name would be narrowed too). `error` holds the errno of a failure.
+enum class Narrowing {
+    Missing,    // nothing stands there
+    Narrow,     // it was its owner's alone already
+    Narrowed,   // it is now
+    SecondName, // a file with another name (a hard link): left as it is
+    NotAFile,   // a link or anything else but a file: left as it is
+    Failed,     // it could not be opened or changed
+};
+Narrowing NarrowToOwner(const std::filesystem::path& path, int& error);
 // Whether a regular file (no link) stands at `path`, reached as every path beneath the data
 // folder is (a link at a folder above it is set aside, and nothing stands there then).
 bool IsFile(const std::filesystem::path& path);

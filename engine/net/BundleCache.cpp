@@ -94,9 +94,8 @@ void EvictWithin(const BundleCacheState::Entry& cache, const fs::path& keep)
     for (auto& item : items) {
         if (used <= cache.maxSize) break;
         if (Files::RemoveAll(item.folder, "Bundle cache")) used -= item.size;
-        // An emptied bundle folder goes too.
-        std::error_code e2;
-        if (fs::is_empty(item.folder.parent_path(), e2) && !e2) fs::remove(item.folder.parent_path(), e2);
+        // An emptied bundle folder goes too (one that still holds something stays).
+        Files::RemoveEmptyFolder(item.folder.parent_path());
     }
 }
 

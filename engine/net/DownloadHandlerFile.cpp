@@ -21,10 +21,7 @@ void DownloadHandlerFile::CloseAndDiscard()
         std::fclose(_file);
         _file = nullptr;
     }
-    if (!_temp.empty() && _removeOnAbort) {
-        std::error_code ec;
-        fs::remove(_temp, ec);
-    }
+    if (!_temp.empty() && _removeOnAbort) Files::Remove(_temp, "Download");
     _temp.clear();
 }
 

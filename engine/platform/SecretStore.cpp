@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace engine {
@@ -45,20 +47,17 @@ void SecretStore::EnsureLoaded() const
     _values.clear();
     // A save that was killed leaves its temporary file, which may hold tokens.
     Files::RemoveTemporaries(_path, true);
-    std::error_code ec;
-    auto status = fs::symlink_status(_path, ec);
-    if (ec || !fs::exists(status)) return;
-    const auto others = fs::perms::group_all | fs::perms::others_all;
-    // A file with another name is not this store's alone: narrowing it would narrow the other
-    // name too. It is written anew under its own name once read.
-    const bool secondName = fs::is_regular_file(status) && fs::hard_link_count(_path, ec) > 1 && !ec;
-    if (fs::is_regular_file(status) && !secondName && (status.permissions() & others) != fs::perms::none) {
-        fs::permissions(_path, OwnerOnly, fs::perm_options::replace, ec);
-        if (ec)
-            Log::Error(std::string(SecretsOwner) + ": " + _path.string() +
-                       " is readable by others and could not be narrowed: " + ec.message());
-        else Log::Warning(std::string(SecretsOwner) + ": " + _path.string() + " was readable by others; narrowed to its owner");
-    }
+    // Narrowed through the file the layer opened, never through a link put in its place. A file
+    // with another name is not this store's alone: narrowing it would narrow the other name too.
+    // It is written anew under its own name once read.
+    int error = 0;
+    const auto narrowing = Files::NarrowToOwner(_path, error);
+    if (narrowing == Files::Narrowing::Missing) return;
+    const bool secondName = narrowing == Files::Narrowing::SecondName;
+    if (narrowing == Files::Narrowing::Narrowed)
+        Log::Warning(std::string(SecretsOwner) + ": " + _path.string() + " was readable by others; narrowed to its owner");
+    else if (narrowing == Files::Narrowing::Failed && error != EACCES && error != EPERM)
+        Log::Error(std::string(SecretsOwner) + ": " + _path.string() + " could not be narrowed to its owner: " + std::strerror(error));
     auto doc = platform_detail::LoadDocument(_path, SecretsOwner, false, &_unreadable);
     if (!doc) return;
     std::string problem;
@@ -156,26 +155,21 @@ bool SecretStore::Clear()
     // its old blocks are not left holding them), and the copies beside it go too, zeroed.
     Files::RemoveTemporaries(_path, true);
     RemoveDamagedCopies();
-    std::error_code ec;
-    if (_values.empty() && !fs::exists(_path, ec)) return true;
+    if (_values.empty() && !Files::Exists(_path)) return true;
     if (!_unreadable) Files::WipeFile(_path); // what this run cannot read it does not know either
     _values.clear();
     if (Write({})) return true;
-    fs::remove(_path, ec);
-    return !fs::exists(_path, ec);
+    return Files::Remove(_path, SecretsOwner);
 }
 
 void SecretStore::RemoveDamagedCopies() const
 {
-    std::error_code ec;
     const std::string prefix = _path.filename().string() + ".damaged-";
-    std::vector<fs::path> copies;
-    for (fs::directory_iterator it(_path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().rfind(prefix, 0) == 0) copies.push_back(it->path());
-    for (const auto& copy : copies) {
-        if (!fs::is_regular_file(fs::symlink_status(copy, ec))) continue;
-        Files::WipeFile(copy);
-        fs::remove(copy, ec);
+    for (const auto& name : Files::Names(_path.parent_path())) {
+        if (name.rfind(prefix, 0) != 0) continue;
+        const auto copy = _path.parent_path() / name;
+        // Only a file is wiped and removed: a link's other end is not the store's.
+        if (Files::WipeFile(copy) || Files::IsFile(copy)) Files::Remove(copy, SecretsOwner);
     }
 }
 

@@ -13,10 +13,49 @@ extern char** environ;
 
 namespace engine::testing {
 
-ChildProgram::ChildProgram(std::vector<std::string> args, bool withErrors, bool ownGroup)
+namespace {
+
+// As posix_spawn starts it, with the refused calls in force before it starts: only calls that are
+// safe between a fork and an exec.
+pid_t StartRefusing(std::vector<char*>& argv, int out, bool withErrors, bool ownGroup, const test::RefusalFilter& filter)
+{
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const pid_t pid = ::fork();
+    if (pid != 0) {
+        if (null >= 0) ::close(null);
+        return pid;
+    }
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(withErrors ? out : null, STDERR_FILENO);
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    for (int s = 1; s < NSIG; ++s) ::sigaction(s, &plain, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (ownGroup) ::setpgid(0, 0);
+    if (filter.Install() != 0) ::_exit(126);
+    ::execve(argv[0], argv.data(), environ);
+    ::_exit(127);
+}
+
+} // namespace
+
+ChildProgram::ChildProgram(std::vector<std::string> args, bool withErrors, bool ownGroup, const test::RefusedCalls& refused)
 {
     int fds[2];
     if (args.empty() || ::pipe2(fds, O_CLOEXEC) != 0) return;
+    if (refused.Any()) {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const test::RefusalFilter filter(refused);
+        _pid = StartRefusing(argv, fds[1], withErrors, ownGroup, filter);
+        if (_pid < 0) _pid = -1;
+        ::close(fds[1]);
+        _out = fds[0];
+        return;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/testing/RefusedCalls.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -18,7 +20,10 @@ public:
     // Runs args[0] with the rest. Its standard output is on the pipe, and its standard error too
     // with `withErrors` (else the error output goes to /dev/null). With `ownGroup` it leads a
     // process group of its own, as a shell's job or a service does, which SignalGroup reaches.
-    explicit ChildProgram(std::vector<std::string> args, bool withErrors = false, bool ownGroup = false);
+    // With `refused`, the child's calls answer as a filesystem that refuses them does, from before
+    // it starts (RefuseCalls).
+    explicit ChildProgram(std::vector<std::string> args, bool withErrors = false, bool ownGroup = false,
+                          const test::RefusedCalls& refused = {});
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;

@@ -74,8 +74,7 @@ void NativeCache::Delete(std::function<void()> onComplete)
     std::weak_ptr<NativeCache> weak = weak_from_this();
     OnWorker(
         [path] {
-            std::error_code ec;
-            if (std::filesystem::exists(path, ec)) std::filesystem::remove_all(path, ec);
+            engine::Files::RemoveAll(path, "[Httx] native cache");
         },
         [weak, onComplete = std::move(onComplete)] {
             if (auto self = weak.lock()) self->_currentCache.ClearCache();

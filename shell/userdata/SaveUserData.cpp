@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 
+#include <cerrno>
+#include <cstring>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -467,9 +469,8 @@ void SaveUserData::ClearAll()
 {
     for (const char* name : {LocalDataFile, UserDataFile}) {
         engine::BackgroundWrites::Wait(SaveUserDataPath(name)); // or a write still waiting brings it back
-        std::error_code error;
-        std::filesystem::remove(SaveUserDataPath(name), error);
-        if (error) engine::Log::Error(std::string("SaveUserData: could not delete ") + name + ".json: " + error.message());
+        if (!engine::Files::Remove(SaveUserDataPath(name), "SaveUserData"))
+            engine::Log::Error(std::string("SaveUserData: could not delete ") + name + ".json: " + std::strerror(errno));
         else (std::string_view(name) == LocalDataFile ? _localUnreadable : _accountUnreadable) = false;
     }
     // Otherwise the next change would write everything back.

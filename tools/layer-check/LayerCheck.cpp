@@ -140,6 +140,77 @@ std::vector<std::string> CheckOneWayFolders(const std::filesystem::path& root, c
     return broken;
 }
 
+namespace {
+
+// A line of code without its comment and its texts: a call named in either is no call.
+std::string CodeOf(const std::string& text, bool& inComment)
+{
+    std::string code;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (inComment) {
+            if (text.compare(i, 2, "*/") == 0) {
+                inComment = false;
+                ++i;
+            }
+            continue;
+        }
+        if (text.compare(i, 2, "//") == 0) break;
+        if (text.compare(i, 2, "/*") == 0) {
+            inComment = true;
+            ++i;
+            continue;
+        }
+        if (text[i] == '"' || text[i] == '\'') {
+            const char quote = text[i];
+            for (++i; i < text.size() && text[i] != quote; ++i)
+                if (text[i] == '\\') ++i;
+            code += ' ';
+            continue;
+        }
+        code += text[i];
+    }
+    return code;
+}
+
+} // namespace
+
+std::vector<std::string> CheckFileCalls(const std::filesystem::path& root, const std::vector<std::string>& folders,
+                                        const std::vector<std::string>& layer)
+{
+    // std::filesystem's calls that change or remove what stands at a path, however it is named
+    // (std::filesystem::, fs::), and the system's own.
+    static const std::regex library(
+        R"((?:std::filesystem|\bfs)\s*::\s*(permissions|remove_all|remove|rename|resize_file|create_symlink|create_directory_symlink|create_hard_link|copy_symlink)\s*\()");
+    static const std::regex system(
+        R"((?:^|[^\w.>:]|::)(chmod|fchmodat|lchown|chown|unlink|unlinkat|rename|renameat|renameat2|rmdir|truncate|utimensat|utime|utimes|link|linkat|symlink|symlinkat)\s*\()");
+    std::vector<std::string> broken;
+    for (const auto& folder : folders) {
+        ForEachSource(root, folder, [&](const std::string& file, const std::filesystem::path& full) {
+            if (std::find(layer.begin(), layer.end(), file) != layer.end()) return;
+            for (const auto& part : std::filesystem::path(file))
+                if (part == "tests" || part == "testing") return;
+            std::ifstream in(full);
+            std::string text;
+            bool inComment = false;
+            for (int line = 1; std::getline(in, text); ++line) {
+                const std::string code = CodeOf(text, inComment);
+                std::smatch m;
+                if (std::regex_search(code, m, library)) {
+                    std::string name = m[1].str();
+                    name = name.substr(0, name.find_first_of(" \t("));
+                    broken.push_back(file + ":" + std::to_string(line) + ": calls std::filesystem::" + name +
+                                     ": only the file layer changes or removes what stands on the disk");
+                } else if (std::regex_search(code, m, system)) {
+                    broken.push_back(file + ":" + std::to_string(line) + ": calls " + m[1].str() +
+                                     ": only the file layer changes or removes what stands on the disk");
+                }
+            }
+        });
+    }
+    std::sort(broken.begin(), broken.end());
+    return broken;
+}
+
 LayerManifest ReadLayerManifest(const std::filesystem::path& manifest, std::string& error)
 {
     LayerManifest out;
@@ -161,6 +232,14 @@ LayerManifest ReadLayerManifest(const std::filesystem::path& manifest, std::stri
         }
         if (kind == "oneway") {
             for (std::string f; words >> f;) out.oneWayFolders.push_back(f);
+            continue;
+        }
+        if (kind == "filecalls") {
+            for (std::string f; words >> f;) out.fileCallFolders.push_back(f);
+            continue;
+        }
+        if (kind == "filelayer") {
+            for (std::string f; words >> f;) out.fileLayer.push_back(f);
             continue;
         }
         LayerUnit unit;

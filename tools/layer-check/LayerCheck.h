@@ -29,13 +29,24 @@ std::vector<std::string> CheckLayers(const std::filesystem::path& root, const st
 // pair's first folder, naming one include back.
 std::vector<std::string> CheckOneWayFolders(const std::filesystem::path& root, const std::string& top);
 
+// What only the file layer may do to the disk: nothing in `folders` (the app's code; their tests
+// and the test library aside) but the files of `layer` changes or removes anything by path, with
+// a std::filesystem call (permissions, remove, remove_all, rename...) or a raw system call (chmod,
+// unlink, rename...). Answers one line per call: "file:line: calls NAME: why".
+std::vector<std::string> CheckFileCalls(const std::filesystem::path& root, const std::vector<std::string>& folders,
+                                        const std::vector<std::string>& layer);
+
 // What the build writes: the units, one a line ("kit|module NAME FOLDER [ALLOWED...]"), the
 // folders outside GameContents/ that must not include a module ("outside FOLDER..."), and the
-// folders whose sub-folders include one another one way only ("oneway FOLDER...").
+// folders whose sub-folders include one another one way only ("oneway FOLDER..."), the folders
+// of the app's code that reach the disk only through the file layer ("filecalls FOLDER...") and the
+// file layer's own files ("filelayer FILE...").
 struct LayerManifest {
     std::vector<LayerUnit> units;
     std::vector<std::string> outsideFolders;
     std::vector<std::string> oneWayFolders;
+    std::vector<std::string> fileCallFolders;
+    std::vector<std::string> fileLayer;
 };
 LayerManifest ReadLayerManifest(const std::filesystem::path& manifest, std::string& error);
 

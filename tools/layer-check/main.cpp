@@ -23,9 +23,11 @@ int main(int argc, char** argv)
         auto pairs = Velmora::Tools::CheckOneWayFolders(argv[1], top);
         broken.insert(broken.end(), pairs.begin(), pairs.end());
     }
+    auto calls = Velmora::Tools::CheckFileCalls(argv[1], manifest.fileCallFolders, manifest.fileLayer);
+    broken.insert(broken.end(), calls.begin(), calls.end());
     for (const auto& line : broken) std::cerr << line << "\n";
     if (!broken.empty()) {
-        std::cerr << "layer check: " << broken.size() << " include(s) break the layers\n";
+        std::cerr << "layer check: " << broken.size() << " include(s) or call(s) break the layers\n";
         return 1;
     }
     std::ofstream(argv[3]) << manifest.units.size() << " units checked\n";

@@ -7,6 +7,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/PlantedSocket.h"
 #include "engine/testing/ProgramFolder.h"
+#include "engine/testing/RefusedCalls.h"
 #include "engine/testing/TreePaths.h"
 #include "tools/devserver/DevServer.h"
 
@@ -44,18 +45,29 @@ struct Ran {
     std::string output;
 };
 
-// `more` goes on the command line; `flagsRefused` ("EINVAL", "ENOSYS") makes the file layer's
-// renameat2 answer every flag so, as a filesystem without them does (NFS, FUSE).
+// What "EINVAL", "ENOSYS" or "EPERM" names: renameat2's flags answered so, as a filesystem without
+// them does (NFS, FUSE, a filter); with ", links EPERM" links refused too (FUSE, another user's
+// file); "modes hold": the modes hold for the app as for any user, though the tests run as root.
+// Empty: the system's own answers.
+engine::test::RefusedCalls Refusing(const std::string& flagsRefused)
+{
+    engine::test::RefusedCalls refused;
+    for (const auto& [name, error] : {std::pair{"EINVAL", EINVAL}, {"ENOSYS", ENOSYS}, {"EPERM", EPERM}})
+        if (flagsRefused.rfind(name, 0) == 0) refused.renameFlags = error;
+    if (flagsRefused.find(", links EPERM") != std::string::npos) refused.links = EPERM;
+    refused.modesHold = flagsRefused.find("modes hold") != std::string::npos;
+    return refused;
+}
+
+// `more` goes on the command line; `flagsRefused` (Refusing) is what the child's filesystem refuses.
 Ran RunApp(const fs::path& data, int frames, const std::vector<std::string>& more = {}, const std::string& flagsRefused = {})
 {
     const auto fixture = engine::testing::SourceDir() / "content/games" / kSample / "play.input";
     const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
-    std::vector<std::string> args;
-    if (!flagsRefused.empty()) args = {"/usr/bin/env", "VELMORA_RENAME_FLAGS_REFUSED=" + flagsRefused};
-    args.insert(args.end(), {exe.string(), "--data", data.string(), "--play", kSample, "--input", fixture.string(), "--frames",
-                             std::to_string(frames)});
+    std::vector<std::string> args = {exe.string(), "--data", data.string(), "--play", kSample, "--input", fixture.string(), "--frames",
+                                     std::to_string(frames)};
     args.insert(args.end(), more.begin(), more.end());
-    engine::testing::ChildProgram app(args, true);
+    engine::testing::ChildProgram app(args, true, false, Refusing(flagsRefused));
     Ran ran;
     ran.status = app.Wait(std::chrono::duration_cast<std::chrono::milliseconds>(kBound));
     ran.output = app.Output();
@@ -168,9 +180,9 @@ TEST_F(DataFolderNamesRunTest, APipeOrAFolderAtAnyNameOfAPlayedDataFolderIsSaidA
     std::vector<Case> cases;
     int n = 0;
     // Each also where the filesystem has no renameat2 flags (NFS, FUSE): a pipe with EINVAL, a
-    // folder with ENOSYS.
+    // folder with ENOSYS and links refused.
     for (const auto& stand : s_stands)
-        for (const std::string& flagsRefused : {std::string(), std::string(&stand == &s_stands[0] ? "EINVAL" : "ENOSYS")})
+        for (const std::string& flagsRefused : {std::string(), std::string(&stand == &s_stands[0] ? "EINVAL" : "ENOSYS, links EPERM")})
             for (const auto& [keeper, alike] : ByKeeper(names))
                 cases.push_back({&stand, keeper, alike, flagsRefused, folder / ("run-" + std::to_string(n++)), {}});
     // Side by side: each is a short run of its own (to the sample's finish), in a copy of the
@@ -534,11 +546,15 @@ TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderOfAPlayedDataFolderIsSetAs
     SetAsideAtEveryFolder(folder, {{"", 0}, {"", 1}}, true);
 }
 
-// The same where the filesystem has no renameat2 flags (NFS, FUSE): EINVAL for the guest's folder,
-// ENOSYS for the one over http. Nothing is written over; a damaged record is kept aside.
+// The same where the filesystem has no renameat2 flags (NFS, FUSE, a filter's EPERM), each answer
+// once with links and once without (FUSE refuses them), the two sources taking turns. Nothing is
+// written over; a damaged record is kept aside.
 TEST_F(DataFolderNamesRunTest, WhateverStandsAtAFolderIsSetAsideWhereTheFilesystemHasNoRenameFlags)
 {
-    SetAsideAtEveryFolder(folder, {{"EINVAL", 0}, {"ENOSYS", 1}}, false);
+    SetAsideAtEveryFolder(folder,
+                          {{"EINVAL", 0}, {"ENOSYS", 1}, {"EPERM", 0}, {"EINVAL, links EPERM", 1}, {"ENOSYS, links EPERM", 0},
+                           {"EPERM, links EPERM", 1}},
+                          false);
 }
 
 // A build is played by every user of the machine: what the packer wrote keeps the umask's modes.
@@ -621,6 +637,57 @@ TEST_F(DataFolderNamesRunTest, ABuildIsPlayedToItsFinishByAnotherUser)
         saved += entry.is_regular_file();
     }
     EXPECT_GT(saved, 3) << "the play's records were saved";
+}
+
+// A folder of the app's own that its user cannot open (mode 000: a "chmod -R", a backup restored
+// with other modes), at every folder of a played folder, one a run, the modes holding for the app as
+// for any user: the game plays to its finish, and a folder the run goes to is given back its mode
+// with one line; one it never goes to stays as it was, and no line names it.
+TEST_F(DataFolderNamesRunTest, AFolderOfItsOwnThatItsUserCannotOpenIsGivenBackItsModeAndThePlayLands)
+{
+    const auto played = folder / "played";
+    const auto first = RunApp(played, 3000);
+    ASSERT_TRUE(ExitedZero(first)) << first.output;
+    struct Case {
+        fs::path at;
+        fs::path data;
+        Ran ran;
+    };
+    std::vector<Case> cases;
+    int n = 0;
+    for (const auto& at : FoldersUnder(played)) cases.push_back({at, folder / ("closed-" + std::to_string(n++)), {}});
+    ASSERT_FALSE(cases.empty());
+    for (auto& c : cases) {
+        fs::copy(played, c.data, fs::copy_options::recursive);
+        ASSERT_EQ(::chmod((c.data / c.at).c_str(), 0), 0);
+    }
+    SideBySide(cases, [](Case& c) { c.ran = RunApp(c.data, 3000, {}, "modes hold"); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.string() + " of mode 0000");
+        ASSERT_TRUE(c.ran.status) << "the app did not end within " << kBound.count() << " s";
+        EXPECT_TRUE(ExitedZero(c.ran)) << c.ran.output;
+        EXPECT_NE(c.ran.output.find("UICanvasGame.OnFinish:"), std::string::npos) << "the play did not land:\n" << c.ran.output;
+        EXPECT_EQ(c.ran.output.find("Permission denied"), std::string::npos) << c.ran.output;
+        const auto path = (c.data / c.at).string();
+        // The lines that name the folder itself (not what lies beneath it).
+        int named = 0, mended = 0;
+        std::istringstream lines(c.ran.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (!NamesPath(line, path) || line.find(path + "/") != std::string::npos) continue;
+            ++named;
+            mended += line.find(path + " could not be opened by its own user (mode 0000); it is given back mode 0700") !=
+                      std::string::npos;
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+        if (named == 0) {
+            EXPECT_EQ(st.st_mode & 07777, 0u) << "a folder the run never went to is left as it was";
+            continue;
+        }
+        EXPECT_EQ(named, 1) << "one line:\n" << c.ran.output;
+        EXPECT_EQ(mended, 1) << c.ran.output;
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+    }
 }
 
 } // namespace

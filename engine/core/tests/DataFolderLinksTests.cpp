@@ -10,6 +10,7 @@
 #include "engine/testing/DeniedReads.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/PlantedSocket.h"
+#include "engine/testing/RefusedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -129,14 +131,6 @@ const Standing s_standing[] = {
      fs::file_type::socket, "is a socket where a folder belongs"},
 };
 
-// How renameat2 answers a set-aside's no-replace: as here, or as a filesystem without it does
-// (NFS, FUSE, an old kernel).
-struct RenameFlags {
-    const char* name;
-    int refused; // 0: the system's own answer
-};
-const RenameFlags s_renameFlags[] = {{"renameat2's flags", 0}, {"no flags (EINVAL)", EINVAL}, {"no flags (ENOSYS)", ENOSYS}};
-
 // Anything standing where a folder of a record's path belongs (a link to a folder outside, a file,
 // a named pipe, a socket), the first folder or one deeper, with or without renameat2's flags: every
 // writer writes its record beneath the data folder, what stood there is kept aside once with its
@@ -145,13 +139,12 @@ TEST_F(DataFolderLinksTest, WhateverStandsAtAnyFolderOfARecordsPathIsSetAsideAnd
 {
     const std::vector<std::string> depths = {"cache", "cache/games", "cache/games/one"};
     LogCapture log;
-    for (const auto& flags : s_renameFlags) {
-        std::optional<Files::Places::RenameFlagsRefused> refused;
-        if (flags.refused) refused.emplace(flags.refused);
+    for (const auto& refused : test::FilesystemRefusals()) {
+        EXPECT_TRUE(test::InChildRefusing(refused, [&] {
         for (const auto& standing : s_standing) {
             for (const auto& writer : s_writers) {
                 for (const auto& at : depths) {
-                    SCOPED_TRACE(std::string(flags.name) + ", " + writer.name + ", " + standing.name + " at " + at);
+                    SCOPED_TRACE(refused.Name() + ", " + writer.name + ", " + standing.name + " at " + at);
                     for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
                     fs::create_directories((dataDir / at).parent_path());
                     standing.make(dataDir / at, outside);
@@ -177,6 +170,7 @@ TEST_F(DataFolderLinksTest, WhateverStandsAtAnyFolderOfARecordsPathIsSetAsideAnd
                 }
             }
         }
+        })) << refused.Name();
     }
 }
 
@@ -187,12 +181,11 @@ TEST_F(DataFolderLinksTest, ThreadsMeetingWhatStandsAtOneFolderSetItAsideOnceAnd
 {
     constexpr int kThreads = 8;
     LogCapture log;
-    for (const auto& flags : s_renameFlags) {
-        std::optional<Files::Places::RenameFlagsRefused> refused;
-        if (flags.refused) refused.emplace(flags.refused);
+    for (const auto& refused : test::FilesystemRefusals()) {
+        EXPECT_TRUE(test::InChildRefusing(refused, [&] {
         for (const auto& standing : s_standing) {
             for (int round = 0; round < 20; ++round) {
-                SCOPED_TRACE(std::string(flags.name) + ", " + standing.name + ", round " + std::to_string(round));
+                SCOPED_TRACE(refused.Name() + ", " + standing.name + ", round " + std::to_string(round));
                 for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
                 standing.make(dataDir / "cache", outside);
                 log.Clear();
@@ -215,6 +208,7 @@ TEST_F(DataFolderLinksTest, ThreadsMeetingWhatStandsAtOneFolderSetItAsideOnceAnd
                 if (HasFailure()) return;
             }
         }
+        })) << refused.Name();
     }
 }
 
@@ -223,10 +217,9 @@ TEST_F(DataFolderLinksTest, ThreadsMeetingWhatStandsAtOneFolderSetItAsideOnceAnd
 TEST_F(DataFolderLinksTest, ASetAsideNeverLandsOverWhatStandsAtItsName)
 {
     LogCapture log;
-    for (const auto& flags : s_renameFlags) {
-        SCOPED_TRACE(flags.name);
-        std::optional<Files::Places::RenameFlagsRefused> refused;
-        if (flags.refused) refused.emplace(flags.refused);
+    for (const auto& refused : test::FilesystemRefusals()) {
+        SCOPED_TRACE(refused.Name());
+        EXPECT_TRUE(test::InChildRefusing(refused, [&] {
         for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
         ASSERT_TRUE(Plant(dataDir / "cache.damaged-1", "kept before"));
         fs::create_directories(dataDir / "record.json.damaged-1");
@@ -242,6 +235,7 @@ TEST_F(DataFolderLinksTest, ASetAsideNeverLandsOverWhatStandsAtItsName)
         EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir / "record.json")));
         EXPECT_EQ(log.Count("Test: damaged file kept as " + (dataDir / "record.json.damaged-2").string()), 1);
         EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"});
+        }));
     }
 }
 
@@ -283,6 +277,67 @@ TEST_F(DataFolderLinksTest, AReplacedOpenOrRenameStillMeetsTheWalkAndTheWritersC
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
     EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
     EXPECT_EQ(log.Count("was replaced while it was written (by a link, which is removed)"), 1);
+}
+
+// The table's open is handed the folder the walk reached, not the path as written: a link planted
+// at a folder of the path just before the open (the folder itself moved away) is not followed, and
+// nothing lands outside, whatever the write comes to.
+TEST_F(DataFolderLinksTest, ALinkPlantedAtAFolderJustBeforeTheTablesOpenIsNotFollowed)
+{
+    auto ops = Files::SystemOperations();
+    bool planted = false;
+    ops.open = [&](const Files::At& file, int flags, mode_t mode) {
+        if (!planted && std::string_view(file.path).find("/cache/games/record.json.tmp") != std::string_view::npos) {
+            planted = true;
+            fs::rename(dataDir / "cache/games", dataDir / "games-moved");
+            fs::create_symlink(outside, dataDir / "cache/games");
+        }
+        return ::openat(file.folder, file.name, flags, mode);
+    };
+    Files::ScopedOperations own(ops);
+    fs::create_directories(dataDir / "cache/games");
+    LogCapture log;
+    Files::WriteAtomic(dataDir / "cache/games/record.json", "whole");
+    EXPECT_TRUE(planted);
+    EXPECT_EQ(Listing(outside), std::vector<std::string>{"kept.txt"}) << "nothing made outside";
+    EXPECT_EQ(test::BytesOf(outside / "kept.txt"), "the other user's file");
+}
+
+// A read meeting a link at a folder that is set aside meanwhile, the folder standing in its place
+// (the two exchanged at once, as another thread's set-aside and making leave them; the exchange
+// needs renameat2's flags, so the filesystem here has them): a read that saw the link reads what
+// the folder holds, never "missing".
+TEST_F(DataFolderLinksTest, AReadThatMeetsALinkSetAsideMeanwhileReadsTheFolderInItsPlace)
+{
+    int exchanged = 0, missing = 0;
+    for (int round = 0; round < 2000; ++round) {
+        for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+        fs::create_directories(dataDir / "ready");
+        ASSERT_TRUE(Plant(dataDir / "ready/record.json", "whole"));
+        fs::create_symlink(outside, dataDir / "cache");
+        std::atomic<int> ready{0};
+        bool swapped = false;
+        // A different moment each round: one side or the other waits a little first.
+        const int wait = round % 80 - 40;
+        std::thread exchanger([&] {
+            ++ready;
+            while (ready.load() < 2) std::this_thread::yield();
+            for (int spin = wait; spin > 0; --spin) std::this_thread::yield();
+            swapped = ::renameat2(AT_FDCWD, (dataDir / "ready").c_str(), AT_FDCWD, (dataDir / "cache").c_str(), RENAME_EXCHANGE) == 0;
+        });
+        ++ready;
+        while (ready.load() < 2) std::this_thread::yield();
+        for (int spin = -wait; spin > 0; --spin) std::this_thread::yield();
+        const auto read = Files::Read(dataDir / "cache/record.json");
+        exchanger.join();
+        // Where the reader set the link aside first there was nothing to exchange.
+        if (!swapped) continue;
+        ++exchanged;
+        if (!read) ++missing;
+        else EXPECT_EQ(*read, "whole");
+    }
+    EXPECT_GT(exchanged, 0);
+    EXPECT_EQ(missing, 0) << "of " << exchanged << " reads where the folder stood";
 }
 
 // Folders are made beneath the data folder only for a path inside it: one that lies elsewhere is

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <thread>
 
 using namespace engine;
 
@@ -21,6 +24,21 @@ protected:
         EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
         return st.st_mode & 07777;
     }
+    // A folder outside the data folder holding "shared.json", the secrets `held` readable by others.
+    void MakeOutside(const std::string& held)
+    {
+        outside = test::MakeTempDir("velmora-secrets-outside");
+        other = outside / "shared.json";
+        ASSERT_TRUE(Files::WriteAtomic(other, held));
+        ASSERT_EQ(::chmod(other.c_str(), 0644), 0);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        if (!outside.empty()) std::filesystem::remove_all(outside, ec);
+        test::EngineTest::TearDown();
+    }
+    std::filesystem::path outside, other;
 };
 
 TEST_F(SecretStoreTest, TheFileIsReadableByItsOwnerOnly)
@@ -103,11 +121,8 @@ TEST_F(SecretStoreTest, AWideFileIsNarrowedAndADamagedOneKeptAsideWithoutQuoting
 // content, its mode and its times.
 TEST_F(SecretStoreTest, AFileWithAnotherNameIsWrittenAnewAndTheOtherNameKeepsItsModeAndTimes)
 {
-    const auto outside = test::MakeTempDir("velmora-secrets-outside");
-    const auto other = outside / "shared.json";
     const std::string held = R"({"format": 1, "secrets": {"access_token": "abc"}})";
-    ASSERT_TRUE(Files::WriteAtomic(other, held));
-    ASSERT_EQ(::chmod(other.c_str(), 0644), 0);
+    MakeOutside(held);
     const auto time = std::filesystem::last_write_time(other) - std::chrono::hours(1);
     std::filesystem::last_write_time(other, time);
     ASSERT_EQ(::link(other.c_str(), File().c_str()), 0);
@@ -123,8 +138,38 @@ TEST_F(SecretStoreTest, AFileWithAnotherNameIsWrittenAnewAndTheOtherNameKeepsIts
     EXPECT_FALSE(log->Contains(LogLevel::Warning, "narrowed"));
     RestartEngine();
     EXPECT_EQ(SecretStore::Instance().Get("access_token"), "abc");
-    std::error_code ec;
-    std::filesystem::remove_all(outside, ec);
+}
+
+// The store's file swapped for a link to a file outside readable by others while it loads (a
+// thread exchanging the two names in a loop): whatever it meets, the file outside keeps its mode;
+// only the store's own file is narrowed.
+TEST_F(SecretStoreTest, AFileSwappedForALinkWhileItLoadsLeavesTheOutsideFilesModeAsItWas)
+{
+    const std::string held = R"({"format": 1, "secrets": {"access_token": "abc"}})";
+    MakeOutside(held);
+    ASSERT_TRUE(Files::WriteAtomic(File(), held));
+    const int own = ::open(File().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(own, 0);
+    const auto swap = dataDir / "swap";
+    std::filesystem::create_symlink(other, swap);
+    std::atomic<bool> done{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&, record = File()] {
+        while (!done.load()) swaps += ::renameat2(AT_FDCWD, record.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) == 0;
+    });
+    int narrowedOutside = 0;
+    for (int round = 0; round < 300 && narrowedOutside == 0; ++round) {
+        ::fchmod(own, 0644); // the store's own file wide again, wherever its name is now
+        SecretStore store(File());
+        store.Has("access_token");
+        narrowedOutside += Mode(other) != mode_t(0644);
+    }
+    done = true;
+    swapper.join();
+    ::close(own);
+    EXPECT_GT(swaps.load(), 0) << "the names were swapped";
+    EXPECT_EQ(narrowedOutside, 0) << "the file outside was narrowed through the link";
+    EXPECT_EQ(Files::Read(other), held);
 }
 
 } // namespace

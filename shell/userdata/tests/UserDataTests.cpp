@@ -26,6 +26,7 @@
 #include "engine/testing/CutOffTemporaries.h"
 #include "engine/testing/DeniedReads.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/RefusedCalls.h"
 #include "protocol/GameEventManager.h"
 
 #include <gtest/gtest.h>
@@ -268,13 +269,11 @@ TEST_F(UserDataTest, LoadingRebuildsTheRoomOfTheStoryAndTheOnboardingProfileWins
 // On every filesystem: where renameat2 has no flags (NFS, FUSE) too, nothing is written over.
 TEST_F(UserDataTest, ADamagedFileIsKeptAsideAndTheSetStartsNew)
 {
-    for (const int flagsRefused : {0, EINVAL, ENOSYS}) {
-        SCOPED_TRACE("renameat2's flags refused: " + std::to_string(flagsRefused));
-        std::optional<engine::Files::Places::RenameFlagsRefused> refused;
-        if (flagsRefused) refused.emplace(flagsRefused);
+    for (const auto& refused : engine::test::FilesystemRefusals()) {
+        SCOPED_TRACE(refused.Name());
         for (const auto& entry : std::filesystem::directory_iterator(engine::Application::PersistentDataPath()))
             if (entry.path().filename().string().starts_with("localdata.json")) std::filesystem::remove_all(entry.path());
-        KeepsADamagedFileAside();
+        EXPECT_TRUE(engine::test::InChildRefusing(refused, [&] { KeepsADamagedFileAside(); }));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -114,6 +115,46 @@ TEST_F(LayerCheckTest, TheManifestReadsUnitsAndRefusesAnUnknownKind)
     EXPECT_THAT(error, HasSubstr("bad.txt:1: unknown kind \"game\""));
 }
 
+// A call that changes or removes what stands on the disk, outside the file layer, is refused with
+// its file and line; the same in the layer's own files, in a test, in a comment or a text, or a
+// call of another name, passes.
+TEST_F(LayerCheckTest, ACallThatChangesOrRemovesOutsideTheFileLayerIsRefusedWithItsFileAndLine)
+{
+    const std::string why = ": only the file layer changes or removes what stands on the disk";
+    struct Row {
+        const char* code;
+        const char* refused; // the call's name in the line; none: it passes
+    };
+    const Row rows[] = {
+        {"std::filesystem::permissions(path, perms);", "std::filesystem::permissions"},
+        {"fs::remove(path, ec);", "std::filesystem::remove"},
+        {"std::filesystem::remove_all(cache, ec);", "std::filesystem::remove_all"},
+        {"fs::rename(from, to);", "std::filesystem::rename"},
+        {"std::filesystem::create_symlink(to, at);", "std::filesystem::create_symlink"},
+        {"::chmod(path.c_str(), 0600);", "chmod"},
+        {"::unlink(path.c_str());", "unlink"},
+        {"if (rename(a, b) != 0) return;", "rename"},
+        {"::renameat(a, b, c, d);", "renameat"},
+        {"std::filesystem::exists(path, ec);", nullptr},
+        {"engine::Files::Remove(path);", nullptr},
+        {"ops.rename(from, to);", nullptr},
+        {"// fs::remove_all(cache) once did this", nullptr},
+        {"Log(\"fs::remove(x) failed\");", nullptr},
+    };
+    int n = 0;
+    std::vector<std::string> expected;
+    for (const auto& row : rows) {
+        const std::string file = "engine/net/Case" + std::to_string(n++) + ".cpp";
+        Write(file, std::string("void f()\n{\n    ") + row.code + "\n}\n");
+        if (row.refused) expected.push_back(file + ":3: calls " + row.refused + why);
+        // The layer's own files and the tests may.
+        Write("engine/core/Files.cpp", std::string("void g() { ") + row.code + " }\n");
+        Write("engine/net/tests/Case" + std::to_string(n) + "Tests.cpp", std::string("void t() { ") + row.code + " }\n");
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(CheckFileCalls(root, {"engine"}, {"engine/core/Files.cpp"}), expected);
+}
+
 // The tree itself keeps its layers and its folders' directions (the build checks it too, before it
 // links the app).
 TEST(LayerCheckTree, TheTreeAsBuiltKeepsItsLayers)
@@ -129,6 +170,8 @@ TEST(LayerCheckTree, TheTreeAsBuiltKeepsItsLayers)
         SCOPED_TRACE(top);
         EXPECT_THAT(CheckOneWayFolders(VELMORA_SOURCE_ROOT, top), ::testing::IsEmpty());
     }
+    EXPECT_FALSE(manifest.fileCallFolders.empty());
+    EXPECT_THAT(CheckFileCalls(VELMORA_SOURCE_ROOT, manifest.fileCallFolders, manifest.fileLayer), ::testing::IsEmpty());
 }
 
 } // namespace

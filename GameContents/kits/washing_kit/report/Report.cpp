@@ -151,15 +151,13 @@ std::string TextFileCreator::CreateFile(const std::string& pathForFile, const st
         if (!written) {
             if (opened.outcome == engine::Files::Opened::Outcome::Refused) return {}; // said
             engine::Log::Error("TextFileCreator: could not write " + full);
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
+            engine::Files::Remove(temp, "TextFileCreator");
             return {};
         }
     }
-    std::error_code ec;
     if (!engine::Files::Rename(temp, full, "TextFileCreator")) {
         engine::Log::Error("TextFileCreator: could not write " + full);
-        std::filesystem::remove(temp, ec);
+        engine::Files::Remove(temp, "TextFileCreator");
         return {};
     }
     engine::Log::Info("file created at path: " + full);
