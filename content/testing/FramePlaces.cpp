@@ -10,10 +10,12 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/ScreenChecks.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace velmora::content::testing {
 
@@ -65,7 +67,113 @@ bool OnAnotherPicture(const SamplePictures& sample, const std::vector<DrawnInFra
     });
 }
 
+// What a drawn picture paints at each screen pixel of `where`: its sprite stretched over its rect,
+// mirrored as it is drawn; a row of `where`'s width from its bottom row up. Empty when its texture
+// holds no pixels to read.
+std::vector<bool> PaintedMask(const DrawnInFrame& item, engine::RectInt where)
+{
+    const engine::Texture2D* texture = item.sprite ? item.sprite->GetTexture().get() : nullptr;
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0 || item.rect.width <= 0 || item.rect.height <= 0) return {};
+    const engine::Vector3 scale = item.object->GetTransform()->LossyScale();
+    bool mx = scale.x < 0, my = scale.y < 0;
+    if (const auto* renderer = item.object->GetComponent<engine::SpriteRenderer>()) mx = mx != renderer->FlipX(), my = my != renderer->FlipY();
+    const engine::Rect texels = item.sprite->TextureRect();
+    std::vector<bool> mask(size_t(std::max(0, where.width)) * size_t(std::max(0, where.height)), false);
+    bool any = false;
+    for (int y = 0; y < where.height; ++y)
+        for (int x = 0; x < where.width; ++x) {
+            const int sx = where.x + x, sy = where.y + y;
+            if (sx < item.rect.x || sy < item.rect.y || sx >= item.rect.x + item.rect.width || sy >= item.rect.y + item.rect.height) continue;
+            float s = (float(sx - item.rect.x) + 0.5f) / float(item.rect.width), t = (float(sy - item.rect.y) + 0.5f) / float(item.rect.height);
+            if (mx) s = 1 - s;
+            if (my) t = 1 - t;
+            const int tx = std::clamp(int(texels.x + s * texels.width), 0, texture->Width() - 1);
+            const int ty = std::clamp(int(texels.y + t * texels.height), 0, texture->Height() - 1);
+            if (texture->Texel(tx, ty).a > 40) mask[size_t(y) * size_t(where.width) + size_t(x)] = any = true;
+        }
+    return any ? mask : std::vector<bool>{};
+}
+
+// How far what `laid` paints stands from what `under` paints, in screen pixels (0 where they
+// touch), looked for within `reach` of the laid picture; none when either paints nothing readable,
+// `reach` + 1 when nothing of `under` is that near.
+std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPaints, const DrawnInFrame& under, int reach)
+{
+    const engine::RectInt where{laidPaints.x - reach, laidPaints.y - reach, laidPaints.width + 2 * reach, laidPaints.height + 2 * reach};
+    const auto own = PaintedMask(laid, where), other = PaintedMask(under, where);
+    if (own.empty()) return std::nullopt;
+    if (other.empty()) {
+        // Nothing of it within reach, or nothing of it to read at all.
+        const engine::RectInt whole = under.rect;
+        return PaintedMask(under, whole).empty() ? std::nullopt : std::optional<int>(reach + 1);
+    }
+    // Each pixel's distance (the larger of its two steps) to the nearest the other paints.
+    const int w = where.width, h = where.height, far = reach + 1;
+    std::vector<int> apart(size_t(w) * size_t(h), far);
+    const auto at = [&](int x, int y) -> int& { return apart[size_t(y) * size_t(w) + size_t(x)]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (other[size_t(y) * size_t(w) + size_t(x)]) at(x, y) = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int& d = at(x, y);
+            if (x > 0) d = std::min(d, at(x - 1, y) + 1);
+            if (y > 0) d = std::min({d, at(x, y - 1) + 1, x > 0 ? at(x - 1, y - 1) + 1 : far, x + 1 < w ? at(x + 1, y - 1) + 1 : far});
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            int& d = at(x, y);
+            if (x + 1 < w) d = std::min(d, at(x + 1, y) + 1);
+            if (y + 1 < h) d = std::min({d, at(x, y + 1) + 1, x + 1 < w ? at(x + 1, y + 1) + 1 : far, x > 0 ? at(x - 1, y + 1) + 1 : far});
+        }
+    int gap = far;
+    for (size_t i = 0; i < own.size(); ++i)
+        if (own[i]) gap = std::min(gap, apart[i]);
+    return std::min(gap, far);
+}
+
 } // namespace
+
+std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn)
+{
+    constexpr int kSlack = 2, kReach = 160;
+    std::vector<std::string> faults;
+    const auto known = [&](const DrawnInFrame& item) {
+        return item.sprite && item.object && !sample.stages.count(item.sprite->Name()) && sample.pictures.count(item.sprite->Name()) &&
+               !IsBackdrop(item.rect);
+    };
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const DrawnInFrame& laid = drawn[i];
+        if (!known(laid)) continue;
+        const engine::RectInt paints = PaintedOf(sample, laid);
+        const int cx = paints.x + paints.width / 2, cy = paints.y + paints.height / 2;
+        // What it lies on: the last picture drawn before it in its own holder (the thing's parent
+        // holds it too), larger than it, round its middle.
+        const DrawnInFrame* under = nullptr;
+        engine::RectInt underPaints;
+        for (size_t j = i; j-- > 0 && !under;) {
+            const DrawnInFrame& other = drawn[j];
+            if (!known(other) || sample.pictures.at(other.sprite->Name()).model.ground) continue;
+            const engine::Transform* holder = other.object->GetTransform()->Parent();
+            bool held = false;
+            for (const engine::Transform* up = laid.object->GetTransform()->Parent(); up && holder && !held; up = up->Parent()) held = up == holder;
+            if (!held) continue;
+            const engine::RectInt r = PaintedOf(sample, other);
+            if (long(r.width) * r.height <= long(paints.width) * paints.height || cx < r.x || cx >= r.x + r.width || cy < r.y ||
+                cy >= r.y + r.height)
+                continue;
+            under = &other, underPaints = r;
+        }
+        if (!under) continue;
+        const auto gap = PaintedGap(laid, paints, *under, kReach);
+        if (!gap || *gap <= kSlack) continue;
+        faults.push_back(laid.path + " at " + engine::testing::RectText(laid.rect) + " is laid on " + under->path + " at " +
+                         engine::testing::RectText(under->rect) + ", but what it paints at " + engine::testing::RectText(paints) +
+                         " stands " + (*gap > kReach ? "more than " + std::to_string(kReach) : std::to_string(*gap)) +
+                         " px from what " + under->path + " paints");
+    }
+    return faults;
+}
 
 std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn)
 {
@@ -147,8 +255,10 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
         if (!marked && (IsBackdrop(placed->rect) || (played && played(item.object)))) continue;
         things.push_back(*placed);
     }
-    if (faults)
+    if (faults) {
         for (auto& fault : PartsApart(sample, drawn)) faults->push_back(std::move(fault));
+        for (auto& fault : LaidOffWhatTheyLieOn(sample, drawn)) faults->push_back(std::move(fault));
+    }
 }
 
 } // namespace velmora::content::testing

@@ -1,0 +1,20 @@
+#pragma once
+// Blank pictures where a game shows something, for the samples fixture and every other program's
+// shot check (ShotPlaces.cpp) alike: an image drawn with no picture and no colour of its own (the
+// engine's plain white square), and a skeleton drawn with no slot to draw.
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+} // namespace engine
+
+namespace velmora::content::testing {
+
+// Among `objects`, each shown now of a size a child makes out (its smaller side a thirtieth of the
+// screen's height or more) and on the screen: an image with no sprite, left white, that holds no
+// drawn picture of its own (a card's face, a panel); a skeleton with no slot to draw
+// (HasDrawnSlot). Not one faded out (alpha 0.05 or less) or off. One line each, naming it.
+std::vector<std::string> BlankPicturesAmong(const std::vector<const engine::SceneObject*>& objects);
+
+} // namespace velmora::content::testing
