@@ -92,23 +92,27 @@ std::vector<StandingThing> StandingNow(const SamplePictures& sample, const std::
 
 std::vector<std::string> StandingWatch::Look(const std::string& shot, const std::vector<StandingThing>& now)
 {
+    // The same thing where it stood: its foot and its middle.
+    const auto samePlace = [](engine::RectInt a, engine::RectInt b) {
+        return std::abs(a.y - b.y) <= 24 && std::abs((a.x + a.width / 2) - (b.x + b.width / 2)) <= 24;
+    };
     std::vector<std::string> faults;
     for (const auto& thing : now) {
         const std::string holder = HolderOf(thing.object);
-        if (holder.empty()) continue;
-        if (!thing.on.empty()) {
-            _stood[holder] = {thing.path, thing.on, shot, thing.body};
-            continue;
+        if (holder.empty() || thing.on.empty()) continue;
+        auto& stood = _stood[holder];
+        std::erase_if(stood, [&](const Stood& was) { return samePlace(was.body, thing.body); });
+        stood.push_back({thing.path, thing.on, shot, thing.body});
+    }
+    for (const auto& thing : now) {
+        const auto stood = _stood.find(HolderOf(thing.object));
+        if (!thing.on.empty() || stood == _stood.end()) continue;
+        for (Stood& was : stood->second) {
+            if (was.told || !samePlace(was.body, thing.body)) continue;
+            was.told = true;
+            faults.push_back(shot + ": " + thing.path + " at " + engine::testing::RectText(thing.body) +
+                             " stands on nothing at its foot, where in " + was.shot + " " + was.thing + " stood on " + was.on);
         }
-        const auto stood = _stood.find(holder);
-        if (stood == _stood.end() || stood->second.told) continue;
-        // The same thing where it stood: its foot and its middle.
-        const Stood& was = stood->second;
-        const int middle = thing.body.x + thing.body.width / 2, wasMiddle = was.body.x + was.body.width / 2;
-        if (std::abs(thing.body.y - was.body.y) > 24 || std::abs(middle - wasMiddle) > 24) continue;
-        stood->second.told = true;
-        faults.push_back(shot + ": " + thing.path + " at " + engine::testing::RectText(thing.body) +
-                         " stands on nothing at its foot, where in " + was.shot + " " + was.thing + " stood on " + was.on);
     }
     return faults;
 }

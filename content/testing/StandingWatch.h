@@ -40,7 +40,7 @@ private:
         engine::RectInt body;
         bool told = false;
     };
-    std::map<std::string, Stood> _stood; // by the path of the holder of the thing
+    std::map<std::string, std::vector<Stood>> _stood; // by the path of the holder of the thing
 };
 
 } // namespace velmora::content::testing
