@@ -83,10 +83,13 @@ std::vector<engine::RectInt> DrawnPartsOf(const engine::SkeletonDriver& skeleton
 
 bool HasDrawnSlot(const engine::SkeletonDriver& skeleton)
 {
-    std::vector<engine::SkeletonDrawItem> items;
-    skeleton.GetDrawItems(items);
+    const engine::SkeletonData* data = skeleton.GetSkeletonData();
     const engine::SkeletonAtlas* atlas = skeleton.Atlas().get();
-    return atlas && std::any_of(items.begin(), items.end(), [&](const engine::SkeletonDrawItem& item) { return atlas->Find(item.region); });
+    if (!data || !atlas) return false;
+    for (const auto& skin : data->Skins())
+        for (const auto& [slot, attachment] : skin->Attachments())
+            if (slot >= 0 && size_t(slot) < data->Slots().size() && attachment->IsImage() && atlas->Find(attachment->RegionName())) return true;
+    return false;
 }
 
 namespace {

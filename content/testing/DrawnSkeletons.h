@@ -38,8 +38,9 @@ std::optional<engine::RectInt> DrawnRectOf(const engine::SkeletonDriver& skeleto
 std::vector<engine::RectInt> DrawnPartsOf(const engine::SkeletonDriver& skeleton,
                                           const std::function<engine::Vector2(engine::Vector2)>& toScreen);
 
-// Whether it has a slot to draw: an attachment whose region its atlas holds, seen or faded. A
-// skeleton without one draws nothing however it is shown.
+// Whether it has a slot to draw: a slot with a picture among its skins' attachments whose region
+// its atlas holds, shown now or not (the game may hide a slot, or show it later). A skeleton
+// without one draws nothing however it is shown.
 bool HasDrawnSlot(const engine::SkeletonDriver& skeleton);
 
 // The drawn skeleton as a thing of the shot, named by `path` and its file: where its description

@@ -94,26 +94,43 @@ std::vector<bool> PaintedMask(const DrawnInFrame& item, engine::RectInt where)
     return any ? mask : std::vector<bool>{};
 }
 
-// How far what `laid` paints stands from what `under` paints, in screen pixels (0 where they
-// touch), looked for within `reach` of the laid picture; none when either paints nothing readable,
-// `reach` + 1 when nothing of `under` is that near.
-std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPaints, const DrawnInFrame& under, int reach)
+// What a drawn picture covers over `box`: what it paints and what that encloses (a frame's or an
+// outline's inside), a row of `box`'s width from its bottom row up. Empty when it paints nothing
+// readable.
+std::vector<bool> CoveredMask(const DrawnInFrame& item, engine::RectInt box)
 {
-    const engine::RectInt where{laidPaints.x - reach, laidPaints.y - reach, laidPaints.width + 2 * reach, laidPaints.height + 2 * reach};
-    const auto own = PaintedMask(laid, where), other = PaintedMask(under, where);
-    if (own.empty()) return std::nullopt;
-    if (other.empty()) {
-        // Nothing of it within reach, or nothing of it to read at all.
-        const engine::RectInt whole = under.rect;
-        return PaintedMask(under, whole).empty() ? std::nullopt : std::optional<int>(reach + 1);
+    std::vector<bool> mask = PaintedMask(item, box);
+    if (mask.empty()) return mask;
+    // The open ground reached from the box's edge without crossing what it paints.
+    const int w = box.width, h = box.height;
+    std::vector<bool> open(mask.size(), false);
+    std::vector<size_t> next;
+    const auto reach = [&](int x, int y) {
+        const size_t i = size_t(y) * size_t(w) + size_t(x);
+        if (!mask[i] && !open[i]) open[i] = true, next.push_back(i);
+    };
+    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+    while (!next.empty()) {
+        const size_t i = next.back();
+        next.pop_back();
+        const int x = int(i % size_t(w)), y = int(i / size_t(w));
+        if (x > 0) reach(x - 1, y);
+        if (x + 1 < w) reach(x + 1, y);
+        if (y > 0) reach(x, y - 1);
+        if (y + 1 < h) reach(x, y + 1);
     }
-    // Each pixel's distance (the larger of its two steps) to the nearest the other paints.
-    const int w = where.width, h = where.height, far = reach + 1;
+    for (size_t i = 0; i < mask.size(); ++i) mask[i] = !open[i];
+    return mask;
+}
+
+// Each pixel's distance (the larger of its two steps) to the nearest `near` holds, up to `far`.
+std::vector<int> DistancesTo(const std::vector<bool>& near, int w, int h, int far)
+{
     std::vector<int> apart(size_t(w) * size_t(h), far);
     const auto at = [&](int x, int y) -> int& { return apart[size_t(y) * size_t(w) + size_t(x)]; };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (other[size_t(y) * size_t(w) + size_t(x)]) at(x, y) = 0;
+    for (size_t i = 0; i < near.size(); ++i)
+        if (near[i]) apart[i] = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int& d = at(x, y);
@@ -126,10 +143,40 @@ std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPain
             if (x + 1 < w) d = std::min(d, at(x + 1, y) + 1);
             if (y + 1 < h) d = std::min({d, at(x, y + 1) + 1, x + 1 < w ? at(x + 1, y + 1) + 1 : far, x > 0 ? at(x - 1, y + 1) + 1 : far});
         }
-    int gap = far;
-    for (size_t i = 0; i < own.size(); ++i)
-        if (own[i]) gap = std::min(gap, apart[i]);
-    return std::min(gap, far);
+    return apart;
+}
+
+// How far what `laid` paints stands from what `under` covers (what it paints and encloses), in
+// screen pixels (0 where they touch), looked for within `reach` of the laid picture; none when
+// either paints nothing readable, `reach` + 1 when nothing of `under` is that near.
+std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPaints, const DrawnInFrame& under, int reach)
+{
+    const engine::RectInt where{laidPaints.x - reach, laidPaints.y - reach, laidPaints.width + 2 * reach, laidPaints.height + 2 * reach};
+    const auto own = PaintedMask(laid, where);
+    if (own.empty()) return std::nullopt;
+    const int w = where.width, h = where.height, far = reach + 1;
+    const auto gapTo = [&](const std::vector<bool>& other) {
+        const auto apart = DistancesTo(other, w, h, far);
+        int gap = far;
+        for (size_t i = 0; i < own.size(); ++i)
+            if (own[i]) gap = std::min(gap, apart[i]);
+        return gap;
+    };
+    const auto painted = PaintedMask(under, where);
+    if (!painted.empty())
+        if (const int gap = gapTo(painted); gap == 0) return gap;
+    // What it encloses counts: read over the whole of it, its edge a pixel clear.
+    const engine::RectInt box{under.rect.x - 1, under.rect.y - 1, under.rect.width + 2, under.rect.height + 2};
+    const auto covered = CoveredMask(under, box);
+    if (covered.empty()) return std::nullopt;
+    std::vector<bool> other(own.size(), false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int bx = where.x + x - box.x, by = where.y + y - box.y;
+            if (bx >= 0 && by >= 0 && bx < box.width && by < box.height)
+                other[size_t(y) * size_t(w) + size_t(x)] = covered[size_t(by) * size_t(box.width) + size_t(bx)];
+        }
+    return gapTo(other);
 }
 
 } // namespace
@@ -147,17 +194,16 @@ std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, cons
         if (!known(laid)) continue;
         const engine::RectInt paints = PaintedOf(sample, laid);
         const int cx = paints.x + paints.width / 2, cy = paints.y + paints.height / 2;
-        // What it lies on: the last picture drawn before it in its own holder (the thing's parent
-        // holds it too), larger than it, round its middle.
+        // What it lies on: the last picture drawn before it that holds it or lies beside it in
+        // one holder, larger than it, round its middle.
         const DrawnInFrame* under = nullptr;
         engine::RectInt underPaints;
+        const engine::Transform* holder = laid.object->GetTransform()->Parent();
         for (size_t j = i; j-- > 0 && !under;) {
             const DrawnInFrame& other = drawn[j];
             if (!known(other) || sample.pictures.at(other.sprite->Name()).model.ground) continue;
-            const engine::Transform* holder = other.object->GetTransform()->Parent();
-            bool held = false;
-            for (const engine::Transform* up = laid.object->GetTransform()->Parent(); up && holder && !held; up = up->Parent()) held = up == holder;
-            if (!held) continue;
+            const engine::Transform* at = other.object->GetTransform();
+            if (!holder || (at != holder && at->Parent() != holder)) continue;
             const engine::RectInt r = PaintedOf(sample, other);
             if (long(r.width) * r.height <= long(paints.width) * paints.height || cx < r.x || cx >= r.x + r.width || cy < r.y ||
                 cy >= r.y + r.height)

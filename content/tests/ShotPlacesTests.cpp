@@ -204,13 +204,15 @@ protected:
         // A round thing laid on the stage and a mud spot laid on it.
         write("Textures/ball.art.json", R"({"width": 128, "height": 128, "shapes": [{"circle": [64, 64, 60], "color": "#FFB74D"}]})");
         write("Textures/mat.art.json", R"({"width": 300, "height": 60, "shapes": [{"rect": [0, 0, 300, 60], "radius": 30, "color": "#00000040"}]})");
+        write("Textures/frame.art.json", R"({"width": 128, "height": 128, "shapes": [{"rect": [0, 0, 128, 12], "color": "#5D4037"},
+            {"rect": [0, 116, 128, 12], "color": "#5D4037"}, {"rect": [0, 0, 12, 128], "color": "#5D4037"}, {"rect": [116, 0, 12, 128], "color": "#5D4037"}]})");
         write("Textures/mud.art.json", R"({"width": 32, "height": 32, "shapes": [{"circle": [16, 16, 14], "color": "#6D4C41"}]})");
         // A skeleton whose description says it stands on the ground.
         std::filesystem::create_directories(folder / "games" / "table" / "Skeletons");
         write("Skeletons/pony.json", std::string(R"({"on": "ground", )") + std::string(kPony).substr(1));
         nlohmann::json entries = nlohmann::json::array();
         entries.push_back({{"file", "Skeletons/pony.json"}, {"address", "table/Skeletons/pony.json"}, {"type", "SkeletonData"}});
-        for (const char* file : {"ball.art.json", "mat.art.json", "mud.art.json", "meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
+        for (const char* file : {"ball.art.json", "frame.art.json", "mat.art.json", "mud.art.json", "meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
                                  "host.art.json", "bark.art.json", "oldbark.art.json", "branch.art.json", "twig.art.json", "final.art.json",
                                  "strip.art.json", "sun.art.json", "glow.art.json", "panel.art.json", "house.art.json", "card-house.art.json"}) {
             const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
@@ -218,7 +220,7 @@ protected:
         }
         write("game.json", nlohmann::json{{"bundles", {{{"name", "table_assets_all.bundle"}, {"entries", entries}}}}}.dump());
         // Each picture drawn as the packer paints it, its pixels to read; a raster as a blank.
-        for (const char* name : {"ball", "mat", "mud", "meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch",
+        for (const char* name : {"ball", "frame", "mat", "mud", "meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch",
                                  "twig", "final", "strip", "sun", "glow", "panel", "house", "card-house"}) {
             const auto art = engine::Files::Read(folder / "games" / "table" / "Textures" / (std::string(name) + ".art.json"));
             if (!art) {
@@ -409,6 +411,7 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
         // A picture laid on a thing lies on what the thing paints.
         {"a mud spot on the ball", {{"sky", screen}, {"ball", ball}, {"mud", {912, 512, 32, 32}}}, ""},
         {"a mud spot half over the ball's edge", {{"sky", screen}, {"ball", ball}, {"mud", {796, 512, 32, 32}}}, ""},
+        {"a picture inside a frame that paints its edge only", {{"sky", screen}, {"frame", ball}, {"mud", {912, 512, 32, 32}}}, ""},
         {"a mud spot in the corner of the ball's box, off what it paints", {{"sky", screen}, {"ball", ball}, {"mud", {806, 406, 28, 28}}},
          "shot.png: Canvas/mud at (806,406 28x28) is laid on Canvas/ball at (800,400 256x256), but what it paints at (808,408 24x24) stands 14 px from what Canvas/ball paints"},
         {"a mud spot laid on the ball's box as its part, off what it paints",
@@ -523,6 +526,17 @@ TEST_F(FramePlacesTest, ABlankPictureShownIsTold)
          [&](engine::Transform* canvas) { character(canvas, kNoSlots)->SetColor(engine::Color(1, 1, 1, 0)); }, ""},
         {"a skeleton with no slot, off", [&](engine::Transform* canvas) { character(canvas, kNoSlots)->SetEnabled(false); }, ""},
         {"a skeleton with a slot", [&](engine::Transform* canvas) { character(canvas, kPony); }, ""},
+        {"a rig of bones without a slot whose picture follows them",
+         [&](engine::Transform* canvas) {
+             auto* rig = character(canvas, kNoSlots);
+             engine::test::UiRect("Body", rig->GetTransform(), {0, 0}, {200, 200})
+                 ->GetSceneObject()
+                 ->AddComponent<engine::Image>()
+                 ->SetSprite(engine::test::BlankPicture("body"));
+         },
+         ""},
+        {"a skeleton whose slot the game empties for now",
+         [&](engine::Transform* canvas) { character(canvas, kPony)->GetSkeleton()->Slots()[0]->SetAttachment(nullptr); }, ""},
         {"a skeleton with its slot faded out",
          [&](engine::Transform* canvas) { character(canvas, kPony)->GetSkeleton()->Slots()[0]->SetColor(engine::Color(1, 1, 1, 0)); }, ""},
     };

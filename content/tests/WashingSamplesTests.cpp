@@ -459,9 +459,18 @@ TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
 // the plate; shot half clean in the sink with the water running; the box drops in at the end.
 TEST_F(WashingSampleTest, TheFruitsAreTappedIntoTheSinkRubbedCleanAndBoxedToOneFinish)
 {
-    bool halfShot = false, boxShown = false;
+    bool halfShot = false, boxShown = false, rowShot = false;
     std::set<std::string> washedInTheSink;
+    std::map<std::string, int> sinceClean; // each fruit's frames since it came clean
     PlayFixture("washing_fruit", false, nullptr, 6000, [&] {
+        // The steps: the fruits in their row before the first tap, each fruit a while after it
+        // came clean (on its way to the plate), and the box at the end.
+        if (!rowShot && Active("Apple") && Active("Pear") && Active("Lemon") && Active("Sink")) {
+            rowShot = true;
+            Shoot("washing_fruit-row.png", "Apple");
+        }
+        for (const auto& name : washedInTheSink)
+            if (++sinceClean[name] == 45) Shoot("washing_fruit-clean-" + name + ".png", "Sink");
         for (const char* name : {"Apple", "Pear", "Lemon"}) {
             auto* dirt = engine::SceneObject::Find(std::string(name) + "Dirt");
             auto* image = dirt && dirt->ActiveInHierarchy() ? dirt->GetComponent<engine::Image>() : nullptr;
@@ -484,6 +493,8 @@ TEST_F(WashingSampleTest, TheFruitsAreTappedIntoTheSinkRubbedCleanAndBoxedToOneF
         }
     });
     EXPECT_TRUE(halfShot);
+    EXPECT_TRUE(rowShot);
+    EXPECT_EQ(sinceClean.size(), 3u) << "each fruit is shot once clean";
     EXPECT_TRUE(boxShown) << "the box has landed and sparkles";
     EXPECT_EQ(washedInTheSink, (std::set<std::string>{"Apple", "Pear", "Lemon"}));
     EXPECT_FALSE(Active("Apple")) << "a fruit that has jumped out leaves the game";
