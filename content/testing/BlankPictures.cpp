@@ -13,6 +13,7 @@
 #include "engine/testing/ThingsInPlace.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 
 #include <algorithm>
 #include <functional>
@@ -55,11 +56,24 @@ std::vector<std::string> BlankPicturesAmong(const std::vector<const engine::Scen
         }
         return false;
     };
+    // Whether its parent shows a picture of its own: what is blank on it is a part of that thing (a
+    // pattern left for a ball, a rig that times or moves it).
+    const auto onAPicture = [&](const engine::SceneObject* object) {
+        const engine::Transform* parent = object->GetTransform()->Parent();
+        if (!parent) return false;
+        const engine::SceneObject* holder = parent->GetSceneObject();
+        const engine::Image* image = shown.count(holder) ? ShownImage(holder) : nullptr;
+        const auto* renderer = holder->GetComponent<engine::SpriteRenderer>();
+        return (image && image->GetSprite()) || (renderer && renderer->IsActiveAndEnabled() && renderer->GetSprite());
+    };
     std::vector<std::string> faults;
     for (const engine::SceneObject* object : objects) {
         if (const engine::Image* image = ShownImage(object)) {
             const engine::Color c = image->Color();
-            if (image->GetSprite() || c.r < 0.99f || c.g < 0.99f || c.b < 0.99f || holdsAPicture(object)) continue;
+            // An opaque white square: a veil of white (a tray's glass) or a mask's shape is meant.
+            if (image->GetSprite() || c.r < 0.99f || c.g < 0.99f || c.b < 0.99f || image->DrawColor().a < 0.95f ||
+                object->GetComponent<engine::Mask>() || holdsAPicture(object) || onAPicture(object))
+                continue;
             // A plain white curtain over the screen is a fade, not a picture.
             const auto rect = engine::testing::ScreenRectOf(object, false);
             if (!rect || !MadeOut(*rect) || IsBackdrop(*rect)) continue;
@@ -67,15 +81,11 @@ std::vector<std::string> BlankPicturesAmong(const std::vector<const engine::Scen
                              " is an image with no picture, drawn as a plain white square");
             continue;
         }
+        // An interface character (a world rig's things are drawn by the world's pictures).
         const auto skeleton = DrawnSkeletonOf(object);
-        if (!skeleton || HasDrawnSlot(*skeleton->skeleton) || holdsAPicture(object)) continue;
-        // A rig of bones on a thing that shows its own picture (its parent's) times or moves it.
-        if (const engine::Transform* parent = object->GetTransform()->Parent()) {
-            const engine::SceneObject* holder = parent->GetSceneObject();
-            const engine::Image* image = shown.count(holder) ? ShownImage(holder) : nullptr;
-            const auto* renderer = holder->GetComponent<engine::SpriteRenderer>();
-            if ((image && image->GetSprite()) || (renderer && renderer->IsActiveAndEnabled() && renderer->GetSprite())) continue;
-        }
+        if (!skeleton || !dynamic_cast<const engine::SkeletonGraphic*>(skeleton->skeleton) || HasDrawnSlot(*skeleton->skeleton) ||
+            holdsAPicture(object) || onAPicture(object))
+            continue;
         // Where it stands: a rig of bones whose thing another picture draws there is no blank.
         const auto rect = engine::testing::ScreenRectOf(object, false);
         if (!rect || !engine::testing::Overlap(*rect, {0, 0, engine::Screen::Width(), engine::Screen::Height()})) continue;

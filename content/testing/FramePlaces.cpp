@@ -201,11 +201,12 @@ std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, cons
         const engine::Transform* holder = laid.object->GetTransform()->Parent();
         for (size_t j = i; j-- > 0 && !under;) {
             const DrawnInFrame& other = drawn[j];
-            if (!known(other) || sample.pictures.at(other.sprite->Name()).model.ground) continue;
+            if (!known(other) || other.sprite == laid.sprite || sample.pictures.at(other.sprite->Name()).model.ground) continue;
             const engine::Transform* at = other.object->GetTransform();
             if (!holder || (at != holder && at->Parent() != holder)) continue;
             const engine::RectInt r = PaintedOf(sample, other);
-            if (long(r.width) * r.height <= long(paints.width) * paints.height || cx < r.x || cx >= r.x + r.width || cy < r.y ||
+            // Laid on it, a sticker on a thing: a quarter of its size or less, not one of a pile of alike ones.
+            if (long(r.width) * r.height < 4L * paints.width * paints.height || cx < r.x || cx >= r.x + r.width || cy < r.y ||
                 cy >= r.y + r.height)
                 continue;
             under = &other, underPaints = r;
