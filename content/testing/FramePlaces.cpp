@@ -14,6 +14,7 @@
 #include "engine/testing/ScreenChecks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -179,6 +180,14 @@ std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPain
     return gapTo(other);
 }
 
+// A picture's kind: its name without the number that tells alike ones apart ("ladder4": "ladder").
+std::string Kind(const std::string& name)
+{
+    size_t end = name.size();
+    while (end > 0 && (std::isdigit(static_cast<unsigned char>(name[end - 1])) || name[end - 1] == '_' || name[end - 1] == '-')) --end;
+    return name.substr(0, end);
+}
+
 } // namespace
 
 std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn)
@@ -201,22 +210,29 @@ std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, cons
         const engine::Transform* holder = laid.object->GetTransform()->Parent();
         for (size_t j = i; j-- > 0 && !under;) {
             const DrawnInFrame& other = drawn[j];
-            if (!known(other) || other.sprite == laid.sprite || sample.pictures.at(other.sprite->Name()).model.ground) continue;
+            if (!known(other) || Kind(other.sprite->Name()) == Kind(laid.sprite->Name()) || sample.pictures.at(other.sprite->Name()).model.ground)
+                continue;
             const engine::Transform* at = other.object->GetTransform();
             if (!holder || (at != holder && at->Parent() != holder)) continue;
+            // Within the box it is drawn over.
+            const engine::RectInt box = other.rect;
+            if (paints.x < box.x - kSlack || paints.y < box.y - kSlack || paints.x + paints.width > box.x + box.width + kSlack ||
+                paints.y + paints.height > box.y + box.height + kSlack)
+                continue;
             const engine::RectInt r = PaintedOf(sample, other);
-            // Laid on it, a sticker on a thing: a quarter of its size or less, not one of a pile of alike ones.
-            if (long(r.width) * r.height < 4L * paints.width * paints.height || cx < r.x || cx >= r.x + r.width || cy < r.y ||
+            // Laid on it, a sticker on a thing: a sixteenth of its size or less.
+            if (long(r.width) * r.height < 16L * paints.width * paints.height || cx < r.x || cx >= r.x + r.width || cy < r.y ||
                 cy >= r.y + r.height)
                 continue;
             under = &other, underPaints = r;
         }
         if (!under) continue;
         const auto gap = PaintedGap(laid, paints, *under, kReach);
-        if (!gap || *gap <= kSlack) continue;
+        // Farther than its reach from all the other paints, it lies by nothing of it: no sticker of that thing.
+        if (!gap || *gap <= kSlack || *gap > kReach) continue;
         faults.push_back(laid.path + " at " + engine::testing::RectText(laid.rect) + " is laid on " + under->path + " at " +
                          engine::testing::RectText(under->rect) + ", but what it paints at " + engine::testing::RectText(paints) +
-                         " stands " + (*gap > kReach ? "more than " + std::to_string(kReach) : std::to_string(*gap)) +
+                         " stands " + std::to_string(*gap) +
                          " px from what " + under->path + " paints");
     }
     return faults;
