@@ -17,6 +17,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace velmora::content::testing {
 
@@ -180,11 +181,13 @@ std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPain
     return gapTo(other);
 }
 
-// A picture's kind: its name without the number that tells alike ones apart ("ladder4": "ladder").
+// A picture's or an object's kind: its name without the number that tells alike ones apart
+// ("ladder4", "Ladder: 4": "ladder", "Ladder").
 std::string Kind(const std::string& name)
 {
     size_t end = name.size();
-    while (end > 0 && (std::isdigit(static_cast<unsigned char>(name[end - 1])) || name[end - 1] == '_' || name[end - 1] == '-')) --end;
+    while (end > 0 && (std::isdigit(static_cast<unsigned char>(name[end - 1])) || std::string_view("_-: ").find(name[end - 1]) != std::string_view::npos))
+        --end;
     return name.substr(0, end);
 }
 
@@ -210,7 +213,8 @@ std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, cons
         const engine::Transform* holder = laid.object->GetTransform()->Parent();
         for (size_t j = i; j-- > 0 && !under;) {
             const DrawnInFrame& other = drawn[j];
-            if (!known(other) || Kind(other.sprite->Name()) == Kind(laid.sprite->Name()) || sample.pictures.at(other.sprite->Name()).model.ground)
+            if (!known(other) || Kind(other.sprite->Name()) == Kind(laid.sprite->Name()) ||
+                Kind(other.object->Name()) == Kind(laid.object->Name()) || sample.pictures.at(other.sprite->Name()).model.ground)
                 continue;
             const engine::Transform* at = other.object->GetTransform();
             if (!holder || (at != holder && at->Parent() != holder)) continue;
