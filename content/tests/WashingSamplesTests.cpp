@@ -460,12 +460,14 @@ TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
 TEST_F(WashingSampleTest, TheFruitsAreTappedIntoTheSinkRubbedCleanAndBoxedToOneFinish)
 {
     bool halfShot = false, boxShown = false, rowShot = false;
+    int rowFrames = 0;
     std::set<std::string> washedInTheSink;
     std::map<std::string, int> sinceClean; // each fruit's frames since it came clean
     PlayFixture("washing_fruit", false, nullptr, 6000, [&] {
         // The steps: the fruits in their row before the first tap, each fruit a while after it
         // came clean (on its way to the plate), and the box at the end.
-        if (!rowShot && Active("Apple") && Active("Pear") && Active("Lemon") && Active("Sink")) {
+        rowFrames = Active("Apple") && Active("Pear") && Active("Lemon") && Active("Sink") ? rowFrames + 1 : 0;
+        if (!rowShot && rowFrames == 90) { // past the opening fade
             rowShot = true;
             Shoot("washing_fruit-row.png", "Apple");
         }
