@@ -70,6 +70,28 @@ std::optional<engine::RectInt> DrawnRectOf(const engine::SkeletonDriver& skeleto
     return DrawnRectOfItems(items, skeleton.Atlas().get(), toScreen, painted);
 }
 
+std::vector<engine::RectInt> DrawnPartsOf(const engine::SkeletonDriver& skeleton,
+                                          const std::function<engine::Vector2(engine::Vector2)>& toScreen)
+{
+    std::vector<engine::SkeletonDrawItem> items;
+    skeleton.GetDrawItems(items);
+    std::vector<engine::RectInt> parts;
+    for (const auto& item : items)
+        if (const auto rect = DrawnRectOfItems({item}, skeleton.Atlas().get(), toScreen, true)) parts.push_back(*rect);
+    return parts;
+}
+
+bool HasDrawnSlot(const engine::SkeletonDriver& skeleton)
+{
+    const engine::SkeletonData* data = skeleton.GetSkeletonData();
+    const engine::SkeletonAtlas* atlas = skeleton.Atlas().get();
+    if (!data || !atlas) return false;
+    for (const auto& skin : data->Skins())
+        for (const auto& [slot, attachment] : skin->Attachments())
+            if (slot >= 0 && size_t(slot) < data->Slots().size() && attachment->IsImage() && atlas->Find(attachment->RegionName())) return true;
+    return false;
+}
+
 namespace {
 
 // What the skeleton paints with its bones in their setup pose, each slot showing what it shows

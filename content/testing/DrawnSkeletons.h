@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora::content::testing {
 
@@ -31,6 +32,16 @@ std::optional<DrawnSkeleton> DrawnSkeletonOf(const engine::SceneObject* object);
 // see-through margins. Empty when it draws nothing.
 std::optional<engine::RectInt> DrawnRectOf(const engine::SkeletonDriver& skeleton,
                                            const std::function<engine::Vector2(engine::Vector2)>& toScreen, bool painted = false);
+
+// What each of its drawn slots paints on the screen (DrawnRectOf's `painted` reach of each), in the
+// order they are drawn; a slot that paints nothing is left out.
+std::vector<engine::RectInt> DrawnPartsOf(const engine::SkeletonDriver& skeleton,
+                                          const std::function<engine::Vector2(engine::Vector2)>& toScreen);
+
+// Whether it has a slot to draw: a slot with a picture among its skins' attachments whose region
+// its atlas holds, shown now or not (the game may hide a slot, or show it later). A skeleton
+// without one draws nothing however it is shown.
+bool HasDrawnSlot(const engine::SkeletonDriver& skeleton);
 
 // The drawn skeleton as a thing of the shot, named by `path` and its file: where its description
 // puts it, or unsaid (`said` false) when the sample says nothing of it; on the ground, whatever it

@@ -10,10 +10,14 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/ScreenChecks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <optional>
+#include <string_view>
 
 namespace velmora::content::testing {
 
@@ -65,7 +69,178 @@ bool OnAnotherPicture(const SamplePictures& sample, const std::vector<DrawnInFra
     });
 }
 
+// What a drawn picture paints at each screen pixel of `where`: its sprite stretched over its rect,
+// mirrored as it is drawn; a row of `where`'s width from its bottom row up. Empty when its texture
+// holds no pixels to read.
+std::vector<bool> PaintedMask(const DrawnInFrame& item, engine::RectInt where)
+{
+    const engine::Texture2D* texture = item.sprite ? item.sprite->GetTexture().get() : nullptr;
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0 || item.rect.width <= 0 || item.rect.height <= 0) return {};
+    const engine::Vector3 scale = item.object->GetTransform()->LossyScale();
+    bool mx = scale.x < 0, my = scale.y < 0;
+    if (const auto* renderer = item.object->GetComponent<engine::SpriteRenderer>()) mx = mx != renderer->FlipX(), my = my != renderer->FlipY();
+    const engine::Rect texels = item.sprite->TextureRect();
+    std::vector<bool> mask(size_t(std::max(0, where.width)) * size_t(std::max(0, where.height)), false);
+    bool any = false;
+    for (int y = 0; y < where.height; ++y)
+        for (int x = 0; x < where.width; ++x) {
+            const int sx = where.x + x, sy = where.y + y;
+            if (sx < item.rect.x || sy < item.rect.y || sx >= item.rect.x + item.rect.width || sy >= item.rect.y + item.rect.height) continue;
+            float s = (float(sx - item.rect.x) + 0.5f) / float(item.rect.width), t = (float(sy - item.rect.y) + 0.5f) / float(item.rect.height);
+            if (mx) s = 1 - s;
+            if (my) t = 1 - t;
+            const int tx = std::clamp(int(texels.x + s * texels.width), 0, texture->Width() - 1);
+            const int ty = std::clamp(int(texels.y + t * texels.height), 0, texture->Height() - 1);
+            if (texture->Texel(tx, ty).a > 40) mask[size_t(y) * size_t(where.width) + size_t(x)] = any = true;
+        }
+    return any ? mask : std::vector<bool>{};
+}
+
+// What a drawn picture covers over `box`: what it paints and what that encloses (a frame's or an
+// outline's inside), a row of `box`'s width from its bottom row up. Empty when it paints nothing
+// readable.
+std::vector<bool> CoveredMask(const DrawnInFrame& item, engine::RectInt box)
+{
+    std::vector<bool> mask = PaintedMask(item, box);
+    if (mask.empty()) return mask;
+    // The open ground reached from the box's edge without crossing what it paints.
+    const int w = box.width, h = box.height;
+    std::vector<bool> open(mask.size(), false);
+    std::vector<size_t> next;
+    const auto reach = [&](int x, int y) {
+        const size_t i = size_t(y) * size_t(w) + size_t(x);
+        if (!mask[i] && !open[i]) open[i] = true, next.push_back(i);
+    };
+    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+    while (!next.empty()) {
+        const size_t i = next.back();
+        next.pop_back();
+        const int x = int(i % size_t(w)), y = int(i / size_t(w));
+        if (x > 0) reach(x - 1, y);
+        if (x + 1 < w) reach(x + 1, y);
+        if (y > 0) reach(x, y - 1);
+        if (y + 1 < h) reach(x, y + 1);
+    }
+    for (size_t i = 0; i < mask.size(); ++i) mask[i] = !open[i];
+    return mask;
+}
+
+// Each pixel's distance (the larger of its two steps) to the nearest `near` holds, up to `far`.
+std::vector<int> DistancesTo(const std::vector<bool>& near, int w, int h, int far)
+{
+    std::vector<int> apart(size_t(w) * size_t(h), far);
+    const auto at = [&](int x, int y) -> int& { return apart[size_t(y) * size_t(w) + size_t(x)]; };
+    for (size_t i = 0; i < near.size(); ++i)
+        if (near[i]) apart[i] = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int& d = at(x, y);
+            if (x > 0) d = std::min(d, at(x - 1, y) + 1);
+            if (y > 0) d = std::min({d, at(x, y - 1) + 1, x > 0 ? at(x - 1, y - 1) + 1 : far, x + 1 < w ? at(x + 1, y - 1) + 1 : far});
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            int& d = at(x, y);
+            if (x + 1 < w) d = std::min(d, at(x + 1, y) + 1);
+            if (y + 1 < h) d = std::min({d, at(x, y + 1) + 1, x + 1 < w ? at(x + 1, y + 1) + 1 : far, x > 0 ? at(x - 1, y + 1) + 1 : far});
+        }
+    return apart;
+}
+
+// How far what `laid` paints stands from what `under` covers (what it paints and encloses), in
+// screen pixels (0 where they touch), looked for within `reach` of the laid picture; none when
+// either paints nothing readable, `reach` + 1 when nothing of `under` is that near.
+std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPaints, const DrawnInFrame& under, int reach)
+{
+    const engine::RectInt where{laidPaints.x - reach, laidPaints.y - reach, laidPaints.width + 2 * reach, laidPaints.height + 2 * reach};
+    const auto own = PaintedMask(laid, where);
+    if (own.empty()) return std::nullopt;
+    const int w = where.width, h = where.height, far = reach + 1;
+    const auto gapTo = [&](const std::vector<bool>& other) {
+        const auto apart = DistancesTo(other, w, h, far);
+        int gap = far;
+        for (size_t i = 0; i < own.size(); ++i)
+            if (own[i]) gap = std::min(gap, apart[i]);
+        return gap;
+    };
+    const auto painted = PaintedMask(under, where);
+    if (!painted.empty())
+        if (const int gap = gapTo(painted); gap == 0) return gap;
+    // What it encloses counts: read over the whole of it, its edge a pixel clear.
+    const engine::RectInt box{under.rect.x - 1, under.rect.y - 1, under.rect.width + 2, under.rect.height + 2};
+    const auto covered = CoveredMask(under, box);
+    if (covered.empty()) return std::nullopt;
+    std::vector<bool> other(own.size(), false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int bx = where.x + x - box.x, by = where.y + y - box.y;
+            if (bx >= 0 && by >= 0 && bx < box.width && by < box.height)
+                other[size_t(y) * size_t(w) + size_t(x)] = covered[size_t(by) * size_t(box.width) + size_t(bx)];
+        }
+    return gapTo(other);
+}
+
+// A picture's or an object's kind: its name without the number that tells alike ones apart
+// ("ladder4", "Ladder: 4": "ladder", "Ladder").
+std::string Kind(const std::string& name)
+{
+    size_t end = name.size();
+    while (end > 0 && (std::isdigit(static_cast<unsigned char>(name[end - 1])) || std::string_view("_-: ").find(name[end - 1]) != std::string_view::npos))
+        --end;
+    return name.substr(0, end);
+}
+
 } // namespace
+
+std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn)
+{
+    constexpr int kSlack = 2, kReach = 160;
+    std::vector<std::string> faults;
+    const auto known = [&](const DrawnInFrame& item) {
+        return item.sprite && item.object && !sample.stages.count(item.sprite->Name()) && sample.pictures.count(item.sprite->Name()) &&
+               !IsBackdrop(item.rect);
+    };
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const DrawnInFrame& laid = drawn[i];
+        if (!known(laid)) continue;
+        const engine::RectInt paints = PaintedOf(sample, laid);
+        const int cx = paints.x + paints.width / 2, cy = paints.y + paints.height / 2;
+        // What it lies on: the last picture drawn before it that holds it or lies beside it in
+        // one holder, larger than it, round its middle.
+        const DrawnInFrame* under = nullptr;
+        engine::RectInt underPaints;
+        const engine::Transform* holder = laid.object->GetTransform()->Parent();
+        for (size_t j = i; j-- > 0 && !under;) {
+            const DrawnInFrame& other = drawn[j];
+            if (!known(other) || Kind(other.sprite->Name()) == Kind(laid.sprite->Name()) ||
+                Kind(other.object->Name()) == Kind(laid.object->Name()) || sample.pictures.at(other.sprite->Name()).model.ground)
+                continue;
+            const engine::Transform* at = other.object->GetTransform();
+            if (!holder || (at != holder && at->Parent() != holder)) continue;
+            // Within the box it is drawn over.
+            const engine::RectInt box = other.rect;
+            if (paints.x < box.x - kSlack || paints.y < box.y - kSlack || paints.x + paints.width > box.x + box.width + kSlack ||
+                paints.y + paints.height > box.y + box.height + kSlack)
+                continue;
+            const engine::RectInt r = PaintedOf(sample, other);
+            // Laid on it, a sticker on a thing: a sixteenth of its size or less.
+            if (long(r.width) * r.height < 16L * paints.width * paints.height || cx < r.x || cx >= r.x + r.width || cy < r.y ||
+                cy >= r.y + r.height)
+                continue;
+            under = &other, underPaints = r;
+        }
+        if (!under) continue;
+        const auto gap = PaintedGap(laid, paints, *under, kReach);
+        // Farther than its reach from all the other paints, it lies by nothing of it: no sticker of that thing.
+        if (!gap || *gap <= kSlack || *gap > kReach) continue;
+        faults.push_back(laid.path + " at " + engine::testing::RectText(laid.rect) + " is laid on " + under->path + " at " +
+                         engine::testing::RectText(under->rect) + ", but what it paints at " + engine::testing::RectText(paints) +
+                         " stands " + std::to_string(*gap) +
+                         " px from what " + under->path + " paints");
+    }
+    return faults;
+}
 
 std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn)
 {
@@ -147,8 +322,10 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
         if (!marked && (IsBackdrop(placed->rect) || (played && played(item.object)))) continue;
         things.push_back(*placed);
     }
-    if (faults)
+    if (faults) {
         for (auto& fault : PartsApart(sample, drawn)) faults->push_back(std::move(fault));
+        for (auto& fault : LaidOffWhatTheyLieOn(sample, drawn)) faults->push_back(std::move(fault));
+    }
 }
 
 } // namespace velmora::content::testing

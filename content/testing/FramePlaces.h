@@ -34,7 +34,7 @@ struct DrawnInFrame {
 // that says no place, but the same three, where its nature puts it (PictureNature). A skeleton
 // or a marked picture whose picture stands on its shadow stands, whatever it is marked. A raster
 // backdrop that says nothing beside it of its ground is told in `faults`, and so are the parts of
-// one thing drawn apart (PartsApart).
+// one thing drawn apart (PartsApart) and what is laid on a thing off it (LaidOffWhatTheyLieOn).
 void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn,
                    const std::function<bool(const engine::SceneObject*)>& played, std::vector<engine::testing::GroundOnScreen>& grounds,
                    std::vector<engine::testing::PlacedOnScreen>& things, std::vector<std::string>* faults = nullptr);
@@ -46,6 +46,15 @@ void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>
 // meets what another of its parts paints that meets it so (a hat resting on the crown on a head).
 // One line each part apart, naming it, its thing and the gap in pixels to what the thing paints.
 std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn);
+
+// Pictures laid on a thing (a mud spot, a soap patch, a sticker, a label) off what the thing paints:
+// a picture drawn over one of another kind (not ladder4 on ladder8) sixteen times its size or more
+// that holds it or lies beside it in one holder, within the box that one is drawn over and its
+// middle inside what that one paints, lies on the pixels that one paints (or encloses: a frame's,
+// an outline's inside), within a smoothed edge's slack; half over its edge is on it, and one
+// farther than 160 px from all it paints lies by nothing of it. Read from the pictures' own pixels
+// as they are drawn. One line each, naming both and the gap in pixels.
+std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn);
 
 // A backdrop: a picture over a quarter of the screen or more (`rect` on the screen).
 bool IsBackdrop(engine::RectInt rect);

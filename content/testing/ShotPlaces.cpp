@@ -2,10 +2,12 @@
 // program draws the sample (a module's lesson, a kit's, the shell's): the sample is the one whose
 // scene the last content catalog naming a sample's scene brought, while that scene is the active
 // one. The samples fixture checks its games' shots itself, with more (SampleFixture.cpp).
+#include "content/testing/BlankPictures.h"
 #include "content/testing/DrawnSkeletons.h"
 #include "content/testing/FramePlaces.h"
 #include "content/testing/PlayedWith.h"
 #include "content/testing/SamplePictures.h"
+#include "content/testing/StandingWatch.h"
 
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/ResourceLocator.h"
@@ -20,6 +22,7 @@
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Image.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -108,8 +111,14 @@ void PlacesNow(const std::string& shot, std::vector<engine::testing::GroundOnScr
     }
     std::vector<std::string> faults;
     const auto played = PlayedWithAmong(objects);
-    PlacesOfFrame(
-        at->second, drawn, [&](const engine::SceneObject* object) { return HeldBy(object, played); }, grounds, things, &faults);
+    const auto isPlayed = [&](const engine::SceneObject* object) { return HeldBy(object, played); };
+    PlacesOfFrame(at->second, drawn, isPlayed, grounds, things, &faults);
+    for (auto& fault : BlankPicturesAmong(objects)) faults.push_back(std::move(fault));
+    // What stood on something keeps it while the same test shows the same sample.
+    static std::pair<std::string, const ::testing::TestInfo*> watched;
+    static StandingWatch standing;
+    if (const std::pair now{id, ::testing::UnitTest::GetInstance()->current_test_info()}; watched != now) standing.Clear(), watched = now;
+    for (const auto& fault : standing.Look(shot, StandingNow(at->second, drawn, isPlayed))) ADD_FAILURE() << fault;
     for (const auto& fault : faults)
         if (told.insert(id + fault).second) ADD_FAILURE() << shot << ": " << fault;
 }

@@ -15,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -150,13 +151,34 @@ TEST_F(PlatformerSampleTest, TheBoatFixtureCollectsSortsAndLeavesByBack)
     int firstFrame = -1;
     int lastFrame = -1;
     int most = 0;
-    bool shot = false;
+    bool shot = false, level2Shot = false;
+    int collectingFrames = 0;
     const auto status = RunDownTheMenuRoad(id, folder, 7000, [&] {
         auto* game = GameMain::Inst;
         if (!game) return;
         if (firstFrame < 0) firstFrame = engine::Time::FrameCount();
         lastFrame = engine::Time::FrameCount();
         most = std::max(most, game->CurrentLevelNumber());
+        // Level 2's collecting stage, once its fade has gone: the boat on the water, no can left over it.
+        if (!level2Shot && game->CurrentLevelNumber() == 2 && !game->IsInSortMode()) {
+            auto* blackout = engine::SceneObject::Find("Blackout");
+            auto* group = blackout ? blackout->GetComponent<engine::CanvasGroup>() : nullptr;
+            const bool clear = !blackout || !blackout->ActiveInHierarchy() || (group && group->Alpha() < 0.01f);
+            collectingFrames = clear ? collectingFrames + 1 : 0;
+            if (collectingFrames == 90) {
+                level2Shot = true;
+                engine::SoftwareRenderer::Get().RenderFrame();
+                ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                           (id + "-level2.png")));
+                const auto& frame = *engine::RenderTexture::ScreenBuffer();
+                EXPECT_TRUE(engine::testing::Shows(frame, "Boat")) << "the boat is seen";
+                for (auto& can : game->_cansList) {
+                    SCOPED_TRACE(can->GetSceneObject()->Name());
+                    EXPECT_FALSE(can->GetSceneObject()->ActiveInHierarchy() && engine::testing::Shows(frame, can->GetSceneObject()))
+                        << "no can stays over the water";
+                }
+            }
+        }
         if (shot || !game->IsInSortMode() || game->_usedTrashSortableList.size() != 5) return;
         // Every piece can be taken and stands on its slot.
         for (auto& piece : game->_usedTrashSortableList) {
@@ -197,6 +219,7 @@ TEST_F(PlatformerSampleTest, TheBoatFixtureCollectsSortsAndLeavesByBack)
     }
     EXPECT_EQ(status, 0) << launcher->Player()->Failure();
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(level2Shot) << "level 2's collecting stage is shot";
     EXPECT_EQ(most, 2) << "the sorted level led to the next";
     EXPECT_GE(lastFrame - firstFrame, 4000);
     EXPECT_TRUE(log->Contains("[UICanvasGame] OnButtonBackClick"));

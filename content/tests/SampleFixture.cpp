@@ -2,6 +2,7 @@
 // (the canvas template's JSON reading alone cost a second of every one).
 #include "content/tests/SampleFixture.h"
 #include "content/tests/PictureTexts.h"
+#include "content/testing/BlankPictures.h"
 #include "content/testing/PlayedWith.h"
 
 #include "shell/games/LoadConfigGameDatabase.h"
@@ -133,6 +134,7 @@ void SampleFixtureTest::SetUp()
         ExpectMovedSceneryClearOfPieces(shot);
         ExpectPiecesAndKeysOnTheirGround(shot);
         ExpectThingsInTheirPlaces(shot);
+        ExpectStandingKeptAndNoBlankPictures(shot);
         // What the shot shows joins the ground the pieces take, whatever frame it falls on.
         if (!_sampleId.empty()) NotePieces();
     });
@@ -676,6 +678,7 @@ void SampleFixtureTest::PlaySample(const std::string& id)
     _movedToldOnce.clear();
     _movedBySprite.reset();
     _samplePictures = {};
+    _standing.Clear();
 }
 
 bool SampleFixtureTest::RecordingPieces()
@@ -1040,18 +1043,36 @@ void SampleFixtureTest::PlacesNow(std::vector<GroundOnScreen>& grounds, std::vec
                                   std::vector<std::string>* faults)
 {
     MovedScenery(); // the sample's pictures are read
-    std::optional<std::vector<velmora::content::testing::PlayedThing>> played; // what a child plays with
+    velmora::content::testing::PlacesOfFrame(_samplePictures, DrawnNow(), PlayedNow(), grounds, things, faults);
+}
+
+std::vector<velmora::content::testing::DrawnInFrame> SampleFixtureTest::DrawnNow()
+{
     // The scenery and the game's own pictures of one look at the frame: each picture is one or the
     // other. Every size of them: a small part is a part all the same.
     const auto pictures = AllPicturesNow(false, true);
     std::vector<velmora::content::testing::DrawnInFrame> drawn;
     for (const auto* kind : {&pictures[1], &pictures[0]})
         for (const auto& picture : *kind) drawn.push_back({picture.object, SpriteOf(picture.drawn), picture.rect, PathOfObject(picture.object)});
-    const auto isPlayed = [&](const engine::SceneObject* object) {
-        if (!played) played = PlayedWithAmong(GameObjectsNow());
-        return HeldBy(object, *played);
+    return drawn;
+}
+
+std::function<bool(const engine::SceneObject*)> SampleFixtureTest::PlayedNow()
+{
+    auto played = std::make_shared<std::optional<std::vector<velmora::content::testing::PlayedThing>>>();
+    return [played](const engine::SceneObject* object) {
+        if (!*played) *played = PlayedWithAmong(GameObjectsNow());
+        return HeldBy(object, **played);
     };
-    velmora::content::testing::PlacesOfFrame(_samplePictures, drawn, isPlayed, grounds, things, faults);
+}
+
+void SampleFixtureTest::ExpectStandingKeptAndNoBlankPictures(const std::string& shot)
+{
+    if (_sampleId.empty() || MenuShows()) return;
+    MovedScenery(); // the sample's pictures are read
+    const auto standing = velmora::content::testing::StandingNow(_samplePictures, DrawnNow(), PlayedNow());
+    for (const auto& fault : _standing.Look(shot, standing)) ADD_FAILURE() << fault;
+    for (const auto& fault : velmora::content::testing::BlankPicturesAmong(GameObjectsNow())) ADD_FAILURE() << shot << ": " << fault;
 }
 
 std::vector<PanelOnScreen> SampleFixtureTest::PanelsNow() { return engine::testing::PanelsAmong(GameObjectsNow()); }

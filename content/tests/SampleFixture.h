@@ -25,6 +25,7 @@
 #include "content/testing/DrawnSkeletons.h"
 #include "content/testing/FramePlaces.h"
 #include "content/testing/SamplePictures.h"
+#include "content/testing/StandingWatch.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ThingsInPlace.h"
@@ -264,6 +265,14 @@ protected:
     // What the grounds, surfaces and placed things of the pictures drawn now are (the art read as
     // the sample packs it), and the panels the game draws now.
     void PlacesNow(std::vector<GroundOnScreen>& grounds, std::vector<PlacedOnScreen>& things, std::vector<std::string>* faults = nullptr);
+    // The pictures and skeletons drawn now, of every size (the scenery's first), and whether a
+    // child plays with an object, read once when first asked.
+    std::vector<velmora::content::testing::DrawnInFrame> DrawnNow();
+    std::function<bool(const engine::SceneObject*)> PlayedNow();
+    // Every shot: what stood on something at its foot in an earlier shot of the play keeps it
+    // (StandingWatch), and nothing shown is a blank picture (BlankPicturesAmong).
+    void ExpectStandingKeptAndNoBlankPictures(const std::string& shot);
+    velmora::content::testing::StandingWatch _standing;
     static std::vector<PanelOnScreen> PanelsNow();
     // Every few frames of a game: where its pieces stand now (and came through since the last
     // look) joins the ground they take, and the moved scenery stays clear of them.

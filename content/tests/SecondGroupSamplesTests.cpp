@@ -7,6 +7,8 @@
 #include "GameContents/kits/toolkit/core/ModuleContext.h"
 #include "GameContents/kits/toolkit/steps/SimpleSteps.h"
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
@@ -55,7 +57,37 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
     // What the steps do before the drag game, seen frame by frame.
     bool hintOnButtonWhileWaiting = false, waitedForTheButton = false, chainOutlivedItsStep = false;
     int waitFrames = 0;
+    // The taps' doors and episode, each shot once its character shows: at the doors holding the
+    // picture asked for, in the episode beside the podium.
+    bool doorsShot = false, episodeShot = false;
+    int doorsFrames = 0, episodeFrames = 0;
+    const auto shownFor = [](const char* name, int& frames) {
+        auto* obj = engine::SceneObject::Find(name);
+        auto* rig = obj && obj->ActiveInHierarchy() ? obj->GetComponent<engine::SkeletonGraphic>() : nullptr;
+        frames = rig && rig->IsDrawn() && rig->DrawColor().a > 0.99f ? frames + 1 : 0;
+        return rig;
+    };
     auto eachFrame = [&] {
+        if (id == "find_a_match_group2_taps") {
+            if (auto* rig = shownFor("DoorCharacter", doorsFrames); !doorsShot && rig && doorsFrames > 30) {
+                const engine::Slot* ask = rig->GetSkeleton() ? rig->GetSkeleton()->FindSlot("ask") : nullptr;
+                if (ask && ask->Color().a > 0.99f && ask->GetAttachment()) {
+                    doorsShot = true;
+                    const auto& frame = Shoot(id + "-doors.png");
+                    EXPECT_TRUE(engine::testing::Shows(frame, "DoorCharacter")) << "the character shows at the doors";
+                    // The picture asked for is one of the doors' own: what the character holds is found behind one.
+                    const std::string asked = ask->GetAttachment()->name;
+                    EXPECT_TRUE(asked == "ask0" || asked == "ask1") << asked;
+                }
+            }
+            if (shownFor("Character0", episodeFrames); !episodeShot && episodeFrames > 30) {
+                episodeShot = true;
+                const auto& frame = Shoot(id + "-episode.png");
+                EXPECT_TRUE(engine::testing::Shows(frame, "Character0")) << "the episode's character shows";
+                EXPECT_TRUE(engine::testing::Shows(frame, "Podium")) << "the podium shows";
+            }
+            return;
+        }
         if (id != "find_a_match_group2_steps") return;
         if (auto* wait = engine::SceneObject::FindObjectOfType<GameContents::Fenwarlo_find_a_match_0c46a55f::WaitForActionElement>()) {
             if (wait->GetSceneObject()->ActiveInHierarchy()) {
@@ -128,6 +160,8 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
         EXPECT_EQ(log->Count("Init FindMatchLogic"), 1);
     }
     if (id == "find_a_match_group2_taps") {
+        EXPECT_TRUE(doorsShot) << "the doors' character held the picture asked for";
+        EXPECT_TRUE(episodeShot) << "the episode's character stood by the podium";
         EXPECT_EQ(log->Count("!!!!!!!!!"), 2);
         EXPECT_FALSE(log->Contains("!!!!!!!!!!!!!!!!!!!!!!!!!")) << "one episode, no closing after the last stage";
     }

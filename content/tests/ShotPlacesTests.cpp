@@ -3,14 +3,28 @@
 #include "content/testing/FramePlaces.h"
 #include "content/testing/PlayedWith.h"
 #include "content/testing/SamplePictures.h"
+#include "content/testing/BlankPictures.h"
+#include "content/testing/StandingWatch.h"
 
+#include "tools/content-pack/ArtPainter.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonAtlas.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/assets/AssetDelivery.h"
+#include "engine/core/Files.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 #include "engine/testing/SceneParts.h"
 #include "engine/testing/TestCatalog.h"
 #include "engine/testing/TreePaths.h"
@@ -24,6 +38,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -186,18 +201,49 @@ protected:
             {"emoji": "house", "at": [64, 64], "size": 110}]})");
         // A panel a game lays its pictures on: a board of one colour.
         write("Textures/panel.art.json", R"({"width": 256, "height": 256, "shapes": [{"rect": [0, 0, 256, 256], "radius": 24, "color": "#FFF8E1"}]})");
+        // A round thing laid on the stage and a mud spot laid on it.
+        write("Textures/ball.art.json", R"({"width": 128, "height": 128, "shapes": [{"circle": [64, 64, 60], "color": "#FFB74D"}]})");
+        write("Textures/mat.art.json", R"({"width": 300, "height": 60, "shapes": [{"rect": [0, 0, 300, 60], "radius": 30, "color": "#00000040"}]})");
+        write("Textures/frame.art.json", R"({"width": 128, "height": 128, "shapes": [{"rect": [0, 0, 128, 12], "color": "#5D4037"},
+            {"rect": [0, 116, 128, 12], "color": "#5D4037"}, {"rect": [0, 0, 12, 128], "color": "#5D4037"}, {"rect": [116, 0, 12, 128], "color": "#5D4037"}]})");
+        write("Textures/mud.art.json", R"({"width": 32, "height": 32, "shapes": [{"circle": [16, 16, 14], "color": "#6D4C41"}]})");
+        // A skeleton whose description says it stands on the ground.
+        std::filesystem::create_directories(folder / "games" / "table" / "Skeletons");
+        write("Skeletons/pony.json", std::string(R"({"on": "ground", )") + std::string(kPony).substr(1));
         nlohmann::json entries = nlohmann::json::array();
-        for (const char* file : {"meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
+        entries.push_back({{"file", "Skeletons/pony.json"}, {"address", "table/Skeletons/pony.json"}, {"type", "SkeletonData"}});
+        for (const char* file : {"ball.art.json", "frame.art.json", "mat.art.json", "mud.art.json", "meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
                                  "host.art.json", "bark.art.json", "oldbark.art.json", "branch.art.json", "twig.art.json", "final.art.json",
                                  "strip.art.json", "sun.art.json", "glow.art.json", "panel.art.json", "house.art.json", "card-house.art.json"}) {
             const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
             entries.push_back({{"file", std::string("Textures/") + file}, {"address", "table/Textures/" + stem + ".png"}, {"type", "Texture2D"}});
         }
         write("game.json", nlohmann::json{{"bundles", {{{"name", "table_assets_all.bundle"}, {"entries", entries}}}}}.dump());
-        for (const char* name : {"meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch", "twig",
-                                 "final", "strip", "sun", "glow", "panel", "house", "card-house"})
-            sprites[name] = engine::test::BlankPicture(name);
+        // Each picture drawn as the packer paints it, its pixels to read; a raster as a blank.
+        for (const char* name : {"ball", "frame", "mat", "mud", "meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch",
+                                 "twig", "final", "strip", "sun", "glow", "panel", "house", "card-house"}) {
+            const auto art = engine::Files::Read(folder / "games" / "table" / "Textures" / (std::string(name) + ".art.json"));
+            if (!art) {
+                sprites[name] = engine::test::BlankPicture(name);
+                continue;
+            }
+            const std::string png = velmora::tools::PaintArt(*art, name);
+            auto texture = std::make_shared<engine::Texture2D>(1, 1);
+            ASSERT_TRUE(texture->LoadImage(png.data(), png.size())) << name;
+            sprites[name] = engine::Sprite::Create(texture, engine::Rect(0, 0, float(texture->Width()), float(texture->Height())));
+            sprites[name]->SetName(name);
+        }
+        if (!engine::Camera::Main()) engine::test::MakeMainCamera({960, 540, -10}, 540); // a world unit a pixel
     }
+    // A skeleton of one slot of the given size about its object's place, as a pony's.
+    static constexpr const char* kPony = R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+        "skins": {"default": {"body": {"body": {"path": "solid", "width": 1, "height": 1}}}}})";
+    // The same with a slot of its own it stands on: its shadow, flat across its foot.
+    static constexpr const char* kShadowed = R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "shadow", "bone": "root", "attachment": "shadow"}, {"name": "body", "bone": "root", "attachment": "body"}],
+        "skins": {"default": {"shadow": {"shadow": {"path": "solid", "y": -0.5, "width": 1.1, "height": 0.2}},
+                              "body": {"body": {"path": "solid", "width": 1, "height": 1}}}}})";
     void TearDown() override
     {
         std::error_code ec;
@@ -207,6 +253,7 @@ protected:
     // A picture of a frame: its sprite's name at a screen rect from the bottom left, drawn by an
     // object of that name under the object of the frame's picture `under` names (or the canvas),
     // mirrored left to right when its scale is, and played with (a card, a piece) when `played`.
+    // A skeleton ("skeleton:" and its name, "pony") is drawn in the world over `rect`.
     struct Drawn {
         Drawn(std::string sprite, engine::RectInt rect, std::string under = {}, bool mirrored = false, bool played = false)
             : sprite(std::move(sprite)), rect(rect), under(std::move(under)), mirrored(mirrored), played(played)
@@ -218,20 +265,51 @@ protected:
         bool mirrored;
         bool played;
     };
-    // The faults of a frame drawing `drawn`.
-    std::vector<std::string> FaultsOf(const SamplePictures& sample, const std::vector<Drawn>& drawn)
+    // A world skeleton of that name drawn over `rect` (from the screen's bottom left).
+    static engine::SceneObject* SkeletonOver(const std::string& name, engine::RectInt rect, engine::Transform* parent)
+    {
+        engine::SceneObject* object = engine::SceneObject::Create(name, parent);
+        object->GetTransform()->SetPosition({float(rect.x) + float(rect.width) / 2, float(rect.y) + float(rect.height) / 2, 0});
+        auto* skeleton = object->AddComponent<engine::SkeletonAnimation>();
+        auto data = engine::SkeletonData::FromJson(name == "shadowed" ? kShadowed : kPony, name);
+        skeleton->SetSkeletonDataAsset(data);
+        auto atlas = std::make_shared<engine::SkeletonAtlas>();
+        auto texture = std::make_shared<engine::Texture2D>(4, 4);
+        texture->SetPixels32(std::vector<engine::Color32>(16, engine::Color32(120, 90, 60, 255)));
+        atlas->Add("solid", engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4)));
+        skeleton->SetAtlas(atlas);
+        skeleton->Initialize();
+        object->GetTransform()->SetLocalScale({float(rect.width), float(rect.height), 1});
+        return object;
+    }
+    // A frame drawing `drawn` under a canvas of its own, and what of it a child plays with. A
+    // holder `under` names that draws nothing is made for it.
+    std::vector<DrawnInFrame> FrameOf(const std::vector<Drawn>& drawn, std::set<const engine::SceneObject*>& played)
     {
         std::vector<DrawnInFrame> frame;
         std::map<std::string, engine::SceneObject*> objects;
-        std::set<const engine::SceneObject*> played;
         engine::SceneObject* canvas = engine::SceneObject::Create("Canvas");
         for (const auto& [name, rect, under, mirrored, playedWith] : drawn) {
+            if (!under.empty() && !objects.count(under)) objects[under] = engine::SceneObject::Create(under, canvas->GetTransform());
             engine::SceneObject* parent = under.empty() ? canvas : objects.at(under);
+            if (name.rfind("skeleton:", 0) == 0) {
+                engine::SceneObject* object = objects[name] = SkeletonOver(name.substr(9), rect, parent->GetTransform());
+                if (playedWith) played.insert(object);
+                frame.push_back({object, nullptr, {}, engine::ObjectPath(object)});
+                continue;
+            }
             engine::SceneObject* object = objects[name] = engine::SceneObject::Create(name, parent->GetTransform());
             if (mirrored) object->GetTransform()->SetLocalScale({-1, 1, 1});
             if (playedWith) played.insert(object);
             frame.push_back({object, sprites.at(name).get(), rect, engine::ObjectPath(object)});
         }
+        return frame;
+    }
+    // The faults of a frame drawing `drawn`.
+    std::vector<std::string> FaultsOf(const SamplePictures& sample, const std::vector<Drawn>& drawn)
+    {
+        std::set<const engine::SceneObject*> played;
+        const auto frame = FrameOf(drawn, played);
         std::vector<engine::testing::GroundOnScreen> grounds;
         std::vector<engine::testing::PlacedOnScreen> things;
         std::vector<std::string> faults;
@@ -271,6 +349,8 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
     };
     // The bird tree's trunk at (880,400 160x220), a branch laid against its box's left side.
     const engine::RectInt trunk{880, 400, 160, 220}, branch{580, 480, 300, 60};
+    // The ball paints a disc of radius 120 about (928,528), its box's corners clear.
+    const engine::RectInt ball{800, 400, 256, 256};
     const std::vector<Case> cases{
         {"the meadow as drawn", {{"meadow", screen}}, ""},
         {"the sky with its grass to the screen's edges and bottom", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}}, ""},
@@ -328,6 +408,20 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
          "ground but ends at y 500, 220 px above the stage Canvas/meadow (Textures/meadow.art.json)'s ground line at y 280: sky under it"},
         {"an unmarked house on a stage without a ground, a picture on its wall", {{"space", screen}, {"house", {800, 500, 128, 128}}}, ""},
         {"a card that shows a house, in the meadow's sky", {{"meadow", screen}, {"card-house", {800, 500, 128, 128}}}, ""},
+        // A picture laid on a thing lies on what the thing paints.
+        {"a mud spot on the ball", {{"sky", screen}, {"ball", ball}, {"mud", {912, 512, 32, 32}}}, ""},
+        {"a mud spot half over the ball's edge", {{"sky", screen}, {"ball", ball}, {"mud", {796, 512, 32, 32}}}, ""},
+        {"a picture inside a frame that paints its edge only", {{"sky", screen}, {"frame", ball}, {"mud", {912, 512, 32, 32}}}, ""},
+        {"a mud spot in the corner of the ball's box, off what it paints", {{"sky", screen}, {"ball", ball}, {"mud", {806, 406, 28, 28}}},
+         "shot.png: Canvas/mud at (806,406 28x28) is laid on Canvas/ball at (800,400 256x256), but what it paints at (808,408 24x24) stands 14 px from what Canvas/ball paints"},
+        {"a mud spot laid on the ball's box as its part, off what it paints",
+         {{"sky", screen}, {"ball", ball}, {"mud", {806, 406, 28, 28}, "ball"}}, "Canvas/ball/mud at (806,406 28x28) is laid on Canvas/ball"},
+        // A skeleton that says its place is held to it, also when a child plays with it.
+        {"a skeleton marked as on the ground, on the grass", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"skeleton:pony", {200, 300, 120, 160}}},
+         ""},
+        {"a skeleton marked as on the ground, played with and drawn in the air",
+         {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"skeleton:pony", {200, 700, 120, 160}, {}, false, true}},
+         "Canvas/pony (the skeleton Skeletons/pony.json) at (199,700 121x160) stands on the ground but ends at y 700, 360 px above"},
         {"a raster backdrop that says nothing of its ground", {{"plain", screen}},
          "Canvas/plain at (0,0 1920x1080) is a stage of the raster Textures/plain.ppm, which says not where its ground is"},
     };
@@ -340,6 +434,124 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
         }
         EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(c.told) != std::string::npos; }))
             << ::testing::PrintToString(faults);
+    }
+}
+
+// A thing that stood on something at its foot keeps it from shot to shot: the ball on its mat in a
+// pen, then the pony drawn by its skeleton in its place (a picture that becomes a skeleton) on
+// nothing is told, naming both and the shot it stood in; on the mat, on a shadow slot of its own,
+// or moved elsewhere, it is not.
+TEST_F(FramePlacesTest, AThingThatStoodOnSomethingKeepsItFromShotToShot)
+{
+    using velmora::content::testing::StandingNow;
+    using velmora::content::testing::StandingWatch;
+    const SamplePictures sample = SamplePicturesOf(folder, "table");
+    const engine::RectInt ball{800, 400, 256, 256}, mat{780, 380, 300, 60}, inItsPlace{808, 408, 240, 240};
+    struct Case {
+        const char* what;
+        std::vector<Drawn> later;
+        const char* told;
+    };
+    const std::vector<Case> cases{
+        {"the pony in its place on nothing", {{"skeleton:pony", inItsPlace, "pen"}},
+         "shot2.png: Canvas/pen/pony at (808,408 240x240) stands on nothing at its foot, where in shot1.png Canvas/pen/ball stood on "
+         "Canvas/pen/mat"},
+        {"the pony in its place on the mat", {{"mat", mat, "pen"}, {"skeleton:pony", inItsPlace, "pen"}}, ""},
+        {"the pony in its place on a shadow slot of its own", {{"skeleton:shadowed", inItsPlace, "pen"}}, ""},
+        {"the ball moved elsewhere", {{"ball", {200, 600, 256, 256}, "pen"}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandingWatch watch;
+        std::set<const engine::SceneObject*> played;
+        const auto isPlayed = [&](const engine::SceneObject* object) { return played.count(object) > 0; };
+        EXPECT_EQ(watch.Look("shot1.png", StandingNow(sample, FrameOf({{"mat", mat, "pen"}, {"ball", ball, "pen"}}, played), isPlayed)),
+                  std::vector<std::string>{});
+        Step(); // the first frame's objects are gone
+        const auto faults = watch.Look("shot2.png", StandingNow(sample, FrameOf(c.later, played), isPlayed));
+        if (std::string(c.told).empty()) EXPECT_EQ(faults, std::vector<std::string>{});
+        else
+            EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(c.told) != std::string::npos; }))
+                << ::testing::PrintToString(faults);
+        Step();
+    }
+}
+
+// A blank picture where the game shows something: an image with no picture left white (the
+// engine's plain square) and a skeleton with no slot to draw are told, each named; faded out,
+// switched off, a card's plain face that holds its picture, or a panel of its own colour, not.
+TEST_F(FramePlacesTest, ABlankPictureShownIsTold)
+{
+    using velmora::content::testing::BlankPicturesAmong;
+    using velmora::content::testing::GameObjectsNow;
+    struct Case {
+        const char* what;
+        std::function<void(engine::Transform* canvas)> build;
+        const char* told;
+    };
+    const auto plain = [](engine::Transform* canvas, engine::Color colour) {
+        auto* image = engine::test::UiRect("Podium", canvas, {650, -380}, {140, 140})->GetSceneObject()->AddComponent<engine::Image>();
+        image->SetColor(colour);
+        return image;
+    };
+    const auto character = [](engine::Transform* canvas, const char* json) {
+        auto* graphic = engine::test::UiRect("Character", canvas, {-650, 200}, {220, 220})->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, "character"));
+        auto atlas = std::make_shared<engine::SkeletonAtlas>();
+        atlas->Add("solid", engine::test::BlankPicture("solid"));
+        graphic->SetAtlas(atlas);
+        graphic->Initialize();
+        return graphic;
+    };
+    constexpr const char* kNoSlots = R"({"bones": [{"name": "root"}], "slots": []})";
+    const std::vector<Case> cases{
+        {"an image with no picture", [&](engine::Transform* canvas) { plain(canvas, engine::Color(1, 1, 1, 1)); },
+         "Canvas/Podium at (1540,90 140x140) is an image with no picture, drawn as a plain white square"},
+        {"an image with no picture, faded out", [&](engine::Transform* canvas) { plain(canvas, engine::Color(1, 1, 1, 0)); }, ""},
+        {"an image with no picture, off",
+         [&](engine::Transform* canvas) { plain(canvas, engine::Color(1, 1, 1, 1))->GetSceneObject()->SetActive(false); }, ""},
+        {"a panel of its own colour", [&](engine::Transform* canvas) { plain(canvas, engine::Color(0.2f, 0.4f, 0.8f, 1)); }, ""},
+        {"a card's plain face holding its picture",
+         [&](engine::Transform* canvas) {
+             auto* face = plain(canvas, engine::Color(1, 1, 1, 1));
+             engine::test::UiRect("Picture", face->GetTransform(), {0, 0}, {100, 100})
+                 ->GetSceneObject()
+                 ->AddComponent<engine::Image>()
+                 ->SetSprite(engine::test::BlankPicture("apple"));
+         },
+         ""},
+        {"a skeleton with no slot", [&](engine::Transform* canvas) { character(canvas, kNoSlots); },
+         "Canvas/Character (the skeleton character) is shown but has no slot to draw: it paints nothing"},
+        {"a skeleton with no slot, faded out",
+         [&](engine::Transform* canvas) { character(canvas, kNoSlots)->SetColor(engine::Color(1, 1, 1, 0)); }, ""},
+        {"a skeleton with no slot, off", [&](engine::Transform* canvas) { character(canvas, kNoSlots)->SetEnabled(false); }, ""},
+        {"a skeleton with a slot", [&](engine::Transform* canvas) { character(canvas, kPony); }, ""},
+        {"a rig of bones without a slot whose picture follows them",
+         [&](engine::Transform* canvas) {
+             auto* rig = character(canvas, kNoSlots);
+             engine::test::UiRect("Body", rig->GetTransform(), {0, 0}, {200, 200})
+                 ->GetSceneObject()
+                 ->AddComponent<engine::Image>()
+                 ->SetSprite(engine::test::BlankPicture("body"));
+         },
+         ""},
+        {"a skeleton whose slot the game empties for now",
+         [&](engine::Transform* canvas) { character(canvas, kPony)->GetSkeleton()->Slots()[0]->SetAttachment(nullptr); }, ""},
+        {"a skeleton with its slot faded out",
+         [&](engine::Transform* canvas) { character(canvas, kPony)->GetSkeleton()->Slots()[0]->SetColor(engine::Color(1, 1, 1, 0)); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Transform* canvas = engine::test::OverlayCanvasWithEvents("Canvas");
+        c.build(canvas);
+        Step();
+        const auto faults = BlankPicturesAmong(GameObjectsNow());
+        if (std::string(c.told).empty()) EXPECT_EQ(faults, std::vector<std::string>{});
+        else
+            EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(c.told) != std::string::npos; }))
+                << ::testing::PrintToString(faults);
+        engine::SceneObject::Destroy(canvas->GetSceneObject());
+        Step();
     }
 }
 

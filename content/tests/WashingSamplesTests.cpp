@@ -11,6 +11,7 @@
 #include "GameContents/kits/washing_kit/brush/BrushableImage.h"
 #include "GameContents/kits/washing_kit/brush/ImageBrush.h"
 #include "GameContents/kits/washing_kit/core/WashedObject.h"
+#include "GameContents/kits/washing_kit/layers/Dirt.h"
 #include "GameContents/kits/lesson_template/drag/ShapeMover.h"
 #include "GameContents/kits/lesson_template/hint/HintKinds.h"
 
@@ -76,6 +77,26 @@ protected:
         if (!rect || !engine::testing::Overlap(*rect, {0, 0, screen.Width(), screen.Height()}))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the shower is on screen at " << rect->x << "," << rect->y;
+    }
+    // Each step of the washing, a tool the washed thing takes in turn, shot once a child has
+    // worked with it a while: <id>-step<N>.png, the washed thing in it.
+    struct Steps {
+        int instrument = -1, frames = 0;
+        std::vector<int> shot; // the tools shot, in turn
+    };
+    void ShootEachStep(const std::string& id, Steps& steps)
+    {
+        auto* washed = GameContents::WashingKit::WashedObject::Inst();
+        if (!washed) return;
+        if (washed->_currentInstrument != steps.instrument) steps.instrument = washed->_currentInstrument, steps.frames = 0;
+        if (!washed->InstrumentInUse || ++steps.frames < 20 ||
+            std::find(steps.shot.begin(), steps.shot.end(), steps.instrument) != steps.shot.end())
+            return;
+        // Not while a piece of dirt washed off falls away from the thing.
+        for (auto* dirt : engine::SceneObject::FindObjectsOfType<GameContents::WashingKit::Dirt>())
+            if (dirt->GetSceneObject()->ActiveInHierarchy() && dirt->_notInfluencable) return;
+        steps.shot.push_back(steps.instrument);
+        Shoot(id + "-step" + std::to_string(steps.shot.size()) + ".png", "Washed");
     }
     // Shoots the shower's water once it runs in earnest.
     void ShootWater(bool& shot, const std::string& file)
@@ -167,7 +188,9 @@ TEST_F(WashingSampleTest, TheDogIsShoweredSoapedDriedAndBrushedToOneFinish)
 {
     bool dirtShot = false, soapShot = false, dirtGone = false, waterShot = false;
     bool goneBySoap = false, goneByDryer = false, shineOn = false;
+    Steps steps;
     PlayFixture("washing_animal", false, nullptr, 6000, [&] {
+        ShootEachStep("washing_animal", steps);
         ShootWater(waterShot, "washing_animal-water.png");
         CheckShowerGoneBy("Shampoo", goneBySoap);
         CheckShowerGoneBy("HairDryer", goneByDryer);
@@ -196,6 +219,7 @@ TEST_F(WashingSampleTest, TheDogIsShoweredSoapedDriedAndBrushedToOneFinish)
     EXPECT_TRUE(shineOn) << "the shine sparkles at the finish";
     EXPECT_EQ(log->Count("all dried"), 1);
     EXPECT_EQ(log->Count("all brused"), 1);
+    EXPECT_GE(steps.shot.size(), 4u) << "every tool of the washing is shot at work";
     ExpectNoSecondFinish();
 }
 
@@ -204,7 +228,9 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
     bool wetShot = false, waterShot = false, goneBySoap = false, goneByRoller = false, shineOn = false;
     bool rollerSeen = false;
     RinseWatch rinse({"Foam1", "Foam2", "Foam3"});
+    Steps steps;
     PlayFixture("washing_car", false, nullptr, 6000, [&] {
+        ShootEachStep("washing_car", steps);
         rinse.Look();
         if (!rollerSeen && Active("Roller")) {
             rollerSeen = true;
@@ -233,6 +259,7 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
     EXPECT_EQ(rinse.RinsedAfterAFingerLed(), rinse.Rinsed()) << "each foam went under the shower a finger led there";
     EXPECT_EQ(log->Count("all dried"), 1);
     EXPECT_EQ(log->Count("all brushed"), 1);
+    EXPECT_GE(steps.shot.size(), 4u) << "every tool of the washing is shot at work";
     ExpectNoSecondFinish();
 }
 
@@ -383,7 +410,9 @@ TEST_F(WashingSampleTest, TheSoapHintTracesTheRowsAndTheSpongeHintRubsInCircles)
 TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
 {
     bool soapShot = false, shineOn = false, brushShot = false, moversSeen = false;
+    Steps steps;
     PlayFixture("washing_five_tools", false, nullptr, 6000, [&] {
+        ShootEachStep("washing_five_tools", steps);
         shineOn = shineOn || ParticlesOf("Shine") > 0;
         // The scene's tools are the module's drag followers, which catch up on the screen's plane.
         if (!moversSeen)
@@ -422,6 +451,7 @@ TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
     EXPECT_EQ(log->Count("all dried"), 1);
     EXPECT_EQ(log->Count("all brused"), 1);
     EXPECT_EQ(log->Count("activate first part soap"), 1);
+    EXPECT_GE(steps.shot.size(), 4u) << "every tool of the washing is shot at work";
     ExpectNoSecondFinish();
 }
 
@@ -429,9 +459,20 @@ TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
 // the plate; shot half clean in the sink with the water running; the box drops in at the end.
 TEST_F(WashingSampleTest, TheFruitsAreTappedIntoTheSinkRubbedCleanAndBoxedToOneFinish)
 {
-    bool halfShot = false, boxShown = false;
+    bool halfShot = false, boxShown = false, rowShot = false;
+    int rowFrames = 0;
     std::set<std::string> washedInTheSink;
+    std::map<std::string, int> sinceClean; // each fruit's frames since it came clean
     PlayFixture("washing_fruit", false, nullptr, 6000, [&] {
+        // The steps: the fruits in their row before the first tap, each fruit a while after it
+        // came clean (on its way to the plate), and the box at the end.
+        rowFrames = Active("Apple") && Active("Pear") && Active("Lemon") && Active("Sink") ? rowFrames + 1 : 0;
+        if (!rowShot && rowFrames == 90) { // past the opening fade
+            rowShot = true;
+            Shoot("washing_fruit-row.png", "Apple");
+        }
+        for (const auto& name : washedInTheSink)
+            if (++sinceClean[name] == 45) Shoot("washing_fruit-clean-" + name + ".png", "Sink");
         for (const char* name : {"Apple", "Pear", "Lemon"}) {
             auto* dirt = engine::SceneObject::Find(std::string(name) + "Dirt");
             auto* image = dirt && dirt->ActiveInHierarchy() ? dirt->GetComponent<engine::Image>() : nullptr;
@@ -454,6 +495,8 @@ TEST_F(WashingSampleTest, TheFruitsAreTappedIntoTheSinkRubbedCleanAndBoxedToOneF
         }
     });
     EXPECT_TRUE(halfShot);
+    EXPECT_TRUE(rowShot);
+    EXPECT_EQ(sinceClean.size(), 3u) << "each fruit is shot once clean";
     EXPECT_TRUE(boxShown) << "the box has landed and sparkles";
     EXPECT_EQ(washedInTheSink, (std::set<std::string>{"Apple", "Pear", "Lemon"}));
     EXPECT_FALSE(Active("Apple")) << "a fruit that has jumped out leaves the game";

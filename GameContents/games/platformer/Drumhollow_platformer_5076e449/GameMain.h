@@ -81,6 +81,8 @@ public:
     engine::Ref<engine::Transform> _parentForTrashSortables;
     std::vector<engine::Ref<TrashSortable>> _trashSortableList;
     std::vector<engine::Ref<TrashCan>> _cansList;
+    // The scene's panel of fill indicators: no step shows, hides or moves it (the sorting
+    // backdrop, drawn over it, covers it while the child sorts).
     engine::Ref<engine::SceneObject> _indicatorsPanel;
     engine::Ref<LessonTemplate::HLGHelper> _hlgSort, _hlgCans;
     engine::Ref<LessonTemplate::LineAppearDemo> _topLSDemo, _bottomLSDemo;
