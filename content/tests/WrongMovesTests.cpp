@@ -11,10 +11,14 @@
 
 #include "app/cli/ScreenObjects.h"
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/testing/CaseNames.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
 
 #include <gmock/gmock.h>
 
@@ -57,17 +61,6 @@ const std::map<std::string, Takes>& DeclaredTakes()
     return samples;
 }
 
-// What the pass finds in a sample that is not mended yet: it is told here, and the sample's pass
-// waits for the mend.
-const std::map<std::string, const char*>& NotYetMended()
-{
-    static const std::map<std::string, const char*> samples{
-        {"introduction_directions_hands",
-         "after a drop on the other hand, a bracelet or a ring comes to rest at 685,515, not back where it was taken, at 1100,920"},
-    };
-    return samples;
-}
-
 // Holders a fixture names alike but for their numbers (Slot0, Slot1) are of one kind.
 std::string KindOf(const std::string& holder)
 {
@@ -106,6 +99,16 @@ std::string At(engine::Vector2 p)
 
 float Distance(engine::Vector2 a, engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// Whether a pointer at `point` hits `object`, whatever lies in front of it there.
+bool Hits(engine::Vector2 point, const engine::SceneObject* object)
+{
+    engine::PointerEventData pointer(engine::EventSystem::Current());
+    pointer.position = point;
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::RaycastAll(pointer, hits);
+    return std::any_of(hits.begin(), hits.end(), [&](const engine::RaycastResult& hit) { return hit.sceneObject.Get() == object; });
+}
+
 // A piece watched until it comes to rest: once it has stood still a while with nothing moving it,
 // or still a longer while whatever plays on it (a wobble that never ends), or at the latest once
 // the bound of frame-loop time is served.
@@ -120,6 +123,7 @@ public:
     {
         _waitFrom = _stillFrom = engine::Time::UnscaledTime();
         _seen.reset();
+        _turn.reset();
     }
 
     // The piece as a child sees it now; once it is gone, whatever else bears its name.
@@ -135,9 +139,14 @@ public:
         const double now = engine::Time::UnscaledTime();
         ObjectView view = Look();
         const std::optional<engine::Vector2> point = view.hasPoint ? std::optional(view.point) : std::nullopt;
-        const bool same = point.has_value() == _seen.has_value() && (!point || Distance(*point, *_seen) <= 1.0f);
+        // A shake turns the piece where it stands: it is not at rest until it stops turning.
+        const std::optional<engine::Quaternion> turn =
+            view.object ? std::optional(view.object->GetTransform()->Rotation()) : std::nullopt;
+        const bool same = point.has_value() == _seen.has_value() && (!point || Distance(*point, *_seen) <= 1.0f) &&
+                          turn.has_value() == _turn.has_value() && (!turn || engine::Quaternion::Angle(*turn, *_turn) <= 0.5f);
         if (!same) _stillFrom = now;
         _seen = point;
+        _turn = turn;
         if (now - _waitFrom >= kBound) return true;
         const bool moved = view.object && engine::Tweens::IsTweeningTarget(view.object->GetTransform());
         return now - _stillFrom >= (moved ? kStillWhatever : kStill);
@@ -150,6 +159,7 @@ private:
     std::string _name;
     double _waitFrom = 0, _stillFrom = 0;
     std::optional<engine::Vector2> _seen;
+    std::optional<engine::Quaternion> _turn;
 };
 
 class WrongMovesTest : public SampleFixtureTest, public ::testing::WithParamInterface<std::string> {
@@ -216,7 +226,6 @@ protected:
             for (const ScriptTarget* point : command.DragPoints())
                 if (!point->IsPoint()) _named.push_back(point->objectName);
         }
-        if (auto it = NotYetMended().find(id); it != NotYetMended().end()) GTEST_SKIP() << id << ": " << it->second;
         if (auto it = DeclaredTakes().find(id); it != DeclaredTakes().end()) {
             if (it->second == Takes::EveryDrag) GTEST_SKIP() << id << ": every drag of its pieces is a right move";
             _dropsStay = true;
@@ -405,10 +414,12 @@ private:
             if (!view.object || !ScreenObjects::WhyOutOfReach(view).empty()) continue;
             if (Distance(view.point, _taken) <= 2 * _slack) continue;
             if (right.hasPoint && Distance(view.point, right.point) <= 2 * _slack) continue;
-            // One that lies on the piece's own holder (a nail on its hand) is that holder.
+            // One that lies on the piece's own holder (a nail on its hand) is that holder: a drop
+            // there lands on both.
             if (rightRect && view.point.x >= float(rightRect->x) && view.point.x <= float(rightRect->x + rightRect->width) &&
                 view.point.y >= float(rightRect->y) && view.point.y <= float(rightRect->y + rightRect->height))
                 continue;
+            if (right.object && Hits(view.point, right.object)) continue;
             _movesLeft.push_back({"a drop on \"" + name + "\", a holder of another kind", view.point});
             break;
         }
