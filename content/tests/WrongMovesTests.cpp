@@ -5,16 +5,21 @@
 // (one that takes other pieces, named otherwise than the piece's own). Each time, once the piece
 // has come to rest, it stands back where it was taken, drawn on the screen, and the fixture's own
 // drag then takes it on; the fixture still ends as it does played right. A game whose drops are
-// right moves where the pass would play them wrong says so below, and what the pass holds there.
+// right moves where the pass would play them wrong says so in its fixture (WrongDrops.h), and what
+// the pass holds there.
 #include "content/tests/SampleFixture.h"
 #include "content/tests/WrongDrops.h"
 
 #include "app/cli/ScreenObjects.h"
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/testing/CaseNames.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
 
 #include <gmock/gmock.h>
 
@@ -24,49 +29,6 @@ namespace Velmora::Cli::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// What the samples whose wrong moves are not a child's wrong moves take as right, and why.
-enum class Takes {
-    // A drop off every holder is a right move: the piece stays where it was let go, or on the
-    // rail it runs on; it is held to stay where a child can take it again.
-    DropsOffHolders,
-    // Every holder takes every piece (a mix of colours, a tool on any thing it works on): no drop
-    // on a holder is wrong, so none is played.
-    AnyHolder,
-    // A wrong drop sends the piece to the one start the game's pieces share, not to where it was
-    // taken: it is held to stay where a child can take it again.
-    BackToTheirStart,
-    // Every drag is a right move: a washing tool works along the whole of its way, and once its
-    // part is clean it leaves. No wrong move can be played.
-    EveryDrag,
-};
-const std::map<std::string, Takes>& DeclaredTakes()
-{
-    static const std::map<std::string, Takes> samples{
-        {"mix_fire_rescue", Takes::AnyHolder},          // any two colours mix
-        {"quest_dragon_237", Takes::BackToTheirStart},  // the colour holes' items
-        {"quest_pony_bridges", Takes::DropsOffHolders}, // a platform slides up and down and stays
-        {"sort_by_amount_columns", Takes::DropsOffHolders}, // items slide along their shelf
-        {"tap_pizza", Takes::AnyHolder},                // the tools work wherever they are laid
-        {"tap_star_catch", Takes::DropsOffHolders},     // the cart runs along the ground
-        {"washing_animal", Takes::EveryDrag},
-        {"washing_car", Takes::EveryDrag},
-        {"washing_five_tools", Takes::EveryDrag},
-        {"washing_fruit", Takes::EveryDrag},
-    };
-    return samples;
-}
-
-// What the pass finds in a sample that is not mended yet: it is told here, and the sample's pass
-// waits for the mend.
-const std::map<std::string, const char*>& NotYetMended()
-{
-    static const std::map<std::string, const char*> samples{
-        {"introduction_directions_hands",
-         "after a drop on the other hand, a bracelet or a ring comes to rest at 685,515, not back where it was taken, at 1100,920"},
-    };
-    return samples;
-}
 
 // Holders a fixture names alike but for their numbers (Slot0, Slot1) are of one kind.
 std::string KindOf(const std::string& holder)
@@ -106,6 +68,16 @@ std::string At(engine::Vector2 p)
 
 float Distance(engine::Vector2 a, engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// Whether a pointer at `point` hits `object`, whatever lies in front of it there.
+bool Hits(engine::Vector2 point, const engine::SceneObject* object)
+{
+    engine::PointerEventData pointer(engine::EventSystem::Current());
+    pointer.position = point;
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::RaycastAll(pointer, hits);
+    return std::any_of(hits.begin(), hits.end(), [&](const engine::RaycastResult& hit) { return hit.sceneObject.Get() == object; });
+}
+
 // A piece watched until it comes to rest: once it has stood still a while with nothing moving it,
 // or still a longer while whatever plays on it (a wobble that never ends), or at the latest once
 // the bound of frame-loop time is served.
@@ -120,6 +92,7 @@ public:
     {
         _waitFrom = _stillFrom = engine::Time::UnscaledTime();
         _seen.reset();
+        _turn.reset();
     }
 
     // The piece as a child sees it now; once it is gone, whatever else bears its name.
@@ -135,9 +108,14 @@ public:
         const double now = engine::Time::UnscaledTime();
         ObjectView view = Look();
         const std::optional<engine::Vector2> point = view.hasPoint ? std::optional(view.point) : std::nullopt;
-        const bool same = point.has_value() == _seen.has_value() && (!point || Distance(*point, *_seen) <= 1.0f);
+        // A shake turns the piece where it stands: it is not at rest until it stops turning.
+        const std::optional<engine::Quaternion> turn =
+            view.object ? std::optional(view.object->GetTransform()->Rotation()) : std::nullopt;
+        const bool same = point.has_value() == _seen.has_value() && (!point || Distance(*point, *_seen) <= 1.0f) &&
+                          turn.has_value() == _turn.has_value() && (!turn || engine::Quaternion::Angle(*turn, *_turn) <= 0.5f);
         if (!same) _stillFrom = now;
         _seen = point;
+        _turn = turn;
         if (now - _waitFrom >= kBound) return true;
         const bool moved = view.object && engine::Tweens::IsTweeningTarget(view.object->GetTransform());
         return now - _stillFrom >= (moved ? kStillWhatever : kStill);
@@ -150,6 +128,7 @@ private:
     std::string _name;
     double _waitFrom = 0, _stillFrom = 0;
     std::optional<engine::Vector2> _seen;
+    std::optional<engine::Quaternion> _turn;
 };
 
 class WrongMovesTest : public SampleFixtureTest, public ::testing::WithParamInterface<std::string> {
@@ -216,18 +195,21 @@ protected:
             for (const ScriptTarget* point : command.DragPoints())
                 if (!point->IsPoint()) _named.push_back(point->objectName);
         }
-        if (auto it = NotYetMended().find(id); it != NotYetMended().end()) GTEST_SKIP() << id << ": " << it->second;
-        if (auto it = DeclaredTakes().find(id); it != DeclaredTakes().end()) {
-            if (it->second == Takes::EveryDrag) GTEST_SKIP() << id << ": every drag of its pieces is a right move";
-            _dropsStay = true;
-            _anyHolder = it->second == Takes::AnyHolder;
-        }
+        std::ifstream in(FixtureOf(id));
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        const auto declared = ReadDeclaredDrops(text.str(), error);
+        ASSERT_TRUE(declared) << "the fixture's declaration of its wrong moves, " << error;
+        _dropsStay = declared->taken != DropsTaken::OnTheirHolders;
+        _anyHolder = declared->taken == DropsTaken::AnyHolder;
         _slack = 0.05f * float(engine::Screen::Height());
 
         // Played right first: which of its drags a holder takes, and how it ends.
         const Ending right = PlayOnce(FixtureWithoutShots(id), [this](const ScriptCommand& c) { return WatchRightDrag(c); },
                                       [this] { WatchRightDrops(); });
         ASSERT_EQ(right.status, 0) << "played right, the fixture did not play to its end: " << right.failure;
+        if (declared->taken == DropsTaken::EveryDrag) return;
         for (auto& watched : _rightDrops) Settle(watched, true);
         _rightDrops.clear();
         for (const auto& [line, takenBy] : _takes) _holderTook[takenBy.holder].insert(takenBy.piece);
@@ -405,10 +387,12 @@ private:
             if (!view.object || !ScreenObjects::WhyOutOfReach(view).empty()) continue;
             if (Distance(view.point, _taken) <= 2 * _slack) continue;
             if (right.hasPoint && Distance(view.point, right.point) <= 2 * _slack) continue;
-            // One that lies on the piece's own holder (a nail on its hand) is that holder.
+            // One that lies on the piece's own holder (a nail on its hand) is that holder: a drop
+            // there lands on both.
             if (rightRect && view.point.x >= float(rightRect->x) && view.point.x <= float(rightRect->x + rightRect->width) &&
                 view.point.y >= float(rightRect->y) && view.point.y <= float(rightRect->y + rightRect->height))
                 continue;
+            if (right.object && Hits(view.point, right.object)) continue;
             _movesLeft.push_back({"a drop on \"" + name + "\", a holder of another kind", view.point});
             break;
         }
@@ -522,6 +506,52 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Sticker", "a drop on open ground at 200,900", {960, 400}, {200, 900}, true, {200, 1200}, "\"Sticker\" has its centre off the screen"},
                  true,
                  "\"Sticker\" after a drop on open ground at 200,900: a child cannot take it"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the pass reads of a fixture's declaration of its wrong moves.
+struct DeclarationCase {
+    const char* name;
+    const char* fixture;
+    std::optional<DropsTaken> taken; // nothing when it is told as not well formed
+    const char* told;                // the why read, or what is told
+};
+void PrintTo(const DeclarationCase& c, std::ostream* os) { *os << c.name; }
+
+class DeclaredDropsTest : public ::testing::TestWithParam<DeclarationCase> {};
+
+TEST_P(DeclaredDropsTest, ReadsTheKindAndWhyOrTellsTheLine)
+{
+    const auto& c = GetParam();
+    std::string error;
+    const auto declared = ReadDeclaredDrops(c.fixture, error);
+    if (!c.taken) {
+        EXPECT_FALSE(declared);
+        EXPECT_THAT(error, ::testing::HasSubstr(c.told));
+        return;
+    }
+    ASSERT_TRUE(declared) << error;
+    EXPECT_EQ(declared->taken, *c.taken);
+    EXPECT_EQ(declared->why, c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeclaredDropsTest,
+    ::testing::Values(
+        DeclarationCase{"NoneSaid", "# the cat goes in the basket\ndrag Cat Basket\n", DropsTaken::OnTheirHolders, ""},
+        DeclarationCase{"DropsStay", "# a cart\n# wrong moves: drops-stay: the cart runs along the ground\nseed 3\n",
+                        DropsTaken::DropsStay, "the cart runs along the ground"},
+        DeclarationCase{"AnyHolder", "# wrong moves: any-holder: any two colours mix\n", DropsTaken::AnyHolder, "any two colours mix"},
+        DeclarationCase{"SharedStart", "# wrong moves:  shared-start:  the items share one start\n", DropsTaken::SharedStart,
+                        "the items share one start"},
+        DeclarationCase{"EveryDrag", "# wrong moves: every-drag: a tool washes along its way\n", DropsTaken::EveryDrag,
+                        "a tool washes along its way"},
+        DeclarationCase{"AMentionInAnotherCommentIsNone", "# the wrong moves: drops-stay: not at the start\n",
+                        DropsTaken::OnTheirHolders, ""},
+        DeclarationCase{"AnUnknownKind", "seed 1\n# wrong moves: drops-go: why\n", std::nullopt, "line 2: "},
+        DeclarationCase{"NoWhy", "# wrong moves: drops-stay:\n", std::nullopt, "says not why"},
+        DeclarationCase{"NoColon", "# wrong moves: drops-stay the cart\n", std::nullopt, "names no kind"},
+        DeclarationCase{"TwoDeclarations", "# wrong moves: any-holder: a\n# wrong moves: drops-stay: b\n", std::nullopt,
+                        "the first is on line 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

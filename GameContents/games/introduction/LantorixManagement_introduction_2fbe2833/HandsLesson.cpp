@@ -66,8 +66,9 @@ void DraggableElementDirection::OnPointerDown(engine::PointerEventData&)
 {
     if (!canDrag) return;
     // A wrong drop sends it back to where it was taken from: where it rests now (the hands slid
-    // in under it since it came to its place). Taken on its way back, it goes on to that place.
-    if (!engine::Tweens::IsTweeningTarget(GetTransform())) defaultPos = GetTransform()->Position();
+    // in under it since it came to its place). Taken during its shake or on its way back, it
+    // goes on to that place, not to where the finger found it.
+    if (!isShaking && !engine::Tweens::IsTweeningTarget(GetTransform())) defaultPos = GetTransform()->Position();
     OnTaped.Raise();
     Sfx(&DirectionSfxPlayer::Tap);
     GetTransform()->SetAsLastSibling();

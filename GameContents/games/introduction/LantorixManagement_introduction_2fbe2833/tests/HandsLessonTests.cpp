@@ -154,6 +154,28 @@ TEST_F(HandsLessonTest, TheLessonRunsFromTheHandsToOneFinish)
     EXPECT_EQ(game->IsFinished(), true);
 }
 
+// Taken again while it shakes on the other hand and let go anywhere: the release is ignored, and
+// once the shake ends it goes home to where it was first taken, not to where the finger found it.
+TEST_F(HandsLessonTest, ABraceletTakenDuringItsShakeGoesHomeToWhereItWasTaken)
+{
+    Build();
+    auto* b0 = game->bracelets[0].Get();
+    ASSERT_TRUE(WaitDraggable(b0));
+    Step(Frames(0.6f));
+    const engine::Vector2 home = Center(b0->GetTransform());
+    DropOn(b0->GetSceneObject(), Center(game->hands[1]->GetTransform()));
+    // Past the press's pop: nothing but the shake plays on it.
+    Step(Frames(0.2f));
+    ASSERT_TRUE(b0->isShaking);
+    DropOn(b0->GetSceneObject(), {960, 900});
+    ASSERT_TRUE(b0->isShaking) << "let go while it still shakes";
+    Step(Frames(0.7f) + Frames(0.6f));
+    EXPECT_FALSE(b0->isShaking);
+    EXPECT_NEAR(b0->GetTransform()->Position().x, home.x, 1);
+    EXPECT_NEAR(b0->GetTransform()->Position().y, home.y, 1);
+    EXPECT_TRUE(b0->canDrag) << "it can be taken again";
+}
+
 // The idle hint: 4 s after the last bracelet comes in the 8 s count begins; the hand goes from the
 // first unplaced bracelet to its hand's place; a press stops the count, a wrong drop restarts it.
 TEST_F(HandsLessonTest, TheHintPointsFromTheFirstBraceletToItsHandAndAPressStopsIt)
