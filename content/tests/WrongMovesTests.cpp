@@ -222,7 +222,9 @@ protected:
         // Then with wrong moves before each drag a holder takes.
         const Ending wrong = PlayOnce(FixtureWithoutShots(id), [this](const ScriptCommand& c) { return Before(c); }, {});
         ASSERT_EQ(wrong.status, 0) << "played with wrong moves, the fixture did not play to its end: " << wrong.failure;
-        if (!_takes.empty()) EXPECT_GT(_moves, 0) << "no wrong move was played";
+        if (!_takes.empty()) {
+            EXPECT_GT(_moves, 0) << "no wrong move was played";
+        }
         EXPECT_EQ(wrong.finishes, right.finishes) << "it ends as it does played right";
         ExpectNoErrorLogged();
     }
@@ -381,7 +383,9 @@ private:
         if (farthest) _movesLeft.push_back({"a drop on open ground at " + At(*farthest), *farthest});
         if (_anyHolder) return;
         ObjectView right = ScreenObjects::Inspect(_holder);
-        const auto rightRect = right.object ? engine::testing::ScreenRectOf(right.object) : std::nullopt;
+        const std::optional<engine::RectInt> rightBox = right.object ? engine::testing::ScreenRectOf(right.object) : std::nullopt;
+        const bool hasRightRect = rightBox.has_value();
+        const engine::RectInt rightRect = rightBox.value_or(engine::RectInt{});
         for (const auto& name : HoldersOfAnotherKind()) {
             ObjectView view = ScreenObjects::Inspect(name);
             if (!view.object || !ScreenObjects::WhyOutOfReach(view).empty()) continue;
@@ -389,8 +393,8 @@ private:
             if (right.hasPoint && Distance(view.point, right.point) <= 2 * _slack) continue;
             // One that lies on the piece's own holder (a nail on its hand) is that holder: a drop
             // there lands on both.
-            if (rightRect && view.point.x >= float(rightRect->x) && view.point.x <= float(rightRect->x + rightRect->width) &&
-                view.point.y >= float(rightRect->y) && view.point.y <= float(rightRect->y + rightRect->height))
+            if (hasRightRect && view.point.x >= float(rightRect.x) && view.point.x <= float(rightRect.x + rightRect.width) &&
+                view.point.y >= float(rightRect.y) && view.point.y <= float(rightRect.y + rightRect.height))
                 continue;
             if (right.object && Hits(view.point, right.object)) continue;
             _movesLeft.push_back({"a drop on \"" + name + "\", a holder of another kind", view.point});
