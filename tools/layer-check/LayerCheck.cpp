@@ -226,20 +226,11 @@ LayerManifest ReadLayerManifest(const std::filesystem::path& manifest, std::stri
         std::istringstream words(text);
         std::string kind;
         if (!(words >> kind)) continue;
-        if (kind == "outside") {
-            for (std::string f; words >> f;) out.outsideFolders.push_back(f);
-            continue;
-        }
-        if (kind == "oneway") {
-            for (std::string f; words >> f;) out.oneWayFolders.push_back(f);
-            continue;
-        }
-        if (kind == "filecalls") {
-            for (std::string f; words >> f;) out.fileCallFolders.push_back(f);
-            continue;
-        }
-        if (kind == "filelayer") {
-            for (std::string f; words >> f;) out.fileLayer.push_back(f);
+        // A line of folders: which list it adds to is said by its first word.
+        const std::map<std::string, std::vector<std::string>*> folderLists{{"outside", &out.outsideFolders},
+            {"oneway", &out.oneWayFolders}, {"filecalls", &out.fileCallFolders}, {"filelayer", &out.fileLayer}};
+        if (auto list = folderLists.find(kind); list != folderLists.end()) {
+            for (std::string f; words >> f;) list->second->push_back(f);
             continue;
         }
         LayerUnit unit;
