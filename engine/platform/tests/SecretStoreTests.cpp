@@ -157,8 +157,14 @@ TEST_F(SecretStoreTest, AFileSwappedForALinkWhileItLoadsLeavesTheOutsideFilesMod
     std::thread swapper([&, record = File()] {
         while (!done.load()) swaps += ::renameat2(AT_FDCWD, record.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) == 0;
     });
+    // Loads go on until the swapper has met a good many of them, bounded by time served: a loaded
+    // machine may start the swapper late.
     int narrowedOutside = 0;
-    for (int round = 0; round < 300 && narrowedOutside == 0; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto served = [&] { return std::chrono::steady_clock::now() - start; };
+    for (int round = 0; narrowedOutside == 0 && served() < std::chrono::seconds(10) &&
+                        (round < 300 || swaps.load() < 100);
+         ++round) {
         ::fchmod(own, 0644); // the store's own file wide again, wherever its name is now
         SecretStore store(File());
         store.Has("access_token");
