@@ -447,6 +447,11 @@ bool MendFolder(int fd, const fs::path& shown, std::string_view owner)
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return true;
     if ((st.st_mode & (S_IRUSR | S_IXUSR)) == (S_IRUSR | S_IXUSR)) return true;
+    // Threads that meet one closed folder at once mend it once, with one line: the mode is read
+    // again by whichever comes second.
+    static std::mutex mending;
+    const std::lock_guard lock(mending);
+    if (::fstat(fd, &st) != 0 || (st.st_mode & (S_IRUSR | S_IXUSR)) == (S_IRUSR | S_IXUSR)) return true;
     if (st.st_uid != ::geteuid()) return false;
     const mode_t mode = (st.st_mode & 07777) | OwnFolderMode;
     // An O_PATH handle takes no fchmod; its name in /proc is the folder itself, never a path.

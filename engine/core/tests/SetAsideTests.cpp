@@ -287,5 +287,37 @@ TEST_F(SetAsideTest, AFolderOfItsOwnThatItsUserCannotOpenIsGivenBackItsModeWithO
     }));
 }
 
+// The app's threads meet one closed folder at once (the icons and the games loading side by side):
+// its mode is given back once, with one line, and every write beneath it lands.
+TEST_F(SetAsideTest, AClosedFolderMetByManyWritersAtOnceIsMendedWithOneLine)
+{
+    test::RefusedCalls asTheUser;
+    asTheUser.modesHold = true;
+    EXPECT_TRUE(test::InChildRefusing(asTheUser, [&] {
+        LogCapture log;
+        constexpr int kWriters = 8;
+        for (int round = 0; round < 40; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            Empty();
+            fs::create_directories(dataDir / "cache");
+            ASSERT_EQ(::chmod((dataDir / "cache").c_str(), 0), 0);
+            log.Clear();
+            std::atomic<int> ready{0};
+            std::atomic<int> landed{0};
+            std::vector<std::thread> writers;
+            for (int n = 0; n < kWriters; ++n)
+                writers.emplace_back([&, n] {
+                    ready.fetch_add(1);
+                    while (ready.load() < kWriters) std::this_thread::yield();
+                    landed += Files::WriteAtomic(dataDir / "cache" / ("record-" + std::to_string(n)), "whole");
+                });
+            for (auto& writer : writers) writer.join();
+            EXPECT_EQ(landed.load(), kWriters);
+            EXPECT_EQ(log.Count((dataDir / "cache").string() + " could not be opened by its own user (mode 0000)"), 1);
+            if (HasFailure()) return;
+        }
+    }));
+}
+
 } // namespace
 } // namespace engine
