@@ -1289,6 +1289,18 @@ std::string SampleFixtureTest::GameFailure() const
     return {};
 }
 
+namespace {
+
+// The canvas's back button is out, wholly on the screen: the game is open under it.
+bool BackButtonOut()
+{
+    const engine::SceneObject* back = engine::SceneObject::Find("CanvasGames/BackButton");
+    const auto rect = back && back->ActiveInHierarchy() ? engine::testing::ScreenRectOf(back) : std::nullopt;
+    return rect && engine::testing::Inside(*rect, {0, 0, engine::Screen::Width(), engine::Screen::Height()});
+}
+
+} // namespace
+
 void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, const MidPlayShot* mid, int maxFrames,
                                     const std::function<void()>& eachFrame)
 {
@@ -1304,6 +1316,9 @@ void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, con
     bool shot = false;
     _shownFrames = 0;
     _lineAtFinish = 0;
+    // The game's first screen, as a child meets it wherever the game was opened from: half a
+    // second after the canvas's back button shows, checked as every shot is.
+    int backShown = 0;
     while ((started ? played < maxFrames : road < kRoadFrames) && !status) {
         const bool counted = StepSettled();
         if (counted) ++(started ? played : road);
@@ -1316,6 +1331,11 @@ void SampleFixtureTest::PlayFixture(const std::string& id, bool onTheRunner, con
         if (_lineAtFinish == 0 && !FinishFrames().empty()) _lineAtFinish = std::max(1, launcher->Player()->Line());
         status = launcher->ExitStatus();
         if (mid && !shot) shot = ShootWhenShown(*mid);
+        if (!byItself && backShown >= 0 && FinishFrames().empty() && BackButtonOut() &&
+            counted && ++backShown == kOpeningFrames) {
+            Shoot(id + "-opening.png");
+            backShown = -1;
+        }
     }
     if (mid) { EXPECT_TRUE(shot) << mid->shows << " never stood wholly on the screen"; }
     ASSERT_TRUE(started) << "the game never opened: " << GameFailure();

@@ -300,6 +300,8 @@ protected:
     bool byItself = false;
     // Frames the menu road may take before the game's scene is there, on top of a play's own.
     static constexpr int kRoadFrames = 1200;
+    // Frames from the canvas's back button showing to the game's first screen's shot.
+    static constexpr int kOpeningFrames = 30;
 
     // The key of the open game's scene in its content catalog, however it was opened.
     std::string GameSceneKey() const;
