@@ -179,7 +179,7 @@ std::vector<std::string> CheckFileCalls(const std::filesystem::path& root, const
 {
     // std::filesystem's calls that change, make or remove what stands at a path, however it is
     // named (std::filesystem::, fs::), and the system's own.
-    static const std::regex library(
+    static const std::regex changes(
         R"((?:std::filesystem|\bfs)\s*::\s*(permissions|remove_all|remove|rename|resize_file|create_symlink|create_directory_symlink|create_hard_link|copy_symlink|create_directories|create_directory|copy_file|copy)\s*\()");
     // Its looks at what stands at a path (a kind, a size, a time, a listing): by path they follow
     // links beneath the data folder, so only the layer's files and those that read only what the
@@ -201,8 +201,10 @@ std::vector<std::string> CheckFileCalls(const std::filesystem::path& root, const
             bool inComment = false;
             for (int line = 1; std::getline(in, text); ++line) {
                 const std::string code = CodeOf(text, inComment);
+                // Only a line that names std::filesystem (or fs) is searched for its calls.
+                const bool library = code.find("fs") != std::string::npos || code.find("filesystem") != std::string::npos;
                 std::smatch m;
-                if (std::regex_search(code, m, library)) {
+                if (library && std::regex_search(code, m, changes)) {
                     std::string name = m[1].str();
                     name = name.substr(0, name.find_first_of(" \t("));
                     broken.push_back(file + ":" + std::to_string(line) + ": calls std::filesystem::" + name +
@@ -210,7 +212,7 @@ std::vector<std::string> CheckFileCalls(const std::filesystem::path& root, const
                 } else if (std::regex_search(code, m, system)) {
                     broken.push_back(file + ":" + std::to_string(line) + ": calls " + m[1].str() +
                                      ": only the file layer changes or removes what stands on the disk");
-                } else if (!mayLook && std::regex_search(code, m, looks)) {
+                } else if (library && !mayLook && std::regex_search(code, m, looks)) {
                     broken.push_back(file + ":" + std::to_string(line) + ": calls std::filesystem::" + m[1].str() +
                                      ": only the file layer looks at what stands on the disk by path "
                                      "(or a file the layer manifest names as reading only what the app ships)");
