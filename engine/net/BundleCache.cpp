@@ -23,9 +23,12 @@ void ForEachFile(const fs::path& folder, Each each)
 {
     for (const auto& thing : Files::List(folder)) {
         const auto path = folder / thing.name;
-        if (thing.kind == Files::Looked::Kind::Folder) ForEachFile(path, each);
-        else if (thing.kind == Files::Looked::Kind::File)
-            if (const auto looked = Files::Look(path); looked.IsFile()) each(path, looked);
+        if (thing.kind == Files::Looked::Kind::Folder) {
+            ForEachFile(path, each);
+        } else if (const auto looked = thing.kind == Files::Looked::Kind::File ? Files::Look(path) : Files::Looked{};
+                   looked.IsFile()) {
+            each(path, looked);
+        }
     }
 }
 
@@ -50,7 +53,8 @@ bool BundleCacheState::ClearFolder(const fs::path& path)
 {
     const auto looked = Files::Look(path);
     if (!looked.Stands()) return true;
-    // A link in the folder's place is never followed: what it leads to is not the cache's.
+    // Beneath the data folder a link in the folder's place is never followed: what it leads to
+    // is not the cache's.
     if (!looked.IsFolder()) return false;
     bool ok = true;
     for (const auto& thing : Files::List(path)) {

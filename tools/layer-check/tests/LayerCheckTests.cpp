@@ -97,12 +97,14 @@ TEST_F(LayerCheckTest, TwoFoldersThatIncludeEachOtherAreNamedOnceWithAnIncludeEa
 TEST_F(LayerCheckTest, TheManifestReadsUnitsAndRefusesAnUnknownKind)
 {
     Write("layers.txt", "kit alpha GameContents/kits/alpha GameContents/kits/beta\n\nmodule one GameContents/games/tap/one\n"
-                        "outside shell bench\noneway engine shell\n");
+                        "outside shell bench\noneway engine shell\n"
+                        "shippedlooks engine/assets/Resources.cpp shell/startup/PackedTexts.cpp\n");
     std::string error;
     auto manifest = ReadLayerManifest(root / "layers.txt", error);
     ASSERT_EQ(error, "");
     EXPECT_THAT(manifest.outsideFolders, ElementsAre("shell", "bench"));
     EXPECT_THAT(manifest.oneWayFolders, ElementsAre("engine", "shell"));
+    EXPECT_THAT(manifest.shippedLooks, ElementsAre("engine/assets/Resources.cpp", "shell/startup/PackedTexts.cpp"));
     const auto& units = manifest.units;
     ASSERT_EQ(units.size(), 2u);
     EXPECT_EQ(units[0].kind, Kind::Kit);
@@ -187,16 +189,6 @@ TEST_F(LayerCheckTest, ACallThatChangesOrLooksOutsideTheFileLayerIsRefusedWithIt
     }
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(CheckFileCalls(root, {"engine"}, {"engine/core/Files.cpp"}, shipped), expected);
-}
-
-TEST_F(LayerCheckTest, TheManifestNamesTheFilesThatReadOnlyWhatTheAppShips)
-{
-    Write("layers.txt", "filecalls engine shell\nfilelayer engine/core/Files.cpp\n"
-                        "shippedlooks engine/assets/Resources.cpp shell/startup/PackedTexts.cpp\n");
-    std::string error;
-    auto manifest = ReadLayerManifest(root / "layers.txt", error);
-    ASSERT_EQ(error, "");
-    EXPECT_THAT(manifest.shippedLooks, ElementsAre("engine/assets/Resources.cpp", "shell/startup/PackedTexts.cpp"));
 }
 
 // The tree itself keeps its layers and its folders' directions (the build checks it too, before it
