@@ -514,6 +514,16 @@ function(velmora_check_layers)
   # The app's code changes and removes what stands on the disk only through the file layer.
   string(APPEND manifest "filecalls app apptoolkit engine GameContents httx protocol shell\n")
   string(APPEND manifest "filelayer engine/core/Files.cpp engine/core/FilePlaces.cpp\n")
+  # It looks at the data folder only through the file layer too, which follows no link beneath it.
+  # These files alone look by path, and only at what the app ships (its resources and content) or
+  # at the system's own files; one that comes to look at the data folder is no longer one of them.
+  set(shipped_looks
+    engine/assets/ContentServer.cpp engine/assets/Resources.cpp engine/audio/AudioOutput.cpp
+    engine/audio/AudioResources.cpp engine/core/Application.cpp engine/platform/Localization.cpp
+    shell/startup/PackedTexts.cpp shell/services/analytics/MeasurementPartnerSettings.cpp
+    apptoolkit/legacy/AssetBundleManager.cpp)
+  list(JOIN shipped_looks " " shipped_looks)
+  string(APPEND manifest "shippedlooks ${shipped_looks}\n")
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers.txt CONTENT "${manifest}" @ONLY)
   set(globs "")
   foreach(dir GameContents ${outside})

@@ -92,7 +92,7 @@ FolderProblem DataFolderProblem(const std::filesystem::path& folder, bool shared
     if (ec) return {ec.message()};
     // Checked again once it stands: one made meanwhile by another user is not taken for this one's.
     if (auto others = OthersFolderProblem(folder, shared); !others.empty()) return {others, true};
-    if (!std::filesystem::is_directory(folder, ec)) return {"it is not a folder"};
+    if (!engine::Files::Look(folder).IsFolder()) return {"it is not a folder"};
     // A name of its own that no one can foresee, made new: what was planted beside it is no
     // verdict on the folder, is left as it stands and never written through.
     std::filesystem::path probe;
@@ -109,27 +109,31 @@ FolderProblem DataFolderProblem(const std::filesystem::path& folder, bool shared
 // their caches): a run that cannot write the data folder starts them empty.
 constexpr const char* s_refetched[] = {"Httx", "BundleCache", "IconsCache", "LocalGamesCache", "shelf"};
 
+// What a saved file copied into a stand-in may weigh: records and pictures weigh far less.
+constexpr std::size_t CopiedFileCap = std::size_t(256) << 20;
+
 // Copies what `from` holds (but the refetched caches) into `to`, keeping each file's permissions
 // (the secrets stay owner-only). Gives false when something could not be copied.
 bool CopySaved(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    bool whole = true;
-    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto name = it->path().filename().string();
+    bool whole = false;
+    const auto listed = engine::Files::List(from, &whole);
+    for (const auto& thing : listed) {
+        const auto& name = thing.name;
         if (std::find(std::begin(s_refetched), std::end(s_refetched), name) != std::end(s_refetched)) continue;
-        std::error_code one;
-        const auto status = it->symlink_status(one);
-        if (fs::is_directory(status)) {
+        if (thing.kind == engine::Files::Looked::Kind::Folder) {
             // The stand-in is no data folder yet, and its folders are the user's alone as its own.
+            std::error_code one;
             engine::Files::MakeFolders(to / name, one, engine::Files::FolderMode);
-            whole = CopySaved(it->path(), to / name) && !one && whole;
-        } else if (fs::is_regular_file(status)) {
-            whole = fs::copy_file(it->path(), to / name, fs::copy_options::overwrite_existing, one) && whole;
+            whole = CopySaved(from / name, to / name) && !one && whole;
+        } else if (thing.kind == engine::Files::Looked::Kind::File) {
+            const auto looked = engine::Files::Look(from / name);
+            const auto saved = engine::Files::ReadStored(from / name, CopiedFileCap, "Launcher", engine::Files::Refusal::Leave);
+            whole = looked.IsFile() && saved.IsRead() &&
+                    engine::Files::WriteAtomic(to / name, saved.text, looked.permissions) && whole;
         }
     }
-    return whole && !ec;
+    return whole;
 }
 
 // The folder a run keeps its data in when its own cannot be written: in memory where the system
@@ -143,7 +147,7 @@ public:
         Drop();
         std::error_code ec;
         for (const auto& under : places) {
-            if (under.empty() || !std::filesystem::is_directory(under, ec)) continue;
+            if (under.empty() || !engine::Files::Look(under).IsFolder()) continue;
             // Made new and its user's alone: one that stood there already is not this run's, and
             // is neither used nor removed.
             if (auto path = engine::Files::MakeFolderUnderNewName(under / "velmora-run-", engine::Files::FolderMode, ec)) {
@@ -198,8 +202,7 @@ void UseStandIn(const Launcher::DataFolderChoice& choice, Saved saved, const std
     if (saved == Saved::NoFolder) {
         reads = "it ";
     } else if (saved == Saved::Readable && !own.empty()) {
-        std::error_code ec;
-        const bool copied = !std::filesystem::is_directory(choice.folder, ec) || CopySaved(choice.folder, own);
+        const bool copied = !engine::Files::Look(choice.folder).IsFolder() || CopySaved(choice.folder, own);
         reads = std::string("it reads what is saved there") + (copied ? "" : " as far as it can") + " and ";
     }
     engine::Log::Error(why + ": this run's progress cannot be saved; " + reads + "keeps its changes only until it ends");
@@ -308,8 +311,8 @@ bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::
     for (const auto& ignored : choice.ignored) engine::Log::Warning("Data folder: " + ignored + "; it is not used");
     const auto& data = choice.folder;
     std::error_code ec;
-    if (!options.dataDir.empty() && !data.empty() && std::filesystem::exists(data, ec) &&
-        !std::filesystem::is_directory(data, ec)) {
+    if (const auto looked = engine::Files::Look(data);
+        !options.dataDir.empty() && !data.empty() && looked.Stands() && !looked.IsFolder()) {
         why = "--data: " + data.string() + " is a file, not a folder";
         return false;
     }

@@ -6,6 +6,7 @@
 #include "apptoolkit/storage/AppStorage.h"
 #include "apptoolkit/uikit/WebContentRequester.h"
 #include "apptoolkit/uikit/widgets/Preloader.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 
@@ -39,8 +40,7 @@ std::string CachedFileName(const Pages::ImageData& image) { return AppStorage::F
 bool HasCachedFile(const Pages::ImageData& image)
 {
     std::string path = AppStorage::GetPath(AppSection::Parental, CachedFileName(image), ".png");
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+    return !path.empty() && engine::Files::IsFile(path);
 }
 
 std::string DataFileName() { return PelloMi::ToString(AppStorageKey::Data); }

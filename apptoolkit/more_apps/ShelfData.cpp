@@ -216,8 +216,7 @@ engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
     const bool known = engine::Preferences::HasKey(SHELF_HASH);
     const bool same = known && engine::Preferences::GetString(SHELF_HASH) == md5;
     if (known && !same) ResetScores();
-    std::error_code ec;
-    if (!same || !std::filesystem::is_regular_file(file, ec)) {
+    if (!same || !engine::Files::IsFile(file)) {
         RetryWaits waits;
         for (;;) {
             engine::Log::Info("GetShelfFilePath(GetFileNameFromUrl(_metadataJsonfUrl)): " + file.string());
@@ -256,7 +255,7 @@ engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
     std::vector<std::string> pictures;
     int missing = 0;
     auto stored = [&](const std::string& name) {
-        return AppStorage::IsSafeFileName(name) && std::filesystem::is_regular_file(ShelfFile(name), ec);
+        return AppStorage::IsSafeFileName(name) && engine::Files::IsFile(ShelfFile(name));
     };
     for (const auto& item : apps) {
         if (stored(item->icon) && stored(item->banner)) continue;

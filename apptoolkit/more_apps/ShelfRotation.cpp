@@ -4,6 +4,7 @@
 
 #include "apptoolkit/native/MyNativeBindings.h"
 #include "apptoolkit/storage/AppStorage.h"
+#include "engine/core/Files.h"
 #include "engine/core/Application.h"
 #include "engine/storage/Preferences.h"
 
@@ -155,10 +156,9 @@ void ShelfData::OnCloseForParents(const std::string& bundleId)
 void ShelfData::CheckAppIconsExist()
 {
     int present = 0;
-    std::error_code ec;
     const auto folder = engine::Application::PersistentDataPath() / "shelf";
     for (const auto& item : apps)
-        if (AppStorage::IsSafeFileName(item->icon) && std::filesystem::is_regular_file(folder / item->icon, ec)) ++present;
+        if (AppStorage::IsSafeFileName(item->icon) && engine::Files::IsFile(folder / item->icon)) ++present;
     isAllShelfItemsDownloaded = !apps.empty() && present == int(apps.size());
 }
 

@@ -283,8 +283,7 @@ void ActionsUtils::LoadScene(const std::string& nameOfScene) { engine::SceneMana
 
 std::shared_ptr<engine::Texture2D> ActionsUtils::LoadPNG(const std::string& filePath)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(filePath, ec)) return nullptr;
+    if (!engine::Files::Look(filePath).IsFile()) return nullptr;
     // As every stored picture is read: never past a picture's cap, without waiting on a pipe.
     const auto stored = engine::Files::ReadStored(filePath, engine::Files::StoredPictureCap, "ActionsUtils.LoadPNG");
     if (!stored.IsRead()) return nullptr;

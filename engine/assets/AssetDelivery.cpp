@@ -424,8 +424,7 @@ std::string LocalCopyOf(const AssetDeliveryState& state, const std::string& id)
 {
     if (!state.localCopy || !IsUrl(id) || IsFileUrl(id)) return {};
     std::string path = state.localCopy(id);
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec) ? path : std::string();
+    return !path.empty() && Files::Look(path).IsFile() ? path : std::string();
 }
 
 template <class T>
@@ -1252,9 +1251,8 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
         std::string large;
         if (entries.empty()) {
             auto path = LocalPath(location->InternalId);
-            std::error_code ec;
-            const auto size = path.empty() ? 0 : std::filesystem::file_size(path, ec);
-            if (!ec) large = DocumentTooLarge(size_t(size));
+            const auto looked = path.empty() ? Files::Looked{} : Files::Look(path);
+            if (looked.IsFile()) large = DocumentTooLarge(size_t(looked.size));
             if (!path.empty() && large.empty()) text = Files::Read(path);
         } else if (auto bundle = BundleHolding(entries, location->InternalId)) {
             if (auto size = bundle->EntrySize(location->InternalId)) large = DocumentTooLarge(size_t(*size));

@@ -96,7 +96,12 @@ std::vector<std::pair<std::string, unsigned char>> ListOpenFolder(int fd)
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
-        names.emplace_back(std::string(name), entry->d_type);
+        unsigned char kind = entry->d_type;
+        // Some filesystems leave the kind to a look at the thing itself.
+        struct stat st {};
+        if (kind == DT_UNKNOWN && ::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            kind = (unsigned char)IFTODT(st.st_mode);
+        names.emplace_back(std::string(name), kind);
     }
     ::closedir(listing);
     return names;
@@ -709,6 +714,39 @@ std::vector<std::string> Names(const std::filesystem::path& folder)
     std::vector<std::string> names;
     for (auto& [name, kind] : ListFolder(folder)) names.push_back(std::move(name));
     return names;
+}
+
+namespace {
+
+Looked::Kind KindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode)) return Looked::Kind::File;
+    if (S_ISDIR(mode)) return Looked::Kind::Folder;
+    if (S_ISLNK(mode)) return Looked::Kind::Link;
+    return Looked::Kind::Other;
+}
+
+} // namespace
+
+Looked Look(const std::filesystem::path& path)
+{
+    Looked looked;
+    struct stat st {};
+    if (Places::Stat(path, st, !Places::UnderDataFolder(path)) != 0) return looked;
+    looked.kind = KindOfMode(st.st_mode);
+    if (looked.IsFile()) looked.size = std::uintmax_t(st.st_size);
+    looked.modified = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+    looked.permissions = std::filesystem::perms(st.st_mode & 07777);
+    return looked;
+}
+
+std::vector<Listed> List(const std::filesystem::path& folder, bool* opened)
+{
+    std::vector<Listed> listed;
+    const int fd = Places::OpenFolder(folder);
+    if (opened) *opened = fd >= 0;
+    for (auto& [name, kind] : ListOpenFolder(fd)) listed.push_back({std::move(name), KindOfMode(DTTOIF(kind))});
+    return listed;
 }
 
 Narrowing NarrowToOwner(const std::filesystem::path& path, int& error)

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/core/FilePlaces.h"
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -100,6 +102,29 @@ bool RemoveEmptyFolder(const std::filesystem::path& path);
 // The names in a folder, listed through a handle that follows no link beneath the data folder;
 // none when it cannot be listed.
 std::vector<std::string> Names(const std::filesystem::path& folder);
+// What a look at a path found.
+struct Looked {
+    enum class Kind { Missing, File, Folder, Link, Other };
+    Kind kind = Kind::Missing;
+    std::uintmax_t size = 0;              // a file's bytes
+    std::chrono::nanoseconds modified{0}; // its last change, since the epoch
+    std::filesystem::perms permissions = std::filesystem::perms::none;
+    bool IsFile() const { return kind == Kind::File; }
+    bool IsFolder() const { return kind == Kind::Folder; }
+    bool Stands() const { return kind != Kind::Missing; }
+};
+// What stands at `path`. Beneath the data folder it is the thing itself, reached as every path
+// there is (a link is a link, never followed); elsewhere it is what the path leads to, as the
+// system reads it (what the app ships may be linked into place). Missing when it cannot be looked
+// at.
+Looked Look(const std::filesystem::path& path);
+// What a folder holds, each thing's kind as it stands there (a link is a link, never followed),
+// listed as Names lists; none when it cannot be listed (`opened` false then).
+struct Listed {
+    std::string name;
+    Looked::Kind kind = Looked::Kind::Other;
+};
+std::vector<Listed> List(const std::filesystem::path& folder, bool* opened = nullptr);
 // Takes every permission of the group and of others from the file at `path`, through the
 // descriptor the layer opened and looked at: never through a link, never a file with another name
 // (whose other name would be narrowed too). `error` holds the errno of a failure.

@@ -15,6 +15,25 @@ namespace engine {
 namespace fs = std::filesystem;
 using detail::BundleCacheState;
 
+namespace {
+
+// Each file beneath `folder` (at any depth, through no link), with what a look at it found.
+template <class Each>
+void ForEachFile(const fs::path& folder, Each each)
+{
+    for (const auto& thing : Files::List(folder)) {
+        const auto path = folder / thing.name;
+        if (thing.kind == Files::Looked::Kind::Folder) {
+            ForEachFile(path, each);
+        } else if (const auto looked = thing.kind == Files::Looked::Kind::File ? Files::Look(path) : Files::Looked{};
+                   looked.IsFile()) {
+            each(path, looked);
+        }
+    }
+}
+
+} // namespace
+
 namespace detail {
 
 BundleCacheState* BundleCacheState::Get()
@@ -25,30 +44,25 @@ BundleCacheState* BundleCacheState::Get()
 
 int64_t BundleCacheState::FolderSize(const fs::path& path)
 {
-    std::error_code ec;
     int64_t total = 0;
-    for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        std::error_code sizeError;
-        if (it->is_regular_file(sizeError)) {
-            auto size = it->file_size(sizeError);
-            if (!sizeError) total += int64_t(size);
-        }
-    }
+    ForEachFile(path, [&](const fs::path&, const Files::Looked& looked) { total += int64_t(looked.size); });
     return total;
 }
 
 bool BundleCacheState::ClearFolder(const fs::path& path)
 {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return true;
+    const auto looked = Files::Look(path);
+    if (!looked.Stands()) return true;
+    // Beneath the data folder a link in the folder's place is never followed: what it leads to
+    // is not the cache's.
+    if (!looked.IsFolder()) return false;
     bool ok = true;
-    for (auto it = fs::directory_iterator(path, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::error_code kind;
-        const bool folder = fs::is_directory(it->symlink_status(kind));
-        if (!(folder ? Files::RemoveAll(it->path(), "Bundle cache") : Files::Discard(it->path(), "Bundle cache"))) ok = false;
+    for (const auto& thing : Files::List(path)) {
+        const bool folder = thing.kind == Files::Looked::Kind::Folder;
+        if (!(folder ? Files::RemoveAll(path / thing.name, "Bundle cache") : Files::Discard(path / thing.name, "Bundle cache")))
+            ok = false;
     }
-    return ok && !ec;
+    return ok;
 }
 
 } // namespace detail
@@ -78,18 +92,14 @@ void EvictWithin(const BundleCacheState::Entry& cache, const fs::path& keep)
     if (used <= cache.maxSize) return;
     struct Item {
         fs::path folder;
-        fs::file_time_type used;
+        std::chrono::nanoseconds used;
         int64_t size;
     };
     std::vector<Item> items;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(cache.path, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        std::error_code e;
-        if (it->path().filename() != "__data" || !Files::IsFile(it->path())) continue;
-        if (it->path() == keep) continue;
-        items.push_back({it->path().parent_path(), it->last_write_time(e), int64_t(it->file_size(e))});
-    }
+    ForEachFile(cache.path, [&](const fs::path& file, const Files::Looked& looked) {
+        if (file.filename() != "__data" || file == keep) return;
+        items.push_back({file.parent_path(), looked.modified, int64_t(looked.size)});
+    });
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.used < b.used; });
     for (auto& item : items) {
         if (used <= cache.maxSize) break;
@@ -166,7 +176,7 @@ Cache BundleCache::AddCache(const fs::path& path)
         if (e.path == normal) return Cache{e.handle};
     std::error_code ec;
     Files::MakeFolders(normal, ec);
-    if (!fs::is_directory(normal, ec)) {
+    if (!Files::Look(normal).IsFolder()) {
         Log::Error("Bundle cache: cannot create cache folder " + normal.string());
         return {};
     }
@@ -232,8 +242,7 @@ Cache BundleCache::CurrentCacheForWriting()
             // The other folders earlier runs stored bundles in are looked in too (the default
             // stays the one written to until another is made current).
             for (const auto& folder : RecordedFolders(*state)) {
-                std::error_code ec;
-                if (fs::is_directory(folder, ec)) AddCache(folder);
+                if (Files::Look(folder).IsFolder()) AddCache(folder);
             }
             return opened;
         }
@@ -280,10 +289,9 @@ bool BundleCache::ClearCachedVersion(const std::string& bundleName, Hash128 hash
     if (!state || !SafeName(bundleName)) return false;
     bool found = false;
     for (auto& e : state->caches) {
-        std::error_code ec;
         auto folder = VersionFolder(e.path, bundleName, hash);
         BackgroundWrites::WaitUnder(folder);
-        if (fs::exists(fs::symlink_status(folder, ec))) found = Files::RemoveAll(folder, "Bundle cache") || found;
+        if (Files::Exists(folder)) found = Files::RemoveAll(folder, "Bundle cache") || found;
     }
     return found;
 }
@@ -294,9 +302,8 @@ bool BundleCache::ClearAllCachedVersions(const std::string& bundleName)
     if (!state || !SafeName(bundleName)) return false;
     bool found = false;
     for (auto& e : state->caches) {
-        std::error_code ec;
         BackgroundWrites::WaitUnder(e.path / bundleName);
-        if (fs::exists(fs::symlink_status(e.path / bundleName, ec))) found = Files::RemoveAll(e.path / bundleName, "Bundle cache") || found;
+        if (Files::Exists(e.path / bundleName)) found = Files::RemoveAll(e.path / bundleName, "Bundle cache") || found;
     }
     return found;
 }
@@ -315,12 +322,10 @@ std::vector<Hash128> BundleCache::GetCachedVersions(const std::string& bundleNam
     auto* state = StateWithDefaultCache();
     if (!state || !SafeName(bundleName)) return versions;
     for (auto& e : state->caches) {
-        std::error_code ec;
         BackgroundWrites::WaitUnder(e.path / bundleName);
-        for (auto it = fs::directory_iterator(e.path / bundleName, ec); !ec && it != fs::directory_iterator();
-             it.increment(ec)) {
-            if (!Files::IsFile(it->path() / "__data")) continue;
-            auto hash = Hash128::Parse(it->path().filename().string());
+        for (const auto& name : Files::Names(e.path / bundleName)) {
+            if (!Files::IsFile(e.path / bundleName / name / "__data")) continue;
+            auto hash = Hash128::Parse(name);
             if (hash.IsValid() && std::find(versions.begin(), versions.end(), hash) == versions.end())
                 versions.push_back(hash);
         }

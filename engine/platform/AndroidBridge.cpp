@@ -513,8 +513,7 @@ void AndroidBridge::InstallDefaults()
     }
     RegisterMethod(kFile, "exists", [](JavaObjectData& s, const Args& a) {
         Expect(a, 0, "exists");
-        std::error_code ec;
-        return JavaValue(std::filesystem::exists(Native<FileData>(s).path, ec));
+        return JavaValue(Files::Look(Native<FileData>(s).path).Stands());
     });
     RegisterConstructor(kStatFs, [](JavaObjectData& s, const Args& a) {
         Expect(a, 1, "android.os.StatFs.<init>");

@@ -170,9 +170,8 @@ void PreferencesStore::Load() const
     _loaded = true;
     _unreadable = false;
     _values.clear();
-    std::error_code ec;
     auto folder = _path.parent_path();
-    _folderExistedAtLoad = folder.empty() || std::filesystem::is_directory(folder, ec);
+    _folderExistedAtLoad = folder.empty() || Files::Look(folder).IsFolder();
     // A save killed after its temporary file was written and before the rename is taken.
     Files::TakeNewerTemporary(_path, StoreFileCap, [](std::string_view text) {
         try {
@@ -312,9 +311,8 @@ bool PreferencesStore::AutoSave()
 {
     std::lock_guard lock(_mutex);
     if (!_dirty && !*_writeFailed) return true;
-    std::error_code ec;
     auto folder = _path.parent_path();
-    if (_folderExistedAtLoad && !folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+    if (_folderExistedAtLoad && !folder.empty() && !Files::Look(folder).IsFolder()) {
         Log::Warning("Preferences: persistent data folder is gone, unsaved values dropped: " + _path.string());
         _dirty = false;
         return false;

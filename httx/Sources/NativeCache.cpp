@@ -53,7 +53,7 @@ void NativeCache::Initialize(std::function<void()> onComplete)
     OnWorker(
         [path] {
             std::error_code ec;
-            if (!std::filesystem::exists(path, ec)) engine::Files::MakeFolders(path, ec);
+            if (!engine::Files::Look(path).Stands()) engine::Files::MakeFolders(path, ec);
         },
         [weak, onComplete = std::move(onComplete)] {
             if (auto self = weak.lock()) {

@@ -79,13 +79,12 @@ engine::Task<std::optional<std::vector<uint8_t>>> DrawingsCache::TryToLoadTextur
     auto row = table.find(gameId);
     if (row == table.end()) co_return std::nullopt;
     const fs::path picture = DrawingsPicture(gameId);
-    std::error_code ec;
-    if (!fs::is_regular_file(picture, ec)) {
+    if (!engine::Files::IsFile(picture)) {
         const std::string oldPath = row->second;
         auto moved = engine::Tasks::WaitUntil([gameId, oldPath] { return MoveOldDrawingCache(gameId, oldPath); }, token);
         co_await moved;
     }
-    if (!fs::is_regular_file(picture, ec)) co_return std::nullopt;
+    if (!engine::Files::IsFile(picture)) co_return std::nullopt;
     engine::Log::Info("Exists");
     auto read = [picture]() -> std::optional<std::vector<uint8_t>> {
         // A painted page is one screen-sized picture.
@@ -100,11 +99,11 @@ bool DrawingsCache::MoveOldDrawingCache(const std::string& gameNameId, const std
 {
     const fs::path data = engine::Application::PersistentDataPath();
     const fs::path source = data / fs::path(oldPath).relative_path();
+    if (!engine::Files::IsFile(source)) return true;
     std::error_code ec;
-    if (!fs::is_regular_file(source, ec)) return true;
     engine::Files::MakeFolders(data / gameNameId, ec);
     const fs::path picture = DrawingsPicture(gameNameId);
-    if (!fs::exists(fs::symlink_status(picture, ec))) {
+    if (!engine::Files::Exists(picture)) {
         // Through the one writer: the copy is the user's alone and never written through a link.
         auto old = engine::Files::ReadStored(source, engine::Files::StoredPictureCap, "DrawingsCache", engine::Files::Refusal::Leave);
         if (!old.IsRead() || !engine::Files::WriteAtomic(picture, old.text))

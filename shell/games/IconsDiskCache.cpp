@@ -35,8 +35,8 @@ IconsDiskCache::IconsDiskCache() : _cachePath(engine::Application::PersistentDat
 
 void IconsDiskCache::EnsureCacheDirectoryExists() const
 {
+    if (engine::Files::Look(_cachePath).IsFolder()) return;
     std::error_code ec;
-    if (fs::is_directory(_cachePath, ec)) return;
     engine::Files::MakeFolders(_cachePath, ec);
     if (ec) engine::Log::Error("Cache directory could not be created at: " + _cachePath.string() + ": " + ec.message());
     else engine::Log::Info("Cache directory created at: " + _cachePath.string());
@@ -60,10 +60,7 @@ engine::Task<bool> IconsDiskCache::HasIcon(std::string gameId) const
         co_return false;
     }
     auto path = GetFilePath(gameId);
-    auto work = [path] {
-        std::error_code ec;
-        return fs::is_regular_file(path, ec);
-    };
+    auto work = [path] { return engine::Files::IsFile(path); };
     co_return co_await IconsDiskCacheWorkers().Run(std::move(work));
 }
 

@@ -200,8 +200,7 @@ bool LocalGameCacheService::IsHaveLocalCache(const GameData& gameData) const
 {
     const std::string catalog = ReplaceAll(gameData.catalog, "[platform]", GetPlatformKey());
     const std::string folder = catalog.substr(0, catalog.find_last_of('/') + 1);
-    std::error_code ec;
-    return fs::is_directory(_localCachePath + folder, ec);
+    return engine::Files::Look(_localCachePath + folder).IsFolder();
 }
 
 std::optional<fs::path> LocalGameCacheService::LocalPathOf(const std::string& address) const
@@ -546,8 +545,7 @@ engine::Task<bool> LocalGameCacheService::DownloadFile(std::string url, fs::path
 engine::Task<bool> LocalGameCacheService::IsUpdateRequired(std::string localCatalogPath)
 {
     const std::string hashPath = ReplaceAll(localCatalogPath, ".json", ".hash");
-    std::error_code ec;
-    if (!fs::is_regular_file(hashPath, ec)) {
+    if (!engine::Files::IsFile(hashPath)) {
         engine::Log::Info("[LocalGameCacheService] " + hashPath + " has no hash");
         co_return true;
     }

@@ -12,6 +12,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -60,9 +61,7 @@ int64_t TabDownloads::BundleBytes(const std::string& bundleName)
     int64_t bytes = 0;
     for (const auto& hash : engine::BundleCache::GetCachedVersions(bundleName)) {
         const auto file = engine::BundleCache::FindCachedFile(bundleName, hash);
-        std::error_code ec;
-        const auto size = file ? std::filesystem::file_size(*file, ec) : 0;
-        if (!ec) bytes += int64_t(size);
+        if (file) bytes += int64_t(engine::Files::Look(*file).size);
     }
     return bytes;
 }

@@ -175,12 +175,18 @@ std::string CodeOf(const std::string& text, bool& inComment)
 } // namespace
 
 std::vector<std::string> CheckFileCalls(const std::filesystem::path& root, const std::vector<std::string>& folders,
-                                        const std::vector<std::string>& layer)
+                                        const std::vector<std::string>& layer, const std::vector<std::string>& shippedLooks)
 {
-    // std::filesystem's calls that change or remove what stands at a path, however it is named
-    // (std::filesystem::, fs::), and the system's own.
-    static const std::regex library(
-        R"((?:std::filesystem|\bfs)\s*::\s*(permissions|remove_all|remove|rename|resize_file|create_symlink|create_directory_symlink|create_hard_link|copy_symlink)\s*\()");
+    // std::filesystem's calls that change, make or remove what stands at a path, however it is
+    // named (std::filesystem::, fs::), and the system's own.
+    static const std::regex changes(
+        R"((?:std::filesystem|\bfs)\s*::\s*(permissions|remove_all|remove|rename|resize_file|create_symlink|create_directory_symlink|create_hard_link|copy_symlink|create_directories|create_directory|copy_file|copy)\s*\()");
+    // Its looks at what stands at a path (a kind, a size, a time, a listing): by path they follow
+    // links beneath the data folder, so only the layer's files and those that read only what the
+    // app ships take them. Resolving a path (canonical) and a disk's free space (space) look at
+    // nothing that stands beneath the data folder.
+    static const std::regex looks(
+        R"((?:std::filesystem|\bfs)\s*::\s*(exists|status|symlink_status|file_size|is_directory|is_regular_file|is_symlink|is_empty|is_fifo|is_socket|is_other|is_block_file|is_character_file|recursive_directory_iterator|directory_iterator|last_write_time|hard_link_count|read_symlink|equivalent)\b)");
     static const std::regex system(
         R"((?:^|[^\w.>:]|::)(chmod|fchmodat|lchown|chown|unlink|unlinkat|rename|renameat|renameat2|rmdir|truncate|utimensat|utime|utimes|link|linkat|symlink|symlinkat)\s*\()");
     std::vector<std::string> broken;
@@ -189,13 +195,16 @@ std::vector<std::string> CheckFileCalls(const std::filesystem::path& root, const
             if (std::find(layer.begin(), layer.end(), file) != layer.end()) return;
             for (const auto& part : std::filesystem::path(file))
                 if (part == "tests" || part == "testing") return;
+            const bool mayLook = std::find(shippedLooks.begin(), shippedLooks.end(), file) != shippedLooks.end();
             std::ifstream in(full);
             std::string text;
             bool inComment = false;
             for (int line = 1; std::getline(in, text); ++line) {
                 const std::string code = CodeOf(text, inComment);
+                // Only a line that names std::filesystem (or fs) is searched for its calls.
+                const bool library = code.find("fs") != std::string::npos || code.find("filesystem") != std::string::npos;
                 std::smatch m;
-                if (std::regex_search(code, m, library)) {
+                if (library && std::regex_search(code, m, changes)) {
                     std::string name = m[1].str();
                     name = name.substr(0, name.find_first_of(" \t("));
                     broken.push_back(file + ":" + std::to_string(line) + ": calls std::filesystem::" + name +
@@ -203,6 +212,10 @@ std::vector<std::string> CheckFileCalls(const std::filesystem::path& root, const
                 } else if (std::regex_search(code, m, system)) {
                     broken.push_back(file + ":" + std::to_string(line) + ": calls " + m[1].str() +
                                      ": only the file layer changes or removes what stands on the disk");
+                } else if (library && !mayLook && std::regex_search(code, m, looks)) {
+                    broken.push_back(file + ":" + std::to_string(line) + ": calls std::filesystem::" + m[1].str() +
+                                     ": only the file layer looks at what stands on the disk by path "
+                                     "(or a file the layer manifest names as reading only what the app ships)");
                 }
             }
         });
@@ -228,7 +241,8 @@ LayerManifest ReadLayerManifest(const std::filesystem::path& manifest, std::stri
         if (!(words >> kind)) continue;
         // A line of folders: which list it adds to is said by its first word.
         const std::map<std::string, std::vector<std::string>*> folderLists{{"outside", &out.outsideFolders},
-            {"oneway", &out.oneWayFolders}, {"filecalls", &out.fileCallFolders}, {"filelayer", &out.fileLayer}};
+            {"oneway", &out.oneWayFolders}, {"filecalls", &out.fileCallFolders}, {"filelayer", &out.fileLayer},
+            {"shippedlooks", &out.shippedLooks}};
         if (auto list = folderLists.find(kind); list != folderLists.end()) {
             for (std::string f; words >> f;) list->second->push_back(f);
             continue;

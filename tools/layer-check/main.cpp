@@ -23,7 +23,8 @@ int main(int argc, char** argv)
         auto pairs = Velmora::Tools::CheckOneWayFolders(argv[1], top);
         broken.insert(broken.end(), pairs.begin(), pairs.end());
     }
-    auto calls = Velmora::Tools::CheckFileCalls(argv[1], manifest.fileCallFolders, manifest.fileLayer);
+    auto calls = Velmora::Tools::CheckFileCalls(argv[1], manifest.fileCallFolders, manifest.fileLayer,
+                                                     manifest.shippedLooks);
     broken.insert(broken.end(), calls.begin(), calls.end());
     for (const auto& line : broken) std::cerr << line << "\n";
     if (!broken.empty()) {

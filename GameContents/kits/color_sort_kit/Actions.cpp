@@ -263,8 +263,7 @@ bool Actions::IsObjectInCollider(const engine::SceneObject* obj, const engine::S
 
 std::shared_ptr<engine::Texture2D> Actions::LoadPNG(const std::filesystem::path& filePath)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(filePath, ec)) return nullptr;
+    if (!engine::Files::Look(filePath).IsFile()) return nullptr;
     // As every stored picture is read: never past a picture's cap, without waiting on a pipe.
     const auto stored = engine::Files::ReadStored(filePath, engine::Files::StoredPictureCap, "[Actions] LoadPNG");
     if (stored.outcome == engine::Files::StoredText::Outcome::Refused) return nullptr; // kept aside, said

@@ -1,6 +1,7 @@
 #include "GameContents/kits/paint_book/DataManager.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -18,11 +19,10 @@ void GetCache::Scan(const std::string& prefix)
 {
     namespace fs = std::filesystem;
     const std::string folder = engine::Application::PersistentDataPath().string() + "/";
-    std::error_code ec;
     std::vector<std::string> found;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->path().extension() != ".png") continue;
-        found.push_back(it->path().filename().string());
+    for (auto& thing : engine::Files::List(folder)) {
+        if (thing.kind != engine::Files::Looked::Kind::File || fs::path(thing.name).extension() != ".png") continue;
+        found.push_back(std::move(thing.name));
     }
     std::sort(found.begin(), found.end()); // the same order on every file system
     // The colouring book names every picture it looks at, then each older one as it takes it.

@@ -170,8 +170,7 @@ bool TexturesUtilities::PictureExists(const std::filesystem::path& fullPath)
 {
     const std::string key = Key(fullPath);
     if (!WritesOf([&key](const std::string& file) { return file == key; }).empty()) return true;
-    std::error_code ec;
-    return std::filesystem::is_regular_file(fullPath, ec);
+    return engine::Files::Look(fullPath).IsFile();
 }
 
 void TexturesUtilities::WaitWritesUnder(const std::filesystem::path& folder)
@@ -370,8 +369,7 @@ PictureWrites TexturesUtilities::AdoptInBackground(std::vector<Adoption> adoptio
         // Begun before, on the pool's first-come order: never waits for one begun after.
         WaitFor(earlier);
         for (const auto& adoption : adoptions) {
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(adoption.to, ec) && adoption.adopt) adoption.adopt(adoption.from, adoption.to);
+            if (!engine::Files::Look(adoption.to).IsFile() && adoption.adopt) adoption.adopt(adoption.from, adoption.to);
             if (!adoption.done.empty()) engine::Log::Info(adoption.done);
         }
         return true;
@@ -403,8 +401,7 @@ PictureRead TexturesUtilities::LoadInBackground(std::filesystem::path fullPath, 
         // A picture still being written is read once it is on the disk.
         const std::string key = Key(fullPath);
         WaitFor(WritesOf([&key](const std::string& file) { return file == key; }));
-        std::error_code ec;
-        const bool missing = !std::filesystem::is_regular_file(fullPath, ec);
+        const bool missing = !engine::Files::Look(fullPath).IsFile();
         bool refused = false; // and then kept aside already, or left
         auto picture = missing ? nullptr
                                : ReadPicture(fullPath, fit, textureWidth, textureHeight, isNotReadable, format, owner, &refused);

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -171,6 +172,29 @@ TEST_F(BundleTest, CacheEvictsLeastRecentlyUsedWithinItsLimit)
     EXPECT_FALSE(BundleCache::Store("..", Hash128(0, 1), hundred));
     EXPECT_FALSE(BundleCache::IsVersionCached("..", Hash128(0, 1)));
     EXPECT_TRUE(BundleCache::IsVersionCached("http://host/x/../a", Hash128(0, 1))); // a URL names its last segment
+}
+
+// What a link planted in the cache leads to (a big file outside the data folder) is not the
+// cache's: it is neither weighed nor makes a bundle of the cache's own go.
+TEST_F(BundleTest, ALinkPlantedInTheCacheIsNotWeighedNorFollowed)
+{
+    auto cache = BundleCache::CurrentCacheForWriting();
+    ASSERT_TRUE(cache.Valid());
+    cache.SetMaximumAvailableStorageSpace(250);
+    const auto outside = MakeTempDir("velmora-outside");
+    std::ofstream(outside / "big") << std::string(1000, 'x');
+    std::vector<uint8_t> hundred(100, 'x');
+    ASSERT_TRUE(BundleCache::Store("a", Hash128(0, 1), hundred));
+    ASSERT_TRUE(BundleCache::FindCachedFile("a", Hash128(0, 1)));
+    fs::create_symlink(outside / "big", dataDir / "BundleCache" / "planted");
+    fs::create_symlink(outside / "big", dataDir / "BundleCache" / "a" / "planted");
+    EXPECT_EQ(cache.SpaceOccupied(), 100);
+    ASSERT_TRUE(BundleCache::Store("b", Hash128(0, 1), hundred));
+    ASSERT_TRUE(BundleCache::FindCachedFile("b", Hash128(0, 1)));
+    EXPECT_TRUE(BundleCache::IsVersionCached("a", Hash128(0, 1)));
+    EXPECT_EQ(cache.SpaceOccupied(), 200);
+    EXPECT_EQ(fs::file_size(outside / "big"), 1000u);
+    fs::remove_all(outside);
 }
 
 TEST_F(BundleTest, BrokenOrMismatchedBundlesFailAsDataProcessing)

@@ -71,14 +71,14 @@ std::shared_ptr<DiskLruCache> DiskLruCache::Open(const fs::path& directory, std:
     // Only a file is a journal's backup: a link, a pipe or a folder in its place is set aside
     // with its line, never moved into the journal's place.
     if (!engine::Files::IsFile(backup)) DeleteIfExists(backup);
-    if (fs::exists(backup, ec)) {
+    if (engine::Files::Exists(backup)) {
         fs::path journal = directory / JournalFile;
-        if (fs::exists(journal, ec)) DeleteIfExists(backup);
+        if (engine::Files::Exists(journal)) DeleteIfExists(backup);
         else RenameTo(backup, journal, false);
     }
 
     std::shared_ptr<DiskLruCache> cache(new DiskLruCache(directory, appVersion, valueCount, maxSize, compactThreshold));
-    if (fs::exists(cache->_journalFile, ec)) {
+    if (engine::Files::Exists(cache->_journalFile)) {
         try {
             std::lock_guard lock(cache->_lock);
             bool torn = cache->ReadJournal();
@@ -139,8 +139,7 @@ bool DiskLruCache::ReadJournal()
     bool torn = !rest.empty();
     // A journal read through a link is written again in the folder itself, as after a torn
     // line: nothing is appended where a link leads.
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(_journalFile, ec))) {
+    if (!engine::Files::IsFile(_journalFile)) {
         engine::Log::Warning("[Httx] disk cache: " + _journalFile.string() +
                              " is a link, which is not written through; the journal is written again in its place and "
                              "the link removed");
@@ -214,10 +213,9 @@ void DiskLruCache::ProcessJournal()
             for (int i = 0; complete && i < _valueCount; ++i) {
                 // A kill between renaming a value into place and journaling it leaves the new
                 // value there: it is whole, only its length is not journaled yet.
-                std::error_code ec;
-                auto length = fs::file_size(entry->CleanFileAt(i), ec);
-                if (ec) complete = false;
-                else entry->_lengths[size_t(i)] = std::int64_t(length);
+                const auto clean = engine::Files::Look(entry->CleanFileAt(i));
+                if (!clean.IsFile()) complete = false;
+                else entry->_lengths[size_t(i)] = std::int64_t(clean.size);
             }
             if (complete) {
                 for (auto length : entry->_lengths) _size += length;
@@ -241,8 +239,7 @@ void DiskLruCache::RebuildJournal()
         else if (entry->_readable) text += std::string(CleanFlag) + " " + key + entry->GetLengths() + "\n";
     }
     WriteFileDurably(_journalFileTmp, text);
-    std::error_code ec;
-    if (fs::exists(_journalFile, ec)) RenameTo(_journalFile, _journalFileBackup, true);
+    if (engine::Files::Exists(_journalFile)) RenameTo(_journalFile, _journalFileBackup, true);
     RenameTo(_journalFileTmp, _journalFile, false);
     DeleteIfExists(_journalFileBackup);
     OpenJournalWriter();
@@ -368,8 +365,7 @@ bool DiskLruCache::UnsafeCompleteEdit(Editor& editor, bool success)
                 UnsafeCompleteEdit(editor, false);
                 throw InvalidOperationException("newly created entry didn't create value for index " + std::to_string(i));
             }
-            std::error_code ec;
-            if (!fs::exists(entry->DirtyFileAt(i), ec)) {
+            if (!engine::Files::Exists(entry->DirtyFileAt(i))) {
                 UnsafeCompleteEdit(editor, false);
                 return false;
             }
@@ -378,14 +374,13 @@ bool DiskLruCache::UnsafeCompleteEdit(Editor& editor, bool success)
 
     for (int i = 0; i < _valueCount; ++i) {
         auto dirty = entry->DirtyFileAt(i);
-        std::error_code ec;
         if (success) {
-            if (fs::exists(dirty, ec)) {
+            if (engine::Files::Exists(dirty)) {
                 auto clean = entry->CleanFileAt(i);
                 RenameTo(dirty, clean, true);
                 std::int64_t oldLength = entry->_lengths[size_t(i)];
-                auto newLength = std::int64_t(fs::file_size(clean, ec));
-                if (ec) newLength = 0;
+                const auto looked = engine::Files::Look(clean);
+                auto newLength = looked.IsFile() ? std::int64_t(looked.size) : 0;
                 entry->_lengths[size_t(i)] = newLength;
                 _size = _size - oldLength + newLength;
             }

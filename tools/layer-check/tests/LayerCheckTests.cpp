@@ -97,12 +97,14 @@ TEST_F(LayerCheckTest, TwoFoldersThatIncludeEachOtherAreNamedOnceWithAnIncludeEa
 TEST_F(LayerCheckTest, TheManifestReadsUnitsAndRefusesAnUnknownKind)
 {
     Write("layers.txt", "kit alpha GameContents/kits/alpha GameContents/kits/beta\n\nmodule one GameContents/games/tap/one\n"
-                        "outside shell bench\noneway engine shell\n");
+                        "outside shell bench\noneway engine shell\n"
+                        "shippedlooks engine/assets/Resources.cpp shell/startup/PackedTexts.cpp\n");
     std::string error;
     auto manifest = ReadLayerManifest(root / "layers.txt", error);
     ASSERT_EQ(error, "");
     EXPECT_THAT(manifest.outsideFolders, ElementsAre("shell", "bench"));
     EXPECT_THAT(manifest.oneWayFolders, ElementsAre("engine", "shell"));
+    EXPECT_THAT(manifest.shippedLooks, ElementsAre("engine/assets/Resources.cpp", "shell/startup/PackedTexts.cpp"));
     const auto& units = manifest.units;
     ASSERT_EQ(units.size(), 2u);
     EXPECT_EQ(units[0].kind, Kind::Kit);
@@ -115,44 +117,78 @@ TEST_F(LayerCheckTest, TheManifestReadsUnitsAndRefusesAnUnknownKind)
     EXPECT_THAT(error, HasSubstr("bad.txt:1: unknown kind \"game\""));
 }
 
-// A call that changes or removes what stands on the disk, outside the file layer, is refused with
-// its file and line; the same in the layer's own files, in a test, in a comment or a text, or a
-// call of another name, passes.
-TEST_F(LayerCheckTest, ACallThatChangesOrRemovesOutsideTheFileLayerIsRefusedWithItsFileAndLine)
+// A call that changes, makes or removes what stands on the disk, or looks at it by path, outside
+// the file layer is refused with its file and line; the same in the layer's own files, in a test,
+// in a comment or a text, or a call of another name, passes. A file named as reading only what the
+// app ships may look, but not change.
+TEST_F(LayerCheckTest, ACallThatChangesOrLooksOutsideTheFileLayerIsRefusedWithItsFileAndLine)
 {
-    const std::string why = ": only the file layer changes or removes what stands on the disk";
+    const std::string changes = ": only the file layer changes or removes what stands on the disk";
+    const std::string looks = ": only the file layer looks at what stands on the disk by path "
+                              "(or a file the layer manifest names as reading only what the app ships)";
+    enum class Verdict { Passes, Change, Look };
     struct Row {
         const char* code;
-        const char* refused; // the call's name in the line; none: it passes
+        const char* refused; // the call's name in the line
+        Verdict verdict;
     };
     const Row rows[] = {
-        {"std::filesystem::permissions(path, perms);", "std::filesystem::permissions"},
-        {"fs::remove(path, ec);", "std::filesystem::remove"},
-        {"std::filesystem::remove_all(cache, ec);", "std::filesystem::remove_all"},
-        {"fs::rename(from, to);", "std::filesystem::rename"},
-        {"std::filesystem::create_symlink(to, at);", "std::filesystem::create_symlink"},
-        {"::chmod(path.c_str(), 0600);", "chmod"},
-        {"::unlink(path.c_str());", "unlink"},
-        {"if (rename(a, b) != 0) return;", "rename"},
-        {"::renameat(a, b, c, d);", "renameat"},
-        {"std::filesystem::exists(path, ec);", nullptr},
-        {"engine::Files::Remove(path);", nullptr},
-        {"ops.rename(from, to);", nullptr},
-        {"// fs::remove_all(cache) once did this", nullptr},
-        {"Log(\"fs::remove(x) failed\");", nullptr},
+        {"std::filesystem::permissions(path, perms);", "std::filesystem::permissions", Verdict::Change},
+        {"fs::remove(path, ec);", "std::filesystem::remove", Verdict::Change},
+        {"std::filesystem::remove_all(cache, ec);", "std::filesystem::remove_all", Verdict::Change},
+        {"fs::rename(from, to);", "std::filesystem::rename", Verdict::Change},
+        {"std::filesystem::create_symlink(to, at);", "std::filesystem::create_symlink", Verdict::Change},
+        {"fs::copy_file(a, b, fs::copy_options::overwrite_existing, ec);", "std::filesystem::copy_file", Verdict::Change},
+        {"fs::copy(a, b);", "std::filesystem::copy", Verdict::Change},
+        {"std::filesystem::create_directories(folder, ec);", "std::filesystem::create_directories", Verdict::Change},
+        {"fs::create_directory(folder);", "std::filesystem::create_directory", Verdict::Change},
+        {"::chmod(path.c_str(), 0600);", "chmod", Verdict::Change},
+        {"::unlink(path.c_str());", "unlink", Verdict::Change},
+        {"if (rename(a, b) != 0) return;", "rename", Verdict::Change},
+        {"::renameat(a, b, c, d);", "renameat", Verdict::Change},
+        {"std::filesystem::exists(path, ec);", "std::filesystem::exists", Verdict::Look},
+        {"if (fs::exists(fs::symlink_status(p, ec))) return;", "std::filesystem::exists", Verdict::Look},
+        {"auto s = fs::symlink_status(p, ec);", "std::filesystem::symlink_status", Verdict::Look},
+        {"auto n = std::filesystem::file_size(p, ec);", "std::filesystem::file_size", Verdict::Look},
+        {"return fs::is_regular_file(p, ec);", "std::filesystem::is_regular_file", Verdict::Look},
+        {"if (!std::filesystem::is_directory(p, ec)) {}", "std::filesystem::is_directory", Verdict::Look},
+        {"for (fs::directory_iterator it(p, ec), end; it != end; ++it) {}", "std::filesystem::directory_iterator", Verdict::Look},
+        {"for (auto it = fs::recursive_directory_iterator(p); false;) {}", "std::filesystem::recursive_directory_iterator",
+         Verdict::Look},
+        {"auto t = fs::last_write_time(p, ec);", "std::filesystem::last_write_time", Verdict::Look},
+        {"auto n = fs::hard_link_count(p, ec);", "std::filesystem::hard_link_count", Verdict::Look},
+        {"engine::Files::Remove(path);", nullptr, Verdict::Passes},
+        {"auto looked = engine::Files::Look(path);", nullptr, Verdict::Passes},
+        {"fs::copy_options o = fs::copy_options::none;", nullptr, Verdict::Passes},
+        {"auto s = fs::space(path, ec);", nullptr, Verdict::Passes},
+        {"ops.rename(from, to);", nullptr, Verdict::Passes},
+        {"// fs::remove_all(cache) once did this", nullptr, Verdict::Passes},
+        {"// fs::exists(cache) once did this", nullptr, Verdict::Passes},
+        {"Log(\"fs::remove(x) failed\");", nullptr, Verdict::Passes},
+        {"Log(\"fs::is_directory(x) failed\");", nullptr, Verdict::Passes},
     };
     int n = 0;
     std::vector<std::string> expected;
+    std::vector<std::string> shipped;
     for (const auto& row : rows) {
-        const std::string file = "engine/net/Case" + std::to_string(n++) + ".cpp";
+        const std::string file = "engine/net/Case" + std::to_string(n) + ".cpp";
+        const std::string reader = "engine/assets/Shipped" + std::to_string(n) + ".cpp";
+        ++n;
         Write(file, std::string("void f()\n{\n    ") + row.code + "\n}\n");
-        if (row.refused) expected.push_back(file + ":3: calls " + row.refused + why);
+        Write(reader, std::string("void r()\n{\n    ") + row.code + "\n}\n");
+        shipped.push_back(reader);
+        if (row.verdict != Verdict::Passes) {
+            const std::string& why = row.verdict == Verdict::Change ? changes : looks;
+            expected.push_back(file + ":3: calls " + row.refused + why);
+            // A file that reads only what the app ships looks, but never changes.
+            if (row.verdict == Verdict::Change) expected.push_back(reader + ":3: calls " + row.refused + why);
+        }
         // The layer's own files and the tests may.
         Write("engine/core/Files.cpp", std::string("void g() { ") + row.code + " }\n");
         Write("engine/net/tests/Case" + std::to_string(n) + "Tests.cpp", std::string("void t() { ") + row.code + " }\n");
     }
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(CheckFileCalls(root, {"engine"}, {"engine/core/Files.cpp"}), expected);
+    EXPECT_EQ(CheckFileCalls(root, {"engine"}, {"engine/core/Files.cpp"}, shipped), expected);
 }
 
 // The tree itself keeps its layers and its folders' directions (the build checks it too, before it
@@ -171,7 +207,9 @@ TEST(LayerCheckTree, TheTreeAsBuiltKeepsItsLayers)
         EXPECT_THAT(CheckOneWayFolders(VELMORA_SOURCE_ROOT, top), ::testing::IsEmpty());
     }
     EXPECT_FALSE(manifest.fileCallFolders.empty());
-    EXPECT_THAT(CheckFileCalls(VELMORA_SOURCE_ROOT, manifest.fileCallFolders, manifest.fileLayer), ::testing::IsEmpty());
+    EXPECT_FALSE(manifest.shippedLooks.empty());
+    EXPECT_THAT(CheckFileCalls(VELMORA_SOURCE_ROOT, manifest.fileCallFolders, manifest.fileLayer,
+                               manifest.shippedLooks), ::testing::IsEmpty());
 }
 
 } // namespace

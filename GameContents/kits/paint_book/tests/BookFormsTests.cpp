@@ -306,11 +306,17 @@ TEST_F(BookFormsTest, TheOlderDrawingOfTheBookAndItemIsAdoptedUnderItsGameName)
     engine::Texture2D picture(kW, kH, engine::TextureFormat::RGBA32, false);
     picture.Fill(engine::Color(0, 0, 1, 1));
     ASSERT_TRUE(TexturesUtilities::WritePng(picture, old));
+    // A link named as an older drawing is no drawing of the child's: what it leads to is never taken.
+    const auto outside = engine::test::MakeTempDir("velmora-outside");
+    ASSERT_TRUE(TexturesUtilities::WritePng(picture, outside / "planted.png"));
+    fs::create_symlink(outside / "planted.png",
+                       engine::Application::PersistentDataPath() / "drawing_pack_2_image_outlines2_main_image.png");
     DataManager::cindralCaches().clear();
     profile = &FramedDrawingBook();
     // The scan, then a book whose older release named it "outlines".
     engine::SceneObject::Create("Scan")->AddComponent<GetCache>();
     ASSERT_EQ(DataManager::cindralCaches().size(), 1u);
+    EXPECT_EQ(fs::path(DataManager::cindralCaches().front()).filename(), old.filename());
     DataManager::cindralCaches().clear();
     MakeScreen(FramedDrawingBook());
     save->gameNameIdCindral = "outlines";
@@ -320,6 +326,7 @@ TEST_F(BookFormsTest, TheOlderDrawingOfTheBookAndItemIsAdoptedUnderItsGameName)
     EXPECT_TRUE(fs::exists(Folder() / "drawing1.png"));
     EXPECT_TRUE(fs::exists(old)) << "the older file is never deleted";
     EXPECT_TRUE(DataManager::cindralCaches().empty());
+    fs::remove_all(outside);
 }
 
 TEST_F(BookFormsTest, TheOutlineGalleryBuildsATileAPictureAtMostFifteen)

@@ -127,10 +127,10 @@ std::string TextFileCreator::CheckCreatePathFullFilePath(const std::string& path
 {
     namespace fs = std::filesystem;
     fs::path first = fs::path(path) / (_fileName + _extension);
-    if (!fs::exists(first)) return first.string();
+    if (!engine::Files::Exists(first)) return first.string();
     for (int n = 1;; ++n) {
         fs::path next = fs::path(path) / (_fileName + std::to_string(n) + _extension);
-        if (!fs::exists(next)) return next.string();
+        if (!engine::Files::Exists(next)) return next.string();
     }
 }
 
