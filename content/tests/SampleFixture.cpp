@@ -693,10 +693,14 @@ std::vector<SampleFixtureTest::FaultOf> SampleFixtureTest::PictureTextFaultsNow(
 
 void SampleFixtureTest::HoldTillStill(const std::vector<FaultOf>& faults, bool keys)
 {
-    for (const auto& found : faults)
+    for (const auto& found : faults) {
+        if (!found.object) {
+            ADD_FAILURE() << found.fault; // nothing to follow
+            continue;
+        }
         _faultsInMotion.push_back({found.fault, engine::Ref<engine::SceneObject>(const_cast<engine::SceneObject*>(found.object)),
-                                   found.object ? engine::testing::ScreenRectOf(found.object, false) : std::nullopt,
-                                   engine::Time::FrameCount(), keys});
+                                   engine::testing::ScreenRectOf(found.object, false), engine::Time::FrameCount(), keys});
+    }
 }
 
 void SampleFixtureTest::LookAtFaultsInMotion(bool atTheEnd)
