@@ -200,8 +200,9 @@ TEST_F(CoveredPicturesTest, ACardOnItsWayUnderAKeyIsToldOnlyWhereItStays)
                 Step();
                 LookAtFaultsInMotion(false);
             }
-            LookAtFaultsInMotion(true);
         }
+        EXPECT_TRUE(_faultsInMotion.empty()) << way.what << ": still waiting to be told";
+        _faultsInMotion.clear();
         int told = 0;
         for (int i = 0; i < results.size(); ++i)
             told += std::string(results.GetTestPartResult(i).message()).find("probe.png: Stage/Card at") != std::string::npos;
