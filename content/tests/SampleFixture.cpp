@@ -320,7 +320,12 @@ bool SampleFixtureTest::ShootTheHintHand(const std::string& file)
 {
     auto* hand = engine::SceneObject::FindObjectOfType<GameContents::Toolkit::HandHint>();
     const engine::SkeletonGraphic* graphic = hand ? hand->rigVisual.Get() : nullptr;
-    if (!graphic || !graphic->IsDrawn() || graphic->DrawColor().a < 0.99f) return false;
+    if (!graphic || !graphic->IsDrawn()) return false;
+    if (hand->ShowingsStarted() == 0 && graphic->DrawColor().a > 0.05f) {
+        ADD_FAILURE() << file << ": the hint hand shows before its first gesture, pointing at nothing";
+        return true;
+    }
+    if (graphic->DrawColor().a < 0.99f) return false;
     const auto& frame = Shoot(file);
     const auto drawn = velmora::content::testing::DrawnSkeletonOf(graphic->GetSceneObject());
     const auto painted = drawn ? velmora::content::testing::DrawnRectOf(*drawn->skeleton, drawn->toScreen, true) : std::nullopt;

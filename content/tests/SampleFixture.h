@@ -155,7 +155,8 @@ protected:
     // Draws the frame now, saves it as screenshots/<file> and returns the screen it shows.
     static const engine::RenderTexture& Shoot(const std::string& file);
     // Once the toolkit's hint hand shows whole (its gesture under way): `file` shot, checked as
-    // every shot is, with the hand seen in it. False while no hand shows.
+    // every shot is, with the hand seen in it. False while no hand shows; before its first
+    // gesture it shows nothing.
     bool ShootTheHintHand(const std::string& file);
 
     // The in-game canvas's buttons over the game's top corners (back, repeat, megaphone), on this
