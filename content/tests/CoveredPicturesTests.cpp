@@ -166,6 +166,58 @@ TEST_F(CoveredPicturesTest, APictureIsCoveredByWhatItDrawsUnderAButtonNotByItsRe
     ExpectClearOfCanvasButtons("probe.png");
 }
 
+// A shot's card under the back button is told once it stands still, or has lain there half a
+// second on its way; not when it slides clear, nor when it is gone a frame later. With no look
+// after the shot, it is told as shot.
+TEST_F(CoveredPicturesTest, ACardOnItsWayUnderAKeyIsToldOnlyWhereItStays)
+{
+    const auto buttons = CanvasButtons();
+    ASSERT_FALSE(buttons.empty());
+    const engine::RectInt back = buttons.front().second;
+    struct Way {
+        const char* what;
+        engine::Vector2 step; // its move each frame after the shot
+        int frames;           // frames looked at
+        bool gone, told;
+    };
+    const Way ways[] = {{"standing", {0, 0}, 1, false, true},
+                        {"sliding clear", {0, -20}, 10, false, false},
+                        {"swaying under the key", {1, 0}, kFaultHeldFrames + 1, false, true},
+                        {"gone", {0, 0}, 1, true, false}};
+    for (const Way& way : ways) {
+        auto* card = Picture("Card", {float(back.x + back.width / 2), float(back.y + back.height / 2)}, {140, 140});
+        auto* rect = card->GetSceneObject()->GetComponent<engine::RectTransform>();
+        Step();
+        ::testing::TestPartResultArray results;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            HoldTillStill(CanvasButtonFaultsNow("probe.png"), true);
+            EXPECT_EQ(results.size(), 0) << "nothing told at the shot";
+            if (way.gone) engine::Object::Destroy(card->GetSceneObject());
+            for (int i = 0; i < way.frames; ++i) {
+                if (!way.gone) rect->SetAnchoredPosition(rect->AnchoredPosition() + way.step);
+                Step();
+                LookAtFaultsInMotion(false);
+            }
+        }
+        EXPECT_TRUE(_faultsInMotion.empty()) << way.what << ": still waiting to be told";
+        _faultsInMotion.clear();
+        int told = 0;
+        for (int i = 0; i < results.size(); ++i)
+            told += std::string(results.GetTestPartResult(i).message()).find("probe.png: Stage/Card at") != std::string::npos;
+        EXPECT_EQ(told, way.told ? 1 : 0) << way.what;
+        if (!way.gone) engine::Object::Destroy(card->GetSceneObject());
+        Step();
+    }
+    // A shot with no look after it.
+    auto* card = Picture("Card", {float(back.x + back.width / 2), float(back.y + back.height / 2)}, {140, 140});
+    Step();
+    HoldTillStill(CanvasButtonFaultsNow("probe.png"), true);
+    EXPECT_NONFATAL_FAILURE(LookAtFaultsInMotion(true), "probe.png: Stage/Card at");
+    engine::Object::Destroy(card->GetSceneObject());
+}
+
 // A host drawn by its skeleton whose rect stands clear of the back button while its head (an
 // attachment on a bone reaching up and left out of the rect) lies over the button.
 TEST_F(CoveredPicturesTest, AHostDrawnByItsSkeletonIsCoveredWhereItsAttachmentsReach)

@@ -53,8 +53,9 @@ TEST_P(MatchGroupsSampleTest, ItsFixturePlaysItToOneFinish)
     int framesOnTheLayer = 0, blockerRaises = 0, cloudShrinks = 0;
     bool blockerWasUp = false, cloudWasFull = false, pictureWentWhileTheCloudStayed = false;
     int showingsAtDoors = -1, showingsAtFirstTask = -1, showingsAtEnd = 0;
-    bool bananaLostItsTrigger = false;
+    bool bananaLostItsTrigger = false, hintShot = false;
     auto eachFrame = [&] {
+        if (id == "find_a_match_doors_hinted" && !hintShot) hintShot = ShootTheHintHand(id + "-hint.png");
         if (auto* layer = engine::SceneObject::Find("DragLayer"); layer && layer->GetTransform()->ChildCount() > 0) {
             // While the first piece is in hand, the holes show the shapes of the pieces they take.
             if (framesOnTheLayer++ == 0 && id != "find_a_match_doors_hinted") {
@@ -162,6 +163,7 @@ TEST_P(MatchGroupsSampleTest, ItsFixturePlaysItToOneFinish)
         ASSERT_GE(showingsAtDoors, 0);
         EXPECT_EQ(showingsAtFirstTask, showingsAtDoors) << "no hand while the items appear, wait and hide";
         EXPECT_GT(showingsAtEnd, showingsAtFirstTask) << "the idle hand points at the asked door";
+        EXPECT_TRUE(hintShot) << "the hint hand never showed whole";
         EXPECT_GE(log->Count("Normal NotBlocked"), 1) << "the tap lock's release lines";
     }
     if (id == "find_a_match_cloud_clips") {

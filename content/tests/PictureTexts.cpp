@@ -110,6 +110,7 @@ void Measure(const engine::Texture& frame, const engine::SceneObject* object, co
         // Behind a panel's shade (the game paused under its end panel): not read while it is up.
         if (engine::testing::CoveredByALayer(object, {(x0 + x1) / 2, (y0 + y1) / 2})) continue;
         PictureTextMeasure m;
+        m.object = object;
         m.picture = engine::ObjectPath(object);
         m.art = art.file;
         m.text = t.text;

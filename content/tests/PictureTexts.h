@@ -11,13 +11,15 @@
 #include <vector>
 
 namespace engine {
+class SceneObject;
 class Texture;
-}
+} // namespace engine
 
 namespace Velmora::Cli::test {
 
 struct PictureTextMeasure {
-    std::string picture; // the object that draws it, from its root
+    const engine::SceneObject* object = nullptr; // the object that draws it
+    std::string picture;                         // the same, its path from its root
     std::string art;     // the art it was painted from, in content/games/
     std::string text;
     engine::RectInt box; // its letters on the screen

@@ -5,6 +5,8 @@
 #include "content/testing/BlankPictures.h"
 #include "content/testing/PlayedWith.h"
 
+#include "GameContents/kits/toolkit/hints/HandHint.h"
+
 #include "shell/games/LoadConfigGameDatabase.h"
 
 #include "engine/anim/SkeletonComponent.h"
@@ -127,10 +129,10 @@ void SampleFixtureTest::SetUp()
         // Every text the game shows, and every letter painted into its pictures, reads on what
         // is drawn behind it in the shot.
         EXPECT_TRUE(engine::testing::TextsReadNow(shot));
-        if (const auto frame = engine::RenderTexture::ScreenBuffer(); frame && !_sampleId.empty()) {
-            EXPECT_TRUE(PictureTextsRead(MeasurePictureTexts(*frame, _sampleId), shot));
-        }
-        if (cornersChecked) ExpectClearOfCanvasButtons(shot);
+        // Both told once what they find stands still: a card sliding in past a key, a bubble
+        // growing in through sizes too small to read, pass.
+        HoldTillStill(PictureTextFaultsNow(shot), false);
+        if (cornersChecked) HoldTillStill(CanvasButtonFaultsNow(shot), true);
         ExpectMovedSceneryClearOfPieces(shot);
         ExpectPiecesAndKeysOnTheirGround(shot);
         ExpectThingsInTheirPlaces(shot);
@@ -143,6 +145,7 @@ void SampleFixtureTest::SetUp()
 void SampleFixtureTest::TearDown()
 {
     ConfirmHidings(nullptr);
+    LookAtFaultsInMotion(true);
     CheckPiecesRecord();
     engine::Log::RemoveSink(_shotSink);
     _shotsTaken.reset();
@@ -167,6 +170,7 @@ bool SampleFixtureTest::StepSettled()
     // content server's answer is on its way does not count against a play's bound (EngineTest).
     const bool counted = StepCounted();
     if (!_sampleId.empty() && ++_pieceFrames % 2 == 0 && InAGame()) NotePieces();
+    if (InAGame()) LookAtFaultsInMotion(false);
     return counted;
 }
 
@@ -310,6 +314,23 @@ const engine::RenderTexture& SampleFixtureTest::Shoot(const std::string& file)
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
     return *engine::RenderTexture::ScreenBuffer();
+}
+
+bool SampleFixtureTest::ShootTheHintHand(const std::string& file)
+{
+    auto* hand = engine::SceneObject::FindObjectOfType<GameContents::Toolkit::HandHint>();
+    const engine::SkeletonGraphic* graphic = hand ? hand->rigVisual.Get() : nullptr;
+    if (!graphic || !graphic->IsDrawn()) return false;
+    if (hand->ShowingsStarted() == 0 && graphic->DrawColor().a > 0.05f) {
+        ADD_FAILURE() << file << ": the hint hand shows before its first gesture, pointing at nothing";
+        return true;
+    }
+    if (graphic->DrawColor().a < 0.99f) return false;
+    const auto& frame = Shoot(file);
+    const auto drawn = velmora::content::testing::DrawnSkeletonOf(graphic->GetSceneObject());
+    const auto painted = drawn ? velmora::content::testing::DrawnRectOf(*drawn->skeleton, drawn->toScreen, true) : std::nullopt;
+    EXPECT_TRUE(painted && engine::testing::Shows(frame, *painted, "the hint hand")) << file << ": the hint hand is not seen";
+    return true;
 }
 
 std::vector<std::pair<std::string, engine::RectInt>> SampleFixtureTest::CanvasButtons()
@@ -630,30 +651,91 @@ int SampleFixtureTest::PixelsDrawnIn(const ShownPicture& picture, engine::RectIn
 
 void SampleFixtureTest::ExpectClearOfCanvasButtons(const std::string& shot)
 {
+    for (const auto& found : CanvasButtonFaultsNow(shot)) ADD_FAILURE() << found.fault;
+}
+
+std::vector<SampleFixtureTest::FaultOf> SampleFixtureTest::CanvasButtonFaultsNow(const std::string& shot)
+{
+    std::vector<FaultOf> faults;
+    const auto at = [](engine::RectInt r) {
+        return " at (" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+               std::to_string(r.height) + ")";
+    };
     const auto buttons = CanvasButtons();
     for (const auto& [object, rect] : PlayedWithAmong(GameObjectsNow()))
         for (const auto& [button, place] : buttons)
-            EXPECT_FALSE(engine::testing::Overlap(rect, place))
-                << shot << ": " << PathOfObject(object) << " at (" << rect.x << "," << rect.y << " "
-                << rect.width << "x" << rect.height << ") lies under the in-game canvas's " << button;
+            if (engine::testing::Overlap(rect, place))
+                faults.push_back({object, shot + ": " + PathOfObject(object) + at(rect) + " lies under the in-game canvas's " + button});
     for (const auto& picture : PicturesNow(false, true))
         for (const auto& [button, place] : buttons) {
             if (!engine::testing::Overlap(picture.rect, place)) continue;
             const int drawn = PixelsDrawnIn(picture, place);
-            EXPECT_LT(50 * drawn, place.width * place.height)
-                << shot << ": " << PathOfObject(picture.object) << " at (" << picture.rect.x << "," << picture.rect.y
-                << " " << picture.rect.width << "x" << picture.rect.height << ") draws " << drawn
-                << " pixels under the in-game canvas's " << button;
+            if (50 * drawn >= place.width * place.height)
+                faults.push_back({picture.object, shot + ": " + PathOfObject(picture.object) + at(picture.rect) + " draws " +
+                                                      std::to_string(drawn) + " pixels under the in-game canvas's " + button});
         }
     for (const auto& scenery : SceneryPictures())
         for (const auto& [button, place] : buttons) {
             if (!engine::testing::Overlap(scenery.rect, place)) continue;
             const int painted = ThingPixelsIn(scenery, place);
-            EXPECT_LT(50 * painted, place.width * place.height)
-                << shot << ": the scenery " << PathOfObject(scenery.object) << " at (" << scenery.rect.x << ","
-                << scenery.rect.y << " " << scenery.rect.width << "x" << scenery.rect.height << ") paints a thing of "
-                << painted << " pixels under the in-game canvas's " << button;
+            if (50 * painted >= place.width * place.height)
+                faults.push_back({scenery.object, shot + ": the scenery " + PathOfObject(scenery.object) + at(scenery.rect) +
+                                                      " paints a thing of " + std::to_string(painted) +
+                                                      " pixels under the in-game canvas's " + button});
         }
+    return faults;
+}
+
+std::vector<SampleFixtureTest::FaultOf> SampleFixtureTest::PictureTextFaultsNow(const std::string& shot)
+{
+    std::vector<FaultOf> faults;
+    const auto frame = engine::RenderTexture::ScreenBuffer();
+    if (!frame || _sampleId.empty()) return faults;
+    for (const auto& measure : MeasurePictureTexts(*frame, _sampleId))
+        if (const auto read = PictureTextsRead({measure}, shot); !read) faults.push_back({measure.object, read.message()});
+    return faults;
+}
+
+void SampleFixtureTest::HoldTillStill(const std::vector<FaultOf>& faults, bool keys)
+{
+    for (const auto& found : faults) {
+        if (!found.object) {
+            ADD_FAILURE() << found.fault; // nothing to follow
+            continue;
+        }
+        _faultsInMotion.push_back({found.fault, engine::Ref<engine::SceneObject>(const_cast<engine::SceneObject*>(found.object)),
+                                   engine::testing::ScreenRectOf(found.object, false), engine::Time::FrameCount(), keys});
+    }
+}
+
+void SampleFixtureTest::LookAtFaultsInMotion(bool atTheEnd)
+{
+    if (_faultsInMotion.empty()) return;
+    std::vector<FaultInMotion> later;
+    std::optional<std::vector<FaultOf>> keysNow, lettersNow;
+    for (auto& held : _faultsInMotion) {
+        if (atTheEnd) {
+            ADD_FAILURE() << held.fault;
+            continue;
+        }
+        if (held.frame >= engine::Time::FrameCount()) {
+            later.push_back(std::move(held));
+            continue;
+        }
+        const engine::SceneObject* object = held.object.Get();
+        if (!object) continue; // gone: it was on its way out
+        auto& now = held.keys ? keysNow : lettersNow;
+        if (!now) now = held.keys ? CanvasButtonFaultsNow("now") : PictureTextFaultsNow("now");
+        if (std::none_of(now->begin(), now->end(), [&](const FaultOf& f) { return f.object == object; })) continue;
+        const auto rect = engine::testing::ScreenRectOf(object, false);
+        if (rect == held.rect || engine::Time::FrameCount() - held.frame >= kFaultHeldFrames) {
+            ADD_FAILURE() << held.fault;
+            continue;
+        }
+        held.rect = rect;
+        later.push_back(std::move(held));
+    }
+    _faultsInMotion = std::move(later);
 }
 
 namespace {

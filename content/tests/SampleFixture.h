@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -153,6 +154,10 @@ protected:
 
     // Draws the frame now, saves it as screenshots/<file> and returns the screen it shows.
     static const engine::RenderTexture& Shoot(const std::string& file);
+    // Once the toolkit's hint hand shows whole (its gesture under way): `file` shot, checked as
+    // every shot is, with the hand seen in it. False while no hand shows; before its first
+    // gesture it shows nothing.
+    bool ShootTheHintHand(const std::string& file);
 
     // The in-game canvas's buttons over the game's top corners (back, repeat, megaphone), on this
     // screen, as the shell's template lays them out: a game played by itself has no canvas, but
@@ -217,6 +222,15 @@ protected:
     // picture a child is to see, nor a thing the scenery paints, draws a fair part of itself
     // there (a fiftieth of the button); the scenery's fill may run under them.
     static void ExpectClearOfCanvasButtons(const std::string& shot);
+    // A fault a check finds with a thing of the frame, told as the check words it.
+    struct FaultOf {
+        const engine::SceneObject* object;
+        std::string fault;
+    };
+    // What that check tells of the frame now, thing by thing.
+    static std::vector<FaultOf> CanvasButtonFaultsNow(const std::string& shot);
+    // What the letters painted into the game's pictures fail to reach now (PictureTextsRead).
+    std::vector<FaultOf> PictureTextFaultsNow(const std::string& shot);
 
     // A thing of the stage's picture the packer moved out from under the keys, on the screen now.
     struct MovedThing {
@@ -285,6 +299,21 @@ protected:
         int frame;
     };
     std::vector<HidingSeen> _hidingsToConfirm;
+    // A shot's fault with a thing that may be on its way (sliding in, growing in): told once the
+    // thing stands still with the fault still found, or holds it for half a second; forgotten
+    // when a look finds it no more (it slid clear, grew to be read) or the thing is gone.
+    struct FaultInMotion {
+        std::string fault;
+        engine::Ref<engine::SceneObject> object;
+        std::optional<engine::RectInt> rect; // where the last look saw it
+        int frame;                           // of the shot
+        bool keys;                           // the keys' check, else the painted letters'
+    };
+    std::vector<FaultInMotion> _faultsInMotion;
+    static constexpr int kFaultHeldFrames = 30;
+    void HoldTillStill(const std::vector<FaultOf>& faults, bool keys);
+    // Each look after a shot; at the end every one left is told as it was shot.
+    void LookAtFaultsInMotion(bool atTheEnd);
     // Tells those the look `now` finds where they were (null at the end: every one left).
     void ConfirmHidings(const std::map<const engine::SceneObject*, engine::RectInt>* now);
     // At the end: with VELMORA_RECORD_PIECES=1, the ground the pieces took joins the sample's

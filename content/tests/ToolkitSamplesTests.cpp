@@ -24,7 +24,10 @@ class ToolkitSampleTest : public SampleFixtureTest, public ::testing::WithParamI
 TEST_P(ToolkitSampleTest, ItsFixturePlaysItToOneFinish)
 {
     const std::string id = GetParam();
-    PlayFixture(id);
+    bool hintShot = false;
+    PlayFixture(id, true, nullptr, 2400, [&] {
+        if (!hintShot) hintShot = ShootTheHintHand(id + "-hint.png");
+    });
     if (HasFatalFailure()) return;
     EXPECT_EQ(GameSceneKey(), "Assets/GameContents/Toolkit/" + id + "/Scenes/Main.kern");
 
@@ -42,6 +45,7 @@ TEST_P(ToolkitSampleTest, ItsFixturePlaysItToOneFinish)
         auto* hand = engine::SceneObject::FindObjectOfType<GameContents::Toolkit::HandHint>();
         ASSERT_TRUE(hand);
         EXPECT_GE(hand->ShowingsStarted(), 1);
+        EXPECT_TRUE(hintShot) << "the hint hand never showed whole";
     }
     if (id == "toolkit_drag_pairs") {
         // Every piece was dropped right once, the wrong drop on the grey slot activating nothing.
