@@ -3,6 +3,7 @@
 #include "content/tests/SampleFixture.h"
 #include "content/tests/PictureTexts.h"
 #include "content/testing/BlankPictures.h"
+#include "content/testing/FrameMotion.h"
 #include "content/testing/PlayedWith.h"
 
 #include "shell/games/LoadConfigGameDatabase.h"
@@ -636,9 +637,12 @@ void SampleFixtureTest::ExpectClearOfCanvasButtons(const std::string& shot)
             EXPECT_FALSE(engine::testing::Overlap(rect, place))
                 << shot << ": " << PathOfObject(object) << " at (" << rect.x << "," << rect.y << " "
                 << rect.width << "x" << rect.height << ") lies under the in-game canvas's " << button;
+    // What slides or falls in passes under a button in passing; what stands there is told.
+    const auto& motion = velmora::content::testing::FrameMotion::Of();
+    const auto passing = [&](const engine::SceneObject* object) { return engine::testing::MoveApart(motion.Moved(object), {}); };
     for (const auto& picture : PicturesNow(false, true))
         for (const auto& [button, place] : buttons) {
-            if (!engine::testing::Overlap(picture.rect, place)) continue;
+            if (!engine::testing::Overlap(picture.rect, place) || passing(picture.object)) continue;
             const int drawn = PixelsDrawnIn(picture, place);
             EXPECT_LT(50 * drawn, place.width * place.height)
                 << shot << ": " << PathOfObject(picture.object) << " at (" << picture.rect.x << "," << picture.rect.y
@@ -647,7 +651,7 @@ void SampleFixtureTest::ExpectClearOfCanvasButtons(const std::string& shot)
         }
     for (const auto& scenery : SceneryPictures())
         for (const auto& [button, place] : buttons) {
-            if (!engine::testing::Overlap(scenery.rect, place)) continue;
+            if (!engine::testing::Overlap(scenery.rect, place) || passing(scenery.object)) continue;
             const int painted = ThingPixelsIn(scenery, place);
             EXPECT_LT(50 * painted, place.width * place.height)
                 << shot << ": the scenery " << PathOfObject(scenery.object) << " at (" << scenery.rect.x << ","
@@ -1259,6 +1263,8 @@ void SampleFixtureTest::StartFixture(const std::string& id, std::filesystem::pat
     launcher = std::make_unique<Launcher>(options, folder);
     std::string why;
     ASSERT_TRUE(launcher->Start(why)) << why;
+    // Its frames' motion is noted from the first, for its shots to tell what moves.
+    velmora::content::testing::FrameMotion::Of();
 }
 
 std::string SampleFixtureTest::GameSceneKey() const
