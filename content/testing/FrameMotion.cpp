@@ -54,7 +54,11 @@ engine::testing::ScreenMotion FrameMotion::Moved(const engine::SceneObject* obje
     if (last == _last.end() || before == _before.end() || last->second.id != object->GetInstanceID() ||
         before->second.id != object->GetInstanceID())
         return {};
-    const auto from = OnScreen(transform, before->second.position), to = OnScreen(transform, last->second.position);
+    // Put elsewhere since the last frame (a check putting a thing back): the frames showed it
+    // moving, not where it stands now.
+    const engine::Vector3 now = transform->Position(), was = last->second.position;
+    if (std::abs(now.x - was.x) + std::abs(now.y - was.y) + std::abs(now.z - was.z) > 1e-4f) return {};
+    const auto from = OnScreen(transform, before->second.position), to = OnScreen(transform, was);
     if (!from || !to) return {};
     return {int(std::lround(to->x - from->x)), int(std::lround(to->y - from->y))};
 }

@@ -29,7 +29,8 @@ public:
 
     // How far the object moved on the screen from the frame before the last to the last frame
     // drawn: where its own place went, whatever moved it (it, or a holder of it). Still when it
-    // was not there in both, or before two frames were noted.
+    // was not there in both, before two frames were noted, or when it stands elsewhere now than
+    // the last frame left it.
     engine::testing::ScreenMotion Moved(const engine::SceneObject* object) const;
 
 private:

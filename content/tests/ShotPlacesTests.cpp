@@ -105,7 +105,7 @@ TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
 // of a smaller board are pieces.
 // What the frames show moving: an interface picture slid 24 px a frame, a picture held by a
 // holder that slides, one that stands still, and one not there in both frames; each seen as
-// it moved from the frame before the last to the last, whatever is done to it after.
+// it moved from the frame before the last to the last while it stands where the last left it.
 TEST_F(ShotPlacesTest, WhatMovedBetweenTheLastTwoFramesIsSeenMovingByItsPixels)
 {
     using velmora::content::testing::FrameMotion;
@@ -132,9 +132,13 @@ TEST_F(ShotPlacesTest, WhatMovedBetweenTheLastTwoFramesIsSeenMovingByItsPixels)
     EXPECT_EQ(moved(holder), (std::pair{0, -10}));
     EXPECT_EQ(moved(still), (std::pair{0, 0}));
     EXPECT_EQ(moved(late), (std::pair{0, 0})) << "not there in the frames drawn";
-    // Put somewhere after the last frame (a check's put-back): still as the frames showed it.
+    // Put somewhere after the last frame (a check's put-back): the frames do not show it there.
     still->SetAnchoredPosition({300, 0});
     EXPECT_EQ(moved(still), (std::pair{0, 0}));
+    sliding->SetAnchoredPosition({-400, 0});
+    EXPECT_EQ(moved(sliding), (std::pair{0, 0})) << "put back where it was";
+    sliding->SetAnchoredPosition({-352, 0});
+    EXPECT_EQ(moved(sliding), (std::pair{24, 0})) << "where the last frame left it again";
     Step();
     Step();
     EXPECT_EQ(moved(sliding), (std::pair{0, 0})) << "stopped";
