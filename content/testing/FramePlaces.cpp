@@ -1,10 +1,12 @@
 #include "content/testing/FramePlaces.h"
 
 #include "content/testing/DrawnSkeletons.h"
+#include "content/testing/FrameMotion.h"
 
 #include "engine/anim/SkeletonComponent.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -291,36 +293,56 @@ std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vec
     return faults;
 }
 
+namespace {
+
+// What one drawn item brings to the frame's places: the grounds and things its picture lays, or
+// where its skeleton stands.
+void PlacesOfItem(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn, const DrawnInFrame& item,
+                  const std::function<bool(const engine::SceneObject*)>& played, std::vector<engine::testing::GroundOnScreen>& grounds,
+                  std::vector<engine::testing::PlacedOnScreen>& things, std::vector<std::string>* faults)
+{
+    if (item.sprite) {
+        if (const auto unsaid = sample.unsaid.find(item.sprite->Name()); faults && unsaid != sample.unsaid.end() && IsBackdrop(item.rect))
+            faults->push_back(item.path + " at " + engine::testing::RectText(item.rect) + " is a stage of the raster " + unsaid->second +
+                              ", which says not where its ground is: say it beside it in " +
+                              velmora::tools::RasterWordsFile(unsaid->second).string() +
+                              " (\"ground\": its line, or \"none\"), or draw the stage as art");
+        // What a child plays with stands where the game lays it (a card, a piece), as a skeleton
+        // does; a picture on another is on it (a card's face, a panel's, a board's).
+        const bool scenery = !IsBackdrop(item.rect) && !(played && played(item.object)) && !OnAnotherPicture(sample, drawn, item);
+        PlacesOfPicture(sample, item.sprite->Name(), item.path, item.rect, grounds, things, scenery);
+        return;
+    }
+    // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.
+    const auto skeleton = DrawnSkeletonOf(item.object);
+    if (!skeleton || IsHintHand(sample, item.object)) return;
+    const auto placed = PlacedSkeleton(sample, *skeleton, item.path);
+    if (!placed) return;
+    // What a child taps, drags or drops onto (or what holds it) stands where the game moves
+    // it; a backdrop is the stage. Any other thing (a host, an animal, the scenery) says its
+    // place.
+    const engine::SkeletonData* data = skeleton->skeleton->GetSkeletonData();
+    const auto art = sample.skeletons.find(data->Name());
+    const bool marked = art != sample.skeletons.end() && !art->second.on.empty();
+    if (!marked && (IsBackdrop(placed->rect) || (played && played(item.object)))) return;
+    things.push_back(*placed);
+}
+
+} // namespace
+
 void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn,
                    const std::function<bool(const engine::SceneObject*)>& played, std::vector<engine::testing::GroundOnScreen>& grounds,
                    std::vector<engine::testing::PlacedOnScreen>& things, std::vector<std::string>* faults)
 {
+    const FrameMotion* motion = engine::Engine::HasCurrent() ? &FrameMotion::Of() : nullptr;
     for (const auto& item : drawn) {
-        if (item.sprite) {
-            if (const auto unsaid = sample.unsaid.find(item.sprite->Name()); faults && unsaid != sample.unsaid.end() && IsBackdrop(item.rect))
-                faults->push_back(item.path + " at " + engine::testing::RectText(item.rect) + " is a stage of the raster " + unsaid->second +
-                                  ", which says not where its ground is: say it beside it in " +
-                                  velmora::tools::RasterWordsFile(unsaid->second).string() +
-                                  " (\"ground\": its line, or \"none\"), or draw the stage as art");
-            // What a child plays with stands where the game lays it (a card, a piece), as a skeleton
-            // does; a picture on another is on it (a card's face, a panel's, a board's).
-            const bool scenery = !IsBackdrop(item.rect) && !(played && played(item.object)) && !OnAnotherPicture(sample, drawn, item);
-            PlacesOfPicture(sample, item.sprite->Name(), item.path, item.rect, grounds, things, scenery);
-            continue;
-        }
-        // A thing drawn by its skeleton (a character, an animal, a bus), but the hint hand.
-        const auto skeleton = DrawnSkeletonOf(item.object);
-        if (!skeleton || IsHintHand(sample, item.object)) continue;
-        const auto placed = PlacedSkeleton(sample, *skeleton, item.path);
-        if (!placed) continue;
-        // What a child taps, drags or drops onto (or what holds it) stands where the game moves
-        // it; a backdrop is the stage. Any other thing (a host, an animal, the scenery) says its
-        // place.
-        const engine::SkeletonData* data = skeleton->skeleton->GetSkeletonData();
-        const auto art = sample.skeletons.find(data->Name());
-        const bool marked = art != sample.skeletons.end() && !art->second.on.empty();
-        if (!marked && (IsBackdrop(placed->rect) || (played && played(item.object)))) continue;
-        things.push_back(*placed);
+        // What the item lays and places moves as it moves.
+        const size_t groundsBefore = grounds.size(), thingsBefore = things.size();
+        PlacesOfItem(sample, drawn, item, played, grounds, things, faults);
+        if (!motion || (grounds.size() == groundsBefore && things.size() == thingsBefore)) continue;
+        const engine::testing::ScreenMotion moved = motion->Moved(item.object);
+        for (size_t i = groundsBefore; i < grounds.size(); ++i) grounds[i].moved = moved;
+        for (size_t i = thingsBefore; i < things.size(); ++i) things[i].moved = moved;
     }
     if (faults) {
         for (auto& fault : PartsApart(sample, drawn)) faults->push_back(std::move(fault));

@@ -35,6 +35,8 @@ struct DrawnInFrame {
 // or a marked picture whose picture stands on its shadow stands, whatever it is marked. A raster
 // backdrop that says nothing beside it of its ground is told in `faults`, and so are the parts of
 // one thing drawn apart (PartsApart) and what is laid on a thing off it (LaidOffWhatTheyLieOn).
+// Each ground and thing moves as the object that draws it moved between the last two frames
+// (FrameMotion), so what the frame shows in passing is told from what stands where it is.
 void PlacesOfFrame(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn,
                    const std::function<bool(const engine::SceneObject*)>& played, std::vector<engine::testing::GroundOnScreen>& grounds,
                    std::vector<engine::testing::PlacedOnScreen>& things, std::vector<std::string>* faults = nullptr);

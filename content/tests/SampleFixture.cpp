@@ -3,6 +3,7 @@
 #include "content/tests/SampleFixture.h"
 #include "content/tests/PictureTexts.h"
 #include "content/testing/BlankPictures.h"
+#include "content/testing/FrameMotion.h"
 #include "content/testing/PlayedWith.h"
 
 #include "GameContents/kits/toolkit/hints/HandHint.h"
@@ -1341,6 +1342,8 @@ void SampleFixtureTest::StartFixture(const std::string& id, std::filesystem::pat
     launcher = std::make_unique<Launcher>(options, folder);
     std::string why;
     ASSERT_TRUE(launcher->Start(why)) << why;
+    // Its frames' motion is noted from the first, for its shots to tell what moves.
+    velmora::content::testing::FrameMotion::Of();
 }
 
 std::string SampleFixtureTest::GameSceneKey() const

@@ -1,5 +1,6 @@
 // Whichever program draws a sample (a module's lesson, a kit's, the shell's), its shots hold the
 // sample's things to where its art says they belong, as the samples fixture's own shots do.
+#include "content/testing/FrameMotion.h"
 #include "content/testing/FramePlaces.h"
 #include "content/testing/PlayedWith.h"
 #include "content/testing/SamplePictures.h"
@@ -102,6 +103,47 @@ TEST_F(ShotPlacesTest, ASamplesSkyThingOnItsGroundFailsTheShotOfAnyProgram)
 // check: a button and what it holds; not a backdrop that catches taps, nor a lane across the stage,
 // nor the tiles of a painting board over a quarter of the screen (16 of them), while the 15 tiles
 // of a smaller board are pieces.
+// What the frames show moving: an interface picture slid 24 px a frame, a picture held by a
+// holder that slides, one that stands still, and one not there in both frames; each seen as
+// it moved from the frame before the last to the last while it stands where the last left it.
+TEST_F(ShotPlacesTest, WhatMovedBetweenTheLastTwoFramesIsSeenMovingByItsPixels)
+{
+    using velmora::content::testing::FrameMotion;
+    engine::Transform* canvas = engine::test::OverlayCanvasWithEvents("Canvas");
+    auto* sliding = engine::test::UiRect("Sliding", canvas, {-400, 0});
+    auto* holder = engine::test::UiRect("Holder", canvas, {0, 200});
+    auto* held = engine::test::UiRect("Held", holder, {0, 0});
+    auto* still = engine::test::UiRect("Still", canvas, {400, 0});
+    const FrameMotion& motion = FrameMotion::Of();
+    Step();
+    EXPECT_FALSE(engine::testing::MoveApart(motion.Moved(sliding->GetSceneObject()), {})) << "one frame noted: nothing seen moving yet";
+    for (int frame = 1; frame <= 2; ++frame) {
+        sliding->SetAnchoredPosition({-400.0f + 24.0f * float(frame), 0});
+        holder->SetAnchoredPosition({0, 200.0f - 10.0f * float(frame)});
+        Step();
+    }
+    auto* late = engine::test::UiRect("Late", canvas, {0, -200});
+    const auto moved = [&](const engine::RectTransform* rect) {
+        const auto m = motion.Moved(rect->GetSceneObject());
+        return std::pair{m.dx, m.dy};
+    };
+    EXPECT_EQ(moved(sliding), (std::pair{24, 0}));
+    EXPECT_EQ(moved(held), (std::pair{0, -10})) << "it moves as its holder moves";
+    EXPECT_EQ(moved(holder), (std::pair{0, -10}));
+    EXPECT_EQ(moved(still), (std::pair{0, 0}));
+    EXPECT_EQ(moved(late), (std::pair{0, 0})) << "not there in the frames drawn";
+    // Put somewhere after the last frame (a check's put-back): the frames do not show it there.
+    still->SetAnchoredPosition({300, 0});
+    EXPECT_EQ(moved(still), (std::pair{0, 0}));
+    sliding->SetAnchoredPosition({-400, 0});
+    EXPECT_EQ(moved(sliding), (std::pair{0, 0})) << "put back where it was";
+    sliding->SetAnchoredPosition({-352, 0});
+    EXPECT_EQ(moved(sliding), (std::pair{24, 0})) << "where the last frame left it again";
+    Step();
+    Step();
+    EXPECT_EQ(moved(sliding), (std::pair{0, 0})) << "stopped";
+}
+
 TEST_F(ShotPlacesTest, WhatAChildPlaysWithIsReadOnceForEveryCheck)
 {
     using velmora::content::testing::GameObjectsNow;

@@ -32,6 +32,11 @@ const GroundOnScreen kGrass{"the stage Canvas/Sky (Textures/sky.art.json)", 0, 1
 // A table the stage lays (a surface), its top 500 px up, over a ground line at 300.
 const GroundOnScreen kField{"the stage Canvas/Background (Textures/background.art.json)", 0, 1920, 300};
 const GroundOnScreen kTable{"the stage's shape 3 of Textures/background.art.json", 600, 1000, 500, true, 460};
+// The professions' round picture (1100 x 620) sliding in from the left, 24 px a frame, its
+// ground line at 540, and laid still.
+const GroundOnScreen kSlidingPicture{"the stage Canvas/SceneContent/RoundPicture (Textures/scene_farmer.art.json)", 192, 1292, 540,
+                                     false, 0, std::nullopt, {24, 0}};
+const GroundOnScreen kStillPicture{"the stage Canvas/SceneContent/RoundPicture (Textures/scene_farmer.art.json)", 192, 1292, 540};
 
 TEST(ThingsInTheirPlacesTest, AThingOutOfItsPlaceIsToldByFrameThingAndWhatIsWrong)
 {
@@ -93,6 +98,20 @@ TEST(ThingsInTheirPlacesTest, AThingOutOfItsPlaceIsToldByFrameThingAndWhatIsWron
         {"quest_pony_clouds-bee.png", {kGrass}, {"Canvas/Ground/Flower4", Box(-54, 180, 30, 264), false}, ""},
         {"quest_pony_clouds-bee.png", {kGrass}, {"Canvas/Ground/Flower4", Box(-54, 300, 30, 384), false},
          "Canvas/Ground/Flower4 at (-54,300 84x84) stands on the ground but ends at y 300, 120 px above"},
+        // The professions' picture sliding in past a cloud of the backdrop (its ground line at 540
+        // over the cloud's middle only while it passes): in passing, not told; the picture laid
+        // still over the cloud is.
+        {"spot_the_difference_9f7a40f2-opening.png", {kSlidingPicture}, {"the cloud", Box(140, 235, 336, 374), true}, ""},
+        {"shot.png", {kStillPicture}, {"the cloud", Box(140, 235, 336, 374), true}, "belongs in the sky but reaches down to y 235, 305 px below"},
+        // A thing falling in through the sky with nothing under it, or over a still ground: in
+        // passing; one standing in mid-sky, or moving along with the stage that lays its ground
+        // (its own stage's thing), is told.
+        {"shot.png", {}, {"Canvas/Tree", Box(100, 600, 200, 700), false, true, false, {0, -40}}, ""},
+        {"shot.png", {kField}, {"Canvas/Gift", Box(800, 500, 1000, 700), false, true, false, {0, -40}}, ""},
+        {"shot.png", {kSlidingPicture}, {"the stage's shape 2 of Textures/scene_farmer.art.json", Box(300, 600, 400, 700), false, true, false, {24, 0}},
+         "stands on the ground but ends at y 600, 60 px above"},
+        {"shot.png", {kSlidingPicture}, {"Canvas/Gift", Box(300, 600, 400, 700), false, true, false, {25, 1}},
+         "stands on the ground but ends at y 600, 60 px above"},
         // A tree held by what it is, not by its words, on a stage without a ground: a picture on its wall.
         {"shot.png", {}, {"Canvas/Tree (Textures/tree.art.json, which is a thing of the ground by what it is)", Box(100, 600, 200, 700), false, true, true},
          ""},

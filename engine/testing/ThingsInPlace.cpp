@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine::testing {
 
@@ -16,6 +17,8 @@ std::string RectText(RectInt r)
 {
     return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" + std::to_string(r.height) + ")";
 }
+
+bool MoveApart(ScreenMotion a, ScreenMotion b) { return std::abs(a.dx - b.dx) > 1 || std::abs(a.dy - b.dy) > 1; }
 
 std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::vector<GroundOnScreen>& grounds,
                                           const std::vector<PlacedOnScreen>& things, const std::vector<PanelOnScreen>& panels)
@@ -25,7 +28,7 @@ std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::ve
     std::vector<std::string> faults;
     const int screenWidth = Screen::Width();
     for (const auto& g : grounds) {
-        if (!g.land || g.surface) continue;
+        if (!g.land || g.surface || MoveApart(g.moved, {})) continue;
         const RectInt& land = *g.land;
         const int middle = land.x + land.width / 2;
         // It lies on another ground: one whose line under its middle is at its foot or higher.
@@ -60,6 +63,10 @@ std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::ve
                                  " but says not where it belongs (\"on\": \"ground\", \"surface\", \"sky\" or \"wall\" in its description)");
             continue;
         }
+        // In passing: it moves with no ground under it, or otherwise than a ground under it.
+        if (under.empty() ? MoveApart(thing.moved, {})
+                          : std::any_of(under.begin(), under.end(), [&](const GroundOnScreen* g) { return MoveApart(g->moved, thing.moved); }))
+            continue;
         const GroundOnScreen* line = nullptr; // the highest ground line under it
         for (const auto* g : under)
             if (!g->surface && (!line || g->line > line->line)) line = g;

@@ -16,6 +16,14 @@ class SceneObject;
 
 namespace engine::testing {
 
+// How far a thing moved on the screen from the frame before the last to the last frame drawn, in
+// pixels: a thing or a ground that moves otherwise than another is passing it in the frame.
+struct ScreenMotion {
+    int dx = 0, dy = 0;
+};
+// Moving otherwise than each other, by more than a rounded pixel.
+bool MoveApart(ScreenMotion a, ScreenMotion b);
+
 // A thing the art gives a place ("on" in its description): standing on the ground (on it, or on a
 // surface that holds it), or in the sky, above the ground. Its rect is what it paints, on the screen.
 // A thing of the scenery whose description gives it no place (`said` false) belongs nowhere the
@@ -28,6 +36,7 @@ struct PlacedOnScreen {
     bool sky = false;
     bool said = true;
     bool byWhatItIs = false;
+    ScreenMotion moved = {};
 };
 // Where a ground begins on the screen (y from the bottom) over the width it runs: the ground line a
 // stage picture names, or the top of a scene's ground strip or road. A surface (a table, a shelf, a
@@ -42,6 +51,7 @@ struct GroundOnScreen {
     // goes on under the screen's bottom and past its sides, or lies on another ground, or it is
     // an island with sky under it.
     std::optional<RectInt> land = {};
+    ScreenMotion moved = {};
 };
 // A panel the game draws (an image holding buttons, toggles or pictures) and what it holds.
 struct PanelOnScreen {
@@ -57,6 +67,9 @@ std::string RectText(RectInt r);
 // ground thing with sky under it (or no ground under it at all, on a stage without one) (its foot above every
 // ground and surface under it), a sky thing reaching below the ground line, a thing that says no
 // place drawn over a ground, a control reaching out of the panel that holds it. One line each, naming the shot, the thing and what is wrong.
+// What the frame shows in passing is held to no place in it: a ground of the land that moves, a
+// thing that moves otherwise than a ground under it (or moves with none under it), and a thing
+// passing over a ground that moves (a stage sliding in under a cloud of the backdrop).
 std::vector<std::string> ThingsOutOfPlace(const std::string& shot, const std::vector<GroundOnScreen>& grounds,
                                           const std::vector<PlacedOnScreen>& things, const std::vector<PanelOnScreen>& panels);
 
