@@ -234,11 +234,10 @@ std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, cons
         if (!known(laid)) continue;
         const engine::RectInt paints = PaintedOf(sample, laid);
         const int cx = paints.x + paints.width / 2, cy = paints.y + paints.height / 2;
-        // What it lies on: the last picture drawn before it that holds it or lies beside it
-        // through its groups, larger than it, round its middle.
-        const DrawnInFrame* under = nullptr;
-        engine::RectInt underPaints;
-        for (size_t j = i; j-- > 0 && !under;) {
+        // What it may lie on: the pictures drawn before it that hold it or lie beside it through
+        // its groups, larger than it, round its middle, the last drawn first.
+        std::vector<const DrawnInFrame*> unders;
+        for (size_t j = i; j-- > 0;) {
             const DrawnInFrame& other = drawn[j];
             if (!known(other) || Kind(other.sprite->Name()) == Kind(laid.sprite->Name()) ||
                 Kind(other.object->Name()) == Kind(laid.object->Name()) || sample.pictures.at(other.sprite->Name()).model.ground)
@@ -254,21 +253,32 @@ std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, cons
             if (long(r.width) * r.height < 16L * paints.width * paints.height || cx < r.x || cx >= r.x + r.width || cy < r.y ||
                 cy >= r.y + r.height)
                 continue;
-            under = &other, underPaints = r;
+            unders.push_back(&other);
         }
-        if (!under) continue;
-        // Inside that one's box, it is laid on it however far from what it paints; where its
-        // parts meet that one (a lever's rod in its pump), it does.
+        if (unders.empty()) continue;
+        // Inside such a one's box, it is laid on it however far from what it paints; where its
+        // parts meet it (a lever's rod in its pump), it does. A thing drawn in layers (a figure
+        // and the fill of its traced part over it) holds it where any of them paints.
         std::vector<const DrawnInFrame*> parts;
         for (const DrawnInFrame& part : drawn)
             if (&part != &laid && part.sprite && part.object && part.object->GetTransform()->IsChildOf(laid.object->GetTransform()))
                 parts.push_back(&part);
-        const auto gap = PaintedGap(laid, paints, parts, *under);
-        if (!gap || *gap <= kSlack) continue;
-        faults.push_back(laid.path + " at " + engine::testing::RectText(laid.rect) + " is laid on " + under->path + " at " +
-                         engine::testing::RectText(under->rect) + ", but what it paints at " + engine::testing::RectText(paints) +
-                         " stands " + std::to_string(*gap) +
-                         " px from what " + under->path + " paints");
+        const DrawnInFrame* off = nullptr;
+        int offBy = 0;
+        bool on = false;
+        for (const DrawnInFrame* under : unders) {
+            const auto gap = PaintedGap(laid, paints, parts, *under);
+            if (!gap) continue;
+            if (*gap <= kSlack) {
+                on = true;
+                break;
+            }
+            if (!off) off = under, offBy = *gap;
+        }
+        if (on || !off) continue;
+        faults.push_back(laid.path + " at " + engine::testing::RectText(laid.rect) + " is laid on " + off->path + " at " +
+                         engine::testing::RectText(off->rect) + ", but what it paints at " + engine::testing::RectText(paints) +
+                         " stands " + std::to_string(offBy) + " px from what " + off->path + " paints");
     }
     return faults;
 }

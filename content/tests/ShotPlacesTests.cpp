@@ -426,6 +426,9 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
         {"a dot laid a group deeper, off what the ball paints", {{"sky", screen}, {"ball", ball}, {"mud", {806, 406, 28, 28}, "dots"}},
          "shot.png: Canvas/dots/mud at (806,406 28x28) is laid on Canvas/ball at (800,400 256x256), but what it paints at (808,408 24x24) "
          "stands 14 px from what Canvas/ball paints"},
+        // A thing drawn in layers in one place (a figure, the fill of its traced part over it) holds it where any of them paints.
+        {"a mud spot off the ball, on the frame drawn under it in its place",
+         {{"sky", screen}, {"frame", ball}, {"ball", ball}, {"mud", {806, 406, 28, 28}}}, ""},
         // However far off what the thing paints it stands in the thing's box.
         {"a lever resting on its hoses", {{"sky", screen}, {"hoses", hoses, "pump"}, {"lever", {820, 116, 160, 40}, "pump"}}, ""},
         {"a lever in its hoses' box, 200 px off them", {{"sky", screen}, {"hoses", hoses, "pump"}, {"lever", {819, 315, 160, 40}, "pump"}},
