@@ -165,7 +165,15 @@ std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPain
     // What it encloses counts: read over the whole of it, its edge a pixel clear.
     const engine::RectInt box{under.rect.x - 1, under.rect.y - 1, under.rect.width + 2, under.rect.height + 2};
     engine::RectInt where = Joined(box, laidPaints);
-    for (const DrawnInFrame* part : parts) where = Joined(where, part->rect);
+    // A part is read where the screen shows it: a part drawn off it is none to see, and the
+    // pixels read stay as many as the screen's.
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    for (const DrawnInFrame* part : parts) {
+        const int left = std::max(screen.x, part->rect.x), bottom = std::max(screen.y, part->rect.y);
+        const int right = std::min(screen.x + screen.width, part->rect.x + part->rect.width);
+        const int top = std::min(screen.y + screen.height, part->rect.y + part->rect.height);
+        if (right > left && top > bottom) where = Joined(where, {left, bottom, right - left, top - bottom});
+    }
     auto own = PaintedMask(laid, where);
     if (own.empty()) return std::nullopt;
     for (const DrawnInFrame* part : parts) {
