@@ -150,15 +150,40 @@ std::vector<int> DistancesTo(const std::vector<bool>& near, int w, int h, int fa
     return apart;
 }
 
-// How far what `laid` paints stands from what `under` covers (what it paints and encloses), in
-// screen pixels (0 where they touch), looked for within `reach` of the laid picture; none when
-// either paints nothing readable, `reach` + 1 when nothing of `under` is that near.
-std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPaints, const DrawnInFrame& under, int reach)
+// The smallest rect holding both.
+engine::RectInt Joined(engine::RectInt a, engine::RectInt b)
 {
-    const engine::RectInt where{laidPaints.x - reach, laidPaints.y - reach, laidPaints.width + 2 * reach, laidPaints.height + 2 * reach};
-    const auto own = PaintedMask(laid, where);
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+// How far what `laid` paints with its `parts` (a lever with its rod) stands from what `under`
+// covers (what it paints and encloses), in screen pixels (0 where they touch), read over the
+// whole of `under`'s box and what they paint (however far apart they lie in it); none when
+// either paints nothing readable.
+std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPaints, const std::vector<const DrawnInFrame*>& parts,
+                              const DrawnInFrame& under)
+{
+    // What it encloses counts: read over the whole of it, its edge a pixel clear.
+    const engine::RectInt box{under.rect.x - 1, under.rect.y - 1, under.rect.width + 2, under.rect.height + 2};
+    engine::RectInt where = Joined(box, laidPaints);
+    // A part is read where the screen shows it: a part drawn off it is none to see, and the
+    // pixels read stay as many as the screen's.
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    for (const DrawnInFrame* part : parts) {
+        const int left = std::max(screen.x, part->rect.x), bottom = std::max(screen.y, part->rect.y);
+        const int right = std::min(screen.x + screen.width, part->rect.x + part->rect.width);
+        const int top = std::min(screen.y + screen.height, part->rect.y + part->rect.height);
+        if (right > left && top > bottom) where = Joined(where, {left, bottom, right - left, top - bottom});
+    }
+    auto own = PaintedMask(laid, where);
     if (own.empty()) return std::nullopt;
-    const int w = where.width, h = where.height, far = reach + 1;
+    for (const DrawnInFrame* part : parts) {
+        const auto its = PaintedMask(*part, where);
+        for (size_t i = 0; i < its.size(); ++i)
+            if (its[i]) own[i] = true;
+    }
+    const int w = where.width, h = where.height, far = w + h;
     const auto gapTo = [&](const std::vector<bool>& other) {
         const auto apart = DistancesTo(other, w, h, far);
         int gap = far;
@@ -169,8 +194,6 @@ std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPain
     const auto painted = PaintedMask(under, where);
     if (!painted.empty())
         if (const int gap = gapTo(painted); gap == 0) return gap;
-    // What it encloses counts: read over the whole of it, its edge a pixel clear.
-    const engine::RectInt box{under.rect.x - 1, under.rect.y - 1, under.rect.width + 2, under.rect.height + 2};
     const auto covered = CoveredMask(under, box);
     if (covered.empty()) return std::nullopt;
     std::vector<bool> other(own.size(), false);
@@ -181,6 +204,17 @@ std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPain
                 other[size_t(y) * size_t(w) + size_t(x)] = covered[size_t(by) * size_t(box.width) + size_t(bx)];
         }
     return gapTo(other);
+}
+
+// Whether `at` holds `object` through its groups or lies beside one of them: one of its nearest
+// `levels` holders, or a child of one (a picture beside the group the laid one is in, as a shape's
+// outline beside its group of dots).
+bool HoldsOrBeside(const engine::Transform* at, const engine::SceneObject* object, int levels)
+{
+    int level = 0;
+    for (const engine::Transform* up = object->GetTransform()->Parent(); up && level < levels; up = up->Parent(), ++level)
+        if (at == up || at->Parent() == up) return true;
+    return false;
 }
 
 // A picture's or an object's kind: its name without the number that tells alike ones apart
@@ -197,7 +231,9 @@ std::string Kind(const std::string& name)
 
 std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn)
 {
-    constexpr int kSlack = 2, kReach = 160;
+    // A sticker is laid on what holds it or lies beside it as deep as a thing's groups go (a dot in
+    // a shape's group of dots, a label on a card in a row).
+    constexpr int kSlack = 2, kLevels = 3;
     std::vector<std::string> faults;
     const auto known = [&](const DrawnInFrame& item) {
         return item.sprite && item.object && !sample.stages.count(item.sprite->Name()) && sample.pictures.count(item.sprite->Name()) &&
@@ -208,18 +244,15 @@ std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, cons
         if (!known(laid)) continue;
         const engine::RectInt paints = PaintedOf(sample, laid);
         const int cx = paints.x + paints.width / 2, cy = paints.y + paints.height / 2;
-        // What it lies on: the last picture drawn before it that holds it or lies beside it in
-        // one holder, larger than it, round its middle.
-        const DrawnInFrame* under = nullptr;
-        engine::RectInt underPaints;
-        const engine::Transform* holder = laid.object->GetTransform()->Parent();
-        for (size_t j = i; j-- > 0 && !under;) {
+        // What it may lie on: the pictures drawn before it that hold it or lie beside it through
+        // its groups, larger than it, round its middle, the last drawn first.
+        std::vector<const DrawnInFrame*> unders;
+        for (size_t j = i; j-- > 0;) {
             const DrawnInFrame& other = drawn[j];
             if (!known(other) || Kind(other.sprite->Name()) == Kind(laid.sprite->Name()) ||
                 Kind(other.object->Name()) == Kind(laid.object->Name()) || sample.pictures.at(other.sprite->Name()).model.ground)
                 continue;
-            const engine::Transform* at = other.object->GetTransform();
-            if (!holder || (at != holder && at->Parent() != holder)) continue;
+            if (!HoldsOrBeside(other.object->GetTransform(), laid.object, kLevels)) continue;
             // Within the box it is drawn over.
             const engine::RectInt box = other.rect;
             if (paints.x < box.x - kSlack || paints.y < box.y - kSlack || paints.x + paints.width > box.x + box.width + kSlack ||
@@ -230,16 +263,32 @@ std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, cons
             if (long(r.width) * r.height < 16L * paints.width * paints.height || cx < r.x || cx >= r.x + r.width || cy < r.y ||
                 cy >= r.y + r.height)
                 continue;
-            under = &other, underPaints = r;
+            unders.push_back(&other);
         }
-        if (!under) continue;
-        const auto gap = PaintedGap(laid, paints, *under, kReach);
-        // Farther than its reach from all the other paints, it lies by nothing of it: no sticker of that thing.
-        if (!gap || *gap <= kSlack || *gap > kReach) continue;
-        faults.push_back(laid.path + " at " + engine::testing::RectText(laid.rect) + " is laid on " + under->path + " at " +
-                         engine::testing::RectText(under->rect) + ", but what it paints at " + engine::testing::RectText(paints) +
-                         " stands " + std::to_string(*gap) +
-                         " px from what " + under->path + " paints");
+        if (unders.empty()) continue;
+        // Inside such a one's box, it is laid on it however far from what it paints; where its
+        // parts meet it (a lever's rod in its pump), it does. A thing drawn in layers (a figure
+        // and the fill of its traced part over it) holds it where any of them paints.
+        std::vector<const DrawnInFrame*> parts;
+        for (const DrawnInFrame& part : drawn)
+            if (&part != &laid && part.sprite && part.object && part.object->GetTransform()->IsChildOf(laid.object->GetTransform()))
+                parts.push_back(&part);
+        const DrawnInFrame* off = nullptr;
+        int offBy = 0;
+        bool on = false;
+        for (const DrawnInFrame* under : unders) {
+            const auto gap = PaintedGap(laid, paints, parts, *under);
+            if (!gap) continue;
+            if (*gap <= kSlack) {
+                on = true;
+                break;
+            }
+            if (!off) off = under, offBy = *gap;
+        }
+        if (on || !off) continue;
+        faults.push_back(laid.path + " at " + engine::testing::RectText(laid.rect) + " is laid on " + off->path + " at " +
+                         engine::testing::RectText(off->rect) + ", but what it paints at " + engine::testing::RectText(paints) +
+                         " stands " + std::to_string(offBy) + " px from what " + off->path + " paints");
     }
     return faults;
 }

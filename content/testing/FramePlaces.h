@@ -51,11 +51,14 @@ std::vector<std::string> PartsApart(const SamplePictures& sample, const std::vec
 
 // Pictures laid on a thing (a mud spot, a soap patch, a sticker, a label) off what the thing paints:
 // a picture drawn over one of another kind (not ladder4 on ladder8) sixteen times its size or more
-// that holds it or lies beside it in one holder, within the box that one is drawn over and its
+// that holds it through its groups or lies beside one of them (up to three holders up: a dot in a
+// shape's group of dots on the shape's outline), within the box that one is drawn over and its
 // middle inside what that one paints, lies on the pixels that one paints (or encloses: a frame's,
-// an outline's inside), within a smoothed edge's slack; half over its edge is on it, and one
-// farther than 160 px from all it paints lies by nothing of it. Read from the pictures' own pixels
-// as they are drawn. One line each, naming both and the gap in pixels.
+// an outline's inside), within a smoothed edge's slack, however far off it stands in that box;
+// half over its edge is on it, and so is one whose parts (a lever's rod) meet it, or one on
+// another such picture under it (a figure under the fill of its traced part). Read from the
+// pictures' own pixels as they are drawn. One line each, naming the last drawn such picture and
+// the gap in pixels.
 std::vector<std::string> LaidOffWhatTheyLieOn(const SamplePictures& sample, const std::vector<DrawnInFrame>& drawn);
 
 // A backdrop: a picture over a quarter of the screen or more (`rect` on the screen).

@@ -249,12 +249,17 @@ protected:
         write("Textures/frame.art.json", R"({"width": 128, "height": 128, "shapes": [{"rect": [0, 0, 128, 12], "color": "#5D4037"},
             {"rect": [0, 116, 128, 12], "color": "#5D4037"}, {"rect": [0, 0, 12, 128], "color": "#5D4037"}, {"rect": [116, 0, 12, 128], "color": "#5D4037"}]})");
         write("Textures/mud.art.json", R"({"width": 32, "height": 32, "shapes": [{"circle": [16, 16, 14], "color": "#6D4C41"}]})");
+        // A pump's hoses, a U open at its top, and the lever laid in their box.
+        write("Textures/hoses.art.json", R"({"width": 600, "height": 300, "shapes": [{"rect": [0, 280, 600, 20], "color": "#5A6F7F"},
+            {"rect": [0, 0, 20, 300], "color": "#5A6F7F"}, {"rect": [580, 0, 20, 300], "color": "#5A6F7F"}]})");
+        write("Textures/lever.art.json", R"({"width": 160, "height": 40, "shapes": [{"rect": [0, 4, 160, 32], "radius": 16, "color": "#C84040"}]})");
+        write("Textures/rod.art.json", R"({"width": 16, "height": 230, "shapes": [{"rect": [3, 0, 10, 230], "color": "#37474F"}]})");
         // A skeleton whose description says it stands on the ground.
         std::filesystem::create_directories(folder / "games" / "table" / "Skeletons");
         write("Skeletons/pony.json", std::string(R"({"on": "ground", )") + std::string(kPony).substr(1));
         nlohmann::json entries = nlohmann::json::array();
         entries.push_back({{"file", "Skeletons/pony.json"}, {"address", "table/Skeletons/pony.json"}, {"type", "SkeletonData"}});
-        for (const char* file : {"ball.art.json", "frame.art.json", "mat.art.json", "mud.art.json", "meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
+        for (const char* file : {"ball.art.json", "hoses.art.json", "lever.art.json", "rod.art.json", "frame.art.json", "mat.art.json", "mud.art.json", "meadow.art.json", "sky.ppm", "grass.ppm", "space.art.json", "owl.art.json", "plain.ppm", "perched.art.json",
                                  "host.art.json", "bark.art.json", "oldbark.art.json", "branch.art.json", "twig.art.json", "final.art.json",
                                  "strip.art.json", "sun.art.json", "glow.art.json", "panel.art.json", "house.art.json", "card-house.art.json"}) {
             const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
@@ -262,7 +267,7 @@ protected:
         }
         write("game.json", nlohmann::json{{"bundles", {{{"name", "table_assets_all.bundle"}, {"entries", entries}}}}}.dump());
         // Each picture drawn as the packer paints it, its pixels to read; a raster as a blank.
-        for (const char* name : {"ball", "frame", "mat", "mud", "meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch",
+        for (const char* name : {"ball", "hoses", "lever", "rod", "frame", "mat", "mud", "meadow", "sky", "grass", "space", "owl", "plain", "perched", "host", "bark", "oldbark", "branch",
                                  "twig", "final", "strip", "sun", "glow", "panel", "house", "card-house"}) {
             const auto art = engine::Files::Read(folder / "games" / "table" / "Textures" / (std::string(name) + ".art.json"));
             if (!art) {
@@ -392,7 +397,7 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
     // The bird tree's trunk at (880,400 160x220), a branch laid against its box's left side.
     const engine::RectInt trunk{880, 400, 160, 220}, branch{580, 480, 300, 60};
     // The ball paints a disc of radius 120 about (928,528), its box's corners clear.
-    const engine::RectInt ball{800, 400, 256, 256};
+    const engine::RectInt ball{800, 400, 256, 256}, hoses{600, 100, 600, 300};
     const std::vector<Case> cases{
         {"the meadow as drawn", {{"meadow", screen}}, ""},
         {"the sky with its grass to the screen's edges and bottom", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}}, ""},
@@ -458,6 +463,21 @@ TEST_F(FramePlacesTest, EveryStageOfTheTableIsReadAsThePackerReadsItAndEachFault
          "shot.png: Canvas/mud at (806,406 28x28) is laid on Canvas/ball at (800,400 256x256), but what it paints at (808,408 24x24) stands 14 px from what Canvas/ball paints"},
         {"a mud spot laid on the ball's box as its part, off what it paints",
          {{"sky", screen}, {"ball", ball}, {"mud", {806, 406, 28, 28}, "ball"}}, "Canvas/ball/mud at (806,406 28x28) is laid on Canvas/ball"},
+        // Laid through a group of its own beside the thing (a shape's dots beside its outline).
+        {"a dot laid a group deeper, on the ball", {{"sky", screen}, {"ball", ball}, {"mud", {912, 512, 32, 32}, "dots"}}, ""},
+        {"a dot laid a group deeper, off what the ball paints", {{"sky", screen}, {"ball", ball}, {"mud", {806, 406, 28, 28}, "dots"}},
+         "shot.png: Canvas/dots/mud at (806,406 28x28) is laid on Canvas/ball at (800,400 256x256), but what it paints at (808,408 24x24) "
+         "stands 14 px from what Canvas/ball paints"},
+        // A thing drawn in layers in one place (a figure, the fill of its traced part over it) holds it where any of them paints.
+        {"a mud spot off the ball, on the frame drawn under it in its place",
+         {{"sky", screen}, {"frame", ball}, {"ball", ball}, {"mud", {806, 406, 28, 28}}}, ""},
+        // However far off what the thing paints it stands in the thing's box.
+        {"a lever resting on its hoses", {{"sky", screen}, {"hoses", hoses, "pump"}, {"lever", {820, 116, 160, 40}, "pump"}}, ""},
+        {"a lever in its hoses' box, 200 px off them", {{"sky", screen}, {"hoses", hoses, "pump"}, {"lever", {819, 315, 160, 40}, "pump"}},
+         "shot.png: Canvas/pump/lever at (819,315 160x40) is laid on Canvas/pump/hoses at (600,100 600x300), but what it paints at "
+         "(819,319 160x32) stands 200 px from what Canvas/pump/hoses paints"},
+        {"a lever 200 px over its hoses, its rod down to them",
+         {{"sky", screen}, {"hoses", hoses, "pump"}, {"lever", {819, 315, 160, 40}, "pump"}, {"rod", {891, 110, 16, 230}, "lever"}}, ""},
         // A skeleton that says its place is held to it, also when a child plays with it.
         {"a skeleton marked as on the ground, on the grass", {{"sky", screen}, {"grass", {-140, -160, 2200, 500}}, {"skeleton:pony", {200, 300, 120, 160}}},
          ""},
