@@ -12,6 +12,7 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/ThingsInPlace.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 
@@ -52,6 +53,17 @@ bool DrawsAPicture(const engine::SceneObject* object)
         return true;
     const auto skeleton = DrawnSkeletonOf(object);
     return skeleton && HasDrawnSlot(*skeleton->skeleton);
+}
+
+// Whether an image is drawn by the interface over the world (a canvas laid over the screen, or
+// one with no camera of its own).
+bool OverTheWorld(const engine::SceneObject* object)
+{
+    const engine::Image* image = ShownImage(object);
+    const engine::Canvas* canvas = image ? image->GetCanvas() : nullptr;
+    const engine::Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+    return root && (root->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay ||
+                    (root->GetRenderMode() == engine::RenderMode::ScreenSpaceCamera && !root->EventCamera()));
 }
 
 // Where a skeleton stands on the screen: its rect's middle for an interface character, and the
@@ -112,11 +124,15 @@ std::vector<std::string> BlankPicturesAmong(const std::vector<const engine::Scen
         if (!skeleton || HasDrawnSlot(*skeleton->skeleton) || holdsAPicture(object) || onAPicture(object)) continue;
         const std::vector<engine::Vector2> places = PlacesOf(object, *skeleton);
         if (std::none_of(places.begin(), places.end(), [](engine::Vector2 p) { return Within(p, ScreenRect()); })) continue;
-        // Where it stands: a rig of bones whose thing another picture draws there is no blank.
+        // Where it stands: a rig of bones whose thing a picture draws there (its own object's,
+        // one that follows its bones) is no blank, and one in the world the interface's backdrop
+        // covers is not seen.
+        const bool inTheWorld = !dynamic_cast<const engine::SkeletonGraphic*>(skeleton->skeleton);
         const bool drawnThere = std::any_of(objects.begin(), objects.end(), [&](const engine::SceneObject* other) {
-            if (other == object || !DrawsAPicture(other)) return false;
+            if (!DrawsAPicture(other)) return false;
             const auto at = engine::testing::ScreenRectOf(other, false);
-            return at && !IsBackdrop(*at) && std::any_of(places.begin(), places.end(), [&](engine::Vector2 p) { return Within(p, *at); });
+            return at && (!IsBackdrop(*at) || (inTheWorld && OverTheWorld(other))) &&
+                   std::any_of(places.begin(), places.end(), [&](engine::Vector2 p) { return Within(p, *at); });
         });
         if (drawnThere) continue;
         const engine::SkeletonData* data = skeleton->skeleton->GetSkeletonData();

@@ -543,6 +543,41 @@ TEST_F(FramePlacesTest, ABlankPictureShownIsTold)
          [&](engine::Transform*) { worldThing(kNoSlots, {400, 300, 0})->GetSceneObject()->SetActive(false); }, ""},
         {"a skeleton in the world with no slot, off the screen", [&](engine::Transform*) { worldThing(kNoSlots, {-400, 300, 0}); }, ""},
         {"a skeleton in the world with a slot", [&](engine::Transform*) { worldThing(kPony, {400, 300, 0}); }, ""},
+        {"a skeleton in the world with no slot, under the interface's backdrop",
+         [&](engine::Transform* canvas) {
+             worldThing(kNoSlots, {400, 300, 0});
+             engine::test::UiRect("Backdrop", canvas, {0, 0}, {1920, 1080})
+                 ->GetSceneObject()
+                 ->AddComponent<engine::Image>()
+                 ->SetSprite(engine::test::BlankPicture("meadow"));
+         },
+         ""},
+        {"a skeleton in the world with no slot, on a backdrop of the world",
+         [&](engine::Transform*) {
+             worldThing(kNoSlots, {400, 300, 0});
+             engine::SceneObject* meadow = engine::SceneObject::Create("Meadow");
+             inTheWorld.push_back(meadow);
+             meadow->GetTransform()->SetPosition({960, 540, 1});
+             meadow->GetTransform()->SetLocalScale({48000, 27000, 1});
+             meadow->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::test::BlankPicture("meadow"));
+         },
+         "Frog (the skeleton frog) is shown but has no slot to draw: it paints nothing"},
+        {"a rig of bones in the world on its own thing's picture",
+         [&](engine::Transform*) {
+             engine::SceneObject* frog = worldThing(kNoSlots, {400, 300, 0})->GetSceneObject();
+             frog->GetTransform()->SetLocalScale({100, 100, 1});
+             frog->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::test::BlankPicture("frog"));
+         },
+         ""},
+        {"a rig of bones in the world on its own thing's picture, faded out",
+         [&](engine::Transform*) {
+             engine::SceneObject* frog = worldThing(kNoSlots, {400, 300, 0})->GetSceneObject();
+             frog->GetTransform()->SetLocalScale({100, 100, 1});
+             auto* picture = frog->AddComponent<engine::SpriteRenderer>();
+             picture->SetSprite(engine::test::BlankPicture("frog"));
+             picture->SetColor(engine::Color(1, 1, 1, 0));
+         },
+         "Frog (the skeleton frog) is shown but has no slot to draw: it paints nothing"},
         {"a rig of bones in the world whose thing a picture that follows it draws",
          [&](engine::Transform*) {
              worldThing(kNoSlots, {400, 300, 0});
