@@ -509,10 +509,21 @@ TEST_F(FramePlacesTest, ABlankPictureShownIsTold)
     };
     // What a case makes in the world, gone with its canvas.
     std::vector<engine::SceneObject*> inTheWorld;
-    const auto worldThing = [&](const char* json, engine::Vector3 at) {
-        engine::SceneObject* object = engine::SceneObject::Create("Frog");
+    const auto worldObject = [&](const char* name, engine::Vector3 at) {
+        engine::SceneObject* object = engine::SceneObject::Create(name);
         inTheWorld.push_back(object);
         object->GetTransform()->SetPosition(at);
+        return object;
+    };
+    // A world thing's picture, a hundred pixels across about its place.
+    const auto pictureOf = [](engine::SceneObject* thing, const char* sprite) {
+        thing->GetTransform()->SetLocalScale({100, 100, 1});
+        auto* picture = thing->AddComponent<engine::SpriteRenderer>();
+        picture->SetSprite(engine::test::BlankPicture(sprite));
+        return picture;
+    };
+    const auto worldThing = [&](const char* json, engine::Vector3 at) {
+        engine::SceneObject* object = worldObject("Frog", at);
         auto* skeleton = object->AddComponent<engine::SkeletonAnimation>();
         skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, "frog"));
         auto atlas = std::make_shared<engine::SkeletonAtlas>();
@@ -555,37 +566,20 @@ TEST_F(FramePlacesTest, ABlankPictureShownIsTold)
         {"a skeleton in the world with no slot, on a backdrop of the world",
          [&](engine::Transform*) {
              worldThing(kNoSlots, {400, 300, 0});
-             engine::SceneObject* meadow = engine::SceneObject::Create("Meadow");
-             inTheWorld.push_back(meadow);
-             meadow->GetTransform()->SetPosition({960, 540, 1});
-             meadow->GetTransform()->SetLocalScale({48000, 27000, 1});
-             meadow->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::test::BlankPicture("meadow"));
+             pictureOf(worldObject("Meadow", {960, 540, 1}), "meadow")->GetTransform()->SetLocalScale({48000, 27000, 1});
          },
          "Frog (the skeleton frog) is shown but has no slot to draw: it paints nothing"},
         {"a rig of bones in the world on its own thing's picture",
-         [&](engine::Transform*) {
-             engine::SceneObject* frog = worldThing(kNoSlots, {400, 300, 0})->GetSceneObject();
-             frog->GetTransform()->SetLocalScale({100, 100, 1});
-             frog->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::test::BlankPicture("frog"));
-         },
-         ""},
+         [&](engine::Transform*) { pictureOf(worldThing(kNoSlots, {400, 300, 0})->GetSceneObject(), "frog"); }, ""},
         {"a rig of bones in the world on its own thing's picture, faded out",
          [&](engine::Transform*) {
-             engine::SceneObject* frog = worldThing(kNoSlots, {400, 300, 0})->GetSceneObject();
-             frog->GetTransform()->SetLocalScale({100, 100, 1});
-             auto* picture = frog->AddComponent<engine::SpriteRenderer>();
-             picture->SetSprite(engine::test::BlankPicture("frog"));
-             picture->SetColor(engine::Color(1, 1, 1, 0));
+             pictureOf(worldThing(kNoSlots, {400, 300, 0})->GetSceneObject(), "frog")->SetColor(engine::Color(1, 1, 1, 0));
          },
          "Frog (the skeleton frog) is shown but has no slot to draw: it paints nothing"},
         {"a rig of bones in the world whose thing a picture that follows it draws",
          [&](engine::Transform*) {
              worldThing(kNoSlots, {400, 300, 0});
-             engine::SceneObject* cart = engine::SceneObject::Create("Cart");
-             inTheWorld.push_back(cart);
-             cart->GetTransform()->SetPosition({400, 300, 0});
-             cart->GetTransform()->SetLocalScale({100, 100, 1});
-             cart->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::test::BlankPicture("cart"));
+             pictureOf(worldObject("Cart", {400, 300, 0}), "cart");
          },
          ""},
         {"an image with no picture", [&](engine::Transform* canvas) { plain(canvas, engine::Color(1, 1, 1, 1)); },
