@@ -55,15 +55,12 @@ bool DrawsAPicture(const engine::SceneObject* object)
     return skeleton && HasDrawnSlot(*skeleton->skeleton);
 }
 
-// Whether an image is drawn by the interface over the world (a canvas laid over the screen, or
-// one with no camera of its own).
+// Whether an image is drawn by the interface over the world.
 bool OverTheWorld(const engine::SceneObject* object)
 {
     const engine::Image* image = ShownImage(object);
     const engine::Canvas* canvas = image ? image->GetCanvas() : nullptr;
-    const engine::Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
-    return root && (root->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay ||
-                    (root->GetRenderMode() == engine::RenderMode::ScreenSpaceCamera && !root->EventCamera()));
+    return canvas && canvas->DrawnOverTheWorld();
 }
 
 // Where a skeleton stands on the screen: its rect's middle for an interface character, and the
