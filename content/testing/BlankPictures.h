@@ -17,9 +17,10 @@ namespace velmora::content::testing {
 // height or more) on the screen, but a white curtain over it (a fade), whatever it lies on (a
 // pattern left blank on a ball covers the ball); a skeleton of the interface or of the world with
 // no slot to draw in its skins (HasDrawnSlot), whatever the game shows of it now, on no thing its
-// parent pictures (a rig that times or moves it), where no other picture is drawn at its middle or
-// at any of its bones (the thing a rig moves). Not one faded out (alpha 0.05 or less) or off. One
-// line each, naming it.
+// parent pictures (a rig that times or moves it), where no picture (its own object's, another's
+// but a backdrop) is drawn at its middle or at any of its bones (the thing a rig moves), nor, in
+// the world, the interface's backdrop over it (it is not seen). Not one faded out (alpha 0.05 or
+// less) or off. One line each, naming it.
 std::vector<std::string> BlankPicturesAmong(const std::vector<const engine::SceneObject*>& objects);
 
 } // namespace velmora::content::testing
