@@ -498,14 +498,18 @@ TEST_F(FramePlacesTest, ABlankPictureShownIsTold)
         image->SetColor(colour);
         return image;
     };
-    const auto character = [](engine::Transform* canvas, const char* json) {
-        auto* graphic = engine::test::UiRect("Character", canvas, {-650, 200}, {220, 220})->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, "character"));
+    // A skeleton of the interface or of the world given its data and an atlas of its one region.
+    const auto rigged = [](auto* driver, const char* json, const char* name) {
+        driver->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, name));
         auto atlas = std::make_shared<engine::SkeletonAtlas>();
         atlas->Add("solid", engine::test::BlankPicture("solid"));
-        graphic->SetAtlas(atlas);
-        graphic->Initialize();
-        return graphic;
+        driver->SetAtlas(atlas);
+        driver->Initialize();
+        return driver;
+    };
+    const auto character = [&](engine::Transform* canvas, const char* json) {
+        return rigged(engine::test::UiRect("Character", canvas, {-650, 200}, {220, 220})->GetSceneObject()->AddComponent<engine::SkeletonGraphic>(),
+                      json, "character");
     };
     // What a case makes in the world, gone with its canvas.
     std::vector<engine::SceneObject*> inTheWorld;
@@ -523,14 +527,7 @@ TEST_F(FramePlacesTest, ABlankPictureShownIsTold)
         return picture;
     };
     const auto worldThing = [&](const char* json, engine::Vector3 at) {
-        engine::SceneObject* object = worldObject("Frog", at);
-        auto* skeleton = object->AddComponent<engine::SkeletonAnimation>();
-        skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, "frog"));
-        auto atlas = std::make_shared<engine::SkeletonAtlas>();
-        atlas->Add("solid", engine::test::BlankPicture("solid"));
-        skeleton->SetAtlas(atlas);
-        skeleton->Initialize();
-        return skeleton;
+        return rigged(worldObject("Frog", at)->AddComponent<engine::SkeletonAnimation>(), json, "frog");
     };
     // A ball's picture with a child over it, as a shooter's ball and its pattern.
     const auto ball = [](engine::Transform* canvas) {
