@@ -3,7 +3,7 @@
 #include "content/testing/DrawnSkeletons.h"
 #include "content/testing/FramePlaces.h"
 
-#include "engine/anim/SkeletonComponent.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +12,7 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/ThingsInPlace.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 
@@ -24,16 +25,59 @@ namespace velmora::content::testing {
 
 namespace {
 
+engine::RectInt ScreenRect() { return {0, 0, engine::Screen::Width(), engine::Screen::Height()}; }
+
 bool MadeOut(engine::RectInt r)
 {
-    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
-    return 30 * std::min(r.width, r.height) >= engine::Screen::Height() && engine::testing::Overlap(r, screen);
+    return 30 * std::min(r.width, r.height) >= engine::Screen::Height() && engine::testing::Overlap(r, ScreenRect());
+}
+
+bool Within(engine::Vector2 p, engine::RectInt r)
+{
+    return p.x >= float(r.x) && p.x < float(r.x + r.width) && p.y >= float(r.y) && p.y < float(r.y + r.height);
 }
 
 const engine::Image* ShownImage(const engine::SceneObject* object)
 {
     const auto* image = object->GetComponent<engine::Image>();
     return image && image->IsDrawn() && image->DrawColor().a > 0.05f ? image : nullptr;
+}
+
+// Whether the object itself draws a picture now: an image with its sprite, a sprite renderer's
+// sprite, a skeleton with a slot to draw.
+bool DrawsAPicture(const engine::SceneObject* object)
+{
+    if (const engine::Image* image = ShownImage(object); image && image->GetSprite()) return true;
+    if (const auto* renderer = object->GetComponent<engine::SpriteRenderer>();
+        renderer && renderer->IsActiveAndEnabled() && renderer->GetSprite() && renderer->GetColor().a > 0.05f)
+        return true;
+    const auto skeleton = DrawnSkeletonOf(object);
+    return skeleton && HasDrawnSlot(*skeleton->skeleton);
+}
+
+// Whether an image is drawn by the interface over the world.
+bool OverTheWorld(const engine::SceneObject* object)
+{
+    const engine::Image* image = ShownImage(object);
+    const engine::Canvas* canvas = image ? image->GetCanvas() : nullptr;
+    return canvas && canvas->DrawnOverTheWorld();
+}
+
+// Where a skeleton stands on the screen: its rect's middle for an interface character, and the
+// place of each of its bones, where what a rig of bones moves is drawn.
+std::vector<engine::Vector2> PlacesOf(const engine::SceneObject* object, const DrawnSkeleton& skeleton)
+{
+    std::vector<engine::Vector2> places;
+    if (dynamic_cast<const engine::SkeletonGraphic*>(skeleton.skeleton)) {
+        const auto rect = engine::testing::ScreenRectOf(object, false);
+        if (!rect || !engine::testing::Overlap(*rect, ScreenRect())) return {};
+        places.push_back({float(rect->x) + float(rect->width) / 2, float(rect->y) + float(rect->height) / 2});
+    }
+    if (const engine::Skeleton* live = skeleton.skeleton->GetSkeleton())
+        for (const auto& bone : live->Bones()) places.push_back(skeleton.toScreen({bone->WorldX(), bone->WorldY()}));
+    else
+        places.push_back(skeleton.toScreen({0, 0}));
+    return places;
 }
 
 } // namespace
@@ -46,33 +90,24 @@ std::vector<std::string> BlankPicturesAmong(const std::vector<const engine::Scen
     const std::function<bool(const engine::SceneObject*)> holdsAPicture = [&](const engine::SceneObject* object) {
         for (const engine::Transform* child : object->GetTransform()->Children()) {
             const engine::SceneObject* inner = child->GetSceneObject();
-            if (!shown.count(inner)) continue;
-            if (const engine::Image* image = ShownImage(inner); image && image->GetSprite()) return true;
-            if (const auto* renderer = inner->GetComponent<engine::SpriteRenderer>();
-                renderer && renderer->IsActiveAndEnabled() && renderer->GetSprite() && renderer->GetColor().a > 0.05f)
-                return true;
-            if (const auto skeleton = DrawnSkeletonOf(inner); skeleton && HasDrawnSlot(*skeleton->skeleton)) return true;
-            if (holdsAPicture(inner)) return true;
+            if (shown.count(inner) && (DrawsAPicture(inner) || holdsAPicture(inner))) return true;
         }
         return false;
     };
-    // Whether its parent shows a picture of its own: what is blank on it is a part of that thing (a
-    // pattern left for a ball, a rig that times or moves it).
+    // Whether its parent shows a picture of its own: a rig of bones on it times or moves that thing.
     const auto onAPicture = [&](const engine::SceneObject* object) {
         const engine::Transform* parent = object->GetTransform()->Parent();
-        if (!parent) return false;
-        const engine::SceneObject* holder = parent->GetSceneObject();
-        const engine::Image* image = shown.count(holder) ? ShownImage(holder) : nullptr;
-        const auto* renderer = holder->GetComponent<engine::SpriteRenderer>();
-        return (image && image->GetSprite()) || (renderer && renderer->IsActiveAndEnabled() && renderer->GetSprite());
+        return parent && shown.count(parent->GetSceneObject()) && DrawsAPicture(parent->GetSceneObject());
     };
     std::vector<std::string> faults;
     for (const engine::SceneObject* object : objects) {
         if (const engine::Image* image = ShownImage(object)) {
             const engine::Color c = image->Color();
-            // An opaque white square: a veil of white (a tray's glass) or a mask's shape is meant.
+            // An opaque white square: a veil of white (a tray's glass) or a mask's shape is meant,
+            // and so is a plain face that holds its picture. One on a pictured thing (a pattern
+            // left blank on a ball) is no part of it: it covers it.
             if (image->GetSprite() || c.r < 0.99f || c.g < 0.99f || c.b < 0.99f || image->DrawColor().a < 0.95f ||
-                object->GetComponent<engine::Mask>() || holdsAPicture(object) || onAPicture(object))
+                object->GetComponent<engine::Mask>() || holdsAPicture(object))
                 continue;
             // A plain white curtain over the screen is a fade, not a picture.
             const auto rect = engine::testing::ScreenRectOf(object, false);
@@ -81,25 +116,20 @@ std::vector<std::string> BlankPicturesAmong(const std::vector<const engine::Scen
                              " is an image with no picture, drawn as a plain white square");
             continue;
         }
-        // An interface character (a world rig's things are drawn by the world's pictures).
+        // A character of the interface or of the world alike.
         const auto skeleton = DrawnSkeletonOf(object);
-        if (!skeleton || !dynamic_cast<const engine::SkeletonGraphic*>(skeleton->skeleton) || HasDrawnSlot(*skeleton->skeleton) ||
-            holdsAPicture(object) || onAPicture(object))
-            continue;
-        // Where it stands: a rig of bones whose thing another picture draws there is no blank.
-        const auto rect = engine::testing::ScreenRectOf(object, false);
-        if (!rect || !engine::testing::Overlap(*rect, {0, 0, engine::Screen::Width(), engine::Screen::Height()})) continue;
-        const int cx = rect->x + rect->width / 2, cy = rect->y + rect->height / 2;
+        if (!skeleton || HasDrawnSlot(*skeleton->skeleton) || holdsAPicture(object) || onAPicture(object)) continue;
+        const std::vector<engine::Vector2> places = PlacesOf(object, *skeleton);
+        if (std::none_of(places.begin(), places.end(), [](engine::Vector2 p) { return Within(p, ScreenRect()); })) continue;
+        // Where it stands: a rig of bones whose thing a picture draws there (its own object's,
+        // one that follows its bones) is no blank, and one in the world the interface's backdrop
+        // covers is not seen.
+        const bool inTheWorld = !dynamic_cast<const engine::SkeletonGraphic*>(skeleton->skeleton);
         const bool drawnThere = std::any_of(objects.begin(), objects.end(), [&](const engine::SceneObject* other) {
-            if (other == object) return false;
-            const engine::Image* image = ShownImage(other);
-            const auto* renderer = other->GetComponent<engine::SpriteRenderer>();
-            const auto rig = DrawnSkeletonOf(other);
-            const bool pictured = (image && image->GetSprite()) ||
-                                  (renderer && renderer->IsActiveAndEnabled() && renderer->GetSprite() && renderer->GetColor().a > 0.05f) ||
-                                  (rig && HasDrawnSlot(*rig->skeleton));
-            const auto at = pictured ? engine::testing::ScreenRectOf(other, false) : std::nullopt;
-            return at && !IsBackdrop(*at) && cx >= at->x && cx < at->x + at->width && cy >= at->y && cy < at->y + at->height;
+            if (!DrawsAPicture(other)) return false;
+            const auto at = engine::testing::ScreenRectOf(other, false);
+            return at && (!IsBackdrop(*at) || (inTheWorld && OverTheWorld(other))) &&
+                   std::any_of(places.begin(), places.end(), [&](engine::Vector2 p) { return Within(p, *at); });
         });
         if (drawnThere) continue;
         const engine::SkeletonData* data = skeleton->skeleton->GetSkeletonData();

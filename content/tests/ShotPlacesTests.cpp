@@ -21,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -31,6 +32,7 @@
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest-spi.h>
@@ -540,8 +542,10 @@ TEST_F(FramePlacesTest, AThingThatStoodOnSomethingKeepsItFromShotToShot)
 }
 
 // A blank picture where the game shows something: an image with no picture left white (the
-// engine's plain square) and a skeleton with no slot to draw are told, each named; faded out,
-// switched off, a card's plain face that holds its picture, or a panel of its own colour, not.
+// engine's plain square), on the screen or on a ball's picture, and a skeleton with no slot to
+// draw, of the interface or of the world, are told, each named; faded out, switched off, off the
+// screen, a card's plain face that holds its picture, a mask's shape, a panel of its own colour,
+// or a rig whose thing a picture that follows it draws, not.
 TEST_F(FramePlacesTest, ABlankPictureShownIsTold)
 {
     using velmora::content::testing::BlankPicturesAmong;
@@ -556,17 +560,87 @@ TEST_F(FramePlacesTest, ABlankPictureShownIsTold)
         image->SetColor(colour);
         return image;
     };
-    const auto character = [](engine::Transform* canvas, const char* json) {
-        auto* graphic = engine::test::UiRect("Character", canvas, {-650, 200}, {220, 220})->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, "character"));
+    // A skeleton of the interface or of the world given its data and an atlas of its one region.
+    const auto rigged = [](auto* driver, const char* json, const char* name) {
+        driver->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, name));
         auto atlas = std::make_shared<engine::SkeletonAtlas>();
         atlas->Add("solid", engine::test::BlankPicture("solid"));
-        graphic->SetAtlas(atlas);
-        graphic->Initialize();
-        return graphic;
+        driver->SetAtlas(atlas);
+        driver->Initialize();
+        return driver;
+    };
+    const auto character = [&](engine::Transform* canvas, const char* json) {
+        return rigged(engine::test::UiRect("Character", canvas, {-650, 200}, {220, 220})->GetSceneObject()->AddComponent<engine::SkeletonGraphic>(),
+                      json, "character");
+    };
+    // What a case makes in the world, gone with its canvas.
+    std::vector<engine::SceneObject*> inTheWorld;
+    const auto worldObject = [&](const char* name, engine::Vector3 at) {
+        engine::SceneObject* object = engine::SceneObject::Create(name);
+        inTheWorld.push_back(object);
+        object->GetTransform()->SetPosition(at);
+        return object;
+    };
+    // A world thing's picture, a hundred pixels across about its place.
+    const auto pictureOf = [](engine::SceneObject* thing, const char* sprite) {
+        thing->GetTransform()->SetLocalScale({100, 100, 1});
+        auto* picture = thing->AddComponent<engine::SpriteRenderer>();
+        picture->SetSprite(engine::test::BlankPicture(sprite));
+        return picture;
+    };
+    const auto worldThing = [&](const char* json, engine::Vector3 at) {
+        return rigged(worldObject("Frog", at)->AddComponent<engine::SkeletonAnimation>(), json, "frog");
+    };
+    // A ball's picture with a child over it, as a shooter's ball and its pattern.
+    const auto ball = [](engine::Transform* canvas) {
+        auto* picture = engine::test::UiRect("Ball", canvas, {-300, 0}, {120, 120})->GetSceneObject()->AddComponent<engine::Image>();
+        picture->SetSprite(engine::test::BlankPicture("disc"));
+        return engine::test::UiRect("Pattern", picture->GetTransform(), {0, 0}, {80, 80})->GetSceneObject()->AddComponent<engine::Image>();
     };
     constexpr const char* kNoSlots = R"({"bones": [{"name": "root"}], "slots": []})";
     const std::vector<Case> cases{
+        {"a pattern left with no picture on a ball's", [&](engine::Transform* canvas) { ball(canvas); },
+         "Canvas/Ball/Pattern at (620,500 80x80) is an image with no picture, drawn as a plain white square"},
+        {"a pattern on a ball's picture", [&](engine::Transform* canvas) { ball(canvas)->SetSprite(engine::test::BlankPicture("stripes")); }, ""},
+        {"a mask's shape on a ball's picture", [&](engine::Transform* canvas) { ball(canvas)->GetSceneObject()->AddComponent<engine::Mask>(); },
+         ""},
+        {"a skeleton in the world with no slot", [&](engine::Transform*) { worldThing(kNoSlots, {400, 300, 0}); },
+         "Frog (the skeleton frog) is shown but has no slot to draw: it paints nothing"},
+        {"a skeleton in the world with no slot, faded out",
+         [&](engine::Transform*) { worldThing(kNoSlots, {400, 300, 0})->SetColor(engine::Color(1, 1, 1, 0)); }, ""},
+        {"a skeleton in the world with no slot, off", [&](engine::Transform*) { worldThing(kNoSlots, {400, 300, 0})->SetEnabled(false); }, ""},
+        {"a skeleton in the world with no slot, its thing inactive",
+         [&](engine::Transform*) { worldThing(kNoSlots, {400, 300, 0})->GetSceneObject()->SetActive(false); }, ""},
+        {"a skeleton in the world with no slot, off the screen", [&](engine::Transform*) { worldThing(kNoSlots, {-400, 300, 0}); }, ""},
+        {"a skeleton in the world with a slot", [&](engine::Transform*) { worldThing(kPony, {400, 300, 0}); }, ""},
+        {"a skeleton in the world with no slot, under the interface's backdrop",
+         [&](engine::Transform* canvas) {
+             worldThing(kNoSlots, {400, 300, 0});
+             engine::test::UiRect("Backdrop", canvas, {0, 0}, {1920, 1080})
+                 ->GetSceneObject()
+                 ->AddComponent<engine::Image>()
+                 ->SetSprite(engine::test::BlankPicture("meadow"));
+         },
+         ""},
+        {"a skeleton in the world with no slot, on a backdrop of the world",
+         [&](engine::Transform*) {
+             worldThing(kNoSlots, {400, 300, 0});
+             pictureOf(worldObject("Meadow", {960, 540, 1}), "meadow")->GetTransform()->SetLocalScale({48000, 27000, 1});
+         },
+         "Frog (the skeleton frog) is shown but has no slot to draw: it paints nothing"},
+        {"a rig of bones in the world on its own thing's picture",
+         [&](engine::Transform*) { pictureOf(worldThing(kNoSlots, {400, 300, 0})->GetSceneObject(), "frog"); }, ""},
+        {"a rig of bones in the world on its own thing's picture, faded out",
+         [&](engine::Transform*) {
+             pictureOf(worldThing(kNoSlots, {400, 300, 0})->GetSceneObject(), "frog")->SetColor(engine::Color(1, 1, 1, 0));
+         },
+         "Frog (the skeleton frog) is shown but has no slot to draw: it paints nothing"},
+        {"a rig of bones in the world whose thing a picture that follows it draws",
+         [&](engine::Transform*) {
+             worldThing(kNoSlots, {400, 300, 0});
+             pictureOf(worldObject("Cart", {400, 300, 0}), "cart");
+         },
+         ""},
         {"an image with no picture", [&](engine::Transform* canvas) { plain(canvas, engine::Color(1, 1, 1, 1)); },
          "Canvas/Podium at (1540,90 140x140) is an image with no picture, drawn as a plain white square"},
         {"an image with no picture, faded out", [&](engine::Transform* canvas) { plain(canvas, engine::Color(1, 1, 1, 0)); }, ""},
@@ -613,6 +687,8 @@ TEST_F(FramePlacesTest, ABlankPictureShownIsTold)
             EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(c.told) != std::string::npos; }))
                 << ::testing::PrintToString(faults);
         engine::SceneObject::Destroy(canvas->GetSceneObject());
+        for (engine::SceneObject* object : inTheWorld) engine::SceneObject::Destroy(object);
+        inTheWorld.clear();
         Step();
     }
 }

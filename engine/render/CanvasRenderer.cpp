@@ -187,13 +187,12 @@ struct CanvasRenderer::Pass {
         if (!rt || !canvas) return false;
         toWorld = rt->LocalToWorldMatrix();
         Canvas* root = canvas->RootCanvas();
-        overlay = root->GetRenderMode() == RenderMode::ScreenSpaceOverlay || !root->EventCamera();
+        overlay = canvas->DrawnOverTheWorld();
         camera = nullptr;
-        if (!overlay || root->GetRenderMode() == RenderMode::WorldSpace) {
+        if (!overlay) {
             camera = dynamic_cast<const Camera*>(root->EventCamera());
             if (!camera) camera = Camera::Main();
             if (!camera) return false;
-            overlay = false;
         }
         return true;
     }
@@ -746,10 +745,7 @@ bool CanvasRenderer::CoversScreen(const RenderTexture& screen)
     Rect clip;
     if (img->GetClipRect(clip)) return false;
     const Canvas* canvas = img->GetCanvas();
-    const Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
-    if (!root || root->GetRenderMode() == RenderMode::WorldSpace ||
-        (root->GetRenderMode() != RenderMode::ScreenSpaceOverlay && root->EventCamera()))
-        return false;
+    if (!canvas || !canvas->DrawnOverTheWorld()) return false;
     // In screen pixels, upright and over every pixel.
     const auto* rt = img->GetRectTransform();
     const Matrix4x4 m = rt->LocalToWorldMatrix();

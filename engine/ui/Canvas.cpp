@@ -105,6 +105,13 @@ int Canvas::EffectiveSortingLayerID() const
     return _sortingLayerId;
 }
 
+bool Canvas::DrawnOverTheWorld() const
+{
+    const Canvas* root = RootCanvas();
+    return root->GetRenderMode() == RenderMode::ScreenSpaceOverlay ||
+           (root->GetRenderMode() == RenderMode::ScreenSpaceCamera && !root->EventCamera());
+}
+
 bool Canvas::IsDrawn() const
 {
     if (!IsActiveAndEnabled()) return false;

@@ -69,6 +69,9 @@ public:
     bool IsScreenSpace() const { return _renderMode != RenderMode::WorldSpace; }
     // The camera used for hit tests and drawing: null for overlay (and camera mode without one).
     Component* EventCamera() const;
+    // Whether its root canvas is drawn in screen pixels over everything the cameras draw: laid
+    // over the screen, or in camera mode without a camera.
+    bool DrawnOverTheWorld() const;
 
     // Applies screen size, scalers and pending layout to every canvas now.
     static void ForceUpdateCanvases();
