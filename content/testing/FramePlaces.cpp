@@ -150,13 +150,6 @@ std::vector<int> DistancesTo(const std::vector<bool>& near, int w, int h, int fa
     return apart;
 }
 
-// The smallest rect holding both.
-engine::RectInt Joined(engine::RectInt a, engine::RectInt b)
-{
-    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - bottom};
-}
-
 // How far what `laid` paints with its `parts` (a lever with its rod) stands from what `under`
 // covers (what it paints and encloses), in screen pixels (0 where they touch), read over the
 // whole of `under`'s box and what they paint (however far apart they lie in it); none when
@@ -166,7 +159,7 @@ std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPain
 {
     // What it encloses counts: read over the whole of it, its edge a pixel clear.
     const engine::RectInt box{under.rect.x - 1, under.rect.y - 1, under.rect.width + 2, under.rect.height + 2};
-    engine::RectInt where = Joined(box, laidPaints);
+    engine::RectInt where = engine::testing::Union(box, laidPaints);
     // A part is read where the screen shows it: a part drawn off it is none to see, and the
     // pixels read stay as many as the screen's.
     const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
@@ -174,7 +167,7 @@ std::optional<int> PaintedGap(const DrawnInFrame& laid, engine::RectInt laidPain
         const int left = std::max(screen.x, part->rect.x), bottom = std::max(screen.y, part->rect.y);
         const int right = std::min(screen.x + screen.width, part->rect.x + part->rect.width);
         const int top = std::min(screen.y + screen.height, part->rect.y + part->rect.height);
-        if (right > left && top > bottom) where = Joined(where, {left, bottom, right - left, top - bottom});
+        if (right > left && top > bottom) where = engine::testing::Union(where, {left, bottom, right - left, top - bottom});
     }
     auto own = PaintedMask(laid, where);
     if (own.empty()) return std::nullopt;

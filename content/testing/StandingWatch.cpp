@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/ThingsInPlace.h"
 
 #include <algorithm>
@@ -25,12 +26,6 @@ bool AcrossTheFoot(engine::RectInt flat, engine::RectInt body)
     if (3 * flat.height > body.height || 3 * flat.width < body.width) return false;
     const int overlap = std::min(flat.x + flat.width, body.x + body.width) - std::max(flat.x, body.x);
     return 2 * overlap >= std::min(flat.width, body.width) && body.y >= flat.y - kSlack && body.y <= flat.y + flat.height + kSlack;
-}
-
-engine::RectInt Union(engine::RectInt a, engine::RectInt b)
-{
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return {x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0};
 }
 
 std::string HolderOf(const engine::SceneObject* object)
@@ -65,12 +60,12 @@ std::vector<StandingThing> StandingNow(const SamplePictures& sample, const std::
             const auto parts = DrawnPartsOf(*skeleton->skeleton, skeleton->toScreen);
             if (parts.empty()) continue;
             engine::RectInt all = parts.front();
-            for (const auto& part : parts) all = Union(all, part);
+            for (const auto& part : parts) all = engine::testing::Union(all, part);
             std::optional<engine::RectInt> own;
             std::vector<engine::RectInt> flats;
             for (const auto& part : parts)
                 if (3 * part.height <= all.height && 3 * part.width >= all.width) flats.push_back(part);
-                else own = own ? Union(*own, part) : part;
+                else own = own ? engine::testing::Union(*own, part) : part;
             if (!own) continue;
             body = *own;
             for (const auto& flat : flats)

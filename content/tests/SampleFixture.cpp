@@ -171,7 +171,7 @@ bool SampleFixtureTest::StepSettled()
     // content server's answer is on its way does not count against a play's bound (EngineTest).
     const bool counted = StepCounted();
     if (!_sampleId.empty() && ++_pieceFrames % 2 == 0 && InAGame()) NotePieces();
-    if (InAGame()) LookAtFaultsInMotion(false);
+    if (!_faultsInMotion.empty() && InAGame()) LookAtFaultsInMotion(false);
     return counted;
 }
 

@@ -164,13 +164,6 @@ SceneObject* FindShown(const std::string& name)
     return nullptr;
 }
 
-RectInt Union(RectInt a, RectInt b)
-{
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 } // namespace
 
 std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren)
@@ -508,6 +501,13 @@ std::vector<TextMeasure> MeasureTextsNow(float ratio, float largeRatio)
 bool Overlap(RectInt a, RectInt b)
 {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+RectInt Union(RectInt a, RectInt b)
+{
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 ::testing::AssertionResult Inside(RectInt inner, RectInt outer, const std::string& what)

@@ -83,6 +83,8 @@ std::vector<TextMeasure> MeasureTextsNow(float ratio = 4.5f, float largeRatio = 
 ::testing::AssertionResult TextsReadNow(const std::string& shot, float ratio = 4.5f, float largeRatio = 3.0f);
 // Layout checks on screen rects: whether two share a pixel, and whether one lies inside another.
 bool Overlap(RectInt a, RectInt b);
+// The smallest rect holding both.
+RectInt Union(RectInt a, RectInt b);
 ::testing::AssertionResult Inside(RectInt inner, RectInt outer, const std::string& what = "the rect");
 // A round key drawn by its picture over its own rect: its disc's colour (`isDisc`) low inside the
 // rect, under what the key carries, and not at the rect's corner, where what lies behind shows; a
